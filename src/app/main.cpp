@@ -29,27 +29,36 @@ int main(int argc, char *argv[])
     // Every window's icon, which the task bar and the window switcher show.
     QApplication::setWindowIcon(ui::programIcon());
 
+    // The arguments as the system gave their bytes: a path that cannot be named again is told,
+    // not opened as some other path.
+    QStringList unnamable;
+    const QStringList givenArguments = startup::commandLineArguments(argc, argv, &unnamable);
+
     // The help and the version are printed before anything starts; a line the program does not
     // understand is refused rather than taken for documents.
     QCommandLineParser parser;
     const startup::ProgramArguments arguments
-        = startup::readProgramArguments(parser, QCoreApplication::arguments(), QDir::currentPath());
+        = startup::readProgramArguments(parser, givenArguments, QDir::currentPath());
     if (!arguments.refusal.isEmpty()) {
         std::fputs(qPrintable(arguments.refusal + QLatin1Char('\n')), stderr);
         return startup::kUsageExitCode;
     }
     if (arguments.onlyPrints)
-        parser.process(QCoreApplication::arguments()); // prints and ends the program with 0
+        parser.process(givenArguments); // prints and ends the program with 0
+
+    ui::MessageDialog messages;
+    core::installMessageSink(&messages);
+    if (!unnamable.isEmpty())
+        core::showMessage(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
 
     // Documents given to a second start go to the copy that runs, and this one ends.
     const QStringList &handed = arguments.documents;
     if (!handed.isEmpty()
         && startup::handDocumentsToRunningCopy(handed,
-                                               startup::SingleInstance::defaultDataFolder()))
+                                               startup::SingleInstance::defaultDataFolder())) {
+        core::installMessageSink(nullptr);
         return 0;
-
-    ui::MessageDialog messages;
-    core::installMessageSink(&messages);
+    }
     // A termination request while the start still asks something ends that question too.
     QObject::connect(&platform::TerminationSignals::instance(),
                      &platform::TerminationSignals::terminationRequested, &app,

@@ -118,6 +118,9 @@ struct AppState
     bool GamesHasBeenSaved = false;
     bool GameslistCopyExists = false;
     bool DontSaveGames = false;
+    // The games list file as this session last read or wrote it (size and times), so that a save
+    // finds out when another program has put another list there; empty while not known.
+    QString GamesListOnDisk;
 
     // Selection and shared working values
     qint64 CurrentSelGame = 0;

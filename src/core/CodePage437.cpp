@@ -1,5 +1,6 @@
 #include "core/CodePage437.h"
 
+#include <algorithm>
 #include <array>
 
 namespace core {
@@ -32,6 +33,22 @@ QString fromCodePage437(QByteArrayView bytes)
         *out++ = byte < 0x80 ? QChar(byte) : QChar(kUpperHalf[byte - 0x80]);
     }
     return text;
+}
+
+QByteArray toCodePage437(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            *out++ = char(unit);
+            continue;
+        }
+        const auto *found = std::find(kUpperHalf.cbegin(), kUpperHalf.cend(), unit);
+        *out++ = found == kUpperHalf.cend() ? '?' : char(0x80 + (found - kUpperHalf.cbegin()));
+    }
+    return bytes;
 }
 
 } // namespace core

@@ -1,7 +1,9 @@
 #include "data/GameRecordLayout.h"
+#include "data/TextLineReader.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -660,6 +662,22 @@ QString keyboardNameAfterReading(const QString &storedName)
     if (const KeyboardNameForSaving conversion = keyboardReadConversion.load())
         return conversion(storedName);
     return storedName;
+}
+
+static_assert(kLongestFileLine == TextLineReader::kDefaultMaxLineLength);
+
+bool linesFitReaders(QByteArrayView bytes)
+{
+    const char *from = bytes.data();
+    const char *end = from + bytes.size();
+    while (from < end) {
+        const void *lf = std::memchr(from, '\n', std::size_t(end - from));
+        const char *lineEnd = lf ? static_cast<const char *>(lf) : end;
+        if (lineEnd - from > kLongestFileLine)
+            return false;
+        from = lineEnd + 1;
+    }
+    return true;
 }
 
 } // namespace data

@@ -231,6 +231,14 @@ void speakerSwitch(RecordLayout &out, RecordLine speaker);
 inline constexpr qint64 kGamesListRevision = 2;
 // Highest index of the description and AUTOEXEC lines a record carries.
 inline constexpr qint64 kLastListLine = 30;
+// The longest line, in bytes, that the readers of the program's own files take; the writers
+// write no file with a longer one, since the next start could not read it.
+inline constexpr qsizetype kLongestFileLine = 1 << 20;
+// The most UTF-16 units a text may have so that its line surely fits: no unit takes more than
+// three bytes of UTF-8.
+inline constexpr qsizetype kLongestTextThatFits = kLongestFileLine / 3;
+// Whether every line of `bytes` is one the readers take.
+bool linesFitReaders(QByteArrayView bytes);
 
 // Placeholders for empty values.
 // The cycles slider cannot end below 3 or below the fixed cycles it must show: what a read

@@ -120,4 +120,9 @@ QString keepListBeforeRestore(const QString &path)
     return keepListAside(path, QStringLiteral(".before-restore"));
 }
 
+QString keepListChangedOnDisk(const QString &path)
+{
+    return keepListAside(path, QStringLiteral(".changed-on-disk"));
+}
+
 } // namespace data

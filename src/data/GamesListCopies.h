@@ -39,5 +39,8 @@ QList<GamesListCopy> findGamesListCopies();
 // Return the name kept under; empty when there was no file or it could not be copied.
 QString keepDamagedList(const QString &path);
 QString keepListBeforeRestore(const QString &path);
+// The same for a list another program put in place of the one this session keeps, before this
+// session's list is written over it: `path` + ".changed-on-disk".
+QString keepListChangedOnDisk(const QString &path);
 
 } // namespace data

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -284,6 +285,8 @@ bool takeRecords(qint64 recordsRead, qint64 numberOfGames, std::optional<bool> c
     return true;
 }
 
+int damagedListsToldLater = 0;
+
 GamesListReadResult damaged(GamesListReadResult result, Problem problem, qint64 line,
                             const QString &member = {})
 {
@@ -292,7 +295,8 @@ GamesListReadResult damaged(GamesListReadResult result, Problem problem, qint64 
     result.line = line;
     result.member = member;
     App.DontSaveGames = true;
-    core::showMessage(damagedGamesListMessage(result), QDir::toNativeSeparators(result.filePath));
+    if (damagedListsToldLater == 0)
+        tellDamagedList(result);
     return result;
 }
 
@@ -506,9 +510,40 @@ GamesListReadResult readChosenList(GamesListFile which, const QString &listName,
 
 GamesListReadResult readChosenGamesList(GamesListFile which)
 {
-    return readChosenList(which, QString::fromUtf16(kGamesListFileName),
-                          core::GamesListFormat::Current,
-                          [](const QString &path) { return readGamesListFile(path); });
+    GamesListReadResult result = readChosenList(
+        which, QString::fromUtf16(kGamesListFileName), core::GamesListFormat::Current,
+        [](const QString &path) { return readGamesListFile(path); });
+    if (which == GamesListFile::List)
+        rememberGamesListOnDisk();
+    return result;
+}
+
+QString fileStampOf(const QString &path)
+{
+    // Only a file can be another list: what else stands there the save finds out about itself.
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QStringLiteral("absent");
+    // The change time is the system's own: no tool that puts an older file back can set it.
+    return QStringLiteral("%1 %2 %3")
+        .arg(info.size())
+        .arg(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch())
+        .arg(info.metadataChangeTime().toMSecsSinceEpoch());
+}
+
+void rememberGamesListOnDisk()
+{
+    App.GamesListOnDisk
+        = fileStampOf(gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName));
+}
+
+bool gamesListChangedOnDisk()
+{
+    if (App.GamesListOnDisk.isEmpty())
+        return false;
+    const QString now
+        = fileStampOf(gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName));
+    return now != QLatin1String("absent") && now != App.GamesListOnDisk;
 }
 
 GamesListReadResult readGamesList()
@@ -516,7 +551,22 @@ GamesListReadResult readGamesList()
     return readChosenGamesList();
 }
 
-QString damagedGamesListMessage(const GamesListReadResult &result)
+DamagedListToldLater::DamagedListToldLater()
+{
+    ++damagedListsToldLater;
+}
+
+DamagedListToldLater::~DamagedListToldLater()
+{
+    --damagedListsToldLater;
+}
+
+void tellDamagedList(const GamesListReadResult &result)
+{
+    core::showMessage(damagedGamesListMessage(result), QDir::toNativeSeparators(result.filePath));
+}
+
+QString damagedListPlace(const GamesListReadResult &result)
 {
     QString where;
     switch (result.problem) {
@@ -558,8 +608,13 @@ QString damagedGamesListMessage(const GamesListReadResult &result)
         where = tr("It could not be read to its end.");
         break;
     }
+    return where;
+}
+
+QString damagedGamesListMessage(const GamesListReadResult &result)
+{
     return tr("The games list could not be read completely.") + core::lineBreak + core::lineBreak
-        + where + core::lineBreak
+        + damagedListPlace(result) + core::lineBreak
         + tr("%n game(s) before that point have been read. The games list will not be saved "
              "while the program runs, so that the file stays as it is.",
              int(std::min<qint64>(result.recordsRead, kHighestNumberOfGames)));

@@ -134,12 +134,38 @@ GamesListReadResult readChosenList(GamesListFile which, const QString &listName,
                                    const std::function<GamesListReadResult(const QString &)> &read);
 
 // The reader of the current list: reads the file `which` names, after recording its name in
-// App.Gamesfilename.
+// App.Gamesfilename. Reading the list itself remembers it as it is on the disk
+// (rememberGamesListOnDisk).
 GamesListReadResult readChosenGamesList(GamesListFile which = GamesListFile::List);
+
+// What the file at `path` is on the disk now, as far as telling it from another file goes: its
+// size, its modification and its change time ("absent" when there is no file).
+QString fileStampOf(const QString &path);
+// Takes the games list file as it is now as the one this session read or wrote
+// (App.GamesListOnDisk).
+void rememberGamesListOnDisk();
+// Whether another file stands where the list was when this session last read or wrote it. False
+// while that is not known, and when the file has gone (a save then simply writes it again).
+bool gamesListChangedOnDisk();
 // Reads the games list in the current format.
 GamesListReadResult readGamesList();
 
 // The messages shown for a refused or damaged list.
 QString damagedGamesListMessage(const GamesListReadResult &result);
+// Where the damage of a damaged list is, in a sentence ("Line 302 is far too long.").
+QString damagedListPlace(const GamesListReadResult &result);
+// Tells the user of a damaged list, as a reading does: the message and the file.
+void tellDamagedList(const GamesListReadResult &result);
+
+// While one lives, a damaged list is not told as it is read: the reader of the list tells what
+// came of it in the end (the start-up restores a list from its copy and says that alone).
+class DamagedListToldLater
+{
+public:
+    DamagedListToldLater();
+    ~DamagedListToldLater();
+    DamagedListToldLater(const DamagedListToldLater &) = delete;
+    DamagedListToldLater &operator=(const DamagedListToldLater &) = delete;
+};
 
 } // namespace data

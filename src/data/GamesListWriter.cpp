@@ -10,7 +10,9 @@
 #include <emmintrin.h>
 #endif
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIODevice>
 
 #include "core/App.h"
@@ -61,6 +63,13 @@ public:
     }
     void advance(qsizetype bytes) { m_cursor += bytes; }
     qsizetype size() const { return m_cursor - m_begin; }
+    // A text line of `bytes` bytes has been composed: one longer than the readers take spoils
+    // the whole file.
+    void noteTextLine(qsizetype bytes)
+    {
+        m_lineTooLong = m_lineTooLong || bytes > kLongestFileLine;
+    }
+    bool lineTooLong() const { return m_lineTooLong; }
 
     // The bytes composed so far, for `take` to pass on; the sink starts again from nothing.
     template<class Take> bool handOver(Take take)
@@ -90,6 +99,7 @@ private:
     char *m_begin;
     char *m_cursor;
     char *m_end;
+    bool m_lineTooLong = false;
 };
 
 // Copies `size` UTF-16 units to `to` as single bytes when every one is printable ASCII, as nearly
@@ -127,10 +137,12 @@ void appendText(LineSink &out, const QString &value)
     if (copyPrintableAscii(reinterpret_cast<const char16_t *>(value.constData()), size, to)) {
         to[size] = '\n';
         out.advance(size + 1);
+        out.noteTextLine(size);
         return;
     }
     // Values that live on one line of the file are cleaned again on the way out.
     const QByteArray bytes = core::toSingleLine(value).toUtf8();
+    out.noteTextLine(bytes.size());
     to = out.room(bytes.size() + 1);
     std::memcpy(to, bytes.constData(), std::size_t(bytes.size()));
     to[bytes.size()] = '\n';
@@ -173,6 +185,7 @@ void appendText(LineSink &out, const SlotText &value)
     if (copyPrintableAscii(bytes, to)) {
         to[size] = '\n';
         out.advance(size + 1);
+        out.noteTextLine(size);
         return;
     }
     appendText(out, value.toString());
@@ -336,10 +349,11 @@ QString ioFailureMessage()
 
 } // namespace
 
-void writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot)
+bool writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot)
 {
     LineSink sink(out);
     writeLines(sink, layout, slot);
+    return !sink.lineTooLong();
 }
 
 namespace {
@@ -347,7 +361,8 @@ namespace {
 // Composes the list record by record; `flush` is handed the bytes composed so far whenever they
 // pass `flushAt`, and returns false to stop.
 template<class Flush>
-bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *recordsWritten)
+bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *recordsWritten,
+                      qint64 *refusedSlot)
 {
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     // The count takes in the Toolbox programs and included games in use; readers rely on it.
@@ -369,6 +384,11 @@ bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *rec
             continue;
         App.Currentnumber = s;
         writeLines(out, layout, g);
+        if (out.lineTooLong()) {
+            if (refusedSlot)
+                *refusedSlot = s;
+            return false;
+        }
         ++written;
         if (out.size() >= flushAt && !out.handOver(flush))
             return false;
@@ -380,7 +400,7 @@ bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *rec
 
 } // namespace
 
-QByteArray composeGamesList(qint64 *recordsWritten)
+QByteArray composeGamesList(qint64 *recordsWritten, qint64 *refusedSlot)
 {
     QByteArray out;
     const qint64 games = std::max<qint64>(
@@ -391,36 +411,105 @@ QByteArray composeGamesList(qint64 *recordsWritten)
         LineSink sink(out);
         composeGamesList(
             sink, std::numeric_limits<qsizetype>::max(), [](const QByteArray &) { return true; },
-            recordsWritten);
+            recordsWritten, refusedSlot);
     }
     return out;
 }
 
 namespace {
 
-template<class Write> bool writeGamesListInBlocks(Write write, qint64 *recordsWritten)
+template<class Write>
+bool writeGamesListInBlocks(Write write, qint64 *recordsWritten, qint64 *refusedSlot)
 {
     // Written in blocks as it is composed: a big library's list is never held twice over.
     constexpr qsizetype kBlock = 1 << 20;
     QByteArray out;
     out.reserve(kBlock + 64 * 1024);
     LineSink sink(out);
-    return composeGamesList(sink, kBlock, write, recordsWritten) && sink.handOver(write);
+    return composeGamesList(sink, kBlock, write, recordsWritten, refusedSlot)
+        && sink.handOver(write);
 }
 
 } // namespace
 
-bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten)
+bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten, qint64 *refusedSlot)
 {
     return writeGamesListInBlocks(
         [&device](const QByteArray &bytes) { return device.write(bytes) == bytes.size(); },
-        recordsWritten);
+        recordsWritten, refusedSlot);
 }
 
-bool writeGamesListTo(core::SaveFile &file, qint64 *recordsWritten)
+bool writeGamesListTo(core::SaveFile &file, qint64 *recordsWritten, qint64 *refusedSlot)
 {
     return writeGamesListInBlocks([&file](const QByteArray &bytes) { return file.write(bytes); },
-                                  recordsWritten);
+                                  recordsWritten, refusedSlot);
+}
+
+QString lineTooLongText(qint64 slot)
+{
+    const QString title
+        = hasSlot(slot) ? core::toSingleLine(slotAt(slot).GameTitle.toString()) : QString();
+    return QCoreApplication::translate("GamesListWriter",
+                                       "A text of \"%1\" is too long for the games list: a line "
+                                       "of the file may hold %2 bytes at most.")
+               .arg(title)
+               .arg(kLongestFileLine)
+        + u' '
+        + QCoreApplication::translate("GamesListWriter",
+                                      "The list was not saved, so that the next start can read "
+                                      "it; the file on the disk stays as it was. Shorten the text "
+                                      "(a description line, say), and the list is saved again.");
+}
+
+namespace {
+
+std::function<void()> &changedListReader()
+{
+    static std::function<void()> read;
+    return read;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("GamesListWriter", text);
+}
+
+} // namespace
+
+void setChangedListReader(std::function<void()> read)
+{
+    changedListReader() = std::move(read);
+}
+
+ChangedListChoice settleListChangedOnDisk()
+{
+    if (!gamesListChangedOnDisk())
+        return ChangedListChoice::Write;
+    const QString path = gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName);
+    const int answer = core::askUser(
+        tr("The games list on the disk has changed since Morvalinth read or saved it."),
+        QDir::toNativeSeparators(path) + QStringLiteral("\n\n")
+            + tr("Another program has put a list there, a backup restored perhaps. Read that "
+                 "list, and the changes of this session since its last save are dropped; or keep "
+                 "this session's list, and the list on the disk is kept beside it as \"%1\".")
+                  .arg(QFileInfo(path).fileName() + QStringLiteral(".changed-on-disk")),
+        {tr("Read the List on the Disk"), tr("Keep This Session's List")}, 1, 1);
+    if (answer == 0) {
+        // The session's list is given up for the one on the disk: nothing of it is written.
+        App.GamesHasBeenSaved = true;
+        if (const std::function<void()> &read = changedListReader())
+            read();
+        else
+            rememberGamesListOnDisk();
+        return ChangedListChoice::ReadInstead;
+    }
+    if (keepListChangedOnDisk(path).isEmpty()) {
+        core::showMessage(tr("The games list was not saved: the list another program put on the "
+                             "disk could not be kept beside it, and it is not written over."),
+                          QDir::toNativeSeparators(path));
+        return ChangedListChoice::Refused;
+    }
+    return ChangedListChoice::Write;
 }
 
 GamesListSaveResult writeGamesList(GamesListFile which)
@@ -447,10 +536,33 @@ GamesListSaveResult writeGamesList(GamesListFile which)
         core::showMessage(core::errorMessage(core::FailureKind::OutOfBounds, subprogram()));
         return result;
     }
+    if (name == mainName) {
+        switch (settleListChangedOnDisk()) {
+        case ChangedListChoice::Write:
+            break;
+        case ChangedListChoice::ReadInstead:
+            result.status = Status::NothingToSave;
+            return result;
+        case ChangedListChoice::Refused:
+            result.status = Status::Failed;
+            result.error = tr("The list on the disk could not be kept aside.");
+            return result;
+        }
+    }
     // The folder is made at start-up; should it have gone since, the list still must not be lost.
     core::SaveFile file(result.filePath);
+    qint64 refused = -1;
     if (file.open(true))
-        writeGamesListTo(file, &result.recordsWritten);
+        writeGamesListTo(file, &result.recordsWritten, &refused);
+    if (refused >= 0) {
+        file.cancel();
+        result.status = Status::Failed;
+        result.error = lineTooLongText(refused);
+        core::showMessage(
+            QCoreApplication::translate("GamesListWriter", "The games list could not be saved."),
+            result.error);
+        return result;
+    }
     if (const core::SaveResult saved = file.commit(); !saved.ok())
         return failed(result, ioFailureMessage(), saved.reason);
 
@@ -460,6 +572,8 @@ GamesListSaveResult writeGamesList(GamesListFile which)
         result.status = Status::Saved;
         App.GamesHasBeenSaved = true;
     }
+    if (name == mainName)
+        rememberGamesListOnDisk();
     return result;
 }
 
@@ -471,8 +585,16 @@ ComposedGamesList composeGamesListForSaving()
     if (App.DontSaveGames || App.NumberOfGames <= 0
         || App.NumberOfGames >= qint64(App.Games.size()))
         return list;
+    if (settleListChangedOnDisk() != ChangedListChoice::Write)
+        return list;
     App.Gamesfilename = name;
-    list.bytes = composeGamesList();
+    qint64 refused = -1;
+    list.bytes = composeGamesList(nullptr, &refused);
+    if (refused >= 0) {
+        list.bytes.clear();
+        list.refusal = lineTooLongText(refused);
+        return list;
+    }
     list.write = true;
     return list;
 }

@@ -40,20 +40,27 @@ struct GamesListSaveResult
 
 // Appends the lines of `layout` for `slot`. Writing keeps a few values in their stored range:
 // a host CD-ROM number above 2 becomes 0, a description count above 30 becomes 30, and a RAM-disk
-// letter that is a digit becomes "R" in every slot.
-void writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot);
+// letter that is a digit becomes "R" in every slot. False when a line came out longer than the
+// readers take (kLongestFileLine): the bytes must not be written as a file.
+bool writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot);
 
 // The whole list as it would be written now. Flags slots 1 to App.NumberOfGames with an empty
-// title as deleted, as saving does.
-QByteArray composeGamesList(qint64 *recordsWritten = nullptr);
+// title as deleted, as saving does. A game with a line longer than the readers take stops the
+// composing there; its slot is put in `refusedSlot` (left alone otherwise).
+QByteArray composeGamesList(qint64 *recordsWritten = nullptr, qint64 *refusedSlot = nullptr);
 // The same list written to `device` as it is composed, a block at a time, as saving does. False
-// when the device did not take every byte.
-bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten = nullptr);
-bool writeGamesListTo(core::SaveFile &file, qint64 *recordsWritten = nullptr);
+// when the device did not take every byte or a game was refused.
+bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten = nullptr,
+                      qint64 *refusedSlot = nullptr);
+bool writeGamesListTo(core::SaveFile &file, qint64 *recordsWritten = nullptr,
+                      qint64 *refusedSlot = nullptr);
+// What the user is told of a list not saved because a text of the game in `slot` is too long.
+QString lineTooLongText(qint64 slot);
 
 // Writes the list into the "Games List" folder: under its own name, or, for
 // GamesListFile::ChosenCopy (the copies sheet), under the copy name. Sets App.GamesHasBeenSaved
-// after writing the list itself.
+// after writing the list itself. A list its reader would refuse (a line too long) is not written:
+// the user is told and the file stays as it was.
 GamesListSaveResult writeGamesList(GamesListFile which = GamesListFile::List);
 // The list itself as writeGamesList would write it now, composed for a write on another thread:
 // `write` false, and no bytes, when it is not to be written (no game slot in use, or a list kept
@@ -64,6 +71,8 @@ struct ComposedGamesList
     QString filePath;
     QByteArray bytes;
     bool write = false;
+    // Why it is not to be written when that is a fault to tell (a text too long); empty else.
+    QString refusal;
 };
 ComposedGamesList composeGamesListForSaving();
 // Whoever writes such a list on another thread names here how to wait for it: every write of the
@@ -71,6 +80,20 @@ ComposedGamesList composeGamesListForSaving();
 // list on its way cannot land over theirs. Empty when nothing is written elsewhere.
 void setListOnItsWayWaiter(std::function<void()> wait);
 void waitForListOnItsWay();
+
+// Before the list itself is written where another file has taken its place since this session
+// read or wrote it (gamesListChangedOnDisk), the user is asked: read the list that is there (this
+// session's changes since the last save are dropped), or keep this session's list, the other kept
+// beside it (keepListChangedOnDisk). Never a silent overwrite.
+enum class ChangedListChoice {
+    Write, // unchanged, or the user keeps this session's list and the other is kept aside
+    ReadInstead, // the list on the disk was read; nothing is to be written
+    Refused, // the other list could not be kept aside: nothing is written (the user was told)
+};
+ChangedListChoice settleListChangedOnDisk();
+// Who reads the list on the disk when the user chooses it: the program installs its reading of
+// the user's list (repairs and windows included). Empty: the list stays unwritten.
+void setChangedListReader(std::function<void()> read);
 
 // Saves the list when a game slot is in use (App.NumberOfGames above 0).
 GamesListSaveResult saveGamesList(GamesListFile which = GamesListFile::List);

@@ -1,5 +1,7 @@
 #include "data/SettingsLines.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -180,7 +182,19 @@ SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
         return result;
     }
     QByteArray bytes = QByteArray::number(revision) + '\n';
-    writeRecord(bytes, layout, slotAt(core::kStandardProfileSlot));
+    if (!writeRecord(bytes, layout, slotAt(core::kStandardProfileSlot))) {
+        // The next start could not read such a file: the one there stays.
+        result.error
+            = QCoreApplication::translate("SettingsLines",
+                                          "A value is too long for the file: a line of it may "
+                                          "hold %1 bytes at most. The file was not written and "
+                                          "stays as it was.")
+                  .arg(kLongestFileLine);
+        core::showMessage(ioExceptionMessage(subprogram),
+                          QDir::toNativeSeparators(path) + u'\n' + result.error);
+        result.status = SettingsFileStatus::WriteFailed;
+        return result;
+    }
     // A file that holds these values already is left alone: quitting rewrites nothing unchanged.
     if (const core::SaveResult saved = core::SaveFile::saveChanged(path, bytes); !saved.ok()) {
         core::showMessage(ioExceptionMessage(subprogram), saved.detail());

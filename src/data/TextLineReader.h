@@ -22,6 +22,7 @@ namespace data {
 class TextLineReader
 {
 public:
+    // The program's own files: data::kLongestFileLine.
     static constexpr qsizetype kDefaultMaxLineLength = 1 << 20;
 
     enum class Error { None, LineTooLong, ReadFailed };

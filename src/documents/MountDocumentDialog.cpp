@@ -366,6 +366,8 @@ void MountDocumentDialog::showState()
     m_driveC->setVisible(driveC);
     m_driveC->setEnabled(!m_working.boot);
     m_driveC->setChecked(driveC && m_working.includeDriveC);
+    // Without a Toolbox copy the run has no Toolbox to mount: the tick is not offered.
+    m_toolbox->setVisible(!App.PathToToolbox[1].isEmpty());
     m_toolbox->setEnabled(!m_working.boot);
     m_toolbox->setChecked(m_working.toolbox);
     m_reset->setVisible(image);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "core/App.h"
 #include "core/GameSlot.h"
@@ -129,5 +130,29 @@ ProfileCleanup cleanUpFolderOfShortName(const QString &shortName, const QString 
 }
 
 } // namespace
+
+QStringList removeEmptyUnusedProfileFolders()
+{
+    QSet<QString> used;
+    for (const GameSlot &game : App.Games) {
+        if (!game.ProfilShortname.isEmpty())
+            used.insert(game.ProfilShortname.toString().toLower());
+    }
+    QStringList removed;
+    QDir configurations(emulator::configurationsFolder());
+    const QStringList names
+        = configurations.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QString path = configurations.filePath(name);
+        if (used.contains(name.toLower()) || QFileInfo(path).isSymLink())
+            continue;
+        // rmdir takes an empty folder only: anything the user or DOSBox put there keeps it.
+        if (QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
+                               | QDir::NoDotAndDotDot)
+            && configurations.rmdir(name))
+            removed << path;
+    }
+    return removed;
+}
 
 } // namespace entries

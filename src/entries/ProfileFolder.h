@@ -40,4 +40,10 @@ ProfileCleanup cleanUpProfileFolder(qint64 slot, const QString &mark);
 // restored from a copy that does not know it); a folder that a game in use names is untouched.
 ProfileCleanup cleanUpUnusedProfileFolder(const QString &shortName, const QString &mark);
 
+// A game added just before the program was ended leaves its profile folder, made as it was named,
+// without the list entry that names it. Removes every empty folder in Configurations that no
+// game slot names (short names compared without letter case) and returns their paths. Only for a
+// list read whole: a game not read would lose its folder.
+QStringList removeEmptyUnusedProfileFolders();
+
 } // namespace entries

@@ -8,6 +8,7 @@
 #include "core/CodePage437.h"
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
+#include "data/GameRecordLayout.h"
 #include "data/TextLineReader.h"
 #include "platform/PathForms.h"
 
@@ -51,6 +52,19 @@ QString fileIdDizIn(const QString &storedFolder, DizName which, const QString &h
             return file.absoluteFilePath();
     }
     return {};
+}
+
+// A line as the games list can keep it: cut where its UTF-8 would pass the longest line the
+// list's reader takes, and never between the two halves of a character.
+QString keptToListLength(QString line)
+{
+    if (line.size() <= data::kLongestTextThatFits)
+        return line;
+    qsizetype keep = data::kLongestTextThatFits;
+    if (line.at(keep - 1).isHighSurrogate())
+        --keep;
+    line.truncate(keep);
+    return line;
 }
 
 } // namespace
@@ -104,7 +118,7 @@ QStringList readFileIdDiz(const QString &path)
     data::TextLineReader reader(&file);
     QByteArrayView line;
     while (lines.size() < qsizetype(GameSlot::kDescriptionLines) && reader.next(line))
-        lines << core::toSingleLine(decodeLine(line));
+        lines << keptToListLength(core::toSingleLine(decodeLine(line)));
     return lines;
 }
 

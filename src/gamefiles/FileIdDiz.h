@@ -18,7 +18,8 @@ namespace gamefiles {
 QString findFileIdDiz(const GameSlot &game, const QString &home = {});
 
 // The description lines of the file at `path`: at most GameSlot::kDescriptionLines, each made one
-// clean line. Empty when the file cannot be read.
+// clean line and kept to a length the games list holds (data::kLongestTextThatFits). Empty when
+// the file cannot be read.
 QStringList readFileIdDiz(const QString &path);
 
 // Puts the FILE_ID.DIZ of `game` into its description (lines and count); returns false, changing

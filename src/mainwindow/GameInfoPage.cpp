@@ -155,6 +155,7 @@ void GameInfoPage::fillFrom(const GameSlot &game, bool anotherGame)
 
 void GameInfoPage::showNoGame()
 {
+    GamePage::showNoGame();
     m_gameShown = false;
     for (QLineEdit *field : m_fields)
         field->clear();

@@ -27,7 +27,7 @@ public:
 
     void showSlot(qint64 slot, const EmulatorFacts &facts) override;
     // No game: every field empty, nothing to edit.
-    void showNoGame();
+    void showNoGame() override;
     // The user's games may be edited here; the included games and the Toolbox programs not.
     void setEditable(bool editable);
     void retranslate() override;

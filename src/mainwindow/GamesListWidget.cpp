@@ -559,7 +559,11 @@ MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *page
                          info->setEditable(games->model()->list() == UsersGamesList);
                          pages->showSlot(slot);
                      });
-    QObject::connect(games, &GamesListWidget::noGameSelected, pages, [pages, info] {
+    QObject::connect(games, &GamesListWidget::noGameSelected, pages, [pages, info, games] {
+        // A games list that shows no game names none: what is still named would be edited by
+        // the menus' dialogs.
+        if (isGamesList(games->model()->list()))
+            App.CurrentSelGame = core::kStandardProfileSlot;
         pages->showSlot(-1);
         info->showNoGame();
     });

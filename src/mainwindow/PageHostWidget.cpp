@@ -184,8 +184,12 @@ void PageHostWidget::showSlot(qint64 slot)
 void PageHostWidget::fill(ShellPage page)
 {
     ui::GamePage *widget = this->page(page);
-    if (!widget || m_slot < 0 || !hasSlot(m_slot))
+    if (!widget)
         return;
+    if (!hasSlot(m_slot)) {
+        widget->showNoGame();
+        return;
+    }
     widget->showSlot(m_slot, core::currentEmulatorFacts());
     if (page == ShellPage::CdRom) {
         if (auto *drives = qobject_cast<FloppyCdDrivePage *>(widget))

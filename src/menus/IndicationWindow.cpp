@@ -113,4 +113,10 @@ IndicationWindow *showPendingIndication(QWidget *parent)
     return sharedWindow();
 }
 
+void withdrawIndication(const QString &text)
+{
+    if (sharedWindow() && sharedWindow()->text() == text)
+        sharedWindow()->close();
+}
+
 } // namespace menus

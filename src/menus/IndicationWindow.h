@@ -48,5 +48,8 @@ private:
 // Moves a pending message (App.ErrMsgVar) into the indication window, opening it (without stealing
 // the focus) when it is closed; nothing happens while no message is pending. Returns the window.
 IndicationWindow *showPendingIndication(QWidget *parent = nullptr);
+// Closes the indication window when it still shows `text`: a note about something the user has
+// since moved away from.
+void withdrawIndication(const QString &text);
 
 } // namespace menus

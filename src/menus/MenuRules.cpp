@@ -319,7 +319,8 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     Caption folder = plainCaption(ViewMenuShowGmsDrvCinFinderNoneText());
     bool folderUsable = false;
     if (app.CurrentSelList == core::LeftBarList::UsersGames) {
-        if (game) {
+        // A game without a drive C folder has no folder of its own to open.
+        if (game && !game->Drivepathes[1].isEmpty()) {
             folderUsable = true;
             folder = plainCaption(
                 core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(), u"#GameTitle", title));
@@ -388,6 +389,26 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
                plainCaption(view.altHeld ? RemoveKeymapperText() : core::SetValuesToDefaultText()));
         s.enable("EditSetDefMenuitem", view.defaultsTargetShown);
     }
+
+    // A games list that shows no game leaves nothing for these items to edit: the slot still
+    // named may be a game just removed, or one of another list.
+    const bool gameShown = !gamesList || (slot != 0 && listHasRows);
+    for (int i = 1; i <= 3; ++i)
+        s.enable("GraphicsMenuitem", i, gameShown);
+    for (int i = 0; i < 4; ++i) {
+        ItemState &vga = s.at("GraphicsVgaMenuitem", i);
+        vga.enabled = vga.enabled && gameShown;
+    }
+    for (int i = 0; i < 2; ++i) {
+        ItemState &size = s.at("FldrDiskSizeMenu", i);
+        size.enabled = size.enabled && gameShown;
+    }
+    for (int i = 3; i <= 4; ++i) {
+        ItemState &drive = s.at("DrivesSubMenuitem", i);
+        drive.enabled = drive.enabled && gameShown;
+    }
+    ItemState &parameters = s.at("GamesParametersMenu");
+    parameters.enabled = parameters.enabled && gameShown;
 
     return s.take();
 }

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "core/App.h"
+#include "core/CodePage437.h"
 #include "core/GameSlot.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
@@ -84,10 +84,9 @@ AutoexecBatResult importAutoexecBat(GameSlot &game, const QString &home)
     const qsizetype eof = bytes.indexOf('\x1a');
     if (eof >= 0)
         bytes.truncate(eof);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
+    // DOS wrote its batch files in code page 437: an umlaut in a folder name must name that
+    // folder when the line runs.
+    QString text = core::fromCodePage437(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -136,7 +135,8 @@ AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
     }
     QByteArray bytes;
     for (qsizetype i = 0; i <= last; ++i)
-        bytes += core::toSingleLine(game.Autoexec[std::size_t(i)].toString()).toUtf8() + "\r\n";
+        bytes += core::toCodePage437(core::toSingleLine(game.Autoexec[std::size_t(i)].toString()))
+            + "\r\n";
     if (const core::SaveResult saved = core::SaveFile::save(path, bytes); !saved.ok()) {
         core::showMessage(tr("\"%1\" could not be written.").arg(path), saved.reason);
         return AutoexecBatResult::Failed;

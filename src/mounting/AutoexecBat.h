@@ -1,6 +1,7 @@
 #pragma once
 
-// Exchanges a game's AUTOEXEC lines with the AUTOEXEC.BAT file in its drive-C folder.
+// Exchanges a game's AUTOEXEC lines with the AUTOEXEC.BAT file in its drive-C folder, read and
+// written in code page 437, as DOS keeps its batch files.
 
 #include <QString>
 

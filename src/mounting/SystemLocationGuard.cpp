@@ -776,8 +776,12 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     state.bootLines.removeIf(systemLocation);
 
     QStringList autoexec(game.Autoexec.begin(), game.Autoexec.end());
-    for (const LeftOutLine &refused :
-         ownLinesLeftOut(autoexec, home, game.DrivesLttrSysFiles.toString())) {
+    // The lines are judged against the drive the run gives DOSBox's own files: the stored letter,
+    // unless a drive of the run (one of the game's, the Toolbox) takes it and they stay on Z:.
+    QString systemDrive = game.DrivesLttrSysFiles.toString().trimmed();
+    if (systemDrive.size() == 1 && state.hasDriveLine(systemDrive.at(0)))
+        systemDrive.clear();
+    for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home, systemDrive)) {
         QString &line = autoexec[refused.index];
         switch (refused.reason) {
         case LeftOutReason::SystemLocation:
@@ -806,10 +810,20 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
                                   "MountModul",
                                   "The line \"%1\" was left out of the run: it uses a drive "
                                   "command, DOSBox's CONFIG or SET where what it does cannot be "
-                                  "checked before the run (behind IF, CALL, FOR or a pipe, after "
-                                  "a label a GOTO can return to, or as a file of DOSBox's own "
-                                  "drive).")
+                                  "checked before the run (behind IF, CALL, FOR or a pipe, or "
+                                  "after a label a GOTO can return to).")
                                   .arg(line);
+            break;
+        case LeftOutReason::ReachesEmulatorDrive:
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "The line \"%1\" was left out of the run: it reaches DOSBox's "
+                                  "own drive %2: or names one of DOSBox's drive programs other "
+                                  "than as its plain command, which cannot be checked before "
+                                  "the run.")
+                                  .arg(line,
+                                       systemDrive.isEmpty() ? QStringLiteral("Z")
+                                                             : systemDrive.toUpper());
             break;
         }
         line.clear();
@@ -905,7 +919,7 @@ QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home
             break;
         }
         if (namesEmulatorProgram(expanded, shell, command, systemDrives))
-            refused.append({i, LeftOutReason::NotPlain, {}, {}});
+            refused.append({i, LeftOutReason::ReachesEmulatorDrive, {}, {}});
     }
     return refused;
 }

@@ -49,6 +49,8 @@ enum class LeftOutReason {
     UnknownVariable, // a drive command through a variable none of the lines before it set
     WritesHostFile, // it has DOSBox write a file of the computer (CONFIG -writeconf, IMGMAKE)
     NotPlain, // a drive command, CONFIG or SET where it cannot be judged before the run
+    ReachesEmulatorDrive, // names a file of DOSBox's own drive, or one of its drive programs
+                          // other than as its plain command
 };
 
 struct LeftOutLine

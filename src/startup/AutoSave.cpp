@@ -106,8 +106,11 @@ QList<SaveFailure> AutoSave::saveNow()
     }
     data::ComposedGamesList list = data::composeGamesListForSaving();
     if (!list.write) {
-        finish(failures);
-        return failures;
+        QList<SaveFailure> all = failures;
+        if (!list.refusal.isEmpty())
+            all.append({QDir::toNativeSeparators(list.filePath), list.refusal});
+        finish(all);
+        return all;
     }
     m_failuresBefore = failures;
     m_changesComposed = m_changes;
@@ -133,8 +136,10 @@ void AutoSave::listWritten()
     QList<SaveFailure> failures = std::exchange(m_failuresBefore, {});
     if (!m_written.ok())
         failures.append({QDir::toNativeSeparators(m_written.path), m_written.reason});
+    else
+        data::rememberGamesListOnDisk();
     // A change made while the list was on its way waits for the next save.
-    else if (m_changes == m_changesComposed)
+    if (m_written.ok() && m_changes == m_changesComposed)
         App.GamesHasBeenSaved = true;
     finish(failures);
 }

@@ -1,5 +1,6 @@
 #include "startup/DocumentHandOver.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -36,6 +37,31 @@ QString handOverServerName(const QString &dataFolder)
                                 .toHex()
                                 .left(16);
     return QStringLiteral("morvalinth-") + QString::fromLatin1(hash);
+}
+
+QStringList commandLineArguments(int argc, const char *const *argv, QStringList *unnamable)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString text = QFile::decodeName(bytes);
+        if (i > 0 && QFile::encodeName(text) != bytes) {
+            if (unnamable)
+                *unnamable << text;
+            continue;
+        }
+        arguments << text;
+    }
+    return arguments;
+}
+
+QString unnamableDocumentsText()
+{
+    return QCoreApplication::translate(
+        "DocumentHandOver",
+        "These documents cannot be opened: their names are not written in the system's "
+        "character encoding (UTF-8), so the program cannot name them to the system again. "
+        "Rename them (a file manager can), then open them once more.");
 }
 
 QByteArray handOverMessage(const QStringList &paths)

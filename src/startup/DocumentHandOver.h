@@ -19,6 +19,14 @@ namespace startup {
 // is too long for a socket, a name made from the folder.
 QString handOverServerName(const QString &dataFolder);
 
+// The command line as the system gave it (`argc`, `argv`), each argument as a text that names the
+// same file again. An argument whose bytes the system's file-name encoding cannot give back (a
+// Latin-1 folder name from an old archive on a UTF-8 system) would name another file, or none: it
+// is left out and put into `unnamable`, as near as it can be shown.
+QStringList commandLineArguments(int argc, const char *const *argv, QStringList *unnamable);
+// What the user is told of such documents.
+QString unnamableDocumentsText();
+
 // The message of a hand-over, and its reading: nothing for a message that is not one, is cut
 // short, holds more than 1,000 paths or is larger than 1 MB.
 QByteArray handOverMessage(const QStringList &paths);

@@ -1,6 +1,7 @@
 #include "startup/StartupFiles.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,6 +71,25 @@ QString gamesListRestoredText()
 {
     return QCoreApplication::translate("SaveGmsWndwModule", "The Games List has been restored.",
                                        "SaveGmsMsgText");
+}
+
+QString gamesListRestoredFromCopyText()
+{
+    return QCoreApplication::translate("StartupFiles",
+                                       "The games list could not be read completely, so it has "
+                                       "been restored from its backup copy.");
+}
+
+QString restoredListDetail(const GamesListChoice &choice)
+{
+    QString detail = data::damagedListPlace(choice.list) + u'\n'
+        + QDir::toNativeSeparators(choice.list.filePath);
+    if (!choice.damagedListKeptAs.isEmpty())
+        detail += QStringLiteral("\n\n")
+            + QCoreApplication::translate("StartupFiles",
+                                          "The damaged list has been kept as \"%1\".")
+                  .arg(QDir::toNativeSeparators(choice.damagedListKeptAs));
+    return detail;
 }
 
 QString unreadableFilesText()
@@ -260,6 +280,10 @@ GamesListChoice readUserGamesList()
         core::showMessage(unreadableFilesText(), unreadable.join(QLatin1Char('\n')));
     }
 
+    // A damaged list is told once it is known whether its copy takes its place: one message
+    // then says what happened.
+    std::optional<data::DamagedListToldLater> toldLater;
+    toldLater.emplace();
     if (App.ReadOldPrefs == 1) {
         App.CurrentSelList = core::LeftBarList::UsersGames;
         choice.list = data::readChosenGamesList7();
@@ -326,10 +350,8 @@ GamesListChoice readUserGamesList()
                     choice.damagedListKeptAs = data::keepDamagedList(listPath);
                 if (App.ReadOldPrefs == 1 || !choice.damagedListKeptAs.isEmpty()
                     || !QFileInfo::exists(listPath)) {
-                    if (saveGamesList().saved()) {
+                    if (saveGamesList().saved())
                         choice.restoredFromCopy = true;
-                        core::showMessage(gamesListRestoredText());
-                    }
                 } else {
                     // The damaged list could not be kept aside; it is not written over.
                     App.DontSaveGames = true;
@@ -337,6 +359,12 @@ GamesListChoice readUserGamesList()
             }
         }
     }
+
+    toldLater.reset();
+    if (choice.restoredFromCopy)
+        core::showMessage(gamesListRestoredFromCopyText(), restoredListDetail(choice));
+    else if (choice.list.status == GamesListReadResult::Status::Damaged)
+        data::tellDamagedList(choice.list);
 
     startup::limitDriveCParentLevels();
     startup::repairMidiValues();

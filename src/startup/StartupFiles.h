@@ -66,6 +66,10 @@ bool readUserGamesListAgain();
 
 // Texts of the choice.
 QString gamesListRestoredText();
+// The one message of a damaged list replaced by its backup copy at the start, and its detail:
+// where the damage was, the file, and where the damaged list was kept.
+QString gamesListRestoredFromCopyText();
+QString restoredListDetail(const GamesListChoice &choice);
 // Shown once at start-up when the preferences or standard-settings file is of a newer revision.
 QString newerSettingsText();
 // Shown at start-up for settings files or games lists that exist but cannot be read.

@@ -20,6 +20,7 @@
 #include "data/Defaults.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardOverlayFile.h"
 #include "data/StandardSettingsFile.h"
@@ -30,6 +31,7 @@
 #include "emulator/VariantRevalidation.h"
 #include "emulator/VersionQuery.h"
 #include "entries/HomePaths.h"
+#include "entries/ProfileFolder.h"
 #include "entries/ProfileNames.h"
 #include "mounting/MountFolders.h"
 #include "mounting/MountSequence.h"
@@ -40,6 +42,7 @@
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "startup/Fixes.h"
 #include "startup/ShutdownSequence.h"
+#include "startup/StartupFiles.h"
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
 #include "toolbox/ToolboxEntries.h"
@@ -241,6 +244,9 @@ void installProgramHooks()
     h.removeUsername = [] { entries::shortenHomePaths(); };
     StartupHooks &s = startupHooks();
     s.setShortnameNull = [] { emulator::prepareStandardProfile(); };
+    // The list another program put on the disk, chosen over this session's, is read as at the
+    // start.
+    data::setChangedListReader([] { startup::readUserGamesListAgain(); });
     // The built-in entries come from their lists, else from the lists of the previous format,
     // else from the program where there is none (or it was refused); then they are repaired and
     // pointed at their folders in the Toolbox copy, and the lists written when that changed them. A
@@ -322,6 +328,9 @@ StartupResult runStartupSequence()
     emulator::callHook(startupHooks().readToolboxLists);
 
     result.games = startup::readUserGamesList();
+    // Every game's short name is known only when the lists were read whole.
+    if (!App.DontSaveGames && !result.games.unreadableListFound)
+        entries::removeEmptyUnusedProfileFolders();
 
     // The chosen emulator answers its version query while the games are repaired; the check after
     // the repairs then finds the answer there instead of waiting for the emulator to start. Not

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -170,6 +171,13 @@ ToolboxListSaveResult writeToolboxList(ToolboxList list)
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         return fail(InternalGamesFolderFailedText(), QDir::toNativeSeparators(folder));
     const QByteArray bytes = composeToolboxList(list);
+    // A file the next start could not read is not written; the one there stays.
+    if (!data::linesFitReaders(bytes))
+        return fail(ToolboxListNotSavedText(),
+                    QCoreApplication::translate("ToolboxLists",
+                                                "A value is too long for the list: a line of "
+                                                "it may hold %1 bytes at most.")
+                        .arg(data::kLongestFileLine));
     // One flag stands for changes to both lists: the list the change did not reach keeps its file.
     if (const core::SaveResult saved = core::SaveFile::saveChanged(result.filePath, bytes);
         !saved.ok())

@@ -41,9 +41,18 @@ bool GamePage::storeInShownGame(const std::function<void(GameSlot &)> &change)
 
 void GamePage::showSlot(qint64 slot, const EmulatorFacts &facts)
 {
-    if (!hasSlot(slot))
+    if (!hasSlot(slot)) {
+        GamePage::showNoGame();
         return;
+    }
+    setEnabled(true);
     m_binder->show(slot, core::adaptedSettings(slotAt(slot), facts));
+}
+
+void GamePage::showNoGame()
+{
+    m_binder->forget();
+    setEnabled(false);
 }
 
 void GamePage::changeEvent(QEvent *event)

@@ -25,8 +25,12 @@ public:
     // Shows the game in `slot` adapted to the emulator `facts` describe. Fills the tied controls
     // from that adapted copy; stores nothing. A page that shows more than its tied controls
     // overrides it and calls this first.
+    // A slot that holds no game is shown as showNoGame() shows it.
     virtual void showSlot(qint64 slot, const EmulatorFacts &facts);
-    // The game shown; -1 before the first one.
+    // Shows no game: the page forgets the game it showed and takes no edits until it is given
+    // another one, so that nothing typed or clicked reaches a game no longer on screen.
+    virtual void showNoGame();
+    // The game shown; -1 before the first one and while no game is shown.
     qint64 shownSlot() const { return m_binder->slot(); }
 
     // Sets every caption from its text; called again when the language changes.

@@ -60,8 +60,10 @@ public:
 
     // Fills every tied control from `shown` and takes `slot` as the game later edits go to.
     void show(qint64 slot, const GameSlot &shown);
-    // The game edits go to; -1 before the first show().
+    // The game edits go to; -1 before the first show() and after forget().
     qint64 slot() const { return m_slot; }
+    // No game is shown: edits of the tied controls go nowhere until the next show().
+    void forget() { m_slot = -1; }
 
 private:
     // Stores `value` in the member unless it holds it already.

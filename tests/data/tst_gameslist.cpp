@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include "common/RecordingSink.h"
@@ -12,6 +13,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/ProgramMessages.h"
+#include "core/SaveFile.h"
 #include "data/ArraySizing.h"
 #include "data/GameRecordLayout.h"
 #include "data/GamesListCopies.h"
@@ -362,6 +364,10 @@ private Q_SLOTS:
     void deletedAndUntitledGamesAreLeftOut();
     void nothingToSave();
     void failedWriteIsReported();
+    void listItsReaderRefusesIsNotWritten_data();
+    void listItsReaderRefusesIsNotWritten();
+    void listChangedOnDiskIsNotWrittenOverSilently_data();
+    void listChangedOnDiskIsNotWrittenOverSilently();
     void bigListInBlocks();
     void recurringTextsReadBackAsWritten_data();
     void recurringTextsReadBackAsWritten();
@@ -1206,6 +1212,130 @@ void TestGamesList::failedWriteIsReported()
     QVERIFY(sink.messages.first().startsWith(
         QStringLiteral("IOException\n\nSubprogram: 'app.SaveGames80'")));
     QVERIFY(QFileInfo(listPath()).isDir());
+}
+
+// A text whose line would be longer than the reader takes (a description of block characters,
+// three bytes each in UTF-8) is not written: the save says so, names the game, and the list on
+// disk stays as it was, so that the next start reads it whole. At the longest that fits, the list
+// is written and read back.
+void TestGamesList::listItsReaderRefusesIsNotWritten_data()
+{
+    QTest::addColumn<qsizetype>("characters");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("longest that fits") << data::kLongestTextThatFits << true;
+    QTest::newRow("400,000 blocks") << qsizetype(400000) << false;
+}
+void TestGamesList::listItsReaderRefusesIsNotWritten()
+{
+    QFETCH(qsizetype, characters);
+    QFETCH(bool, written);
+    App.NumberOfGames = 15;
+    data::growForNumberOfGames();
+    slotAt(14).GameTitle = QStringLiteral("First");
+    slotAt(15).GameTitle = QStringLiteral("Blocks");
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    const QByteArray before = fileBytes(listPath());
+
+    slotAt(15).GameDescription[1] = QString(characters, QChar(0x2588));
+    slotAt(15).GameDescrCount = 1;
+    App.GamesHasBeenSaved = false;
+    mvtest::RecordingSink sink;
+    const data::GamesListSaveResult saved = data::saveGamesList();
+    const data::ComposedGamesList composed = data::composeGamesListForSaving();
+    if (written) {
+        QCOMPARE(saved.status, SaveStatus::Saved);
+        QVERIFY(sink.messages.isEmpty());
+        QVERIFY(composed.write);
+        QVERIFY(composed.refusal.isEmpty());
+        freshState();
+        QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+        QCOMPARE(slotAt(15).GameDescription[1].countUtf16Units(), characters);
+        return;
+    }
+    QCOMPARE(saved.status, SaveStatus::Failed);
+    QVERIFY(!App.GamesHasBeenSaved);
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(sink.messages.first().contains(QStringLiteral("\"Blocks\"")));
+    QCOMPARE(fileBytes(listPath()), before);
+    // The save of a quiet moment refuses alike, with the same reason.
+    QVERIFY(!composed.write);
+    QVERIFY(composed.bytes.isEmpty());
+    QCOMPARE(composed.refusal, saved.error);
+    QCOMPARE(sink.messages.size(), 1);
+    freshState();
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Blocks"));
+}
+
+// Another program puts a list where this session read and wrote its own (a backup restored):
+// the next save, of the quit or of a quiet moment, asks. Reading the list there drops this
+// session's list and reads that one; keeping this session's list writes it, the other kept beside
+// it. The program's own saves in between ask nothing.
+void TestGamesList::listChangedOnDiskIsNotWrittenOverSilently_data()
+{
+    QTest::addColumn<bool>("quietSave");
+    QTest::addColumn<int>("answer"); // 0 read the list on the disk, 1 keep this session's
+    QTest::newRow("quit save, read the other") << false << 0;
+    QTest::newRow("quit save, keep ours") << false << 1;
+    QTest::newRow("quiet save, read the other") << true << 0;
+    QTest::newRow("quiet save, keep ours") << true << 1;
+}
+void TestGamesList::listChangedOnDiskIsNotWrittenOverSilently()
+{
+    QFETCH(bool, quietSave);
+    QFETCH(int, answer);
+    App.NumberOfGames = 14;
+    data::growForNumberOfGames();
+    slotAt(14).GameTitle = QStringLiteral("Session");
+    mvtest::RecordingSink sink;
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    slotAt(14).GameTitle = QStringLiteral("Session, changed");
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    QVERIFY(sink.questions.isEmpty());
+
+    // The restored list: another game, put in place as a backup tool does.
+    const QByteArray restored = fileBytes(listPath()).replace("Session, changed", "Restored game");
+    const QString restoredFile = listPath() + QStringLiteral(".new");
+    putFile(restoredFile, restored);
+    QVERIFY(QFile::remove(listPath()) && QFile::rename(restoredFile, listPath()));
+    slotAt(14).GameTitle = QStringLiteral("Session, changed again");
+    App.GamesHasBeenSaved = false;
+    int readsOfTheOther = 0;
+    data::setChangedListReader([&readsOfTheOther] {
+        ++readsOfTheOther;
+        QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    });
+    const auto forgetReader = qScopeGuard([] { data::setChangedListReader({}); });
+    sink.answers = {answer};
+    bool written = false;
+    if (quietSave) {
+        const data::ComposedGamesList composed = data::composeGamesListForSaving();
+        written = composed.write;
+        if (written)
+            QVERIFY(core::SaveFile::save(composed.filePath, composed.bytes).ok());
+        data::rememberGamesListOnDisk();
+    } else {
+        written = data::saveGamesList().status == SaveStatus::Saved;
+    }
+    QCOMPARE(sink.questions.size(), 1);
+    QVERIFY(sink.questions.first().contains(QStringLiteral("changed since Morvalinth read")));
+    const QString kept = listPath() + QStringLiteral(".changed-on-disk");
+    if (answer == 0) {
+        QVERIFY(!written);
+        QCOMPARE(readsOfTheOther, 1);
+        QCOMPARE(fileBytes(listPath()), restored);
+        QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Restored game"));
+        QVERIFY(!QFileInfo::exists(kept));
+    } else {
+        QVERIFY(written);
+        QCOMPARE(readsOfTheOther, 0);
+        QCOMPARE(fileBytes(kept), restored);
+        QVERIFY(fileBytes(listPath()).contains("Session, changed again"));
+    }
+    // Settled: the next save asks nothing.
+    slotAt(14).GameTitle = QStringLiteral("Last");
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    QCOMPARE(sink.questions.size(), 1);
 }
 
 void TestGamesList::bigListInBlocks()

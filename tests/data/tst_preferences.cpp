@@ -193,6 +193,23 @@ private Q_SLOTS:
         QCOMPARE(App.PathToDosbox, QStringLiteral("/a b c"));
     }
 
+    // A value whose line the reader would refuse is not written: the file stays as it was and
+    // reads whole at the next start, and the user is told.
+    void fileItsReaderRefusesIsNotWritten()
+    {
+        mvtest::RecordingSink sink;
+        App.PathToDosbox = QStringLiteral("/kept");
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
+        const QByteArray before = fileBytes(data::prefs80Path());
+        App.PathToDosbox = QString(400000, QChar(0x2588));
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::WriteFailed);
+        QCOMPARE(sink.messages.size(), 1);
+        QCOMPARE(fileBytes(data::prefs80Path()), before);
+        App.PathToDosbox.clear();
+        QCOMPARE(data::readPreferences().status, SettingsFileStatus::Done);
+        QCOMPARE(App.PathToDosbox, QStringLiteral("/kept"));
+    }
+
     // The variant line keeps the variant by its name: every name the program writes reads back
     // as itself and is written again byte for byte; another letter case reads as the same variant;
     // a name the program does not know reads as no emulator chosen.

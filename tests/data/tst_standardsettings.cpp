@@ -463,6 +463,23 @@ private Q_SLOTS:
             QStringLiteral("IOException\nSubprogram: 'app.SaveDosbPrefs'")));
     }
 
+    // A value whose line the reader would refuse is not written: the file stays as it was and
+    // reads whole at the next start, and the user is told.
+    void fileItsReaderRefusesIsNotWritten()
+    {
+        mvtest::RecordingSink sink;
+        slotAt(0).Autoexec[0] = QStringLiteral("echo kept");
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
+        const QByteArray before = fileBytes(data::dosbPrefs80Path());
+        slotAt(0).Autoexec[0] = QString(400000, QChar(0x2588));
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::WriteFailed);
+        QCOMPARE(sink.messages.size(), 1);
+        QCOMPARE(fileBytes(data::dosbPrefs80Path()), before);
+        slotAt(0).Autoexec[0].clear();
+        QCOMPARE(data::readStandardSettings().status, SettingsFileStatus::Done);
+        QCOMPARE(slotAt(0).Autoexec[0], QStringLiteral("echo kept"));
+    }
+
     // Single lines of a good file changed; the check names a value, what it must hold after, and
     // whether the file still reads whole.
     void readerLines_data()

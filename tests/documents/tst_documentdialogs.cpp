@@ -83,6 +83,23 @@ private Q_SLOTS:
     {
         resetAppForTesting();
         App.Games.resize(30);
+        App.PathToToolbox[1] = m_dir.filePath(QStringLiteral("Toolbox"));
+    }
+
+    // The Toolbox tick is offered only while there is a Toolbox copy to mount.
+    void toolboxTickNeedsACopy()
+    {
+        const MountRequest request = folderRequest({});
+        App.PathToToolbox[1].clear();
+        {
+            MountDocumentDialog dialog(request, initialFor(request), 74, QStringLiteral("Base"));
+            dialog.show();
+            QVERIFY(!child<QCheckBox>(&dialog, "CheckBoxImgMnt2")->isVisible());
+        }
+        App.PathToToolbox[1] = m_dir.filePath(QStringLiteral("Toolbox"));
+        MountDocumentDialog dialog(request, initialFor(request), 74, QStringLiteral("Base"));
+        dialog.show();
+        QVERIFY(child<QCheckBox>(&dialog, "CheckBoxImgMnt2")->isVisible());
     }
 
     void pagesPerCase_data()

@@ -182,6 +182,7 @@ private slots:
     void sectionFitsWithoutBatchFile();
     void writerWritesBatchFileBesideConfiguration();
     void problemsAreToldBeforeTheRun();
+    void systemFilesLetterOfTheToolbox();
     void vadiTaskIsConsumed();
     void flagsComeFromMountState();
     void ownInformationProgramStandsInForTolbrek();
@@ -1391,6 +1392,37 @@ void TestAutoexec::writerWritesBatchFileBesideConfiguration()
     const QString batch = readFile(folder + QStringLiteral("/MVAUTOEX.BAT"));
     QVERIFY(batch.startsWith(QStringLiteral("echo 0 ")));
     QCOMPARE(batch.count(QStringLiteral("\r\n")), 31);
+}
+
+// A game that mounts the Toolbox on the letter stored for the system files: the run keeps the
+// files on Z: and says so once, and the game's lines are judged against Z:, where the files are,
+// so that a line writing to the Toolbox drive goes in; one that names Z: is left out, for that
+// reason.
+void TestAutoexec::systemFilesLetterOfTheToolbox()
+{
+    AutoexecCase c;
+    c.game = [](GameSlot &s) {
+        s.DrivesLttrSysFiles = QStringLiteral("T");
+        s.MountToolboxDoit = true;
+        s.Autoexec[0] = QStringLiteral("echo ok > T:\\AE.TXT");
+        s.Autoexec[1] = QStringLiteral("copy z:\\mount.com c:\\");
+    };
+    c.flags = [](ConfRunFlags &f) {
+        f.Mountlinestr = {QStringLiteral("mount c \"/home/ann/Games\""),
+                          QStringLiteral("mount t \"/home/ann/Toolbox\""), QStringLiteral("C:")};
+    };
+    const Written w = write(c);
+    QVERIFY2(w.lines.contains(QStringLiteral("echo ok > T:\\AE.TXT")),
+             qPrintable(w.lines.join('\n')));
+    QVERIFY(!w.lines.contains(QStringLiteral("mount -z T"), Qt::CaseInsensitive));
+    QVERIFY(!w.lines.contains(QStringLiteral("copy z:\\mount.com c:\\")));
+    QCOMPARE(w.conf.problems.size(), 2);
+    const QString all = w.conf.problems.join(u'\n');
+    QVERIFY2(all.contains(QStringLiteral("Drive T: holds the Toolbox")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("\"copy z:\\mount.com c:\\\" was left out of the run: it "
+                                         "reaches DOSBox's own drive Z:")),
+             qPrintable(all));
+    QVERIFY(!all.contains(QStringLiteral("behind IF")));
 }
 
 void TestAutoexec::problemsAreToldBeforeTheRun()

@@ -1164,6 +1164,8 @@ std::unique_ptr<QWidget> mountDocumentDialog(int kind, int mode, bool programs, 
         = documents::initialMountChoice(request, QStringLiteral("svga_s3"), true, true, vv);
     initial.mode = mode;
     initial.geometry.use = kind == 1;
+    // With a Toolbox copy, so that its tick is shown too.
+    App.PathToToolbox[1] = QDir::temp().filePath(QStringLiteral("mv-gallery-toolbox"));
     return std::make_unique<documents::MountDocumentDialog>(request, initial, vv,
                                                             QStringLiteral("DOS Games"));
 }

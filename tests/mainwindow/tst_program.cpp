@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
@@ -32,11 +34,15 @@
 #include <QTest>
 
 #include <csignal>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "common/ProgramFixture.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/AppEvents.h"
+#include "data/GameRecordLayout.h"
 #include "data/GamesListReader.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
@@ -45,9 +51,16 @@
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/EmulatorFixtures.h"
 #include "emulator/EmulatorProcesses.h"
+#include "emulator/RunCommands.h"
+#include "entries/GameEntries.h"
 #include "mainwindow/ConfigFileForViewing.h"
+#include "mainwindow/GameInfoPage.h"
+#include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListRules.h"
+#include "mainwindow/GamesListWidget.h"
+#include "menus/MenuActions.h"
+#include "mounting/DriveFolderChoice.h"
 #include "mounting/MountTexts.h"
 #include "platform/SpecialFolders.h"
 #include "startup/DocumentHandOver.h"
@@ -236,6 +249,164 @@ private slots:
         QVERIFY(program.quitByCloseButton());
         QCOMPARE(fileBytes(gamesList()), listBytes);
         QCOMPARE(QFileInfo(gamesList()).lastModified(), listTime);
+    }
+
+    // A FILE_ID.DIZ with an endless line of block characters (one byte each in the file, three
+    // in the games list) taken in by the add-game wizard: the description keeps as much of the
+    // line as the list holds, the quit writes the list, and the second start reads every game.
+    void endlessDescriptionLineThroughTheWizard()
+    {
+        const QString folder = QDir::homePath() + QStringLiteral("/Games/BLOCKS");
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/GO.EXE"), "MZ"));
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/FILE_ID.DIZ"),
+                                  "Blocks\r\n" + QByteArray(400000, '\xDB') + "\r\nend\r\n"));
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        mounting::setFolderDialog([folder](const mounting::FolderRequest &) { return folder; });
+        auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
+        QVERIFY(lists);
+        const QModelIndex usersList = lists->model()->index(1, 0);
+        QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
+                          lists->visualRect(usersList).center());
+        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
+        auto *add = window.findChild<QAbstractButton *>(QStringLiteral("AddGmsBtn"));
+        QVERIFY(add && add->isEnabled());
+        QTest::mouseClick(add, Qt::LeftButton);
+        QWidget *wizard = nullptr;
+        QTRY_VERIFY((wizard = window.findChild<QWidget *>(QStringLiteral("AddGamesWndw"))));
+        const auto press = [&wizard](const char *name) {
+            auto *button = wizard->findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY2(button && button->isVisible() && button->isEnabled(), name);
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        };
+        press("AddGmsSwitchBtn1");
+        press("BrowseFldrButton1");
+        press("AddGmsSwitchBtn1");
+        auto *description = wizard->findChild<QAbstractButton *>(QStringLiteral("PgPnl6ChBox0"));
+        QVERIFY(description && description->isChecked());
+        press("AddGmsOkBtn0");
+        QTRY_VERIFY(!window.findChild<QWidget *>(QStringLiteral("AddGamesWndw")));
+        QVERIFY(App.NumberOfGames >= core::kFirstUserGameSlot);
+        QVERIFY(program.quitByCloseButton());
+        QVERIFY2(program.sink.messages.isEmpty(), qPrintable(program.sink.messages.join(u'\n')));
+
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        QVERIFY2(program.sink.messages.isEmpty(), qPrintable(program.sink.messages.join(u'\n')));
+        QVERIFY(!App.DontSaveGames);
+        qint64 added = -1;
+        for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot) {
+            if (slotAt(slot).GameTitle == QLatin1String("BLOCKS"))
+                added = slot;
+        }
+        QVERIFY(added >= core::kFirstUserGameSlot);
+        const GameSlot &game = slotAt(added);
+        QCOMPARE(game.GameDescription[0], QStringLiteral("Blocks"));
+        const QString kept = game.GameDescription[1].toString();
+        QCOMPARE(kept.size(), data::kLongestTextThatFits);
+        QVERIFY(
+            std::all_of(kept.cbegin(), kept.cend(), [](QChar c) { return c == QChar(0x2588); }));
+        QCOMPARE(game.GameDescription[2], QStringLiteral("end"));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A game added just before the program was killed is not in the list, but its profile folder
+    // was made: the next start removes such an empty folder that no game names, and keeps the
+    // folders of the games read and any folder that holds something.
+    void emptyProfileFolderOfALostGameGoesAtTheNextStart()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        const QString listed = slotAt(core::kFirstUserGameSlot).ProfilShortname.toString();
+        QVERIFY(!listed.isEmpty());
+        QVERIFY(program.quitByCloseButton());
+        const QString configurations = emulator::configurationsFolder();
+        const QString lost = configurations + QStringLiteral("/LOSTGAME");
+        const QString kept = configurations + QStringLiteral("/OWNFILES");
+        const QString listedFolder = configurations + u'/' + listed.toLower();
+        QVERIFY(QDir().mkpath(lost));
+        QVERIFY(mvtest::writeFile(kept + QStringLiteral("/CAPTURE.PNG"), "png"));
+        QDir(configurations + u'/' + listed).removeRecursively();
+        // Named in another letter case than the game's short name: still the game's.
+        QVERIFY(QDir().mkpath(listedFolder));
+
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        QVERIFY(!QFileInfo::exists(lost));
+        QVERIFY(QFileInfo::exists(kept + QStringLiteral("/CAPTURE.PNG")));
+        QVERIFY(QFileInfo(listedFolder).isDir());
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // With no game in the user's list, after its last game is removed and again after a restart,
+    // no page, menu item or dialog edits a game's values: nothing typed into the Game Info page
+    // lands anywhere, and the Graphics items that open a game's dialogs are not offered.
+    void emptyUsersListEditsNoGame()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        const auto checkNothingEditable = [&program](const char *when) {
+            MainWindow &window = *program.window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
+            auto *info = window.findChild<mainwindow::GameInfoPage *>();
+            QVERIFY(info);
+            QVERIFY2(info->shownSlot() < 0, when);
+            const std::vector<GameSlot> before = App.Games;
+            auto *publisher = info->findChild<QLineEdit *>(QStringLiteral("GameInfoField1"));
+            QVERIFY(publisher);
+            QVERIFY2(!publisher->isEnabled(), when);
+            // Typed all the same, as a test can: nothing reaches any slot.
+            Q_EMIT publisher->textEdited(QStringLiteral("Typed Publisher"));
+            for (int i = 1; i < 4; ++i) {
+                auto *edit = info->findChild<QPushButton *>(QStringLiteral("GmsinfoBtn%1").arg(i));
+                QVERIFY(edit);
+                QVERIFY2(!edit->isEnabled() || !edit->isVisibleTo(&window) || !info->isEnabled(),
+                         when);
+            }
+            auto *actions = window.findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+            QVERIFY(actions);
+            actions->refresh();
+            for (const char *key : {"GraphicsMenuitem1", "GraphicsMenuitem2", "GraphicsMenuitem3",
+                                    "GamesParametersMenu"}) {
+                QAction *action = actions->action(QString::fromLatin1(key));
+                QVERIFY2(action, key);
+                QVERIFY2(!action->isEnabled(),
+                         qPrintable(QString::fromLatin1(when) + u' ' + QString::fromLatin1(key)));
+            }
+            QVERIFY2(App.Games == before, when);
+        };
+
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
+        QVERIFY(lists);
+        const QModelIndex usersList = lists->model()->index(1, 0);
+        QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
+                          lists->visualRect(usersList).center());
+        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
+        auto *games = window.findChild<mainwindow::GamesListWidget *>();
+        QVERIFY(games);
+        QCOMPARE(games->filter()->rowCount(), 2);
+        int removed = 0;
+        for (qint64 slot = App.NumberOfGames; slot >= core::kFirstUserGameSlot; --slot) {
+            if (!entries::isRemovableGame(slot))
+                continue;
+            QVERIFY(entries::removeGame(slot, QStringLiteral("removed")));
+            games->refill();
+            ++removed;
+        }
+        QCOMPARE(removed, 2);
+        QCOMPARE(games->filter()->rowCount(), 0);
+        checkNothingEditable("after removing the last game");
+        QVERIFY(program.quitByCloseButton());
+
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        checkNothingEditable("after a restart");
+        QVERIFY(program.quitByCloseButton());
     }
 
     // The text size slider's largest steps: the games list's rows grow with the text and its
@@ -783,6 +954,89 @@ private slots:
         QCOMPARE(started.value("runDelay").toInt(), changed.value("runDelay").toInt());
         QCOMPARE(started.value("storedWidth").toInt(), changed.value("width").toInt());
         QCOMPARE(started.value("storedHeight").toInt(), changed.value("height").toInt());
+    }
+
+    // A document whose path is not valid UTF-8 (a folder named in Latin-1 by an old archive),
+    // given to the program as the system gives it: the bytes of the path. The program cannot
+    // name it to the system again, so it tells the user so, once, and starts all the same.
+    void documentPathNotInUtf8IsTold()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QByteArray folder = QFile::encodeName(scratch.path())
+            + "/Spiele\xDC"
+              "ber";
+        QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", QDir::homePath());
+        env.insert("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_PLUGIN_PATH", QStringLiteral(MV_DRIVER_PLUGINS));
+        env.insert("QT_QPA_GENERIC_PLUGINS", "morvalinthdriver");
+        env.insert("MV_DRIVER_REPORT", report);
+        env.insert("MV_DRIVER_SCENARIO", "message");
+        env.insert("LC_ALL", "C.UTF-8");
+        QList<QByteArray> environment;
+        for (const QString &entry : env.toStringList())
+            environment << QFile::encodeName(entry);
+        std::vector<char *> envp;
+        for (QByteArray &entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        QByteArray program = QFile::encodeName(QStringLiteral(MV_PROGRAM));
+        QByteArray argument = folder;
+        char *argv[] = {program.data(), argument.data(), nullptr};
+        // The child begins with the signals as a new program has them, whatever this test's
+        // process blocks or ignores.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t none;
+        sigemptyset(&none);
+        sigset_t terminate;
+        sigemptyset(&terminate);
+        sigaddset(&terminate, SIGTERM);
+        sigaddset(&terminate, SIGINT);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigdefault(&attributes, &terminate);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        pid_t pid = 0;
+        const int spawned
+            = ::posix_spawn(&pid, program.constData(), nullptr, &attributes, argv, envp.data());
+        posix_spawnattr_destroy(&attributes);
+        QCOMPARE(spawned, 0);
+        const auto finished = [&pid] {
+            int status = 0;
+            return ::waitpid(pid, &status, WNOHANG) == pid;
+        };
+        QJsonObject state;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object())
+                    .value("done")
+                    .toBool()
+                || state.contains("error"),
+            60000);
+        ::kill(pid, SIGTERM);
+        const bool ended = [&finished] {
+            QElapsedTimer waited;
+            waited.start();
+            while (!finished() && waited.elapsed() < 10000)
+                QTest::qWait(50);
+            return waited.elapsed() < 10000;
+        }();
+        if (!ended) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        QVERIFY2(!state.contains("error"), qPrintable(state.value("error").toString()));
+        QVERIFY2(ended, qPrintable(QString::fromUtf8(QJsonDocument(state).toJson())));
+        const QJsonArray messages = state.value("messages").toArray();
+        QCOMPARE(messages.size(), 1);
+        const QString told = messages.first().toString();
+        QVERIFY2(told.startsWith(startup::unnamableDocumentsText()), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Spiele")), qPrintable(told));
+        // The program started and shows its window as any other start.
+        QVERIFY(state.contains("listShown"));
     }
 
     // An opened games-list file (a backup copy, say) is not read itself: the user's games list is

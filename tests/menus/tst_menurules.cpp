@@ -37,6 +37,7 @@ void baseState(AppState &app, MenuSnapshot &view)
     app.Games[15].GameTitle = QStringLiteral("Tom & Jerry");
     app.Games[14].GameGenre = 3;
     app.Games[15].GameGenre = 7;
+    app.Games[14].Drivepathes[1] = QStringLiteral("~/Games/TOM");
     app.CurrentSelList = core::LeftBarList::UsersGames;
     app.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     app.EnableDOSMenus = true;
@@ -108,7 +109,23 @@ private Q_SLOTS:
              {"WndwMainMenuitem0", 1, 1, "Morvalinth"},
              {"ViewGmsFldrinFndrMenuitem", 0, 1, "Open 'Drive C:' in the file manager"},
              {"GenreListedMenuitem0", 1, -1, {}},
-             {"GenreListedMenuitem5", 0, -1, {}}});
+             {"GenreListedMenuitem5", 0, -1, {}},
+             {"GraphicsMenuitem1", 0, -1, {}},
+             {"GraphicsMenuitem2", 0, -1, {}},
+             {"GraphicsMenuitem3", 0, -1, {}},
+             {"GraphicsVgaMenuitem0", 0, -1, {}},
+             {"GamesParametersMenu", 0, -1, {}},
+             {"DrivesSubMenuitem3", 0, -1, {}}});
+        row("a games list whose rows do not include the slot still named",
+            [](AppState &, MenuSnapshot &v) {
+                v.selectedSlot = 1;
+                v.listRows = 0;
+            },
+            {{"GraphicsMenuitem1", 0, -1, {}}, {"GraphicsMenuitem3", 0, -1, {}}});
+        row("a user's game without a drive C folder",
+            [](AppState &a, MenuSnapshot &) { a.Games[14].Drivepathes[1].clear(); },
+            {{"ViewGmsFldrinFndrMenuitem", 0, 1, "Open 'Drive C:' in the file manager"},
+             {"GraphicsMenuitem1", 1, -1, {}}});
         row("remove button disabled: Delete",
             [](AppState &, MenuSnapshot &v) { v.removeButtonEnabled = false; },
             {{"AddGamesMenu1", 0, 1, "&Delete"}});

@@ -352,6 +352,40 @@ private Q_SLOTS:
         QVERIFY(sink.messages.isEmpty());
     }
 
+    // A batch file of DOS is in code page 437: its umlauts (0x80-0x9F among them) read as what
+    // DOS shows, so that a folder named with one is that folder, and an export of the lines as
+    // read gives the file's bytes back.
+    void autoexecCodePage437()
+    {
+        mvtest::RecordingSink sink;
+        QTemporaryDir dir;
+        const QByteArray bytes("@echo off\r\necho \x81"
+                               "ber \x84\x94\x99\xE1 \xDB\xB0\r\n"
+                               "cd \\SPIELE\\\x9A"
+                               "BER\r\n");
+        const QString file = dir.filePath(QStringLiteral("AUTOEXEC.BAT"));
+        QVERIFY(makeFile(file, bytes));
+        GameSlot game;
+        game.Drivepathes[1] = dir.path();
+        QCOMPARE(importAutoexecBat(game), AutoexecBatResult::Done);
+        QCOMPARE(game.Autoexec[1],
+                 QStringLiteral(u"echo \u00FCber \u00E4\u00F6\u00D6\u00DF "
+                                u"\u2588\u2591"));
+        QCOMPARE(game.Autoexec[2], QStringLiteral(u"cd \\SPIELE\\\u00DCBER"));
+        sink.answers = {0};
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
+        QCOMPARE(fileBytesOrMissing(file), bytes);
+        QVERIFY(sink.messages.isEmpty());
+
+        // What the code page cannot hold is written as DOS shows it: a question mark.
+        game.Autoexec[1] = QStringLiteral(u"echo 5 \u20AC");
+        sink.answers = {0};
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
+        QCOMPARE(fileBytesOrMissing(file),
+                 QByteArray("@echo off\r\necho 5 ?\r\ncd \\SPIELE\\\x9A"
+                            "BER\r\n"));
+    }
+
     void autoexecImportLongFile()
     {
         mvtest::RecordingSink sink;

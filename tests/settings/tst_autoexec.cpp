@@ -236,6 +236,36 @@ private Q_SLOTS:
         QCOMPARE(offers.dateTest, dateTest);
     }
 
+    // A Toolbox program or included game keeps no system-files letter and no custom date in its
+    // list: the editor does not offer them, under an emulator that takes both; a user's game is
+    // offered both.
+    void builtInEntriesAreNotOfferedWhatTheirListsCannotKeep_data()
+    {
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("Toolbox program") << qint64(1) << false;
+        QTest::newRow("included game") << qint64(13) << false;
+        QTest::newRow("user's game") << kSlot << true;
+    }
+    void builtInEntriesAreNotOfferedWhatTheirListsCannotKeep()
+    {
+        QFETCH(qint64, slot);
+        QFETCH(bool, offered);
+        const AutoexecOffers offers = autoexecOffers(dbxApp(), slot);
+        QCOMPARE(offers.systemDrive, offered);
+        QCOMPARE(offers.datePage, offered);
+        QCOMPARE(offers.versionPage, true);
+        App.Games.resize(std::max<std::size_t>(App.Games.size(), kSlot + 1));
+        App.Games[std::size_t(slot)].GameTitle = QStringLiteral("Entry");
+        App.LastPrefsTbVar[1] = 3;
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, slot, dbxApp());
+        QCOMPARE(dialog->findChild<QAction *>("AeTbDate")->isEnabled(), offered);
+        QCOMPARE(dialog->currentPage(), offered ? 3 : 0);
+        // The block stands on the path page, not the one shown: hidden or not on its own.
+        QCOMPARE(!dialog->findChild<QWidget *>("SystemDriveBlock")->isHidden(), offered);
+        delete dialog;
+    }
+
     void pageAndTextSize()
     {
         const AutoexecOffers none = autoexecOffers(mvtest::emulatorFacts("DOSBox", 65, "MB5"));
@@ -538,12 +568,42 @@ private Q_SLOTS:
         } else {
             QVERIFY(!guard.isNull());
             QCOMPARE(sink.messages.size(), 1);
-            if (!shown.isEmpty())
+            if (!shown.isEmpty()) {
                 QVERIFY2(sink.messages.first().contains(shown + u':'),
                          qPrintable(sink.messages.first()));
+                QVERIFY2(!sink.messages.first().contains(shown + QStringLiteral("::")),
+                         qPrintable(sink.messages.first()));
+            }
             QCOMPARE(App.Games[kSlot].DrivesLttrSysFiles, QStringLiteral("Z"));
             delete dialog;
         }
+    }
+
+    // The system-files letter stored is the Toolbox's, which the game mounts: runs keep the files
+    // on Z:, so OK judges the lines against Z: as the runs do. A line writing to the Toolbox drive
+    // is no line left out; the one that is, is told with its own reason.
+    void leftOutLinesJudgedAsRunsJudgeThem()
+    {
+        game().Drivepathes[1] = QStringLiteral("/games/alpha");
+        game().DrivesLttrSysFiles = QStringLiteral("T");
+        game().MountToolboxDoit = true;
+        App.MountToolboxasdrive = QStringLiteral("T:");
+        game().Autoexec[0] = QStringLiteral("echo ok > T:\\AE.TXT");
+        game().Autoexec[1] = QStringLiteral("mount d /etc");
+        mvtest::RecordingSink sink;
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
+        QPointer<AutoexecEditorDialog> guard(dialog);
+        dialog->findChild<QPushButton *>("AutoButton0")->click();
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(sink.messages.size(), 1);
+        const QString told = sink.messages.first();
+        QVERIFY2(told.startsWith(AutoeLinesLeftOutText()), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("mount d /etc (it would give DOS the system folder "
+                                              "\"/etc\")")),
+                 qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("AE.TXT")), qPrintable(told));
+        QVERIFY(!told.contains(QStringLiteral("mount a location")));
+        QCOMPARE(App.Games[kSlot].Autoexec[0], QStringLiteral("echo ok > T:\\AE.TXT"));
     }
 
     void storedPageAndFallback_data()

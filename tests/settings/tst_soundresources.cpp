@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
@@ -16,8 +18,10 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/Dialect.h"
+#include "core/Messages.h"
 #include "data/GamesListWriter.h"
 #include "mainwindow/PageHostWidget.h"
+#include "menus/IndicationWindow.h"
 #include "settings/sound/MidiPage.h"
 #include "settings/sound/MixerPage.h"
 #include "settings/sound/MixerSettingsDialog.h"
@@ -189,6 +193,44 @@ private Q_SLOTS:
             QCOMPARE(g.SndHDMA, qint64(6));
             QCOMPARE(g.Sndirq, qint64(7));
         }
+    }
+
+    // With the program's notes going to the indication window, as in the main window, the IRQ
+    // numbers that collide with the network functions are told there: a floating window, not a
+    // question, that closes as soon as the thumb moves on to a number without a note.
+    void irqNoteFloatsAndLeavesWithTheThumb()
+    {
+        mvtest::RecordingSink sink;
+        QWidget window;
+        window.show();
+        core::installNoteHandler([&window](const QString &text) {
+            App.ErrMsgVar = text;
+            menus::showPendingIndication(&window);
+        });
+        const auto removeHandler = qScopeGuard([] { core::installNoteHandler({}); });
+        slotAt(kGame).Sndirq = 5;
+        auto *dialog
+            = SoundIrqDmaDialog::openFor(&window, kGame, SoundCard::SoundBlaster, dosbox074());
+        QVERIFY(!menus::IndicationWindow::openWindow());
+        auto *irq = child<QSlider>(dialog, "IrqSlider");
+        irq->setValue(5);
+        QPointer<menus::IndicationWindow> note = menus::IndicationWindow::openWindow();
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        QVERIFY(!note->isModal());
+        QCOMPARE(note->text(), Sndirqwarn11text());
+        QVERIFY(Sndirqwarn11text().contains(QLatin1String("IPX network function (see Network "
+                                                          "settings)")));
+        irq->setValue(1);
+        QTRY_VERIFY(!note);
+        irq->setValue(0);
+        QTRY_VERIFY(menus::IndicationWindow::openWindow());
+        QCOMPARE(menus::IndicationWindow::openWindow()->text(), Sndirqwarn34text());
+        QVERIFY(sink.messages.isEmpty());
+        QVERIFY(sink.questions.isEmpty());
+        dialog->reject();
+        if (menus::IndicationWindow *left = menus::IndicationWindow::openWindow())
+            left->close();
     }
 
     void irqDmaResetAndWarnings()

@@ -205,7 +205,9 @@ private Q_SLOTS:
         QVERIFY(data::sizeGameSlots());
         const startup::GamesListChoice choice = startup::readUserGamesList();
         QVERIFY(choice.restoredFromCopy);
-        QVERIFY(sink.messages.contains(startup::gamesListRestoredText()));
+        // One message tells of the damage and of the restore.
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(sink.messages.first().startsWith(startup::gamesListRestoredFromCopyText()));
         QCOMPARE(App.NumberOfGames, 15);
         QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Copied"));
         QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Second"));

@@ -675,7 +675,15 @@ private Q_SLOTS:
         QVERIFY(choice.restoredFromCopy);
         QVERIFY(App.NumberOfGames > 0);
         QCOMPARE(App.Games[14].ProfilShortname, QStringLiteral("KEEN4"));
-        QVERIFY(sink.messages.contains(startup::gamesListRestoredText()));
+        // One message says what happened: where the list was damaged, and that its copy took its
+        // place.
+        QCOMPARE(sink.messages.size(), 1);
+        const QString told = sink.messages.first();
+        QVERIFY2(told.startsWith(startup::gamesListRestoredFromCopyText() + u'\n'),
+                 qPrintable(told));
+        QVERIFY(told.contains(QStringLiteral("Its second line does not hold a number of games.")));
+        QVERIFY(told.contains(QDir::toNativeSeparators(choice.damagedListKeptAs)));
+        QVERIFY(!told.contains(QStringLiteral("will not be saved")));
         // The list that could not be read is kept whole beside the restored one.
         QCOMPARE(fileBytes(choice.damagedListKeptAs), damaged);
         QVERIFY(fileBytes(gamesList()).startsWith("2\n"));

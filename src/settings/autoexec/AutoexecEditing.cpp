@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "core/Dialect.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
@@ -15,6 +17,34 @@ using core::EmulatorVariant;
 namespace settings {
 
 namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AutoexecEditing", text);
+}
+
+// Why a run leaves `line` out, in a few words to stand after it.
+QString leftOutReasonText(const mounting::LeftOutLine &line, const QString &systemDrive)
+{
+    switch (line.reason) {
+    case mounting::LeftOutReason::SystemLocation:
+        return line.link.isEmpty()
+            ? tr("it would give DOS the system folder \"%1\"").arg(line.location)
+            : tr("the link \"%1\" in the folder it mounts leads to the system folder \"%2\"")
+                  .arg(line.link, line.location);
+    case mounting::LeftOutReason::UnknownVariable:
+        return tr("it names a variable the lines above do not set");
+    case mounting::LeftOutReason::WritesHostFile:
+        return tr("it would have DOSBox write a file on this computer");
+    case mounting::LeftOutReason::NotPlain:
+        return tr("its drive command, CONFIG or SET runs behind IF, CALL, FOR or a pipe, or after "
+                  "a label a GOTO can return to");
+    case mounting::LeftOutReason::ReachesEmulatorDrive:
+        return tr("it reaches DOSBox's own drive %1: or one of its drive programs")
+            .arg(systemDrive.isEmpty() ? QStringLiteral("Z") : systemDrive.toUpper());
+    }
+    return {};
+}
 
 QStringList nonEmpty(const QStringList &lines)
 {
@@ -121,13 +151,31 @@ QStringList linesLeftOut(const QStringList &rows, const QString &home, const QSt
     const QStringList lines = storedRows(rows);
     QStringList refused;
     for (const mounting::LeftOutLine &line : mounting::ownLinesLeftOut(lines, home, systemDrive))
-        refused << lines.at(line.index);
+        refused << lines.at(line.index) + QStringLiteral(" (")
+                + leftOutReasonText(line, systemDrive) + u')';
     return refused;
 }
 
-AutoexecOffers autoexecOffers(const EmulatorFacts &facts)
+QString systemDriveOfRuns(const QString &letter, const GameSlot &game, const QStringList &rows,
+                          const QString &toolboxDrive, const EmulatorFacts &facts)
+{
+    if (!core::knowsShellCommand(facts, core::ShellCommand::MountZ)
+        || !systemDriveProblem(letter, game, rows, toolboxDrive).isEmpty()
+        || !systemDriveTakenByEmulator(letter, facts).isEmpty())
+        return {};
+    return shownSystemDrive(letter);
+}
+
+AutoexecOffers autoexecOffers(const EmulatorFacts &facts, qint64 slot)
 {
     AutoexecOffers offers;
+    if (slot >= core::kFirstToolboxSlot && slot <= core::kLastIncludedSlot) {
+        offers.versionPage = core::takesDosVersion(facts.vv);
+        offers.systemDrive = false;
+        offers.datePage = false;
+        offers.dateTest = false;
+        return offers;
+    }
     // DOSBox 0.65 has no VER SET; the configuration writer gives it none.
     offers.versionPage = core::takesDosVersion(facts.vv);
     offers.systemDrive = core::knowsShellCommand(facts, core::ShellCommand::MountZ);
@@ -227,7 +275,7 @@ QString systemDriveProblem(const QString &letter, const GameSlot &game, const QS
     if (shown.isEmpty())
         return AutoeSysDrvInvalidText();
     if (gameDriveLetters(game, rows, toolboxDrive).contains(shown))
-        return core::replacePlaceholder(AutoeSysDrvInUseText(), u"#DrvLtr", shown + u':');
+        return core::replacePlaceholder(AutoeSysDrvInUseText(), u"#DrvLtr", shown);
     return {};
 }
 
@@ -236,7 +284,7 @@ QString systemDriveTakenByEmulator(const QString &letter, const EmulatorFacts &f
     const QString shown = shownSystemDrive(letter);
     if (shown.isEmpty() || !core::emulatorOwnDriveLetters(facts).contains(shown))
         return {};
-    return core::replacePlaceholder(AutoeSysDrvInUseText(), u"#DrvLtr", shown + u':');
+    return core::replacePlaceholder(AutoeSysDrvInUseText(), u"#DrvLtr", shown);
 }
 
 QString toolboxDriveOfGame(qint64 slot, const GameSlot &game, const QString &toolboxDrive)

@@ -56,7 +56,8 @@ QStringList storedRows(const QStringList &rows);
 // The lines that runs leave out: those that would give DOS a location of the system, directly or
 // through a variable the lines above set, name a variable none of them set, have DOSBox write a
 // file of the computer, or use a drive command where it cannot be judged before the run.
-// `systemDrive` is the letter DOSBox's own drive moves to, if any.
+// `systemDrive` is the letter DOSBox's own drive moves to, if any. Each line is followed by the
+// reason it is left out.
 QStringList linesLeftOut(const QStringList &rows, const QString &home = {},
                          const QString &systemDrive = {});
 
@@ -68,7 +69,9 @@ struct AutoexecOffers
     bool datePage = true;
     bool dateTest = true;
 };
-AutoexecOffers autoexecOffers(const EmulatorFacts &facts);
+// The Toolbox programs and included games (`slot` 1 to 13) are offered neither a system-files
+// letter nor a custom date: their lists do not keep them, so they would last a session only.
+AutoexecOffers autoexecOffers(const EmulatorFacts &facts, qint64 slot = -1);
 
 // The page shown at opening: the stored page where its item is offered, else the lines page.
 int pageToShow(qint64 storedPage, const AutoexecOffers &offers);
@@ -97,6 +100,11 @@ QString systemDriveTakenByEmulator(const QString &letter, const EmulatorFacts &f
 // The Toolbox drive setting when the runs of the game in `slot` mount the Toolbox (the built-in
 // entries always, a user's game when it asks for it), else empty.
 QString toolboxDriveOfGame(qint64 slot, const GameSlot &game, const QString &toolboxDrive);
+// The letter runs give DOSBox's own drive for the stored `letter`: the letter itself where the
+// emulator can move its drive there and neither the game's drives (the Toolbox among them) nor
+// the emulator's own take it; empty where the files stay on Z:, as the run then says.
+QString systemDriveOfRuns(const QString &letter, const GameSlot &game, const QStringList &rows,
+                          const QString &toolboxDrive, const EmulatorFacts &facts);
 
 // The reported version as the three popups show it: major 1-8 (row major - 1), minor digits 0-9.
 // Empty or unreadable texts show 5.0.0; numbers outside the rows show the nearest row; a first

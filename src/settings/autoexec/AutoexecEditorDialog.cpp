@@ -462,7 +462,7 @@ void AutoexecEditorDialog::showFor(qint64 slot, const EmulatorFacts &facts)
 {
     m_slot = slot;
     m_facts = facts;
-    m_offers = autoexecOffers(facts);
+    m_offers = autoexecOffers(facts, slot);
     m_game
         = slot >= 0 && slot < static_cast<qint64>(App.Games.size()) ? App.Games[slot] : GameSlot();
     m_driveTouched = m_versionTouched = m_dateTouched = false;
@@ -588,8 +588,12 @@ void AutoexecEditorDialog::accept()
     AutoexecEdit edit;
     edit.systemDrive = m_game.DrivesLttrSysFiles.toString();
     readValue(edit);
-    const QStringList leftOut
-        = linesLeftOut(currentRows(), platform::homeFolder(), edit.systemDrive);
+    // Judged as the runs judge them: against the drive they give DOSBox's own files.
+    const QStringList rows = currentRows();
+    const QString systemDrive
+        = systemDriveOfRuns(edit.systemDrive, m_game, rows,
+                            toolboxDriveOfGame(m_slot, m_game, App.MountToolboxasdrive), m_facts);
+    const QStringList leftOut = linesLeftOut(rows, platform::homeFolder(), systemDrive);
     if (!leftOut.isEmpty())
         core::showMessage(AutoeLinesLeftOutText(), leftOut.join(core::lineBreak));
     ValueDialog::accept();

@@ -64,7 +64,7 @@ QString EditAutoeText() { return translate("Edit Autoexec.bat...", "EditAutoeTex
 QString OpenBatFileTitleText() { return translate("Open .BAT file", "OpenBatFileTitleText"); }
 QString AutoeSysDrvInvalidText() { return translate("The System Files drive-letter must be one letter from A to Y.", "AutoeSysDrvInvalidText"); }
 QString AutoeSysDrvInUseText() { return translate("The game already uses drive #DrvLtr: choose another System Files drive-letter.", "AutoeSysDrvInUseText"); }
-QString AutoeLinesLeftOutText() { return translate("These lines mount a location of the system. They stay stored, but runs leave them out:", "AutoeLinesLeftOutText"); }
+QString AutoeLinesLeftOutText() { return translate("Runs leave these lines out, for the reason given after each. They stay stored:", "AutoeLinesLeftOutText"); }
 // clang-format on
 
 QString monthName(int index)

@@ -13,6 +13,7 @@
 #include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "menus/IndicationWindow.h"
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
@@ -206,9 +207,14 @@ void SoundIrqDmaDialog::warnAboutIrq()
         return;
     m_warnedIrq = irq;
     const QString warning = irqWarning(irq);
+    // The note of the number passed stands only while the thumb is on it.
+    if (!m_shownWarning.isEmpty() && warning != m_shownWarning)
+        menus::withdrawIndication(m_shownWarning);
+    m_shownWarning = warning;
     if (warning.isEmpty())
         return;
-    core::showMessage(warning);
+    // A note beside the dialog, not a question: the thumb moves on without a click.
+    core::showNote(warning);
 }
 
 } // namespace settings

@@ -65,6 +65,8 @@ private:
     std::array<QLabel *, 9> m_subLabels {};
     QPushButton *m_reset;
     qint64 m_warnedIrq = -1;
+    // The note shown for the number the thumb is on; empty when none is.
+    QString m_shownWarning;
 };
 
 } // namespace settings

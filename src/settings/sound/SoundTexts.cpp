@@ -95,7 +95,7 @@ QString SndDmaSubtitleSblaster() { return text("Sound Blaster settings", "SndDma
 QString SndDmaSubtitleGUS() { return text("Gravis Ultrasound settings", "SndDmaSubtitleGUS"); }
 QString ResetDmaText() { return text("Reset IRQ && DMA settings", "ResetDmaText"); }
 QString Sndirqwarn34text() { return text("If you plan to use the Serial function (see Network settings), you should select another IRQ number, not 3 or 4.", "Sndirqwarn34text"); }
-QString Sndirqwarn11text() { return text("If you plan to use the IPQ network function (see 'Network), you should select another IRQ number, not 11.", "Sndirqwarn11text"); }
+QString Sndirqwarn11text() { return text("If you plan to use the IPX network function (see Network settings), you should select another IRQ number, not 11.", "Sndirqwarn11text"); }
 QString NosoundText() { return text("No Sound", "NosoundText"); }
 QString NoSoundDescrText() { return text("Check this to enable silent mode (see also 'nosound' in DOSBox configuration file), but sound is still emulated though.", "NoSoundDescrText"); }
 QString ResetMxrOtherSettingsText() { return text("Reset Mixer settings", "ResetMxrOtherSettingsText"); }

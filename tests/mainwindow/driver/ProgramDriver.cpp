@@ -11,6 +11,8 @@
 //             folder of MV_DRIVER_FOLDERS (separated by
 //             '|'), each given a setting of its own on the memory or the mixer page.
 //   "report"  only what the program shows once it has started.
+//   "message" the same, and every message box shown on the way is read into "messages" and
+//             closed with its OK.
 // Either ends with "done" true and what the program holds: the titles the user's list shows, each
 // game's record as the games list stores it ("written"), the settings the scenario changes, the
 // preferences and the main window's icon.
@@ -33,6 +35,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
@@ -111,6 +114,7 @@ public:
     {
         m_report = qEnvironmentVariable("MV_DRIVER_REPORT");
         const QString scenario = qEnvironmentVariable("MV_DRIVER_SCENARIO");
+        m_answersMessages = scenario == QLatin1String("message");
         waitForStart();
         if (scenario == QLatin1String("change"))
             change(qEnvironmentVariable("MV_DRIVER_FOLDERS").split(u'|', Qt::SkipEmptyParts));
@@ -131,6 +135,8 @@ private:
 
     void tick()
     {
+        if (m_answersMessages)
+            answerMessage();
         if (m_busy || m_step >= m_steps.size())
             return;
         m_busy = true;
@@ -150,6 +156,21 @@ private:
             m_step = m_steps.size();
         }
         m_busy = false;
+    }
+
+    // Reads the message box shown, if one is, and closes it as its OK does.
+    void answerMessage()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(top);
+            if (!box || !box->isVisible() || box->objectName() != QLatin1String("MessageBox"))
+                continue;
+            QJsonArray messages = m_state.value(QStringLiteral("messages")).toArray();
+            messages.append(box->text() + u'\n' + box->informativeText());
+            m_state[QStringLiteral("messages")] = messages;
+            write();
+            box->done(QMessageBox::Ok);
+        }
     }
 
     void write()
@@ -390,6 +411,7 @@ private:
     QElapsedTimer m_stepTime;
     qint64 m_before = 0;
     bool m_busy = false;
+    bool m_answersMessages = false;
 };
 
 } // namespace
