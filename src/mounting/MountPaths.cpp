@@ -67,12 +67,15 @@ qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use)
     // Measured by the byte length of the full path with Debian's DOSBox 0.74-3, DOSBox-X
     // 2023.03.31 and DOSBox Staging 0.80.1: the shortest path that aborts the emulator ("buffer
     // overflow detected", a segmentation fault), on 0.74-3's disk images the shortest after which
-    // none of its start-up commands run. The other builds count as 0.74.
+    // none of its start-up commands run. Staging mounts longer folders but reads no file whose
+    // host path reaches 512 bytes: a folder leaves room for an 8.3 name below it. Its images
+    // abort it from about 3807 bytes, a mark that moves with the rest of the command; they stay
+    // well below it. The other builds count as 0.74.
     switch (core::familyOf(emulator)) {
     case core::EmulatorFamily::DOSBoxX:
         return use == PathUse::Folder ? 277 : use == PathUse::CdImage ? 252 : 253;
     case core::EmulatorFamily::Staging:
-        return use == PathUse::Folder ? 3820 : use == PathUse::CdImage ? 3813 : 3807;
+        return use == PathUse::Folder ? 499 : 3746;
     default:
         return use == PathUse::Folder ? 239 : use == PathUse::CdImage ? 247 : 3938;
     }

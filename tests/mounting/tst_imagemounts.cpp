@@ -461,10 +461,9 @@ private Q_SLOTS:
         // the standard profile's own drive C mounts.
         startMountLines(w.state);
         addBaseDriveC(w.state, w.in);
-        QCOMPARE(w.state.lines,
-                 mountType == 0 ? QStringList {"mount c \"/home/ann/DOS Games\"",
-                                               "mount c \"/home/ann/DOS-ovl\" -t overlay"}
-                                : expected);
+        const QStringList whenTicked {"mount c \"/home/ann/DOS Games\"",
+                                      "mount c \"/home/ann/DOS-ovl\" -t overlay"};
+        QCOMPARE(w.state.lines, mountType == 0 ? whenTicked : expected);
     }
 };
 

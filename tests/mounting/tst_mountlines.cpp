@@ -531,23 +531,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("use");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected"); // empty: refused, and told
-        const auto rows
-            = [](const char *name, const EmulatorFacts &facts, PathUse use, qsizetype limit) {
-                  const QString fits = pathOfLength(limit - 1);
-                  QTest::addRow("%s: %d bytes", name, int(limit - 1))
-                      << facts << int(use) << fits << QStringLiteral("\"") + fits + QStringLiteral("\"");
-                  QTest::addRow("%s: %d bytes", name, int(limit))
-                      << facts << int(use) << pathOfLength(limit) << QString();
-              };
+        const auto rows = [](const char *name, const EmulatorFacts &facts, PathUse use,
+                             qsizetype limit) {
+            const QString fits = pathOfLength(limit - 1);
+            QTest::addRow("%s: %d bytes", name, int(limit - 1))
+                << facts << int(use) << fits << QStringLiteral("\"") + fits + QStringLiteral("\"");
+            QTest::addRow("%s: %d bytes", name, int(limit))
+                << facts << int(use) << pathOfLength(limit) << QString();
+        };
         rows("0.74 folder", dosbox074(), PathUse::Folder, 239);
         rows("0.74 CD image", dosbox074(), PathUse::CdImage, 247);
         rows("0.74 disk image", dosbox074(), PathUse::DiskImage, 3938);
         rows("DOSBox-X folder", dosboxX(), PathUse::Folder, 277);
         rows("DOSBox-X CD image", dosboxX(), PathUse::CdImage, 252);
         rows("DOSBox-X disk image", dosboxX(), PathUse::DiskImage, 253);
-        rows("Staging folder", staging(), PathUse::Folder, 3820);
-        rows("Staging CD image", staging(), PathUse::CdImage, 3813);
-        rows("Staging disk image", staging(), PathUse::DiskImage, 3807);
+        rows("Staging folder", staging(), PathUse::Folder, 499);
+        rows("Staging CD image", staging(), PathUse::CdImage, 3746);
+        rows("Staging disk image", staging(), PathUse::DiskImage, 3746);
         QTest::newRow("DOSBox-X folder ending in a blank")
             << dosboxX() << int(PathUse::Folder) << "/games/Quest "
             << "\"/games/Quest /\"";
