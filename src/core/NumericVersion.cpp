@@ -28,6 +28,17 @@ void updateNumericVersionForBoxer()
     }
 }
 
+qint64 numericVersionOfText(const QString &text, qint64 latest)
+{
+    const QString trimmed = text.trimmed();
+    const bool number = !trimmed.isEmpty()
+        && (trimmed.front().isDigit()
+            || (trimmed.size() > 1 && trimmed.front() == QLatin1Char('-')
+                && trimmed.at(1).isDigit()));
+    const qint64 value = leadingInteger(trimmed);
+    return !number || isUnreadVersion(value) ? latest : value;
+}
+
 void updateNumericVersion()
 {
     const EmulatorVariant name = App.CurrentDOSbName;
@@ -37,7 +48,7 @@ void updateNumericVersion()
         || name == EmulatorVariant::Staging) {
         // Staging too: a value left by another variant (0 on a fresh start) would write its
         // files as for a DOSBox older than 0.65, without keyboard layout, CPU type or secure mode.
-        App.vv = leadingInteger(App.dosboxversion[1]);
+        App.vv = numericVersionOfText(App.dosboxversion[1], App.DosbVersionLatest);
     } else if (name == EmulatorVariant::Boxer) {
         updateNumericVersionForBoxer();
     } else if (name == EmulatorVariant::Vadi) {
@@ -45,7 +56,7 @@ void updateNumericVersion()
             || App.VadiVersion == QLatin1String("2014-1-27"))
             App.vv = 74;
     } else if (name == EmulatorVariant::DbLv) {
-        App.vv = leadingInteger(App.DbLvVersion);
+        App.vv = numericVersionOfText(App.DbLvVersion, App.DosbVersionLatest);
     }
     if (isUnreadVersion(App.vv))
         App.vv = App.DosbVersionLatest;

@@ -6,7 +6,9 @@
 // Two kinds of rule meet here, and each predicate keeps its own. The generations tell the old
 // releases apart by equality with their numbers (65, 70, 71, 72, 73, 74): anything else, 0 (a
 // version that could not be read) included, counts as the newest. The other rules compare with a
-// threshold, and there 0 falls below it.
+// threshold, and there 0 falls below it, but for secure mode, the keyboard layout and the CPU
+// type: a version that is not known still gets them, as the preferences offer them to it (secure
+// mode above all keeps a game's own lines from reaching the host's folders).
 
 #include <QtGlobal>
 
@@ -125,10 +127,11 @@ constexpr bool takesFixedCycles(qint64 vv)
 {
     return !before073(vv);
 }
-// Secure mode is offered in the preferences from 0.73 on.
+// Secure mode is offered in the preferences wherever the runs switch it on.
+constexpr bool takesSecureMode(qint64 vv);
 constexpr bool offersSecureMode(qint64 vv)
 {
-    return !before073(vv);
+    return takesSecureMode(vv);
 }
 // Hercules colours cycle from 0.74 on.
 constexpr bool cyclesHerculesColours(qint64 vv)
@@ -160,7 +163,7 @@ constexpr bool needsBootForFloppyImages(qint64 vv)
 // [dos] keyboardlayout and the keyb command, and VER SET: after 0.65.
 constexpr bool takesKeyboardLayout(qint64 vv)
 {
-    return vv > 65;
+    return vv > 65 || vv == 0;
 }
 constexpr bool takesDosVersion(qint64 vv)
 {
@@ -180,11 +183,11 @@ constexpr bool mixerFallsBackTo22050(qint64 vv)
 // [sblaster] oplemu.
 constexpr bool takesSecureMode(qint64 vv)
 {
-    return vv > 72;
+    return vv > 72 || vv == 0;
 }
 constexpr bool takesCpuType(qint64 vv)
 {
-    return vv > 72;
+    return vv > 72 || vv == 0;
 }
 constexpr bool takesOplEmu(qint64 vv)
 {

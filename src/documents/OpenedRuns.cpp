@@ -147,6 +147,32 @@ QString quotedDosPath(const QString &path, QString *problem)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString quotedDrivePath(const QString &path, mounting::PathUse use, QString *problem)
+{
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    QString withoutTabs = path;
+    withoutTabs.remove(QLatin1Char('\t'));
+    if (const QString character = mounting::unreadableCharacter(withoutTabs, use, facts);
+        !character.isEmpty()) {
+        if (problem)
+            *problem = tr("DOSBox cannot take a path that holds %1:").arg(character)
+                + QLatin1Char('\n') + core::toSingleLine(path);
+        return {};
+    }
+    const QString form = mounting::mountableForm(path, use, facts);
+    const qint64 limit = mounting::pathLengthLimit(facts, use);
+    if (limit > 0 && form.toUtf8().size() >= limit) {
+        if (problem)
+            *problem
+                = tr("The path is too long for this DOSBox (%1 bytes; it takes fewer than %2):")
+                      .arg(form.toUtf8().size())
+                      .arg(limit)
+                + QLatin1Char('\n') + core::toSingleLine(path);
+        return {};
+    }
+    return quotedDosPath(form, problem);
+}
+
 QString openedRunCdLetter()
 {
     if (!App.Games.empty()) {
@@ -161,7 +187,7 @@ QString openedRunCdLetter()
 QStringList folderRunCommands(const QString &folder, bool writable, bool windows,
                               const MountChoice &choice, const QString &cdLetter, QString *problem)
 {
-    const QString quoted = quotedDosPath(folder, problem);
+    const QString quoted = quotedDrivePath(folder, mounting::PathUse::Folder, problem);
     if (quoted.isEmpty())
         return {};
     QStringList commands;
@@ -192,7 +218,11 @@ QStringList folderRunCommands(const QString &folder, bool writable, bool windows
 QStringList imageRunCommands(const QString &image, const MountChoice &choice,
                              const QString &cdLetter, QString *problem)
 {
-    const QString quoted = quotedDosPath(image, problem);
+    const QString quoted = quotedDrivePath(
+        image,
+        choice.kind == FloppyImage || choice.kind == HardDiskImage ? mounting::PathUse::DiskImage
+                                                                   : mounting::PathUse::CdImage,
+        problem);
     if (quoted.isEmpty())
         return {};
     QStringList commands;

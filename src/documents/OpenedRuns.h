@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "documents/MountChoices.h"
+#include "mounting/MountPaths.h"
 
 namespace emulator {
 class EmulatorRun;
@@ -21,6 +22,10 @@ namespace documents {
 // A path as it stands quoted in a DOS command: "%" doubled. Empty, with `problem` set, when DOSBox
 // cannot take it (a double quote, a line break or another control character than a tab in it).
 QString quotedDosPath(const QString &path, QString *problem);
+// The same for a path mounted as a drive of kind `use` by the emulator chosen now: also empty,
+// with `problem` set, when that emulator cannot read it there or it is too long for it. A
+// folder's path is in the form the emulator mounts it (mounting::mountableForm).
+QString quotedDrivePath(const QString &path, mounting::PathUse use, QString *problem);
 
 // The start commands of an opened folder: its mount as drive C (writable) or as a CD-ROM drive
 // under `cdLetter`, the change to it, the Windows 3.x start (drive C only) and the command of the

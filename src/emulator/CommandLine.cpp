@@ -4,6 +4,8 @@
 
 #include "core/App.h"
 #include "core/DesktopOpening.h"
+#include "core/Dialect.h"
+#include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
@@ -86,7 +88,15 @@ CommandLine executableForCurrentVariant()
         return vadiCommandLine();
     if (variant == EmulatorVariant::Staging)
         return stagingCommandLine();
-    return dosboxCommandLine();
+    CommandLine line = dosboxCommandLine();
+    // Started without a configuration file of its own, DOSBox-X asks on its input for a working
+    // folder; with nothing to read there it asks again without end and never reaches DOS. Every
+    // run, help and list of it gets the switch that leaves the question out (builds that predate
+    // it only warn of an unknown option).
+    if (line.canStart()
+        && core::familyOf(EmulatorFacts::fromApp()) == core::EmulatorFamily::DOSBoxX)
+        line.arguments << QStringLiteral("-nopromptfolder");
+    return line;
 }
 
 bool isWrapperVariant(EmulatorVariant variant)

@@ -263,35 +263,51 @@ void ConsoleWindow::showRun(EmulatorRun *run)
     if (m_run)
         m_run->disconnect(this);
     m_run = run;
-    m_shownLength = 0;
+    m_shownEnd = 0;
     m_output->clear();
     if (!run)
         return;
-    connect(run, &EmulatorRun::outputChanged, this, &ConsoleWindow::refreshOutput);
+    connect(run, &EmulatorRun::outputChanged, this, &ConsoleWindow::refreshSoon);
     connect(run, &EmulatorRun::ended, this, &ConsoleWindow::runEnded);
     refreshOutput();
     if (run->hasEnded())
         runEnded();
 }
 
+void ConsoleWindow::refreshSoon()
+{
+    // An emulator that prints without end would otherwise have the text redrawn for every piece
+    // and keep the window from answering.
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(100, this, &ConsoleWindow::refreshOutput);
+}
+
 void ConsoleWindow::refreshOutput()
 {
+    m_refreshPending = false;
     if (!m_run)
         return;
-    const QString output = m_run->output();
-    if (output.size() == m_shownLength)
+    const qint64 end = m_run->outputEnd();
+    if (end == m_shownEnd)
         return;
+    const QString output = m_run->output();
+    const qint64 kept = end - output.size();
     QScrollBar *bar = m_output->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
-    if (output.size() > m_shownLength && m_shownLength > 0
-        && output.size() < EmulatorRun::kMaxOutput) {
+    // The window shows the last quarter of a megabyte at most: new text goes below what is
+    // shown while both fit, else the end is shown anew.
+    constexpr qint64 kShown = EmulatorRun::kMaxOutput / 4;
+    if (m_shownEnd > 0 && m_shownEnd >= kept && m_shownEnd < end
+        && m_output->document()->characterCount() + (end - m_shownEnd) <= kShown) {
         QTextCursor cursor(m_output->document());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(output.mid(m_shownLength));
+        cursor.insertText(output.mid(m_shownEnd - kept));
     } else {
-        m_output->setPlainText(output);
+        m_output->setPlainText(output.right(kShown));
     }
-    m_shownLength = output.size();
+    m_shownEnd = end;
     if (atEnd)
         bar->setValue(bar->maximum());
 }

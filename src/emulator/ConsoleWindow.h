@@ -91,6 +91,7 @@ private:
     void updateLeastSize();
     void storeCloseSetting();
     void refreshOutput();
+    void refreshSoon();
     void runEnded();
 
     QPlainTextEdit *m_output = nullptr;
@@ -102,7 +103,8 @@ private:
     QTimer *m_checkTimer = nullptr;
 
     QPointer<emulator::EmulatorRun> m_run;
-    qsizetype m_shownLength = 0;
+    qint64 m_shownEnd = 0; // how far into the run's output the text goes
+    bool m_refreshPending = false;
     bool m_opened = false;
 };
 

@@ -37,6 +37,8 @@ EmulatorRun::~EmulatorRun()
     // emulator goes with it (a QProcess cannot leave its child behind), asked politely first.
     if (m_process && m_process->state() != QProcess::NotRunning) {
         m_process->disconnect(this);
+        // Nobody reads it any more: while it is waited for, what it prints is dropped.
+        m_process->closeReadChannel(QProcess::StandardOutput);
         m_process->terminate();
         if (!m_process->waitForFinished(3000)) {
             m_process->kill();
@@ -127,17 +129,27 @@ void EmulatorRun::readOutput()
 {
     if (!m_process)
         return;
-    const QByteArray bytes = m_process->readAllStandardOutput();
-    if (bytes.isEmpty())
+    // A character takes at most four bytes: more than that many waiting can only push what is
+    // read now out of the tail again, so it is skipped.
+    constexpr qint64 kMaxBytes = 4 * kMaxOutput;
+    const qint64 waiting = m_process->bytesAvailable();
+    if (waiting <= 0)
         return;
-    appendOutput(m_decoder.decode(bytes));
+    if (waiting > kMaxBytes) {
+        m_process->skip(waiting - kMaxBytes);
+        m_decoder.resetState();
+        m_outputEnd += waiting - kMaxBytes;
+    }
+    appendOutput(m_decoder.decode(m_process->read(kMaxBytes)));
     Q_EMIT outputChanged();
 }
 
 void EmulatorRun::appendOutput(const QString &text)
 {
     m_output += text;
-    if (m_output.size() > kMaxOutput)
+    m_outputEnd += text.size();
+    // Cut now and then, not at every piece: a flood comes in small pieces.
+    if (m_output.size() > 2 * kMaxOutput)
         m_output.remove(0, m_output.size() - kMaxOutput);
 }
 

@@ -51,10 +51,14 @@ public:
     bool isRunning() const { return m_state == State::Starting || m_state == State::Running; }
     bool hasEnded() const { return m_state == State::Finished || m_state == State::FailedToStart; }
 
-    // Everything the emulator has written so far, standard output and error together. Only the
-    // last kMaxOutput characters are kept.
+    // What the emulator has written so far, standard output and error together: its end, at
+    // least the last kMaxOutput characters and at most twice as many. An emulator caught in a
+    // loop prints without end; what lies before that tail is dropped, most of it unread.
     QString output() const { return m_output; }
     static constexpr qsizetype kMaxOutput = 1 << 20;
+    // How far the emulator has written in all, in characters (a piece skipped unread counts by
+    // its bytes): output() ends there.
+    qint64 outputEnd() const { return m_outputEnd; }
 
     int exitCode() const { return m_exitCode; }
     bool crashed() const { return m_crashed; }
@@ -90,6 +94,7 @@ private:
     QStringDecoder m_decoder {QStringDecoder::System};
     State m_state = State::NotStarted;
     QString m_output;
+    qint64 m_outputEnd = 0;
     int m_exitCode = -1;
     bool m_crashed = false;
     bool m_quitRequested = false;

@@ -66,10 +66,7 @@ CommandLine anotherGameCommandLine()
     const QString machine = machineArgument(slot.machinetype.toString(), facts);
     if (!machine.isEmpty())
         line.arguments << QStringLiteral("-machine") << machine;
-    if (slot.frameskip > 0)
-        addCommand(line,
-                   QStringLiteral("Frameskip=")
-                       + QString::number(std::min<qint64>(slot.frameskip, 10)));
+    addCommand(line, frameskipCommand(facts, slot.frameskip));
     if (core::takesSecureMode(App.vv) && App.Securemode)
         line.arguments << QStringLiteral("-securemode");
     if (slot.startmapper)

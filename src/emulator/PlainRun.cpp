@@ -98,7 +98,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
     const GameSlot &standard = App.Games[0];
 
     if (!App.BaseDrivecName.isEmpty() && App.IncludeCinPlainDOSbox) {
-        mounting::addMainVolume(taker.scratch, in);
+        mounting::addBaseDriveC(taker.scratch, in);
         if (taker.take() > 0 && !vadi)
             addCommand(line, QStringLiteral("c:"));
     }
@@ -129,10 +129,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
             line.arguments << QStringLiteral("-startmapper");
         if (core::takesSecureMode(App.vv) && App.Securemode)
             line.arguments << QStringLiteral("-securemode");
-        if (standard.frameskip > 0)
-            addCommand(line,
-                       QStringLiteral("Frameskip=")
-                           + QString::number(std::min<qint64>(standard.frameskip, 10)));
+        addCommand(line, frameskipCommand(facts, standard.frameskip));
         const core::LanguageFile language = core::findLanguageFile();
         if (language.langexists)
             line.arguments << QStringLiteral("-lang") << language.fullPath;

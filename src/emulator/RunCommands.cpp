@@ -113,11 +113,37 @@ QString keyboardCommand(const GameSlot &standard, const EmulatorFacts &facts, bo
     if (!core::keybHasLayout(facts, code))
         code = QStringLiteral("us");
     const QString command = keyboardCommand(standard.KbdLayoutlistindex, facts.vv, code, vadiLine);
+    if (command.startsWith(QLatin1String("keyboardlayout="), Qt::CaseInsensitive))
+        return vadiLine ? command : settingCommand(facts, QStringLiteral("dos"), command);
     if (command != QStringLiteral("keyb ") + code)
         return command;
     const QString loading = settings::keybCommandForLayout(
         standard.kbdlayout.toString(), standard.KbdLayoutNmbr, code, {}, false, facts);
     return loading.isEmpty() ? command : loading;
+}
+
+QString settingCommand(const EmulatorFacts &facts, const QString &section,
+                       const QString &assignment)
+{
+    if (assignment.isEmpty())
+        return {};
+    if (core::familyOf(facts) != core::EmulatorFamily::DOSBoxX)
+        return assignment;
+    return QStringLiteral("config -set ") + section + QLatin1Char(' ') + assignment.toLower();
+}
+
+bool takesFrameskip(const EmulatorFacts &facts)
+{
+    return core::confKey(facts, QStringLiteral("render"), QStringLiteral("frameskip")).known;
+}
+
+QString frameskipCommand(const EmulatorFacts &facts, qint64 frameskip)
+{
+    if (frameskip <= 0 || !takesFrameskip(facts))
+        return {};
+    return settingCommand(facts, QStringLiteral("render"),
+                          QStringLiteral("Frameskip=")
+                              + QString::number(std::min<qint64>(frameskip, 10)));
 }
 
 QString machineArgument(const QString &machine, const EmulatorFacts &facts)

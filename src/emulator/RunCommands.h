@@ -40,9 +40,22 @@ QString folderMountCommand(const QString &letter, const QString &storedFolder,
 QString keyboardCommand(qint64 mode, qint64 vv, const QString &code, bool vadiLine = false);
 // The same for the standard profile `standard` on the emulator `facts`: its layout as the
 // emulator loads it ("keyb fo 850" where Staging's "keyb" takes fo only with a code page), US for
-// a layout the emulator has no file for.
+// a layout the emulator has no file for; a "keyboardlayout=" setting in the form the emulator's
+// shell takes (settingCommand).
 QString keyboardCommand(const GameSlot &standard, const EmulatorFacts &facts,
                         bool vadiLine = false);
+
+// A setting given at the DOS prompt as `assignment` ("Frameskip=5"): as it is where the shell takes
+// a key and its value as a command, "config -set <section> frameskip=5" on DOSBox-X, whose shell
+// takes none. Empty for an empty assignment.
+QString settingCommand(const EmulatorFacts &facts, const QString &section,
+                       const QString &assignment);
+
+// Whether the emulator has a frame skip (DOSBox Staging has none from 0.80 on).
+bool takesFrameskip(const EmulatorFacts &facts);
+// The frame skip of a run without a configuration file of its own, at most 10; empty for none and
+// for an emulator that has no frame skip.
+QString frameskipCommand(const EmulatorFacts &facts, qint64 frameskip);
 
 // The machine given with "-machine": versions 0.65 and 0.70 to 0.72 know "vga" and no SVGA types,
 // later ones call plain VGA "vgaonly". A value the emulator does not take becomes its default.

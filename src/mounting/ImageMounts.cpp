@@ -78,7 +78,8 @@ QStringList quotedImages(MountState &state, const MountInputs &in, int drive,
     const QString folder = game.ImgMntPathname[static_cast<std::size_t>(drive)].toString();
     QStringList quoted;
     for (const QString &name : names) {
-        const QString q = quotedPath(folder + QLatin1Char('/') + name, PathUse::Image,
+        const QString q = quotedPath(folder + QLatin1Char('/') + name,
+                                     drive >= 3 ? PathUse::CdImage : PathUse::DiskImage,
                                      driveName(game, drive), in, state);
         if (!q.isEmpty())
             quoted << q;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "core/Dialect.h"
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
 #include "mounting/MountInputs.h"
@@ -48,13 +49,44 @@ QString unreadableCharacter(const QString &path)
     return {};
 }
 
-qint64 folderPathLimit(const EmulatorFacts &emulator)
+QString unreadableCharacter(const QString &path, PathUse use, const EmulatorFacts &emulator)
 {
-    // Measured with Debian's DOSBox 0.74-3: a folder path of 239 bytes aborts the emulator.
-    // DOSBox-X and DOSBox Staging handle long paths.
-    if (emulator.variant == EmulatorVariant::Staging || isDosboxX(emulator.variant))
-        return 0;
-    return 239;
+    if (const QString character = unreadableCharacter(path); !character.isEmpty())
+        return character;
+    if (core::familyOf(emulator) != core::EmulatorFamily::DOSBoxX)
+        return {};
+    if (path.contains(QLatin1Char('\\')))
+        return tr("a backslash");
+    if (use != PathUse::Folder && path.endsWith(QLatin1Char(' ')))
+        return tr("a blank at its end");
+    return {};
+}
+
+qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use)
+{
+    // Measured by the byte length of the full path with Debian's DOSBox 0.74-3, DOSBox-X
+    // 2023.03.31 and DOSBox Staging 0.80.1: the shortest path that aborts the emulator ("buffer
+    // overflow detected", a segmentation fault), on 0.74-3's disk images the shortest after which
+    // none of its start-up commands run. Staging mounts longer folders but reads no file whose
+    // host path reaches 512 bytes: a folder leaves room for an 8.3 name below it. Its images
+    // abort it from about 3807 bytes, a mark that moves with the rest of the command; they stay
+    // well below it. The other builds count as 0.74.
+    switch (core::familyOf(emulator)) {
+    case core::EmulatorFamily::DOSBoxX:
+        return use == PathUse::Folder ? 277 : use == PathUse::CdImage ? 252 : 253;
+    case core::EmulatorFamily::Staging:
+        return use == PathUse::Folder ? 499 : 3746;
+    default:
+        return use == PathUse::Folder ? 239 : use == PathUse::CdImage ? 247 : 3938;
+    }
+}
+
+QString mountableForm(const QString &path, PathUse use, const EmulatorFacts &emulator)
+{
+    if (use == PathUse::Folder && path.endsWith(QLatin1Char(' '))
+        && core::familyOf(emulator) == core::EmulatorFamily::DOSBoxX)
+        return path + QLatin1Char('/');
+    return path;
 }
 
 QString quotedPath(const QString &stored, PathUse use, const QString &drive, const MountInputs &in,
@@ -69,22 +101,24 @@ QString quotedPath(const QString &stored, PathUse use, const QString &drive, con
                               .arg(drive, stored);
         return {};
     }
-    if (const QString character = unreadableCharacter(path); !character.isEmpty()) {
+    if (const QString character = unreadableCharacter(path, use, in.emulator);
+        !character.isEmpty()) {
         state.problems << tr("Drive %1 was not mounted: the path \"%2\" holds %3, which DOSBox "
                              "cannot read in a drive command.")
                               .arg(drive, core::toSingleLine(path), character);
         return {};
     }
-    const qint64 limit = use == PathUse::Folder ? folderPathLimit(in.emulator) : 0;
-    if (limit > 0 && path.toUtf8().size() >= limit) {
+    const QString form = mountableForm(path, use, in.emulator);
+    const qint64 limit = pathLengthLimit(in.emulator, use);
+    if (limit > 0 && form.toUtf8().size() >= limit) {
         state.problems << tr("Drive %1 was not mounted: the path \"%2\" is too long for this "
                              "DOSBox (%3 bytes; it takes fewer than %4).")
                               .arg(drive, path)
-                              .arg(path.toUtf8().size())
+                              .arg(form.toUtf8().size())
                               .arg(limit);
         return {};
     }
-    QString escaped = path;
+    QString escaped = form;
     escaped.replace(QLatin1Char('%'), QLatin1String("%%"));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }

@@ -17,9 +17,9 @@ struct MountState;
 
 struct MountInputs;
 
-// What the host path names: a folder mounted as a drive (DOSBox 0.74-3 crashes on long folder
-// paths) or a disk image.
-enum class PathUse { Folder, Image };
+// What the host path names: a folder mounted as a drive, a floppy or hard-disk image, or a CD
+// image. Each has its own length at which an emulator aborts.
+enum class PathUse { Folder, DiskImage, CdImage };
 
 using platform::fullHostPath;
 
@@ -38,9 +38,17 @@ QString quotedDriveCPath(const QString &stored, const MountInputs &in, MountStat
 // "a line break", "a control character"), or empty.
 QString unreadableCharacter(const QString &path);
 
-// A folder path of this many bytes or more makes the emulator crash when it is mounted; 0 for no
-// known limit.
-qint64 folderPathLimit(const EmulatorFacts &emulator);
+// The same for a path given to the emulator as `use`: DOSBox-X also reads a backslash as a slash
+// and drops a blank at the end of an image's path ("a backslash", "a blank at its end").
+QString unreadableCharacter(const QString &path, PathUse use, const EmulatorFacts &emulator);
+
+// A full path of this many bytes or more, given as `use`, makes the emulator abort at start or
+// drop the rest of its start-up commands; 0 for no known limit.
+qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use);
+
+// `path` as the emulator mounts it: DOSBox-X drops a blank at the end of a path, and finds a folder
+// whose name ends in one when a slash follows it.
+QString mountableForm(const QString &path, PathUse use, const EmulatorFacts &emulator);
 
 // The emulator is Debian's plain DOSBox 0.74 (the "DOSBox" variant whose version is not known
 // counts as one: it is what a Linux system has).

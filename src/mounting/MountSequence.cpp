@@ -40,9 +40,13 @@ void addMainVolume(MountState &state, const MountInputs &in)
             addGameFolderDriveC(state, in);
         return;
     }
+    if (in.standard->DrivesMntType[1] == 1)
+        addBaseDriveC(state, in);
+}
+
+void addBaseDriveC(MountState &state, const MountInputs &in)
+{
     const GameSlot &standard = *in.standard;
-    if (standard.DrivesMntType[1] != 1)
-        return;
     state.DriveToMount = QStringLiteral("c");
     const QString drive = QStringLiteral("C:");
     const QString quoted = quotedDriveCPath(standard.Drivepathes[1].toString(), in, state);

@@ -23,6 +23,11 @@ void startMountLines(mounting::MountState &state);
 // game is listed.
 void addMainVolume(mounting::MountState &state, const MountInputs &in);
 
+// The base drive C, the standard profile's drive-C folder, and its overlay where the emulator
+// knows overlays (never on the Vadi build), whatever the standard profile's drive C mounts in a
+// game's run: the runs without a listed game that are asked to include it mount it as it is.
+void addBaseDriveC(mounting::MountState &state, const MountInputs &in);
+
 // The change to the start drive: "C:" without a listed game, the Toolbox drive for the Toolbox
 // lists, "C:" for a user's game unless its Gravis UltraSound block changes drive itself or the game
 // boots without a drive C of DOS.

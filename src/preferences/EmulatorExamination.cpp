@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "core/App.h"
+#include "core/NumericVersion.h"
 #include "core/VersionAbilities.h"
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
@@ -45,8 +46,7 @@ qint64 examinedVersionNumber(const EmulatorExamination &found)
     QString text = found.versionText();
     if (isAnyOf(found.variant, {EmulatorVariant::DbLv, EmulatorVariant::DbxExec}))
         text = found.ownVersionText();
-    const qint64 number = core::leadingInteger(text);
-    return number == 1 ? 74 : number;
+    return core::numericVersionOfText(text, App.DosbVersionLatest > 0 ? App.DosbVersionLatest : 74);
 }
 
 bool secureModeOffered(qint64 vv)

@@ -22,8 +22,8 @@ EmulatorExamination examineStoredEmulator(core::EmulatorVariant variant, const Q
 QString versionLineFor(core::EmulatorVariant variant, const QString &path);
 
 // The version number an examination stands for, as App.vv reads it after the check ("74-2" is
-// 74, Staging's "80.1" 80, DOSBox-X's own release number); a version of 1 (not read) is the
-// latest, 74; 0 when nothing tells.
+// 74, Staging's "80.1" 80, DOSBox-X's own release number); a version that could not be read is
+// the latest (core::numericVersionOfText).
 qint64 examinedVersionNumber(const EmulatorExamination &found);
 // Whether secure mode is offered for that number: not for 0.65 and 0.70-0.72, whose runs leave
 // it out.

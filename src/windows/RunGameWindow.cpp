@@ -15,6 +15,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "emulator/NonListedRun.h"
+#include "emulator/RunCommands.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -118,6 +119,13 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
     grid->addWidget(m_ramDisk, row++, 0, 1, 4, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
     contentLayout()->addLayout(grid);
+
+    // An emulator without frame skip is offered none: the run would give it nothing.
+    const bool frameskip = emulator::takesFrameskip(facts);
+    for (QWidget *part :
+         {static_cast<QWidget *>(m_frameskipLabel), static_cast<QWidget *>(m_frameskipValue),
+          static_cast<QWidget *>(m_arrows), static_cast<QWidget *>(m_slider)})
+        part->setVisible(frameskip);
 
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
         m_working.frameskip = value;

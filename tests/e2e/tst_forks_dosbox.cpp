@@ -10,10 +10,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/DiskImages.h"
 #include "common/FactsFixtures.h"
+#include "common/FileDialogs.h"
 #include "common/ProgramFixture.h"
 #include "common/RealForks.h"
 #include "common/TestFiles.h"
@@ -22,6 +27,9 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Dialect.h"
+#include "core/NumericVersion.h"
+#include "core/VersionAbilities.h"
+#include "documents/DocumentQuestions.h"
 #include "e2e/LibraryFixture.h"
 #include "e2e/ProgramRoad.h"
 #include "emulator/ConfigWriter.h"
@@ -29,9 +37,15 @@
 #include "entries/AddGamesWizard.h"
 #include "entries/ProfileNames.h"
 #include "entries/ProgramEntry.h"
+#include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
+#include "menus/MenuActions.h"
+#include "mounting/BaseDriveC.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountPaths.h"
+#include "mounting/MountState.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
 #include "preferences/PreferencesWindow.h"
@@ -89,6 +103,57 @@ QStringList forkFindings(Fork fork, const QString &conf)
     for (const QString &key : keysTheForkLacks(conf, reported, run.output))
         found << QStringLiteral("not a key of the fork: ") + key;
     return found;
+}
+
+// A run of `conf` on one of the three emulators, with how it ended.
+struct EndedRun
+{
+    bool finished = false;
+    bool crashed = false;
+    QString output;
+};
+
+EndedRun runOn(const QString &emulator, const QString &conf, const QString &dir)
+{
+    EndedRun ended;
+    const QString path = dir + QStringLiteral("/run.conf");
+    if (!writeFile(path, conf.toUtf8()))
+        return ended;
+    QTemporaryDir home;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setWorkingDirectory(dir);
+    if (emulator == QLatin1String("DOSBox 0.74-3")) {
+        process.setProcessEnvironment(headlessEnvironment(home.path()));
+        process.start(realDosbox(), {QStringLiteral("-conf"), path});
+    } else {
+        const Fork fork = emulator == QLatin1String("Staging") ? Fork::Staging : Fork::DosboxX;
+        process.setProcessEnvironment(forkEnvironment(home.path()));
+        process.start(realFork(fork), forkArguments(fork, path, 30000));
+    }
+    if (!process.waitForStarted(10000))
+        return ended;
+    ended.finished = process.waitForFinished(40000);
+    if (!ended.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    ended.crashed = process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0;
+    ended.output = QString::fromLocal8Bit(process.readAll());
+    return ended;
+}
+
+// The facts of the emulator a test row names.
+EmulatorFacts factsOf(const QString &emulator)
+{
+    if (emulator == QLatin1String("DOSBox-X"))
+        return emulatorFacts(QStringLiteral("DbxExec"), 74, QStringLiteral("DBox-X"),
+                             QStringLiteral("2023"));
+    if (emulator == QLatin1String("Staging"))
+        return emulatorFacts(QStringLiteral("Staging"), 80, QStringLiteral("Staging"),
+                             QStringLiteral("2023"));
+    return emulatorFacts(QStringLiteral("DOSBox"), 74);
 }
 
 // One setting of the sweep: its values as the page or dialog that sets it offers them for the
@@ -565,6 +630,421 @@ private slots:
         QVERIFY2(forkComplaints(output).isEmpty(), qPrintable(output));
         const QStringList found = forkFindings(fork, conf);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n') + u'\n' + conf));
+    }
+
+    // The paths each emulator was measured to take, on the emulator itself: the longest path
+    // the program gives it of each kind of drive (a folder, a floppy image, a CD image) is
+    // mounted and read; one byte more aborts the emulator, and the program refuses that one
+    // before any run. DOSBox-X also gets a folder whose name ends in a blank (it drops the blank
+    // unless a slash follows) and is refused a backslash, which it reads as a slash.
+    void drivePathsOnEachEmulator_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::addColumn<int>("use");
+        // Whether the emulator fails on one byte more, whatever else its start holds (aborts,
+        // or reads no file of the folder); the limits near the system's own (4096 bytes) move
+        // with the length of the drive command and keep a margin below the shortest abort seen.
+        QTest::addColumn<bool>("sharp");
+        for (const char *emulator : {"DOSBox-X", "Staging", "DOSBox 0.74-3"}) {
+            const bool x = emulator == QLatin1String("DOSBox-X");
+            const bool plain = emulator == QLatin1String("DOSBox 0.74-3");
+            QTest::addRow("%s, folder", emulator)
+                << emulator << int(mounting::PathUse::Folder) << true;
+            QTest::addRow("%s, floppy image", emulator)
+                << emulator << int(mounting::PathUse::DiskImage) << x;
+            QTest::addRow("%s, CD image", emulator)
+                << emulator << int(mounting::PathUse::CdImage) << (x || plain);
+        }
+    }
+
+    void drivePathsOnEachEmulator()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(int, use);
+        QFETCH(bool, sharp);
+        if (emulator != QLatin1String("DOSBox 0.74-3"))
+            MV_REQUIRE_FORK(emulator == QLatin1String("Staging") ? Fork::Staging : Fork::DosboxX);
+        const EmulatorFacts facts = factsOf(emulator);
+        const auto kind = mounting::PathUse(use);
+        const qint64 limit = mounting::pathLengthLimit(facts, kind);
+        QVERIFY(limit > 0);
+        QTemporaryDir dir(QStringLiteral("/tmp/mvpath-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString marks = dir.filePath(QStringLiteral("m"));
+        QVERIFY(QDir().mkpath(marks));
+        // A path of `bytes` bytes below the folder, in components a file system takes: a folder
+        // holding a file of the longest 8.3 name, or an image holding FILE.TXT whose last
+        // component is its file name.
+        const QString file = kind == mounting::PathUse::Folder ? QStringLiteral("ABCDEFGH.TXT")
+                                                               : QStringLiteral("FILE.TXT");
+        auto pathOf = [&](qsizetype bytes) {
+            QString path = dir.filePath(QStringLiteral("p"));
+            while (path.toUtf8().size() < bytes) {
+                qsizetype n = std::min<qsizetype>(200, bytes - path.toUtf8().size() - 1);
+                if (bytes - path.toUtf8().size() - 1 - n > 0
+                    && bytes - path.toUtf8().size() - 1 - n < 3)
+                    n -= 3;
+                path += u'/' + QString(n, u'd');
+            }
+            return path;
+        };
+        auto make = [&](const QString &path) {
+            QDir(dir.filePath(QStringLiteral("p"))).removeRecursively();
+            if (kind == mounting::PathUse::Folder)
+                return writeFile(path + u'/' + file, "here\r\n");
+            if (!QDir().mkpath(QFileInfo(path).path()))
+                return false;
+            return kind == mounting::PathUse::CdImage
+                ? makeIso9660(path, {{"FILE.TXT", "here\r\n"}})
+                : makeFat12Floppy(path, {{"FILE.TXT", "here\r\n"}});
+        };
+        const QString letter = kind == mounting::PathUse::Folder ? QStringLiteral("c")
+            : kind == mounting::PathUse::CdImage                 ? QStringLiteral("d")
+                                                                 : QStringLiteral("a");
+        // The drive command the program writes for `path`, or empty when it refuses it.
+        auto command = [&](const QString &path, QString *problem) {
+            mounting::MountInputs in;
+            in.emulator = facts;
+            mounting::MountState state;
+            const QString quoted
+                = mounting::quotedPath(path, kind, letter.toUpper() + u':', in, state);
+            *problem = state.problems.join(u'\n');
+            if (quoted.isEmpty())
+                return QString();
+            if (kind == mounting::PathUse::Folder)
+                return QStringLiteral("mount c ") + quoted;
+            return QStringLiteral("imgmount %1 %2 -t %3")
+                .arg(letter, quoted,
+                     kind == mounting::PathUse::CdImage ? QStringLiteral("iso")
+                                                        : QStringLiteral("floppy"));
+        };
+        auto confFor = [&](const QString &drive) {
+            return QStringLiteral("[autoexec]\nmount m \"%1\"\n%2\n"
+                                  "copy %3:\\%4 m:\\MARKER.TXT\nexit\n")
+                .arg(marks, drive, letter, file);
+        };
+
+        const QString longest = pathOf(limit - 1);
+        QCOMPARE(longest.toUtf8().size(), limit - 1);
+        QVERIFY(make(longest));
+        QString problem;
+        const QString given = command(longest, &problem);
+        QVERIFY2(!given.isEmpty(), qPrintable(problem));
+        EndedRun run = runOn(emulator, confFor(given), dir.path());
+        QVERIFY2(run.finished && !run.crashed, qPrintable(run.output.right(2000)));
+        QCOMPARE(readDosFile(marks + QStringLiteral("/MARKER.TXT")).trimmed(),
+                 QStringLiteral("here"));
+
+        const QString tooLong = pathOf(limit);
+        QVERIFY(make(tooLong));
+        QVERIFY(command(tooLong, &problem).isEmpty());
+        QVERIFY2(problem.contains(QLatin1String("too long")), qPrintable(problem));
+        // What the program no longer gives it: the emulator aborts on it.
+        QFile::remove(marks + QStringLiteral("/MARKER.TXT"));
+        if (!sharp)
+            return;
+        const QString raw = kind == mounting::PathUse::Folder
+            ? QStringLiteral("mount c \"%1\"").arg(tooLong)
+            : QStringLiteral("imgmount %1 \"%2\" -t %3")
+                  .arg(letter, tooLong,
+                       kind == mounting::PathUse::CdImage ? QStringLiteral("iso")
+                                                          : QStringLiteral("floppy"));
+        run = runOn(emulator, confFor(raw), dir.path());
+        QVERIFY2(run.crashed || !QFile::exists(marks + QStringLiteral("/MARKER.TXT")),
+                 qPrintable(run.output.right(2000)));
+
+        if (emulator != QLatin1String("DOSBox-X") || kind != mounting::PathUse::Folder)
+            return;
+        // A folder whose name ends in a blank is mounted behind a slash and read.
+        const QString blank = dir.filePath(QStringLiteral("p/Quest "));
+        QVERIFY(make(blank));
+        QFile::remove(marks + QStringLiteral("/MARKER.TXT"));
+        const QString mountBlank = command(blank, &problem);
+        QCOMPARE(mountBlank, QStringLiteral("mount c \"%1/\"").arg(blank));
+        run = runOn(emulator, confFor(mountBlank), dir.path());
+        QVERIFY2(run.finished && !run.crashed, qPrintable(run.output.right(2000)));
+        QCOMPARE(readDosFile(marks + QStringLiteral("/MARKER.TXT")).trimmed(),
+                 QStringLiteral("here"));
+        // As it was given before, DOSBox-X mounts nothing.
+        QFile::remove(marks + QStringLiteral("/MARKER.TXT"));
+        run = runOn(emulator, confFor(QStringLiteral("mount c \"%1\"").arg(blank)), dir.path());
+        QVERIFY(!QFile::exists(marks + QStringLiteral("/MARKER.TXT")));
+        // A backslash it reads as a slash: refused with the reason.
+        const QString backslash = dir.filePath(QStringLiteral("p/A\\B"));
+        QVERIFY(make(backslash));
+        QVERIFY(command(backslash, &problem).isEmpty());
+        QVERIFY2(problem.contains(QLatin1String("a backslash")), qPrintable(problem));
+        QFile::remove(marks + QStringLiteral("/MARKER.TXT"));
+        run = runOn(emulator, confFor(QStringLiteral("mount c \"%1\"").arg(backslash)), dir.path());
+        QVERIFY(!QFile::exists(marks + QStringLiteral("/MARKER.TXT")));
+    }
+
+    // A game run on an emulator whose version cannot be read (Debian's DOSBox as if its version
+    // were a bare build tag, DOSBox-X as if set by hand in the preferences file, without a
+    // version) switches secure mode on as the preferences window says: the game's own batch file
+    // can no longer mount a folder of the host.
+    void unreadVersionStillRunsSecure_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("DOSBox 0.74-3 read as SVN") << "DOSBox 0.74-3"
+                                                   << "SVN";
+        QTest::newRow("DOSBox-X without a version") << "DOSBox-X"
+                                                    << "";
+        QTest::newRow("DOSBox 0.74-3, an old release not sure") << "DOSBox 0.74-3"
+                                                                << "0";
+    }
+
+    void unreadVersionStillRunsSecure()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(QString, version);
+        const bool dosboxX = emulator == QLatin1String("DOSBox-X");
+        if (dosboxX)
+            MV_REQUIRE_FORK(Fork::DosboxX);
+        QVERIFY2(m_program && m_slot > 0, "no game was added");
+        chooseInPreferences(dosboxX ? realFork(Fork::DosboxX) : realDosbox());
+        if (QTest::currentTestFailed())
+            return;
+        const bool secure = App.Securemode;
+        const QString read = App.dosboxversion[1];
+        App.Securemode = true;
+        App.dosboxversion[1] = version;
+        const QString program = inHome(QStringLiteral("DOS/QUEST/GAME.BAT"));
+        const QString host = inHome(QStringLiteral("Host folder"));
+        QVERIFY(writeFile(host + QStringLiteral("/SECRET.TXT"), "of the host\r\n"));
+        auto putBack = qScopeGuard([&] {
+            App.Securemode = secure;
+            App.dosboxversion[1] = read;
+            core::updateNumericVersion();
+            writeFile(program, gameProgram("exit\r\n"));
+        });
+        // The preferences offer secure mode to it, and it is chosen: the runs switch it on.
+        core::updateNumericVersion();
+        QVERIFY(core::offersSecureMode(App.vv));
+        QVERIFY(core::takesSecureMode(App.vv));
+        const QString marker = inHome(QStringLiteral("DOS/QUEST/MARKER.TXT"));
+        QFile::remove(marker);
+        QVERIFY(writeFile(program,
+                          QByteArray("@echo off\r\nmount e \"") + QFile::encodeName(host)
+                              + "\"\r\nif exist e:\\SECRET.TXT echo REACHED> MARKER.TXT\r\n"
+                                "if not exist e:\\SECRET.TXT echo KEPT> MARKER.TXT\r\nexit\r\n"));
+        QVERIFY(window()->parts().games->selectSlot(m_slot));
+        QString why;
+        QPointer<EmulatorRun> run
+            = road::runFromItsRow(window(), m_slot, m_program->sink.messages, 60000, why);
+        QVERIFY2(run, qPrintable(why));
+        QCOMPARE(readDosFile(marker).trimmed(), QStringLiteral("KEPT"));
+    }
+
+    // Every road to a run reaches DOS on every emulator chosen in the preferences window: a
+    // double click on the game's row; the Run DOSBox window with the base drive C ticked (a
+    // drive C the standard profile itself does not mount) and frame skip 5; the window that runs
+    // a program outside the list, with frame skip 5; a batch file opened in the program; a floppy
+    // image opened with the base drive C ticked in its mount dialog. DOS says so itself: a batch
+    // file the run reaches writes a marker (on the base drive C, one that stands in for a command
+    // of the run), and the frame skip is read back where the emulator has one.
+    void everyRouteReachesDos_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::addColumn<QString>("route");
+        for (const char *emulator : {"DOSBox-X", "Staging", "DOSBox 0.74-3"}) {
+            for (const char *route : {"double click", "Run DOSBox", "unlisted program",
+                                      "opened program", "opened image"})
+                QTest::addRow("%s, %s", emulator, route) << emulator << route;
+        }
+    }
+
+    void everyRouteReachesDos()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(QString, route);
+        const bool dosboxX = emulator == QLatin1String("DOSBox-X");
+        const bool staging = emulator == QLatin1String("Staging");
+        if (dosboxX || staging)
+            MV_REQUIRE_FORK(dosboxX ? Fork::DosboxX : Fork::Staging);
+        QVERIFY2(m_program && m_slot > 0, "no game was added");
+        chooseInPreferences(dosboxX       ? realFork(Fork::DosboxX)
+                                : staging ? realFork(Fork::Staging)
+                                          : realDosbox());
+        if (QTest::currentTestFailed())
+            return;
+        m_program->sink.messages.clear();
+        const GameSlot standard = slotAt(0);
+        const bool included = App.IncludeCinPlainDOSbox;
+        const bool secure = App.Securemode;
+        const documents::DocumentDialogs programDialogs = documents::documentDialogs();
+        auto putBack = qScopeGuard([&] {
+            quitRunningEmulators();
+            editSlot(0, [&standard](GameSlot &g) { g = standard; });
+            mounting::updateBaseDriveCName();
+            App.IncludeCinPlainDOSbox = included;
+            App.Securemode = secure;
+            documents::setDocumentDialogs(programDialogs);
+        });
+        // Secure mode would keep the batch files below from reading the settings back.
+        App.Securemode = false;
+        const QString folder
+            = inHome(QStringLiteral("Routes/") + QString::number(qHash(emulator + route)));
+        QVERIFY(QDir(folder).removeRecursively() || !QDir(folder).exists());
+        QVERIFY(QDir().mkpath(folder));
+        const QString marker = folder + QStringLiteral("/MARKER.TXT");
+        const QString frameskip = folder + QStringLiteral("/FS.TXT");
+        // The standard profile of the runs without a listed game: the base drive C is this
+        // folder, which its own drive C does not mount; the keyboard layout is a layout, so that
+        // the run's keyboard command is "keyb".
+        editSlot(0, [&folder](GameSlot &g) {
+            g.Drivepathes[1] = folder;
+            g.DrivesMntType[1] = 0;
+            g.KbdLayoutlistindex = 2;
+            g.kbdlayout = settings::keyboardLayoutName("KeybNLName");
+            g.MountRamdiskDoIt = false;
+            g.MountToolboxDoit = false;
+            g.startmapper = false;
+        });
+        mounting::updateBaseDriveCName();
+        QCOMPARE(App.BaseDrivecName, QFileInfo(folder).fileName());
+
+        QPointer<EmulatorRun> run;
+        QObject listening;
+        connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, &listening,
+                [&run](EmulatorRun *started) { run = started; });
+        auto chooseMenuItem = [this](const char *key) {
+            auto *actions
+                = window()->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+            QVERIFY(actions);
+            actions->refresh();
+            QAction *action = actions->action(QLatin1String(key));
+            QVERIFY2(action && action->isEnabled(), key);
+            action->trigger();
+        };
+        // What the emulator writes when it reaches the batch file: "RAN".
+        const QByteArray ran
+            = "echo RAN> " + QFile::encodeName(QStringLiteral("MARKER.TXT")) + "\r\n";
+
+        if (route == QLatin1String("double click")) {
+            QVERIFY(window()->parts().games->selectSlot(m_slot));
+            const QString gameMarker = inHome(QStringLiteral("DOS/QUEST/MARKER.TXT"));
+            QFile::remove(gameMarker);
+            QString why;
+            run = road::runFromItsRow(window(), m_slot, m_program->sink.messages, 60000, why);
+            QVERIFY2(run, qPrintable(why));
+            QVERIFY(writeFile(marker, fileText(gameMarker).toUtf8()));
+        } else if (route == QLatin1String("Run DOSBox")) {
+            // The run's last command meets a batch file of drive C that passes it on: DOSBox-X's
+            // frame skip command, the others' keyboard command (their frame skip follows it and
+            // is read back by the unlisted route).
+            if (dosboxX)
+                QVERIFY(writeFile(folder + QStringLiteral("/CONFIG.BAT"),
+                                  "@echo off\r\nz:\\system\\config.com %1 %2 %3=%4\r\n"
+                                  "z:\\system\\config.com -get render frameskip> C:\\FS.TXT\r\n"
+                                  "echo RAN> C:\\MARKER.TXT\r\nexit\r\n"));
+            else
+                QVERIFY(writeFile(folder + QStringLiteral("/KEYB.BAT"),
+                                  "@echo off\r\necho RAN> C:\\MARKER.TXT\r\nexit\r\n"));
+            chooseMenuItem("FileRunDosboxMenu");
+            if (QTest::currentTestFailed())
+                return;
+            QPointer<QDialog> dialog
+                = window()->findChild<QDialog *>(QStringLiteral("RunDOSbWndw"));
+            QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            auto *driveC = control<QAbstractButton>(dialog, QStringLiteral("CheckBox10"));
+            QVERIFY(driveC && driveC->isEnabled());
+            if (!driveC->isChecked())
+                press(dialog, QStringLiteral("CheckBox10"));
+            QVERIFY(driveC->isChecked());
+            auto *slider = control<QSlider>(dialog, QStringLiteral("RunDosbSlider"));
+            QVERIFY(slider);
+            // Staging 0.80 has no frame skip: none is offered.
+            QCOMPARE(slider->isVisible(), !staging);
+            if (!staging)
+                slider->setValue(5);
+            press(dialog, QStringLiteral("OKButton0"));
+        } else if (route == QLatin1String("unlisted program")) {
+            QByteArray program = "@echo off\r\n";
+            if (dosboxX)
+                program += "config -get render frameskip> FS.TXT\r\n";
+            else if (!staging)
+                program += "config -writeconf " + QFile::encodeName(frameskip) + "\r\n";
+            program += ran + "exit\r\n";
+            QVERIFY(writeFile(folder + QStringLiteral("/PROG.BAT"), program));
+            chooseMenuItem("AnotherGameMenu");
+            if (QTest::currentTestFailed())
+                return;
+            QPointer<QDialog> dialog
+                = window()->findChild<QDialog *>(QStringLiteral("RunGameWindow"));
+            QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            FileDialogAnswers answers;
+            answers.answer(folder + QStringLiteral("/PROG.BAT"));
+            press(dialog, QStringLiteral("BrowseButton"));
+            auto *slider = control<QSlider>(dialog, QStringLiteral("RunGameWndwSlider"));
+            QVERIFY(slider);
+            QCOMPARE(slider->isVisible(), !staging);
+            if (!staging)
+                slider->setValue(5);
+            press(dialog, QStringLiteral("SaveConfButton1"));
+        } else if (route == QLatin1String("opened program")) {
+            QVERIFY(writeFile(folder + QStringLiteral("/MARK.BAT"),
+                              "@echo off\r\n" + ran + "exit\r\n"));
+            documents::DocumentDialogs dialogs;
+            dialogs.askBatch = [](const QString &, bool, std::function<void(int)> done) {
+                done(documents::BatchExecute);
+            };
+            documents::setDocumentDialogs(dialogs);
+            QVERIFY(documents::openDocument(folder + QStringLiteral("/MARK.BAT")));
+        } else {
+            // Nothing runs after the image's own commands: the run is seen at the DOS prompt,
+            // with the image's drive, and ended.
+            const QString image = folder + QStringLiteral("/disk.img");
+            QVERIFY(makeFat12Floppy(image, {{"FILE.TXT", "on the floppy\r\n"}}));
+            documents::DocumentDialogs dialogs;
+            dialogs.askMount
+                = [](const documents::MountRequest &, const documents::MountChoice &initial,
+                     std::function<void(std::optional<documents::MountChoice>)> done) {
+                      documents::MountChoice choice = initial;
+                      choice.kind = 0;
+                      choice.includeDriveC = true;
+                      done(choice);
+                  };
+            documents::setDocumentDialogs(dialogs);
+            QVERIFY(documents::openDocument(image));
+        }
+        for (int wait = 0; wait < 200 && !run; ++wait)
+            QTest::qWait(50);
+        QVERIFY2(run, qPrintable(m_program->sink.messages.join(u'|')));
+        QCOMPARE(QFileInfo(run->commandLine().program).canonicalFilePath(),
+                 QFileInfo(dosboxX       ? realFork(Fork::DosboxX)
+                               : staging ? realFork(Fork::Staging)
+                                         : realDosbox())
+                     .canonicalFilePath());
+        if (route == QLatin1String("opened image")) {
+            QVERIFY2(
+                run->commandLine().arguments.contains(QStringLiteral("mount c \"%1\"").arg(folder)),
+                qPrintable(run->commandLine().arguments.join(u' ')));
+            QTest::qWait(3000);
+            QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
+            quitRunningEmulators();
+            QVERIFY(waitForEnd(run, 10000));
+        } else {
+            QVERIFY2(waitForEnd(run, 60000), qPrintable(run->output().right(2000)));
+            QVERIFY2(readDosFile(marker).contains(QLatin1String("RAN")),
+                     qPrintable(run->output().right(3000)));
+        }
+        QVERIFY2(!run->output().contains(QLatin1String("You have not selected a valid path")),
+                 qPrintable(run->output().right(2000)));
+        QVERIFY2(run->output().size() < 200000, qPrintable(run->output().right(2000)));
+        if (route == QLatin1String("Run DOSBox") || route == QLatin1String("unlisted program")) {
+            if (dosboxX)
+                QCOMPARE(readDosFile(frameskip).trimmed(), QStringLiteral("5"));
+            else if (!staging && route == QLatin1String("unlisted program"))
+                QVERIFY2(fileText(frameskip).contains(QLatin1String("frameskip=5")),
+                         qPrintable(fileText(frameskip)));
+        }
+        QVERIFY2(forkComplaints(run->output()).isEmpty(), qPrintable(run->output().right(3000)));
+        QVERIFY2(m_program->sink.messages.isEmpty(),
+                 qPrintable(m_program->sink.messages.join(u'\n')));
     }
 
     // Every value the pages and dialogs offer for the fork chosen in the preferences window,

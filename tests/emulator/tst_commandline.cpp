@@ -153,7 +153,10 @@ private Q_SLOTS:
             QVERIFY2(line.canStart(), qPrintable(line.error));
             QCOMPARE(line.program, root + executable);
         }
-        QVERIFY(line.arguments.isEmpty());
+        // DOSBox-X asks for a working folder on its input without it, and never reaches DOS.
+        const bool dosboxX = variant.startsWith(QLatin1String("Dbx"));
+        QCOMPARE(line.arguments,
+                 dosboxX && line.canStart() ? QStringList {"-nopromptfolder"} : QStringList {});
         if (variant == "Vadi")
             QVERIFY(App.Dosboxisanappstring.isEmpty());
     }

@@ -1071,7 +1071,8 @@ void TestConfWriter::sectionGates()
 
 // The keys and values each release brought, at the releases on either side of each boundary.
 // The generations tell the old releases apart by their numbers, so a version that could not be
-// read (0) counts as the newest there; the threshold rules put it below their threshold.
+// read (0) counts as the newest there; the threshold rules put it below their threshold, but for
+// the keyboard layout and the CPU type, which it gets as the newest does.
 void TestConfWriter::versionGatesAtTheirBoundaries_data()
 {
     QTest::addColumn<qint64>("vv");
@@ -1083,7 +1084,7 @@ void TestConfWriter::versionGatesAtTheirBoundaries_data()
 
     const QString none = QStringLiteral("Keyboardlayout=none");
     const QString automatic = QStringLiteral("keyboardlayout=auto");
-    QTest::newRow("not read") << qint64(0) << QString() << false << false << true << true;
+    QTest::newRow("not read") << qint64(0) << automatic << true << false << true << true;
     QTest::newRow("0.65") << qint64(65) << QString() << false << false << false << false;
     QTest::newRow("0.70") << qint64(70) << none << false << false << false << false;
     QTest::newRow("0.71") << qint64(71) << none << false << false << true << false;

@@ -2,12 +2,15 @@
 // text-size controls, the bring-to-front button, and the output and end of the runs it follows.
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +30,16 @@ using namespace emulator;
 using mvtest::waitForEnd;
 
 namespace {
+
+// The memory the test program holds now, from the system's own count.
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : 0;
+}
 
 CommandLine fakeLine()
 {
@@ -310,6 +323,58 @@ private Q_SLOTS:
             QVERIFY2(text.contains("exit status " + QString::fromLatin1(exitStatus)),
                      qPrintable(text));
         }
+    }
+
+    // An emulator caught in a loop prints without end (DOSBox-X asking for a working folder with
+    // nothing on its input: over a hundred megabytes a second). The program keeps the end of
+    // it, the console shows that end and keeps answering, and nothing piles up while the run is
+    // ended.
+    void endlessOutputKeepsOnlyItsEnd()
+    {
+        const QString yes = QStandardPaths::findExecutable(QStringLiteral("yes"));
+        if (yes.isEmpty())
+            QSKIP("no yes program on this machine");
+        App.AddTerminalLayer[0] = true;
+        CommandLine line;
+        line.program = yes;
+        line.arguments << QStringLiteral("You have not selected a valid path. Do you want to run "
+                                         "with the current path as the working directory? y/n: ");
+        const qint64 before = residentBytes();
+        EmulatorRun *run = startRun(line, 0);
+        QVERIFY(run);
+        QPointer<ConsoleWindow> w = shown();
+        QVERIFY(w);
+        // A timer of the window's own thread keeps its pace: the text is not redrawn for every
+        // piece that comes.
+        int ticks = 0;
+        QTimer clock;
+        connect(&clock, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        clock.start(50);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        qint64 largest = 0;
+        while (elapsed.elapsed() < 4000) {
+            QTest::qWait(100);
+            largest = std::max(largest, residentBytes() - before);
+        }
+        clock.stop();
+        QVERIFY2(run->outputEnd() > 8 * EmulatorRun::kMaxOutput,
+                 qPrintable(QString::number(run->outputEnd())));
+        QVERIFY(run->output().size() <= 2 * EmulatorRun::kMaxOutput);
+        QVERIFY(run->output().endsWith(QLatin1Char('\n'))
+                || run->output().contains(QLatin1String("y/n")));
+        QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+        const QString shownText = output(w)->toPlainText();
+        QVERIFY(shownText.size() <= EmulatorRun::kMaxOutput / 4);
+        QVERIFY(shownText.contains(QLatin1String("You have not selected a valid path")));
+        QVERIFY2(largest < 256 * 1024 * 1024, qPrintable(QString::number(largest)));
+
+        // Ended by the user: the wait for its end holds none of what it prints meanwhile.
+        run->quit(2000);
+        QVERIFY(waitForEnd(run, 10000));
+        QVERIFY(run->output().size() <= 2 * EmulatorRun::kMaxOutput);
+        QVERIFY2(residentBytes() - before < 256 * 1024 * 1024,
+                 qPrintable(QString::number(residentBytes() - before)));
     }
 
     // An emulator that hangs at start (here one that also ignores the polite request to quit)

@@ -318,6 +318,102 @@ private Q_SLOTS:
         QCOMPARE(r.args.at(at + 1), expected);
     }
 
+    // The runs that carry everything on the command line, on each emulator: DOSBox-X asks for
+    // no working folder (it would ask without end with nothing on its input), and a setting given
+    // at the prompt is in the form the emulator's shell takes. Staging 0.80 has no frame skip.
+    void commandLineRoutesOnEachEmulator_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("unlisted");
+        QTest::addColumn<QStringList>("expected"); // <F>: the program's folder
+        const QStringList unlistedStart = {"-c", "mount c \"<F>\"", "-c", "c:"};
+        const QStringList unlistedEnd = {"-noautoexec", "-c", "call GAME.BAT"};
+        QTest::newRow("0.74, Run DOSBox")
+            << "DOSBox"
+            << "74" << false << QStringList {"-c", "keyboardlayout=auto", "-c", "Frameskip=5"};
+        QTest::newRow("DOSBox-X, Run DOSBox")
+            << "DbxExec"
+            << "2023.03.31" << false
+            << QStringList {"-nopromptfolder", "-c", "config -set dos keyboardlayout=auto", "-c",
+                            "config -set render frameskip=5"};
+        QTest::newRow("Staging 0.80, Run DOSBox")
+            << "Staging"
+            << "80.1" << false << QStringList {"-c", "keyboardlayout=auto"};
+        QTest::newRow("0.74, unlisted program")
+            << "DOSBox"
+            << "74" << true << unlistedStart + QStringList {"-c", "Frameskip=5"} + unlistedEnd;
+        QTest::newRow("DOSBox-X, unlisted program")
+            << "DbxExec"
+            << "2023.03.31" << true
+            << QStringList {"-nopromptfolder"} + unlistedStart
+                + QStringList {"-c", "config -set render frameskip=5"} + unlistedEnd;
+        QTest::newRow("Staging 0.80, unlisted program")
+            << "Staging"
+            << "80.1" << true << unlistedStart + unlistedEnd;
+    }
+
+    void commandLineRoutesOnEachEmulator()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, version);
+        QFETCH(bool, unlisted);
+        QFETCH(QStringList, expected);
+        App.CurrentDOSbName = core::parseVariant(variant);
+        App.PathToDbx = App.PathToStaging = App.PathToDosbox;
+        if (App.CurrentDOSbName == core::EmulatorVariant::Staging)
+            App.DosbMbStr = QStringLiteral("Staging");
+        useEmulatorVersion(version);
+        const QString folder = home() + QStringLiteral("/Other Game");
+        QVERIFY(QDir().mkpath(folder));
+        App.Games[0].PathToGameFldr = folder;
+        App.Games[0].GameExefile = QStringLiteral("GAME.BAT");
+        App.Games[0].machinetype.clear();
+        App.Games[0].frameskip = 5;
+        const Recorded r = runAndRecord([unlisted] {
+            return unlisted ? runUnlistedProgram() : runPlainDosbox({}, DosboxHelp::None);
+        });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        QCOMPARE(r.args, replaced(expected, "<F>", folder));
+        QVERIFY(m_sink->messages.isEmpty());
+    }
+
+    // An emulator whose version cannot be read (a plain DOSBox whose version text is a bare
+    // build tag, a DOSBox-X set by hand in the preferences file) counts as the newest release, as
+    // the preferences window counts it: secure mode, the keyboard layout and the CPU type reach
+    // its runs. Where the number stays 0 (a release older than 0.65 the check was unsure of),
+    // secure mode is still switched on.
+    void versionThatCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<qint64>("vv");
+        QTest::newRow("plain DOSBox, a bare build tag") << "DOSBox"
+                                                        << "SVN" << qint64(74);
+        QTest::newRow("DOSBox-X set by hand") << "DbxExec"
+                                              << "" << qint64(74);
+        QTest::newRow("not sure of an old release") << "DOSBox"
+                                                    << "0" << qint64(0);
+    }
+
+    void versionThatCannotBeRead()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, version);
+        QFETCH(qint64, vv);
+        App.CurrentDOSbName = core::parseVariant(variant);
+        App.PathToDbx = App.PathToDosbox;
+        useEmulatorVersion(version);
+        App.Securemode = true;
+        App.Games[0].machinetype.clear();
+        const Recorded r = runAndRecord([] { return runPlainDosbox({}, DosboxHelp::None); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        QCOMPARE(App.vv, vv);
+        QVERIFY2(r.args.contains(QStringLiteral("-securemode")), qPrintable(r.args.join(' ')));
+        QVERIFY2(r.args.join(u'|').contains(QLatin1String("keyboardlayout=auto")),
+                 qPrintable(r.args.join(' ')));
+    }
+
     void plainRunCancelledStartsNothing()
     {
         App.CurrentSelGame = 20;
@@ -329,19 +425,25 @@ private Q_SLOTS:
         QVERIFY(!Runs::instance().current());
     }
 
+    // The tick alone decides: what the standard profile's own drive C mounts in a game's run
+    // (nothing, a folder, disk images) does not matter here.
     void plainRunMountsBaseDriveC_data()
     {
         QTest::addColumn<bool>("include");
-        QTest::newRow("included") << true;
-        QTest::newRow("not included") << false;
+        QTest::addColumn<qint64>("mountType");
+        QTest::newRow("included") << true << qint64(1);
+        QTest::newRow("included, drive C of the profile mounts nothing") << true << qint64(0);
+        QTest::newRow("included, drive C of the profile is an image") << true << qint64(2);
+        QTest::newRow("not included") << false << qint64(1);
     }
 
     void plainRunMountsBaseDriveC()
     {
         QFETCH(bool, include);
+        QFETCH(qint64, mountType);
         const QString folder = home() + QStringLiteral("/Base C it's $HOME `x`; 100% für");
         QVERIFY(QDir().mkpath(folder));
-        App.Games[0].DrivesMntType[1] = 1;
+        App.Games[0].DrivesMntType[1] = mountType;
         App.Games[0].Drivepathes[1] = QStringLiteral("~/Base C it's $HOME `x`; 100% für/");
         App.IncludeCinPlainDOSbox = include;
 

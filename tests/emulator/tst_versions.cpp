@@ -442,9 +442,17 @@ private Q_SLOTS:
         QTest::newRow("DOSBox 1 is the latest") << "DOSBox"
                                                 << "1"
                                                 << "" << qint64(0) << qint64(74);
+        // A version text that holds no number was not read: the latest, as the preferences
+        // window takes it.
         QTest::newRow("DOSBox empty") << "DOSBox"
                                       << ""
-                                      << "" << qint64(65) << qint64(0);
+                                      << "" << qint64(65) << qint64(74);
+        QTest::newRow("DOSBox a bare build tag") << "DOSBox"
+                                                 << "SVN"
+                                                 << "" << qint64(0) << qint64(74);
+        QTest::newRow("DOSBox older than 0.65, not sure") << "DOSBox"
+                                                          << "0"
+                                                          << "" << qint64(74) << qint64(0);
         QTest::newRow("wrapper in lower case") << "dosboxwrapper"
                                                << "74-1"
                                                << "" << qint64(0) << qint64(74);

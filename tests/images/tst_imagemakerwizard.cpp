@@ -397,8 +397,9 @@ void TestImageMakerWizard::dosboxXImgMake()
     QTRY_VERIFY2(QFile::exists(record), qPrintable(m_sink->messages.join(u'\n')));
     QTRY_VERIFY(!recordedArguments(record).isEmpty());
     const QString path = m_dir->filePath(QStringLiteral("images/My \"Disk\".img"));
-    QCOMPARE(recordedArguments(record),
-             (QStringList {"-c", "IMGMAKE \"" + path + "\" -t hd_8gig -nofs -bat"}));
+    QCOMPARE(
+        recordedArguments(record),
+        (QStringList {"-nopromptfolder", "-c", "IMGMAKE \"" + path + "\" -t hd_8gig -nofs -bat"}));
     QTRY_VERIFY(!started || !started->isVisible());
 
     // The help screen instead.
@@ -407,7 +408,8 @@ void TestImageMakerWizard::dosboxXImgMake()
     child<QCheckBox>(w, QStringLiteral("ImgMakeCb1"))->click();
     press(w, "ImgMakeOkBtn0");
     QTRY_VERIFY(QFile::exists(record));
-    QTRY_COMPARE(recordedArguments(record), (QStringList {"-c", "cls", "-c", "IMGMAKE -?"}));
+    QTRY_COMPARE(recordedArguments(record),
+                 (QStringList {"-nopromptfolder", "-c", "cls", "-c", "IMGMAKE -?"}));
     qunsetenv("MV_FAKE_RECORD");
 }
 

@@ -456,6 +456,14 @@ private Q_SLOTS:
         startMountLines(w.state);
         addMainVolume(w.state, w.in);
         QCOMPARE(w.state.lines, expected);
+
+        // A run without a listed game that is asked for the base drive C mounts it, whatever
+        // the standard profile's own drive C mounts.
+        startMountLines(w.state);
+        addBaseDriveC(w.state, w.in);
+        const QStringList whenTicked {"mount c \"/home/ann/DOS Games\"",
+                                      "mount c \"/home/ann/DOS-ovl\" -t overlay"};
+        QCOMPARE(w.state.lines, mountType == 0 ? whenTicked : expected);
     }
 };
 

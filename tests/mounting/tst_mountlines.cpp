@@ -46,6 +46,22 @@ EmulatorFacts staging(const QString &year = QStringLiteral("2021"))
     return f;
 }
 
+EmulatorFacts dosboxX()
+{
+    EmulatorFacts f;
+    f.variant = core::EmulatorVariant::DbxExec;
+    f.version = QStringLiteral("2023.03.31");
+    f.buildTag = QStringLiteral("DBox-X");
+    f.creationDate = QStringLiteral("2023");
+    return f;
+}
+
+// A full path of `bytes` bytes, ending in `end`.
+QString pathOfLength(qsizetype bytes, const QString &end = {})
+{
+    return QLatin1Char('/') + QString(bytes - 1 - end.size(), QLatin1Char('x')) + end;
+}
+
 // A build's world: the game, the standard profile and the inputs pointing at them.
 struct World : mvtest::MountWorld
 {
@@ -65,6 +81,8 @@ struct World : mvtest::MountWorld
 using Setup = std::function<void(World &)>;
 
 } // namespace
+
+Q_DECLARE_METATYPE(EmulatorFacts)
 
 Q_DECLARE_METATYPE(Setup)
 
@@ -503,6 +521,71 @@ private Q_SLOTS:
         addGameFolderDriveC(w.state, w.in);
         QCOMPARE(w.state.lines, expected.isEmpty() ? QStringList() : QStringList {expected});
         QCOMPARE(w.state.problems.size(), problems);
+    }
+
+    // What each emulator was measured to take (0.74-3, DOSBox-X 2023.03.31, Staging 0.80.1): the
+    // byte length of a path at which it aborts, per kind of drive; DOSBox-X's blank at the end
+    // of a folder's name kept behind a slash, and its backslash (read as a slash) refused.
+    void pathsEachEmulatorTakes_data()
+    {
+        QTest::addColumn<EmulatorFacts>("emulator");
+        QTest::addColumn<int>("use");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected"); // empty: refused, and told
+        const auto rows = [](const char *name, const EmulatorFacts &facts, PathUse use,
+                             qsizetype limit) {
+            const QString fits = pathOfLength(limit - 1);
+            QTest::addRow("%s: %d bytes", name, int(limit - 1))
+                << facts << int(use) << fits << QStringLiteral("\"") + fits + QStringLiteral("\"");
+            QTest::addRow("%s: %d bytes", name, int(limit))
+                << facts << int(use) << pathOfLength(limit) << QString();
+        };
+        rows("0.74 folder", dosbox074(), PathUse::Folder, 239);
+        rows("0.74 CD image", dosbox074(), PathUse::CdImage, 247);
+        rows("0.74 disk image", dosbox074(), PathUse::DiskImage, 3938);
+        rows("DOSBox-X folder", dosboxX(), PathUse::Folder, 277);
+        rows("DOSBox-X CD image", dosboxX(), PathUse::CdImage, 252);
+        rows("DOSBox-X disk image", dosboxX(), PathUse::DiskImage, 253);
+        rows("Staging folder", staging(), PathUse::Folder, 499);
+        rows("Staging CD image", staging(), PathUse::CdImage, 3746);
+        rows("Staging disk image", staging(), PathUse::DiskImage, 3746);
+        QTest::newRow("DOSBox-X folder ending in a blank")
+            << dosboxX() << int(PathUse::Folder) << "/games/Quest "
+            << "\"/games/Quest /\"";
+        QTest::newRow("its slash counts")
+            << dosboxX() << int(PathUse::Folder) << pathOfLength(276, " ") << QString();
+        QTest::newRow("0.74 folder ending in a blank")
+            << dosbox074() << int(PathUse::Folder) << "/games/Quest "
+            << "\"/games/Quest \"";
+        QTest::newRow("DOSBox-X image ending in a blank")
+            << dosboxX() << int(PathUse::DiskImage) << "/games/disk.img " << QString();
+        QTest::newRow("DOSBox-X backslash")
+            << dosboxX() << int(PathUse::Folder) << "/games/A\\B" << QString();
+        QTest::newRow("DOSBox-X backslash in an image")
+            << dosboxX() << int(PathUse::CdImage) << "/games/A\\B/cd.iso" << QString();
+        QTest::newRow("0.74 backslash") << dosbox074() << int(PathUse::Folder) << "/games/A\\B"
+                                        << "\"/games/A\\B\"";
+        QTest::newRow("Staging backslash") << staging() << int(PathUse::Folder) << "/games/A\\B"
+                                           << "\"/games/A\\B\"";
+    }
+
+    void pathsEachEmulatorTakes()
+    {
+        QFETCH(EmulatorFacts, emulator);
+        QFETCH(int, use);
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        World w;
+        w.in.emulator = emulator;
+        const QString quoted = quotedPath(path, PathUse(use), QStringLiteral("C:"), w.in, w.state);
+        QCOMPARE(quoted, expected);
+        QCOMPARE(w.state.problems.size(), expected.isEmpty() ? 1 : 0);
+        if (expected.isEmpty() && path.size() > 200)
+            QVERIFY2(w.state.problems.first().contains(QLatin1String("too long")),
+                     qPrintable(w.state.problems.first()));
+        else if (expected.isEmpty())
+            QVERIFY2(w.state.problems.first().contains(QLatin1String("a b")),
+                     qPrintable(w.state.problems.first()));
     }
 
     void floppyLine()

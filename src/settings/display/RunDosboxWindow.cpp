@@ -14,6 +14,7 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "emulator/RunCommands.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountFolders.h"
 #include "mounting/RamDisk.h"
@@ -141,6 +142,11 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     m_ramDisk->hide();
     connect(m_ramDisk, &QPushButton::clicked, this,
             [this] { windows::RamDiskDialog::openFor(this, 0); });
+    // An emulator without frame skip is offered none: the run would give it nothing.
+    const bool frameskip = emulator::takesFrameskip(facts);
+    for (QWidget *part : {static_cast<QWidget *>(m_labels[6]), static_cast<QWidget *>(m_labels[7]),
+                          static_cast<QWidget *>(m_arrows), static_cast<QWidget *>(m_slider)})
+        part->setVisible(frameskip);
     m_boxes[0]->setEnabled(!baseDriveCName.isEmpty());
     m_labels[2]->setEnabled(!baseDriveCName.isEmpty());
 
