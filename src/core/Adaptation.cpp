@@ -230,7 +230,14 @@ qint64 lowestMixerRate(const GameSlot &game, const EmulatorFacts &facts)
         return 32000;
     if (card == QLatin1String("sbpro1") || card == QLatin1String("sbpro2"))
         return 22050;
-    if (cms || card == QLatin1String("gb"))
+    // On the Tandy and PCjr machines a Sound Blaster's OPL needs the higher rate; their
+    // composite forms and the other machines do not.
+    const bool soundBlaster = card.startsWith(QLatin1String("sb"));
+    const bool opl = !sameTextAny(game.OplMode, {"none", "cms"});
+    if (soundBlaster && opl && sameTextAny(game.machinetype, {"tandy", "pcjr"}))
+        return 22050;
+    // The OPL2 mode brings the CMS chips along, with or without a card.
+    if (cms || card == QLatin1String("gb") || sameText(game.OplMode, QStringLiteral("opl2")))
         return 16000;
     const bool speaker = sameTextAny(game.PCSpeakerStr, {"true", "discrete", "impulse"});
     const bool tandy = sameText(game.tandysound, QStringLiteral("on"))

@@ -51,8 +51,9 @@ QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts);
 // The lowest mixer rate the emulator runs the devices of `game` (its adapted settings) with; 0
 // for no limit. DOSBox Staging 0.80 stops at start ("The cutoff frequency needs to be below the
 // Nyquist frequency") when a device's filter does not fit below half the mixer rate: the PC
-// speaker and the Tandy sound need more than 8000 Hz, the CMS chips (and the Game Blaster) more
-// than 11025 Hz, the Sound Blaster Pro more than 16000 Hz, the Sound Blaster 1 and 2 more than
+// speaker and the Tandy sound need more than 8000 Hz, the CMS chips (the Game Blaster, and the
+// OPL2 mode, which has them too) more than 11025 Hz, the Sound Blaster Pro and a Sound Blaster's
+// OPL on the "tandy" and "pcjr" machines more than 16000 Hz, the Sound Blaster 1 and 2 more than
 // 22050 Hz.
 qint64 lowestMixerRate(const GameSlot &game, const EmulatorFacts &facts);
 // Whether the GUS may use DMA channel `dma` on the machine with the Tandy sound setting `tandy`:
