@@ -1050,7 +1050,14 @@ bool offersSerialMouse(const EmulatorFacts &facts)
 {
     if (facts.variant == EmulatorVariant::DbxApp || facts.variant == EmulatorVariant::DbxExec)
         return true;
+    if (stagingRelease(facts) >= 80)
+        return true;
     return facts.variant == EmulatorVariant::DOSBox && familyOf(facts) == EmulatorFamily::DOSBoxX;
+}
+
+QString serialMouseWord(const EmulatorFacts &facts)
+{
+    return stagingRelease(facts) >= 80 ? QStringLiteral("mouse") : QStringLiteral("serialmouse");
 }
 
 bool offersDirectSerial(const EmulatorFacts &facts)
