@@ -383,9 +383,9 @@ QStringList videoOutputs(const EmulatorFacts &facts)
         return {"opengl", "openglnb", "texture", "texturenb", "surface"};
     if (sameText(facts.buildTag, "Staging"))
         return {"opengl", "openglnb", "texture", "texturenb"};
+    // DOSBox-X dropped the overlay output: it names it removed and switches to OpenGL.
     if (sameText(facts.buildTag, "DBox-X"))
-        return {"opengl", "openglnb", "openglhq", "openglpp",
-                "ttf",    "surface",  "overlay",  "default"};
+        return {"opengl", "openglnb", "openglhq", "openglpp", "ttf", "surface", "default"};
     return platform::sdl1VideoOutputs();
 }
 
