@@ -507,11 +507,18 @@ QString glShaderFor(const QString &stored, const EmulatorFacts &facts)
 {
     if (stored.isEmpty())
         return QStringLiteral("none");
-    if (usesStagingValueSets(facts)
+    const bool newerSet = usesStagingValueSets(facts);
+    if (newerSet
         && sameTextAny(stored,
                        {u"advinterp2x", u"advinterp3x", u"advmame2x", u"advmame3x", u"rgb2x",
                         u"rgb3x", u"scan2x", u"scan3x", u"tv2x", u"tv3x", u"sharp"}))
         return QStringLiteral("crt-auto");
+    // The other way round a newer Staging's shader is a file the older builds lack.
+    if (!newerSet
+        && sameTextAny(
+            stored,
+            {u"crt-auto", u"crt-auto-machine", u"crt-auto-arcade", u"crt-auto-arcade-sharp"}))
+        return QStringLiteral("none");
     return stored;
 }
 

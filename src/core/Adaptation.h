@@ -134,7 +134,8 @@ bool isDosboxX(const EmulatorFacts &facts);
 QString machineTypeFor(const QString &stored, const EmulatorFacts &facts);
 
 // An empty shader is "none". The scaler-named shaders of older builds become "crt-auto" where
-// usesStagingValueSets().
+// usesStagingValueSets(), and the "crt-auto" family of those builds "none" everywhere else (the
+// render sheet of the other emulators shows it so).
 QString glShaderFor(const QString &stored, const EmulatorFacts &facts);
 
 // The PC-speaker word in the set the emulator understands: "true"/"false" for every emulator except
