@@ -129,6 +129,14 @@ bool languageFileChosen(const QString &pathToLang);
 // Staging build takes the newer value sets is core::usesStagingValueSets (core/Dialect.h).
 bool isDosboxX(const EmulatorFacts &facts);
 
+// The PC-98 machines ("pc98", "pc9801", "pc9821"), and one of them run by DOSBox-X: there it has
+// only the Sound Blaster 16 (any other card is none), no TrueType font output (it stops at
+// start), no keyb command and no date of its own (the DATE command leaves it). The sound and
+// display adaptations write the card and output it runs, the configuration writer leaves out
+// the date and keyb lines, and adaptationNotes tells.
+bool isPc98Machine(const QString &machine);
+bool pc98OnDosboxX(const QString &machine, const EmulatorFacts &facts);
+
 // The machine types only DOSBox-X emulates (PC-98, Amstrad) become "svga_s3" for every other
 // emulator.
 QString machineTypeFor(const QString &stored, const EmulatorFacts &facts);

@@ -851,6 +851,27 @@ void TestAutoexec::lines_data()
                                "call exit"};
     }
 
+    // A day the month lacks, stored by an older editor, is the month's last.
+    QTest::newRow("30 February 1995") << dbx75 << game([](GameSlot &s) {
+        s.DbDateWhichToUse = 1;
+        s.DbDateMonth = 2;
+        s.DbDateDay = 30;
+        s.DbDateYear = 1995;
+    })
+                                      << mounts
+            + QStringList {"cd QUEST", "date 2/28/1995", xSecureLine, "call QUEST.EXE",
+                           "call exit"};
+    // DOSBox-X's PC-98 machine keeps the host's date and has no keyb: neither line is written.
+    QTest::newRow("PC-98: no date, no keyb") << dbx75 << game([layout](GameSlot &s) {
+        layout(s);
+        s.KbdCodpageString = QStringLiteral("859");
+        s.machinetype = QStringLiteral("pc9801");
+        s.DbDateWhichToUse = 1;
+        s.DbDateMonth = 3;
+        s.DbDateDay = 24;
+        s.DbDateYear = 1995;
+    }) << mounts + xStart;
+
     // The start of the game and the end of the run
     QTest::newRow("parameters 0 and 2") << release << game([](GameSlot &s) {
         s.GameExefile = QStringLiteral("GAME.EXE");
