@@ -33,16 +33,6 @@ bool sampleRateOffered(qint64 rate, RateType type, const EmulatorFacts &facts)
     return rate49716Offered(facts);
 }
 
-QList<qint64> offeredSampleRates(RateType type, const EmulatorFacts &facts)
-{
-    QList<qint64> rates;
-    for (const qint64 rate : sampleRates(facts)) {
-        if (sampleRateOffered(rate, type, facts))
-            rates << rate;
-    }
-    return rates;
-}
-
 qint64 shownSampleRate(qint64 stored, const EmulatorFacts &facts, RateType type)
 {
     if (!sampleRateOffered(stored, type, facts))

@@ -24,8 +24,6 @@ bool rate49716Offered(const EmulatorFacts &facts);
 // Whether the dialog of `type` offers `rate`: 49716 Hz where it came, and for the mixer only
 // where the mixer runs at it (Staging refuses it there and runs at 44100 Hz).
 bool sampleRateOffered(qint64 rate, RateType type, const EmulatorFacts &facts);
-// The rates the dialog of `type` offers, in its order.
-QList<qint64> offeredSampleRates(RateType type, const EmulatorFacts &facts);
 // The rate the dialog shows for a stored one: kept where it is offered, else the default.
 qint64 shownSampleRate(qint64 stored, const EmulatorFacts &facts, RateType type = RateType::Opl);
 
