@@ -170,6 +170,9 @@ GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts,
     keepOr(g.SndDMA, dmas, 1);
     keepOr(g.SndHDMA, dmas, 5);
     keepOr(g.SndCard, core::sbTypes(facts), "sb16");
+    if (pc98OnDosboxX(g.machinetype.toString(), facts)
+        && !sameTextAny(g.SndCard, {"sb16", "sb16vibra", "none"}))
+        g.SndCard = QStringLiteral("sb16");
     keepOr(g.pcrate, rates, defaultRate);
     keepOr(g.tandysound, core::tandyModes(facts), "auto");
     keepOr(g.tandyrate, rates, defaultRate);
@@ -230,7 +233,14 @@ qint64 lowestMixerRate(const GameSlot &game, const EmulatorFacts &facts)
         return 32000;
     if (card == QLatin1String("sbpro1") || card == QLatin1String("sbpro2"))
         return 22050;
-    if (cms || card == QLatin1String("gb"))
+    // On the Tandy and PCjr machines a Sound Blaster's OPL needs the higher rate; their
+    // composite forms and the other machines do not.
+    const bool soundBlaster = card.startsWith(QLatin1String("sb"));
+    const bool opl = !sameTextAny(game.OplMode, {"none", "cms"});
+    if (soundBlaster && opl && sameTextAny(game.machinetype, {"tandy", "pcjr"}))
+        return 22050;
+    // The OPL2 mode brings the CMS chips along, with or without a card.
+    if (cms || card == QLatin1String("gb") || sameText(game.OplMode, QStringLiteral("opl2")))
         return 16000;
     const bool speaker = sameTextAny(game.PCSpeakerStr, {"true", "discrete", "impulse"});
     const bool tandy = sameText(game.tandysound, QStringLiteral("on"))
@@ -279,6 +289,35 @@ QStringList adaptationNotes(const GameSlot &stored, const EmulatorFacts &facts)
                           "DMA %2."))
                      .arg(stored.gusdma1)
                      .arg(shown.gusdma1);
+    if (!sameText(stored.SndCard, shown.SndCard)
+        && core::acceptsValue(core::sbTypes(facts), stored.SndCard)
+        && pc98OnDosboxX(shown.machinetype.toString(), facts))
+        notes << QCoreApplication::translate(
+            "Soundtexts",
+            "The emulator has only the Sound Blaster 16 on a PC-98 machine; it gets a "
+            "Sound Blaster 16.");
+    if (sameText(stored.SdlOutput, QStringLiteral("ttf"))
+        && !sameText(shown.SdlOutput, stored.SdlOutput)
+        && pc98OnDosboxX(shown.machinetype.toString(), facts))
+        notes << QCoreApplication::translate(
+                     "Displaytexts",
+                     "The emulator cannot show a PC-98 machine with the TrueType font output; it "
+                     "gets the %1 output.")
+                     .arg(shown.SdlOutput.toString());
+    if (pc98OnDosboxX(shown.machinetype.toString(), facts)) {
+        if (stored.DbDateWhichToUse == 1)
+            notes << QCoreApplication::translate(
+                "MorvalinthTexts",
+                "The emulator cannot set the date of a PC-98 machine; the game gets today's "
+                "date.");
+        if (stored.KbdLayoutlistindex == 2 && stored.KbdUseCodepage
+            && !stored.KbdCodpageString.trimmed().isEmpty())
+            notes << QCoreApplication::translate(
+                         "KbdModul",
+                         "The emulator has no keyb command on a PC-98 machine; code page %1 is not "
+                         "loaded.")
+                         .arg(stored.KbdCodpageString.trimmed());
+    }
     if (shown.MixerRate != stored.MixerRate && shown.MixerRate == lowestMixerRate(shown, facts))
         notes << QCoreApplication::translate(
                      "Soundtexts",
@@ -350,6 +389,9 @@ GameSlot adaptedDisplaySettings(const GameSlot &game, const EmulatorFacts &facts
     GameSlot adapted = game;
     adapted.SdlOutput = core::offeredVideoOutput(facts, adapted.SdlOutput.toString());
     adapted.machinetype = core::offeredMachineType(facts, adapted.machinetype.toString());
+    if (sameText(adapted.SdlOutput, QStringLiteral("ttf"))
+        && pc98OnDosboxX(adapted.machinetype.toString(), facts))
+        adapted.SdlOutput = core::offeredVideoOutput(facts, QString());
     adapted.GLShader = core::glShaderFor(adapted.GLShader.toString(), facts);
     return adapted;
 }
@@ -489,6 +531,16 @@ bool isDosboxX(const EmulatorFacts &facts)
     return core::familyOf(facts) == core::EmulatorFamily::DOSBoxX;
 }
 
+bool isPc98Machine(const QString &machine)
+{
+    return sameTextAny(machine, {u"pc98", u"pc9801", u"pc9821"});
+}
+
+bool pc98OnDosboxX(const QString &machine, const EmulatorFacts &facts)
+{
+    return isDosboxX(facts) && isPc98Machine(machine);
+}
+
 QString machineTypeFor(const QString &stored, const EmulatorFacts &facts)
 {
     if (!isDosboxX(facts) && sameTextAny(stored, {u"pc9801", u"pc9821", u"pc98", u"amstrad"}))
@@ -500,11 +552,18 @@ QString glShaderFor(const QString &stored, const EmulatorFacts &facts)
 {
     if (stored.isEmpty())
         return QStringLiteral("none");
-    if (usesStagingValueSets(facts)
+    const bool newerSet = usesStagingValueSets(facts);
+    if (newerSet
         && sameTextAny(stored,
                        {u"advinterp2x", u"advinterp3x", u"advmame2x", u"advmame3x", u"rgb2x",
                         u"rgb3x", u"scan2x", u"scan3x", u"tv2x", u"tv3x", u"sharp"}))
         return QStringLiteral("crt-auto");
+    // The other way round a newer Staging's shader is a file the older builds lack.
+    if (!newerSet
+        && sameTextAny(
+            stored,
+            {u"crt-auto", u"crt-auto-machine", u"crt-auto-arcade", u"crt-auto-arcade-sharp"}))
+        return QStringLiteral("none");
     return stored;
 }
 

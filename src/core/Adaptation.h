@@ -51,8 +51,9 @@ QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts);
 // The lowest mixer rate the emulator runs the devices of `game` (its adapted settings) with; 0
 // for no limit. DOSBox Staging 0.80 stops at start ("The cutoff frequency needs to be below the
 // Nyquist frequency") when a device's filter does not fit below half the mixer rate: the PC
-// speaker and the Tandy sound need more than 8000 Hz, the CMS chips (and the Game Blaster) more
-// than 11025 Hz, the Sound Blaster Pro more than 16000 Hz, the Sound Blaster 1 and 2 more than
+// speaker and the Tandy sound need more than 8000 Hz, the CMS chips (the Game Blaster, and the
+// OPL2 mode, which has them too) more than 11025 Hz, the Sound Blaster Pro and a Sound Blaster's
+// OPL on the "tandy" and "pcjr" machines more than 16000 Hz, the Sound Blaster 1 and 2 more than
 // 22050 Hz.
 qint64 lowestMixerRate(const GameSlot &game, const EmulatorFacts &facts);
 // Whether the GUS may use DMA channel `dma` on the machine with the Tandy sound setting `tandy`:
@@ -128,12 +129,21 @@ bool languageFileChosen(const QString &pathToLang);
 // Staging build takes the newer value sets is core::usesStagingValueSets (core/Dialect.h).
 bool isDosboxX(const EmulatorFacts &facts);
 
+// The PC-98 machines ("pc98", "pc9801", "pc9821"), and one of them run by DOSBox-X: there it has
+// only the Sound Blaster 16 (any other card is none), no TrueType font output (it stops at
+// start), no keyb command and no date of its own (the DATE command leaves it). The sound and
+// display adaptations write the card and output it runs, the configuration writer leaves out
+// the date and keyb lines, and adaptationNotes tells.
+bool isPc98Machine(const QString &machine);
+bool pc98OnDosboxX(const QString &machine, const EmulatorFacts &facts);
+
 // The machine types only DOSBox-X emulates (PC-98, Amstrad) become "svga_s3" for every other
 // emulator.
 QString machineTypeFor(const QString &stored, const EmulatorFacts &facts);
 
 // An empty shader is "none". The scaler-named shaders of older builds become "crt-auto" where
-// usesStagingValueSets().
+// usesStagingValueSets(), and the "crt-auto" family of those builds "none" everywhere else (the
+// render sheet of the other emulators shows it so).
 QString glShaderFor(const QString &stored, const EmulatorFacts &facts);
 
 // The PC-speaker word in the set the emulator understands: "true"/"false" for every emulator except

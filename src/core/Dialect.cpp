@@ -383,9 +383,9 @@ QStringList videoOutputs(const EmulatorFacts &facts)
         return {"opengl", "openglnb", "texture", "texturenb", "surface"};
     if (sameText(facts.buildTag, "Staging"))
         return {"opengl", "openglnb", "texture", "texturenb"};
+    // DOSBox-X dropped the overlay output: it names it removed and switches to OpenGL.
     if (sameText(facts.buildTag, "DBox-X"))
-        return {"opengl", "openglnb", "openglhq", "openglpp",
-                "ttf",    "surface",  "overlay",  "default"};
+        return {"opengl", "openglnb", "openglhq", "openglpp", "ttf", "surface", "default"};
     return platform::sdl1VideoOutputs();
 }
 
@@ -1050,7 +1050,14 @@ bool offersSerialMouse(const EmulatorFacts &facts)
 {
     if (facts.variant == EmulatorVariant::DbxApp || facts.variant == EmulatorVariant::DbxExec)
         return true;
+    if (stagingRelease(facts) >= 80)
+        return true;
     return facts.variant == EmulatorVariant::DOSBox && familyOf(facts) == EmulatorFamily::DOSBoxX;
+}
+
+QString serialMouseWord(const EmulatorFacts &facts)
+{
+    return stagingRelease(facts) >= 80 ? QStringLiteral("mouse") : QStringLiteral("serialmouse");
 }
 
 bool offersDirectSerial(const EmulatorFacts &facts)

@@ -134,10 +134,13 @@ bool readsJoystickDeadzone(const EmulatorFacts &facts, const QString &cvsVersion
 bool readsVerticalSensitivity(const EmulatorFacts &facts);
 
 // [serial]
-// Whether a serial port may emulate a serial mouse: DOSBox-X as "DbxApp" or "DbxExec", or plain
-// DOSBox with the DOSBox-X build tag. The network page, the serial-port dialog and the
-// configuration writer decide by this one rule; elsewhere the port is a dummy one.
+// Whether a serial port may emulate a serial mouse: DOSBox-X as "DbxApp" or "DbxExec", plain
+// DOSBox with the DOSBox-X build tag, or Staging from 0.80 on. The network page, the serial-port
+// dialog and the configuration writer decide by this one rule; elsewhere the port is a dummy one.
 bool offersSerialMouse(const EmulatorFacts &facts);
+// The serial mode word of a port with a serial mouse: "mouse" for Staging from 0.80 on, which
+// has no "serialmouse"; "serialmouse" for DOSBox-X.
+QString serialMouseWord(const EmulatorFacts &facts);
 // Whether a port may be bound to a host serial device: not by 0.65, 0.70 and 0.71.
 bool offersDirectSerial(const EmulatorFacts &facts);
 // The serial mode word of a port on a host device: "direct" for Staging from 0.80 on, which

@@ -370,9 +370,10 @@ void writeAutoexecBody(Context &c)
     // the layout of the [dos] section alone with an error; without the line that layout loads
     // with its usual code page. A layout the emulator loads only with a code page (Staging's
     // fo, ml, yu) gets the first one of its group that loads, and one the [dos] setting alone
-    // does not load (Staging's nl) gets its own line.
+    // does not load (Staging's nl) gets its own line. DOSBox-X's PC-98 machine has no keyb.
+    const bool pc98 = core::pc98OnDosboxX(g.machinetype.toString(), c.facts);
     if (core::takesKeyboardLayout(c.vv) && g.KbdLayoutlistindex == 2
-        && !c.env.KbdShortname.isEmpty()) {
+        && !c.env.KbdShortname.isEmpty() && !pc98) {
         const QString keyb = settings::keybCommandForLayout(
             g.kbdlayout.toString(), g.KbdLayoutNmbr, c.env.KbdShortname,
             g.KbdUseCodepage ? QString(g.KbdCodpageString) : QString(), true, c.facts);
@@ -502,8 +503,10 @@ void writeAutoexecBody(Context &c)
     s.ownEnd = s.body.size();
 
     // The custom date as the editor shows it (a new game's 0-0-0 is the 1st of January 1980), in
-    // the form of the DOS country the run's keyboard layout gives.
-    if (g.DbDateWhichToUse == 1 && core::knowsShellCommand(c.facts, core::ShellCommand::Date)) {
+    // the form of the DOS country the run's keyboard layout gives. DOSBox-X's PC-98 machine
+    // keeps the host's date whatever the command says.
+    if (g.DbDateWhichToUse == 1 && core::knowsShellCommand(c.facts, core::ShellCommand::Date)
+        && !pc98) {
         const settings::ShownDate date
             = settings::shownDate(g.DbDateYear, g.DbDateMonth, g.DbDateDay);
         const QString layout = core::takesKeyboardLayout(c.vv) && g.KbdLayoutlistindex == 2

@@ -663,7 +663,7 @@ QString serialValue(Context &c, std::size_t n)
     if (sameText(mode, "serialmouse")) {
         // The page and the serial-port dialog offer the serial mouse by the same rule.
         if (core::offersSerialMouse(c.facts))
-            return QStringLiteral("serialmouse");
+            return core::serialMouseWord(c.facts);
         return c.plainDosbox() ? QStringLiteral("dummy") : QString();
     }
     return QStringLiteral("disabled");

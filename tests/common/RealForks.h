@@ -58,8 +58,8 @@ inline QString realFork(Fork fork)
     } while (false)
 
 // Lines of a fork's output that say it did not take something it was given: Staging names unknown
-// keys, refused values and keys it ignores now; DOSBox-X refused values of its fixed lists (it
-// ignores unknown keys without a word: compare with its settings).
+// keys, refused values and keys it ignores now; DOSBox-X refused values of its fixed lists and
+// values it dropped (it ignores unknown keys without a word: compare with its settings).
 inline QStringList forkComplaints(const QString &output)
 {
     static const QStringList markers = {QStringLiteral("is an invalid value"),
@@ -69,7 +69,8 @@ inline QStringList forkComplaints(const QString &output)
                                         QStringLiteral("is not a valid value"),
                                         QStringLiteral("Illegal command"),
                                         QStringLiteral("overflow"),
-                                        QStringLiteral("Exit to error")};
+                                        QStringLiteral("Exit to error"),
+                                        QStringLiteral("has been removed")};
     QStringList found;
     for (const QString &line : output.split(QLatin1Char('\n'))) {
         for (const QString &marker : markers) {

@@ -9,6 +9,8 @@
 #include "core/App.h"
 #include "data/Defaults.h"
 
+Q_DECLARE_METATYPE(EmulatorFacts)
+
 using mvtest::emulatorFacts;
 
 namespace {
@@ -481,6 +483,54 @@ private Q_SLOTS:
         } else {
             QVERIFY2(notice.contains(said), qPrintable(notice));
         }
+    }
+
+    // DOSBox-X's PC-98 machines take only the Sound Blaster 16 and stop at start with the
+    // TrueType font output: the game is written with a pair that runs and the notice tells;
+    // what the other machines and emulators take stays as stored.
+    void pc98PairsOnDosboxX_data()
+    {
+        QTest::addColumn<EmulatorFacts>("facts");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("writtenCard");
+        QTest::addColumn<QString>("writtenOutput");
+        QTest::addColumn<QStringList>("said");
+        const EmulatorFacts x = emulatorFacts("DbxExec", 2023, "DBox-X", "2023");
+        const EmulatorFacts plain = emulatorFacts("DOSBox", 74);
+        // clang-format off
+        QTest::newRow("PC-98 SB Pro, ttf")  << x << "pc98"    << "sbpro2" << "ttf"     << "sb16"   << "opengl"  << QStringList {"only the Sound Blaster 16", "TrueType font output; it gets the opengl output"};
+        QTest::newRow("PC-9801 Game Blaster") << x << "PC9801" << "gb"    << "surface" << "sb16"   << "surface" << QStringList {"only the Sound Blaster 16"};
+        QTest::newRow("PC-9821 Vibra")      << x << "pc9821"  << "sb16vibra" << "ttf"  << "sb16vibra" << "opengl" << QStringList {"TrueType"};
+        QTest::newRow("PC-98 no card")      << x << "pc98"    << "none"   << "opengl"  << "none"   << "opengl"  << QStringList {};
+        QTest::newRow("VGA keeps both")     << x << "svga_s3" << "sbpro2" << "ttf"     << "sbpro2" << "ttf"     << QStringList {};
+        QTest::newRow("0.74-3 has no PC-98") << plain << "pc98" << "sb1"  << "surface" << "sb1"    << "surface" << QStringList {};
+        // clang-format on
+    }
+    void pc98PairsOnDosboxX()
+    {
+        QFETCH(EmulatorFacts, facts);
+        QFETCH(QString, machine);
+        QFETCH(QString, card);
+        QFETCH(QString, output);
+        QFETCH(QString, writtenCard);
+        QFETCH(QString, writtenOutput);
+        QFETCH(QStringList, said);
+        GameSlot slot = plainSlot();
+        slot.machinetype = machine;
+        slot.SndCard = card;
+        slot.SdlOutput = output;
+        const GameSlot before = slot;
+        const GameSlot shown = core::adaptedSettings(slot, facts, QStringLiteral("T:"));
+        QCOMPARE(shown.SndCard, writtenCard);
+        QCOMPARE(shown.SdlOutput, writtenOutput);
+        QVERIFY(slot == before);
+        const QString notice = core::soundCardNotice(slot, facts);
+        for (const QString &part : said)
+            QVERIFY2(notice.contains(part), qPrintable(notice));
+        if (said.isEmpty())
+            QVERIFY2(!notice.contains(QLatin1String("PC-98")), qPrintable(notice));
     }
 
     void gameBlasterNotice_data()

@@ -173,6 +173,17 @@ QStringList numbers(const QList<qint64> &values)
     return texts;
 }
 
+// The rates the rate dialog of `type` offers: the ones it does not grey out.
+QStringList offeredRates(settings::RateType type, const EmulatorFacts &facts)
+{
+    QStringList rates;
+    for (const qint64 rate : settings::sampleRates(facts)) {
+        if (settings::sampleRateOffered(rate, type, facts))
+            rates << QString::number(rate);
+    }
+    return rates;
+}
+
 QStringList rowValues(const QList<settings::ListRow> &rows)
 {
     QStringList values;
@@ -254,7 +265,7 @@ QList<OfferedSetting> offeredSettings(const EmulatorFacts &facts, const GameSlot
     }
     add("ems", {emsWordOfRow(0), emsWordOfRow(1), emsWordOfRow(2), emsWordOfRow(3)},
         [](GameSlot &g, const QString &v) { g.MemEmsStr = v; });
-    add("mixer rate", numbers(sampleRates(facts)),
+    add("mixer rate", offeredRates(RateType::Mixer, facts),
         [](GameSlot &g, const QString &v) { g.MixerRate = v.toLongLong(); });
     add("blocksize", numbers(core::mixerBlockSizes(facts)),
         [](GameSlot &g, const QString &v) { g.MixerBuffersize = v.toLongLong(); });
@@ -282,7 +293,7 @@ QList<OfferedSetting> offeredSettings(const EmulatorFacts &facts, const GameSlot
         const std::optional<RateType> type = rateOfTab(tab);
         if (!type || !buttons.enabled[1])
             continue;
-        add(QStringLiteral("device rate %1").arg(int(*type)), numbers(sampleRates(facts)),
+        add(QStringLiteral("device rate %1").arg(int(*type)), offeredRates(*type, facts),
             [type](GameSlot &g, const QString &v) {
                 storeSampleRate(g, *type, {v.toLongLong(), false});
             });
@@ -393,6 +404,62 @@ QStringList valuesTheForkChanged(const QString &written, const QString &settings
     return changed;
 }
 
+// The levels the emulator's own "mixer" report shows, channel name -> left level.
+QHash<QString, int> mixerLevels(const QString &report)
+{
+    static const QRegularExpression escapes(QStringLiteral("\x1b\\[[0-9;]*m"));
+    static const QRegularExpression row(QStringLiteral("^([A-Z0-9-]+)\\s+(\\d+):(\\d+)\\s"));
+    QHash<QString, int> levels;
+    for (const QString &raw : QString(report).remove(escapes).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = row.match(raw.trimmed() + QLatin1Char(' '));
+        if (m.hasMatch())
+            levels.insert(m.captured(1), m.captured(2).toInt());
+    }
+    return levels;
+}
+
+// A DOS program that writes the date DOS keeps (INT 21h, function 2Ah) to its standard output
+// as four bytes: the year, then day and month.
+QByteArray dateProgram()
+{
+    return QByteArray::fromHex("b42acd21890e1e01891620"
+                               "01b440bb0100b90400ba1e01cd21b8004ccd2100000000");
+}
+
+// The date the date program wrote to `path`, as "YYYY-MM-DD"; empty when it wrote none.
+QString dosDate(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != 4)
+        return {};
+    const int year = quint8(bytes[0]) | (quint8(bytes[1]) << 8);
+    return QStringLiteral("%1-%2-%3")
+        .arg(year)
+        .arg(int(quint8(bytes[3])), 2, 10, QLatin1Char('0'))
+        .arg(int(quint8(bytes[2])), 2, 10, QLatin1Char('0'));
+}
+
+// One game set up as a user leaves it on the pages, its program's report of what DOS got, and
+// what must be seen of the run: `judge` gets the run's folder, the written configuration, the
+// emulator's output and what the program told the user, and names what is wrong.
+struct FoundPair
+{
+    QString name;
+    std::function<void(GameSlot &)> set;
+    QByteArray report; // batch lines before the marker
+    std::function<QStringList(const QString &, const QString &, const QString &, const QString &)>
+        judge;
+};
+
+// The value of `key` in [section] of a configuration text.
+QString confValue(const QString &conf, const QString &section, const QString &key)
+{
+    return confKeys(conf).value(section).value(key);
+}
+
 struct SweepResult
 {
     int values = 0;
@@ -439,6 +506,277 @@ SweepResult sweepOffers(const EmulatorFacts &facts, const GameSlot &game,
     return result;
 }
 
+// The pairs of values the sweeps of the forks found wanting, and their neighbours: OPL mode,
+// machine and mixer rate; card and machine; output and machine; the mixer levels read back per
+// channel; the serial mouse; the mixer rate and mouse sensitivity the controls show; a shader of
+// a newer Staging; a date the month lacks.
+QList<FoundPair> foundPairs(Fork fork, const EmulatorFacts &facts)
+{
+    using Judge = std::function<QStringList(const QString &, const QString &, const QString &,
+                                            const QString &)>;
+    QList<FoundPair> pairs;
+    const bool staging = fork == Fork::Staging;
+
+    // The lowest rate the rate sheet offers for the devices, stored as 8000 Hz: the fork runs
+    // at the rate written and reports it.
+    struct Triple
+    {
+        const char *machine;
+        const char *card;
+        const char *opl;
+    };
+    const QList<Triple> triples = staging
+        ? QList<Triple> {{"svga_s3", "sb16", "opl2"},  {"svga_s3", "none", "opl2"},
+                         {"svga_s3", "sb16", "cms"},   {"tandy", "sb16", "opl3"},
+                         {"pcjr", "sb16", "auto"},     {"tandy", "sb16", "dualopl2"},
+                         {"pcjr", "sb16", "opl3gold"}, {"tandy", "sb16", "cms"},
+                         {"tandy", "none", "opl3"},    {"pcjr_composite", "sb16", "opl3"},
+                         {"tandy", "gb", "auto"}}
+        : QList<Triple> {
+            {"svga_s3", "sb16", "opl2"}, {"tandy", "sb16", "opl3"}, {"pcjr", "sb16", "auto"}};
+    for (const Triple &t : triples) {
+        const QString machine = QLatin1String(t.machine);
+        const QString card = QLatin1String(t.card);
+        const QString opl = QLatin1String(t.opl);
+        pairs.append(
+            {QStringLiteral("rate %1 %2 %3").arg(machine, card, opl),
+             [=](GameSlot &g) {
+                 g.machinetype = machine;
+                 g.SndCard = card;
+                 g.OplMode = opl;
+                 g.MixerRate = 8000;
+             },
+             "config -get mixer rate > RATE.TXT\r\n",
+             [facts](const QString &folder, const QString &conf, const QString &, const QString &) {
+                 const QString written = confValue(conf, "mixer", "rate");
+                 const QString got = readDosFile(folder + "/RATE.TXT").trimmed();
+                 QStringList wrong;
+                 if (written.isEmpty() || got != written)
+                     wrong << QStringLiteral("rate %1 written, %2 in effect").arg(written, got);
+                 return wrong;
+             }});
+    }
+
+    // Each level of the mixer page reaches the fork's channel for the device.
+    struct Levels
+    {
+        const char *card;
+        const char *opl;
+        QHash<QString, int> channels;
+    };
+    const QList<Levels> levels = staging
+        ? QList<
+            Levels> {{"gb",
+                      "auto",
+                      {{"MASTER", 71}, {"GAMEBLASTER", 73}, {"GUS", 74}, {"PCSPEAKER", 75}}},
+                     {"sb16",
+                      "cms",
+                      {{"MASTER", 71}, {"SB", 72}, {"CMS", 73}, {"GUS", 74}, {"PCSPEAKER", 75}}},
+                     {"sb16",
+                      "auto",
+                      {{"MASTER", 71}, {"SB", 72}, {"OPL", 73}, {"GUS", 74}, {"PCSPEAKER", 75}}},
+                     {"gb", "opl3", {{"MASTER", 71}, {"OPL", 73}, {"GUS", 74}, {"PCSPEAKER", 75}}}}
+        : QList<Levels> {
+            {"gb", "auto", {{"MASTER", 71}, {"CMS", 73}, {"GUS", 74}, {"SPKR", 75}}},
+            {"sb16", "cms", {{"MASTER", 71}, {"SB", 72}, {"CMS", 73}, {"GUS", 74}, {"SPKR", 75}}},
+            {"sb16", "auto", {{"MASTER", 71}, {"SB", 72}, {"FM", 73}, {"GUS", 74}, {"SPKR", 75}}}};
+    for (const Levels &l : levels) {
+        const QString card = QLatin1String(l.card);
+        const QString opl = QLatin1String(l.opl);
+        const QHash<QString, int> expected = l.channels;
+        pairs.append(
+            {QStringLiteral("levels %1 %2").arg(card, opl),
+             [=](GameSlot &g) {
+                 g.SndCard = card;
+                 g.OplMode = opl;
+                 g.gus = true;
+                 g.PCSpeakerStr = QStringLiteral("true");
+                 g.MixerRate = 44100;
+                 for (std::size_t c = 0; c < 5; ++c) {
+                     g.MixerSimultan[c] = true;
+                     g.MixerMute[c] = false;
+                     g.MixerLeftCrnt[c] = g.MixerRightCrnt[c] = 71 + qint64(c);
+                 }
+             },
+             "mixer > MIX.TXT\r\n",
+             [expected](const QString &folder, const QString &, const QString &, const QString &) {
+                 const QHash<QString, int> got = mixerLevels(readDosFile(folder + "/MIX.TXT"));
+                 QStringList wrong;
+                 for (auto c = expected.constBegin(); c != expected.constEnd(); ++c) {
+                     if (got.value(c.key(), -1) != c.value())
+                         wrong << QStringLiteral("%1 at %2, not %3")
+                                      .arg(c.key())
+                                      .arg(got.value(c.key(), -1))
+                                      .arg(c.value());
+                 }
+                 return wrong;
+             }});
+    }
+
+    // A port with a serial mouse runs as one, by the fork's own word.
+    pairs.append(
+        {QStringLiteral("serial mouse"),
+         [](GameSlot &g) { g.Netserial[3] = QStringLiteral("serialmouse"); },
+         "config -get serial serial3 > SERIAL.TXT\r\n",
+         [staging](const QString &folder, const QString &, const QString &, const QString &) {
+             const QString got = readDosFile(folder + "/SERIAL.TXT").trimmed();
+             const QString word = staging ? QStringLiteral("mouse") : QStringLiteral("serialmouse");
+             return got == word ? QStringList {}
+                                : QStringList {QStringLiteral("serial3 is ") + got};
+         }});
+
+    // The rate dialog shows the mixer rate the run gets, and the mouse sensitivity slider ends
+    // at what the run takes.
+    pairs.append(
+        {QStringLiteral("mixer rate 49716"), [](GameSlot &g) { g.MixerRate = 49716; },
+         "config -get mixer rate > RATE.TXT\r\n",
+         [facts](const QString &folder, const QString &, const QString &, const QString &) {
+             const QString got = readDosFile(folder + "/RATE.TXT").trimmed();
+             const qint64 shown
+                 = settings::shownSampleRate(49716, facts, settings::RateType::Mixer);
+             return got == QString::number(shown)
+                 ? QStringList {}
+                 : QStringList {
+                     QStringLiteral("the dialog shows %1, the run gets %2").arg(shown).arg(got)};
+         }});
+    pairs.append(
+        {QStringLiteral("highest mouse sensitivity"),
+         [](GameSlot &g) {
+             g.MouseSensH = 1000;
+             g.UseMouseSensV = false;
+         },
+         staging ? "config -get mouse mouse_sensitivity > MOUSE.TXT\r\n"
+                 : "config -get sdl sensitivity > MOUSE.TXT\r\n",
+         [facts](const QString &folder, const QString &, const QString &, const QString &) {
+             const QString got = readDosFile(folder + "/MOUSE.TXT").trimmed();
+             const qint64 end = settings::mouseSensitivityRange(facts).highest;
+             return got.section(QLatin1Char(' '), 0, 0) == QString::number(end)
+                 ? QStringList {}
+                 : QStringList {
+                     QStringLiteral("the slider ends at %1, the run gets %2").arg(end).arg(got)};
+         }});
+
+    // A newer Staging's shader, kept from its render sheet.
+    if (settings::shaderStepOffered(facts))
+        pairs.append(
+            {QStringLiteral("shader crt-auto"),
+             [](GameSlot &g) { g.GLShader = QStringLiteral("crt-auto"); },
+             {},
+             Judge([](const QString &, const QString &, const QString &output, const QString &) {
+                 return output.contains(QLatin1String("not found"))
+                     ? QStringList {QStringLiteral("the shader was not found")}
+                     : QStringList {};
+             })});
+
+    // A date the month lacks, as the editor stored it once, and a leap day.
+    const QList<std::pair<QList<qint64>, QString>> dates
+        = {{{1995, 2, 30}, QStringLiteral("1995-02-28")},
+           {{1996, 2, 29}, QStringLiteral("1996-02-29")},
+           {{1995, 11, 31}, QStringLiteral("1995-11-30")}};
+    for (const auto &date : dates) {
+        const QList<qint64> stored = date.first;
+        const QString taken = date.second;
+        pairs.append(
+            {QStringLiteral("date ") + taken,
+             [stored](GameSlot &g) {
+                 g.DbDateWhichToUse = 1;
+                 g.DbDateYear = stored[0];
+                 g.DbDateMonth = stored[1];
+                 g.DbDateDay = stored[2];
+             },
+             "GETDATE > DATE.BIN\r\n",
+             [taken](const QString &folder, const QString &, const QString &, const QString &) {
+                 const QString got = dosDate(folder + "/DATE.BIN");
+                 return got == taken ? QStringList {}
+                                     : QStringList {QStringLiteral("DOS keeps ") + got};
+             }});
+    }
+
+    if (staging)
+        return pairs;
+
+    // DOSBox-X's PC-98 machines: the card and output it runs with them, written and told; on
+    // a VGA machine both stay.
+    struct Pc98
+    {
+        const char *machine;
+        const char *card;
+        const char *output;
+        const char *writtenCard;
+        const char *writtenOutput;
+    };
+    for (const Pc98 &p : {Pc98 {"pc98", "sbpro2", "ttf", "sb16", "opengl"},
+                          Pc98 {"pc9801", "sb1", "surface", "sb16", "surface"},
+                          Pc98 {"pc9821", "gb", "ttf", "sb16", "opengl"},
+                          Pc98 {"pc98", "sb16vibra", "opengl", "sb16vibra", "opengl"},
+                          Pc98 {"svga_s3", "sbpro2", "ttf", "sbpro2", "ttf"}}) {
+        const QString machine = QLatin1String(p.machine);
+        const QString card = QLatin1String(p.card);
+        const QString output = QLatin1String(p.output);
+        const QString writtenCard = QLatin1String(p.writtenCard);
+        const QString writtenOutput = QLatin1String(p.writtenOutput);
+        pairs.append({QStringLiteral("%1 %2 %3").arg(machine, card, output),
+                      [=](GameSlot &g) {
+                          g.machinetype = machine;
+                          g.SndCard = card;
+                          g.SdlOutput = output;
+                      },
+                      "mixer > MIX.TXT\r\n",
+                      [=](const QString &folder, const QString &conf, const QString &out,
+                          const QString &told) {
+                          QStringList wrong;
+                          if (confValue(conf, "sblaster", "sbtype") != writtenCard
+                              || confValue(conf, "sdl", "output") != writtenOutput)
+                              wrong << QStringLiteral("written sbtype=%1 output=%2")
+                                           .arg(confValue(conf, "sblaster", "sbtype"),
+                                                confValue(conf, "sdl", "output"));
+                          if (out.contains(QLatin1String("Only Sound Blaster 16")))
+                              wrong << QStringLiteral("the card was refused");
+                          if (!mixerLevels(readDosFile(folder + "/MIX.TXT")).contains("SB"))
+                              wrong << QStringLiteral("no Sound Blaster channel");
+                          const bool adapted = card != writtenCard || output != writtenOutput;
+                          if (adapted != told.contains(QLatin1String("PC-98")))
+                              wrong << QStringLiteral("told: ") + told;
+                          return wrong;
+                      }});
+    }
+    // Its PC-98 machine keeps the host's date and has no keyb: neither is written, both told.
+    pairs.append({QStringLiteral("pc98 date and code page"),
+                  [](GameSlot &g) {
+                      g.machinetype = QStringLiteral("pc98");
+                      g.DbDateWhichToUse = 1;
+                      g.DbDateYear = 1995;
+                      g.DbDateMonth = 3;
+                      g.DbDateDay = 24;
+                      g.KbdLayoutlistindex = 2;
+                      g.kbdlayout = settings::keyboardLayoutName("KeybGRName");
+                      g.KbdUseCodepage = true;
+                      g.KbdCodpageString = QStringLiteral("850");
+                  },
+                  {},
+                  [](const QString &, const QString &conf, const QString &, const QString &told) {
+                      QStringList wrong;
+                      for (const QString &line : conf.split(QLatin1Char('\n'))) {
+                          if (line.startsWith(QLatin1String("date "))
+                              || line.startsWith(QLatin1String("keyb ")))
+                              wrong << QStringLiteral("written: ") + line;
+                      }
+                      if (!told.contains(QLatin1String("date"))
+                          || !told.contains(QLatin1String("keyb")))
+                          wrong << QStringLiteral("told: ") + told;
+                      return wrong;
+                  }});
+    return pairs;
+}
+
+// One row per fork, for the tests that run on each.
+void addForkRows()
+{
+    QTest::addColumn<Fork>("fork");
+    QTest::newRow("DOSBox-X") << Fork::DosboxX;
+    QTest::newRow("Staging") << Fork::Staging;
+}
+
 } // namespace
 
 class ForksTest : public QObject
@@ -458,6 +796,18 @@ class ForksTest : public QObject
     }
     void press(QWidget *in, const QString &name) { mvtest::road::press(in, name); }
     QString confPath() const { return mvtest::road::confPath(m_slot); }
+
+    // The fork chosen in the preferences window for a run of the game added; false when either
+    // failed.
+    bool chooseForTheGame(Fork fork)
+    {
+        if (!m_program || m_slot <= 0) {
+            QTest::qFail("no game was added", __FILE__, __LINE__);
+            return false;
+        }
+        chooseInPreferences(fork);
+        return !QTest::currentTestFailed();
+    }
 
     // The fork chosen from the preferences window's list of installed emulators, OK.
     void chooseInPreferences(Fork fork) { chooseInPreferences(realFork(fork)); }
@@ -1047,15 +1397,126 @@ private slots:
                  qPrintable(m_program->sink.messages.join(u'\n')));
     }
 
+    // The pairs the sweeps found, each set on the game as the pages store it, written by the
+    // program for a run and run on the fork chosen in the preferences window, side by side: the
+    // game's program reports what DOS got, and the run reaches it.
+    void foundPairsRunOnEachFork_data() { addForkRows(); }
+
+    void foundPairsRunOnEachFork()
+    {
+        QFETCH(Fork, fork);
+        MV_REQUIRE_FORK(fork);
+        if (!chooseForTheGame(fork))
+            return;
+        const EmulatorFacts facts = EmulatorFacts::fromApp();
+        const GameSlot before = slotAt(m_slot);
+        const QList<FoundPair> pairs = foundPairs(fork, facts);
+        QTemporaryDir root;
+        std::vector<std::unique_ptr<SideBySideRun>> runs;
+        QStringList confs;
+        QStringList told;
+        for (const FoundPair &pair : pairs) {
+            editSlot(m_slot, [&](GameSlot &g) {
+                g = before;
+                pair.set(g);
+            });
+            auto run = std::make_unique<SideBySideRun>();
+            run->code = pair.name;
+            run->folder = root.filePath(QString::number(runs.size()));
+            QVERIFY(writeFile(run->folder + QStringLiteral("/GETDATE.COM"), dateProgram()));
+            QVERIFY(writeFile(run->folder + QStringLiteral("/GAME.BAT"),
+                              "@echo off\r\n" + pair.report + "echo RAN> MARKER.TXT\r\nexit\r\n"));
+            emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
+            flags.startsProgram = true;
+            flags.Mountlinestr
+                = {QStringLiteral("mount C \"%1\"").arg(run->folder), QStringLiteral("C:")};
+            m_program->sink.messages.clear();
+            const emulator::ConfWriteResult written = emulator::writeConfForRun(m_slot, flags);
+            QVERIFY2(written.ok(), qPrintable(written.errorText));
+            const QString conf = fileText(written.path);
+            const QString path = run->folder + QStringLiteral("/run.conf");
+            QVERIFY(writeFile(path, conf.toUtf8()));
+            run->prepare({});
+            run->process.setProgram(realFork(fork));
+            run->process.setArguments(forkArguments(fork, path, 30000));
+            run->process.setProcessEnvironment(forkEnvironment(run->home.path()));
+            confs << conf;
+            told << m_program->sink.messages.join(u'\n');
+            runs.push_back(std::move(run));
+        }
+        editSlot(m_slot, [&before](GameSlot &g) { g = before; });
+        runSideBySide(runs, 6);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList wrong;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const QString output = QString::fromLocal8Bit(runs[i]->process.readAll());
+            QStringList found;
+            if (!readDosFile(runs[i]->folder + QStringLiteral("/MARKER.TXT")).contains("RAN"))
+                found << QStringLiteral("the game did not run: ") + output.right(300).simplified();
+            found << pairs[int(i)].judge(runs[i]->folder, confs[int(i)], output, told[int(i)]);
+            if (!found.isEmpty())
+                wrong << pairs[int(i)].name + QStringLiteral(": ")
+                        + found.join(QStringLiteral("; "));
+        }
+        qInfo("%s: %d pairs run, %d wrong", qPrintable(forkName(fork)), int(runs.size()),
+              int(wrong.size()));
+        for (const QString &pair : wrong)
+            qInfo("%s", qPrintable(pair.left(400)));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n').left(2000)));
+    }
+
+    // A game with no keyboard layout of its own, under a standard profile with none either, on
+    // each fork: the keyboard page shows the layout the run loads chosen.
+    void keyboardPageShowsTheLayoutTheRunLoads_data() { addForkRows(); }
+
+    void keyboardPageShowsTheLayoutTheRunLoads()
+    {
+        QFETCH(Fork, fork);
+        MV_REQUIRE_FORK(fork);
+        if (!chooseForTheGame(fork))
+            return;
+        const GameSlot before = slotAt(m_slot);
+        const SlotText profileLayout = slotAt(0).kbdlayout;
+        editSlot(0, [](GameSlot &g) { g.kbdlayout.clear(); });
+        editSlot(m_slot, [](GameSlot &g) {
+            g.kbdlayout.clear();
+            g.KbdLayoutlistindex = 2;
+            g.KbdUseCodepage = false;
+        });
+        QVERIFY(window()->parts().games->selectSlot(m_slot));
+        window()->showToolbarPage(mainwindow::ShellPage::Keyboard);
+        QCoreApplication::processEvents();
+        ui::GamePage *page = window()->pageHost()->currentPage();
+        auto *list = page ? control<QListWidget>(page, QStringLiteral("KbdLb")) : nullptr;
+        const QString shown = list && list->currentItem() ? list->currentItem()->text() : QString();
+
+        const QString program = inHome(QStringLiteral("DOS/QUEST/GAME.BAT"));
+        const QString report = inHome(QStringLiteral("DOS/QUEST/KEYB.TXT"));
+        QFile::remove(report);
+        QVERIFY(writeFile(program, "@echo off\r\nkeyb > KEYB.TXT\r\nexit\r\n"));
+        QString why;
+        const QPointer<EmulatorRun> ran
+            = road::runFromItsRow(window(), m_slot, m_program->sink.messages, 60000, why);
+        QVERIFY(writeFile(program, gameProgram("exit\r\n")));
+        editSlot(m_slot, [&before](GameSlot &g) { g = before; });
+        editSlot(0, [&profileLayout](GameSlot &g) { g.kbdlayout = profileLayout; });
+        QVERIFY2(ran, qPrintable(why));
+        QCOMPARE(shown, settings::keyboardLayoutName("KeybUSstdName"));
+        const QString said = readDosFile(report);
+        // The US layout is the fork's own: "keyb" names no other layout.
+        static const QRegularExpression other(QStringLiteral("for layout (\\S+)"));
+        const QRegularExpressionMatch m = other.match(said);
+        QVERIFY2(said.contains(QLatin1String("Codepage"))
+                     && (!m.hasMatch() || sameLayout(m.captured(1), QStringLiteral("us"))),
+                 qPrintable(said));
+        QCOMPARE(settings::keyboardLayoutCodeFor(shown, App.vv), QStringLiteral("us"));
+    }
+
     // Every value the pages and dialogs offer for the fork chosen in the preferences window,
     // written for the game and run: no crash or hang, no complaint, no key the fork lacks, and
     // the fork's own settings show each value as written.
-    void everyOfferedValueRunsOnEachFork_data()
-    {
-        QTest::addColumn<Fork>("fork");
-        QTest::newRow("DOSBox-X") << Fork::DosboxX;
-        QTest::newRow("Staging") << Fork::Staging;
-    }
+    void everyOfferedValueRunsOnEachFork_data() { addForkRows(); }
 
     void everyOfferedValueRunsOnEachFork()
     {

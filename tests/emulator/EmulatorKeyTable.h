@@ -252,8 +252,10 @@ inline QList<QPair<QString, Section>> sectionsFor(const Emulator &e)
     QString modes = QStringLiteral("disabled|dummy|") + direct
         + QStringLiteral(" realport:(?!/dev/)\\S+(?: rxdelay:\\d+)?|modem(?: listenport:\\d+)?|")
         + nullmodem;
-    // Plain DOSBox 0.74 has no serial mouse; Staging leaves the port out.
-    if (!e.staging() && !(e.plain() && e.vv <= 74))
+    // Plain DOSBox 0.74 has no serial mouse; Staging 0.80 calls it "mouse".
+    if (e.staging() && e.vv >= 80)
+        modes += QStringLiteral("|mouse");
+    else if (!e.staging() && !(e.plain() && e.vv <= 74))
         modes += QStringLiteral("|serialmouse");
     Section serial;
     for (const char *port : {"serial1", "serial2", "serial3", "serial4"})

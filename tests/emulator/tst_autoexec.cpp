@@ -14,6 +14,7 @@
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
@@ -165,6 +166,8 @@ private slots:
 
     void mixerLine_data();
     void mixerLine();
+    void mixerLineNamesEachEmulatorsChannels_data();
+    void mixerLineNamesEachEmulatorsChannels();
 
     void shortNames_data();
     void shortNames();
@@ -849,6 +852,27 @@ void TestAutoexec::lines_data()
                                "call exit"};
     }
 
+    // A day the month lacks, stored by an older editor, is the month's last.
+    QTest::newRow("30 February 1995") << dbx75 << game([](GameSlot &s) {
+        s.DbDateWhichToUse = 1;
+        s.DbDateMonth = 2;
+        s.DbDateDay = 30;
+        s.DbDateYear = 1995;
+    })
+                                      << mounts
+            + QStringList {"cd QUEST", "date 2/28/1995", xSecureLine, "call QUEST.EXE",
+                           "call exit"};
+    // DOSBox-X's PC-98 machine keeps the host's date and has no keyb: neither line is written.
+    QTest::newRow("PC-98: no date, no keyb") << dbx75 << game([layout](GameSlot &s) {
+        layout(s);
+        s.KbdCodpageString = QStringLiteral("859");
+        s.machinetype = QStringLiteral("pc9801");
+        s.DbDateWhichToUse = 1;
+        s.DbDateMonth = 3;
+        s.DbDateDay = 24;
+        s.DbDateYear = 1995;
+    }) << mounts + xStart;
+
     // The start of the game and the end of the run
     QTest::newRow("parameters 0 and 2") << release << game([](GameSlot &s) {
         s.GameExefile = QStringLiteral("GAME.EXE");
@@ -998,12 +1022,13 @@ void TestAutoexec::mixerLine_data()
         s.MixerMute[1] = true;
         s.MixerLeftCrnt[2] = 50;
     }) << QString();
-    // The Game Blaster's FM part is its CMS chips, a channel of that name.
-    QTest::newRow("Game Blaster: sb and cms") << game([](GameSlot &s) {
+    // The Game Blaster's FM part is its CMS chips, a channel of that name; it has no Sound
+    // Blaster channel.
+    QTest::newRow("Game Blaster: cms, no sb") << game([](GameSlot &s) {
         s.SndCard = QStringLiteral("gb");
         s.MixerMute[1] = true;
         s.MixerLeftCrnt[2] = 50;
-    }) << "mixer sb 0 mixer cms 50 ";
+    }) << "mixer cms 50 ";
     QTest::newRow("no FM part: no fm level") << game([](GameSlot &s) {
         s.OplMode = QStringLiteral("none");
         s.MixerLeftCrnt[0] = 75;
@@ -1047,6 +1072,47 @@ void TestAutoexec::mixerLine()
     game.SndCard = QStringLiteral("sb16");
     setup.game(game);
     QCOMPARE(settings::mixerCommand(game, conftest::dosbox074()), expected);
+}
+
+// Each level goes to the channel the emulator has for the device: the CMS chips of a Game
+// Blaster are Staging's GAMEBLASTER channel and CMS with a Sound Blaster, its FM part is OPL, its
+// speaker PCSPEAKER; the others keep the old names.
+void TestAutoexec::mixerLineNamesEachEmulatorsChannels_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("opl");
+    QTest::addColumn<QString>("expected");
+    const EmulatorFacts staging = conftest::staging080();
+    const EmulatorFacts x = conftest::dosboxX2022();
+    const EmulatorFacts plain = conftest::dosbox074();
+    // clang-format off
+    QTest::newRow("Staging Game Blaster")  << staging << "gb"   << "auto" << "mixer master 71 mixer gameblaster 73 mixer pcspeaker 75 ";
+    QTest::newRow("Staging Game Blaster CMS mode") << staging << "gb" << "cms" << "mixer master 71 mixer gameblaster 73 mixer pcspeaker 75 ";
+    QTest::newRow("Staging Game Blaster OPL3") << staging << "gb" << "opl3" << "mixer master 71 mixer opl 73 mixer pcspeaker 75 ";
+    QTest::newRow("Staging SB16 CMS")      << staging << "sb16" << "cms"  << "mixer master 71 mixer sb 72 mixer cms 73 mixer pcspeaker 75 ";
+    QTest::newRow("Staging SB16 OPL")      << staging << "sb16" << "auto" << "mixer master 71 mixer sb 72 mixer opl 73 mixer pcspeaker 75 ";
+    QTest::newRow("DOSBox-X Game Blaster") << x       << "gb"   << "auto" << "mixer master 71 mixer cms 73 mixer spkr 75 ";
+    QTest::newRow("DOSBox-X SB16 FM")      << x       << "sb16" << "opl3" << "mixer master 71 mixer sb 72 mixer fm 73 mixer spkr 75 ";
+    QTest::newRow("0.74-3 Game Blaster")   << plain   << "gb"   << "auto" << "mixer master 71 mixer cms 73 mixer spkr 75 ";
+    QTest::newRow("0.74-3 no card")        << plain   << "none" << "auto" << "mixer master 71 mixer spkr 75 ";
+    // clang-format on
+}
+
+void TestAutoexec::mixerLineNamesEachEmulatorsChannels()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(QString, card);
+    QFETCH(QString, opl);
+    GameSlot game = baseGame(emulator);
+    game.SndCard = card;
+    game.OplMode = opl;
+    game.gus = false;
+    game.PCSpeakerStr = QStringLiteral("true");
+    for (std::size_t channel = 0; channel < 5; ++channel)
+        game.MixerLeftCrnt[channel] = 71 + qint64(channel);
+    const GameSlot written = core::adaptedSettings(game, emulator);
+    QTEST(settings::mixerCommand(written, emulator), "expected");
 }
 
 // ---------------------------------------------------------------------------------------------

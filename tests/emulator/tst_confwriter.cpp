@@ -925,9 +925,9 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("serial mouse DbxApp")
         << facts("DbxApp", 74, "74", "DBox-X", "2022") << port1("serialmouse") << sameEnv
         << "serial" << QStringList {"serial1=serialmouse", "serial2=dummy"} << QStringList {};
-    QTest::newRow("serial mouse Staging has no line")
+    QTest::newRow("serial mouse Staging names it mouse")
         << conftest::staging080() << port1("serialmouse") << sameEnv << "serial"
-        << QStringList {"serial2=dummy"} << QStringList {"serial1"};
+        << QStringList {"serial1=mouse", "serial2=dummy"} << QStringList {};
 
     // [glide] / [voodoo]
     const SlotChange glide = [](GameSlot &s) {

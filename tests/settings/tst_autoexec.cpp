@@ -172,22 +172,36 @@ private Q_SLOTS:
         QTest::newRow("31 January, April") << QList<int> {1, -31, 4} << 30;
         QTest::newRow("31 January, February, March") << QList<int> {1, -31, 2, 3} << 28;
         QTest::newRow("15 then February stays") << QList<int> {1, -15, 2} << 15;
-        QTest::newRow("30 in February stays") << QList<int> {2, -30} << 30;
+        // Only days the month has: none of them is kept where it does not exist.
+        QTest::newRow("30 in February gives 28") << QList<int> {2, -30} << 28;
+        QTest::newRow("29 in February gives 28") << QList<int> {2, -29} << 28;
+        QTest::newRow("30 January, February") << QList<int> {1, -30, 2} << 28;
+        QTest::newRow("31 March, April unchosen") << QList<int> {3, -31, 4} << 30;
+        QTest::newRow("30 March, then 31 in June") << QList<int> {3, -30, 6, -31} << 30;
+        QTest::newRow("29 in February of 1996 stays") << QList<int> {1996, 2, -29} << 29;
+        QTest::newRow("31 January 1996, February") << QList<int> {1996, 1, -31, 2} << 29;
+        QTest::newRow("29 February 1996, then 1997") << QList<int> {1996, 2, -29, 1997} << 28;
+        QTest::newRow("29 February 2000 stays") << QList<int> {2000, 2, -29} << 29;
     }
 
+    // Steps from 1 January 1995: a month (1 to 12), a year (1980 on) or a day (negative).
     void endOfMonth()
     {
         QFETCH(QList<int>, steps);
         QFETCH(int, day);
+        int year = 1995;
         int month = 1;
         int current = 1;
         bool last = false;
         for (int step : steps) {
-            if (step > 0) {
+            if (step >= kFirstYear) {
+                year = step;
+                current = dayAfterMonthChange(year, month, current, false);
+            } else if (step > 0) {
                 month = step;
-                current = dayAfterMonthChange(month, current, last);
+                current = dayAfterMonthChange(year, month, current, last);
             } else {
-                current = dayAfterDayChoice(month, -step, last);
+                current = dayAfterDayChoice(year, month, -step, last);
             }
         }
         QCOMPARE(current, day);
@@ -197,6 +211,9 @@ private Q_SLOTS:
     {
         QCOMPARE(shownDate(0, 0, 0), ShownDate({1980, 1, 1}));
         QCOMPARE(shownDate(2030, 13, 40), ShownDate({2021, 12, 31}));
+        QCOMPARE(shownDate(1995, 2, 30), ShownDate({1995, 2, 28}));
+        QCOMPARE(shownDate(1996, 2, 31), ShownDate({1996, 2, 29}));
+        QCOMPARE(shownDate(1995, 11, 31), ShownDate({1995, 11, 30}));
         QCOMPARE(monthNote(5, 15, 1995),
                  QStringLiteral("This month will be sent to DOSBox as integer value '5'. "
                                 "(MM-DD-YYYY, 5-15-1995)"));
@@ -744,6 +761,43 @@ private Q_SLOTS:
         QCOMPARE(g.DbDateWhichToUse, qint64(1));
         QCOMPARE(QList<qint64>({g.DbDateMonth, g.DbDateDay, g.DbDateYear}),
                  QList<qint64>({3, 7, 1990}));
+    }
+
+    // The day list offers only the days of the chosen month in the chosen year, also after the
+    // month or the year changes; OK stores a day that exists.
+    void dayListHoldsOnlyDaysThatExist()
+    {
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dbxApp());
+        dialog->findChild<QRadioButton *>("DosVerDateRadio1")->click();
+        auto *years = dialog->findChild<QListWidget *>("ListboxDate0");
+        auto *months = dialog->findChild<QListWidget *>("ListboxDate1");
+        auto *days = dialog->findChild<QListWidget *>("ListboxDate2");
+        const auto offered = [days] {
+            int count = 0;
+            for (int row = 0; row < days->count(); ++row)
+                count += days->isRowHidden(row) ? 0 : 1;
+            return count;
+        };
+        years->setCurrentRow(1996 - kFirstYear);
+        months->setCurrentRow(0);
+        QCOMPARE(offered(), 31);
+        days->setCurrentRow(30);
+        months->setCurrentRow(1);
+        QCOMPARE(offered(), 29);
+        QCOMPARE(days->currentItem()->text(), QStringLiteral("29"));
+        years->setCurrentRow(1995 - kFirstYear);
+        QCOMPARE(offered(), 28);
+        QCOMPARE(days->currentItem()->text(), QStringLiteral("28"));
+        months->setCurrentRow(3);
+        QCOMPARE(offered(), 30);
+        months->setCurrentRow(10);
+        QCOMPARE(offered(), 30);
+        QTest::keyClick(days, Qt::Key_End);
+        QCOMPARE(days->currentItem()->text(), QStringLiteral("30"));
+        dialog->findChild<QPushButton *>("AutoButton0")->click();
+        const GameSlot &g = App.Games[kSlot];
+        QCOMPARE(QList<qint64>({g.DbDateMonth, g.DbDateDay, g.DbDateYear}),
+                 QList<qint64>({11, 30, 1995}));
     }
 
     void dateTestRunsTheFakeEmulator()

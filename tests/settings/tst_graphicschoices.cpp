@@ -245,17 +245,18 @@ private Q_SLOTS:
                                          << "LbStaging" << textures << "opengl";
         QTest::newRow("Staging texturenb") << conftest::staging080() << "texturenb"
                                            << "LbStaging" << textures << "texturenb";
+        // DOSBox-X dropped the overlay output (it says so and runs OpenGL).
         QTest::newRow("DOSBox-X overlay")
             << x << "overlay"
             << "ListboxDbx"
             << QStringList {"OpenGL",  "OpenGLnb", "OpenGLhq", "OpenGLpp", "TrueTypeFont (ttf)",
-                            "Surface", "Overlay",  "Default"}
-            << "overlay";
+                            "Surface", "Default"}
+            << "opengl";
         QTest::newRow("DOSBox-X texturenb")
             << x << "texturenb"
             << "ListboxDbx"
             << QStringList {"OpenGL",  "OpenGLnb", "OpenGLhq", "OpenGLpp", "TrueTypeFont (ttf)",
-                            "Surface", "Overlay",  "Default"}
+                            "Surface", "Default"}
             << "opengl";
     }
     void outputs()

@@ -568,7 +568,7 @@ private Q_SLOTS:
             << "DBox-X"
             << "overlay"
             << "tv2x"
-            << "ListboxDbx" << 6 << false << 0 << false << false << false << "LbGLShader" << 9;
+            << "ListboxDbx" << 0 << false << 0 << false << false << false << "LbGLShader" << 9;
         QTest::newRow("SVN 2021") << "SVN 2021"
                                   << "surface"
                                   << "rgb3x"

@@ -345,6 +345,8 @@ void TestInputDevices::pageShowsAdaptedAndStoresNothing_data()
                               << "Horizontal mouse sensitivity:";
     QTest::newRow("0.75 2019") << facts("DOSBox", 75, "MB6", "2019") << 1 << false << true
                                << "Choose Mouse Sensitivity:";
+    QTest::newRow("Staging 0.80") << facts("Staging", 80, "", "2023") << 1 << false << true
+                                  << "Choose Mouse Sensitivity:";
 }
 
 void TestInputDevices::pageShowsAdaptedAndStoresNothing()
@@ -363,6 +365,19 @@ void TestInputDevices::pageShowsAdaptedAndStoresNothing()
     page.showSlot(kGame, facts);
     QCOMPARE(child<QSlider>(&page, "MouseSlider0")->value(), horizontal);
     QCOMPARE(child<QLabel>(&page, "SubLabel0")->text(), QString::number(horizontal));
+    // The labels at the slider's ends name the values its ends give.
+    for (int row = 0; row < 2; ++row) {
+        const auto *slider
+            = child<QSlider>(&page, qPrintable(QStringLiteral("MouseSlider%1").arg(row)));
+        QCOMPARE(
+            child<QLabel>(&page, qPrintable(QStringLiteral("SubLabel%1").arg(2 + 2 * row)))->text(),
+            QString::number(slider->minimum()));
+        QCOMPARE(
+            child<QLabel>(&page, qPrintable(QStringLiteral("SubLabel%1").arg(3 + 2 * row)))->text(),
+            QString::number(slider->maximum()));
+    }
+    QCOMPARE(child<QSlider>(&page, "MouseSlider0")->maximum(),
+             int(mouseSensitivityRange(facts).highest));
     QCOMPARE(child<QSlider>(&page, "MouseSlider1")->isVisible(), verticalRow);
     QCOMPARE(child<QCheckBox>(&page, "MouesChb1")->isVisible(), verticalRow);
     QTEST(child<QLabel>(&page, "Label15")->text(), "caption");

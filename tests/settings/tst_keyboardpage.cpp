@@ -1,8 +1,10 @@
 // The keyboard page: what each emulator is shown of a game's keyboard, that showing stores
 // nothing, what a segment or a row stores, and the buttons of the three sheets.
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "settings/keyboard/CodePageSheet.h"
 #include "settings/keyboard/KeyboardPage.h"
 #include "ui/SegmentedWidget.h"
 
@@ -139,6 +142,32 @@ private Q_SLOTS:
         QCOMPARE(App.Games[0], profile);
         QCOMPARE(changed.count(), 0);
         QVERIFY(App.GamesHasBeenSaved);
+    }
+
+    // Neither the game nor the standard profile names a layout: the run gets the US layout, so
+    // its row is the one chosen, and the code-page sheet offers that layout's code pages.
+    void noLayoutAnywhereShowsTheUsRow()
+    {
+        setUpGame(2, QString());
+        App.Games[0].kbdlayout.clear();
+        const GameSlot before = App.Games[kGame];
+        settings::KeyboardPage page;
+        page.resize(400, 600);
+        page.show();
+        page.showSlot(kGame, dosbox(74));
+        QVERIFY(list(page)->currentItem());
+        QCOMPARE(list(page)->currentItem()->text(), QStringLiteral("USA (Standard)"));
+        QCOMPARE(list(page)->selectedItems().size(), 1);
+        QVERIFY(page.findChild<QLabel *>(QStringLiteral("KbdNoteLabel"))->isHidden());
+
+        QPointer<settings::CodePageSheet> sheet
+            = settings::CodePageSheet::openFor(&page, kGame, dosbox(74));
+        QVERIFY(sheet);
+        auto *pages = sheet->findChild<QComboBox *>(QStringLiteral("KbdPopupMenu"));
+        QVERIFY(pages && pages->count() > 0);
+        QVERIFY(pages->findData(QStringLiteral("437")) >= 0);
+        sheet->reject();
+        QCOMPARE(App.Games[kGame], before);
     }
 
     // A fork lists only the layouts it has a file for and tells of a stored layout or code page

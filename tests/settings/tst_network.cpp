@@ -160,7 +160,7 @@ void TestNetwork::modesByEmulator_data()
     QTest::newRow("DOSBox tagged DBox-X") << facts("DOSBox", 74, "DBox-X") << true << true;
     QTest::newRow("DbxApp") << dbxApp() << true << true;
     QTest::newRow("DbxExec") << facts("DbxExec", 83, "", "2022") << true << true;
-    QTest::newRow("Staging") << facts("Staging", 80, "", "2023") << false << true;
+    QTest::newRow("Staging") << facts("Staging", 80, "", "2023") << true << true;
 }
 
 void TestNetwork::modesByEmulator()

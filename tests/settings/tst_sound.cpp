@@ -617,26 +617,48 @@ private Q_SLOTS:
     }
 
     // Staging 0.80 cannot run a Sound Blaster 1 below 32000 Hz: the lower rates are not offered,
-    // a line says why, and a stored lower rate shows as the lowest it runs with.
+    // a line says why, and a stored lower rate shows as the lowest it runs with. So for the OPL2
+    // mode below 16000 Hz, and for a Sound Blaster's OPL on the Tandy and PCjr machines below
+    // 22050 Hz (their composite forms run it lower). The OPL's own 49716 Hz is no mixer rate
+    // there.
     void rateDialogLowestRateForStaging_data()
     {
         QTest::addColumn<EmulatorFacts>("facts");
         QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("opl");
+        QTest::addColumn<QString>("machine");
         QTest::addColumn<int>("firstEnabled");
         QTest::addColumn<int>("shownRate");
         EmulatorFacts release = staging(80, "2023");
         release.version = QStringLiteral("80.1");
-        QTest::newRow("Staging SB1") << release << "sb1" << 4 << 32000;
-        QTest::newRow("Staging SB Pro") << release << "sbpro2" << 3 << 22050;
-        QTest::newRow("0.74-3 SB1") << dosbox074() << "sb1" << 0 << 8000;
+        // clang-format off
+        QTest::newRow("Staging SB1")            << release << "sb1"    << "auto" << "svga_s3"        << 4 << 32000;
+        QTest::newRow("Staging SB Pro")         << release << "sbpro2" << "auto" << "svga_s3"        << 3 << 22050;
+        QTest::newRow("Staging SB16 OPL2")      << release << "sb16"   << "opl2" << "svga_s3"        << 2 << 16000;
+        QTest::newRow("Staging no card OPL2")   << release << "none"   << "OPL2" << "svga_s3"        << 2 << 16000;
+        QTest::newRow("Staging SB16 OPL3")      << release << "sb16"   << "opl3" << "svga_s3"        << 1 << 11025;
+        QTest::newRow("Staging Tandy SB16 OPL") << release << "sb16"   << "opl3" << "tandy"          << 3 << 22050;
+        QTest::newRow("Staging PCjr SB16 auto") << release << "sb16"   << "auto" << "PCjr"           << 3 << 22050;
+        QTest::newRow("Staging Tandy SB16 CMS") << release << "sb16"   << "cms"  << "tandy"          << 2 << 16000;
+        QTest::newRow("Staging Tandy no card")  << release << "none"   << "opl3" << "tandy"          << 1 << 11025;
+        // Staging is offered no composite PCjr: the game runs on its PCjr.
+        QTest::newRow("Staging PCjr composite") << release << "sb16"   << "opl3" << "pcjr_composite" << 3 << 22050;
+        QTest::newRow("0.74-3 SB1")             << dosbox074() << "sb1" << "opl2" << "tandy"         << 0 << 8000;
+        // clang-format on
     }
     void rateDialogLowestRateForStaging()
     {
         QFETCH(EmulatorFacts, facts);
         QFETCH(QString, card);
+        QFETCH(QString, opl);
+        QFETCH(QString, machine);
         QFETCH(int, firstEnabled);
         QFETCH(int, shownRate);
         slotAt(kGame).SndCard = card;
+        slotAt(kGame).OplMode = opl;
+        slotAt(kGame).machinetype = machine;
+        slotAt(kGame).PCSpeakerStr = QStringLiteral("true");
+        slotAt(kGame).tandysound = QStringLiteral("auto");
         slotAt(kGame).MixerRate = 8000;
         const QByteArray before = data::composeGamesList();
         QPointer<SampleRateDialog> dialog
@@ -647,6 +669,8 @@ private Q_SLOTS:
                 = child<QPushButton>(dialog, qPrintable(QStringLiteral("SegCtrlSample%1").arg(i)));
             QCOMPARE(segment->isEnabled(), i >= firstEnabled);
         }
+        QCOMPARE(child<QPushButton>(dialog, "SegCtrlSample7")->isEnabled(),
+                 !core::stagingRelease(facts));
         QCOMPARE(int(dialog->value().rate), shownRate);
         auto *why = dialog->findChild<QLabel *>(QStringLiteral("SampleLabel2"));
         QVERIFY(why);

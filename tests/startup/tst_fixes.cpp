@@ -1223,6 +1223,19 @@ void TestFixes::shader_data()
                            << "2019"
                            << ""
                            << "none";
+    // A newer Staging's shader, kept from its render sheet, is no file of the older builds.
+    QTest::newRow("crt-auto on Staging 2023") << "Staging"
+                                              << "2023"
+                                              << "crt-auto"
+                                              << "none";
+    QTest::newRow("crt-auto-arcade on DOSBox 2024") << "DOSBox"
+                                                    << "2024"
+                                                    << "CRT-Auto-Arcade"
+                                                    << "none";
+    QTest::newRow("crt-auto on Staging 2024") << "Staging"
+                                              << "2024"
+                                              << "crt-auto-machine"
+                                              << "crt-auto-machine";
 }
 
 void TestFixes::shader()

@@ -311,33 +311,32 @@ ShownDate shownDate(qint64 year, qint64 month, qint64 day)
     ShownDate shown;
     shown.year = static_cast<int>(std::clamp<qint64>(year, kFirstYear, kLastYear));
     shown.month = static_cast<int>(std::clamp<qint64>(month, 1, 12));
-    shown.day = static_cast<int>(std::clamp<qint64>(day, 1, 31));
+    shown.day = static_cast<int>(std::clamp<qint64>(day, 1, daysInMonth(shown.year, shown.month)));
     return shown;
 }
 
-int dayAfterMonthChange(int month, int day, bool lastDaySelected)
+int daysInMonth(int year, int month)
 {
-    if (!lastDaySelected)
-        return day;
-    if (isLongMonth(month) && day == 30)
+    if (isLongMonth(month))
         return 31;
-    if (isShortMonth(month) && day == 31)
-        return 30;
-    if (month == 2 && day >= 29)
-        return 28;
-    return day;
-}
-
-int dayAfterDayChoice(int month, int day, bool &lastDaySelected)
-{
-    if (day != 31)
-        return day;
     if (isShortMonth(month))
         return 30;
-    if (month == 2)
-        return 28;
-    lastDaySelected = true;
-    return day;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return leap ? 29 : 28;
+}
+
+int dayAfterMonthChange(int year, int month, int day, bool lastDaySelected)
+{
+    if (lastDaySelected && isLongMonth(month) && day == 30)
+        return 31;
+    return std::clamp(day, 1, daysInMonth(year, month));
+}
+
+int dayAfterDayChoice(int year, int month, int day, bool &lastDaySelected)
+{
+    if (day == 31 && isLongMonth(month))
+        lastDaySelected = true;
+    return std::clamp(day, 1, daysInMonth(year, month));
 }
 
 QString monthNote(int month, int day, int year)

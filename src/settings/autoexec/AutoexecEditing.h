@@ -128,13 +128,18 @@ struct ShownDate
     int day = 1;
     bool operator==(const ShownDate &) const = default;
 };
+// The stored date within the lists; a day the month does not have (the 30th of February) is the
+// month's last.
 ShownDate shownDate(qint64 year, qint64 month, qint64 day);
-// The end-of-month rule. A change of month moves the day to the new month's end only when the
-// user last chose the 31st of a long month (`lastDaySelected`); February always ends on the 28th.
-int dayAfterMonthChange(int month, int day, bool lastDaySelected);
-// Choosing a day: the 31st becomes the month's end in a short month; in a long one it sets
-// `lastDaySelected`.
-int dayAfterDayChoice(int month, int day, bool &lastDaySelected);
+// The days of `month` in `year`: February has 29 in a leap year.
+int daysInMonth(int year, int month);
+// The end-of-month rule. The day stays where the new month has it, else it is the month's last;
+// the 30th becomes the 31st of a long month when the user last chose the 31st of a long month
+// (`lastDaySelected`).
+int dayAfterMonthChange(int year, int month, int day, bool lastDaySelected);
+// Choosing a day: a day the month lacks becomes its last; the 31st of a long month sets
+// `lastDaySelected`. A change of year keeps the day where the month has it in that year.
+int dayAfterDayChoice(int year, int month, int day, bool &lastDaySelected);
 // The note under the date: the month's number and the whole date, month first.
 QString monthNote(int month, int day, int year);
 

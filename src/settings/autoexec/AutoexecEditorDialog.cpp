@@ -518,6 +518,7 @@ void AutoexecEditorDialog::showValue(const AutoexecEdit &value)
         m_dateLists[0]->setCurrentRow(m_date.year - kFirstYear);
         m_dateLists[1]->setCurrentRow(m_date.month - 1);
         m_dateLists[2]->setCurrentRow(m_date.day - 1);
+        showDaysOfMonth();
     }
     // A hand-edited choice that is neither shows no radio button chosen.
     m_dateRadios->setExclusive(false);
@@ -716,19 +717,30 @@ void AutoexecEditorDialog::chooseDate(int list)
     int correctedDay = m_date.day;
     if (list == 0) {
         m_date.year = kFirstYear + row;
+        correctedDay = dayAfterMonthChange(m_date.year, m_date.month, m_date.day, false);
     } else if (list == 1) {
         m_date.month = row + 1;
-        correctedDay = dayAfterMonthChange(m_date.month, m_date.day, m_lastDaySelected);
+        correctedDay
+            = dayAfterMonthChange(m_date.year, m_date.month, m_date.day, m_lastDaySelected);
     } else {
         m_date.day = row + 1;
-        correctedDay = dayAfterDayChoice(m_date.month, m_date.day, m_lastDaySelected);
+        correctedDay = dayAfterDayChoice(m_date.year, m_date.month, m_date.day, m_lastDaySelected);
     }
-    if (correctedDay != m_date.day) {
+    showDaysOfMonth();
+    if (correctedDay != m_date.day || m_dateLists[2]->currentRow() != correctedDay - 1) {
         m_date.day = correctedDay;
         const QSignalBlocker blocker(m_dateLists[2]);
         m_dateLists[2]->setCurrentRow(correctedDay - 1);
     }
     showMonthNote();
+}
+
+void AutoexecEditorDialog::showDaysOfMonth()
+{
+    // Only the days the month has in the year can be chosen.
+    const int days = daysInMonth(m_date.year, m_date.month);
+    for (int row = 0; row < m_dateLists[2]->count(); ++row)
+        m_dateLists[2]->setRowHidden(row, row >= days);
 }
 
 void AutoexecEditorDialog::showMonthNote()

@@ -78,6 +78,7 @@ private:
     void showDateControls();
     void chooseDate(int list);
     void showMonthNote();
+    void showDaysOfMonth();
     void setTextSize(qint64 size);
     void applyTextSize();
     void testDate();

@@ -350,6 +350,7 @@ void InputDevicesPage::refresh()
         m_sliders[i]->setValue(int(values[i]));
         m_subLabels[i]->setText(QString::number(values[i]));
         m_subLabels[2 + 2 * i]->setText(QString::number(s.range.lowest));
+        m_subLabels[3 + 2 * i]->setText(QString::number(s.range.highest));
     }
     const bool verticalOn = s.range.verticalOffered && s.useVertical;
     m_mouseBoxes[1]->setEnabled(s.range.verticalOffered);

@@ -122,7 +122,11 @@ CodePageSheet *CodePageSheet::openFor(QWidget *over, qint64 slot, const Emulator
 {
     if (!hasSlot(slot))
         return nullptr;
-    auto *sheet = new CodePageSheet(slotAt(slot), facts, over);
+    // The code pages of the layout the run loads, as the keyboard page shows it chosen.
+    GameSlot game = slotAt(slot);
+    if (game.kbdlayout.trimmed().isEmpty())
+        game.kbdlayout = layoutOfRun(slotAt(core::kStandardProfileSlot).kbdlayout.toString());
+    auto *sheet = new CodePageSheet(game, facts, over);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     const std::optional<qint64> group = sheet->group();
     QObject::connect(sheet, &CodePageSheet::chosen, sheet, [slot, group](const CodePageChoice &c) {

@@ -367,4 +367,11 @@ QString keyboardLayoutCodeInList(const QString &layout, qint64 vv)
     return keyboardLayoutCodeFor(layout, vv);
 }
 
+QString layoutOfRun(const QString &layout)
+{
+    if (!layout.trimmed().isEmpty())
+        return layout;
+    return keyboardLayoutName("KeybUSstdName");
+}
+
 } // namespace settings

@@ -101,4 +101,9 @@ QString keybCommandForLayout(const QString &layout, qint64 storedGroup, const QS
 // the version's list does not offer (it is kept in the game, only not written).
 QString keyboardLayoutCodeInList(const QString &layout, qint64 vv);
 
+// The layout name a run loads for a game whose layout is `layout` (its own, or the standard
+// profile's where it has none): where that is empty too, the configuration gets the US layout,
+// "USA (Standard)" in the list.
+QString layoutOfRun(const QString &layout);
+
 } // namespace settings

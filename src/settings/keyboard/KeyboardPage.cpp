@@ -127,8 +127,9 @@ void KeyboardPage::refresh()
 
     // What the configuration file gets: an empty layout is the standard profile's, Auto where
     // the version has none is No layout. Nothing of it is stored.
-    const GameSlot shown = core::settingsForConfigFile(core::adaptedSettings(slotAt(slot), m_facts),
-                                                       m_facts, slotAt(0));
+    GameSlot shown = core::settingsForConfigFile(core::adaptedSettings(slotAt(slot), m_facts),
+                                                 m_facts, slotAt(0));
+    shown.kbdlayout = layoutOfRun(shown.kbdlayout.toString());
     int row = int(m_rows.indexOf(keyboardLayoutRowOf(shown.kbdlayout.toString(), m_facts.vv)));
     // Two rows may read the same ("Croatia"): the one the user chose stays chosen.
     const int current = m_list->currentRow();

@@ -37,13 +37,17 @@ QString mixerCommand(const GameSlot &game, const EmulatorFacts &facts)
     const bool newNames = core::mixerUsesDeviceNames(facts);
     QString line = channelPart(game, 0, "master", false);
     if (!sameText(game.SndCard, QStringLiteral("none"))) {
-        line += channelPart(game, 1, "sb", false);
-        // The FM part is the CMS chips where the card is a Game Blaster or the mode says so.
+        // The Game Blaster is no Sound Blaster: no emulator gives it a Sound Blaster channel.
+        const bool gameBlaster = sameText(game.SndCard, QStringLiteral("gb"));
+        if (!gameBlaster)
+            line += channelPart(game, 1, "sb", false);
+        // The FM part is the CMS chips where the card is a Game Blaster or the mode says so;
+        // Staging names the Game Blaster's chips after the card.
         const bool cms = sameText(game.OplMode, QStringLiteral("cms"))
-            || (sameText(game.SndCard, QStringLiteral("gb"))
-                && sameText(game.OplMode, QStringLiteral("auto")));
+            || (gameBlaster && sameText(game.OplMode, QStringLiteral("auto")));
+        const char *cmsName = newNames && gameBlaster ? "gameblaster" : "cms";
         if (!sameText(game.OplMode, QStringLiteral("none")))
-            line += channelPart(game, 2, cms ? "cms" : newNames ? "opl" : "fm", false);
+            line += channelPart(game, 2, cms ? cmsName : newNames ? "opl" : "fm", false);
     }
     if (game.gus)
         line += channelPart(game, 3, "gus", false);

@@ -12,7 +12,8 @@ struct GameSlot;
 namespace settings {
 
 // The mixer command of the channels of `game` that are muted or set away from 100 (master,
-// Sound Blaster with a sound card, its FM or CMS part where the card has one, GUS when it is on,
+// Sound Blaster with a Sound Blaster card, the card's FM or CMS part where it has one (the Game
+// Blaster's chips are its FM part), GUS when it is on,
 // PC speaker when it is on, CD audio with a CD image); the empty text when every channel is
 // untouched. Each channel brings its own word "mixer": the command takes the channel names among
 // its arguments wherever they stand. A channel the game does not have gets no level: the emulator

@@ -65,7 +65,7 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
         segment->setObjectName(QStringLiteral("SegCtrlSample%1").arg(i));
         segment->setCheckable(true);
         segment->setFocusPolicy(Qt::NoFocus);
-        segment->setEnabled(m_rates.at(i) != 49716 || rate49716Offered(facts));
+        segment->setEnabled(sampleRateOffered(m_rates.at(i), type, facts));
         m_segments->addButton(segment, i);
         row->addWidget(segment);
     }
@@ -94,7 +94,7 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
 
     retranslate();
     SampleRateChoice shown = stored;
-    shown.rate = shownSampleRate(stored.rate, facts);
+    shown.rate = shownSampleRate(stored.rate, facts, type);
     setValue(shown);
     ui::offerDefaults(this,
                       {{},
@@ -138,7 +138,7 @@ void SampleRateDialog::setLowestRate(qint64 lowest)
     m_lowest = lowest;
     for (int i = 0; i < m_rates.size(); ++i) {
         if (QAbstractButton *segment = m_segments->button(i))
-            segment->setEnabled((m_rates.at(i) != 49716 || rate49716Offered(m_facts))
+            segment->setEnabled(sampleRateOffered(m_rates.at(i), m_type, m_facts)
                                 && m_rates.at(i) >= lowest);
     }
     if (m_lowestNote) {

@@ -2,6 +2,7 @@
 
 #include "core/Dialect.h"
 #include "core/GameSlot.h"
+#include "core/VersionAbilities.h"
 
 namespace settings {
 
@@ -20,9 +21,21 @@ bool rate49716Offered(const EmulatorFacts &facts)
     return !core::before073(facts.vv);
 }
 
-qint64 shownSampleRate(qint64 stored, const EmulatorFacts &facts)
+bool sampleRateOffered(qint64 rate, RateType type, const EmulatorFacts &facts)
 {
-    if (!sampleRates(facts).contains(stored) || (stored == 49716 && !rate49716Offered(facts)))
+    if (!sampleRates(facts).contains(rate))
+        return false;
+    if (rate != 49716)
+        return true;
+    if (type == RateType::Mixer
+        && (core::mixerFallsBackTo22050(facts.vv) || !core::mixerTakesOplRate(facts)))
+        return false;
+    return rate49716Offered(facts);
+}
+
+qint64 shownSampleRate(qint64 stored, const EmulatorFacts &facts, RateType type)
+{
+    if (!sampleRateOffered(stored, type, facts))
         return defaultSampleRate(facts);
     return stored;
 }

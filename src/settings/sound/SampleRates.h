@@ -21,8 +21,11 @@ QList<qint64> sampleRates(const EmulatorFacts &facts);
 qint64 defaultSampleRate(const EmulatorFacts &facts);
 // 49716 Hz, the OPL chip's own rate, came with 0.73.
 bool rate49716Offered(const EmulatorFacts &facts);
+// Whether the dialog of `type` offers `rate`: 49716 Hz where it came, and for the mixer only
+// where the mixer runs at it (Staging refuses it there and runs at 44100 Hz).
+bool sampleRateOffered(qint64 rate, RateType type, const EmulatorFacts &facts);
 // The rate the dialog shows for a stored one: kept where it is offered, else the default.
-qint64 shownSampleRate(qint64 stored, const EmulatorFacts &facts);
+qint64 shownSampleRate(qint64 stored, const EmulatorFacts &facts, RateType type = RateType::Opl);
 
 // The game's stored rate of the type, and the change that stores one.
 qint64 storedSampleRate(const GameSlot &game, RateType type);
