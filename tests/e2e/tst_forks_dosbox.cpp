@@ -1339,7 +1339,7 @@ private slots:
             QVERIFY(writeFile(folder + QStringLiteral("/MARK.BAT"),
                               "@echo off\r\n" + ran + "exit\r\n"));
             documents::DocumentDialogs dialogs;
-            dialogs.askBatch = [](const QString &, bool, std::function<void(int)> done) {
+            dialogs.askBatch = [](const QString &, bool, bool, std::function<void(int)> done) {
                 done(documents::BatchExecute);
             };
             documents::setDocumentDialogs(dialogs);

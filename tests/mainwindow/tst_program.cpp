@@ -1240,10 +1240,11 @@ private slots:
         // The batch file's question, answered with Cancel.
         QStringList asked;
         documents::DocumentDialogs dialogs = documents::documentDialogs();
-        dialogs.askBatch = [&asked](const QString &name, bool, std::function<void(int)> done) {
-            asked << name;
-            done(documents::BatchCancel);
-        };
+        dialogs.askBatch
+            = [&asked](const QString &name, bool, bool, std::function<void(int)> done) {
+                  asked << name;
+                  done(documents::BatchCancel);
+              };
         documents::setDocumentDialogs(dialogs);
         QSignalSpy received(program.window->documentReceiver(),
                             &startup::DocumentReceiver::documentsReceived);
