@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/BuildTag.h"
 #include "core/EmulatorVariant.h"
 #include "core/GameSlot.h"
 #include "core/LeftBarList.h"
@@ -43,7 +44,7 @@ struct AppState
     QString Dosboxisanappstring;
     QString dbCreationdate;
     qint64 vv = 0;
-    QString DosbMbStr;
+    core::BuildTag DosbMbStr = core::BuildTag::None;
     QString CFBndlName;
     QString CopyrString;
     QString AboutDosbText;

@@ -75,7 +75,7 @@ void setUpApp(const GameSlot &game, const QString &configurations)
     App.PathToDosbox = mvtest::realDosbox();
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
+    App.DosbMbStr = core::BuildTag::MB6;
     App.dbCreationdate = QStringLiteral("2019");
     App.PathToConfigurations = configurations;
     App.MountToolboxasdrive = QStringLiteral("T:");

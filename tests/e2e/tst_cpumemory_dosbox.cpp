@@ -56,7 +56,7 @@ void useDosbox074()
 {
     App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
+    App.DosbMbStr = core::BuildTag::MB6;
     App.dbCreationdate = QStringLiteral("2019");
     App.vv = 74;
 }
@@ -65,7 +65,7 @@ void useDosboxX2022()
 {
     App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
     App.dosboxversion = {QStringLiteral("2022.12.26"), QStringLiteral("84.2")};
-    App.DosbMbStr = QStringLiteral("DBox-X");
+    App.DosbMbStr = core::BuildTag::DosboxX;
     App.dbCreationdate = QStringLiteral("2022");
     App.vv = 84;
 }

@@ -210,7 +210,7 @@ private Q_SLOTS:
         App.PathToDosbox = mvtest::realDosbox();
         App.vv = 74;
         App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-        App.DosbMbStr = QStringLiteral("MB6");
+        App.DosbMbStr = core::BuildTag::MB6;
         App.dbCreationdate = QStringLiteral("2019");
         App.DosbVersionLatest = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");

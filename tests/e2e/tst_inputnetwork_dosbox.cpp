@@ -65,7 +65,7 @@ void setUpDosbox074(const QString &configurations)
     App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
+    App.DosbMbStr = core::BuildTag::MB6;
     App.dbCreationdate = QStringLiteral("2019");
     App.MountToolboxasdrive = QStringLiteral("T:");
     App.CurrentSelGame = kGame;

@@ -93,7 +93,7 @@ private slots:
         App.PathToDosbox = mvtest::realDosbox();
         App.vv = 74;
         App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-        App.DosbMbStr = QStringLiteral("MB6");
+        App.DosbMbStr = core::BuildTag::MB6;
         App.dbCreationdate = QStringLiteral("2019");
         // Inside the home folder, so that the captures folder is stored in its "~/" form.
         App.PathToConfigurations = QDir::home().filePath(QStringLiteral("Data/Configurations"));

@@ -1894,7 +1894,7 @@ void setUpApp(const QString &root)
     App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
+    App.DosbMbStr = core::BuildTag::MB6;
     App.dbCreationdate = QStringLiteral("2019");
     App.Games[14].GameTitle = QStringLiteral("Keen");
     App.Games[14].ProfilShortname = QStringLiteral("Keen");
@@ -2109,7 +2109,7 @@ void TestConfWriter::standardProfileTakesTheEmulatorsMapperName()
     QTemporaryDir root;
     setUpApp(root.path());
     App.CurrentDOSbName = core::parseVariant(variant);
-    App.DosbMbStr = tag;
+    App.DosbMbStr = core::parseBuildTag(tag);
     App.dosboxversion = {QStringLiteral("0.") + version, version};
     App.MapperfileNameStr = QStringLiteral("mapper-0.74.map");
     App.CurrentSelGame = 0;

@@ -626,7 +626,7 @@ private Q_SLOTS:
         f.variant = core::parseVariant(variant);
         f.copyright = copyright;
         f.version = version;
-        f.buildTag = tag;
+        f.buildTag = core::parseBuildTag(tag);
         f.latestVersion = 74;
         f.dbglVersion = QStringLiteral("96");
         f.boxerVersion = QStringLiteral("140");

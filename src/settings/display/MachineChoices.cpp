@@ -32,7 +32,7 @@ bool dosboxXApplication(const EmulatorFacts &facts)
 
 bool dosboxXAsDosbox(const EmulatorFacts &facts)
 {
-    return facts.variant == EmulatorVariant::DOSBox && sameText(facts.buildTag, "DBox-X");
+    return facts.variant == EmulatorVariant::DOSBox && facts.buildTag == core::BuildTag::DosboxX;
 }
 
 // Staging and the Vadi build know the monochrome CGA, not the other sub-types.
