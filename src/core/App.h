@@ -47,7 +47,6 @@ struct AppState
     core::BuildTag DosbMbStr = core::BuildTag::None;
     QString CFBndlName;
     QString CopyrString;
-    QString AboutDosbText;
     QString VadiCmd;
     std::array<QString, 2> dosboxversion;
     std::array<QString, 2> BoxerVersion;
@@ -124,10 +123,8 @@ struct AppState
     qint64 CurrentSelGame = 0;
     qint64 csg = 0;
     qint64 CurrentSelPrevgame = 0;
-    qint64 Currentnumber = 0;
     core::LeftBarList CurrentSelList = core::LeftBarList::None;
     QString KeybEnglName;
-    QString KbdShortname;
     std::array<bool, 3> GameIcoisAvailable {};
     std::array<std::array<qint64, 12>, 49> KbdCurrentCodepages {};
 
