@@ -45,9 +45,9 @@ protected:
 
 } // namespace
 
-MountDocumentDialog *openMountDocumentDialog(QWidget *window, const MountRequest &request,
-                                             const MountChoice &initial,
-                                             std::function<void(std::optional<MountChoice>)> done)
+MountDocumentDialog *
+openMountDocumentDialog(QWidget *window, const MountRequest &request, const MountChoice &initial,
+                        const std::function<void(std::optional<MountChoice>)> &done)
 {
     auto *dialog = new MountDocumentDialog(request, initial, App.vv, App.BaseDrivecName, window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -72,7 +72,7 @@ MountDocumentDialog *openMountDocumentDialog(QWidget *window, const MountRequest
 }
 
 BatchFileDialog *openBatchFileDialog(QWidget *window, const QString &name, bool addOffered,
-                                     std::function<void(int)> done)
+                                     const std::function<void(int)> &done)
 {
     auto *dialog = new BatchFileDialog(name, addOffered, window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

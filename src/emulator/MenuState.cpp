@@ -95,13 +95,12 @@ std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts
         const bool newer = leadingInteger(facts.version) > 77;
         flags[0] = flags[1] = vga && s3 && newer;
         flags[2] = cga && newer;
-    } else if (variant == EmulatorVariant::DOSBox
-               && core::isAnyOf(facts.buildTag, {core::BuildTag::DosboxX, core::BuildTag::Sdl2})) {
-        flags[0] = flags[1] = vga && s3;
-        flags[2] = cga;
     } else if (variant == EmulatorVariant::DOSBox && facts.buildTag == core::BuildTag::Glide) {
         flags[3] = true;
-    } else if (variant == EmulatorVariant::Vadi) {
+    } else if (variant == EmulatorVariant::Vadi
+               || (variant == EmulatorVariant::DOSBox
+                   && core::isAnyOf(facts.buildTag,
+                                    {core::BuildTag::DosboxX, core::BuildTag::Sdl2}))) {
         flags[0] = flags[1] = vga && s3;
         flags[2] = cga;
     }
