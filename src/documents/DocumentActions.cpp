@@ -105,12 +105,12 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
     MountDocumentDialog::setRamDiskDialog(
         [](QWidget *over) { windows::RamDiskDialog::openFor(over, 0); });
     dialogs.askMount = [parent](const MountRequest &request, const MountChoice &initial,
-                                std::function<void(std::optional<MountChoice>)> done) {
-        openMountDocumentDialog(parent, request, initial, std::move(done));
+                                const std::function<void(std::optional<MountChoice>)> &done) {
+        openMountDocumentDialog(parent, request, initial, done);
     };
     dialogs.askBatch
-        = [parent](const QString &name, bool addOffered, std::function<void(int)> done) {
-              openBatchFileDialog(parent, name, addOffered, std::move(done));
+        = [parent](const QString &name, bool addOffered, const std::function<void(int)> &done) {
+              openBatchFileDialog(parent, name, addOffered, done);
           };
     // Language, configuration and batch files are read in the one text window; a file with
     // nothing to read (or that cannot be read, which the user is told) leaves no window behind.

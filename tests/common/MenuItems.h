@@ -17,7 +17,7 @@ namespace mvtest {
 inline menus::MenuItemId menuItemNamed(QStringView objectName)
 {
     for (const menus::MenuItemEntry &entry : menus::menuItems()) {
-        if (entry.kind == menus::ItemKind::Separator || entry.kind == menus::ItemKind::Submenu)
+        if (entry.kind == menus::ItemKind::Separator)
             continue;
         const menus::MenuItemId id {entry.item, entry.index};
         if (menus::objectNameOf(id) == objectName)
