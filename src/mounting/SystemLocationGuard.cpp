@@ -22,6 +22,7 @@
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "platform/PathForms.h"
+#include "platform/Sandbox.h"
 #include "platform/SystemLocations.h"
 
 namespace mounting {
@@ -329,7 +330,9 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const QString &home)
         if (!refused.isEmpty())
             return {refused, {}};
     }
-    if (cmd.kind == CommandKind::Mount && !paths.isEmpty()) {
+    // Where the kernel holds the run, a link leads DOS only where the sandbox lets it: the walk
+    // through every file of the folder would only cost the start its time.
+    if (cmd.kind == CommandKind::Mount && !paths.isEmpty() && !platform::sandboxAvailable()) {
         const RefusedLink link = refusedLinkIn(paths.first(), home);
         if (!link.link.isEmpty())
             return {link.location, link.link};
@@ -687,6 +690,15 @@ bool runsInTheShellOnly(const QString &line)
            QStringLiteral("rmdir"),  QStringLiteral("set"),    QStringLiteral("shift"),
            QStringLiteral("type"),   QStringLiteral("ver")};
     return shellOnly.contains(command.name);
+}
+
+QStringList driveHostPaths(const QStringList &lines, const QString &home)
+{
+    QStringList paths;
+    for (const QString &line : lines)
+        paths << hostPaths(parseDriveCommand(line), home);
+    paths.removeDuplicates();
+    return paths;
 }
 
 QStringList missingHostPaths(const QStringList &lines, const QString &home)
