@@ -16,7 +16,7 @@ EmulatorFacts debianDosbox()
     facts.variant = core::EmulatorVariant::DOSBox;
     facts.vv = 74;
     facts.version = QStringLiteral("74");
-    facts.buildTag = QStringLiteral("MB6");
+    facts.buildTag = core::BuildTag::MB6;
     facts.creationDate = QStringLiteral("2019");
     return facts;
 }
@@ -28,7 +28,7 @@ void setUpGame(const QString &configurations)
     App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
+    App.DosbMbStr = core::BuildTag::MB6;
     App.dbCreationdate = QStringLiteral("2019");
     App.MountToolboxasdrive = QStringLiteral("T:");
     App.PathToConfigurations = configurations;

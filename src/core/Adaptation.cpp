@@ -492,7 +492,7 @@ GameSlot settingsForConfigFile(const GameSlot &game, const EmulatorFacts &facts,
         replace(adapted.CpuType, {"pentium_ii", "pentium_iii"}, "pentium_slow");
     // 5: outputs by build
     if (facts.variant == EmulatorVariant::DOSBox) {
-        if (sameTextAny(facts.buildTag, {"sdl2", "Staging"}))
+        if (core::isAnyOf(facts.buildTag, {core::BuildTag::Sdl2, core::BuildTag::Staging}))
             replace(adapted.SdlOutput, {"overlay", "texturepp"}, "opengl");
         else
             replace(adapted.SdlOutput, {"texture", "texturenb"}, "opengl");
@@ -587,7 +587,7 @@ MouseSensitivity mouseSensitivityFor(qint64 horizontal, qint64 vertical, const E
         return {std::clamp<qint64>(horizontal, 1, 999), std::clamp<qint64>(vertical, -999, 999)};
     constexpr qint64 highest = 1000;
     const bool svn = facts.variant == EmulatorVariant::DOSBox
-        && sameTextAny(facts.buildTag, {u"SVN", u"sdl2"});
+        && core::isAnyOf(facts.buildTag, {core::BuildTag::SVN, core::BuildTag::Sdl2});
     if (!svn)
         return {std::clamp<qint64>(horizontal, 1, highest), vertical};
     const qint64 lowest = yearIn(facts, 2010, 2018) ? 1 : -highest;
@@ -600,7 +600,7 @@ QString mapperfileName(const EmulatorFacts &facts)
         return QStringLiteral("mapper-SVN-Vadi.map");
     if (core::before074(facts.vv))
         return QStringLiteral("mapper.txt");
-    if (sameText(facts.buildTag, u"SVN"))
+    if (facts.buildTag == core::BuildTag::SVN)
         return QStringLiteral("mapper-SVN.map");
     return QStringLiteral("mapper-0.%1.map").arg(facts.vv);
 }

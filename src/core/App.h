@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/BuildTag.h"
 #include "core/EmulatorVariant.h"
 #include "core/GameSlot.h"
 #include "core/LeftBarList.h"
@@ -43,10 +44,9 @@ struct AppState
     QString Dosboxisanappstring;
     QString dbCreationdate;
     qint64 vv = 0;
-    QString DosbMbStr;
+    core::BuildTag DosbMbStr = core::BuildTag::None;
     QString CFBndlName;
     QString CopyrString;
-    QString AboutDosbText;
     QString VadiCmd;
     std::array<QString, 2> dosboxversion;
     std::array<QString, 2> BoxerVersion;
@@ -126,10 +126,8 @@ struct AppState
     qint64 CurrentSelGame = 0;
     qint64 csg = 0;
     qint64 CurrentSelPrevgame = 0;
-    qint64 Currentnumber = 0;
     core::LeftBarList CurrentSelList = core::LeftBarList::None;
     QString KeybEnglName;
-    QString KbdShortname;
     std::array<bool, 3> GameIcoisAvailable {};
     std::array<std::array<qint64, 12>, 49> KbdCurrentCodepages {};
 

@@ -76,10 +76,10 @@ qint64 detectedVersion(const EmulatorFacts &facts)
 EmulatorFamily familyOf(const EmulatorFacts &facts)
 {
     if (isDosboxX(facts.variant)
-        || (facts.variant == EmulatorVariant::DOSBox && sameText(facts.buildTag, "DBox-X")))
+        || (facts.variant == EmulatorVariant::DOSBox && facts.buildTag == core::BuildTag::DosboxX))
         return EmulatorFamily::DOSBoxX;
     if (facts.variant == EmulatorVariant::Staging
-        || (facts.variant == EmulatorVariant::DOSBox && sameText(facts.buildTag, "Staging")))
+        || (facts.variant == EmulatorVariant::DOSBox && facts.buildTag == core::BuildTag::Staging))
         return EmulatorFamily::Staging;
     return EmulatorFamily::PlainDOSBox;
 }
@@ -202,8 +202,7 @@ bool emsTakesWord(const EmulatorFacts &facts, const QString &cvsVersion)
     case EmulatorFamily::PlainDOSBox:
         break;
     }
-    if (facts.variant == EmulatorVariant::DOSBox
-        && facts.buildTag.compare(QLatin1String("SVN"), Qt::CaseInsensitive) == 0)
+    if (facts.variant == EmulatorVariant::DOSBox && facts.buildTag == core::BuildTag::SVN)
         return cvsVersion != QLatin1String("2018-08-28 23:33:05");
     // The versions that had the switch; every later one takes the word.
     return takesEmsWord(facts.vv);
@@ -379,12 +378,12 @@ bool delaysysexInMidiconfig(const EmulatorFacts &facts)
 
 QStringList videoOutputs(const EmulatorFacts &facts)
 {
-    if (sameText(facts.buildTag, "sdl2"))
+    if (facts.buildTag == core::BuildTag::Sdl2)
         return {"opengl", "openglnb", "texture", "texturenb", "surface"};
-    if (sameText(facts.buildTag, "Staging"))
+    if (facts.buildTag == core::BuildTag::Staging)
         return {"opengl", "openglnb", "texture", "texturenb"};
     // DOSBox-X dropped the overlay output: it names it removed and switches to OpenGL.
-    if (sameText(facts.buildTag, "DBox-X"))
+    if (facts.buildTag == core::BuildTag::DosboxX)
         return {"opengl", "openglnb", "openglhq", "openglpp", "ttf", "surface", "default"};
     return platform::sdl1VideoOutputs();
 }
@@ -394,7 +393,7 @@ QString offeredVideoOutput(const EmulatorFacts &facts, const QString &stored)
     const QStringList outputs = videoOutputs(facts);
     if (acceptsValue(outputs, stored))
         return stored;
-    if (outputs.contains(QLatin1String("texture")) || sameText(facts.buildTag, "DBox-X"))
+    if (outputs.contains(QLatin1String("texture")) || facts.buildTag == core::BuildTag::DosboxX)
         return QStringLiteral("opengl");
     return QStringLiteral("surface");
 }
@@ -422,7 +421,8 @@ QStringList machineTypes(const EmulatorFacts &facts)
             types << QStringLiteral("pcjr_composite") << QStringLiteral("pcjr_composite2");
         types << QStringLiteral("amstrad") << QStringLiteral("pc98") << QStringLiteral("pc9801")
               << QStringLiteral("pc9821");
-    } else if (facts.variant == EmulatorVariant::DOSBox && sameText(facts.buildTag, "DBox-X")) {
+    } else if (facts.variant == EmulatorVariant::DOSBox
+               && facts.buildTag == core::BuildTag::DosboxX) {
         types << cgaSubTypes << QStringLiteral("amstrad") << QStringLiteral("pc98");
     } else if (isAnyOf(facts.variant, {EmulatorVariant::Vadi, EmulatorVariant::Staging})) {
         types << QStringLiteral("cga_mono");
@@ -458,8 +458,8 @@ bool isCheckedRelease(const EmulatorFacts &facts)
     return facts.variant == EmulatorVariant::DOSBox
         && familyOf(facts) == EmulatorFamily::PlainDOSBox
         && generationOf(facts.vv) == VersionGeneration::V074OrLater
-        && !sameText(facts.buildTag, "SVN") && !sameText(facts.buildTag, "sdl2")
-        && !sameText(facts.buildTag, "Glide") && !sameText(facts.buildTag, "Ne2k");
+        && facts.buildTag != core::BuildTag::SVN && facts.buildTag != core::BuildTag::Sdl2
+        && facts.buildTag != core::BuildTag::Glide && facts.buildTag != core::BuildTag::Ne2k;
 }
 
 namespace {
@@ -758,12 +758,12 @@ bool knowsShellCommand(const EmulatorFacts &facts, ShellCommand command)
     case ShellCommand::MountZ:
         // DOSBox 0.74-3 moves its own drive as the development builds and newer emulators do.
         return familyOf(facts) != EmulatorFamily::PlainDOSBox || movesOwnDrive(facts.vv)
-            || sameText(facts.buildTag, "SVN") || sameText(facts.buildTag, "sdl2");
+            || facts.buildTag == core::BuildTag::SVN || facts.buildTag == core::BuildTag::Sdl2;
     case ShellCommand::Date:
         // Only the development builds and the newer emulators have it: 0.74-3 calls it an
         // illegal command.
-        return familyOf(facts) != EmulatorFamily::PlainDOSBox || sameText(facts.buildTag, "SVN")
-            || sameText(facts.buildTag, "sdl2");
+        return familyOf(facts) != EmulatorFamily::PlainDOSBox
+            || facts.buildTag == core::BuildTag::SVN || facts.buildTag == core::BuildTag::Sdl2;
     }
     return false;
 }
@@ -1032,7 +1032,7 @@ bool readsJoystickDeadzone(const EmulatorFacts &facts, const QString &cvsVersion
         return false;
     // Of the plain DOSBox 0.75 builds of 2018, only the SVN builds made after 2018-08-28 know them.
     if (detectedVersion(facts) == 75 && year == 2018 && facts.variant == EmulatorVariant::DOSBox)
-        return sameText(facts.buildTag, "SVN")
+        return facts.buildTag == core::BuildTag::SVN
             && cvsVersion != QLatin1String("2018-08-28 23:33:05");
     return true;
 }
@@ -1042,7 +1042,7 @@ bool readsVerticalSensitivity(const EmulatorFacts &facts)
     // The same condition as the range of core::mouseSensitivityFor.
     const int year = facts.buildYear();
     return facts.variant == EmulatorVariant::DOSBox
-        && (sameText(facts.buildTag, "SVN") || sameText(facts.buildTag, "sdl2"))
+        && (facts.buildTag == core::BuildTag::SVN || facts.buildTag == core::BuildTag::Sdl2)
         && (year < 2010 || year > 2018);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "core/BuildTag.h"
 #include "core/EmulatorVariant.h"
 
 struct EmulatorFacts
@@ -14,7 +15,7 @@ struct EmulatorFacts
     core::EmulatorVariant variant = core::EmulatorVariant::None; // App.CurrentDOSbName
     qint64 vv = 0; // numeric version (App.vv)
     QString version; // detected version text, e.g. "74" (App.dosboxversion[1])
-    QString buildTag; // "MB5", "SVN", "sdl2", "DBox-X", "Staging", ... (App.DosbMbStr)
+    core::BuildTag buildTag = core::BuildTag::None; // App.DosbMbStr
     QString creationDate; // four-digit build year as text (App.dbCreationdate)
 
     // The build year, 0 when unknown. The text is a year ("2022") or a date that begins with one

@@ -382,7 +382,6 @@ bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *rec
         GameSlot &g = slotAt(s);
         if (g.GameHasBeenDeleted)
             continue;
-        App.Currentnumber = s;
         writeLines(out, layout, g);
         if (out.lineTooLong()) {
             if (refusedSlot)

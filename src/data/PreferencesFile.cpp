@@ -260,7 +260,6 @@ PreferencesSaveResult savePreferences()
     }
     // The standard-settings file keeps the keyboard layout of the standard profile by its fixed
     // English name.
-    App.Currentnumber = core::kStandardProfileSlot;
     if (!App.Games.empty())
         App.KeybEnglName
             = keyboardNameForSaving(slotAt(core::kStandardProfileSlot).kbdlayout.toString());

@@ -102,7 +102,7 @@ RecordLayout standardProfileLines(Format format)
         skip(out);
     pick(out, memSettingsLines(), {"MidiMpu401", "MidiDevice", "MidiConfig", "MidiDelaysysex"});
 
-    for (RecordLine line : sndBlasterSettingsLines()) {
+    for (const RecordLine &line : sndBlasterSettingsLines()) {
         if (line.kind == LineKind::Title)
             continue;
         if (previous && line.kind == LineKind::Speaker) {

@@ -45,9 +45,9 @@ protected:
 
 } // namespace
 
-MountDocumentDialog *openMountDocumentDialog(QWidget *window, const MountRequest &request,
-                                             const MountChoice &initial,
-                                             std::function<void(std::optional<MountChoice>)> done)
+MountDocumentDialog *
+openMountDocumentDialog(QWidget *window, const MountRequest &request, const MountChoice &initial,
+                        const std::function<void(std::optional<MountChoice>)> &done)
 {
     auto *dialog = new MountDocumentDialog(request, initial, App.vv, App.BaseDrivecName, window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -72,7 +72,7 @@ MountDocumentDialog *openMountDocumentDialog(QWidget *window, const MountRequest
 }
 
 BatchFileDialog *openBatchFileDialog(QWidget *window, const QString &name, bool addOffered,
-                                     bool dropped, std::function<void(int)> done)
+                                     bool dropped, const std::function<void(int)> &done)
 {
     auto *dialog = new BatchFileDialog(name, addOffered, dropped, window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -105,12 +105,12 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
     MountDocumentDialog::setRamDiskDialog(
         [](QWidget *over) { windows::RamDiskDialog::openFor(over, 0); });
     dialogs.askMount = [parent](const MountRequest &request, const MountChoice &initial,
-                                std::function<void(std::optional<MountChoice>)> done) {
-        openMountDocumentDialog(parent, request, initial, std::move(done));
+                                const std::function<void(std::optional<MountChoice>)> &done) {
+        openMountDocumentDialog(parent, request, initial, done);
     };
     dialogs.askBatch = [parent](const QString &name, bool addOffered, bool dropped,
-                                std::function<void(int)> done) {
-        openBatchFileDialog(parent, name, addOffered, dropped, std::move(done));
+                                const std::function<void(int)> &done) {
+        openBatchFileDialog(parent, name, addOffered, dropped, done);
     };
     // Language, configuration and batch files are read in the one text window; a file with
     // nothing to read (or that cannot be read, which the user is told) leaves no window behind.

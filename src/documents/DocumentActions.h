@@ -27,12 +27,12 @@ class BatchFileDialog;
 class MountDocumentDialog;
 
 // Opens the mount dialog over `window`; `done` gets the choice on OK, nothing otherwise, once.
-MountDocumentDialog *openMountDocumentDialog(QWidget *window, const MountRequest &request,
-                                             const MountChoice &initial,
-                                             std::function<void(std::optional<MountChoice>)> done);
+MountDocumentDialog *
+openMountDocumentDialog(QWidget *window, const MountRequest &request, const MountChoice &initial,
+                        const std::function<void(std::optional<MountChoice>)> &done);
 // Opens the batch-file question over `window`; `done` gets its answer (0 for Cancel), once.
 BatchFileDialog *openBatchFileDialog(QWidget *window, const QString &name, bool addOffered,
-                                     bool dropped, std::function<void(int)> done);
+                                     bool dropped, const std::function<void(int)> &done);
 
 // Installs the document road's windows over `window` (and the games list that shows an added
 // game).

@@ -138,7 +138,7 @@ void checkBoxer()
     core::advanceStartupProgress(core::StartupStep::EmulatorVersion);
     if (platform::optionKeyHeld())
         return;
-    App.DosbMbStr.clear();
+    App.DosbMbStr = core::BuildTag::None;
 
     const EmulatorExamination found = readBoxer(platform::fullEmulatorPath(App.PathToBoxer));
     using Source = EmulatorExamination::Source;

@@ -64,9 +64,9 @@ QString capitalTrueFalse(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-bool Context::tagIs(const char *tag) const
+bool Context::tagIs(core::BuildTag tag) const
 {
-    return sameText(facts.buildTag, tag);
+    return facts.buildTag == tag;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -126,7 +126,7 @@ void writeSensitivity(Context &c)
 {
     const QString h = QString::number(c.w.MouseSensH);
     const QString hv = h + QLatin1Char(',') + QString::number(c.w.MouseSensV);
-    if (c.plainDosbox() && (c.tagIs("SVN") || c.tagIs("sdl2"))) {
+    if (c.plainDosbox() && (c.tagIs(core::BuildTag::SVN) || c.tagIs(core::BuildTag::Sdl2))) {
         // Builds of those years read one value only.
         if (c.year >= 2010 && c.year <= 2018)
             c.out.key(QStringLiteral("sensitivity"), h);
@@ -193,7 +193,7 @@ void writeSdl(Context &c)
 
     writeSensitivity(c);
 
-    if (c.plainDosbox() && c.tagIs("sdl2")) {
+    if (c.plainDosbox() && c.tagIs(core::BuildTag::Sdl2)) {
         c.out.key(QStringLiteral("vsync"), capitalTrueFalse(c.w.UseVsync));
         c.out.key(QStringLiteral("renderer"), c.w.SDL2Renderer.toString());
     } else if (plainDosboxOf(c, core::EmulatorFamily::Staging) || c.staging()) {
@@ -345,7 +345,7 @@ void writeRender(Context &c)
     else
         c.out.key(QStringLiteral("scaler"), c.w.Scalertype.toString());
 
-    if (c.tagIs("Staging") || (c.tagIs("SVN") && c.year > 2019))
+    if (c.tagIs(core::BuildTag::Staging) || (c.tagIs(core::BuildTag::SVN) && c.year > 2019))
         c.out.key(QStringLiteral("glshader"),
                   core::glShaderFileName(c.facts, c.w.GLShader.toString()));
     c.out.blank();
@@ -687,7 +687,7 @@ void writeSerial(Context &c)
 void writeGlideOrVoodoo(Context &c)
 {
     if (c.plainDosbox()) {
-        if (!c.tagIs("Glide"))
+        if (!c.tagIs(core::BuildTag::Glide))
             return;
         // The Glide wrapper knows four frame-buffer modes and no "_noaux" forms.
         QString lfb = QStringLiteral("none");
@@ -775,7 +775,8 @@ void writeNe2000(Context &c)
 {
     const bool hasCard
         = c.variantIsAny({EmulatorVariant::Vadi, EmulatorVariant::DbxApp, EmulatorVariant::DbxExec})
-        || plainDosboxOf(c, core::EmulatorFamily::DOSBoxX) || (c.plainDosbox() && c.tagIs("Ne2k"));
+        || plainDosboxOf(c, core::EmulatorFamily::DOSBoxX)
+        || (c.plainDosbox() && c.tagIs(core::BuildTag::Ne2k));
     if (!hasCard)
         return;
     c.out.blank();

@@ -68,7 +68,7 @@ struct Context
     {
         return core::isAnyOf(facts.variant, variants);
     }
-    bool tagIs(const char *tag) const;
+    bool tagIs(core::BuildTag tag) const;
 
     // Plain DOSBox: the variant "DOSBox" (any build); DOSBox Staging: the variant "Staging".
     bool plainDosbox() const { return variantIs(core::EmulatorVariant::DOSBox); }

@@ -78,7 +78,7 @@ void checkDbgl()
     core::advanceStartupProgress(core::StartupStep::DbglVersion);
     if (platform::optionKeyHeld())
         return;
-    App.DosbMbStr.clear();
+    App.DosbMbStr = core::BuildTag::None;
 
     const EmulatorExamination found = readDbgl(platform::fullEmulatorPath(App.PathToDbgl));
     if (found.ownVersion)

@@ -127,7 +127,7 @@ EmulatorExamination readDosboxXExecutable(const QString &path)
         version = dbxVersionFromDate(made);
     if (!version.isEmpty())
         found.ownVersion = version;
-    found.buildTag = QStringLiteral("DBox-X");
+    found.buildTag = core::BuildTag::DosboxX;
     QString sdl;
     if (answer && !answer->sdl.isEmpty())
         sdl = answer->sdl.mid(3);

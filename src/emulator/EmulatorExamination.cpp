@@ -209,17 +209,18 @@ QString versionLineOf(const EmulatorExamination &found)
     const qint64 n = leadingInteger(ver);
     if (n >= 1 && n < 65)
         return NotCheckedText();
-    const QString &tag = found.buildTag;
-    if (sameText(tag, "MB5") || sameText(tag, "MB6"))
-        return DbVersionText() + tag.toUpper() + QStringLiteral(" (") + ver + QLatin1Char(')');
-    if (sameText(tag, "SVN")) {
+    const core::BuildTag tag = found.buildTag;
+    if (tag == core::BuildTag::MB5 || tag == core::BuildTag::MB6)
+        return DbVersionText() + core::buildTagName(tag) + QStringLiteral(" (") + ver
+            + QLatin1Char(')');
+    if (tag == core::BuildTag::SVN) {
         return DbVersionText()
             + (found.buildDate == QLatin1String("2018-08-28 23:33:05") ? QStringLiteral("74-2")
                                                                        : QStringLiteral("SVN"));
     }
-    if (sameText(tag, "DBox-X"))
+    if (tag == core::BuildTag::DosboxX)
         return DbVersionText() + QStringLiteral("0.") + ver + QStringLiteral(" (DOSBox-X)");
-    if (sameText(tag, "Staging"))
+    if (tag == core::BuildTag::Staging)
         return DbVersionText() + QStringLiteral("Staging, 0.") + ver;
     const qint64 latest = App.DosbVersionLatest > 0 ? App.DosbVersionLatest : 74;
     if (latest < n)

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/BuildTag.h"
 #include "core/EmulatorVariant.h"
 
 namespace emulator {
@@ -40,7 +41,7 @@ struct EmulatorExamination
     QString path; // as it was given
     bool bundle = false; // App.Dosboxisanapp
     QString executable; // App.Dosboxisanappstring: the executable inside the bundle, if any
-    QString buildTag; // App.DosbMbStr: "MB5", "MB6", "SVN", "sdl2", "Ne2k", "Glide", "DBox-X", ...
+    core::BuildTag buildTag = core::BuildTag::None; // App.DosbMbStr
     // The DOSBox version text ("74", "74-2", "80.1"); std::nullopt when nothing gave one.
     std::optional<QString> version;
     // The program's own version: Boxer's digits ("141"), DBGL's ("97"), DOSBoxLove's, DOSBox-X's

@@ -69,12 +69,10 @@ void updateEmulatorMenus()
     QString word = QStringLiteral("Morvalinth");
     const bool shown = variant != EmulatorVariant::None;
     if (shown) {
-        const QString tag = App.DosbMbStr;
-        if (sameTextAny(tag, {"MB5", "MB6"}))
-            word = tag;
-        else if (sameText(tag, "Vadi"))
-            word = QStringLiteral("Vadi");
-        else if (sameText(tag, "DBox-X") || isDosboxX(variant))
+        const core::BuildTag tag = App.DosbMbStr;
+        if (core::isAnyOf(tag, {core::BuildTag::MB5, core::BuildTag::MB6, core::BuildTag::Vadi}))
+            word = core::buildTagName(tag);
+        else if (tag == core::BuildTag::DosboxX || isDosboxX(variant))
             word = QStringLiteral("DOSBox-X");
     }
     App.ShowImgMakeText = core::replacePlaceholder(imgMakeGuiMenuText(), placeholder, word);
@@ -97,13 +95,12 @@ std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts
         const bool newer = leadingInteger(facts.version) > 77;
         flags[0] = flags[1] = vga && s3 && newer;
         flags[2] = cga && newer;
-    } else if (variant == EmulatorVariant::DOSBox
-               && sameTextAny(facts.buildTag, {"DBox-X", "sdl2"})) {
-        flags[0] = flags[1] = vga && s3;
-        flags[2] = cga;
-    } else if (variant == EmulatorVariant::DOSBox && sameText(facts.buildTag, "Glide")) {
+    } else if (variant == EmulatorVariant::DOSBox && facts.buildTag == core::BuildTag::Glide) {
         flags[3] = true;
-    } else if (variant == EmulatorVariant::Vadi) {
+    } else if (variant == EmulatorVariant::Vadi
+               || (variant == EmulatorVariant::DOSBox
+                   && core::isAnyOf(facts.buildTag,
+                                    {core::BuildTag::DosboxX, core::BuildTag::Sdl2}))) {
         flags[0] = flags[1] = vga && s3;
         flags[2] = cga;
     }

@@ -16,6 +16,7 @@
 #include "platform/ModifierKeys.h"
 #include "platform/StoredPaths.h"
 
+using core::BuildTag;
 using core::EmulatorVariant;
 using core::leadingInteger;
 using core::updateNumericVersion;
@@ -30,13 +31,12 @@ bool contains(const QString &text, const char *part)
     return text.contains(QLatin1String(part), Qt::CaseInsensitive);
 }
 
+// A version text that is the name of a build rather than a number.
 bool isBuildTag(const QString &text)
 {
-    for (const char *tag : {"MB5", "MB6", "SVN", "DBox-X", "sdl2"}) {
-        if (sameText(text, QLatin1String(tag)))
-            return true;
-    }
-    return false;
+    return core::isAnyOf(
+        core::parseBuildTag(text),
+        {BuildTag::MB5, BuildTag::MB6, BuildTag::SVN, BuildTag::DosboxX, BuildTag::Sdl2});
 }
 
 // The choice follows the version text: a number keeps "DOSBox", anything else forgets it. A build
@@ -81,30 +81,27 @@ void checkPlainDosboxBundle()
 }
 
 QString plainDosboxVersionText(const QString &value, const QString &bundleName, qint64 buildYear,
-                               const QString &cvsVersion, QString &buildTag)
+                               const QString &cvsVersion, BuildTag &buildTag)
 {
+    const auto names = [&value](BuildTag tag) {
+        return value.contains(core::buildTagName(tag), Qt::CaseInsensitive);
+    };
     QString v;
-    if (contains(value, "MB5")) {
-        v = QStringLiteral("MB5");
-        buildTag = QStringLiteral("MB5");
-    }
-    if (contains(value, "MB6")) {
-        v = QStringLiteral("MB6");
-        buildTag = QStringLiteral("MB6");
-    }
-    if (contains(value, "SVN")) {
-        if (sameText(bundleName, QStringLiteral("dosboxsdl2.app"))) {
-            v = QStringLiteral("sdl2");
-            buildTag = QStringLiteral("sdl2");
-        } else {
-            v = QStringLiteral("SVN");
-            buildTag = QStringLiteral("SVN");
+    for (BuildTag series : {BuildTag::MB5, BuildTag::MB6}) {
+        if (names(series)) {
+            v = core::buildTagName(series);
+            buildTag = series;
         }
     }
+    if (names(BuildTag::SVN)) {
+        buildTag = sameText(bundleName, QStringLiteral("dosboxsdl2.app")) ? BuildTag::Sdl2
+                                                                          : BuildTag::SVN;
+        v = core::buildTagName(buildTag);
+    }
     if (contains(value, "0.48.2"))
-        v = QStringLiteral("DBox-X");
+        v = core::buildTagName(BuildTag::DosboxX);
     if (contains(value, "0.74 NE2k"))
-        v = QStringLiteral("74 Ne2k");
+        v = QStringLiteral("74 NE2k");
     if (v.isEmpty() && contains(value, "0."))
         v = value.mid(value.indexOf(QLatin1String("0."), 0, Qt::CaseInsensitive) + 2);
     if (v.isEmpty() && contains(value, ".7"))
@@ -113,31 +110,39 @@ QString plainDosboxVersionText(const QString &value, const QString &bundleName, 
         v = QStringLiteral("74");
     if (v.left(4).compare(QLatin1String("63-1"), Qt::CaseInsensitive) == 0)
         v = QStringLiteral("65");
-    if (sameText(v, QStringLiteral("MB5")))
+    // A version text that names a build stands for that build's version.
+    switch (core::parseBuildTag(v)) {
+    case BuildTag::MB5:
         v = QStringLiteral("73");
-    if (sameText(v, QStringLiteral("MB6")))
+        break;
+    case BuildTag::MB6:
         v = QStringLiteral("74");
-    if (sameText(v, QStringLiteral("SVN"))) {
+        break;
+    case BuildTag::SVN:
         if (buildYear >= 2010 && buildYear <= 2012)
             v = QStringLiteral("74");
         else if (buildYear == 2018 && cvsVersion == QLatin1String("2018-08-28 23:33:05"))
             v = QStringLiteral("74-2");
         else
             v = QStringLiteral("75");
-    }
-    if (sameText(v, QStringLiteral("sdl2")))
+        break;
+    case BuildTag::Sdl2:
         v = QStringLiteral("75");
-    if (sameText(v, QStringLiteral("DBox-X"))) {
-        buildTag = QStringLiteral("DBox-X");
+        break;
+    case BuildTag::DosboxX:
+        buildTag = BuildTag::DosboxX;
+        v = QStringLiteral("74");
+        break;
+    default:
+        break;
+    }
+    if (sameText(v, QStringLiteral("74 NE2k"))) {
+        buildTag = BuildTag::Ne2k;
         v = QStringLiteral("74");
     }
-    if (sameText(v, QStringLiteral("74 Ne2k"))) {
-        buildTag = QStringLiteral("Ne2k");
-        v = QStringLiteral("74");
-    }
-    if (contains(value, "Glide")) {
+    if (names(BuildTag::Glide)) {
         // The tag is what gives the Glide build its [glide] section.
-        buildTag = QStringLiteral("Glide");
+        buildTag = BuildTag::Glide;
         // Without a "0." the two characters from the second one on are taken.
         const qsizetype at = value.indexOf(QLatin1String("0."), 0, Qt::CaseInsensitive);
         v = value.mid(at + 2, 2);
@@ -198,7 +203,7 @@ EmulatorExamination readPlainDosbox(const QString &path, const QString &inside,
         = source.fromExecutable ? path : path + QStringLiteral("/Contents/Info.plist");
     emulator::InfoPlistReader versionScan(source.lines);
     QString version;
-    QString tag;
+    BuildTag tag = BuildTag::None;
     while (version.isEmpty()) {
         const std::optional<QString> value
             = versionScan.next(QStringLiteral("CFBundleShortVersionString"));
@@ -235,7 +240,7 @@ void checkPlainDosboxVersion()
     // Holding Option skips the check; the stored choice stays as it is.
     if (platform::optionKeyHeld())
         return;
-    App.DosbMbStr.clear();
+    App.DosbMbStr = core::BuildTag::None;
 
     const EmulatorExamination found = readPlainDosbox(platform::fullEmulatorPath(App.PathToDosbox),
                                                       App.Dosboxisanappstring, App.dbCreationdate);

@@ -32,6 +32,6 @@ void checkPlainDosboxVersion();
 // the build tag in `buildTag` where the value names one. `bundleName` is the bundle's file name,
 // `buildYear` the build's year, `cvsVersion` the SVN build's date ("yyyy-MM-dd HH:mm:ss").
 QString plainDosboxVersionText(const QString &value, const QString &bundleName, qint64 buildYear,
-                               const QString &cvsVersion, QString &buildTag);
+                               const QString &cvsVersion, core::BuildTag &buildTag);
 
 } // namespace emulator

@@ -74,9 +74,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             continue;
         const QString key = line.left(equals).trimmed().toLower();
         const QString value = line.mid(equals + 1);
-        if (key == QLatin1String("captures")) {
-            reach.writable << namedPath(value, folder, home);
-        } else if (key == QLatin1String("mapperfile")) {
+        if (key == QLatin1String("captures") || key == QLatin1String("mapperfile")) {
             reach.writable << namedPath(value, folder, home);
         } else {
             const QString path = namedPath(value, folder, home);

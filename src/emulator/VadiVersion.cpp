@@ -80,7 +80,7 @@ void checkVadi(const QString &path)
     // A build that is gone cannot be started, whatever was known of it before.
     if (exists && leadingInteger(App.VadiVersion) != 0) {
         App.CurrentDOSbName = EmulatorVariant::Vadi;
-        App.DosbMbStr = QStringLiteral("Vadi");
+        App.DosbMbStr = core::BuildTag::Vadi;
         emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("Vadi"));
     } else {
         App.CurrentDOSbName = EmulatorVariant::None;

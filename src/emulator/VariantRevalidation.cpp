@@ -98,9 +98,9 @@ void recheckChosenEmulator()
         const bool familyHolds
             = App.PathToStaging.contains(QLatin1String("staging"), Qt::CaseInsensitive);
         if (pathHolds(App.PathToStaging, "staging", ItemTest::Exists))
-            App.DosbMbStr = QStringLiteral("Staging");
+            App.DosbMbStr = core::BuildTag::Staging;
         else if (familyHolds)
-            App.DosbMbStr.clear();
+            App.DosbMbStr = core::BuildTag::None;
         // The Staging check reads only once the executable inside is known, as the search sets it.
         App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
         checkStaging();

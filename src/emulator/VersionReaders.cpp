@@ -168,7 +168,7 @@ EmulatorExamination readStaging(const QString &path)
     found.path = path;
     found.bundle = true;
     found.executable = QStringLiteral("/Contents/MacOS/dosbox");
-    found.buildTag = QStringLiteral("Staging");
+    found.buildTag = core::BuildTag::Staging;
     const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(path);
     if (!source.isRead() || path.isEmpty()) {
         found.source = EmulatorExamination::Source::Missing;
@@ -226,7 +226,7 @@ void checkStaging()
     if (leadingInteger(App.dosboxversion[1]) != 1 && !App.PathToStaging.isEmpty()) {
         App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
         App.CurrentDOSbName = EmulatorVariant::Staging;
-        App.DosbMbStr = QStringLiteral("Staging");
+        App.DosbMbStr = core::BuildTag::Staging;
     } else if (before == 0 || App.PathToStaging.isEmpty()) {
         // Nothing that says it is DOSBox Staging: forget it.
         if (App.CurrentDOSbName == EmulatorVariant::None
@@ -333,7 +333,7 @@ EmulatorExamination readDosboxXBundle(const QString &path, const QString &buildY
     found.copyright = lastCopyright(source.lines);
     if (leadingInteger(found.ownVersionText()) != 0) {
         found.variant = EmulatorVariant::DbxApp;
-        found.buildTag = QStringLiteral("DBox-X");
+        found.buildTag = core::BuildTag::DosboxX;
         found.version = QStringLiteral("74");
         found.executable = dbxAppExecutable(buildYear, found.ownVersionText());
     }
@@ -346,7 +346,7 @@ void checkDosboxXBundle()
     core::advanceStartupProgress(core::StartupStep::ForkVersion);
     if (platform::optionKeyHeld())
         return;
-    App.DosbMbStr.clear();
+    App.DosbMbStr = core::BuildTag::None;
 
     const EmulatorExamination found
         = readDosboxXBundle(platform::fullEmulatorPath(App.PathToDbx), App.dbCreationdate);
@@ -364,7 +364,7 @@ void checkDosboxXBundle()
         || found.source == EmulatorExamination::Source::OtherProgram;
     if (!rejected && leadingInteger(App.dosboxversion[1]) != 0) {
         App.CurrentDOSbName = EmulatorVariant::DbxApp;
-        App.DosbMbStr = QStringLiteral("DBox-X");
+        App.DosbMbStr = core::BuildTag::DosboxX;
         const QString inside = dbxAppExecutable(App.dbCreationdate, found.ownVersionText());
         if (!inside.isEmpty())
             App.Dosboxisanappstring = inside;
@@ -375,7 +375,7 @@ void checkDosboxXBundle()
     } else {
         App.CurrentDOSbName = EmulatorVariant::None;
         App.PathToDbx.clear();
-        App.DosbMbStr.clear();
+        App.DosbMbStr = core::BuildTag::None;
     }
 }
 

@@ -183,7 +183,7 @@ void ImageMakerWizard::buildTypePage()
     layout->addStretch();
     // Only an emulator with IMGMAKE has a help screen to show, and the Vadi build takes no command
     // line to show it with.
-    const bool help = m_emulator.hasImgMake() && m_emulator.name != QLatin1String("Vadi");
+    const bool help = m_emulator.hasImgMake() && m_emulator.build != core::BuildTag::Vadi;
     m_options[1]->setVisible(help);
     m_labels[0]->setVisible(help);
     connect(m_options[1], &QCheckBox::toggled, this, [this](bool on) {
@@ -646,7 +646,7 @@ void ImageMakerWizard::browse()
 // The Vadi build reads no folder with a blank in its path.
 void ImageMakerWizard::warnVadiBlank()
 {
-    if (m_emulator.name == QLatin1String("Vadi") && m_request.folder.contains(u' '))
+    if (m_emulator.build == core::BuildTag::Vadi && m_request.folder.contains(u' '))
         core::showMessage(ImgMakeVadiWarnTitleText(), ImgMakeVadiWarnDescrText());
 }
 

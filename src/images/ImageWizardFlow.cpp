@@ -94,13 +94,13 @@ WizardEmulator wizardEmulator(const EmulatorFacts &facts)
 {
     WizardEmulator e;
     e.buildYear = facts.buildYear();
+    e.build = facts.buildTag;
     e.dosboxX
         = facts.variant == EmulatorVariant::DbxApp || facts.variant == EmulatorVariant::DbxExec;
-    if (sameText(facts.buildTag, "MB5") || sameText(facts.buildTag, "MB6"))
-        e.name = facts.buildTag;
-    else if (sameText(facts.buildTag, "Vadi"))
-        e.name = QStringLiteral("Vadi");
-    else if (sameText(facts.buildTag, "DBox-X")) {
+    using core::BuildTag;
+    if (core::isAnyOf(facts.buildTag, {BuildTag::MB5, BuildTag::MB6, BuildTag::Vadi}))
+        e.name = core::buildTagName(facts.buildTag);
+    else if (facts.buildTag == core::BuildTag::DosboxX) {
         e.name = QStringLiteral("DOSBox-X");
         e.headsMaximum = 255;
     } else if (isDosboxX(facts.variant))

@@ -61,6 +61,7 @@ WizardButtons wizardButtons(int page, const ImageRequest &request);
 struct WizardEmulator
 {
     QString name; // "MB5", "MB6", "Vadi", "DOSBox-X", or empty without IMGMAKE
+    core::BuildTag build = core::BuildTag::None; // the Vadi build runs IMGMAKE its own way
     bool dosboxX = false; // the DOSBox-X preset list (variants "DbxApp" and "DbxExec")
     int buildYear = 0;
     int headsMaximum = 16;

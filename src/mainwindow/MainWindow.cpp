@@ -38,6 +38,7 @@
 #include "mainwindow/RunDuties.h"
 #include "mainwindow/ShellRules.h"
 #include "menus/InstallMenuBar.h"
+#include "menus/MenuItemId.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
 #include "startup/AutoSave.h"
@@ -162,7 +163,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui::keepTextsWhole(this);
 
     auto *quit = new QAction(this);
-    quit->setObjectName(QStringLiteral("FileQuit"));
+    // The menu bar takes this action as its Quit item.
+    quit->setObjectName(menus::objectNameOf({menus::MenuItem::FileQuit}));
     quit->setShortcut(QKeySequence::Quit);
     quit->setShortcutContext(Qt::ApplicationShortcut);
     connect(quit, &QAction::triggered, this, &QWidget::close);

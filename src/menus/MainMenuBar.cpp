@@ -52,13 +52,13 @@ void MainMenuBar::fillMenu(QMenu *menu, int index, MenuActions *actions)
         switch (entry.kind) {
         case ItemKind::Separator: {
             QAction *separator = menu->addSeparator();
-            separator->setObjectName(QString::fromLatin1(entry.name));
+            separator->setObjectName(objectNameOf({entry.item}));
             break;
         }
         case ItemKind::Submenu:
             submenu = new QMenu(menu);
-            submenu->setObjectName(QString::fromLatin1(entry.name));
-            submenu->menuAction()->setObjectName(QString::fromLatin1(entry.name));
+            submenu->setObjectName(objectNameOf({entry.item}));
+            submenu->menuAction()->setObjectName(objectNameOf({entry.item}));
             submenu->setTitle(captionWithAccessKey(entry.text()).text);
             submenu->setToolTipsVisible(true);
             menu->addMenu(submenu);
@@ -66,10 +66,10 @@ void MainMenuBar::fillMenu(QMenu *menu, int index, MenuActions *actions)
             break;
         case ItemKind::SubmenuItem:
             if (submenu)
-                submenu->addAction(actions->action(itemKey(entry.name, entry.index)));
+                submenu->addAction(actions->action({entry.item, entry.index}));
             break;
         case ItemKind::Item:
-            menu->addAction(actions->action(itemKey(entry.name, entry.index)));
+            menu->addAction(actions->action({entry.item, entry.index}));
             break;
         }
     }
@@ -118,7 +118,7 @@ void MainMenuBar::retranslate()
     for (const MenuItemEntry &entry : menuItems()) {
         if (entry.kind != ItemKind::Submenu)
             continue;
-        if (auto *submenu = findChild<QMenu *>(QString::fromLatin1(entry.name)))
+        if (auto *submenu = findChild<QMenu *>(objectNameOf({entry.item})))
             submenu->setTitle(captionWithAccessKey(entry.text()).text);
     }
     m_actions->retranslate();
@@ -151,12 +151,12 @@ MainMenuBar *installMenuBar(MainWindow *window)
                      &MainMenuBar::setDosboxTitle);
     QObject::connect(&events, &AppEvents::runDosboxItemTextChanged, bar,
                      [actions](const QString &text) {
-                         if (QAction *item = actions->action(QStringLiteral("FileRunDosboxMenu")))
+                         if (QAction *item = actions->action({MenuItem::FileRunDosboxMenu}))
                              item->setText(captionWithAccessKey(text).text);
                      });
     QObject::connect(&events, &AppEvents::windowMenuFirstItemTextChanged, bar,
                      [actions](const QString &text) {
-                         if (QAction *item = actions->action(QStringLiteral("WndwMenuitem0")))
+                         if (QAction *item = actions->action({MenuItem::WndwMenuitem, 0}))
                              item->setText(captionWithAccessKey(text).text);
                      });
     QObject::connect(&events, &AppEvents::slotChanged, actions, &MenuActions::refresh);

@@ -137,127 +137,127 @@ const std::vector<MenuItemEntry> &menuItems()
 {
     static const std::vector<MenuItemEntry> items = {
         // File
-        {0, K::Item, "AnotherGameMenu", kNo, core::RunGameText, "Ctrl+O"},
-        {0, K::Submenu, "FileMenuRunrecentgame", kNo, core::FileRecentUsedGameText, ""},
-        {0, K::SubmenuItem, "RecentMenuitem", 0, core::EmptyText, ""},
-        {0, K::SubmenuItem, "RecentMenuitem", 1, untitledText, ""},
-        {0, K::SubmenuItem, "RecentMenuitem", 2, untitledText, ""},
-        {0, K::SubmenuItem, "RecentMenuitem", 3, untitledText, ""},
-        {0, K::SubmenuItem, "RecentMenuitem", 4, untitledText, ""},
-        {0, K::SubmenuItem, "RecentMenuitem", 5, untitledText, ""},
-        {0, K::Separator, "UntitledSeparator3", kNo, nullptr, ""},
-        {0, K::Item, "RunMenu", kNo, core::RunTheGameDefaultText, "Ctrl+R"},
-        {0, K::Item, "OpenDbInFndrMenuitem", kNo, core::OpenDbInFinderText, ""},
-        {0, K::Separator, "UntitledSeparator2", kNo, nullptr, ""},
-        {0, K::Item, "FileRestoreGmsListMenuitem", 0, core::FileGmsListCopySaveText, "Ctrl+S"},
-        {0, K::Item, "FileRestoreGmsListMenuitem", 1, core::FileGmsListCopyRestoreText, "Ctrl+Alt+O"},
-        {0, K::Separator, "UntitledSeparator4", kNo, nullptr, ""},
-        {0, K::Item, "FileSpecDrvCMenuitem", kNo, core::FileSpecifyDrvCText, ""},
-        {0, K::Item, "SetCapturesMenuitem", kNo, SetCapturesFldrMenuText, ""},
-        {0, K::Separator, "UntitledSeparator8", kNo, nullptr, ""},
-        {0, K::Item, "FileCopyFilesMenuitem", kNo, CopyFilesMainMenuText, ""},
-        {0, K::Separator, "UntitledSeparator9", kNo, nullptr, ""},
-        {0, K::Item, "ActivateMainWndwMenu", kNo, core::FileActivateMainWndwText, "Ctrl+M"},
-        {0, K::Item, "FileQuit", kNo, core::FileQuitText, "Ctrl+Q", R::Quit},
+        {0, K::Item, MenuItem::AnotherGameMenu, kNo, core::RunGameText, "Ctrl+O"},
+        {0, K::Submenu, MenuItem::FileMenuRunrecentgame, kNo, core::FileRecentUsedGameText, ""},
+        {0, K::SubmenuItem, MenuItem::RecentMenuitem, 0, core::EmptyText, ""},
+        {0, K::SubmenuItem, MenuItem::RecentMenuitem, 1, untitledText, ""},
+        {0, K::SubmenuItem, MenuItem::RecentMenuitem, 2, untitledText, ""},
+        {0, K::SubmenuItem, MenuItem::RecentMenuitem, 3, untitledText, ""},
+        {0, K::SubmenuItem, MenuItem::RecentMenuitem, 4, untitledText, ""},
+        {0, K::SubmenuItem, MenuItem::RecentMenuitem, 5, untitledText, ""},
+        {0, K::Separator, MenuItem::UntitledSeparator3, kNo, nullptr, ""},
+        {0, K::Item, MenuItem::RunMenu, kNo, core::RunTheGameDefaultText, "Ctrl+R"},
+        {0, K::Item, MenuItem::OpenDbInFndrMenuitem, kNo, core::OpenDbInFinderText, ""},
+        {0, K::Separator, MenuItem::UntitledSeparator2, kNo, nullptr, ""},
+        {0, K::Item, MenuItem::FileRestoreGmsListMenuitem, 0, core::FileGmsListCopySaveText, "Ctrl+S"},
+        {0, K::Item, MenuItem::FileRestoreGmsListMenuitem, 1, core::FileGmsListCopyRestoreText, "Ctrl+Alt+O"},
+        {0, K::Separator, MenuItem::UntitledSeparator4, kNo, nullptr, ""},
+        {0, K::Item, MenuItem::FileSpecDrvCMenuitem, kNo, core::FileSpecifyDrvCText, ""},
+        {0, K::Item, MenuItem::SetCapturesMenuitem, kNo, SetCapturesFldrMenuText, ""},
+        {0, K::Separator, MenuItem::UntitledSeparator8, kNo, nullptr, ""},
+        {0, K::Item, MenuItem::FileCopyFilesMenuitem, kNo, CopyFilesMainMenuText, ""},
+        {0, K::Separator, MenuItem::UntitledSeparator9, kNo, nullptr, ""},
+        {0, K::Item, MenuItem::ActivateMainWndwMenu, kNo, core::FileActivateMainWndwText, "Ctrl+M"},
+        {0, K::Item, MenuItem::FileQuit, kNo, core::FileQuitText, "Ctrl+Q", R::Quit},
         // Edit
-        {1, K::Item, "EditUndo", kNo, core::EditUndoText, "Ctrl+Z"},
-        {1, K::Separator, "UntitledMenu1", kNo, nullptr, ""},
-        {1, K::Item, "EditCut", kNo, core::EditCutText, "Ctrl+X"},
-        {1, K::Item, "EditCopy", kNo, core::EditCopyText, "Ctrl+C"},
-        {1, K::Item, "EditPaste", kNo, core::EditPasteText, "Ctrl+V"},
-        {1, K::Item, "EditClear", kNo, core::EditDeleteText, ""},
-        {1, K::Separator, "UntitledMenu0", kNo, nullptr, ""},
-        {1, K::Item, "EditSelectAll", kNo, core::EditChooseAllText, "Ctrl+A"},
-        {1, K::Separator, "UntitledSeparator", kNo, nullptr, ""},
-        {1, K::Item, "EditSetDefMenuitem", kNo, core::SetValuesToDefaultText, "Ctrl+Alt+B"},
-        {1, K::Item, "EditAutoeMenu", kNo, settings::EditAutoeText, "Ctrl+E"},
-        {1, K::Item, "PreferencesMenu", kNo, core::EditPreferencesText, "Ctrl+,", R::Preferences},
+        {1, K::Item, MenuItem::EditUndo, kNo, core::EditUndoText, "Ctrl+Z"},
+        {1, K::Separator, MenuItem::UntitledMenu1, kNo, nullptr, ""},
+        {1, K::Item, MenuItem::EditCut, kNo, core::EditCutText, "Ctrl+X"},
+        {1, K::Item, MenuItem::EditCopy, kNo, core::EditCopyText, "Ctrl+C"},
+        {1, K::Item, MenuItem::EditPaste, kNo, core::EditPasteText, "Ctrl+V"},
+        {1, K::Item, MenuItem::EditClear, kNo, core::EditDeleteText, ""},
+        {1, K::Separator, MenuItem::UntitledMenu0, kNo, nullptr, ""},
+        {1, K::Item, MenuItem::EditSelectAll, kNo, core::EditChooseAllText, "Ctrl+A"},
+        {1, K::Separator, MenuItem::UntitledSeparator, kNo, nullptr, ""},
+        {1, K::Item, MenuItem::EditSetDefMenuitem, kNo, core::SetValuesToDefaultText, "Ctrl+Alt+B"},
+        {1, K::Item, MenuItem::EditAutoeMenu, kNo, settings::EditAutoeText, "Ctrl+E"},
+        {1, K::Item, MenuItem::PreferencesMenu, kNo, core::EditPreferencesText, "Ctrl+,", R::Preferences},
         // View
-        {2, K::Item, "GameslistMenu", 0, core::LeftBarGmsIncludedText, "Ctrl+T"},
-        {2, K::Item, "GameslistMenu", 1, core::LeftBarUsersGmsText, "Ctrl+G"},
-        {2, K::Item, "GameslistMenu", 2, core::TbToolbText, ""},
-        {2, K::Item, "GameslistMenu", 3, core::LeftBarAppSupportText, ""},
-        {2, K::Item, "GameslistMenu", 4, core::LeftBarDragDropAreaText, ""},
-        {2, K::Separator, "UntitledSeparator9", kNo, nullptr, ""},
-        {2, K::Item, "FileResetWndwSizeMenuitem", kNo, core::FileResetWndwSizeText, ""},
+        {2, K::Item, MenuItem::GameslistMenu, 0, core::LeftBarGmsIncludedText, "Ctrl+T"},
+        {2, K::Item, MenuItem::GameslistMenu, 1, core::LeftBarUsersGmsText, "Ctrl+G"},
+        {2, K::Item, MenuItem::GameslistMenu, 2, core::TbToolbText, ""},
+        {2, K::Item, MenuItem::GameslistMenu, 3, core::LeftBarAppSupportText, ""},
+        {2, K::Item, MenuItem::GameslistMenu, 4, core::LeftBarDragDropAreaText, ""},
+        {2, K::Separator, MenuItem::UntitledSeparator9, kNo, nullptr, ""},
+        {2, K::Item, MenuItem::FileResetWndwSizeMenuitem, kNo, core::FileResetWndwSizeText, ""},
         // Genre
-        {3, K::Item, "GenreListedMenuitem", 0, gamefiles::GameGenreAllText, "Ctrl+Alt+A"},
-        {3, K::Separator, "UntitledSeparator7", kNo, nullptr, ""},
-        {3, K::Item, "GenreListedMenuitem", 2, gamefiles::GameGenre0Text, "Ctrl+1"},
-        {3, K::Item, "GenreListedMenuitem", 3, gamefiles::GameGenre1Text, "Ctrl+2"},
-        {3, K::Item, "GenreListedMenuitem", 4, gamefiles::GameGenre2Text, "Ctrl+3"},
-        {3, K::Item, "GenreListedMenuitem", 5, gamefiles::GameGenre3Text, "Ctrl+4"},
-        {3, K::Item, "GenreListedMenuitem", 6, gamefiles::GameGenre4Text, "Ctrl+5"},
-        {3, K::Item, "GenreListedMenuitem", 7, gamefiles::GameGenre5Text, "Ctrl+6"},
-        {3, K::Item, "GenreListedMenuitem", 8, gamefiles::GameGenre6Text, "Ctrl+7"},
-        {3, K::Item, "GenreListedMenuitem", 9, gamefiles::GameGenre7Text, ""},
-        {3, K::Item, "GenreListedMenuitem", 10, gamefiles::GameGenre8Text, "Ctrl+8"},
-        {3, K::Item, "GenreListedMenuitem", 11, gamefiles::GameGenre9Text, "Ctrl+9"},
-        {3, K::Item, "GenreListedMenuitem", 12, gamefiles::GameGenre10Text, ""},
-        {3, K::Item, "GenreListedMenuitem", 13, gamefiles::GameGenre11Text, "Ctrl+0"},
-        {3, K::Item, "GenreListedMenuitem", 14, gamefiles::GameGenre12Text, "Ctrl+Shift+Alt+0"},
-        {3, K::Item, "GenreListedMenuitem", 15, gamefiles::GameGenre13Text, "Ctrl+Alt+0"},
-        {3, K::Item, "GenreListedMenuitem", 16, gamefiles::GameGenre14Text, ""},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 0, gamefiles::GameGenreAllText, "Ctrl+Alt+A"},
+        {3, K::Separator, MenuItem::UntitledSeparator7, kNo, nullptr, ""},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 2, gamefiles::GameGenre0Text, "Ctrl+1"},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 3, gamefiles::GameGenre1Text, "Ctrl+2"},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 4, gamefiles::GameGenre2Text, "Ctrl+3"},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 5, gamefiles::GameGenre3Text, "Ctrl+4"},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 6, gamefiles::GameGenre4Text, "Ctrl+5"},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 7, gamefiles::GameGenre5Text, "Ctrl+6"},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 8, gamefiles::GameGenre6Text, "Ctrl+7"},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 9, gamefiles::GameGenre7Text, ""},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 10, gamefiles::GameGenre8Text, "Ctrl+8"},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 11, gamefiles::GameGenre9Text, "Ctrl+9"},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 12, gamefiles::GameGenre10Text, ""},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 13, gamefiles::GameGenre11Text, "Ctrl+0"},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 14, gamefiles::GameGenre12Text, "Ctrl+Shift+Alt+0"},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 15, gamefiles::GameGenre13Text, "Ctrl+Alt+0"},
+        {3, K::Item, MenuItem::GenreListedMenuitem, 16, gamefiles::GameGenre14Text, ""},
         // Games
-        {4, K::Item, "GameInfoMenu", kNo, core::TabPnlGameinfoText, "Ctrl+I"},
-        {4, K::Item, "GameIcoMenuitem", kNo, core::GamesSetIcoFileText, ""},
-        {4, K::Item, "GamesParametersMenu", kNo, GameParameterSetText, "Ctrl+Alt+E"},
-        {4, K::Separator, "UntitledSeparator12", kNo, nullptr, ""},
-        {4, K::Item, "GmsReadmeMenu", 0, ReadmeViewStr, ""},
-        {4, K::Item, "GmsReadmeMenu", 1, ReadmeWithTextEditStr, ""},
-        {4, K::Separator, "UntitledSeparator5", kNo, nullptr, ""},
-        {4, K::Item, "AddGamesMenu", 0, core::AddGameText, "Ctrl++"},
-        {4, K::Item, "AddGamesMenu", 1, core::DelEntryText, "Ctrl+-"},
+        {4, K::Item, MenuItem::GameInfoMenu, kNo, core::TabPnlGameinfoText, "Ctrl+I"},
+        {4, K::Item, MenuItem::GameIcoMenuitem, kNo, core::GamesSetIcoFileText, ""},
+        {4, K::Item, MenuItem::GamesParametersMenu, kNo, GameParameterSetText, "Ctrl+Alt+E"},
+        {4, K::Separator, MenuItem::UntitledSeparator12, kNo, nullptr, ""},
+        {4, K::Item, MenuItem::GmsReadmeMenu, 0, ReadmeViewStr, ""},
+        {4, K::Item, MenuItem::GmsReadmeMenu, 1, ReadmeWithTextEditStr, ""},
+        {4, K::Separator, MenuItem::UntitledSeparator5, kNo, nullptr, ""},
+        {4, K::Item, MenuItem::AddGamesMenu, 0, core::AddGameText, "Ctrl++"},
+        {4, K::Item, MenuItem::AddGamesMenu, 1, core::DelEntryText, "Ctrl+-"},
         // Drives
-        {5, K::Item, "DrivesSubMenuitem", 0, mounting::DrivesMenuFloppyText, ""},
-        {5, K::Item, "DrivesSubMenuitem", 1, mounting::DrivesMenuHddText, ""},
-        {5, K::Item, "DrivesSubMenuitem", 2, mounting::DrivesMenuCdText, ""},
-        {5, K::Separator, "UntitledSeparator10", kNo, nullptr, ""},
-        {5, K::Item, "ViewGmsFldrinFndrMenuitem", kNo, ViewMenuShowGmsFldrinFndrText, ""},
-        {5, K::Separator, "UntitledSeparator11", kNo, nullptr, ""},
-        {5, K::Item, "DrivesSubMenuitem", 3, mounting::SetRamDriveMenuitemText, ""},
-        {5, K::Item, "FldrDiskSizeMenu", 1, mounting::FreesizeBvlText, ""},
-        {5, K::Item, "FldrDiskSizeMenu", 0, mounting::SetSizeText, ""},
-        {5, K::Item, "DrivesSubMenuitem", 4, mounting::SetToolbDriveMenuitemText, ""},
+        {5, K::Item, MenuItem::DrivesSubMenuitem, 0, mounting::DrivesMenuFloppyText, ""},
+        {5, K::Item, MenuItem::DrivesSubMenuitem, 1, mounting::DrivesMenuHddText, ""},
+        {5, K::Item, MenuItem::DrivesSubMenuitem, 2, mounting::DrivesMenuCdText, ""},
+        {5, K::Separator, MenuItem::UntitledSeparator10, kNo, nullptr, ""},
+        {5, K::Item, MenuItem::ViewGmsFldrinFndrMenuitem, kNo, ViewMenuShowGmsFldrinFndrText, ""},
+        {5, K::Separator, MenuItem::UntitledSeparator11, kNo, nullptr, ""},
+        {5, K::Item, MenuItem::DrivesSubMenuitem, 3, mounting::SetRamDriveMenuitemText, ""},
+        {5, K::Item, MenuItem::FldrDiskSizeMenu, 1, mounting::FreesizeBvlText, ""},
+        {5, K::Item, MenuItem::FldrDiskSizeMenu, 0, mounting::SetSizeText, ""},
+        {5, K::Item, MenuItem::DrivesSubMenuitem, 4, mounting::SetToolbDriveMenuitemText, ""},
         // Graphics
-        {6, K::Item, "GraphicsMenuitem", 0, GraphicSettingsMenuText, ""},
-        {6, K::Item, "GraphicsMenuitem", 1, SetscalertypeText, ""},
-        {6, K::Item, "GraphicsMenuitem", 2, Frameskip_TbText, ""},
-        {6, K::Item, "GraphicsMenuitem", 3, GraphicRenderTitleText, ""},
-        {6, K::Item, "GraphicsVgaMenuitem", 0, MachineVmemOptionsText, ""},
-        {6, K::Item, "GraphicsVgaMenuitem", 1, MachineVgaDbxOptionsText, ""},
-        {6, K::Item, "GraphicsVgaMenuitem", 2, MachineCgaDbxOptionsText, ""},
-        {6, K::Item, "GraphicsVgaMenuitem", 3, SetGlideOptionsText, ""},
+        {6, K::Item, MenuItem::GraphicsMenuitem, 0, GraphicSettingsMenuText, ""},
+        {6, K::Item, MenuItem::GraphicsMenuitem, 1, SetscalertypeText, ""},
+        {6, K::Item, MenuItem::GraphicsMenuitem, 2, Frameskip_TbText, ""},
+        {6, K::Item, MenuItem::GraphicsMenuitem, 3, GraphicRenderTitleText, ""},
+        {6, K::Item, MenuItem::GraphicsVgaMenuitem, 0, MachineVmemOptionsText, ""},
+        {6, K::Item, MenuItem::GraphicsVgaMenuitem, 1, MachineVgaDbxOptionsText, ""},
+        {6, K::Item, MenuItem::GraphicsVgaMenuitem, 2, MachineCgaDbxOptionsText, ""},
+        {6, K::Item, MenuItem::GraphicsVgaMenuitem, 3, SetGlideOptionsText, ""},
         // DOSBox
-        {7, K::Item, "FileRunDosboxMenu", kNo, core::RunDosboxText, "Ctrl+B"},
-        {7, K::Item, "RunDosbHelpMenu", kNo, RunDosbHelpMenuText, ""},
-        {7, K::Item, "DosbMountMenu", 0, mounting::CountCDText, "Ctrl+Alt+C"},
-        {7, K::Separator, "UntitledSeparator1", kNo, nullptr, ""},
-        {7, K::Item, "DosbMountMenu", 2, mounting::ListConfMenuText, "Ctrl+Alt+V"},
-        {7, K::Item, "DosbMountMenu", 1, mounting::ListMntMenuText, "Ctrl+L"},
-        {7, K::Item, "DosbMountMenu", 3, mounting::TestMntMenuText, "Ctrl+Alt+T"},
-        {7, K::Item, "DosbMountMenu", 4, core::DbinfMenuText, "Ctrl+D"},
-        {7, K::Item, "DosbImgMakeGuiMenuitem", kNo, ImgMakeGuiMenuText, ""},
-        {7, K::Separator, "UntitledSeparator6", kNo, nullptr, ""},
-        {7, K::Item, "VadiConfFldrMenuitem", kNo, core::VadiConfFldrMenuText, ""},
+        {7, K::Item, MenuItem::FileRunDosboxMenu, kNo, core::RunDosboxText, "Ctrl+B"},
+        {7, K::Item, MenuItem::RunDosbHelpMenu, kNo, RunDosbHelpMenuText, ""},
+        {7, K::Item, MenuItem::DosbMountMenu, 0, mounting::CountCDText, "Ctrl+Alt+C"},
+        {7, K::Separator, MenuItem::UntitledSeparator1, kNo, nullptr, ""},
+        {7, K::Item, MenuItem::DosbMountMenu, 2, mounting::ListConfMenuText, "Ctrl+Alt+V"},
+        {7, K::Item, MenuItem::DosbMountMenu, 1, mounting::ListMntMenuText, "Ctrl+L"},
+        {7, K::Item, MenuItem::DosbMountMenu, 3, mounting::TestMntMenuText, "Ctrl+Alt+T"},
+        {7, K::Item, MenuItem::DosbMountMenu, 4, core::DbinfMenuText, "Ctrl+D"},
+        {7, K::Item, MenuItem::DosbImgMakeGuiMenuitem, kNo, ImgMakeGuiMenuText, ""},
+        {7, K::Separator, MenuItem::UntitledSeparator6, kNo, nullptr, ""},
+        {7, K::Item, MenuItem::VadiConfFldrMenuitem, kNo, core::VadiConfFldrMenuText, ""},
         // Window
-        {8, K::Item, "WndwMainMenuitem", 0, mainWindowItemText, ""},
-        {8, K::Item, "WndwMainMenuitem", 1, emulator::ConsoleTitle, ""},
-        {8, K::Item, "WndwMainMenuitem", 2, ShortCutWndwShowText, ""},
-        {8, K::Item, "WndwMenuitem", 0, core::NoDOSbMenuText, ""},
-        {8, K::Item, "WndwMenuitem", 1, core::EditPreferencesText, ""},
-        {8, K::Item, "WndwMenuitem", 2, core::WndwResetText, ""},
-        {8, K::Item, "WndwMenuitem", 3, startup::MvStartVorgangTitleText, ""},
+        {8, K::Item, MenuItem::WndwMainMenuitem, 0, mainWindowItemText, ""},
+        {8, K::Item, MenuItem::WndwMainMenuitem, 1, emulator::ConsoleTitle, ""},
+        {8, K::Item, MenuItem::WndwMainMenuitem, 2, ShortCutWndwShowText, ""},
+        {8, K::Item, MenuItem::WndwMenuitem, 0, core::NoDOSbMenuText, ""},
+        {8, K::Item, MenuItem::WndwMenuitem, 1, core::EditPreferencesText, ""},
+        {8, K::Item, MenuItem::WndwMenuitem, 2, core::WndwResetText, ""},
+        {8, K::Item, MenuItem::WndwMenuitem, 3, startup::MvStartVorgangTitleText, ""},
         // Help
-        {9, K::Item, "MvHelpMenuitem", 0, core::MvHelpMenuText, platform::kHelpShortcut},
-        {9, K::Item, "MvToolbMenuitem", 0, ToolbAboutText, ""},
-        {9, K::Separator, "UntitledSeparator0", kNo, nullptr, ""},
-        {9, K::Item, "HelpSB16Menu", 0, core::HelpSbLicenseText, ""},
-        {9, K::Item, "HelpSB16Menu", 1, core::HelpSbReadmeText, ""},
-        {9, K::Item, "HelpSVGAPtchMenu", kNo, core::HelpSVGAPatchText, ""},
-        {9, K::Item, "AboutMenuitem", 0, core::AppleAboutText, "", R::About},
-        {9, K::Item, "AboutMenuitem", 1, core::AboutDosbText, ""},
-        {9, K::Item, "CountMenu", kNo, core::HelpCountMenu, ""},
+        {9, K::Item, MenuItem::MvHelpMenuitem, 0, core::MvHelpMenuText, platform::kHelpShortcut},
+        {9, K::Item, MenuItem::MvToolbMenuitem, 0, ToolbAboutText, ""},
+        {9, K::Separator, MenuItem::UntitledSeparator0, kNo, nullptr, ""},
+        {9, K::Item, MenuItem::HelpSB16Menu, 0, core::HelpSbLicenseText, ""},
+        {9, K::Item, MenuItem::HelpSB16Menu, 1, core::HelpSbReadmeText, ""},
+        {9, K::Item, MenuItem::HelpSVGAPtchMenu, kNo, core::HelpSVGAPatchText, ""},
+        {9, K::Item, MenuItem::AboutMenuitem, 0, core::AppleAboutText, "", R::About},
+        {9, K::Item, MenuItem::AboutMenuitem, 1, core::AboutDosbText, ""},
+        {9, K::Item, MenuItem::CountMenu, kNo, core::HelpCountMenu, ""},
     };
     return items;
 }
@@ -268,18 +268,19 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
     , m_window(window)
 {
     setObjectName(QStringLiteral("MenuActions"));
-    QAction *quit = window ? window->findChild<QAction *>(QStringLiteral("FileQuit")) : nullptr;
+    QAction *quit
+        = window ? window->findChild<QAction *>(objectNameOf({MenuItem::FileQuit})) : nullptr;
     for (const MenuItemEntry &entry : menuItems()) {
         if (entry.kind == ItemKind::Separator || entry.kind == ItemKind::Submenu)
             continue;
-        const QString key = itemKey(entry.name, entry.index);
+        const MenuItemId id {entry.item, entry.index};
         QAction *action = nullptr;
         if (entry.role == ItemRole::Quit && quit) {
             // The main window's own quit action, so that Ctrl+Q is not taken twice.
             action = quit;
         } else {
             action = new QAction(this);
-            action->setObjectName(key);
+            action->setObjectName(objectNameOf(id));
             if (entry.role == ItemRole::Quit)
                 action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
             if (const Command command = commandOf(entry)) {
@@ -306,11 +307,12 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
         if (entry.shortcut && *entry.shortcut)
             keys << QKeySequence(QString::fromLatin1(entry.shortcut), QKeySequence::PortableText);
         // Help also answers F1, the key Linux users press for it.
-        if (key == QLatin1String("MvHelpMenuitem0") && !keys.contains(QKeySequence(Qt::Key_F1)))
+        if (id == MenuItemId {MenuItem::MvHelpMenuitem, 0}
+            && !keys.contains(QKeySequence(Qt::Key_F1)))
             keys << QKeySequence(Qt::Key_F1);
         if (action != quit)
             action->setShortcuts(keys);
-        m_actions.insert(key, action);
+        m_actions.insert(id, action);
     }
     // The Window menu names the game a run was started for.
     connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, this,
@@ -327,7 +329,7 @@ void MenuActions::retranslate()
     for (const MenuItemEntry &entry : menuItems()) {
         if (!entry.text || entry.kind == ItemKind::Separator || entry.kind == ItemKind::Submenu)
             continue;
-        if (QAction *action = m_actions.value(itemKey(entry.name, entry.index)))
+        if (QAction *action = m_actions.value(MenuItemId {entry.item, entry.index}))
             action->setText(captionWithAccessKey(entry.text()).text);
     }
 }
@@ -510,222 +512,226 @@ const std::vector<MenuActions::CommandEntry> &MenuActions::commands()
     using mainwindow::ShellPage;
     static const std::vector<CommandEntry> table = {
         // File
-        {"AnotherGameMenu", kNo,
+        {MenuItem::AnotherGameMenu, kNo,
          [](M &m, int) {
              if (m.m_window)
                  windows::openRunGameWindow(m.m_window);
          }},
-        {"RecentMenuitem", kAnyIndex,
+        {MenuItem::RecentMenuitem, kAnyIndex,
          [](M &m, int index) {
              if (const std::optional<qint64> slot = recentSlotToRun(App, index); slot && m.games())
                  m.games()->runSlot(*slot);
          }},
-        {"RunMenu", kNo,
+        {MenuItem::RunMenu, kNo,
          [](M &m, int) {
              if (m.games() && App.CurrentSelGame > 0)
                  m.games()->runSlot(App.CurrentSelGame);
          }},
-        {"OpenDbInFndrMenuitem", kNo, [](M &, int) { emulator::showEmulatorInFileManager(); }},
-        {"FileRestoreGmsListMenuitem", 0,
+        {MenuItem::OpenDbInFndrMenuitem, kNo,
+         [](M &, int) { emulator::showEmulatorInFileManager(); }},
+        {MenuItem::FileRestoreGmsListMenuitem, 0,
          [](M &m, int) {
              if (m.m_window)
                  windows::openGamesListCopiesWindow(m.m_window,
                                                     windows::GamesListCopiesWindow::Mode::Save);
          }},
-        {"FileRestoreGmsListMenuitem", 1,
+        {MenuItem::FileRestoreGmsListMenuitem, 1,
          [](M &m, int) {
              if (m.m_window)
                  windows::openGamesListCopiesWindow(m.m_window,
                                                     windows::GamesListCopiesWindow::Mode::Restore);
          }},
-        {"FileSpecDrvCMenuitem", kNo,
+        {MenuItem::FileSpecDrvCMenuitem, kNo,
          [](M &m, int) {
              preferences::openPreferencesWindow(m.m_window, preferences::Page::BaseDriveC);
          }},
-        {"SetCapturesMenuitem", kNo,
+        {MenuItem::SetCapturesMenuitem, kNo,
          [](M &m, int) {
              if (m.m_window)
                  gamefiles::CapturesFolderDialog::openFor(m.m_window, App.CurrentSelGame);
          }},
-        {"FileCopyFilesMenuitem", kNo,
+        {MenuItem::FileCopyFilesMenuitem, kNo,
          [](M &m, int) {
              if (m.m_window)
                  windows::openCopyToolboxSheet(m.m_window);
          }},
-        {"ActivateMainWndwMenu", kNo,
+        {MenuItem::ActivateMainWndwMenu, kNo,
          [](M &m, int) {
              if (m.m_window)
                  m.m_window->toggleMinimised();
          }},
-        {"FileQuit", kNo,
+        {MenuItem::FileQuit, kNo,
          [](M &m, int) {
              if (m.m_window)
                  m.m_window->close();
          }},
         // Edit
-        {"EditUndo", kNo, [](M &m, int) { m.runEditCommand(EditCommand::Undo); }},
-        {"EditCut", kNo, [](M &m, int) { m.runEditCommand(EditCommand::Cut); }},
-        {"EditCopy", kNo, [](M &m, int) { m.runEditCommand(EditCommand::Copy); }},
-        {"EditPaste", kNo, [](M &m, int) { m.runEditCommand(EditCommand::Paste); }},
-        {"EditClear", kNo, [](M &m, int) { m.runEditCommand(EditCommand::Clear); }},
-        {"EditSelectAll", kNo, [](M &m, int) { m.runEditCommand(EditCommand::SelectAll); }},
-        {"EditSetDefMenuitem", kNo,
+        {MenuItem::EditUndo, kNo, [](M &m, int) { m.runEditCommand(EditCommand::Undo); }},
+        {MenuItem::EditCut, kNo, [](M &m, int) { m.runEditCommand(EditCommand::Cut); }},
+        {MenuItem::EditCopy, kNo, [](M &m, int) { m.runEditCommand(EditCommand::Copy); }},
+        {MenuItem::EditPaste, kNo, [](M &m, int) { m.runEditCommand(EditCommand::Paste); }},
+        {MenuItem::EditClear, kNo, [](M &m, int) { m.runEditCommand(EditCommand::Clear); }},
+        {MenuItem::EditSelectAll, kNo, [](M &m, int) { m.runEditCommand(EditCommand::SelectAll); }},
+        {MenuItem::EditSetDefMenuitem, kNo,
          [](M &m, int) {
              if (m.m_window)
                  ui::runDefaults(ui::defaultsTargetFor(shownPage(m.m_window)),
                                  platform::optionKeyHeld());
          }},
-        {"EditAutoeMenu", kNo,
+        {MenuItem::EditAutoeMenu, kNo,
          [](M &m, int) {
              if (m.m_window && App.CurrentSelGame > 0)
                  settings::AutoexecEditorDialog::openFor(m.m_window, App.CurrentSelGame,
                                                          EmulatorFacts::fromApp());
          }},
-        {"PreferencesMenu", kNo, [](M &m, int) { preferences::openPreferencesWindow(m.m_window); }},
+        {MenuItem::PreferencesMenu, kNo,
+         [](M &m, int) { preferences::openPreferencesWindow(m.m_window); }},
         // View
-        {"GameslistMenu", kAnyIndex,
+        {MenuItem::GameslistMenu, kAnyIndex,
          [](M &m, int index) {
              if (m.games() && index >= 0 && index <= 4)
                  m.games()->showList(index);
          }},
-        {"FileResetWndwSizeMenuitem", kNo, [](M &m, int) { m.askToResetWindowSize(); }},
+        {MenuItem::FileResetWndwSizeMenuitem, kNo, [](M &m, int) { m.askToResetWindowSize(); }},
         // Genre
-        {"GenreListedMenuitem", kAnyIndex,
+        {MenuItem::GenreListedMenuitem, kAnyIndex,
          [](M &m, int index) {
              if (const std::optional<qint64> genre = genreOfItem(index); genre && m.games())
                  m.games()->showGenre(*genre);
          }},
         // Games
-        {"GameInfoMenu", kNo, [](M &m, int) { m.showPage(ShellPage::GameInfo); }},
-        {"GameIcoMenuitem", kNo,
+        {MenuItem::GameInfoMenu, kNo, [](M &m, int) { m.showPage(ShellPage::GameInfo); }},
+        {MenuItem::GameIcoMenuitem, kNo,
          [](M &m, int) {
              if (m.m_window)
                  gamefiles::GameIconDialog::openFor(m.m_window, App.CurrentSelGame);
          }},
-        {"GamesParametersMenu", kNo,
+        {MenuItem::GamesParametersMenu, kNo,
          [](M &m, int) {
              if (m.m_window)
                  gamefiles::GameParamsDialog::openFor(m.m_window, App.CurrentSelGame);
          }},
-        {"GmsReadmeMenu", 0, [](M &m, int) { gamefiles::openChosenReadme(m.m_window, false); }},
-        {"GmsReadmeMenu", 1, [](M &m, int) { gamefiles::openChosenReadme(m.m_window, true); }},
-        {"AddGamesMenu", 0,
+        {MenuItem::GmsReadmeMenu, 0,
+         [](M &m, int) { gamefiles::openChosenReadme(m.m_window, false); }},
+        {MenuItem::GmsReadmeMenu, 1,
+         [](M &m, int) { gamefiles::openChosenReadme(m.m_window, true); }},
+        {MenuItem::AddGamesMenu, 0,
          [](M &m, int) {
              if (m.m_window && m.games() && entries::hasNewGameWizard())
                  entries::addGameWithWizard(m.m_window, m.games());
          }},
-        {"AddGamesMenu", 1,
+        {MenuItem::AddGamesMenu, 1,
          [](M &m, int) {
              if (m.m_window && m.games() && App.CurrentSelGame > 0)
                  entries::removeGameWithQuestion(m.m_window, m.games(), App.CurrentSelGame);
          }},
         // Drives
-        {"DrivesSubMenuitem", 0, [](M &m, int) { m.showPage(ShellPage::Floppy); }},
-        {"DrivesSubMenuitem", 1, [](M &m, int) { m.showPage(ShellPage::HardDisk); }},
-        {"DrivesSubMenuitem", 2, [](M &m, int) { m.showPage(ShellPage::CdRom); }},
-        {"ViewGmsFldrinFndrMenuitem", kNo, [](M &m, int) { m.revealFolder(); }},
-        {"DrivesSubMenuitem", 3,
+        {MenuItem::DrivesSubMenuitem, 0, [](M &m, int) { m.showPage(ShellPage::Floppy); }},
+        {MenuItem::DrivesSubMenuitem, 1, [](M &m, int) { m.showPage(ShellPage::HardDisk); }},
+        {MenuItem::DrivesSubMenuitem, 2, [](M &m, int) { m.showPage(ShellPage::CdRom); }},
+        {MenuItem::ViewGmsFldrinFndrMenuitem, kNo, [](M &m, int) { m.revealFolder(); }},
+        {MenuItem::DrivesSubMenuitem, 3,
          [](M &m, int) {
              if (m.m_window)
                  windows::RamDiskDialog::openFor(m.m_window, App.CurrentSelGame);
          }},
-        {"FldrDiskSizeMenu", kAnyIndex,
+        {MenuItem::FldrDiskSizeMenu, kAnyIndex,
          [](M &m, int index) {
              if (m.m_window)
                  openSizeSheet(m.m_window, index);
          }},
-        {"DrivesSubMenuitem", 4,
+        {MenuItem::DrivesSubMenuitem, 4,
          [](M &m, int) {
              if (m.m_window)
                  openToolboxDriveItem(m.m_window);
          }},
         // Graphics
-        {"GraphicsMenuitem", 0, [](M &m, int) { m.showPage(ShellPage::Display); }},
-        {"GraphicsMenuitem", 1,
+        {MenuItem::GraphicsMenuitem, 0, [](M &m, int) { m.showPage(ShellPage::Display); }},
+        {MenuItem::GraphicsMenuitem, 1,
          [](M &m, int) {
              if (m.m_window)
                  settings::ScalerDialog::openFor(m.m_window, App.CurrentSelGame,
                                                  core::currentEmulatorFacts());
          }},
-        {"GraphicsMenuitem", 2,
+        {MenuItem::GraphicsMenuitem, 2,
          [](M &m, int) {
              if (m.m_window)
                  settings::FrameskipDialog::openFor(m.m_window, App.CurrentSelGame);
          }},
-        {"GraphicsMenuitem", 3,
+        {MenuItem::GraphicsMenuitem, 3,
          [](M &m, int) {
              if (m.m_window)
                  settings::RenderOptionsSheet::openFor(m.m_window, App.CurrentSelGame,
                                                        core::currentEmulatorFacts());
          }},
         // The video memory and the CGA options are two pages of one dialog.
-        {"GraphicsVgaMenuitem", 0,
+        {MenuItem::GraphicsVgaMenuitem, 0,
          [](M &m, int) {
              if (m.m_window)
                  settings::MachineOptionDialog::openFor(m.m_window, App.CurrentSelGame,
                                                         core::currentEmulatorFacts());
          }},
-        {"GraphicsVgaMenuitem", 1,
+        {MenuItem::GraphicsVgaMenuitem, 1,
          [](M &m, int) {
              if (m.m_window)
                  settings::VgaOptionsDialog::openFor(m.m_window, App.CurrentSelGame,
                                                      core::currentEmulatorFacts());
          }},
-        {"GraphicsVgaMenuitem", 2,
+        {MenuItem::GraphicsVgaMenuitem, 2,
          [](M &m, int) {
              if (m.m_window)
                  settings::MachineOptionDialog::openFor(m.m_window, App.CurrentSelGame,
                                                         core::currentEmulatorFacts());
          }},
-        {"GraphicsVgaMenuitem", 3,
+        {MenuItem::GraphicsVgaMenuitem, 3,
          [](M &m, int) {
              if (m.m_window)
                  settings::GlideDialog::openFor(m.m_window, App.CurrentSelGame,
                                                 core::currentEmulatorFacts());
          }},
         // DOSBox
-        {"FileRunDosboxMenu", kNo,
+        {MenuItem::FileRunDosboxMenu, kNo,
          [](M &m, int) {
              // The run window asks for this run's machine, frame skip and drives; OK starts it.
              if (m.m_window)
                  restoreMinimised(m.m_window);
              settings::openRunDosboxWindow(m.m_window);
          }},
-        {"RunDosbHelpMenu", kNo,
+        {MenuItem::RunDosbHelpMenu, kNo,
          [](M &m, int) {
              if (m.m_window)
                  windows::openRunDosbHelpWindow(m.m_window);
          }},
-        {"DosbMountMenu", 0,
+        {MenuItem::DosbMountMenu, 0,
          [](M &m, int) {
              auto *sheet = new ui::CountCdSheet(ui::CountCdSheet::Task::CountCd, m.m_window);
              sheet->setAttribute(Qt::WA_DeleteOnClose);
              sheet->open();
          }},
-        {"DosbMountMenu", 1,
+        {MenuItem::DosbMountMenu, 1,
          [](M &m, int) {
              if (!m.m_window)
                  return;
              restoreMinimised(m.m_window);
              windows::showMountCommands(m.m_window, App.CurrentSelGame, platform::optionKeyHeld());
          }},
-        {"DosbMountMenu", 2,
+        {MenuItem::DosbMountMenu, 2,
          [](M &m, int) {
              if (m.m_window)
                  windows::openConfigurationViewer(m.m_window, App.CurrentSelGame);
          }},
-        {"DosbMountMenu", 3, [](M &, int) { emulator::testMountCommands(); }},
-        {"DosbMountMenu", 4, [](M &, int) { emulator::runToolboxInformation(); }},
-        {"DosbImgMakeGuiMenuitem", kNo,
+        {MenuItem::DosbMountMenu, 3, [](M &, int) { emulator::testMountCommands(); }},
+        {MenuItem::DosbMountMenu, 4, [](M &, int) { emulator::runToolboxInformation(); }},
+        {MenuItem::DosbImgMakeGuiMenuitem, kNo,
          [](M &m, int) {
              if (!m.m_window)
                  return;
              restoreMinimised(m.m_window);
              images::ImageMakerWizard::openOver(m.m_window);
          }},
-        {"VadiConfFldrMenuitem", kNo, [](M &, int) { emulator::showVadiConfigFolder(); }},
+        {MenuItem::VadiConfFldrMenuitem, kNo, [](M &, int) { emulator::showVadiConfigFolder(); }},
         // Window
-        {"WndwMainMenuitem", 0,
+        {MenuItem::WndwMainMenuitem, 0,
          [](M &m, int) {
              if (!m.m_window)
                  return;
@@ -733,43 +739,44 @@ const std::vector<MenuActions::CommandEntry> &MenuActions::commands()
              m.m_window->raise();
              m.m_window->activateWindow();
          }},
-        {"WndwMainMenuitem", 1, [](M &m, int) { m.raiseWindow("ConsoleWndw"); }},
+        {MenuItem::WndwMainMenuitem, 1, [](M &m, int) { m.raiseWindow("ConsoleWndw"); }},
         // The item says "Show" or "Hide" as the shortcuts window is, also when the window is
         // closed on its own.
-        {"WndwMainMenuitem", 2,
+        {MenuItem::WndwMainMenuitem, 2,
          [](M &m, int) {
              windows::toggleShortcutsWindow();
              if (windows::ShortcutsWindow *shortcuts = windows::shortcutsWindow())
                  QObject::connect(shortcuts, &windows::ShortcutsWindow::visibilityChanged, &m,
                                   &MenuActions::refresh, Qt::UniqueConnection);
          }},
-        {"WndwMenuitem", 0, [](M &m, int) { m.showRunConsole(); }},
-        {"WndwMenuitem", 1, [](M &m, int) { preferences::openPreferencesWindow(m.m_window); }},
-        {"WndwMenuitem", 2, [](M &m, int) { m.raiseWindow("ResetSettingsWndw"); }},
+        {MenuItem::WndwMenuitem, 0, [](M &m, int) { m.showRunConsole(); }},
+        {MenuItem::WndwMenuitem, 1,
+         [](M &m, int) { preferences::openPreferencesWindow(m.m_window); }},
+        {MenuItem::WndwMenuitem, 2, [](M &m, int) { m.raiseWindow("ResetSettingsWndw"); }},
         // Help
-        {"MvHelpMenuitem", 0, [](M &m, int) { m.openHelp(); }},
-        {"MvToolbMenuitem", 0,
+        {MenuItem::MvHelpMenuitem, 0, [](M &m, int) { m.openHelp(); }},
+        {MenuItem::MvToolbMenuitem, 0,
          [](M &m, int) {
              if (!m.m_window)
                  return;
              restoreMinimised(m.m_window);
              toolbox::openToolboxAboutSheet(m.m_window);
          }},
-        {"HelpSB16Menu", 0,
+        {MenuItem::HelpSB16Menu, 0,
          [](M &m, int) {
              toolbox::showToolboxDocument(toolbox::ToolboxDocument::SoundBlasterLicense,
                                           m.m_window);
          }},
-        {"HelpSB16Menu", 1,
+        {MenuItem::HelpSB16Menu, 1,
          [](M &m, int) {
              toolbox::showToolboxDocument(toolbox::ToolboxDocument::SoundBlasterReadme, m.m_window);
          }},
-        {"HelpSVGAPtchMenu", kNo,
+        {MenuItem::HelpSVGAPtchMenu, kNo,
          [](M &m, int) {
              toolbox::showToolboxDocument(toolbox::ToolboxDocument::SvgaPatchReadme, m.m_window);
          }},
-        {"AboutMenuitem", kAnyIndex, [](M &m, int index) { m.showAbout(index); }},
-        {"CountMenu", kNo,
+        {MenuItem::AboutMenuitem, kAnyIndex, [](M &m, int index) { m.showAbout(index); }},
+        {MenuItem::CountMenu, kNo,
          [](M &m, int) {
              auto *count
                  = new settings::CountSerialPortsWindow(&platform::hostSerialDevices, m.m_window);
@@ -783,8 +790,7 @@ const std::vector<MenuActions::CommandEntry> &MenuActions::commands()
 MenuActions::Command MenuActions::commandOf(const MenuItemEntry &item)
 {
     for (const CommandEntry &entry : commands()) {
-        if (qstrcmp(entry.name, item.name) == 0
-            && (entry.index == kAnyIndex || entry.index == item.index))
+        if (entry.item == item.item && (entry.index == kAnyIndex || entry.index == item.index))
             return entry.run;
     }
     return nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 
-// One QAction per item of the menu bar, named as the item (a member of a set with its index:
-// "DosbMountMenu2"), and what each does. The table of items gives menu, order, separators,
-// English text, shortcut and role; MainMenuBar builds the menus from it. The table of commands
-// gives what choosing each item does.
+// One QAction per item of the menu bar, found by its MenuItemId and named as the item (a member of
+// a set with its index: "DosbMountMenu2"), and what each does. The table of items gives menu,
+// order, separators, English text, shortcut and role; MainMenuBar builds the menus from it. The
+// table of commands gives what choosing each item does.
 
 #include <vector>
 
@@ -34,7 +34,7 @@ struct MenuItemEntry
     // The top menu, 0 (File) to 9 (Help).
     int menu;
     ItemKind kind;
-    const char *name;
+    MenuItem item;
     int index;
     QString (*text)();
     // In QKeySequence's portable form; empty for none.
@@ -61,8 +61,8 @@ public:
     // window then do nothing.
     explicit MenuActions(MainWindow *window, QObject *parent = nullptr);
 
-    QAction *action(const QString &key) const { return m_actions.value(key); }
-    const QHash<QString, QAction *> &actions() const { return m_actions; }
+    QAction *action(MenuItemId id) const { return m_actions.value(id); }
+    const QHash<MenuItemId, QAction *> &actions() const { return m_actions; }
 
     // What only the windows know, gathered for the rules.
     MenuSnapshot snapshot() const;
@@ -81,7 +81,7 @@ private:
     using Command = void (*)(MenuActions &menu, int index);
     struct CommandEntry
     {
-        const char *name;
+        MenuItem item;
         // The item's index, or kAnyIndex for every item of the set.
         int index;
         Command run;
@@ -104,7 +104,7 @@ private:
     void showAbout(int page);
 
     MainWindow *m_window = nullptr;
-    QHash<QString, QAction *> m_actions;
+    QHash<MenuItemId, QAction *> m_actions;
     QPointer<AboutWindow> m_about;
     qint64 m_runSlot = 0;
 };

@@ -178,19 +178,19 @@ QString emulatorAboutSentence(const EmulatorAboutFacts &f)
             = closed(QStringLiteral("DOSBox Staging version 0.") + v + QStringLiteral(", ") + c);
     // Debian's DOSBox writes "copyright 2002-2019 DOSBox Team.", without "The".
     if (contains(c, "DOSBox Team")) {
-        const QString tag = f.buildTag;
-        const auto is = [&tag](const char *t) { return platform::sameText(tag, t); };
-        if (is("MB5") || is("MB6")) {
-            sentence = closed(QStringLiteral("DOSBox version ") + tag.toUpper()
+        using core::BuildTag;
+        const BuildTag tag = f.buildTag;
+        if (core::isAnyOf(tag, {BuildTag::MB5, BuildTag::MB6})) {
+            sentence = closed(QStringLiteral("DOSBox version ") + core::buildTagName(tag)
                               + QStringLiteral(", ") + c);
-        } else if (is("DBox-X")) {
+        } else if (tag == BuildTag::DosboxX) {
             sentence = closed(QStringLiteral("DOSBox-X 0.") + v + QStringLiteral(", ") + c);
-        } else if (is("SVN")) {
+        } else if (tag == BuildTag::SVN) {
             sentence = closed((f.creationDate == QLatin1String("2018-08-28 23:33:05")
                                    ? QStringLiteral("DOSBox version 0.74-2, ")
                                    : QStringLiteral("DOSBox version SVN, "))
                               + c);
-        } else if (is("sdl2")) {
+        } else if (tag == BuildTag::Sdl2) {
             sentence = closed(QStringLiteral("DOSBox version SVN(sdl2), ") + c);
         } else if (isAnyOf(f.variant,
                            {EmulatorVariant::DOSBoxWrapper, EmulatorVariant::AppleScriptWrapper})) {

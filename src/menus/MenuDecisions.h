@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "core/BuildTag.h"
 #include "core/EmulatorVariant.h"
 
 struct AppState;
@@ -37,7 +38,7 @@ struct EmulatorAboutFacts
 {
     QString copyright; // App.CopyrString
     QString version; // App.dosboxversion[1], without the leading "0."
-    QString buildTag; // App.DosbMbStr
+    core::BuildTag buildTag = core::BuildTag::None; // App.DosbMbStr
     core::EmulatorVariant variant = core::EmulatorVariant::None; // App.CurrentDOSbName
     qint64 latestVersion = 0; // App.DosbVersionLatest
     QString dbLvVersion; // App.DbLvVersion

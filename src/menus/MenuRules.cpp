@@ -76,23 +76,26 @@ bool recentSlotUsable(const AppState &app, qint64 slot)
 class States
 {
 public:
-    ItemState &at(const char *name, int index = kNoIndex) { return m_states[itemKey(name, index)]; }
-    void enable(const char *name, int index, bool on) { at(name, index).enabled = on; }
-    void enable(const char *name, bool on) { at(name).enabled = on; }
-    void show(const char *name, int index, bool on)
+    ItemState &at(MenuItem item, int index = kNoIndex)
     {
-        ItemState &s = at(name, index);
+        return m_states[MenuItemId {item, index}];
+    }
+    void enable(MenuItem item, int index, bool on) { at(item, index).enabled = on; }
+    void enable(MenuItem item, bool on) { at(item).enabled = on; }
+    void show(MenuItem item, int index, bool on)
+    {
+        ItemState &s = at(item, index);
         s.enabled = on;
         s.visible = on;
     }
-    void show(const char *name, bool on) { show(name, kNoIndex, on); }
-    void text(const char *name, int index, const Caption &caption)
+    void show(MenuItem item, bool on) { show(item, kNoIndex, on); }
+    void text(MenuItem item, int index, const Caption &caption)
     {
-        ItemState &s = at(name, index);
+        ItemState &s = at(item, index);
         s.text = caption.text;
         s.toolTip = caption.toolTip;
     }
-    void text(const char *name, const Caption &caption) { text(name, kNoIndex, caption); }
+    void text(MenuItem item, const Caption &caption) { text(item, kNoIndex, caption); }
     MenuStates take() { return std::move(m_states); }
 
 private:
@@ -100,14 +103,6 @@ private:
 };
 
 } // namespace
-
-QString itemKey(const char *name, int index)
-{
-    QString key = QString::fromLatin1(name);
-    if (index >= 0)
-        key += QString::number(index);
-    return key;
-}
 
 Caption captionWithAccessKey(const QString &text, int maxLength)
 {
@@ -154,31 +149,32 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     const bool sheet = view.sheetOpen;
 
     // The standard Edit items act on the focused text field.
-    for (const char *name :
-         {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+    for (MenuItem name : {MenuItem::EditUndo, MenuItem::EditCut, MenuItem::EditCopy,
+                          MenuItem::EditPaste, MenuItem::EditClear, MenuItem::EditSelectAll})
         s.enable(name, view.textFieldFocused);
 
     // Graphics: the video memory and render items open sheets, so they end in an ellipsis.
-    s.text("GraphicsVgaMenuitem", 0, plainCaption(MachineVmemOptionsText() + QChar(0x2026)));
-    s.text("GraphicsMenuitem", 3, plainCaption(GraphicRenderTitleText() + QChar(0x2026)));
+    s.text(MenuItem::GraphicsVgaMenuitem, 0,
+           plainCaption(MachineVmemOptionsText() + QChar(0x2026)));
+    s.text(MenuItem::GraphicsMenuitem, 3, plainCaption(GraphicRenderTitleText() + QChar(0x2026)));
     for (int i = 0; i < 4; ++i)
-        s.show("GraphicsVgaMenuitem", i, app.DisplayVgaMenuVar[std::size_t(i)]);
+        s.show(MenuItem::GraphicsVgaMenuitem, i, app.DisplayVgaMenuVar[std::size_t(i)]);
 
     // Game Info: switches the right pane, so it only waits while a sheet is open.
-    s.text("GameInfoMenu",
+    s.text(MenuItem::GameInfoMenu,
            plainCaption(slot != 0 && listHasRows && !title.isEmpty() ? core::gameInfoMenuText(title)
                                                                      : core::TabPnlGameinfoText()));
-    s.enable("GameInfoMenu", !sheet);
+    s.enable(MenuItem::GameInfoMenu, !sheet);
 
     // Window menu.
-    s.show("WndwMainMenuitem", 0, view.windowsOpen[0]);
-    s.show("WndwMenuitem", 1, view.windowsOpen[1]);
-    s.show("WndwMenuitem", 2, view.windowsOpen[2]);
+    s.show(MenuItem::WndwMainMenuitem, 0, view.windowsOpen[0]);
+    s.show(MenuItem::WndwMenuitem, 1, view.windowsOpen[1]);
+    s.show(MenuItem::WndwMenuitem, 2, view.windowsOpen[2]);
     // The start-up progress window is gone before any menu can open.
-    s.show("WndwMenuitem", 3, false);
-    s.show("WndwMainMenuitem", 1, view.consoleOpen);
+    s.show(MenuItem::WndwMenuitem, 3, false);
+    s.show(MenuItem::WndwMainMenuitem, 1, view.consoleOpen);
     s.text(
-        "WndwMainMenuitem", 2,
+        MenuItem::WndwMainMenuitem, 2,
         plainCaption(view.shortcutsWindowShown ? ShortCutWndwHideText() : ShortCutWndwShowText()));
     if (view.emulatorRunning) {
         // The game the run was started for, not the one selected since.
@@ -187,29 +183,29 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
             name = !view.droppedFolderName.isEmpty()
                 ? view.droppedFolderName
                 : (slotOf(app, 0) ? app.Games[0].GameExefile.toString() : QString());
-        s.text("WndwMenuitem", 0, plainCaption(name));
-        s.show("WndwMenuitem", 0, true);
+        s.text(MenuItem::WndwMenuitem, 0, plainCaption(name));
+        s.show(MenuItem::WndwMenuitem, 0, true);
     } else {
-        s.text("WndwMenuitem", 0, captionWithAccessKey(core::NoDOSbMenuText()));
-        s.show("WndwMenuitem", 0, false);
+        s.text(MenuItem::WndwMenuitem, 0, captionWithAccessKey(core::NoDOSbMenuText()));
+        s.show(MenuItem::WndwMenuitem, 0, false);
     }
 
     // Help, About and the Vadi folder.
-    s.enable("MvHelpMenuitem", 0, true);
-    s.enable("AboutMenuitem", 0, true);
-    s.enable("AboutMenuitem", 1, app.CurrentDOSbName != EmulatorVariant::None);
-    s.show("VadiConfFldrMenuitem", app.CurrentDOSbName == EmulatorVariant::Vadi);
+    s.enable(MenuItem::MvHelpMenuitem, 0, true);
+    s.enable(MenuItem::AboutMenuitem, 0, true);
+    s.enable(MenuItem::AboutMenuitem, 1, app.CurrentDOSbName != EmulatorVariant::None);
+    s.show(MenuItem::VadiConfFldrMenuitem, app.CurrentDOSbName == EmulatorVariant::Vadi);
 
     // The main window and the Toolbox copy.
-    s.text("ActivateMainWndwMenu",
+    s.text(MenuItem::ActivateMainWndwMenu,
            captionWithAccessKey(minimised ? core::FileActivateMainWndwText()
                                           : core::FileMinimizeMainWndwText()));
-    s.enable("ActivateMainWndwMenu", true);
-    s.enable("FileCopyFilesMenuitem",
+    s.enable(MenuItem::ActivateMainWndwMenu, true);
+    s.enable(MenuItem::FileCopyFilesMenuitem,
              !minimised && !app.PathToToolbox[0].isEmpty() && app.PathToToolbox[1].isEmpty());
 
     // Runs, the emulator's tools and the recent games.
-    s.text("RunMenu",
+    s.text(MenuItem::RunMenu,
            plainCaption(app.ShowRunMenuText.isEmpty() ? core::RunTheGameDefaultText()
                                                       : app.ShowRunMenuText));
     bool anyRecent = false;
@@ -218,57 +214,57 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     for (int i = 0; i < int(app.Remember.size()); ++i) {
         const qint64 recent = app.Remember[std::size_t(i)];
         if (recentSlotUsable(app, recent)) {
-            s.show("RecentMenuitem", i, tools);
-            s.at("RecentMenuitem", i).visible = true;
-            s.text("RecentMenuitem", i, plainCaption(titleOf(app, recent)));
+            s.show(MenuItem::RecentMenuitem, i, tools);
+            s.at(MenuItem::RecentMenuitem, i).visible = true;
+            s.text(MenuItem::RecentMenuitem, i, plainCaption(titleOf(app, recent)));
         } else if (i == 0 && !anyRecent) {
             // The submenu says it is empty rather than opening on nothing.
-            s.text("RecentMenuitem", 0, captionWithAccessKey(core::EmptyText()));
-            s.enable("RecentMenuitem", 0, false);
+            s.text(MenuItem::RecentMenuitem, 0, captionWithAccessKey(core::EmptyText()));
+            s.enable(MenuItem::RecentMenuitem, 0, false);
         } else {
-            s.show("RecentMenuitem", i, false);
+            s.show(MenuItem::RecentMenuitem, i, false);
         }
     }
-    s.enable("FileMenuRunrecentgame", tools);
+    s.enable(MenuItem::FileMenuRunrecentgame, tools);
     if (!tools) {
-        for (const char *name :
-             {"FileRunDosboxMenu", "RunDosbHelpMenu", "AnotherGameMenu", "RunMenu"})
+        for (MenuItem name : {MenuItem::FileRunDosboxMenu, MenuItem::RunDosbHelpMenu,
+                              MenuItem::AnotherGameMenu, MenuItem::RunMenu})
             s.enable(name, false);
-        s.text("DosbImgMakeGuiMenuitem",
+        s.text(MenuItem::DosbImgMakeGuiMenuitem,
                plainCaption(app.ShowImgMakeText.isEmpty() ? ImgMakeGuiMenuText()
                                                           : app.ShowImgMakeText));
-        s.show("DosbImgMakeGuiMenuitem", false);
-        s.text("OpenDbInFndrMenuitem", plainCaption(core::openDbInFinderText(QString())));
-        s.enable("OpenDbInFndrMenuitem", false);
+        s.show(MenuItem::DosbImgMakeGuiMenuitem, false);
+        s.text(MenuItem::OpenDbInFndrMenuitem, plainCaption(core::openDbInFinderText(QString())));
+        s.enable(MenuItem::OpenDbInFndrMenuitem, false);
     } else {
-        s.enable("FileRunDosboxMenu", !boxerOld);
-        s.enable("RunDosbHelpMenu", !boxerOld);
-        s.enable("AnotherGameMenu", true);
-        s.enable("RunMenu", app.ShowRunMenuVar);
-        s.text("DosbImgMakeGuiMenuitem",
+        s.enable(MenuItem::FileRunDosboxMenu, !boxerOld);
+        s.enable(MenuItem::RunDosbHelpMenu, !boxerOld);
+        s.enable(MenuItem::AnotherGameMenu, true);
+        s.enable(MenuItem::RunMenu, app.ShowRunMenuVar);
+        s.text(MenuItem::DosbImgMakeGuiMenuitem,
                plainCaption(app.ShowImgMakeText.isEmpty() ? ImgMakeGuiMenuText()
                                                           : app.ShowImgMakeText));
-        s.show("DosbImgMakeGuiMenuitem", app.ShowImgMakeMenuVar);
-        s.text("OpenDbInFndrMenuitem",
+        s.show(MenuItem::DosbImgMakeGuiMenuitem, app.ShowImgMakeMenuVar);
+        s.text(MenuItem::OpenDbInFndrMenuitem,
                plainCaption(app.ShowOpenDbInFndrText.isEmpty()
                                 ? core::openDbInFinderText(variantName(app.CurrentDOSbName))
                                 : app.ShowOpenDbInFndrText));
-        s.enable("OpenDbInFndrMenuitem", app.ShowOpenDbInFndrVar);
+        s.enable(MenuItem::OpenDbInFndrMenuitem, app.ShowOpenDbInFndrVar);
     }
 
     // Readmes and documents of the Toolbox.
-    s.enable("HelpSB16Menu", 0, true);
-    s.enable("HelpSB16Menu", 1, true);
-    s.enable("HelpSVGAPtchMenu", true);
-    s.enable("MvToolbMenuitem", 0, true);
+    s.enable(MenuItem::HelpSB16Menu, 0, true);
+    s.enable(MenuItem::HelpSB16Menu, 1, true);
+    s.enable(MenuItem::HelpSVGAPtchMenu, true);
+    s.enable(MenuItem::MvToolbMenuitem, 0, true);
 
     // Removing the entry.
     if (slot != 0 && view.removeButtonEnabled && !sheet) {
-        s.text("AddGamesMenu", 1, plainCaption(core::delEntryText(title)));
-        s.enable("AddGamesMenu", 1, true);
+        s.text(MenuItem::AddGamesMenu, 1, plainCaption(core::delEntryText(title)));
+        s.enable(MenuItem::AddGamesMenu, 1, true);
     } else {
-        s.text("AddGamesMenu", 1, captionWithAccessKey(core::EditDeleteText()));
-        s.enable("AddGamesMenu", 1, false);
+        s.text(MenuItem::AddGamesMenu, 1, captionWithAccessKey(core::EditDeleteText()));
+        s.enable(MenuItem::AddGamesMenu, 1, false);
     }
 
     // The entry's own items and the emulator's tools. Count CD and Test Mount Commands need an
@@ -281,38 +277,40 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         entryItems = !minimised;
         gameTools = true;
     }
-    s.enable("EditAutoeMenu", entryItems);
-    s.enable("SetCapturesMenuitem", entryItems);
-    s.enable("DosbMountMenu", 0, variantTakesCommands && !(minimised && !gamesList));
-    s.enable("DosbMountMenu", 1, gameTools && !minimised);
-    s.enable("DosbMountMenu", 2, gameTools && !minimised);
-    s.enable("DosbMountMenu", 3, gameTools && variantTakesCommands);
-    s.enable("DosbMountMenu", 4, gameTools && tolbrekUsable);
+    s.enable(MenuItem::EditAutoeMenu, entryItems);
+    s.enable(MenuItem::SetCapturesMenuitem, entryItems);
+    s.enable(MenuItem::DosbMountMenu, 0, variantTakesCommands && !(minimised && !gamesList));
+    s.enable(MenuItem::DosbMountMenu, 1, gameTools && !minimised);
+    s.enable(MenuItem::DosbMountMenu, 2, gameTools && !minimised);
+    s.enable(MenuItem::DosbMountMenu, 3, gameTools && variantTakesCommands);
+    s.enable(MenuItem::DosbMountMenu, 4, gameTools && tolbrekUsable);
 
     // Titles naming the game.
     if (gamesList && listHasRows) {
-        s.text("WndwMainMenuitem", 0, plainCaption(QStringLiteral("Morvalinth (") + title + u')'));
-        s.text("DosbMountMenu", 4, plainCaption(core::dbinfMenuText(title, true)));
+        s.text(MenuItem::WndwMainMenuitem, 0,
+               plainCaption(QStringLiteral("Morvalinth (") + title + u')'));
+        s.text(MenuItem::DosbMountMenu, 4, plainCaption(core::dbinfMenuText(title, true)));
     } else {
-        s.text("WndwMainMenuitem", 0, plainCaption(QStringLiteral("Morvalinth")));
-        s.text("DosbMountMenu", 4, plainCaption(core::DbinfMenuText()));
+        s.text(MenuItem::WndwMainMenuitem, 0, plainCaption(QStringLiteral("Morvalinth")));
+        s.text(MenuItem::DosbMountMenu, 4, plainCaption(core::DbinfMenuText()));
     }
     // A configuration file among the files of the profile selected in Application Support.
     if (app.CurrentSelList == core::LeftBarList::AppSupport) {
         for (const QString &file : view.appSupportFiles) {
             if (file.contains(QLatin1String(".conf"), Qt::CaseInsensitive))
-                s.enable("DosbMountMenu", 2, true);
+                s.enable(MenuItem::DosbMountMenu, 2, true);
         }
     }
-    s.enable("DrivesSubMenuitem", 4, gamesList && !app.PathToToolbox[1].isEmpty());
-    s.enable("AddGamesMenu", 0,
+    s.enable(MenuItem::DrivesSubMenuitem, 4, gamesList && !app.PathToToolbox[1].isEmpty());
+    s.enable(MenuItem::AddGamesMenu, 0,
              view.addGameAvailable && app.NumberOfGames < app.MaxNumberOfGames && !sheet);
-    s.show("CountMenu", view.altHeld);
+    s.show(MenuItem::CountMenu, view.altHeld);
 
     // Genres: those of the rows of the list shown, 14 included.
     for (int genre = 0; genre <= 14; ++genre)
-        s.enable("GenreListedMenuitem", genre + 2, gamesList && view.shownGenres.contains(genre));
-    s.enable("GenreListedMenuitem", 0, gamesList);
+        s.enable(MenuItem::GenreListedMenuitem, genre + 2,
+                 gamesList && view.shownGenres.contains(genre));
+    s.enable(MenuItem::GenreListedMenuitem, 0, gamesList);
 
     // The folder to reveal.
     const GameSlot *game = slot != 0 ? slotOf(app, slot) : nullptr;
@@ -348,23 +346,23 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     } else {
         folder = plainCaption(OpenFldrinFinderText());
     }
-    s.text("ViewGmsFldrinFndrMenuitem", folder);
-    s.enable("ViewGmsFldrinFndrMenuitem", folderUsable);
+    s.text(MenuItem::ViewGmsFldrinFndrMenuitem, folder);
+    s.enable(MenuItem::ViewGmsFldrinFndrMenuitem, folderUsable);
 
     // Reset window size: offered unless the window is at its initial size already.
-    s.enable("FileResetWndwSizeMenuitem", view.windowSize != QSize(860, 480));
+    s.enable(MenuItem::FileResetWndwSizeMenuitem, view.windowSize != QSize(860, 480));
 
     for (int i = 0; i < 2; ++i)
-        s.enable("FldrDiskSizeMenu", i, app.ShowFldrDiskSizeVar[std::size_t(i)]);
-    s.show("DrivesSubMenuitem", 3, app.RamDiskAvailable);
+        s.enable(MenuItem::FldrDiskSizeMenu, i, app.ShowFldrDiskSizeVar[std::size_t(i)]);
+    s.show(MenuItem::DrivesSubMenuitem, 3, app.RamDiskAvailable);
 
     // The Edit menu's default item names the page or sheet shown.
     QString defaultsTitle = view.defaultsTitle;
     if (defaultsTitle.isEmpty())
         defaultsTitle = app.EditSetDefStrText.isEmpty() ? core::SetValuesToDefaultText()
                                                         : app.EditSetDefStrText;
-    s.text("EditSetDefMenuitem", plainCaption(defaultsTitle));
-    s.enable("EditSetDefMenuitem", app.EditSetDefShowVar && view.defaultsTargetShown);
+    s.text(MenuItem::EditSetDefMenuitem, plainCaption(defaultsTitle));
+    s.enable(MenuItem::EditSetDefMenuitem, app.EditSetDefShowVar && view.defaultsTargetShown);
 
     // While a sheet is open the items that would open another sheet or change the list wait.
     const Caption readme = plainCaption(core::replacePlaceholder(
@@ -373,21 +371,21 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     const Caption readmeEdit = plainCaption(core::replacePlaceholder(
         ReadmeWithTextEditStr(), u"#File",
         sheet || view.readmeRows <= 0 ? QStringLiteral("Readme") : view.readmeSelected));
-    s.text("GmsReadmeMenu", 0, readme);
-    s.text("GmsReadmeMenu", 1, readmeEdit);
-    s.enable("GmsReadmeMenu", 0, !sheet && view.readmeRows > 0);
-    s.enable("GmsReadmeMenu", 1, !sheet && view.readmeRows > 0);
-    s.enable("FileSpecDrvCMenuitem", !sheet);
-    s.enable("GameIcoMenuitem", !sheet && game && game->GameicoCount > 0);
-    s.enable("GamesParametersMenu", !sheet);
-    s.enable("FileRestoreGmsListMenuitem", 0, !sheet && app.NumberOfGames > 0);
-    s.enable("FileRestoreGmsListMenuitem", 1, !sheet && app.GameslistCopyExists);
+    s.text(MenuItem::GmsReadmeMenu, 0, readme);
+    s.text(MenuItem::GmsReadmeMenu, 1, readmeEdit);
+    s.enable(MenuItem::GmsReadmeMenu, 0, !sheet && view.readmeRows > 0);
+    s.enable(MenuItem::GmsReadmeMenu, 1, !sheet && view.readmeRows > 0);
+    s.enable(MenuItem::FileSpecDrvCMenuitem, !sheet);
+    s.enable(MenuItem::GameIcoMenuitem, !sheet && game && game->GameicoCount > 0);
+    s.enable(MenuItem::GamesParametersMenu, !sheet);
+    s.enable(MenuItem::FileRestoreGmsListMenuitem, 0, !sheet && app.NumberOfGames > 0);
+    s.enable(MenuItem::FileRestoreGmsListMenuitem, 1, !sheet && app.GameslistCopyExists);
     for (int i = 0; i < 5; ++i)
-        s.enable("GameslistMenu", i, !sheet);
+        s.enable(MenuItem::GameslistMenu, i, !sheet);
     if (sheet && platform::sameText(view.sheetName, "Keymapper")) {
-        s.text("EditSetDefMenuitem",
+        s.text(MenuItem::EditSetDefMenuitem,
                plainCaption(view.altHeld ? RemoveKeymapperText() : core::SetValuesToDefaultText()));
-        s.enable("EditSetDefMenuitem", view.defaultsTargetShown);
+        s.enable(MenuItem::EditSetDefMenuitem, view.defaultsTargetShown);
     }
 
     // A games list that shows no game leaves nothing for these items to edit: the slot still

@@ -15,13 +15,11 @@
 #include <array>
 #include <optional>
 
+#include "menus/MenuItemId.h"
+
 struct AppState;
 
 namespace menus {
-
-// The key of an item: its name, with the index appended for members of a set
-// ("DosbMountMenu2", "RunMenu").
-QString itemKey(const char *name, int index = -1);
 
 struct MenuSnapshot
 {
@@ -72,9 +70,9 @@ struct ItemState
     QString toolTip;
 };
 
-using MenuStates = QHash<QString, ItemState>;
+using MenuStates = QHash<MenuItemId, ItemState>;
 
-// The state of every item that the rules decide, keyed by itemKey().
+// The state of every item that the rules decide.
 MenuStates menuStates(const AppState &app, const MenuSnapshot &view);
 
 // A text as a menu caption: a leading access key ("&File") stays, every other "&" shows as

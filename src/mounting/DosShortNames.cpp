@@ -291,7 +291,7 @@ public:
             names.names = hostFolderEntries(folder);
             for (qsizetype i = names.names.size() - 1; i >= 0; --i)
                 names.firstAt.insert(names.names.at(i), i);
-            kept = m_folders.insert(folder, std::move(names));
+            kept = m_folders.insert(folder, names);
         }
         const auto at = kept->firstAt.constFind(name);
         if (at == kept->firstAt.constEnd())

@@ -101,7 +101,7 @@ void addCdRomDrives(MountState &state, const MountInputs &in)
 {
     const GameSlot &game = *in.game;
     for (int c = 0; c < 3; ++c) {
-        const auto d = static_cast<std::size_t>(c + 3);
+        const auto d = static_cast<std::size_t>(c) + 3;
         const auto ci = static_cast<std::size_t>(c);
         const QChar letter = cdLetter(game, c);
         if (game.DrivesMntType[d] == 0) {

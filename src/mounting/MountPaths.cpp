@@ -150,8 +150,8 @@ bool overlayAllowed(const EmulatorFacts &emulator)
     // DOSBox 0.74 answers "Illegal type" whatever its file date says.
     if (isDosbox074(emulator) || emulator.buildYear() <= 2020)
         return false;
-    return sameText(emulator.buildTag, "SVN") || sameText(emulator.buildTag, "Staging")
-        || sameText(emulator.buildTag, "DBox-X");
+    return emulator.buildTag == core::BuildTag::SVN || emulator.buildTag == core::BuildTag::Staging
+        || emulator.buildTag == core::BuildTag::DosboxX;
 }
 
 bool emptyDrivesAllowed(const EmulatorFacts &emulator)

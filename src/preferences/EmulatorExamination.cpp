@@ -54,7 +54,7 @@ bool secureModeOffered(qint64 vv)
     return core::offersSecureMode(vv);
 }
 
-QString emulatorPictureFor(EmulatorVariant variant, const QString &buildTag)
+QString emulatorPictureFor(EmulatorVariant variant, core::BuildTag buildTag)
 {
     using platform::sameText;
     if (isAnyOf(variant, {EmulatorVariant::DOSBoxWrapper, EmulatorVariant::AppleScriptWrapper}))
@@ -67,7 +67,7 @@ QString emulatorPictureFor(EmulatorVariant variant, const QString &buildTag)
         return QStringLiteral("DbxIcon");
     if (variant == EmulatorVariant::Staging)
         return QStringLiteral("DbStagingIcon");
-    return sameText(buildTag, "DBox-X") ? QStringLiteral("DbxIcon") : QStringLiteral("db32");
+    return buildTag == core::BuildTag::DosboxX ? QStringLiteral("DbxIcon") : QStringLiteral("db32");
 }
 
 QList<EmulatorExamination> installedEmulators()

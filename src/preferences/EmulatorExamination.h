@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/BuildTag.h"
 #include "emulator/EmulatorExamination.h"
 
 namespace preferences {
@@ -31,7 +32,7 @@ bool secureModeOffered(qint64 vv);
 
 // The picture beside the path for the variant shown and its build tag: the wrappers, Boxer, DBGL,
 // DOSBox-X and Staging their own, any other DOSBox-X's when tagged so, else DOSBox's.
-QString emulatorPictureFor(core::EmulatorVariant variant, const QString &buildTag);
+QString emulatorPictureFor(core::EmulatorVariant variant, core::BuildTag buildTag);
 
 // The emulators installed on this machine, examined: dosbox, dosbox-x and dosbox-staging on the
 // search path, and the emulator bundles of the Applications folders (the system's and the

@@ -114,7 +114,6 @@ QList<SaveFailure> writeStoredFiles(bool quitting, bool withGamesList, bool &gam
 
     if (const core::DataFolderCheck folders = core::checkDataFolders(); !folders.complete)
         failures.append({folders.folder, folders.reason});
-    App.Currentnumber = 0;
 
     qsizetype mark = held.count();
     const qsizetype failuresBefore = failures.size();

@@ -146,10 +146,8 @@ QByteArray composeToolboxList(ToolboxList list)
     QByteArray out;
     out.append(QByteArray::number(shape.revision)).append('\n');
     out.append(QByteArray::number(shape.count)).append('\n');
-    for (qint64 s = shape.firstSlot; s <= shape.lastSlot && hasSlot(s); ++s) {
-        App.Currentnumber = s;
+    for (qint64 s = shape.firstSlot; s <= shape.lastSlot && hasSlot(s); ++s)
         data::writeRecord(out, toolboxRecordLayout(), slotAt(s));
-    }
     return out;
 }
 

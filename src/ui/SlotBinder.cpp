@@ -37,7 +37,7 @@ template<class T> void SlotBinder::store(const SlotField<T> &field, const T &val
     editSlot(m_slot, [&field, &value](GameSlot &g) { field.of(g) = value; });
 }
 
-void SlotBinder::bind(QCheckBox *box, SlotField<bool> field)
+void SlotBinder::bind(QCheckBox *box, const SlotField<bool> &field)
 {
     m_fills.push_back([box, field](const GameSlot &g) {
         const QSignalBlocker quiet(box);
@@ -46,7 +46,7 @@ void SlotBinder::bind(QCheckBox *box, SlotField<bool> field)
     connect(box, &QCheckBox::clicked, this, [this, field](bool checked) { store(field, checked); });
 }
 
-void SlotBinder::bind(QComboBox *choice, SlotField<SlotText> field)
+void SlotBinder::bind(QComboBox *choice, const SlotField<SlotText> &field)
 {
     m_fills.push_back([choice, field](const GameSlot &g) {
         const QSignalBlocker quiet(choice);
@@ -63,7 +63,7 @@ void SlotBinder::bind(QComboBox *choice, SlotField<SlotText> field)
     });
 }
 
-void SlotBinder::bind(QSpinBox *box, SlotField<qint64> field)
+void SlotBinder::bind(QSpinBox *box, const SlotField<qint64> &field)
 {
     // The value last shown or stored: leaving the box without a change stores nothing, even when
     // it shows an adapted value that differs from the stored one.
@@ -88,7 +88,7 @@ void SlotBinder::bind(QSpinBox *box, SlotField<qint64> field)
     connect(box, &QSpinBox::editingFinished, this, take);
 }
 
-void SlotBinder::bind(QLineEdit *edit, SlotField<SlotText> field)
+void SlotBinder::bind(QLineEdit *edit, const SlotField<SlotText> &field)
 {
     m_fills.push_back([edit, field](const GameSlot &g) {
         const QSignalBlocker quiet(edit);

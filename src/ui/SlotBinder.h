@@ -49,14 +49,14 @@ public:
     explicit SlotBinder(QObject *parent = nullptr);
 
     // A check box stores whether it is ticked when the user clicks it.
-    void bind(QCheckBox *box, SlotField<bool> field);
+    void bind(QCheckBox *box, const SlotField<bool> &field);
     // A choice of texts stores the chosen item's data (Qt::UserRole), or its text where it has
     // none. A stored value that no item holds shows no item chosen.
-    void bind(QComboBox *choice, SlotField<SlotText> field);
+    void bind(QComboBox *choice, const SlotField<SlotText> &field);
     // A number stores what the user typed or stepped to; shown within the box's range.
-    void bind(QSpinBox *box, SlotField<qint64> field);
+    void bind(QSpinBox *box, const SlotField<qint64> &field);
     // A line of text stores every edit, kept to one line.
-    void bind(QLineEdit *edit, SlotField<SlotText> field);
+    void bind(QLineEdit *edit, const SlotField<SlotText> &field);
 
     // Fills every tied control from `shown` and takes `slot` as the game later edits go to.
     void show(qint64 slot, const GameSlot &shown);

@@ -135,7 +135,7 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
         for (int member = 0; member < 2; ++member) {
             QTreeWidget *list
                 = makeList(QStringLiteral("Listbox%1%2").arg(page + 1).arg(member), panel);
-            m_lists[std::size_t(page * 2 + member)] = list;
+            m_lists[std::size_t(page) * 2 + std::size_t(member)] = list;
             grid->addWidget(list, member, 0, 1, 2);
         }
         m_delete[page] = new QPushButton(QStringLiteral("-"), panel);
@@ -235,7 +235,7 @@ void GamesListCopiesWindow::fillLists()
 {
     for (int page = 0; page < 2; ++page) {
         const GamesListFormat format = formatOfPage(page);
-        QTreeWidget *original = m_lists[std::size_t(page * 2)];
+        QTreeWidget *original = m_lists[std::size_t(page) * 2];
         original->clear();
         if (const std::optional<ListFileRow> row = listFileRow(format))
             addRow(original, *row);

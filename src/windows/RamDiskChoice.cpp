@@ -80,7 +80,7 @@ QStringList lettersInUse(const GameSlot &game)
     if (game.DrivesMntType[2] != 0)
         letters << QStringLiteral("D");
     for (int c = 0; c < 3; ++c) {
-        if (game.DrivesMntType[std::size_t(3 + c)] != 0)
+        if (game.DrivesMntType[3 + std::size_t(c)] != 0)
             letters << QString(mounting::cdLetter(game, c)).toUpper();
     }
     if (game.MountToolboxDoit)

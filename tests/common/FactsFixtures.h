@@ -14,7 +14,7 @@ inline EmulatorFacts emulatorFacts(const QString &variant, qint64 vv, const QStr
     facts.variant = core::parseVariant(variant);
     facts.vv = vv;
     facts.version = QString::number(vv);
-    facts.buildTag = tag;
+    facts.buildTag = core::parseBuildTag(tag);
     facts.creationDate = year;
     return facts;
 }

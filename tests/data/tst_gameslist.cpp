@@ -1146,7 +1146,6 @@ void TestGamesList::keyboardNameConversion()
     });
     QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     QCOMPARE(App.KeybEnglName, QStringLiteral("Portugal"));
-    QCOMPARE(App.Currentnumber, 15);
     const QList<QByteArray> lines = linesOf(fileBytes(listPath()));
     QVERIFY(lines.contains("Germany (Standard)"));
     QVERIFY(!lines.contains("Deutschland (Standard)"));

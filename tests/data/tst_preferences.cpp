@@ -615,9 +615,7 @@ private Q_SLOTS:
     {
         App.Games[0].kbdlayout = QStringLiteral("Belgium");
         App.Games[20].kbdlayout = QStringLiteral("Albania (No deadkeys)");
-        App.Currentnumber = 20;
         data::savePreferences();
-        QCOMPARE(App.Currentnumber, qint64(0));
         QCOMPARE(App.KeybEnglName, QStringLiteral("Belgium"));
         QVERIFY(fileBytes(data::dosbPrefs80Path()).contains("\nBelgium\n"));
     }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
@@ -78,12 +79,7 @@ void setUpGame(const QString &configurations)
     App.NumberOfGames = 14;
     App.CurrentSelGame = 14;
     App.CurrentSelList = core::LeftBarList::UsersGames;
-    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-    App.PathToDosbox = mvtest::realDosbox();
-    App.vv = 74;
-    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
-    App.dbCreationdate = QStringLiteral("2019");
+    mvtest::useRealDosbox074();
     App.PathToConfigurations = configurations;
     App.MountToolboxasdrive = QStringLiteral("T:");
     App.QuitDbwhengquits = true;

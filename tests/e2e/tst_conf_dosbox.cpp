@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/ConfValues.h"
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -426,11 +427,7 @@ void TestConfDosbox::standardProfileThroughTheWriter()
     const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
     App.Games.assign(1, standard);
     App.PathToConfigurations = dir.filePath(QStringLiteral("Configurations"));
-    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-    App.vv = 74;
-    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
-    App.dbCreationdate = QStringLiteral("2019");
+    mvtest::useDosbox074();
     App.MountToolboxasdrive = QStringLiteral("T:");
     App.CurrentSelGame = 0;
     const ConfWriteResult result = writeConfForRun();

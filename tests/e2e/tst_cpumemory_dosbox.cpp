@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "common/ConfValues.h"
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
@@ -52,20 +53,11 @@ using mvtest::parseConf;
 
 namespace {
 
-void useDosbox074()
-{
-    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
-    App.dbCreationdate = QStringLiteral("2019");
-    App.vv = 74;
-}
-
 void useDosboxX2022()
 {
     App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
     App.dosboxversion = {QStringLiteral("2022.12.26"), QStringLiteral("84.2")};
-    App.DosbMbStr = QStringLiteral("DBox-X");
+    App.DosbMbStr = core::BuildTag::DosboxX;
     App.dbCreationdate = QStringLiteral("2022");
     App.vv = 84;
 }
@@ -261,7 +253,7 @@ private:
         App.PathToConfigurations = m_dir->filePath(QStringLiteral("Configurations"));
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.CurrentSelGame = 0;
-        useDosbox074();
+        mvtest::useDosbox074();
     }
 
     // Writes slot 0 through the writer for a run; DOSBox takes every key and reports it back as
@@ -432,7 +424,7 @@ private Q_SLOTS:
             App.PathToConfigurations = m_dir->filePath(QStringLiteral("Configurations"));
             App.MountToolboxasdrive = QStringLiteral("T:");
             App.QuitDbwhengquits = true;
-            useDosbox074();
+            mvtest::useDosbox074();
 
             QWidget window;
             ui::GamePage *page
@@ -535,7 +527,7 @@ private Q_SLOTS:
         QCOMPARE(chosen.MemEmsStr, QStringLiteral("emm386"));
 
         // The emulator becomes 0.74: both pages show again, adapted, and store nothing.
-        useDosbox074();
+        mvtest::useDosbox074();
         Q_EMIT AppEvents::instance().emulatorChanged();
         auto *sizes = child<QSlider>(pages.memory(), QStringLiteral("MemSlider"));
         QCOMPARE(sizes->maximum(), 6);

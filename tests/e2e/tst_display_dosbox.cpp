@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/ConfValues.h"
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -151,12 +152,7 @@ private Q_SLOTS:
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = mvtest::realDosbox();
-        App.vv = 74;
-        App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-        App.DosbMbStr = QStringLiteral("MB6");
-        App.dbCreationdate = QStringLiteral("2019");
+        mvtest::useRealDosbox074();
         App.DosbVersionLatest = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.CurrentSelList = core::LeftBarList::UsersGames;

@@ -45,7 +45,7 @@ private Q_SLOTS:
         QCOMPARE(App.PathToDosbox, dosbox);
         QCOMPARE(App.dosboxversion[1], QString("74"));
         QCOMPARE(App.vv, qint64(74));
-        QVERIFY(App.DosbMbStr.isEmpty());
+        QCOMPARE(App.DosbMbStr, core::BuildTag::None);
         QVERIFY(!App.Dosboxisanapp);
         QVERIFY(App.Dosboxisanappstring.isEmpty());
         QCOMPARE(App.dbCreationdate, platform::creationYearText(dosbox));

@@ -20,6 +20,7 @@
 #include "common/ConfValues.h"
 #include "common/Controls.h"
 #include "common/FactsFixtures.h"
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/SlotMembers.h"
 #include "common/TestFiles.h"
@@ -62,11 +63,7 @@ void setUpDosbox074(const QString &configurations)
     slotAt(kGame).GameTitle = QStringLiteral("Serial Game");
     slotAt(kGame).ProfilShortname = QStringLiteral("SerialGame");
     App.PathToConfigurations = configurations;
-    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-    App.vv = 74;
-    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
-    App.dbCreationdate = QStringLiteral("2019");
+    mvtest::useDosbox074();
     App.MountToolboxasdrive = QStringLiteral("T:");
     App.CurrentSelGame = kGame;
 }

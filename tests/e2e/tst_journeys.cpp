@@ -26,6 +26,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "common/DiskImages.h"
+#include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
 #include "common/RealDosbox.h"
 #include "common/RunWaits.h"
@@ -252,7 +253,7 @@ class JourneysTest : public QObject
         if (!actions)
             return false;
         actions->refresh();
-        QAction *action = actions->action(QLatin1String(key));
+        QAction *action = actions->action(mvtest::menuItemNamed(QString::fromLatin1(key)));
         if (!action || !action->isEnabled())
             return false;
         action->trigger();

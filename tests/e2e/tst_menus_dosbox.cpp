@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QTest>
 
+#include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
 #include "common/RealDosbox.h"
 #include "common/RunWaits.h"
@@ -28,7 +29,7 @@ bool choose(MainWindow &window, const char *key)
     if (!actions)
         return false;
     actions->refresh();
-    QAction *action = actions->action(QLatin1String(key));
+    QAction *action = actions->action(mvtest::menuItemNamed(QString::fromLatin1(key)));
     if (!action || !action->isEnabled())
         return false;
     action->trigger();

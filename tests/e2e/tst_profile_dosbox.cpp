@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
@@ -89,12 +90,7 @@ private slots:
         App.Games.resize(14);
         App.Games[0] = standard;
         App.NumberOfGames = 13;
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = mvtest::realDosbox();
-        App.vv = 74;
-        App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-        App.DosbMbStr = QStringLiteral("MB6");
-        App.dbCreationdate = QStringLiteral("2019");
+        mvtest::useRealDosbox074();
         // Inside the home folder, so that the captures folder is stored in its "~/" form.
         App.PathToConfigurations = QDir::home().filePath(QStringLiteral("Data/Configurations"));
         QVERIFY(QDir().mkpath(App.PathToConfigurations));

@@ -156,7 +156,6 @@ private Q_SLOTS:
         App.Games[0].machinetype = QStringLiteral("svga_s3");
         App.Games[0].frameskip = 3;
         App.Games[0].KbdLayoutlistindex = 2;
-        App.KbdShortname = QStringLiteral("gr");
         mounting::updateBaseDriveCName();
         QVERIFY(!App.BaseDrivecName.isEmpty());
 

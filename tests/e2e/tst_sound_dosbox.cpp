@@ -19,6 +19,7 @@
 #include "common/Controls.h"
 #include "common/FactsFixtures.h"
 #include "common/MixerControls.h"
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
@@ -62,12 +63,7 @@ void setUpApp(const QString &configurations)
     resetAppForTesting();
     App.Games.assign(1, conftest::standardSlot(conftest::dosbox074()));
     App.PathToConfigurations = configurations;
-    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-    App.PathToDosbox = mvtest::realDosbox();
-    App.vv = 74;
-    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
-    App.dbCreationdate = QStringLiteral("2019");
+    mvtest::useRealDosbox074();
     App.MountToolboxasdrive = QStringLiteral("T:");
     App.CurrentSelGame = 0;
 }

@@ -17,7 +17,7 @@ inline EmulatorFacts facts(const char *variant, qint64 vv, const char *version, 
     f.variant = core::parseVariant(QString::fromLatin1(variant));
     f.vv = vv;
     f.version = QString::fromLatin1(version);
-    f.buildTag = QString::fromLatin1(tag);
+    f.buildTag = core::parseBuildTag(QString::fromLatin1(tag));
     f.creationDate = QString::fromLatin1(year);
     return f;
 }

@@ -31,7 +31,7 @@ struct Emulator
 
     explicit Emulator(const EmulatorFacts &f)
         : variant(core::variantName(f.variant).toLower())
-        , tag(f.buildTag.toLower())
+        , tag(core::buildTagName(f.buildTag).toLower())
         , vv(int(f.vv))
         , year(f.creationDate.left(4).toInt())
     {

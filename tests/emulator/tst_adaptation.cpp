@@ -29,7 +29,7 @@ EmulatorFacts facts(const QString &variant, qint64 vv, const QString &tag = {},
     EmulatorFacts f;
     f.variant = core::parseVariant(variant);
     f.vv = vv;
-    f.buildTag = tag;
+    f.buildTag = core::parseBuildTag(tag);
     f.creationDate = year;
     return f;
 }
@@ -562,11 +562,11 @@ private Q_SLOTS:
         QVERIFY(languageFileChosen("~/lang/german.lng"));
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.dosboxversion[1] = "74-2";
-        App.DosbMbStr = "SVN";
+        App.DosbMbStr = core::BuildTag::SVN;
         App.dbCreationdate = "2018";
         const EmulatorFacts f = currentEmulatorFacts();
         QCOMPARE(f.vv, qint64(74));
-        QCOMPARE(f.buildTag, QString("SVN"));
+        QCOMPARE(f.buildTag, core::BuildTag::SVN);
         QCOMPARE(f.buildYear(), 2018);
     }
 };

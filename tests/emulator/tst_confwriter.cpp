@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "common/PlainDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -1892,11 +1893,7 @@ void setUpApp(const QString &root)
     const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
     App.Games.assign(16, standard);
     App.PathToConfigurations = QDir(root).filePath(QStringLiteral("Configurations"));
-    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-    App.vv = 74;
-    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
-    App.dbCreationdate = QStringLiteral("2019");
+    mvtest::useDosbox074();
     App.Games[14].GameTitle = QStringLiteral("Keen");
     App.Games[14].ProfilShortname = QStringLiteral("Keen");
     App.Games[14].Scalertype.clear();
@@ -2110,7 +2107,7 @@ void TestConfWriter::standardProfileTakesTheEmulatorsMapperName()
     QTemporaryDir root;
     setUpApp(root.path());
     App.CurrentDOSbName = core::parseVariant(variant);
-    App.DosbMbStr = tag;
+    App.DosbMbStr = core::parseBuildTag(tag);
     App.dosboxversion = {QStringLiteral("0.") + version, version};
     App.MapperfileNameStr = QStringLiteral("mapper-0.74.map");
     App.CurrentSelGame = 0;

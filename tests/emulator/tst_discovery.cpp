@@ -138,7 +138,7 @@ private Q_SLOTS:
             {"DOSBox"});
         findDosboxMB5();
         QCOMPARE(App.PathToDosbox, QFileInfo(found).canonicalFilePath());
-        QCOMPARE(App.DosbMbStr, QString("MB5"));
+        QCOMPARE(App.DosbMbStr, core::BuildTag::MB5);
         QCOMPARE(App.dosboxversion[1], QString("73"));
     }
 
@@ -244,7 +244,7 @@ private Q_SLOTS:
         updateNumericVersion();
         QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         QCOMPARE(App.dosboxversion[1], version);
-        QCOMPARE(App.DosbMbStr, tag);
+        QCOMPARE(App.DosbMbStr, core::parseBuildTag(tag));
         QCOMPARE(App.vv, vv);
         QVERIFY(sink.messages.isEmpty());
         if (variant.isEmpty())

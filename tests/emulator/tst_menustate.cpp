@@ -68,7 +68,7 @@ private Q_SLOTS:
         QFETCH(QString, imgWord);
         QFETCH(bool, imgShown);
         App.CurrentDOSbName = core::parseVariant(variant);
-        App.DosbMbStr = tag;
+        App.DosbMbStr = core::parseBuildTag(tag);
         App.PathToDosbox = App.PathToBoxer = App.PathToDbx = App.PathToStaging = App.PathToVadi
             = path;
         updateEmulatorMenus();
@@ -172,7 +172,7 @@ private Q_SLOTS:
         App.Games.resize(3);
         App.Games[2].machinetype = machine;
         App.CurrentDOSbName = core::parseVariant(variant);
-        App.DosbMbStr = tag;
+        App.DosbMbStr = core::parseBuildTag(tag);
         App.dosboxversion[1] = version;
         App.dbCreationdate = year;
         // Whatever an earlier game or emulator left is not kept.

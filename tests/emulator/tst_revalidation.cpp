@@ -124,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(searches > 0, searched);
         QCOMPARE(closing.mid(closing.size() - 2), (QStringList {"kbd", "mouse"}));
         if (variant == "Staging")
-            QCOMPARE(App.DosbMbStr, QString("Staging"));
+            QCOMPARE(App.DosbMbStr, core::BuildTag::Staging);
     }
 
     void emptyIdentifierSearchesTwiceWhenNothingIsFound()

@@ -236,9 +236,9 @@ private Q_SLOTS:
         QFETCH(QString, cvs);
         QFETCH(QString, version);
         QFETCH(QString, tag);
-        QString buildTag;
+        core::BuildTag buildTag = core::BuildTag::None;
         QCOMPARE(plainDosboxVersionText(value, bundle, year, cvs, buildTag), version);
-        QCOMPARE(buildTag, tag);
+        QCOMPARE(buildTag, core::parseBuildTag(tag));
     }
 
     void checkversionOfBundles_data()
@@ -341,13 +341,13 @@ private Q_SLOTS:
         App.PathToDosbox = bundle;
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.dosboxversion[1] = "74";
-        App.DosbMbStr = "MB6";
+        App.DosbMbStr = core::BuildTag::MB6;
         platform::setOptionKeyForTesting(true);
         checkPlainDosboxVersion();
         QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DOSBox"));
         QCOMPARE(App.PathToDosbox, bundle);
         QCOMPARE(App.dosboxversion[1], QString("74"));
-        QCOMPARE(App.DosbMbStr, QString("MB6"));
+        QCOMPARE(App.DosbMbStr, core::BuildTag::MB6);
     }
 
     void checkversionOfAnExecutable()
@@ -360,7 +360,7 @@ private Q_SLOTS:
         checkPlainDosboxVersion();
         QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DOSBox"));
         QCOMPARE(App.dosboxversion[1], QString("74"));
-        QVERIFY(App.DosbMbStr.isEmpty());
+        QCOMPARE(App.DosbMbStr, core::BuildTag::None);
         QVERIFY(!App.Dosboxisanapp);
         QVERIFY(App.Dosboxisanappstring.isEmpty());
         QCOMPARE(App.CopyrString, QString("copyright 2002-2019 DOSBox Team."));
@@ -817,7 +817,7 @@ private Q_SLOTS:
         QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         QCOMPARE(App.dosboxversion[1], versionText);
         if (variant == QLatin1String("Staging") && versionText != QLatin1String("1"))
-            QCOMPARE(App.DosbMbStr, QString("Staging"));
+            QCOMPARE(App.DosbMbStr, core::BuildTag::Staging);
     }
 
     void dbLvVersions()
@@ -896,7 +896,7 @@ private Q_SLOTS:
         QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         if (!variant.isEmpty()) {
             QCOMPARE(App.dosboxversion[1], version);
-            QCOMPARE(App.DosbMbStr, QString("DBox-X"));
+            QCOMPARE(App.DosbMbStr, core::BuildTag::DosboxX);
             QCOMPARE(App.Dosboxisanappstring, inside);
         } else {
             QVERIFY(App.PathToDbx.isEmpty());
@@ -957,7 +957,7 @@ private Q_SLOTS:
             = mvtest::makeVersionScript(world.bin(), "dosbox-x", mvtest::dosboxXAnswer(), 2022);
         checkDosboxXExecutable();
         QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DbxExec"));
-        QCOMPARE(App.DosbMbStr, QString("DBox-X"));
+        QCOMPARE(App.DosbMbStr, core::BuildTag::DosboxX);
         QCOMPARE(App.dosboxversion[1], QString("84.2"));
         QCOMPARE(App.CopyrString, QString("SDL2, copyright 2011-2022 The DOSBox-X Team."));
         updateNumericVersion();
@@ -1000,7 +1000,7 @@ private Q_SLOTS:
         QCOMPARE(App.dosboxversion[1] == QLatin1String("74"), as74);
         QCOMPARE(sink.messages.size(), warnings);
         QCOMPARE(core::variantName(App.CurrentDOSbName), QString("Vadi"));
-        QCOMPARE(App.DosbMbStr, QString("Vadi"));
+        QCOMPARE(App.DosbMbStr, core::BuildTag::Vadi);
     }
 
     void vadiBuildGoneIsForgotten()

@@ -1246,13 +1246,13 @@ QStringList otherEmulatorPageProblems(MainWindow *window)
         return {};
     const core::EmulatorVariant variant = App.CurrentDOSbName;
     const QString version = App.dosboxversion[1];
-    const QString tag = App.DosbMbStr;
+    const core::BuildTag tag = App.DosbMbStr;
     const QString year = App.dbCreationdate;
     QStringList problems;
     for (const Fork &fork : forks) {
         App.CurrentDOSbName = fork.variant;
         App.dosboxversion[1] = QLatin1String(fork.version);
-        App.DosbMbStr = QLatin1String(fork.tag);
+        App.DosbMbStr = core::parseBuildTag(QString::fromLatin1(fork.tag));
         App.dbCreationdate = QLatin1String(fork.year);
         pages->showSlot(pages->slot());
         settle(window);

@@ -643,7 +643,7 @@ std::unique_ptr<QWidget> mainWindow(mainwindow::ShellPage page, bool dark = fals
     if (svnBuild) {
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.dosboxversion[1] = QStringLiteral("74");
-        App.DosbMbStr = QStringLiteral("SVN");
+        App.DosbMbStr = core::BuildTag::SVN;
         App.dbCreationdate = QStringLiteral("2019");
     }
     auto window = std::make_unique<MainWindow>();

@@ -127,7 +127,7 @@ private Q_SLOTS:
         QDir().mkpath(m_dir->filePath(QStringLiteral("chosen")));
         App.PathToimages = m_dir->filePath(QStringLiteral("images"));
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.DosbMbStr = QStringLiteral("SVN");
+        App.DosbMbStr = core::BuildTag::SVN;
         m_sink = std::make_unique<mvtest::RecordingSink>();
         m_dialogs = std::make_unique<mvtest::FileDialogAnswers>();
     }
@@ -280,7 +280,7 @@ void TestImageMakerWizard::helpBoxByEmulator()
     w->reject();
 
     App.CurrentDOSbName = core::EmulatorVariant::Vadi;
-    App.DosbMbStr = QStringLiteral("Vadi");
+    App.DosbMbStr = core::BuildTag::Vadi;
     w = open();
     QVERIFY(!child<QCheckBox>(w, QStringLiteral("ImgMakeCb1"))->isVisibleTo(w));
     QTest::qWait(20);
@@ -295,7 +295,7 @@ void TestImageMakerWizard::helpBoxByEmulator()
     App.PathtoimgMakeimage = m_dir->filePath(QStringLiteral("images"));
 
     App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
-    App.DosbMbStr = QStringLiteral("DBox-X");
+    App.DosbMbStr = core::BuildTag::DosboxX;
     w = open();
     auto *help = child<QCheckBox>(w, QStringLiteral("ImgMakeCb1"));
     QVERIFY(help->isVisibleTo(w));
@@ -368,7 +368,7 @@ void TestImageMakerWizard::dosboxXImgMake()
     const QString record = m_dir->filePath(QStringLiteral("record.json"));
     qputenv("MV_FAKE_RECORD", record.toLocal8Bit());
     App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
-    App.DosbMbStr = QStringLiteral("DBox-X");
+    App.DosbMbStr = core::BuildTag::DosboxX;
     App.dbCreationdate = QStringLiteral("2021");
     App.PathToDbx = QStringLiteral(MV_FAKE_EMULATOR);
 

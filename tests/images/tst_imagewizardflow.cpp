@@ -13,7 +13,7 @@ EmulatorFacts facts(const QString &variant, const QString &tag, const QString &y
 {
     EmulatorFacts f;
     f.variant = core::parseVariant(variant);
-    f.buildTag = tag;
+    f.buildTag = core::parseBuildTag(tag);
     f.creationDate = year;
     return f;
 }

@@ -94,7 +94,8 @@ private slots:
         const auto toolTipAt = [list, this](qint64 slot) {
             // A tool tip fades out rather than going at once.
             QToolTip::hideText();
-            QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000);
+            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
+                return QStringLiteral("(the tool tip before is still shown)");
             const int row = m_parts.games->filter()->rowOfSlot(slot);
             const QModelIndex index = list->model()->index(row, GamesListModel::TitleColumn);
             const QPoint at = list->visualRect(index).center();

@@ -28,6 +28,7 @@
 
 #include "common/Controls.h"
 #include "common/ListNames.h"
+#include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
@@ -338,7 +339,7 @@ private slots:
         for (const menus::MenuItemEntry &entry : menus::menuItems()) {
             if (entry.kind == menus::ItemKind::Separator || entry.kind == menus::ItemKind::Submenu)
                 continue;
-            const QString key = menus::itemKey(entry.name, entry.index);
+            const QString key = menus::objectNameOf({entry.item, entry.index});
             QTest::newRow(qPrintable(key)) << key << kVgaGame;
         }
         QTest::newRow("GraphicsVgaMenuitem2, CGA game")
@@ -363,7 +364,7 @@ private slots:
             walk.window().showMinimized();
             QTRY_VERIFY(App.Waitformaximize);
         }
-        QAction *action = walk.actions()->action(key);
+        QAction *action = walk.actions()->action(mvtest::menuItemNamed(key));
         QVERIFY2(action, qPrintable(key));
         // The menu opens as the user opens it, so that the item takes its state.
         for (QMenu *menu : walk.window().menuBar()->findChildren<QMenu *>()) {
@@ -466,7 +467,7 @@ private slots:
     {
         Walk &walk = *m_walk;
         walk.prepare(kVgaGame);
-        QAction *quit = walk.actions()->action(QStringLiteral("FileQuit"));
+        QAction *quit = walk.actions()->action({menus::MenuItem::FileQuit});
         QVERIFY(quit->isEnabled() && quit->isVisible());
         quit->trigger();
         QApplication::processEvents();

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "common/Controls.h"
+#include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -87,7 +88,7 @@ struct Started
     {
         return window()
             .findChild<menus::MenuActions *>(QStringLiteral("MenuActions"))
-            ->action(QLatin1String(key));
+            ->action(mvtest::menuItemNamed(QString::fromLatin1(key)));
     }
     // Opens the top menu as the user does, so that its items take their state, and closes it.
     void openMenu(const char *name)

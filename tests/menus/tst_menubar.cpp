@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
@@ -89,7 +90,7 @@ menus::AboutWindow *shownAboutWindow(MainWindow &window)
 QAction *item(MainWindow &window, const QString &key)
 {
     menus::MenuActions *actions = menuActions(window);
-    return actions ? actions->action(key) : nullptr;
+    return actions ? actions->action(mvtest::menuItemNamed(key)) : nullptr;
 }
 
 // Opens the menu holding `key` (so the rules run as for the user) and chooses the item.
@@ -287,7 +288,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, shortcut);
         menus::MenuActions actions(nullptr);
-        QAction *action = actions.action(key);
+        QAction *action = actions.action(mvtest::menuItemNamed(key));
         QVERIFY(action);
         QCOMPARE(action->objectName(), key);
         QCOMPARE(action->text(), text);
@@ -360,13 +361,14 @@ private Q_SLOTS:
         QCOMPARE(recent->title(), QStringLiteral("Run recent used game"));
 
         // Roles: Qt moves these to the application menu where there is one.
-        QCOMPARE(actions.action(QStringLiteral("PreferencesMenu"))->menuRole(),
+        QCOMPARE(actions.action({menus::MenuItem::PreferencesMenu})->menuRole(),
                  QAction::PreferencesRole);
-        QCOMPARE(actions.action(QStringLiteral("AboutMenuitem0"))->menuRole(), QAction::AboutRole);
-        QCOMPARE(actions.action(QStringLiteral("FileQuit"))->menuRole(), QAction::QuitRole);
-        QCOMPARE(actions.action(QStringLiteral("RunMenu"))->menuRole(), QAction::NoRole);
+        QCOMPARE(actions.action({menus::MenuItem::AboutMenuitem, 0})->menuRole(),
+                 QAction::AboutRole);
+        QCOMPARE(actions.action({menus::MenuItem::FileQuit})->menuRole(), QAction::QuitRole);
+        QCOMPARE(actions.action({menus::MenuItem::RunMenu})->menuRole(), QAction::NoRole);
         // Help also answers F1.
-        QVERIFY(actions.action(QStringLiteral("MvHelpMenuitem0"))
+        QVERIFY(actions.action({menus::MenuItem::MvHelpMenuitem, 0})
                     ->shortcuts()
                     .contains(QKeySequence(Qt::Key_F1)));
 
@@ -457,7 +459,7 @@ private Q_SLOTS:
         };
         QVERIFY(!opened());
         menus::MenuActions *actions = menuActions(*program.window);
-        QAction *item = actions->action(key);
+        QAction *item = actions->action(mvtest::menuItemNamed(key));
         QVERIFY(item);
         // The machine's items and the Alt-held item are offered only then; the Toolbox items
         // with a Toolbox in the program (and, for the drive item, a copy in use), the size items

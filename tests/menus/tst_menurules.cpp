@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "common/ListNames.h"
+#include "common/MenuItems.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
@@ -346,9 +347,10 @@ private Q_SLOTS:
         setup(App, view);
         const menus::MenuStates states = menus::menuStates(App, view);
         for (const Expect &e : expected) {
-            QVERIFY2(states.contains(e.key), qPrintable(e.key));
+            const menus::MenuItemId id = mvtest::menuItemNamed(e.key);
+            QVERIFY2(states.contains(id), qPrintable(e.key));
             // The rule's own answer: the bar disables waiting items on top of it.
-            const ItemState s = states.value(e.key);
+            const ItemState s = states.value(id);
             if (e.enabled >= 0)
                 QVERIFY2(s.enabled == bool(e.enabled),
                          qPrintable(e.key + QStringLiteral(" enabled")));
@@ -371,7 +373,8 @@ private Q_SLOTS:
         view.sheetOpen = true;
         App.EnableDOSMenus = false;
         const menus::MenuStates b = menus::menuStates(App, view);
-        QCOMPARE(QSet<QString>(a.keyBegin(), a.keyEnd()), QSet<QString>(b.keyBegin(), b.keyEnd()));
+        QVERIFY(QSet<menus::MenuItemId>(a.keyBegin(), a.keyEnd())
+                == QSet<menus::MenuItemId>(b.keyBegin(), b.keyEnd()));
     }
 
     void recentEntries_data()
@@ -403,7 +406,7 @@ private Q_SLOTS:
         App.Games[15].GameHasBeenDeleted = removed15;
         const menus::MenuStates states = menus::menuStates(App, view);
         for (int i = 0; i < 6; ++i) {
-            const ItemState s = states.value(menus::itemKey("RecentMenuitem", i));
+            const ItemState s = states.value({menus::MenuItem::RecentMenuitem, i});
             QCOMPARE(s.visible, !shown.at(i).isEmpty());
             if (!shown.at(i).isEmpty()) {
                 QCOMPARE(s.text, shown.at(i));
@@ -643,7 +646,7 @@ private Q_SLOTS:
         f.variant = core::parseVariant(variant);
         f.copyright = copyright;
         f.version = version;
-        f.buildTag = tag;
+        f.buildTag = core::parseBuildTag(tag);
         f.latestVersion = 74;
         f.dbglVersion = QStringLiteral("96");
         f.boxerVersion = QStringLiteral("140");

@@ -389,7 +389,7 @@ private Q_SLOTS:
         QTest::newRow("no overlay on Staging") << Setup([](World &w) {
             w.in.emulator.variant = core::EmulatorVariant::Staging;
             w.in.emulator.version = QStringLiteral("0.80");
-            w.in.emulator.buildTag = QStringLiteral("Staging");
+            w.in.emulator.buildTag = core::BuildTag::Staging;
             w.in.emulator.creationDate = QStringLiteral("2023");
         }) << QStringList {"mount t \"/home/ann/Toolbox\""};
     }
@@ -448,7 +448,7 @@ private Q_SLOTS:
         w.in.selGame = 0;
         w.in.emulator.variant = core::parseVariant(variant);
         w.in.emulator.version = QStringLiteral("0.80");
-        w.in.emulator.buildTag = tag;
+        w.in.emulator.buildTag = core::parseBuildTag(tag);
         w.in.emulator.creationDate = year;
         w.standard.DrivesMntType[1] = mountType;
         w.standard.Drivepathes[1] = QStringLiteral("~/DOS Games");

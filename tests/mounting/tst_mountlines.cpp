@@ -31,7 +31,7 @@ EmulatorFacts dosbox074()
     EmulatorFacts f;
     f.variant = core::EmulatorVariant::DOSBox;
     f.version = QStringLiteral("74");
-    f.buildTag = QStringLiteral("MB6");
+    f.buildTag = core::BuildTag::MB6;
     f.creationDate = QStringLiteral("2023");
     return f;
 }
@@ -41,7 +41,7 @@ EmulatorFacts staging(const QString &year = QStringLiteral("2021"))
     EmulatorFacts f;
     f.variant = core::EmulatorVariant::Staging;
     f.version = QStringLiteral("0.80");
-    f.buildTag = QStringLiteral("Staging");
+    f.buildTag = core::BuildTag::Staging;
     f.creationDate = year;
     return f;
 }
@@ -693,7 +693,7 @@ private Q_SLOTS:
         QFETCH(bool, allowed);
         EmulatorFacts f;
         f.version = version;
-        f.buildTag = tag;
+        f.buildTag = core::parseBuildTag(tag);
         f.creationDate = year;
         QCOMPARE(overlayAllowed(f), allowed);
     }

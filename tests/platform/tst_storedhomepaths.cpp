@@ -46,7 +46,7 @@ void gameState()
     App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
+    App.DosbMbStr = core::BuildTag::MB6;
     App.Games[kGame].GameTitle = QStringLiteral("Keen");
     App.Games[kGame].ProfilShortname = QStringLiteral("Keen");
     App.CurrentSelGame = kGame;

@@ -52,7 +52,7 @@ QStringList emulatorState()
             App.dbCreationdate,
             App.Dosboxisanapp ? QStringLiteral("bundle") : QStringLiteral("file"),
             App.Dosboxisanappstring,
-            App.DosbMbStr,
+            core::buildTagName(App.DosbMbStr),
             App.dosboxversion[0],
             App.dosboxversion[1],
             App.BoxerVersion[1],
@@ -79,7 +79,7 @@ void storeEmulator()
     App.dbCreationdate = QStringLiteral("2019");
     App.Dosboxisanapp = false;
     App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/DOSBox");
-    App.DosbMbStr = QStringLiteral("MB6");
+    App.DosbMbStr = core::BuildTag::MB6;
     App.dosboxversion[1] = QStringLiteral("74");
     App.BoxerVersion[1] = QStringLiteral("131");
     App.DbglVersion[1] = QStringLiteral("95");
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(found.path, dosbox);
         QCOMPARE(found.bundle, false);
         QCOMPARE(found.executable, QString());
-        QCOMPARE(found.buildTag, QString());
+        QCOMPARE(found.buildTag, core::BuildTag::None);
         QCOMPARE(found.versionText(), QStringLiteral("74"));
         QCOMPARE(found.versionLine, QStringLiteral("Version of this DOSBox: 0.74"));
         QVERIFY(found.copyright.contains(QLatin1String("DOSBox Team")));
@@ -475,7 +475,8 @@ private slots:
         QCOMPARE(core::variantName(found.variant), variant);
         QCOMPARE(found.path, bundle);
         QCOMPARE(found.executable, executable);
-        QCOMPARE(found.buildTag, variant.isEmpty() ? QString() : tag);
+        QCOMPARE(found.buildTag,
+                 variant.isEmpty() ? core::BuildTag::None : core::parseBuildTag(tag));
         QCOMPARE(found.versionText(), version);
         QCOMPARE(found.versionLine, line);
         QCOMPARE(found.buildYear, QStringLiteral("2020"));
@@ -498,7 +499,8 @@ private slots:
         QCOMPARE(core::variantName(App.CurrentDOSbName), core::variantName(found.variant));
         QCOMPARE(preferences::emulatorPath(preferences::loadPreferencesValues(), found.variant),
                  bundle);
-        if (!found.buildTag.isEmpty() && found.variant != core::EmulatorVariant::DbxApp)
+        if (found.buildTag != core::BuildTag::None
+            && found.variant != core::EmulatorVariant::DbxApp)
             QCOMPARE(App.DosbMbStr, found.buildTag);
     }
 
@@ -575,7 +577,7 @@ private slots:
         const QStringList before = emulatorState();
         const EmulatorExamination found = emulator::examineEmulator(bundle);
         QCOMPARE(core::variantName(found.variant), QStringLiteral("DOSBox"));
-        QCOMPARE(found.buildTag, QStringLiteral("SVN"));
+        QCOMPARE(found.buildTag, core::BuildTag::SVN);
         QCOMPARE(found.buildDate, made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         QCOMPARE(found.versionText(), version);
         QCOMPARE(found.versionLine, line);
@@ -839,7 +841,9 @@ private slots:
         QFETCH(QString, variant);
         QFETCH(QString, tag);
         QFETCH(QString, picture);
-        QCOMPARE(preferences::emulatorPictureFor(core::parseVariant(variant), tag), picture);
+        QCOMPARE(
+            preferences::emulatorPictureFor(core::parseVariant(variant), core::parseBuildTag(tag)),
+            picture);
         QVERIFY(!ui::picture(picture).isNull());
     }
 

@@ -104,7 +104,7 @@ void chooseEmulator(const QString &variant, const QString &version, const QStrin
 {
     App.CurrentDOSbName = core::parseVariant(variant);
     App.dosboxversion[1] = version;
-    App.DosbMbStr = tag;
+    App.DosbMbStr = core::parseBuildTag(tag);
     App.dbCreationdate = year;
 }
 

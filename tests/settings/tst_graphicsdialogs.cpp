@@ -801,7 +801,7 @@ private Q_SLOTS:
         setUpGame();
         App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
         App.dosboxversion = {QStringLiteral("2023.10.06"), QStringLiteral("84")};
-        App.DosbMbStr = QStringLiteral("DBox-X");
+        App.DosbMbStr = core::BuildTag::DosboxX;
         App.dbCreationdate = QStringLiteral("2023");
         App.Games[kGame].Scalertype = QStringLiteral("normal5x");
         App.Games[kGame].fullscreen = false;

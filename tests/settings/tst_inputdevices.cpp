@@ -699,7 +699,7 @@ void TestInputDevices::sheetThroughTheShell()
 {
     setUpGames();
     App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-    App.DosbMbStr = QStringLiteral("SVN");
+    App.DosbMbStr = core::BuildTag::SVN;
     App.dbCreationdate = QStringLiteral("2019");
     App.dosboxversion = {QStringLiteral("0.74"), QStringLiteral("74")};
     QWidget window;

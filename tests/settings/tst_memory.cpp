@@ -579,7 +579,7 @@ private Q_SLOTS:
         setUpGame(values);
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.dosboxversion[1] = QStringLiteral("74");
-        App.DosbMbStr = QStringLiteral("MB6");
+        App.DosbMbStr = core::BuildTag::MB6;
         QWidget window;
         ui::GamePage *page = mainwindow::createShellPage(mainwindow::ShellPage::Memory, &window);
         QVERIFY(page);

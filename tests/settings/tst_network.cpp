@@ -836,7 +836,7 @@ void TestNetwork::dialogThroughTheShell()
     slotAt(kGame).Netserial[4] = QStringLiteral("nullmodem");
     App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
+    App.DosbMbStr = core::BuildTag::MB6;
     QWidget window;
     std::unique_ptr<ui::GamePage> page(
         mainwindow::createShellPage(mainwindow::ShellPage::Network, &window));

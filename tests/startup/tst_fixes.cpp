@@ -48,7 +48,7 @@ EmulatorFacts emulator(const QString &variant, qint64 vv = 74, const QString &bu
     EmulatorFacts facts;
     facts.variant = core::parseVariant(variant);
     facts.vv = vv;
-    facts.buildTag = buildTag;
+    facts.buildTag = core::parseBuildTag(buildTag);
     facts.creationDate = year;
     facts.version = version.isEmpty() ? QString::number(vv) : version;
     return facts;

@@ -148,7 +148,7 @@ void TestFullDisk::init()
     App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-    App.DosbMbStr = QStringLiteral("MB6");
+    App.DosbMbStr = core::BuildTag::MB6;
     App.MountToolboxasdrive = QStringLiteral("T:");
     for (qint64 s = core::kFirstToolboxSlot; s <= core::kLastIncludedSlot; ++s)
         slotAt(s).GameTitle = QStringLiteral("Built-in ") + QString::number(s);

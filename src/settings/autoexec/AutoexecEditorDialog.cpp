@@ -200,7 +200,7 @@ QWidget *AutoexecEditorDialog::buildLinesPage()
     m_lines->setMinimumSize(300, 140);
     layout->addWidget(m_lines, 1);
     // An edited row stays one line: a pasted line break or control character is taken out.
-    connect(m_lines, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+    connect(m_lines, &QListWidget::itemChanged, this, [](QListWidgetItem *item) {
         const QString clean = core::toSingleLine(item->text());
         if (clean != item->text())
             item->setText(clean);

@@ -14,7 +14,7 @@ GlidePages glidePagesFor(const EmulatorFacts &facts, bool usersGamesList)
     if (!usersGamesList)
         return GlidePages::None;
     if (facts.variant == EmulatorVariant::DOSBox)
-        return sameText(facts.buildTag, "Glide") ? GlidePages::GlideBuild : GlidePages::None;
+        return facts.buildTag == core::BuildTag::Glide ? GlidePages::GlideBuild : GlidePages::None;
     if (facts.variant == EmulatorVariant::DbLv)
         return GlidePages::Love;
     if (isAnyOf(facts.variant, {EmulatorVariant::DbxApp, EmulatorVariant::DbxExec}))

@@ -32,7 +32,7 @@ bool dosboxXApplication(const EmulatorFacts &facts)
 
 bool dosboxXAsDosbox(const EmulatorFacts &facts)
 {
-    return facts.variant == EmulatorVariant::DOSBox && sameText(facts.buildTag, "DBox-X");
+    return facts.variant == EmulatorVariant::DOSBox && facts.buildTag == core::BuildTag::DosboxX;
 }
 
 // Staging and the Vadi build know the monochrome CGA, not the other sub-types.
@@ -123,7 +123,7 @@ std::array<MachineFamily, 5> familyLayout(int position)
     const int first = position <= 0 ? 0 : (position == 1 ? 2 : 4);
     std::array<MachineFamily, 5> layout {};
     for (int i = 0; i < 5; ++i)
-        layout[std::size_t(i)] = kFamilies[std::size_t(first + i)];
+        layout[std::size_t(i)] = kFamilies[std::size_t(first) + std::size_t(i)];
     return layout;
 }
 

@@ -33,11 +33,11 @@ QString outputText(const QString &word)
 
 OutputList outputListFor(const EmulatorFacts &facts)
 {
-    if (sameText(facts.buildTag, "sdl2"))
+    if (facts.buildTag == core::BuildTag::Sdl2)
         return OutputList::Sdl2;
-    if (sameText(facts.buildTag, "Staging"))
+    if (facts.buildTag == core::BuildTag::Staging)
         return OutputList::Staging;
-    if (sameText(facts.buildTag, "DBox-X"))
+    if (facts.buildTag == core::BuildTag::DosboxX)
         return OutputList::DosboxX;
     return OutputList::Plain;
 }
@@ -145,10 +145,10 @@ QString shownRenderer(const QList<ListRow> &rows, const QString &stored)
 
 bool shaderStepOffered(const EmulatorFacts &facts)
 {
-    if (sameText(facts.buildTag, "SVN"))
+    if (facts.buildTag == core::BuildTag::SVN)
         return facts.buildYear() > 2019;
     // DOSBox-X reads no shader by these names; the writer gives it none.
-    if (sameText(facts.buildTag, "Staging"))
+    if (facts.buildTag == core::BuildTag::Staging)
         return true;
     return facts.variant == EmulatorVariant::Staging;
 }

@@ -61,7 +61,8 @@ QString emulatorPictureName(const EmulatorFacts &facts)
         return QStringLiteral("DbxIcon");
     if (v == EmulatorVariant::Staging)
         return QStringLiteral("DbStagingIcon");
-    return sameText(facts.buildTag, "DBox-X") ? QStringLiteral("DbxIcon") : QStringLiteral("db32");
+    return facts.buildTag == core::BuildTag::DosboxX ? QStringLiteral("DbxIcon")
+                                                     : QStringLiteral("db32");
 }
 
 RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::PlainRunChoice &stored,

@@ -29,10 +29,6 @@ namespace settings {
 
 namespace {
 
-constexpr std::array<ScalerList, 8> kLists
-    = {ScalerList::Original, ScalerList::Plain2x,   ScalerList::DosboxX2x, ScalerList::Old2x,
-       ScalerList::Plain3x,  ScalerList::DosboxX3x, ScalerList::Old3x,     ScalerList::Larger};
-
 QString pictureName(int picture, bool larger)
 {
     switch (picture) {

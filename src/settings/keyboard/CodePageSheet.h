@@ -9,9 +9,9 @@
 #include <QList>
 
 #include "core/EmulatorFacts.h"
-#include "core/GameSlot.h"
 #include "ui/ValueDialog.h"
 
+struct GameSlot;
 class QCheckBox;
 class QComboBox;
 class QLabel;

@@ -5,9 +5,9 @@
 // of the user's own) and the file's name. Works on a copy; OK hands it back.
 
 #include "core/EmulatorFacts.h"
-#include "core/GameSlot.h"
 #include "ui/ValueDialog.h"
 
+struct GameSlot;
 class QCheckBox;
 class QGroupBox;
 class QLabel;

@@ -74,9 +74,10 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
                                      Qt::AlignCenter);
         first->setText(QString::number(values.value(0)));
         last->setText(QString::number(values.value(values.size() - 1)));
-        m_subLabels[std::size_t(row * 3)] = first;
-        m_subLabels[std::size_t(row * 3 + 1)] = last;
-        m_subLabels[std::size_t(row * 3 + 2)] = current;
+        const std::size_t at = std::size_t(row) * 3;
+        m_subLabels[at] = first;
+        m_subLabels[at + 1] = last;
+        m_subLabels[at + 2] = current;
         auto *values_row = new QHBoxLayout;
         values_row->addWidget(first);
         values_row->addWidget(current, 1);
