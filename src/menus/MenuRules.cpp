@@ -392,20 +392,20 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     // named may be a game just removed, or one of another list.
     const bool gameShown = !gamesList || (slot != 0 && listHasRows);
     for (int i = 1; i <= 3; ++i)
-        s.enable("GraphicsMenuitem", i, gameShown);
+        s.enable(MenuItem::GraphicsMenuitem, i, gameShown);
     for (int i = 0; i < 4; ++i) {
-        ItemState &vga = s.at("GraphicsVgaMenuitem", i);
+        ItemState &vga = s.at(MenuItem::GraphicsVgaMenuitem, i);
         vga.enabled = vga.enabled && gameShown;
     }
     for (int i = 0; i < 2; ++i) {
-        ItemState &size = s.at("FldrDiskSizeMenu", i);
+        ItemState &size = s.at(MenuItem::FldrDiskSizeMenu, i);
         size.enabled = size.enabled && gameShown;
     }
     for (int i = 3; i <= 4; ++i) {
-        ItemState &drive = s.at("DrivesSubMenuitem", i);
+        ItemState &drive = s.at(MenuItem::DrivesSubMenuitem, i);
         drive.enabled = drive.enabled && gameShown;
     }
-    ItemState &parameters = s.at("GamesParametersMenu");
+    ItemState &parameters = s.at(MenuItem::GamesParametersMenu);
     parameters.enabled = parameters.enabled && gameShown;
 
     return s.take();

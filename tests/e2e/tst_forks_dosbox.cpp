@@ -19,6 +19,7 @@
 #include "common/DiskImages.h"
 #include "common/FactsFixtures.h"
 #include "common/FileDialogs.h"
+#include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
 #include "common/RealForks.h"
 #include "common/TestFiles.h"
@@ -1264,7 +1265,7 @@ private slots:
                 = window()->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
             QVERIFY(actions);
             actions->refresh();
-            QAction *action = actions->action(QLatin1String(key));
+            QAction *action = actions->action(mvtest::menuItemNamed(QString::fromLatin1(key)));
             QVERIFY2(action && action->isEnabled(), key);
             action->trigger();
         };

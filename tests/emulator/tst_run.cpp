@@ -362,7 +362,7 @@ private Q_SLOTS:
         App.CurrentDOSbName = core::parseVariant(variant);
         App.PathToDbx = App.PathToStaging = App.PathToDosbox;
         if (App.CurrentDOSbName == core::EmulatorVariant::Staging)
-            App.DosbMbStr = QStringLiteral("Staging");
+            App.DosbMbStr = core::BuildTag::Staging;
         useEmulatorVersion(version);
         const QString folder = home() + QStringLiteral("/Other Game");
         QVERIFY(QDir().mkpath(folder));

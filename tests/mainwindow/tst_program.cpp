@@ -38,6 +38,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -371,7 +372,7 @@ private slots:
             actions->refresh();
             for (const char *key : {"GraphicsMenuitem1", "GraphicsMenuitem2", "GraphicsMenuitem3",
                                     "GamesParametersMenu"}) {
-                QAction *action = actions->action(QString::fromLatin1(key));
+                QAction *action = actions->action(mvtest::menuItemNamed(QString::fromLatin1(key)));
                 QVERIFY2(action, key);
                 QVERIFY2(!action->isEnabled(),
                          qPrintable(QString::fromLatin1(when) + u' ' + QString::fromLatin1(key)));

@@ -51,7 +51,7 @@ EmulatorFacts dosboxX()
     EmulatorFacts f;
     f.variant = core::EmulatorVariant::DbxExec;
     f.version = QStringLiteral("2023.03.31");
-    f.buildTag = QStringLiteral("DBox-X");
+    f.buildTag = core::BuildTag::DosboxX;
     f.creationDate = QStringLiteral("2023");
     return f;
 }
