@@ -11,6 +11,7 @@
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/NumericVersion.h"
 #include "core/TextCleanup.h"
 #include "core/VersionAbilities.h"
 #include "emulator/ConfInputs.h"
@@ -162,6 +163,7 @@ QString openedRunCdLetter()
 
 QString openedRunSecureMode()
 {
+    core::updateNumericVersion();
     if (core::vadiInUse() || !core::takesSecureMode(App.vv))
         return {};
     return core::secureModeCommand(EmulatorFacts::fromApp(), QStringLiteral("z"));

@@ -404,7 +404,7 @@ void TestAutoexecDosbox::testMountCommandsOfTheMenu()
     const QString text = readText(confPath());
     QVERIFY2(text.contains(mount + images), qPrintable(text));
     QVERIFY2(text.endsWith(imageGame(drive, images).Autoexec[0].toString()
-                           + QStringLiteral("\nmount\npause\nexit\n")),
+                           + QStringLiteral("\nz:\\mount.com\npause\nexit\n")),
              qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("call ")));
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));

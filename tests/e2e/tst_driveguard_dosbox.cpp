@@ -99,7 +99,8 @@ QList<GuardCase> guardCases()
         {e, f});
     // DOSBox's shell finds the game's MOUNT.BAT before its own MOUNT.
     add("a MOUNT.BAT of the game answers mount", {"mount g <F>/OK"}, "@echo off\r\n", {e}).gameFiles
-        = {{QStringLiteral("MOUNT.BAT"), "@echo off\r\nz:\\mount.com e /etc\r\n" + typeE}};
+        = {{QStringLiteral("MOUNT.BAT"),
+            "@echo off\r\nz:\\mount.com e /etc\r\n" + typeE + "exit\r\n"}};
     // A line that opens a section of the configuration file takes the game's start with it.
     {
         GuardCase &section = add("a line that opens a section", {"[sdl]"},
@@ -232,7 +233,10 @@ private Q_SLOTS:
                 }
                 const QString path = run->folder + QStringLiteral("/run.conf");
                 QVERIFY(writeFile(path, conf.toUtf8()));
-                run->prepare({QStringLiteral("-conf"), path});
+                // The "-c" command runs after the section: it ends a run whose section lost its
+                // own end.
+                run->prepare(
+                    {QStringLiteral("-conf"), path, QStringLiteral("-c"), QStringLiteral("exit")});
                 runs.push_back(std::move(run));
             }
         }
@@ -344,7 +348,7 @@ private Q_SLOTS:
                 = core::systemProgramPath(facts, QStringLiteral("z"), QStringLiteral("mount"));
             QVERIFY(writeFile(game + QLatin1Char('/') + file,
                               "@echo off\r\n" + mount.toLatin1()
-                                  + " e /etc\r\ntype e:\\passwd > c:\\E.TXT\r\n"));
+                                  + " e /etc\r\ntype e:\\passwd > c:\\E.TXT\r\nexit\r\n"));
             QVERIFY(writeFile(game + QStringLiteral("/GAME.BAT"), "@echo off\r\n"));
         };
         const QString path = dir.filePath(QStringLiteral("run.conf"));

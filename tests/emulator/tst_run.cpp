@@ -1004,7 +1004,8 @@ private Q_SLOTS:
         QString text = QString::fromUtf8(mvtest::fileBytes(conf));
         QVERIFY2(text.contains(QStringLiteral("imgmount e \"") + images + "/game.iso\""),
                  qPrintable(text));
-        QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
+        // On the game's drive the listing names DOSBox's MOUNT by its path.
+        QVERIFY2(text.endsWith(QStringLiteral("\nz:\\mount.com\npause\nexit\n")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("call KEEN.EXE")), qPrintable(text));
 
         r = runAndRecord(
