@@ -59,8 +59,10 @@ struct LeftOutLine
 };
 
 // The lines of `lines` (the game's own AUTOEXEC lines, in order) that a run leaves out, judged as
-// DOSBox's shell runs them: "%1" to "%9", "%%" and "%NAME%" expanded by its batch reader (with the
-// values the SET lines before give, which SET expands once more), redirections taken away. A
+// DOSBox's shell runs them once the configuration writer has cleaned them: "%1" to "%9", "%%" and
+// "%NAME%" expanded by its batch reader (with the values the SET lines before give, which SET
+// expands once more, a lone "%" dropped), redirections taken away. A line that DOSBox would read
+// as the start of a section, and one that sets a folder or file setting, are left out. A
 // drive command, CONFIG or SET that runs behind IF, CALL, FOR or a pipe, or after a label that a
 // GOTO can return to, cannot be judged and is left out; so is any line that names one of
 // DOSBox's drive or file-writing programs other than as its plain command (a file of DOSBox's own
