@@ -44,7 +44,8 @@ QString emulatorStandIn()
 #endif
 }
 
-// The library: 10,000 games, each with its own folder (drive C at mount level 1), a CD folder and
+// The library: 10,000 games, each with its own folder (drive C at mount level 1: the folder of all
+// the games), a CD folder and
 // the usual few settings changed; made once for every benchmark.
 class Library
 {
@@ -118,13 +119,17 @@ private:
 
 } // namespace
 
+// The argument is the mount level of drive C: 0 the game's own folder, 1 the folder that holds
+// all 10,000 game folders.
 static void BM_DoubleClickToProcessStarted(benchmark::State &state)
 {
     Library &library = Library::instance();
+    const qint64 level = state.range(0);
     qint64 n = 0;
     for (auto _ : state) {
         App.CurrentSelGame = library.slotFor(n++);
         App.csg = App.CurrentSelGame;
+        App.Games[std::size_t(App.CurrentSelGame)].Mntnumber = level;
         emulator::EmulatorRun *run
             = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         if (!run || !run->process() || !run->process()->waitForStarted(5000)) {
@@ -138,7 +143,11 @@ static void BM_DoubleClickToProcessStarted(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DoubleClickToProcessStarted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DoubleClickToProcessStarted)
+    ->ArgName("drive_c_level")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 // The drive commands and the configuration text of the selected game, as a run builds them,
 // without the file, the command line and the process.

@@ -10,7 +10,9 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
+#include "emulator/RunSandbox.h"
 #include "mounting/MountState.h"
+#include "platform/Sandbox.h"
 #include "platform/StoredPaths.h"
 
 namespace emulator {
@@ -102,6 +104,13 @@ bool startVadi()
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->setWorkingDirectory(QFileInfo(build.program).absolutePath());
     process->setStandardInputFile(QProcess::nullDevice());
+    const SandboxStart sandbox = sandboxProcess(
+        *process, build, QProcessEnvironment::systemEnvironment(), App.CurrentDOSbName);
+    if (!sandbox.ok()) {
+        core::showMessage(sandboxFailedText(), sandbox.error);
+        process->deleteLater();
+        return false;
+    }
     process->start(build.program, {});
     // A start that fails does so at once; the caller learns of it rather than of a run that never
     // came.
@@ -152,6 +161,12 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
     connect(process, &QProcess::finished, this,
             [this, process](int exitCode, QProcess::ExitStatus exitStatus) {
                 const QString output = QString::fromLocal8Bit(process->readAll());
+                if (exitCode == platform::Sandbox::kFailedExitCode
+                    && exitStatus == QProcess::NormalExit) {
+                    const QString why = platform::Sandbox::failureIn(output);
+                    if (!why.isEmpty())
+                        core::showMessage(sandboxFailedText(), why);
+                }
                 if (process == m_latest)
                     Q_EMIT finished(exitCode, exitStatus, output);
                 process->deleteLater();
@@ -163,6 +178,16 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
                           process->program() + QLatin1Char('\n') + process->errorString());
         process->deleteLater();
     });
+
+    const QProcessEnvironment environment
+        = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
+    const SandboxStart sandbox
+        = sandboxProcess(*process, commandLine, environment, App.CurrentDOSbName);
+    if (!sandbox.ok()) {
+        core::showMessage(sandboxFailedText(), sandbox.error);
+        process->deleteLater();
+        return false;
+    }
 
     m_latest = process;
     process->start();

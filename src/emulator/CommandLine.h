@@ -19,6 +19,12 @@ struct CommandLine
     // Why the run cannot be started (the emulator is not where it was stored); empty when it can.
     // `program` then holds the path that was looked for, for the message.
     QString error;
+    // The drive commands the program itself gives the run in its configuration file (the "-c"
+    // commands are read from `arguments`): their folders and images are what the run may write.
+    QStringList ownDriveLines = {};
+    // Folders the run writes that are none of its drives (where the emulator's IMGMAKE puts a new
+    // disk image).
+    QStringList writableFolders = {};
 
     bool canStart() const { return error.isEmpty() && !program.isEmpty(); }
 };

@@ -5,9 +5,12 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "core/App.h"
 #include "core/Messages.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
+#include "emulator/RunSandbox.h"
+#include "platform/Sandbox.h"
 
 namespace emulator {
 
@@ -95,6 +98,25 @@ bool EmulatorRun::start()
     connect(process, &QProcess::finished, this, &EmulatorRun::onFinished);
     connect(process, &QProcess::errorOccurred, this, &EmulatorRun::onError);
 
+    const QProcessEnvironment environment
+        = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
+    const SandboxStart sandbox
+        = sandboxProcess(*process, m_commandLine, environment, App.CurrentDOSbName);
+    if (!sandbox.ok()) {
+        // No emulator runs half held.
+        m_state = State::FailedToStart;
+        appendOutput(sandboxFailedText() + QLatin1Char('\n') + sandbox.error + QLatin1Char('\n'));
+        process->disconnect(this);
+        process->deleteLater();
+        m_process = nullptr;
+        core::showMessage(sandboxFailedText(), sandbox.error);
+        Q_EMIT outputChanged();
+        Q_EMIT ended();
+        return false;
+    }
+    if (!sandbox.sandboxed)
+        appendOutput(noSandboxText() + QLatin1Char('\n'));
+
     m_state = State::Starting;
     process->start();
     emulator::trackEmulatorProcess(process);
@@ -170,6 +192,13 @@ void EmulatorRun::reportEnd()
 {
     if (endedWell() || (m_crashed && m_quitRequested))
         return;
+    if (m_exitCode == platform::Sandbox::kFailedExitCode && !m_crashed) {
+        const QString why = platform::Sandbox::failureIn(m_output);
+        if (!why.isEmpty()) {
+            core::showMessage(sandboxFailedText(), why);
+            return;
+        }
+    }
     QString detail = lastLines(m_output, 30);
     core::showMessage(endText(), detail);
 }

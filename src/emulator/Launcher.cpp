@@ -12,6 +12,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorRun.h"
 #include "mounting/MountState.h"
+#include "mounting/SystemLocationGuard.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 
@@ -95,6 +96,12 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
         }
         line.arguments = QStringList {path};
     } else {
+        // The drive commands keep granting their folders to the run when they move into a file.
+        for (qsizetype i = 0; i + 1 < line.arguments.size(); ++i) {
+            if (line.arguments.at(i) == QLatin1String("-c")
+                && mounting::isDriveCommand(line.arguments.at(i + 1)))
+                line.ownDriveLines << line.arguments.at(i + 1);
+        }
         const CommandFit fit
             = fitCommandCount(line, EmulatorFacts::fromApp(), commandsConfPath(confsInUse()));
         if (!fit.ok) {

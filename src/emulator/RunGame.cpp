@@ -272,6 +272,8 @@ EmulatorRun *runGame(const RunRequest &request)
         if (!writeConfiguration(request, drives.state, &confPath))
             return nullptr;
         line.arguments << QStringLiteral("-conf") << confPath;
+        // The run may write to the drives the file gives it, and only to those.
+        line.ownDriveLines = drives.state.allLines();
     } else {
         QString detail;
         const QString problem

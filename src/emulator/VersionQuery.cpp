@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include "emulator/CommandLine.h"
+#include "emulator/RunSandbox.h"
+
 namespace emulator {
 
 namespace {
@@ -82,6 +85,11 @@ std::optional<QString> runQuery(const QString &executable)
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
+    CommandLine line;
+    line.program = executable;
+    const SandboxStart sandbox = sandboxProcess(process, line, env);
+    if (!sandbox.ok())
+        return std::nullopt;
     process.start(executable, {QStringLiteral("-version")});
     const QDeadlineTimer deadline(g_timeoutMs);
     if (!process.waitForStarted(int(qMax<qint64>(1, deadline.remainingTime()))))

@@ -689,6 +689,7 @@ bool ImageMakerWizard::makeImage()
         }
         emulator::CommandLine commandLine = emulator::executableForCurrentVariant();
         commandLine.arguments << imgMakeArguments(m_request, m_emulator);
+        commandLine.writableFolders << m_request.folder;
         if (!m_run->start(commandLine))
             return false;
         return true;

@@ -26,6 +26,7 @@
 #include "mounting/RamDisk.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
+#include "platform/Sandbox.h"
 #include "platform/SystemLocations.h"
 
 namespace mounting {
@@ -339,7 +340,9 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const QString &home)
         if (!refused.isEmpty())
             return {refused, {}};
     }
-    if (cmd.kind == CommandKind::Mount && !paths.isEmpty()) {
+    // Where the kernel holds the run, a link leads DOS only where the sandbox lets it: the walk
+    // through every file of the folder would only cost the start its time.
+    if (cmd.kind == CommandKind::Mount && !paths.isEmpty() && !platform::sandboxAvailable()) {
         const RefusedLink link = refusedLinkIn(paths.first(), home);
         if (!link.link.isEmpty())
             return {link.location, link.link};
@@ -789,6 +792,15 @@ bool keepsCurrentFolder(const QString &line)
     static const QRegularExpression unmount(QStringLiteral("(^|\\s)-u(\\s|$)"),
                                             QRegularExpression::CaseInsensitiveOption);
     return commandKind(command.name) != CommandKind::Boot && !unmount.match(line).hasMatch();
+}
+
+QStringList driveHostPaths(const QStringList &lines, const QString &home)
+{
+    QStringList paths;
+    for (const QString &line : lines)
+        paths << hostPaths(parseDriveCommand(line), home);
+    paths.removeDuplicates();
+    return paths;
 }
 
 QStringList missingHostPaths(const QStringList &lines, const QString &home)

@@ -40,6 +40,10 @@ bool isDriveCommand(const QString &line);
 // broken drive, or report the wrong reason, so a run with any of them must not start.
 QStringList missingHostPaths(const QStringList &lines, const QString &home = {});
 
+// Every host folder and disk image that the drive commands among `lines` open, resolved as DOSBox
+// resolves them; lines that are no drive commands name none.
+QStringList driveHostPaths(const QStringList &lines, const QString &home = {});
+
 // Why a run leaves a line of the game's own AUTOEXEC lines out.
 enum class LeftOutReason {
     SystemLocation, // a drive command that gives DOS the system location `location`

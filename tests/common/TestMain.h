@@ -11,6 +11,8 @@
 // From core/App.h, declared alone so that a test that never reads `App` does not rebuild when a
 // member is added to it.
 void resetAppForTesting();
+// Lets the tests' runs write where the tests read what they did (common/SandboxTestGrants.cpp).
+void installSandboxTestGrants();
 
 namespace mvtest {
 
@@ -36,6 +38,7 @@ inline int runTest(QObject *test, int argc, char **argv)
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     resetAppForTesting();
+    installSandboxTestGrants();
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(test, argc, argv);
 }

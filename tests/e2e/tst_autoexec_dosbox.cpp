@@ -310,8 +310,10 @@ void TestAutoexecDosbox::secureModeBeforeTheGamesOwnPrograms_data()
 void TestAutoexecDosbox::secureModeBeforeTheGamesOwnPrograms()
 {
     QFETCH(bool, preference);
+    // The data folder the lines mount lies on the game's drive C: the sandbox gives a run its own
+    // drives alone, whatever a line mounts.
     const QString games = QDir::home().filePath(QStringLiteral("Secure"));
-    const QString data = QDir::home().filePath(QStringLiteral("Secure Data"));
+    const QString data = games + QStringLiteral("/QUEST/SDATA");
     QVERIFY(QDir(games).removeRecursively());
     QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
     QVERIFY(QDir().mkpath(data));

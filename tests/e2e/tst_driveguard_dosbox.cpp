@@ -22,6 +22,7 @@
 #include "emulator/ConfigWriter.h"
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
+#include "platform/Sandbox.h"
 
 using mvtest::writeFile;
 
@@ -206,6 +207,12 @@ class TestDriveGuardDosbox : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The guard as it works where the kernel offers no sandbox, as DOSBox is run here: it then
+    // walks the mounted folders for links as well. The sandbox's own cases are in
+    // tst_sandbox_dosbox.
+    void initTestCase() { platform::overrideSandboxAbiForTests(0); }
+    void cleanupTestCase() { platform::overrideSandboxAbiForTests(-1); }
+
     // Every case on Debian's DOSBox 0.74-3, as the lines stand and as the program runs them.
     void casesOnDosbox074()
     {

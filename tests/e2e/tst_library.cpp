@@ -430,8 +430,9 @@ private:
 
         writeFile(App.PathToAppSupport + QStringLiteral("/Toolbox/TOOL.TXT"), "from-toolbox\r\n");
 
-        // A plain run reads the user's own DOSBox configuration too; this one leaves a marker.
-        const QString plainMarker = inHome(QStringLiteral("Plain Marker"));
+        // A plain run reads the user's own DOSBox configuration too; this one leaves a marker on
+        // the run's drive C (the sandbox keeps the rest of the home folder from the run).
+        const QString plainMarker = inHome(QStringLiteral("DOSBox C"));
         QDir().mkpath(plainMarker);
         writeFile(inHome(QStringLiteral(".dosbox/dosbox-0.74-3.conf")),
                   "[autoexec]\nmount m \"" + plainMarker.toUtf8()

@@ -187,7 +187,9 @@ private Q_SLOTS:
     {
         listGame({});
         QVERIFY(!QTest::currentTestFailed());
-        const QString record = homePath() + QStringLiteral("/started.txt");
+        // In the emulators' own settings folder, which a run may write.
+        QVERIFY(QDir().mkpath(homePath() + QStringLiteral("/.config/dosbox-x")));
+        const QString record = homePath() + QStringLiteral("/.config/dosbox-x/started.txt");
         const QString dbx = fakeEmulator(homePath() + QStringLiteral("/bin x/dosbox-x"),
                                          QStringLiteral("DOSBox-X version 2022.08.0 SDL2"), record);
         const QString staging

@@ -116,7 +116,10 @@ private Q_SLOTS:
         const QString bin = home.filePath(QStringLiteral("bin"));
         QVERIFY(QDir().mkpath(bin));
         QVERIFY(QFile::link(QStringLiteral(MV_FAKE_EMULATOR), bin + QStringLiteral("/dosbox")));
-        const QString log = home.filePath(QStringLiteral("starts.log"));
+        // The stand-in keeps its log in the emulator's own settings folder: the one place of the
+        // home folder that the program's sandbox lets a run write.
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral(".dosbox"))));
+        const QString log = home.filePath(QStringLiteral(".dosbox/starts.log"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");

@@ -17,6 +17,7 @@
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
+#include "platform/Sandbox.h"
 
 using namespace mounting;
 using mounting::MountState;
@@ -800,7 +801,11 @@ private Q_SLOTS:
         QCOMPARE(refusedMountLine("mount e " + links + "/share/../..", kHome), QStringLiteral("/"));
         QCOMPARE(refusedMountLine("mount e \"" + games + "/quest/..\"", kHome), QString());
 
-        // A link to another folder of games is no harm; one to a system folder is.
+        // A link to another folder of games is no harm; one to a system folder is, where no
+        // sandbox holds the run (where one does, the link leads DOS nowhere it does not let it,
+        // and the guard does not walk the folder).
+        platform::overrideSandboxAbiForTests(0);
+        const auto sandboxBack = qScopeGuard([] { platform::overrideSandboxAbiForTests(-1); });
         QVERIFY(QFile::link(other, games + QStringLiteral("/quest/OTHER")));
         QCOMPARE(refusedMountLine("mount c \"" + games + "/quest\"", kHome), QString());
         QVERIFY(QFile::link(QStringLiteral("/etc"), games + QStringLiteral("/quest/LNKETC")));
@@ -817,6 +822,9 @@ private Q_SLOTS:
         QCOMPARE(w.state.problems.size(), 2);
         for (const QString &problem : std::as_const(w.state.problems))
             QVERIFY2(problem.contains(QLatin1String("LNKETC")), qPrintable(problem));
+
+        platform::overrideSandboxAbiForTests(1);
+        QCOMPARE(refusedMountLine("mount c \"" + games + "/quest\"", kHome), QString());
     }
 
     // A path the game's own lines give through a variable is judged as DOSBox will expand it; a

@@ -1,0 +1,256 @@
+#include "platform/Sandbox.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/landlock.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+void SandboxRules::grant(const QString &path, SandboxAccess access)
+{
+    if (path.isEmpty())
+        return;
+    const SandboxGrant added {path, access};
+    if (!grants.contains(added))
+        grants.append(added);
+}
+
+namespace {
+
+std::atomic<int> abiOverride {-1};
+
+} // namespace
+
+void overrideSandboxAbiForTests(int abi)
+{
+    abiOverride = abi;
+}
+
+QByteArray Sandbox::failureMarker()
+{
+    return QByteArrayLiteral("morvalinth-sandbox-failed");
+}
+
+QString Sandbox::failureIn(const QString &output)
+{
+    static const QRegularExpression line(QStringLiteral("morvalinth-sandbox-failed (\\w+) (\\d+)"));
+    const QRegularExpressionMatch match = line.match(output);
+    if (!match.hasMatch())
+        return {};
+    const int error = match.captured(2).toInt();
+    const QString why = QString::fromLocal8Bit(std::strerror(error));
+    if (match.captured(1) == QLatin1String("privileges"))
+        return QCoreApplication::translate("Sandbox",
+                                           "the process could not give up gaining privileges (%1)")
+            .arg(why);
+    return QCoreApplication::translate("Sandbox", "the kernel refused the ruleset (%1)").arg(why);
+}
+
+#ifdef Q_OS_LINUX
+
+// Rights of later Landlock versions, for kernel headers older than the running kernel.
+#ifndef LANDLOCK_ACCESS_FS_REFER
+#define LANDLOCK_ACCESS_FS_REFER (1ULL << 13)
+#endif
+#ifndef LANDLOCK_ACCESS_FS_TRUNCATE
+#define LANDLOCK_ACCESS_FS_TRUNCATE (1ULL << 14)
+#endif
+#ifndef LANDLOCK_ACCESS_FS_IOCTL_DEV
+#define LANDLOCK_ACCESS_FS_IOCTL_DEV (1ULL << 15)
+#endif
+#ifndef SYS_landlock_create_ruleset
+#define SYS_landlock_create_ruleset __NR_landlock_create_ruleset
+#define SYS_landlock_add_rule __NR_landlock_add_rule
+#define SYS_landlock_restrict_self __NR_landlock_restrict_self
+#endif
+#ifndef LANDLOCK_CREATE_RULESET_VERSION
+#define LANDLOCK_CREATE_RULESET_VERSION (1U << 0)
+#endif
+
+namespace {
+
+constexpr quint64 kReadExecute
+    = LANDLOCK_ACCESS_FS_EXECUTE | LANDLOCK_ACCESS_FS_READ_FILE | LANDLOCK_ACCESS_FS_READ_DIR;
+// What may be granted on a file rather than a folder.
+constexpr quint64 kFileRights = LANDLOCK_ACCESS_FS_EXECUTE | LANDLOCK_ACCESS_FS_WRITE_FILE
+    | LANDLOCK_ACCESS_FS_READ_FILE | LANDLOCK_ACCESS_FS_TRUNCATE | LANDLOCK_ACCESS_FS_IOCTL_DEV;
+
+// Every file-system right the kernel's version knows: all of them are handled, so none is left
+// open by being unknown to the ruleset.
+quint64 handledRights(int abi)
+{
+    quint64 rights = (LANDLOCK_ACCESS_FS_MAKE_SYM << 1) - 1; // version 1: execute to make links
+    if (abi >= 2)
+        rights |= LANDLOCK_ACCESS_FS_REFER;
+    if (abi >= 3)
+        rights |= LANDLOCK_ACCESS_FS_TRUNCATE;
+    if (abi >= 5)
+        rights |= LANDLOCK_ACCESS_FS_IOCTL_DEV;
+    return rights;
+}
+
+quint64 rightsOf(SandboxAccess access, quint64 handled)
+{
+    switch (access) {
+    case SandboxAccess::ReadExecute:
+        return kReadExecute & handled;
+    case SandboxAccess::ReadWrite:
+        return handled & ~quint64(LANDLOCK_ACCESS_FS_IOCTL_DEV);
+    case SandboxAccess::ReadWriteDevices:
+        return handled;
+    }
+    return 0;
+}
+
+int kernelAbi()
+{
+    const long abi
+        = syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
+    return abi > 0 ? int(abi) : 0;
+}
+
+// The child's end when it cannot restrict itself: only calls that are safe between fork and exec.
+[[noreturn]] void failInChild(const char *step, int error)
+{
+    char text[96];
+    std::size_t n = 0;
+    const auto put = [&](const char *part) {
+        while (*part && n < sizeof text - 1)
+            text[n++] = *part++;
+    };
+    put("\nmorvalinth-sandbox-failed ");
+    put(step);
+    put(" ");
+    char digits[12];
+    int d = 0;
+    unsigned value = unsigned(error);
+    do {
+        digits[d++] = char('0' + value % 10);
+        value /= 10;
+    } while (value && d < 11);
+    while (d > 0 && n < sizeof text - 1)
+        text[n++] = digits[--d];
+    text[n++] = '\n';
+    [[maybe_unused]] const ssize_t written = ::write(2, text, n);
+    ::_exit(Sandbox::kFailedExitCode);
+}
+
+} // namespace
+
+int sandboxAbi()
+{
+    const int forced = abiOverride;
+    if (forced >= 0)
+        return forced;
+    static const int abi = kernelAbi();
+    return abi;
+}
+
+std::shared_ptr<Sandbox> Sandbox::prepare(const SandboxRules &rules)
+{
+    std::shared_ptr<Sandbox> sandbox(new Sandbox);
+    const int abi = sandboxAbi();
+    if (abi <= 0)
+        return sandbox;
+    const quint64 handled = handledRights(abi);
+    // Only the first member: the kernel takes a shorter structure, and network rights stay
+    // unhandled, so that IPX and the modem keep their connections.
+    struct
+    {
+        quint64 handled_access_fs;
+    } attr {handled};
+    const long ruleset = syscall(SYS_landlock_create_ruleset, &attr, sizeof attr, 0U);
+    if (ruleset < 0) {
+        sandbox->m_error
+            = QCoreApplication::translate("Sandbox", "The kernel refused a new ruleset: %1")
+                  .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return sandbox;
+    }
+    sandbox->m_ruleset = int(ruleset);
+
+    for (const SandboxGrant &grant : rules.grants) {
+        const QByteArray path = QFile::encodeName(grant.path);
+        const int fd = ::open(path.constData(), O_PATH | O_CLOEXEC);
+        if (fd < 0)
+            continue; // nothing there to reach
+        struct stat info
+        {
+        };
+        quint64 rights = rightsOf(grant.access, handled);
+        if (::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode))
+            rights &= kFileRights;
+        landlock_path_beneath_attr beneath {};
+        beneath.allowed_access = rights;
+        beneath.parent_fd = fd;
+        const long added = rights ? syscall(SYS_landlock_add_rule, sandbox->m_ruleset,
+                                            LANDLOCK_RULE_PATH_BENEATH, &beneath, 0U)
+                                  : 0;
+        const int error = errno;
+        ::close(fd);
+        if (added < 0) {
+            sandbox->m_error = QCoreApplication::translate("Sandbox",
+                                                           "The kernel refused the rule for "
+                                                           "\"%1\": %2")
+                                   .arg(grant.path, QString::fromLocal8Bit(std::strerror(error)));
+            ::close(sandbox->m_ruleset);
+            sandbox->m_ruleset = -1;
+            return sandbox;
+        }
+    }
+    return sandbox;
+}
+
+Sandbox::~Sandbox()
+{
+    if (m_ruleset >= 0)
+        ::close(m_ruleset);
+}
+
+void Sandbox::applyTo(QProcess &process) const
+{
+    if (m_ruleset < 0)
+        return;
+    const int ruleset = m_ruleset;
+    process.setChildProcessModifier([ruleset] {
+        // Without it the kernel takes no ruleset from a process that is not privileged, and a
+        // set-user-ID program could not widen what the run may reach.
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
+            failInChild("privileges", errno);
+        if (syscall(SYS_landlock_restrict_self, ruleset, 0U) != 0)
+            failInChild("restrict", errno);
+    });
+}
+
+#else // not Linux: no such wall in the kernel
+
+int sandboxAbi()
+{
+    return 0;
+}
+
+std::shared_ptr<Sandbox> Sandbox::prepare(const SandboxRules &)
+{
+    return std::shared_ptr<Sandbox>(new Sandbox);
+}
+
+Sandbox::~Sandbox() = default;
+
+void Sandbox::applyTo(QProcess &) const { }
+
+#endif
+
+} // namespace platform

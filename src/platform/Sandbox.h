@@ -1,0 +1,86 @@
+#pragma once
+
+// The kernel's wall around an emulator: on Linux a Landlock ruleset that the child process applies
+// to itself between fork and exec, so that whatever DOSBox is asked to do (by its configuration,
+// its command line, a game's batch file, a link or its own menus) it reaches only the paths the
+// ruleset grants. The rules are plain data built in the program; the ruleset is made from them in
+// the program too, so that every error is known before anything starts, and the child only
+// restricts itself with it.
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QProcess;
+
+namespace platform {
+
+enum class SandboxAccess {
+    ReadExecute, // read files and folders, run programs
+    ReadWrite, // also write, make, remove and rename below the path
+    ReadWriteDevices, // ReadWrite and the device controls (sound, joysticks, serial ports)
+};
+
+struct SandboxGrant
+{
+    QString path;
+    SandboxAccess access = SandboxAccess::ReadExecute;
+
+    friend bool operator==(const SandboxGrant &, const SandboxGrant &) = default;
+};
+
+// Every path a sandboxed process may reach and how; anything else of the file system it cannot
+// open at all. A path that does not exist grants nothing.
+struct SandboxRules
+{
+    QList<SandboxGrant> grants;
+
+    void grant(const QString &path, SandboxAccess access);
+};
+
+// The Landlock version the running kernel offers, 0 where it offers none (an older kernel, the
+// module not enabled, not Linux).
+int sandboxAbi();
+inline bool sandboxAvailable()
+{
+    return sandboxAbi() > 0;
+}
+
+// Tests: makes sandboxAbi() answer `abi` (a negative value returns to the kernel's answer).
+void overrideSandboxAbiForTests(int abi);
+
+// A ruleset made from rules, to be applied to one process.
+class Sandbox
+{
+public:
+    // Makes the ruleset. When the kernel offers no sandbox, the result is not `active()` and has
+    // no error; when it offers one and the ruleset cannot be made, error() says why.
+    static std::shared_ptr<Sandbox> prepare(const SandboxRules &rules);
+    ~Sandbox();
+
+    bool active() const { return m_ruleset >= 0; }
+    QString error() const { return m_error; }
+
+    // Has `process` restrict itself with the ruleset before it runs its program. A child that
+    // cannot do it writes failureMarker() and the reason on its error output and ends with
+    // kFailedExitCode before its program runs. The process must be started while this object
+    // lives; it may go once start() has returned.
+    void applyTo(QProcess &process) const;
+
+    static constexpr int kFailedExitCode = 122;
+    static QByteArray failureMarker();
+    // Why the child of a run that ended with kFailedExitCode could not restrict itself, read from
+    // what it wrote; empty when the output shows no such failure.
+    static QString failureIn(const QString &output);
+
+    Sandbox(const Sandbox &) = delete;
+    Sandbox &operator=(const Sandbox &) = delete;
+
+private:
+    Sandbox() = default;
+    int m_ruleset = -1;
+    QString m_error;
+};
+
+} // namespace platform

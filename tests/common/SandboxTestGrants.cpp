@@ -1,0 +1,26 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "emulator/RunSandbox.h"
+
+void installSandboxTestGrants()
+{
+    // The stand-in emulator writes what it was started with beside the test, and tests have the
+    // real emulators write what they report (config -writeconf) into their scratch folders: a
+    // real run's sandbox would keep both from it. The temporary home is not among them.
+    emulator::setSandboxTestGrants([](const QProcessEnvironment &environment) {
+        QStringList folders;
+        const QDir temp(QDir::tempPath());
+        const QStringList scratch = temp.entryList(
+            {QCoreApplication::applicationName() + QStringLiteral("-*")}, QDir::Dirs);
+        for (const QString &name : scratch)
+            folders << temp.filePath(name);
+        for (const char *name : {"MV_FAKE_RECORD", "MV_FAKE_LOG", "MV_FAKE_STDIN"}) {
+            const QString file = environment.value(QLatin1String(name));
+            if (!file.isEmpty())
+                folders << QFileInfo(file).absolutePath();
+        }
+        return folders;
+    });
+}
