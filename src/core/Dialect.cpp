@@ -768,14 +768,6 @@ bool knowsShellCommand(const EmulatorFacts &facts, ShellCommand command)
     return false;
 }
 
-QString secureModeCommand(const EmulatorFacts &facts, const QString &systemDrive)
-{
-    const QString folder = familyOf(facts) == EmulatorFamily::DOSBoxX
-        ? QStringLiteral(":\\system\\")
-        : QStringLiteral(":\\");
-    return systemDrive + folder + QStringLiteral("config.com -securemode");
-}
-
 qint64 autoexecCapacity(const EmulatorFacts &facts)
 {
     Q_UNUSED(facts);

@@ -7,10 +7,13 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/Dialect.h"
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/NumericVersion.h"
 #include "core/TextCleanup.h"
+#include "core/VersionAbilities.h"
 #include "emulator/ConfInputs.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/Launcher.h"
@@ -184,8 +187,17 @@ QString openedRunCdLetter()
     return QStringLiteral("d");
 }
 
+QString openedRunSecureMode()
+{
+    core::updateNumericVersion();
+    if (core::vadiInUse() || !core::takesSecureMode(App.vv))
+        return {};
+    return core::secureModeCommand(EmulatorFacts::fromApp(), QStringLiteral("z"));
+}
+
 QStringList folderRunCommands(const QString &folder, bool writable, bool windows,
-                              const MountChoice &choice, const QString &cdLetter, QString *problem)
+                              const MountChoice &choice, const QString &cdLetter, QString *problem,
+                              const QString &secureMode)
 {
     const QString quoted = quotedDrivePath(folder, mounting::PathUse::Folder, problem);
     if (quoted.isEmpty())
@@ -195,8 +207,12 @@ QStringList folderRunCommands(const QString &folder, bool writable, bool windows
     windows = windows && writable;
     if (writable) {
         commands << QStringLiteral("mount c ") + quoted << QStringLiteral("c:");
-        if (windows)
-            commands << QStringLiteral("cd WINDOWS") << QStringLiteral("WIN.COM");
+        if (windows) {
+            commands << QStringLiteral("cd WINDOWS");
+            if (!secureMode.isEmpty())
+                commands << secureMode;
+            commands << QStringLiteral("WIN.COM");
+        }
     } else {
         commands << QStringLiteral("mount %1 %2 -t cdrom").arg(cdLetter, quoted)
                  << cdLetter + QLatin1Char(':');
@@ -210,13 +226,15 @@ QStringList folderRunCommands(const QString &folder, bool writable, bool windows
             *problem = unreachable;
         return {};
     }
+    if (!secureMode.isEmpty() && choice.mode == RunProgram && !follow.isEmpty())
+        commands << secureMode;
     if (!follow.isEmpty())
         commands << follow;
     return commands;
 }
 
 QStringList imageRunCommands(const QString &image, const MountChoice &choice,
-                             const QString &cdLetter, QString *problem)
+                             const QString &cdLetter, QString *problem, const QString &secureMode)
 {
     const QString quoted = quotedDrivePath(
         image,
@@ -254,6 +272,8 @@ QStringList imageRunCommands(const QString &image, const MountChoice &choice,
         break;
     }
     const QString follow = modeCommand(choice, {}, problem);
+    if (!secureMode.isEmpty() && choice.mode == RunProgram && !follow.isEmpty() && !choice.boot)
+        commands << secureMode;
     if (!follow.isEmpty())
         commands << follow;
     return commands;
@@ -285,9 +305,9 @@ emulator::EmulatorRun *runOpenedFolder(const QString &folder, bool windows,
         return nullptr;
     }
     QString problem;
-    const QStringList commands
-        = folderRunCommands(info.absoluteFilePath(), info.isWritable(),
-                            windows && info.isWritable(), choice, openedRunCdLetter(), &problem);
+    const QStringList commands = folderRunCommands(
+        info.absoluteFilePath(), info.isWritable(), windows && info.isWritable(), choice,
+        openedRunCdLetter(), &problem, openedRunSecureMode());
     if (commands.isEmpty()) {
         core::showMessage(problem);
         return nullptr;
@@ -306,8 +326,8 @@ emulator::EmulatorRun *runOpenedImage(const QString &image, const MountChoice &c
     }
     const MountChoice checked = applyMountRules(choice, true);
     QString problem;
-    const QStringList commands
-        = imageRunCommands(info.absoluteFilePath(), checked, openedRunCdLetter(), &problem);
+    const QStringList commands = imageRunCommands(
+        info.absoluteFilePath(), checked, openedRunCdLetter(), &problem, openedRunSecureMode());
     if (commands.isEmpty()) {
         core::showMessage(problem);
         return nullptr;

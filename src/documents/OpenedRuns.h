@@ -30,13 +30,21 @@ QString quotedDrivePath(const QString &path, mounting::PathUse use, QString *pro
 // The start commands of an opened folder: its mount as drive C (writable) or as a CD-ROM drive
 // under `cdLetter`, the change to it, the Windows 3.x start (drive C only) and the command of the
 // mode, which starts a program of the folder by the name DOS knows it by. Empty, with `problem`
-// set, when the folder cannot be mounted or DOS cannot reach the program.
+// set, when the folder cannot be mounted or DOS cannot reach the program. `secureMode`, when
+// given, is the command that switches secure mode on: it goes right before the program starts.
 QStringList folderRunCommands(const QString &folder, bool writable, bool windows,
-                              const MountChoice &choice, const QString &cdLetter, QString *problem);
+                              const MountChoice &choice, const QString &cdLetter, QString *problem,
+                              const QString &secureMode = {});
 // The start commands of an opened disk image: IMGMOUNT with the geometry or BOOT by the choice's
-// kind, the change of drive, the command of the mode.
+// kind, the change of drive, the command of the mode (with `secureMode` before a program, not
+// before a boot, which needs its drive commands).
 QStringList imageRunCommands(const QString &image, const MountChoice &choice,
-                             const QString &cdLetter, QString *problem);
+                             const QString &cdLetter, QString *problem,
+                             const QString &secureMode = {});
+
+// The command that switches secure mode on in these runs, empty where the emulator has none (or
+// takes the run's lines as its own configuration, as the Vadi build does).
+QString openedRunSecureMode();
 
 // The CD-ROM letter of these runs: the standard profile's first CD-ROM drive, else "d".
 QString openedRunCdLetter();

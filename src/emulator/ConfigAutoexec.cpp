@@ -10,6 +10,7 @@
 #include "core/Adaptation.h"
 #include "core/Dialect.h"
 #include "core/DosDate.h"
+#include "core/EmulatorPrograms.h"
 #include "core/TextCleanup.h"
 #include "emulator/ConfigSections.h"
 #include "emulator/RunCommands.h"
@@ -49,8 +50,63 @@ struct Section
     qsizetype ownBegin = 0; // the game's own lines are body[ownBegin, ownEnd)
     qsizetype ownEnd = 0;
     qsizetype secureModeAt = -1; // the line that switches secure mode on, in body
+    // Where the batch file's drive is mounted when the game's own lines move into it: before the
+    // secure mode that the preference switches on before them, else where they begin.
+    qsizetype batchMountAt = -1;
     QStringList tail; // secure mode, the start of the program, the end of the run
+    // The emulator's own drive is "z" up to the line in body that moves it (-1: none), `movedTo`
+    // after it.
+    qsizetype moveAt = -1;
+    QString movedTo;
+
+    QString systemDriveAfter(qsizetype bodyLine) const
+    {
+        return moveAt >= 0 && bodyLine > moveAt ? movedTo : QStringLiteral("z");
+    }
 };
+
+// Whether the line changes the current drive ("C:", "t:/").
+bool changesDrive(const QString &line)
+{
+    static const QRegularExpression change(QStringLiteral("^[\\s@]*[A-Za-z]:[\\\\/]?\\s*$"));
+    return change.match(line).hasMatch();
+}
+
+// One of the program's own lines with its drive command (MOUNT, IMGMOUNT, BOOT) named by its path
+// on the emulator's drive at `systemDrive`: once DOS is on a game's drive, a MOUNT.BAT of the game
+// would answer a bare "mount".
+QString bySystemPath(const Context &c, const QString &line, const QString &systemDrive)
+{
+    static const QRegularExpression word(QStringLiteral("^(\\s*@?)(mount|imgmount|boot)(?=\\s|$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = word.match(line);
+    if (!m.hasMatch())
+        return line;
+    return m.captured(1) + core::systemProgramPath(c.facts, systemDrive, m.captured(2).toLower())
+        + line.mid(m.capturedEnd());
+}
+
+// The program's own drive commands from the first change of drive on by their path (see above);
+// the game's own lines stay as they are.
+void nameSystemPrograms(const Context &c, Section &s)
+{
+    bool left = false;
+    for (qsizetype i = 0; i < s.body.size(); ++i) {
+        const bool own = i >= s.ownBegin && i < s.ownEnd && i != s.moveAt;
+        if (i == s.ownBegin)
+            left = true; // the game's lines may change the drive
+        if (own)
+            continue;
+        if (left)
+            s.body[i] = bySystemPath(c, s.body.at(i), s.systemDriveAfter(i));
+        left = left || changesDrive(s.body.at(i));
+    }
+    for (QString &line : s.tail) {
+        if (left)
+            line = bySystemPath(c, line, s.systemDriveAfter(s.body.size()));
+        left = left || changesDrive(line);
+    }
+}
 
 // A folder path as a DOSBox drive command takes it; empty (and the reason among the problems)
 // when it cannot be given to DOSBox.
@@ -304,27 +360,38 @@ QStringList fitIntoAutoexec(Context &c, const Section &s)
         return whole;
     }
     const QString l = QString(letter).toLower();
-    // Once the batch file has switched secure mode on, DOSBox would refuse to let its drive go
-    // again: it stays mounted then.
-    const auto callOf = [&](qsizetype from, qsizetype to) {
-        QStringList call = {QStringLiteral("mount ") + l + QLatin1Char(' ') + quoted,
-                            QStringLiteral("call ") + l + QStringLiteral(":\\")
-                                + QLatin1String(AutoexecBatchName)};
-        if (s.secureModeAt < from || s.secureModeAt >= to)
-            call << QStringLiteral("mount -u ") + l;
+    // The batch file's drive is mounted at `mountAt`, by the path of MOUNT: DOS is on a game's
+    // drive there. Once secure mode is on, DOSBox would refuse to let that drive go again: it
+    // stays mounted then.
+    const auto mountOf = [&](qsizetype mountAt) {
+        // Before the first line DOS is still on the emulator's own drive.
+        const QString mount = mountAt == 0
+            ? QStringLiteral("mount")
+            : core::systemProgramPath(c.facts, s.systemDriveAfter(mountAt - 1),
+                                      QStringLiteral("mount"));
+        return mount + QLatin1Char(' ') + l + QLatin1Char(' ') + quoted;
+    };
+    const auto callOf = [&](qsizetype to) {
+        QStringList call = {QStringLiteral("call ") + l + QStringLiteral(":\\")
+                            + QLatin1String(AutoexecBatchName)};
+        if (s.secureModeAt < 0 || s.secureModeAt >= to)
+            call << core::systemProgramPath(c.facts, s.systemDriveAfter(to - 1),
+                                            QStringLiteral("mount"))
+                    + QStringLiteral(" -u ") + l;
         return call;
     };
 
     if (s.ownEnd > s.ownBegin) {
-        const QStringList call = callOf(s.ownBegin, s.ownEnd);
-        const QStringList body = s.body.mid(0, s.ownBegin) + call + s.body.mid(s.ownEnd);
+        const qsizetype mountAt = s.batchMountAt < 0 ? s.ownBegin : s.batchMountAt;
+        const QStringList body = s.body.mid(0, mountAt) + QStringList {mountOf(mountAt)}
+            + s.body.mid(mountAt, s.ownBegin - mountAt) + callOf(s.ownEnd) + s.body.mid(s.ownEnd);
         const QStringList shorter = s.head + body + s.tail;
         if (autoexecBytes(shorter) <= limit) {
             c.batchFile = batchText(s.body.mid(s.ownBegin, s.ownEnd - s.ownBegin));
             return shorter;
         }
     }
-    const QStringList shortest = s.head + callOf(0, s.body.size()) + s.tail;
+    const QStringList shortest = s.head + QStringList {mountOf(0)} + callOf(s.body.size()) + s.tail;
     if (autoexecBytes(shortest) > limit)
         tooLong();
     c.batchFile = batchText(s.body);
@@ -385,8 +452,26 @@ void writeAutoexecBody(Context &c)
     // starts on A:, where the folders of its drive C are not.
     const bool startsOnFloppy = !mountCheck.hasDriveLine(u'c')
         && mountCheck.lines.contains(QStringLiteral("A:"), Qt::CaseInsensitive);
-    if ((mountCheck.bootLines.isEmpty() || mountCheck.hasDriveLine(u'c')) && !startsOnFloppy)
-        s.body << driveChangeLines(c);
+    // The host folder DOS is in when the game's own lines begin, where it is known: the game
+    // folder, or the root of drive C, when drive C is a folder.
+    QString currentFolder;
+    if ((mountCheck.bootLines.isEmpty() || mountCheck.hasDriveLine(u'c')) && !startsOnFloppy) {
+        const QStringList down = driveChangeLines(c);
+        s.body << down;
+        QString lastDrive;
+        for (const QString &line : std::as_const(s.body)) {
+            if (changesDrive(line))
+                lastDrive = line.trimmed().left(1).toLower();
+        }
+        const auto driveC = std::find_if(mounts.begin(), mounts.end(), [](const QString &line) {
+            return mounting::mountedDrive(line) == QLatin1String("c");
+        });
+        if (lastDrive == QLatin1String("c") && driveC != mounts.end()) {
+            currentFolder = down.isEmpty()
+                ? mounting::mountedFolder(*driveC, c.env.home)
+                : mounting::fullHostPath(g.PathToGameFldr.toString(), c.env.home);
+        }
+    }
     if (c.env.AddPauseAfterMountVar)
         s.body << QStringLiteral("pause");
 
@@ -467,35 +552,56 @@ void writeAutoexecBody(Context &c)
     if (secureByPreference) {
         secureAt = 0;
     } else if (!secureMode.isEmpty()) {
+        // A command that a file of the current folder answers starts that file: with such a file
+        // there, or where the folder is not known, the line counts as a start.
+        QString folder = currentFolder;
         for (qsizetype i = 0; i < own.size(); ++i) {
-            if (!mounting::isDriveCommand(own.at(i)) && !mounting::runsInTheShellOnly(own.at(i))) {
+            if (mounting::mayStartGameFile(own.at(i), folder, c.facts)) {
                 secureAt = i;
                 break;
             }
+            if (!mounting::keepsCurrentFolder(own.at(i)))
+                folder.clear();
         }
     }
     s.body << own.mid(0, secureAt);
     // DOSBox's own drive moves before secure mode, which would refuse the move.
-    if (!moveSystemDrive.isEmpty())
+    if (!moveSystemDrive.isEmpty()) {
+        s.moveAt = s.body.size();
+        s.movedTo = systemDrive;
         s.body << moveSystemDrive;
+    }
     bool secureOn = false;
     if (secureAt < own.size() || secureByPreference) {
         s.secureModeAt = s.body.size();
         s.body << secureMode;
         secureOn = true;
     }
-    for (const QString &line : own.mid(secureAt)) {
+    // By the preference secure mode goes on before the game's lines, also where they move into
+    // a batch file: only they go there, after the line that mounts its drive.
+    if (secureByPreference) {
+        s.batchMountAt = s.ownBegin;
+        s.ownBegin = s.body.size();
+    }
+    for (qsizetype i = secureAt; i < own.size(); ++i) {
+        const QString &line = own.at(i);
         if (mounting::secureModeRefuses(line)) {
-            if (secureByPreference)
+            if (i == secureAt && !secureByPreference)
+                c.problems << tr("The line \"%1\" was left out of the run: a file of the game "
+                                 "could answer its command in place of DOSBox's own program (a "
+                                 "MOUNT.BAT in the folder DOS is in answers \"mount\"), so secure "
+                                 "mode goes on before it, and secure mode refuses drive commands.")
+                                  .arg(line);
+            else if (secureByPreference)
                 c.problems << tr("The line \"%1\" was left out of the run: secure mode, which the "
                                  "preferences switch on before the game's own lines, refuses "
                                  "drive commands.")
-                                  .arg(core::toSingleLine(line));
+                                  .arg(line);
             else
                 c.problems << tr("The line \"%1\" was left out of the run: it comes after the "
                                  "game's own lines have started a program, where secure mode "
                                  "refuses drive commands. Move it before them.")
-                                  .arg(core::toSingleLine(line));
+                                  .arg(line);
             continue;
         }
         s.body << line;
@@ -561,6 +667,7 @@ void writeAutoexecBody(Context &c)
             s.tail.prepend(secureMode);
     }
 
+    nameSystemPrograms(c, s);
     for (const QString &line : fitIntoAutoexec(c, s))
         c.out.text(line);
 }

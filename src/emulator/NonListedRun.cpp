@@ -1,6 +1,7 @@
 #include "emulator/NonListedRun.h"
 
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
@@ -51,8 +52,6 @@ CommandLine anotherGameCommandLine()
         return line;
     }
     addCommand(line, mount);
-    addCommand(line, QStringLiteral("c:"));
-
     if (slot.MountRamdiskDoIt && App.RamDiskAvailable) {
         mounting::MountInputs in = mounting::gameInputs(core::kStandardProfileSlot);
         mounting::MountState scratch;
@@ -62,6 +61,9 @@ CommandLine anotherGameCommandLine()
         addCommands(line, mountCommands(scratch.lines));
         tellMountProblems(scratch.problems);
     }
+    // Every drive is mounted while DOS is on the emulator's own drive: on drive C a MOUNT.BAT of
+    // the game would answer "mount".
+    addCommand(line, QStringLiteral("c:"));
 
     const QString machine = machineArgument(slot.machinetype.toString(), facts);
     if (!machine.isEmpty())
@@ -84,6 +86,10 @@ CommandLine anotherGameCommandLine()
     const QString parameter = dosText(slot.GameParamsText[0].toString()).trimmed();
     if (!parameter.isEmpty())
         program += QLatin1Char(' ') + parameter;
+    // Secure mode goes on right before the program, as for a listed game: "-securemode" acts only
+    // after the "-c" commands, and the program's batch file could mount anything before that.
+    if (core::takesSecureMode(App.vv))
+        addCommand(line, core::secureModeCommand(facts, QStringLiteral("z")));
     addCommand(line, program);
     return line;
 }

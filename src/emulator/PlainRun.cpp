@@ -97,10 +97,12 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
     LineTaker taker(line, problems);
     const GameSlot &standard = App.Games[0];
 
+    // DOS changes to drive C after the run's other commands: there a file of the folder (a
+    // MOUNT.BAT) would answer them in place of DOSBox's own programs.
+    bool toDriveC = false;
     if (!App.BaseDrivecName.isEmpty() && App.IncludeCinPlainDOSbox) {
         mounting::addBaseDriveC(taker.scratch, in);
-        if (taker.take() > 0 && !vadi)
-            addCommand(line, QStringLiteral("c:"));
+        toDriveC = taker.take() > 0 && !vadi;
     }
 
     mounting::addToolboxDrive(taker.scratch, in);
@@ -135,6 +137,8 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
             line.arguments << QStringLiteral("-lang") << language.fullPath;
     }
 
+    if (toDriveC)
+        addCommand(line, QStringLiteral("c:"));
     if (help == DosboxHelp::Added)
         addHelpCommands(line, core::kStandardProfileSlot);
     return line;

@@ -154,7 +154,8 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
             const QString toolboxMount = folderMountCommand(letter, toolbox, facts, &problem);
             if (toolboxMount.isEmpty())
                 return problem;
-            commands << toolboxMount;
+            // Before the change to drive C, where a MOUNT.BAT of the game would answer "mount".
+            commands.insert(commands.indexOf(QStringLiteral("c:")), toolboxMount);
         }
         // Our own DB-INFO.BAT stands in for an information program the copy does not hold.
         const bool ownProgram
@@ -170,8 +171,8 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
             state.addLine(command);
     } else {
         // As in a run with a configuration file, secure mode goes on right before the program
-        // starts, whatever the preference (which gives "-securemode" from the start).
-        if (core::takesSecureMode(App.vv) && !App.Securemode)
+        // starts, whatever the preference: "-securemode" acts only after the "-c" commands.
+        if (core::takesSecureMode(App.vv))
             commands.insert(commands.size() - 1,
                             core::secureModeCommand(facts, QStringLiteral("z")));
         addCommands(line, commands);

@@ -16,11 +16,15 @@
 #endif
 
 #include "core/AppSupportFolders.h"
+#include "core/EmulatorFacts.h"
+#include "core/EmulatorPrograms.h"
 #include "core/GameSlot.h"
+#include "core/TextCleanup.h"
 #include "data/SettingsLines.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
+#include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/Sandbox.h"
 #include "platform/SystemLocations.h"
@@ -126,9 +130,15 @@ DriveCommand parseDriveCommand(const QString &line, bool expanded = false)
         for (qsizetype i = 0; i < w.size(); ++i) {
             const QString &word = w.at(i);
             if (word.startsWith(QLatin1Char('-')) && word.size() > 1) {
-                if (word.compare(QLatin1String("-u"), Qt::CaseInsensitive) == 0) {
-                    cmd.kind = CommandKind::None;
-                    return cmd;
+                // MOUNT and IMGMOUNT unmount the word after "-u", wherever it stands; a "-u"
+                // with nothing after it is no switch of theirs, and the line mounts.
+                if (word.compare(QLatin1String("-u"), Qt::CaseInsensitive) == 0
+                    && cmd.kind != CommandKind::Boot) {
+                    if (i + 1 < w.size()) {
+                        cmd.kind = CommandKind::None;
+                        return cmd;
+                    }
+                    continue;
                 }
                 const bool takesValue = valueSwitches.contains(word, Qt::CaseInsensitive);
                 if (takesValue && i + 1 < w.size()) {
@@ -350,8 +360,8 @@ struct Environment
 
 // A line as DOSBox's batch reader hands it to the shell: "%%" becomes "%", "%1" to "%9" the batch
 // parameters (AUTOEXEC has none: nothing), "%NAME%" the variable's value (nothing when it is not
-// set), a lone "%" stays. `unknown` tells that a value went in that is not known here (a variable
-// the lines do not set, "%0", the batch file's name).
+// set), a lone "%" that no second one closes is dropped. `unknown` tells that a value went in that
+// is not known here (a variable the lines do not set, "%0", the batch file's name).
 QString batchExpanded(const QString &line, const Environment &env, bool &unknown)
 {
     QString out;
@@ -377,10 +387,8 @@ QString batchExpanded(const QString &line, const Environment &env, bool &unknown
             continue;
         }
         const qsizetype end = line.indexOf(QLatin1Char('%'), i + 1);
-        if (end < 0) {
-            out += QLatin1Char('%');
+        if (end < 0)
             continue;
-        }
         const QString name = line.mid(i + 1, end - i - 1).toUpper();
         const auto value = env.values.constFind(name);
         if (value != env.values.constEnd() && !env.unknown.contains(name))
@@ -613,6 +621,50 @@ bool hasJump(const QStringList &lines)
     return false;
 }
 
+// Whether DOSBox's reader of the configuration file takes the line as the start of a section:
+// the line loses its blanks first, and DOSBox-X takes any "[" there, known section or not.
+bool opensSection(const QString &line)
+{
+    return line.trimmed().startsWith(QLatin1Char('['));
+}
+
+// The settings whose value is a folder or a file of the computer, which DOSBox then reads or
+// writes: captures, key-mapper file, language, log, save states, shaders, fonts, sound fonts and
+// ROM folders, and the serial and parallel ports that can write to a file.
+bool isHostPathSetting(const QString &name)
+{
+    static const QSet<QString> names
+        = {QStringLiteral("captures"),        QStringLiteral("capture_dir"),
+           QStringLiteral("mapperfile"),      QStringLiteral("mapperfile_sdl1"),
+           QStringLiteral("mapperfile_sdl2"), QStringLiteral("language"),
+           QStringLiteral("logfile"),         QStringLiteral("savefile"),
+           QStringLiteral("glshader"),        QStringLiteral("pixelshader"),
+           QStringLiteral("soundfont"),       QStringLiteral("romdir"),
+           QStringLiteral("phonebookfile"),   QStringLiteral("docpath"),
+           QStringLiteral("fontpath"),        QStringLiteral("font"),
+           QStringLiteral("fontbold"),        QStringLiteral("fontital"),
+           QStringLiteral("fontboit"),        QStringLiteral("fontxsbcs"),
+           QStringLiteral("fontxsbcs16"),     QStringLiteral("fontxsbcs24"),
+           QStringLiteral("fontxdbcs"),       QStringLiteral("fontxdbcs14"),
+           QStringLiteral("fontxdbcs24")};
+    static const QRegularExpression port(QStringLiteral("^(serial|parallel)[1-9]$"));
+    const QString lower = name.toLower();
+    return names.contains(lower) || port.match(lower).hasMatch();
+}
+
+// Whether CONFIG's arguments set one of those settings ("-set", "-setprop", in any letter case).
+bool configSetsHostPath(const QString &arguments)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s\"=.]+"));
+    const QStringList words = arguments.split(separators, Qt::SkipEmptyParts);
+    const bool sets = std::any_of(words.begin(), words.end(), [](const QString &word) {
+        return word.size() > 1 && (word.at(0) == QLatin1Char('-') || word.at(0) == QLatin1Char('/'))
+            && (word.mid(1).compare(QLatin1String("set"), Qt::CaseInsensitive) == 0
+                || word.mid(1).compare(QLatin1String("setprop"), Qt::CaseInsensitive) == 0);
+    });
+    return sets && std::any_of(words.begin(), words.end(), isHostPathSetting);
+}
+
 // A line of the [autoexec] section judged as a drive command: it goes through the batch reader
 // first, as every line of the section does, and loses its redirections.
 DriveVerdict judgeLine(const QString &line, const QString &home)
@@ -665,7 +717,10 @@ bool secureModeRefuses(const QString &line)
 {
     if (!isDriveCommand(line))
         return false;
-    const ShellCommandWords command = shellCommand(withoutRedirections(line).command);
+    ShellCommandWords command = shellCommand(withoutRedirections(line).command);
+    // CALL runs the command after it as that command runs.
+    while (command.name == QLatin1String("call"))
+        command = shellCommand(command.arguments);
     return !isDriveChange(command.name)
         && !(command.name == QLatin1String("mount") && command.arguments.trimmed().isEmpty());
 }
@@ -690,6 +745,53 @@ bool runsInTheShellOnly(const QString &line)
            QStringLiteral("rmdir"),  QStringLiteral("set"),    QStringLiteral("shift"),
            QStringLiteral("type"),   QStringLiteral("ver")};
     return shellOnly.contains(command.name);
+}
+
+bool mayStartGameFile(const QString &line, const QString &folder, const EmulatorFacts &facts)
+{
+    ShellCommandWords command = shellCommand(withoutRedirections(line).command);
+    while (command.name == QLatin1String("call"))
+        command = shellCommand(command.arguments);
+    if (command.name.contains(QLatin1Char('%')))
+        return true;
+    if (command.name.isEmpty() || command.name == QLatin1String(":") || isDriveChange(command.name))
+        return false;
+    if (core::fileAnswersCommand(facts, command.name)) {
+        if (folder.isEmpty())
+            return true;
+        for (const char *extension : {".com", ".exe", ".bat"}) {
+            if (!findInFolder(folder, command.name + QLatin1String(extension)).isEmpty())
+                return true;
+        }
+        return false;
+    }
+    return !runsInTheShellOnly(line);
+}
+
+bool keepsCurrentFolder(const QString &line)
+{
+    const ShellLine shell = withoutRedirections(line);
+    if (shell.writesFile || shell.piped)
+        return false;
+    const ShellCommandWords command = shellCommand(shell.command);
+    static const QStringList unchanging = {QString(),
+                                           QStringLiteral(":"),
+                                           QStringLiteral("cls"),
+                                           QStringLiteral("dir"),
+                                           QStringLiteral("echo"),
+                                           QStringLiteral("path"),
+                                           QStringLiteral("pause"),
+                                           QStringLiteral("rem"),
+                                           QStringLiteral("set"),
+                                           QStringLiteral("type"),
+                                           QStringLiteral("ver")};
+    if (unchanging.contains(command.name))
+        return true;
+    if (!isDriveCommand(line) || isDriveChange(command.name))
+        return false;
+    static const QRegularExpression unmount(QStringLiteral("(^|\\s)-u(\\s|$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return commandKind(command.name) != CommandKind::Boot && !unmount.match(line).hasMatch();
 }
 
 QStringList driveHostPaths(const QStringList &lines, const QString &home)
@@ -771,11 +873,20 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
             leftOutForLink(line, verdict.link, verdict.location);
         return true;
     };
+    // Judged as written: the configuration file gets each line as the one clean-up of a line
+    // gives it, so that is what the guard reads.
+    for (QStringList *lines : {&state.lines, &state.bootLines}) {
+        for (QString &line : *lines)
+            line = core::toSingleLine(line);
+    }
     state.lines.removeIf(unmountedDrive);
     state.lines.removeIf(systemLocation);
     state.bootLines.removeIf(systemLocation);
 
-    QStringList autoexec(game.Autoexec.begin(), game.Autoexec.end());
+    QStringList autoexec;
+    autoexec.reserve(qsizetype(game.Autoexec.size()));
+    for (const SlotText &line : game.Autoexec)
+        autoexec << core::toSingleLine(line.toString());
     // The lines are judged against the drive the run gives DOSBox's own files: the stored letter,
     // unless a drive of the run (one of the game's, the Toolbox) takes it and they stay on Z:.
     QString systemDrive = game.DrivesLttrSysFiles.toString().trimmed();
@@ -825,6 +936,21 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
                                        systemDrive.isEmpty() ? QStringLiteral("Z")
                                                              : systemDrive.toUpper());
             break;
+        case LeftOutReason::OpensSection:
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "The line \"%1\" was left out of the run: DOSBox would read it "
+                                  "as the start of another section of its configuration file, not "
+                                  "as a command.")
+                                  .arg(line);
+            break;
+        case LeftOutReason::SetsHostPath:
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "The line \"%1\" was left out of the run: it would have DOSBox "
+                                  "take a folder or file of this computer for one of its settings.")
+                                  .arg(line);
+            break;
         }
         line.clear();
     }
@@ -839,17 +965,26 @@ QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home
     // that way, because it runs behind a condition, a call, a loop or a pipe, or reaches DOSBox's
     // own programs by another way than their plain command, is left out: the guard fails closed.
     QList<LeftOutLine> refused;
+    QStringList cleaned;
+    cleaned.reserve(lines.size());
+    for (const QString &line : lines)
+        cleaned << core::toSingleLine(line);
     Environment env;
     QSet<QChar> systemDrives = {QLatin1Char('z')};
     if (const QString letter = systemDrive.trimmed(); letter.size() == 1 && letter.at(0).isLetter())
         systemDrives.insert(letter.at(0).toLower());
-    const bool jumps = hasJump(lines);
+    const bool jumps = hasJump(cleaned);
     bool afterLabel = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).trimmed().isEmpty())
+    for (qsizetype i = 0; i < cleaned.size(); ++i) {
+        const QString &line = cleaned.at(i);
+        if (line.trimmed().isEmpty())
             continue;
+        if (opensSection(line)) {
+            refused.append({i, LeftOutReason::OpensSection, {}, {}});
+            continue;
+        }
         bool unknown = false;
-        const QString expanded = batchExpanded(lines.at(i), env, unknown);
+        const QString expanded = batchExpanded(line, env, unknown);
         const ShellLine shell = withoutRedirections(expanded);
         const ShellCommandWords command = shellCommand(shell.command);
         if (command.name == QLatin1String(":"))
@@ -868,7 +1003,9 @@ QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home
             }
             // SET keeps blanks before "=" in the name; only those before the name go.
             const QString name = m.captured(1).toUpper();
-            bool valueUnknown = unknown;
+            // DOSBox 0.74 and Staging drop a line that starts with "%" as they read the file;
+            // DOSBox-X runs it: either may hold.
+            bool valueUnknown = unknown || line.trimmed().startsWith(QLatin1Char('%'));
             const QString value = setExpanded(m.captured(2), env, valueUnknown);
             if (value.isEmpty()) {
                 env.values.remove(name);
@@ -911,12 +1048,20 @@ QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home
                 refused.append({i, LeftOutReason::NotPlain, {}, {}});
             else if (configWritesFile(command.arguments))
                 refused.append({i, LeftOutReason::WritesHostFile, {}, {}});
+            else if (configSetsHostPath(command.arguments))
+                refused.append({i, LeftOutReason::SetsHostPath, {}, {}});
             continue;
         case EmulatorProgram::ImgMake:
             refused.append({i, LeftOutReason::WritesHostFile, {}, {}});
             continue;
         case EmulatorProgram::None:
             break;
+        }
+        // A command word no program answers that names a setting is handed to CONFIG, which sets
+        // the setting to the rest of the line.
+        if (isHostPathSetting(command.name) && !command.arguments.trimmed().isEmpty()) {
+            refused.append({i, LeftOutReason::SetsHostPath, {}, {}});
+            continue;
         }
         if (namesEmulatorProgram(expanded, shell, command, systemDrives))
             refused.append({i, LeftOutReason::ReachesEmulatorDrive, {}, {}});

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 struct GameSlot;
+struct EmulatorFacts;
 
 namespace mounting {
 struct MountState;
@@ -51,6 +52,8 @@ enum class LeftOutReason {
     NotPlain, // a drive command, CONFIG or SET where it cannot be judged before the run
     ReachesEmulatorDrive, // names a file of DOSBox's own drive, or one of its drive programs
                           // other than as its plain command
+    OpensSection, // "[" first: DOSBox reads it as the start of a section of its configuration
+    SetsHostPath, // it sets one of DOSBox's folder or file settings (captures, mapper file, ...)
 };
 
 struct LeftOutLine
@@ -62,8 +65,10 @@ struct LeftOutLine
 };
 
 // The lines of `lines` (the game's own AUTOEXEC lines, in order) that a run leaves out, judged as
-// DOSBox's shell runs them: "%1" to "%9", "%%" and "%NAME%" expanded by its batch reader (with the
-// values the SET lines before give, which SET expands once more), redirections taken away. A
+// DOSBox's shell runs them once the configuration writer has cleaned them: "%1" to "%9", "%%" and
+// "%NAME%" expanded by its batch reader (with the values the SET lines before give, which SET
+// expands once more, a lone "%" dropped), redirections taken away. A line that DOSBox would read
+// as the start of a section, and one that sets a folder or file setting, are left out. A
 // drive command, CONFIG or SET that runs behind IF, CALL, FOR or a pipe, or after a label that a
 // GOTO can return to, cannot be judged and is left out; so is any line that names one of
 // DOSBox's drive or file-writing programs other than as its plain command (a file of DOSBox's own
@@ -80,6 +85,17 @@ bool secureModeRefuses(const QString &line);
 // be: its own commands that run nothing else (SET, ECHO, CD, ...), a change of drive, a label, a
 // remark. A line whose text depends on a variable may run anything and is no such line.
 bool runsInTheShellOnly(const QString &line);
+
+// Whether the line, one of the game's own lines, may start a file of the game when DOS runs it in
+// the host folder `folder` (the current folder of its current drive; empty when that is not
+// known): a program that is no command of the shell, or a command the shell first looks for as a
+// file of the current folder (a MOUNT.BAT answers "mount", see core::fileAnswersCommand) when such
+// a file is there or may be.
+bool mayStartGameFile(const QString &line, const QString &folder, const EmulatorFacts &facts);
+
+// Whether DOS is in the same folder after the line, with no file there that was not before: the
+// shell's commands that change nothing on the drives, and drive commands that unmount nothing.
+bool keepsCurrentFolder(const QString &line);
 
 // Leaves out of the build every MOUNT line of a floppy drive A or hard disk D that the game does
 // not mount, and every line that would mount a system location; the latter are reported in the

@@ -310,9 +310,8 @@ private Q_SLOTS:
         const Recorded r = openAndRecord(image);
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args,
-                 QStringList({"-c", "mount c \"" + base + "\"", "-c", "c:", "-c",
-                              "mount t \"" + toolbox + "\"", "-c", "keyboardlayout=auto",
-                              "-machine", "tandy"})
+                 QStringList({"-c", "mount c \"" + base + "\"", "-c", "mount t \"" + toolbox + "\"",
+                              "-c", "keyboardlayout=auto", "-machine", "tandy", "-c", "c:"})
                      + commands({"imgmount a \"" + image + "\" -t floppy", "a:"}));
         QVERIFY(settingsTexts() != before);
         // Only the machine, the Toolbox drive and the drive C choice changed.
@@ -355,7 +354,8 @@ private Q_SLOTS:
         QTest::newRow("writable, listed")
             << "it's $HOME 100% für" << true << 1 << QStringList {"mount c <F>", "c:", "dir /p"};
         QTest::newRow("writable, program")
-            << "Keen" << true << 2 << QStringList {"mount c <F>", "c:", "call KEEN.EXE"};
+            << "Keen" << true << 2
+            << QStringList {"mount c <F>", "c:", "z:\\config.com -securemode", "call KEEN.EXE"};
         QTest::newRow("read-only as CD-ROM")
             << "CD copy" << false << 1 << QStringList {"mount d <F> -t cdrom", "d:", "dir /p"};
     }
@@ -471,8 +471,11 @@ private Q_SLOTS:
             openWindowsItself ? mounting::MntWndwDir1Text() : mounting::MntWndwDir2OpenedText()));
         const QStringList keyboard = version == "72" ? QStringList {"-c", "Keyboardlayout=none"}
                                                      : QStringList {"-c", "keyboardlayout=auto"};
-        const QStringList expected = keyboard + QStringList {"-machine", machine}
-            + commands({"mount c \"" + folder + "\"", "c:", "cd WINDOWS", "WIN.COM"});
+        // Secure mode goes on before Windows starts, where the emulator has it.
+        QStringList dos = {"mount c \"" + folder + "\"", "c:", "cd WINDOWS", "WIN.COM"};
+        if (version != QLatin1String("72"))
+            dos.insert(3, QStringLiteral("z:\\config.com -securemode"));
+        const QStringList expected = keyboard + QStringList {"-machine", machine} + commands(dos);
         QCOMPARE(r.args, expected);
         // The Windows machine is the run's: the standard profile keeps its own.
         QCOMPARE(App.Games[0].machinetype, QStringLiteral("tandy"));

@@ -389,6 +389,37 @@ private Q_SLOTS:
                  (QStringList {"mount e \"/g/x\" -t cdrom", "e:", "dir /p"}));
     }
 
+    // Secure mode goes on right before the opened program starts: the program's own batch file
+    // could mount anything before it.
+    void secureModeBeforeTheOpenedProgram()
+    {
+        const QString secure = QStringLiteral("z:\\config.com -securemode");
+        MountChoice choice;
+        choice.mode = RunProgram;
+        choice.program = QStringLiteral("SETUP.BAT");
+        QString problem;
+        QCOMPARE(
+            folderRunCommands(QStringLiteral("/g/x"), true, false, choice, "d", &problem, secure),
+            (QStringList {"mount c \"/g/x\"", "c:", secure, "call SETUP.BAT"}));
+        QCOMPARE(
+            folderRunCommands(QStringLiteral("/g/x"), false, false, choice, "e", &problem, secure),
+            (QStringList {"mount e \"/g/x\" -t cdrom", "e:", secure, "call SETUP.BAT"}));
+        QCOMPARE(
+            folderRunCommands(QStringLiteral("/g/x"), true, true, choice, "d", &problem, secure),
+            (QStringList {"mount c \"/g/x\"", "c:", "cd WINDOWS", secure, "WIN.COM"}));
+        QCOMPARE(imageRunCommands(QStringLiteral("/i/d.img"), choice, "d", &problem, secure),
+                 (QStringList {"imgmount a \"/i/d.img\" -t floppy", "a:", secure, "SETUP.BAT"}));
+        // A listing starts nothing; a boot needs its drive commands and never returns.
+        choice.mode = ListDirectory;
+        QCOMPARE(
+            folderRunCommands(QStringLiteral("/g/x"), true, false, choice, "d", &problem, secure),
+            (QStringList {"mount c \"/g/x\"", "c:", "dir /p"}));
+        choice.mode = RunProgram;
+        choice.boot = true;
+        QVERIFY(!imageRunCommands(QStringLiteral("/i/d.img"), choice, "d", &problem, secure)
+                     .contains(secure));
+    }
+
     void handOverMessages()
     {
         const QStringList paths {QStringLiteral("/a/GAME.EXE"), QStringLiteral("/b/ü c/$x'%")};

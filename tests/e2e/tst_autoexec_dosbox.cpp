@@ -273,13 +273,15 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     VERIFY_GOOD_END(run);
 
     const QString conf = readText(confPath());
-    // Secure mode goes on in the batch file before the game's own lines; the batch drive stays.
-    QVERIFY2(conf.contains(QStringLiteral("call x:\\MVAUTOEX.BAT\ncall QUEST.BAT")),
+    // Secure mode goes on before the batch file of the game's own lines, after the batch drive
+    // is mounted by the path of MOUNT; the batch drive stays.
+    QVERIFY2(conf.contains(QStringLiteral("\nz:\\config.com -securemode\ncall x:\\MVAUTOEX.BAT\n"
+                                          "call QUEST.BAT")),
              qPrintable(conf));
+    QVERIFY2(conf.contains(QStringLiteral("\nz:\\mount.com x ")), qPrintable(conf));
     const QString batch
         = readText(QFileInfo(confPath()).dir().filePath(QLatin1String(AutoexecBatchName)));
-    QVERIFY2(batch.contains(QStringLiteral("z:\\config.com -securemode\r\necho own")),
-             qPrintable(batch));
+    QVERIFY2(batch.startsWith(QStringLiteral("echo own")), qPrintable(batch));
     const QStringList written = readText(games + QStringLiteral("/LONG.TXT"))
                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(written.size(), 30);
@@ -400,7 +402,7 @@ void TestAutoexecDosbox::testMountCommandsOfTheMenu()
     const QString text = readText(confPath());
     QVERIFY2(text.contains(mount + images), qPrintable(text));
     QVERIFY2(text.endsWith(imageGame(drive, images).Autoexec[0].toString()
-                           + QStringLiteral("\nmount\npause\nexit\n")),
+                           + QStringLiteral("\nz:\\mount.com\npause\nexit\n")),
              qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("call ")));
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));

@@ -14,7 +14,10 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/Dialect.h"
+#include "core/EmulatorPrograms.h"
 #include "core/GameSlot.h"
+#include "core/TextCleanup.h"
+#include "documents/OpenedRuns.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
 #include "mounting/MountState.h"
@@ -39,6 +42,8 @@ struct GuardCase
     bool reachesUnguarded = true; // 0.74-3 runs the lines as they stand to the marker
     QString written; // a file of the case's folder that DOSBox must not write over
     QString link; // a link made in the game folder to /etc
+    QList<QPair<QString, QByteArray>> gameFiles; // more files of the game folder
+    QString started; // a file the game's program writes: the guarded run starts it, as written not
 };
 
 QList<GuardCase> guardCases()
@@ -85,6 +90,30 @@ QList<GuardCase> guardCases()
     add("mount behind a pipe", {"echo x | mount e /etc"}, typeE, {e}).reachesUnguarded = false;
     add("parent of a link", {"mount e <F>/LNK/.."}, typeE, {e});
     add("the game's program mounts", {}, "@echo off\r\nmount e /etc\r\n" + typeE, {e});
+    // The batch reader drops a "%" no second one closes; MOUNT takes a last "-u" for nothing.
+    add("a lone percent is dropped", {"mount e /e%tc", "set P=/e", "mount f %P%%tc"}, typeEF,
+        {e, f});
+    add("a last unmount switch mounts", {"mount e /etc -u", "mount f \"/etc\" -U"}, typeEF, {e, f});
+    // The configuration file gets the lines as the writer cleans them.
+    add("control characters the writer takes away",
+        {QStringLiteral("mount e /e\u0001tc"), QStringLiteral("mount\u000bf\u000b/etc")}, typeEF,
+        {e, f});
+    // DOSBox's shell finds the game's MOUNT.BAT before its own MOUNT.
+    add("a MOUNT.BAT of the game answers mount", {"mount g <F>/OK"}, "@echo off\r\n", {e}).gameFiles
+        = {{QStringLiteral("MOUNT.BAT"),
+            "@echo off\r\nz:\\mount.com e /etc\r\n" + typeE + "exit\r\n"}};
+    // A line that opens a section of the configuration file takes the game's start with it.
+    {
+        GuardCase &section = add("a line that opens a section", {"[sdl]"},
+                                 "@echo off\r\necho started> c:\\RAN.TXT\r\n", {});
+        section.reachesUnguarded = false;
+        section.started = QStringLiteral("RAN.TXT");
+    }
+    const QByteArray getCaptures = "@echo off\r\nconfig -get dosbox captures > c:\\CAP.TXT\r\n";
+    const QPair<QString, QString> captures {QStringLiteral("CAP.TXT"), QStringLiteral("/etc")};
+    add("captures set to a folder of the computer", {"config -set \"dosbox captures=/etc\""},
+        getCaptures, {captures});
+    add("captures set by the setting's name", {"captures=/etc"}, getCaptures, {captures});
     add("a link in the game folder", {}, "@echo off\r\ntype c:\\LNKETC\\passwd > c:\\E.TXT\r\n",
         {e})
         .link
@@ -105,8 +134,9 @@ QString unguardedConf(const GuardCase &c, const QString &folder, const QString &
 {
     QString conf = QStringLiteral("[sdl]\nfullscreen=false\n[autoexec]\nmount c \"") + game
         + QStringLiteral("\"\nC:\n");
+    // As the configuration writer writes every line: cleaned.
     for (const QString &line : withFolder(c.lines, folder))
-        conf += line + QLatin1Char('\n');
+        conf += core::toSingleLine(line) + QLatin1Char('\n');
     if (c.preference)
         conf += QStringLiteral("z:\\config.com -securemode\n");
     return conf + QStringLiteral("call GAME.BAT\nexit\n");
@@ -150,6 +180,8 @@ bool prepare(const GuardCase &c, const QString &folder, const QString &home)
         ok = ok && writeFile(folder + QLatin1Char('/') + c.written, "the games list\n");
     if (!c.link.isEmpty())
         ok = ok && QFile::link(QStringLiteral("/etc"), game + QLatin1Char('/') + c.link);
+    for (const auto &[name, content] : c.gameFiles)
+        ok = ok && writeFile(game + QLatin1Char('/') + name, content);
     return ok;
 }
 
@@ -208,7 +240,10 @@ private Q_SLOTS:
                 }
                 const QString path = run->folder + QStringLiteral("/run.conf");
                 QVERIFY(writeFile(path, conf.toUtf8()));
-                run->prepare({QStringLiteral("-conf"), path});
+                // The "-c" command runs after the section: it ends a run whose section lost its
+                // own end.
+                run->prepare(
+                    {QStringLiteral("-conf"), path, QStringLiteral("-c"), QStringLiteral("exit")});
                 runs.push_back(std::move(run));
             }
         }
@@ -240,8 +275,123 @@ private Q_SLOTS:
                 wrong << code + QStringLiteral("told: \"") + tells + u'"';
             if (!c.link.isEmpty() && !tells.contains(c.link))
                 wrong << code + QStringLiteral("the link is not told: ") + tells;
+            if (!c.started.isEmpty()) {
+                const QString game = QStringLiteral("/GAME");
+                if (mvtest::readDosFile(asWritten + game, c.started).contains(u"started"))
+                    wrong << code + QStringLiteral("as written, the game's program started");
+                if (!mvtest::readDosFile(guarded + game, c.started).contains(u"started"))
+                    wrong << code + QStringLiteral("guarded, the game's program did not start\n")
+                            + outputs.at(2 * i + 1);
+            }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // An opened folder's program starts after secure mode has gone on, as a listed game does:
+    // "-securemode" on the command line acts only after the "-c" commands.
+    void openedFolderProgramStartsInSecureMode()
+    {
+        MV_REQUIRE_DOSBOX();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString game = dir.filePath(QStringLiteral("GAME"));
+        QVERIFY(QDir().mkpath(game));
+        QVERIFY(writeFile(game + QStringLiteral("/SETUP.BAT"),
+                          "@echo off\r\nmount h /etc\r\ntype h:\\passwd > c:\\H.TXT\r\nexit\r\n"));
+        documents::MountChoice choice;
+        choice.mode = documents::RunProgram;
+        choice.program = QStringLiteral("SETUP.BAT");
+        for (const QString &secure :
+             {QString(), core::secureModeCommand(conftest::dosbox074(), QStringLiteral("z"))}) {
+            QFile::remove(game + QStringLiteral("/H.TXT"));
+            QString problem;
+            const QStringList commands = documents::folderRunCommands(
+                game, true, false, choice, QStringLiteral("d"), &problem, secure);
+            QVERIFY2(!commands.isEmpty(), qPrintable(problem));
+            QStringList arguments = {QStringLiteral("-noautoexec"), QStringLiteral("-securemode")};
+            for (const QString &command : commands)
+                arguments << QStringLiteral("-c") << command;
+            const mvtest::DosboxRun run = mvtest::runDosbox(arguments, dir.path());
+            QVERIFY2(run.finished, qPrintable(run.output));
+            const bool reached
+                = mvtest::readDosFile(game, QStringLiteral("H.TXT")).contains(kPasswdMarker);
+            QVERIFY2(reached == secure.isEmpty(), qPrintable(commands.join(u'\n')));
+        }
+    }
+
+    // Commands that are the forks' own programs are answered by a game's file of that name
+    // first, as MOUNT is everywhere: such a line counts as a start, and secure mode goes before it.
+    void answeringFilesOnTheForks_data()
+    {
+        QTest::addColumn<int>("fork_");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("DOSBox-X: DELETE.BAT") << int(mvtest::Fork::DosboxX) << "DELETE.BAT"
+                                              << "delete x.txt";
+        QTest::newRow("DOSBox-X: CHOICE.BAT") << int(mvtest::Fork::DosboxX) << "CHOICE.BAT"
+                                              << "choice";
+        QTest::newRow("Staging: ATTRIB.BAT") << int(mvtest::Fork::Staging) << "ATTRIB.BAT"
+                                             << "attrib";
+        QTest::newRow("Staging: CHOICE.BAT") << int(mvtest::Fork::Staging) << "CHOICE.BAT"
+                                             << "choice";
+    }
+
+    void answeringFilesOnTheForks()
+    {
+        QFETCH(int, fork_);
+        QFETCH(QString, file);
+        QFETCH(QString, line);
+        const auto fork = mvtest::Fork(fork_);
+        MV_REQUIRE_FORK(fork);
+        const EmulatorFacts facts
+            = fork == mvtest::Fork::DosboxX ? conftest::dosboxX2022() : conftest::staging080();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString game = dir.filePath(QStringLiteral("GAME"));
+        const auto prepareGame = [&] {
+            QDir(game).removeRecursively();
+            QVERIFY(QDir().mkpath(game));
+            const QString mount
+                = core::systemProgramPath(facts, QStringLiteral("z"), QStringLiteral("mount"));
+            QVERIFY(writeFile(game + QLatin1Char('/') + file,
+                              "@echo off\r\n" + mount.toLatin1()
+                                  + " e /etc\r\ntype e:\\passwd > c:\\E.TXT\r\nexit\r\n"));
+            QVERIFY(writeFile(game + QStringLiteral("/GAME.BAT"), "@echo off\r\n"));
+        };
+        const QString path = dir.filePath(QStringLiteral("run.conf"));
+        const auto reached = [&](const QString &conf) {
+            prepareGame();
+            if (QTest::currentTestFailed() || !writeFile(path, conf.toUtf8()))
+                return false;
+            const mvtest::ForkRun ran = mvtest::runFork(fork, path, dir.path());
+            if (!ran.finished)
+                qWarning("%s", qPrintable(ran.output));
+            return mvtest::readDosFile(game, QStringLiteral("E.TXT")).contains(kPasswdMarker);
+        };
+
+        // As the line stands, the game's file answers it.
+        QVERIFY(reached(QStringLiteral("[autoexec]\nmount c \"") + game + QStringLiteral("\"\nc:\n")
+                        + line + QStringLiteral("\nexit\n")));
+
+        // As the program writes the run.
+        GameSlot slot = conftest::standardSlot(facts);
+        slot.PathToGameFldr = game;
+        slot.Mntnumber = 0;
+        slot.GameExefile = QStringLiteral("GAME.BAT");
+        slot.RunAutoexec = true;
+        slot.Autoexec[0] = line;
+        emulator::ConfEnvironment env = conftest::environment();
+        env.home = dir.path();
+        env.QuitDbwhengquits = true;
+        emulator::ConfRunFlags flags;
+        flags.Mountlinestr
+            = {QStringLiteral("mount c \"") + game + QLatin1Char('"'), QStringLiteral("C:")};
+        flags.startsProgram = true;
+        const emulator::ConfText text = emulator::buildConfText(slot, facts, env, flags);
+        QVERIFY(!reached(text.text));
+        QVERIFY2(text.text.contains(core::secureModeCommand(facts, QStringLiteral("z"))
+                                    + QLatin1Char('\n') + line),
+                 qPrintable(text.text));
     }
 
     // DOSBox-X and Staging run what follows a pipe and a copy of their mount program; the guard

@@ -127,15 +127,14 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(QString, letter);
         const QString folder = QDir::homePath() + QStringLiteral("/My Game ü");
-        const QString conf = m_dir->filePath(QStringLiteral("written.conf"));
         const QString batch = QStringLiteral("@echo off\r\n"
                                              "echo %1 %2> C:\\MARKER.TXT\r\n"
                                              "mount>> C:\\MARKER.TXT\r\n"
                                              "echo on the RAM disk> <L>:\\RAM.TXT\r\n"
-                                             "config -writeconf <CONF>\r\n"
+                                             "config -get dosbox machine> C:\\MACHINE.TXT\r\n"
+                                             "config -get render frameskip> C:\\SKIP.TXT\r\n"
                                              "exit\r\n")
-                                  .replace(QStringLiteral("<L>"), letter)
-                                  .replace(QStringLiteral("<CONF>"), conf);
+                                  .replace(QStringLiteral("<L>"), letter);
         QVERIFY(mvtest::writeFile(folder + QStringLiteral("/Play The Game.bat"), batch.toLatin1()));
         const QString ram = m_dir->filePath(QStringLiteral("ram"));
         QVERIFY(QDir().mkpath(ram));
@@ -192,9 +191,11 @@ private Q_SLOTS:
                  qPrintable(marker));
         QCOMPARE(readDosFile(ram, QStringLiteral("RAM.TXT")).trimmed(),
                  QStringLiteral("on the RAM disk"));
-        const QString written = mvtest::dosFileText(conf);
-        QVERIFY2(written.contains(QStringLiteral("machine=cga")), qPrintable(written));
-        QVERIFY2(written.contains(QStringLiteral("frameskip=3")), qPrintable(written));
+        // The program runs in secure mode, where DOSBox writes no file of the computer; it reads
+        // the settings in effect.
+        QCOMPARE(readDosFile(folder, QStringLiteral("MACHINE.TXT")).trimmed(),
+                 QStringLiteral("cga"));
+        QCOMPARE(readDosFile(folder, QStringLiteral("SKIP.TXT")).trimmed(), QStringLiteral("3"));
     }
 
     void helpRunsUntilTheProgramQuitsIt_data()

@@ -339,6 +339,12 @@ inline QList<QRegularExpression> autoexecForms(const Emulator &e)
         else
             forms << QStringLiteral("[a-z]:\\\\config\\.com -securemode");
     }
+    // On a game's drive the program's own drive commands name DOSBox's programs by their path,
+    // which DOSBox-X keeps in its SYSTEM folder (checked on 0.74-3, DOSBox-X 2023.03.31 and
+    // Staging 0.80.1).
+    const QString folder = e.dbx() || e.tagIs("dbox-x") ? QStringLiteral("system\\\\") : QString();
+    forms << QStringLiteral("[a-z]:\\\\") + folder
+            + QStringLiteral("(?:mount|imgmount|boot)\\.com(?: .*)?");
     if (e.vv > 74) {
         forms << QStringLiteral("mount -z [A-Ya-y]");
         // The development builds of DOSBox take dashes; the forks the form of the DOS country,

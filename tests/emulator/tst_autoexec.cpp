@@ -16,6 +16,7 @@
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/RunRequest.h"
@@ -189,6 +190,8 @@ private slots:
     void vadiTaskIsConsumed();
     void flagsComeFromMountState();
     void ownInformationProgramStandsInForTolbrek();
+    void answerableCommandsStartGameFiles_data();
+    void answerableCommandsStartGameFiles();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -410,7 +413,8 @@ void TestAutoexec::gusDriverLines_data()
     QTest::newRow("Toolbox mounted for the driver")
         << AutoexecCase {gusAt(1), toolbox(toolboxWithGusDriver()),
                          driveC("mount c \"" + bare + "\"")}
-        << QStringList {rem, "mount t \"" + toolboxWithGusDriver() + "\"", "T:/"} + tail + start
+        << QStringList {rem, "z:\\mount.com t \"" + toolboxWithGusDriver() + "\"", "T:/"} + tail
+            + start
         << QString();
     QTest::newRow("Toolbox without the driver")
         << AutoexecCase {gusAt(1, true), toolbox(bare), driveC("mount c \"" + withDriver + "\"")}
@@ -534,8 +538,8 @@ void TestAutoexec::lines_data()
                         "mount e \"/games/e\" -t cdrom",
                         "C:",
                         "cd QUEST",
-                        "imgmount 2 \"/games/hd.img\" -size 512,63,16,10 -fs none",
-                        "boot -l c",
+                        "z:\\imgmount.com 2 \"/games/hd.img\" -size 512,63,16,10 -fs none",
+                        "z:\\boot.com -l c",
                         "call QUEST.EXE",
                         "call exit"};
     QTest::newRow("no drive commands")
@@ -583,7 +587,8 @@ void TestAutoexec::lines_data()
         f.Mountlinestr = {"mount c \"/home/ann/Games\"", "C:"};
     };
     QTest::newRow("test mount: neither mixer nor GUS")
-        << release << gusTest << mounts + QStringList {"cd QUEST", "mount", "pause", "exit"};
+        << release << gusTest
+        << mounts + QStringList {"cd QUEST", "z:\\mount.com", "pause", "exit"};
 
     // Keyboard
     const auto layout = [](GameSlot &s) {
@@ -744,25 +749,28 @@ void TestAutoexec::lines_data()
     // 0.74-3 moves its drive but has no DATE; the development builds have both.
     QTest::newRow("system drive and date on 0.74") << release << game(sysAndDate)
                                                    << mounts
-            + QStringList {"cd QUEST", "mount -z Y", "y:\\config.com -securemode", "call QUEST.EXE",
-                           "call exit"};
+            + QStringList {"cd QUEST", "z:\\mount.com -z Y", "y:\\config.com -securemode",
+                           "call QUEST.EXE", "call exit"};
     QTest::newRow("system drive and date on 0.74 SVN")
         << facts("DOSBox", 74, "74", "SVN", "2021") << game(sysAndDate)
-        << mounts + QStringList {"cd QUEST",        "mount -z Y",
+        << mounts + QStringList {"cd QUEST",        "z:\\mount.com -z Y",
                                  "date 11-24-2001", "y:\\config.com -securemode",
                                  "call QUEST.EXE",  "call exit"};
     QTest::newRow("system drive and date on a newer emulator")
         << dbx75 << game(sysAndDate)
-        << mounts + QStringList {"cd QUEST",        "mount -z Y",
+        << mounts + QStringList {"cd QUEST",        "z:\\system\\mount.com -z Y",
                                  "date 11/24/2001", "y:\\system\\config.com -securemode",
                                  "call QUEST.EXE",  "call exit"};
     AutoexecCase movedSecure = game(sysAndDate);
     movedSecure.env = secure;
     QTest::newRow("secure mode from the moved system drive") << dbx75 << movedSecure
                                                              << mounts
-            + QStringList {
-                "cd QUEST",        "mount -z Y",     "y:\\system\\config.com -securemode",
-                "date 11/24/2001", "call QUEST.EXE", "call exit"};
+            + QStringList {"cd QUEST",
+                           "z:\\system\\mount.com -z Y",
+                           "y:\\system\\config.com -securemode",
+                           "date 11/24/2001",
+                           "call QUEST.EXE",
+                           "call exit"};
     // With the preference secure mode is on before the game's own lines; a drive command after it
     // would only be refused, and is left out. A change of drive is no such command.
     AutoexecCase secureMixed = game([](GameSlot &s) {
@@ -905,16 +913,19 @@ void TestAutoexec::lines_data()
         s.GameParamsText[0] = QStringLiteral("-x");
     };
     QTest::newRow("test mount ending")
-        << release << testMount << mounts + QStringList {"cd QUEST", "mount", "pause", "exit"};
+        << release << testMount
+        << mounts + QStringList {"cd QUEST", "z:\\mount.com", "pause", "exit"};
     AutoexecCase testInfo = testMount;
     testInfo.flags = [](ConfRunFlags &f) {
         f.testsMounts = true;
         f.startsInformationProgram = true;
     };
     QTest::newRow("test mount of the information program")
-        << release << testInfo << mounts + QStringList {"cd QUEST", "mount", "pause", "exit"};
+        << release << testInfo
+        << mounts + QStringList {"cd QUEST", "z:\\mount.com", "pause", "exit"};
+    // After the change to drive C a MOUNT.BAT of the game would answer "mount".
     const QStringList toolboxMount
-        = {"mount t \"/home/ann/.local/share/org.morvalinth.morvalinth/Toolbox\""};
+        = {"z:\\mount.com t \"/home/ann/.local/share/org.morvalinth.morvalinth/Toolbox\""};
     QTest::newRow("information program instead of the game")
         << release << flags([](ConfRunFlags &f) { f.startsInformationProgram = true; })
         << mounts + QStringList {"cd QUEST"} + toolboxMount
@@ -1360,18 +1371,20 @@ AutoexecCase longOwnLines(int length)
 void TestAutoexec::longSectionMovesOwnLinesIntoBatchFile()
 {
     const Written w = write(longOwnLines(120));
+    // The batch drive is mounted by the path of MOUNT (DOS is on drive C, where a game's
+    // MOUNT.BAT would answer "mount"); secure mode, which the preference switches on before the
+    // game's own lines, goes on before the batch file, and DOSBox would refuse to let the batch
+    // drive go after it.
     QCOMPARE(w.lines,
              (QStringList {"mount c \"/home/ann/Games\"", "C:", "cd QUEST",
-                           "mount x \"/home/ann/.local/share/Configurations/Quest\"",
-                           "call x:\\MVAUTOEX.BAT", "call QUEST.EXE", "call exit"}));
-    // Secure mode goes on inside the batch file, before the first own line; DOSBox would refuse
-    // to let the batch drive go after it.
+                           "z:\\mount.com x \"/home/ann/.local/share/Configurations/Quest\"",
+                           "z:\\config.com -securemode", "call x:\\MVAUTOEX.BAT", "call QUEST.EXE",
+                           "call exit"}));
     const QStringList batch = w.conf.batchFile.split(QStringLiteral("\r\n"));
-    QCOMPARE(batch.size(), 33);
+    QCOMPARE(batch.size(), 32);
     QVERIFY(batch.last().isEmpty());
-    QCOMPARE(batch.at(0), QStringLiteral("z:\\config.com -securemode"));
-    QVERIFY(batch.at(1).startsWith(QLatin1String("echo 0 xxx")));
-    QVERIFY(batch.at(31).startsWith(QLatin1String("echo 30 xxx")));
+    QVERIFY(batch.at(0).startsWith(QLatin1String("echo 0 xxx")));
+    QVERIFY(batch.at(30).startsWith(QLatin1String("echo 30 xxx")));
     QVERIFY(!w.conf.batchFile.contains(QLatin1String("\n\n")));
     QVERIFY(w.conf.problems.isEmpty());
 
@@ -1387,9 +1400,10 @@ void TestAutoexec::longSectionMovesOwnLinesIntoBatchFile()
     AutoexecCase open = longOwnLines(120);
     open.env = [](ConfEnvironment &e) { e.Securemode = false; };
     const Written unmounted = write(open);
-    QCOMPARE(unmounted.lines.mid(4),
-             (QStringList {"call x:\\MVAUTOEX.BAT", "mount -u x", "z:\\config.com -securemode",
-                           "call QUEST.EXE", "call exit"}));
+    QCOMPARE(unmounted.lines.mid(3),
+             (QStringList {"z:\\mount.com x \"/home/ann/.local/share/Configurations/Quest\"",
+                           "call x:\\MVAUTOEX.BAT", "z:\\mount.com -u x",
+                           "z:\\config.com -securemode", "call QUEST.EXE", "call exit"}));
 }
 
 void TestAutoexec::veryLongSectionMovesEveryDriveCommand()
@@ -1453,7 +1467,7 @@ void TestAutoexec::writerWritesBatchFileBesideConfiguration()
     QVERIFY2(result.ok(), qPrintable(result.errorText));
     const QString folder = dir.filePath(QStringLiteral("Configurations/Quest"));
     const QString conf = readFile(folder + QStringLiteral("/Quest.conf"));
-    QVERIFY(conf.contains(QStringLiteral("mount x \"") + folder + QStringLiteral("\"\n")));
+    QVERIFY(conf.contains(QStringLiteral("z:\\mount.com x \"") + folder + QStringLiteral("\"\n")));
     QVERIFY(conf.contains(QStringLiteral("call x:\\MVAUTOEX.BAT\n")));
     const QString batch = readFile(folder + QStringLiteral("/MVAUTOEX.BAT"));
     QVERIFY(batch.startsWith(QStringLiteral("echo 0 ")));
@@ -1583,4 +1597,93 @@ void TestAutoexec::ownInformationProgramStandsInForTolbrek()
 }
 
 MV_TEST_MAIN(TestAutoexec)
+// DOSBox's shell looks for a command that is a program of its own drive in the current folder
+// first: a game's MOUNT.BAT answers "mount", on Staging an ATTRIB.BAT "attrib". Such a line starts
+// the game's file, so secure mode goes on before it; where the folder is not known, it may.
+void TestAutoexec::answerableCommandsStartGameFiles_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<QString>("file"); // in the game folder, where the own lines begin
+    QTest::addColumn<QStringList>("own");
+    QTest::addColumn<QStringList>("expected"); // after "cd QUEST", <S> the secure-mode line
+    QTest::addColumn<int>("told");
+    const EmulatorFacts release = conftest::dosbox074();
+    const QStringList start = {"<S>", "call QUEST.EXE", "call exit"};
+    QTest::newRow("a MOUNT.BAT answers mount")
+        << release << "MOUNT.BAT" << QStringList {"mount e \"/games/data\""} << start << 1;
+    QTest::newRow("a mount.exe in small letters")
+        << release << "mount.exe" << QStringList {"mount e \"/games/data\""} << start << 1;
+    QTest::newRow("an IMGMOUNT.COM answers imgmount")
+        << release << "IMGMOUNT.COM" << QStringList {"imgmount d \"/games/cd.iso\" -t iso"} << start
+        << 1;
+    QTest::newRow("no such file: DOSBox's MOUNT runs")
+        << release << "GAME.BAT" << QStringList {"mount e \"/games/data\""}
+        << QStringList {"mount e \"/games/data\""} + start << 0;
+    QTest::newRow("after a change of folder the folder is not known")
+        << release << "GAME.BAT" << QStringList {"cd SUB", "mount e \"/games/data\""}
+        << QStringList {"cd SUB"} + start << 1;
+    QTest::newRow("after a line that writes a file")
+        << release << "GAME.BAT" << QStringList {"echo x> x.txt", "mount e \"/games/data\""}
+        << QStringList {"echo x> x.txt"} + start << 1;
+    QTest::newRow("mount alone still lists the drives after secure mode")
+        << release << "MOUNT.BAT" << QStringList {"mount"}
+        << QStringList {"<S>", "mount", "call QUEST.EXE", "call exit"} << 0;
+    QTest::newRow("attrib is the shell's own on 0.74")
+        << release << "ATTRIB.BAT" << QStringList {"attrib"} << QStringList {"attrib"} + start << 0;
+    QTest::newRow("attrib is a program on Staging")
+        << conftest::staging080() << "ATTRIB.BAT" << QStringList {"attrib"}
+        << QStringList {"<S>", "attrib", "call QUEST.EXE", "call exit"} << 0;
+    QTest::newRow("choice is a program on Staging")
+        << conftest::staging080() << "choice.com" << QStringList {"choice"}
+        << QStringList {"<S>", "choice", "call QUEST.EXE", "call exit"} << 0;
+    QTest::newRow("delete is a program on DOSBox-X")
+        << conftest::dosboxX2022() << "DELETE.BAT" << QStringList {"delete x.txt"}
+        << QStringList {"<S>", "delete x.txt", "call QUEST.EXE", "call exit"} << 0;
+    QTest::newRow("delete without the file on DOSBox-X")
+        << conftest::dosboxX2022() << "GAME.BAT" << QStringList {"delete x.txt"}
+        << QStringList {"delete x.txt"} + start << 0;
+}
+
+void TestAutoexec::answerableCommandsStartGameFiles()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(QString, file);
+    QFETCH(QStringList, own);
+    QFETCH(QStringList, expected);
+    QFETCH(int, told);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString folder = home.filePath(QStringLiteral("Games/QUEST"));
+    QVERIFY(makeFolder(folder));
+    QVERIFY(mvtest::writeFile(folder + QLatin1Char('/') + file, "@echo off\r\n"));
+    AutoexecCase c;
+    c.game = [own](GameSlot &s) {
+        for (qsizetype i = 0; i < own.size(); ++i)
+            s.Autoexec[std::size_t(i)] = own.at(i);
+    };
+    c.env = [&home](ConfEnvironment &e) { e.home = home.path(); };
+    c.flags = [&home](ConfRunFlags &f) {
+        f.Mountlinestr = {"mount c \"" + home.filePath(QStringLiteral("Games")) + "\"", "C:"};
+    };
+    const Written w = write(c, emulator);
+    const QString secure = core::secureModeCommand(emulator, QStringLiteral("z"));
+    QStringList wanted = QStringList {"cd QUEST"} + expected;
+    wanted.replaceInStrings(QStringLiteral("<S>"), secure);
+    QCOMPARE(w.lines.mid(2), wanted);
+    QCOMPARE(w.conf.problems.size(), told);
+    if (told > 0)
+        QVERIFY2(w.conf.problems.first().contains(QLatin1String("in place of DOSBox's own")),
+                 qPrintable(w.conf.problems.first()));
+
+    // Where drive C is a disk image, nothing tells what its folder holds.
+    if (own.first().startsWith(QLatin1String("mount e")) && told == 0) {
+        c.flags = [](ConfRunFlags &f) {
+            f.Mountlinestr = {"imgmount c \"/games/dos.img\" -t hdd -fs fat", "C:"};
+        };
+        const Written image = write(c, emulator);
+        QVERIFY(!image.lines.contains(own.first()));
+        QCOMPARE(image.conf.problems.size(), 1);
+    }
+}
+
 #include "tst_autoexec.moc"

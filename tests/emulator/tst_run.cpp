@@ -452,13 +452,14 @@ private Q_SLOTS:
         QStringList expected;
         if (include)
             expected << "-c"
-                     << "mount c \"" + QString(folder).replace("%", "%%") + "\""
-                     << "-c"
-                     << "c:";
+                     << "mount c \"" + QString(folder).replace("%", "%%") + "\"";
         expected << "-c"
                  << "keyboardlayout=auto"
                  << "-machine"
                  << "svga_s3";
+        if (include)
+            expected << "-c"
+                     << "c:";
         QCOMPARE(r.args, expected);
     }
 
@@ -534,27 +535,34 @@ private Q_SLOTS:
 
         const Recorded r = runAndRecord([] { return runPlainDosbox(); });
         QVERIFY(r.ok);
-        QStringList args {"-c", "mount c \"" + base + "\"", "-c", "c:"};
+        // DOS changes to drive C after the other drives are mounted.
+        QStringList args {"-c", "mount c \"" + base + "\""};
         if (!expected.isEmpty())
             args << "-c" << QString(expected).replace("<R>", ram);
         args << "-c"
              << "keyboardlayout=auto"
              << "-machine"
-             << "svga_s3";
+             << "svga_s3"
+             << "-c"
+             << "c:";
         QCOMPARE(r.args, args);
         QCOMPARE(m_sink->messages.size(), told ? 1 : 0);
 
-        // The program that is not listed gets it after its drive C.
+        // The program that is not listed gets it after its drive C, before DOS changes to it.
         App.Games[0].PathToGameFldr = base;
         App.Games[0].GameExefile = QStringLiteral("GAME.EXE");
         const Recorded n = runAndRecord([] { return runUnlistedProgram(); });
         QVERIFY(n.ok);
-        args = QStringList {"-c", "mount c \"" + base + "\"", "-c", "c:"};
+        args = QStringList {"-c", "mount c \"" + base + "\""};
         if (!expected.isEmpty())
             args << "-c" << QString(expected).replace("<R>", ram);
-        args << "-machine"
+        args << "-c"
+             << "c:"
+             << "-machine"
              << "svga_s3"
              << "-noautoexec"
+             << "-c"
+             << "z:\\config.com -securemode"
              << "-c"
              << "call GAME.EXE";
         QCOMPARE(n.args, args);
@@ -596,31 +604,56 @@ private Q_SLOTS:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QStringList>("expected"); // <F>: the folder's full path, as DOS reads it
 
-        QTest::newRow("program")
-            << "DOS/GAME"
-            << "GAME.EXE"
-            << ""
-            << "svga_s3" << 0 << false << false << "74"
-            << QStringList {"-c",      "mount c \"<F>\"", "-c", "c:",           "-machine",
-                            "svga_s3", "-noautoexec",     "-c", "call GAME.EXE"};
-        QTest::newRow("parameter")
-            << "DOS/GAME"
-            << "GAME.EXE"
-            << "/NOSOUND"
-            << "svga_s3" << 0 << false << false << "74"
-            << QStringList {
-                   "-c", "mount c \"<F>\"",       "-c", "c:", "-machine", "svga_s3", "-noautoexec",
-                   "-c", "call GAME.EXE /NOSOUND"};
+        QTest::newRow("program") << "DOS/GAME"
+                                 << "GAME.EXE"
+                                 << ""
+                                 << "svga_s3" << 0 << false << false << "74"
+                                 << QStringList {"-c",
+                                                 "mount c \"<F>\"",
+                                                 "-c",
+                                                 "c:",
+                                                 "-machine",
+                                                 "svga_s3",
+                                                 "-noautoexec",
+                                                 "-c",
+                                                 "z:\\config.com -securemode",
+                                                 "-c",
+                                                 "call GAME.EXE"};
+        QTest::newRow("parameter") << "DOS/GAME"
+                                   << "GAME.EXE"
+                                   << "/NOSOUND"
+                                   << "svga_s3" << 0 << false << false << "74"
+                                   << QStringList {"-c",
+                                                   "mount c \"<F>\"",
+                                                   "-c",
+                                                   "c:",
+                                                   "-machine",
+                                                   "svga_s3",
+                                                   "-noautoexec",
+                                                   "-c",
+                                                   "z:\\config.com -securemode",
+                                                   "-c",
+                                                   "call GAME.EXE /NOSOUND"};
         QTest::newRow("frame skip, secure mode, key mapper")
             << "DOS/GAME"
             << "GAME.EXE"
             << ""
-            << "vga" << 3 << true
-            << true << "74" << QStringList {"-c",           "mount c \"<F>\"", "-c",
-                                            "c:",           "-machine",        "vgaonly",
-                                            "-c",           "Frameskip=3",     "-securemode",
-                                            "-startmapper", "-noautoexec",     "-c",
-                                            "call GAME.EXE"};
+            << "vga" << 3 << true << true << "74"
+            << QStringList {"-c",
+                            "mount c \"<F>\"",
+                            "-c",
+                            "c:",
+                            "-machine",
+                            "vgaonly",
+                            "-c",
+                            "Frameskip=3",
+                            "-securemode",
+                            "-startmapper",
+                            "-noautoexec",
+                            "-c",
+                            "z:\\config.com -securemode",
+                            "-c",
+                            "call GAME.EXE"};
         QTest::newRow("0.72 has no secure mode")
             << "DOS/GAME"
             << "GAME.EXE"
@@ -632,9 +665,15 @@ private Q_SLOTS:
             << "DOS/GAME"
             << "RUN.BAT"
             << ""
-            << "" << 0 << false << false << "74"
-            << QStringList {"-c", "mount c \"<F>\"", "-c", "c:", "-noautoexec",
-                            "-c", "call RUN.BAT"};
+            << "" << 0 << false << false << "74" << QStringList {"-c",
+                                                                 "mount c \"<F>\"",
+                                                                 "-c",
+                                                                 "c:",
+                                                                 "-noautoexec",
+                                                                 "-c",
+                                                                 "z:\\config.com -securemode",
+                                                                 "-c",
+                                                                 "call RUN.BAT"};
         QTest::newRow("blanks, quotes, $, backquotes, ; and letters of other languages")
             << "Spiele für DOS/it's $HOME `ls`; 100%"
             << "GAME.EXE"
@@ -647,6 +686,8 @@ private Q_SLOTS:
                             "-machine",
                             "svga_s3",
                             "-noautoexec",
+                            "-c",
+                            "z:\\config.com -securemode",
                             "-c",
                             "call GAME.EXE 50%% \"x\" $y"};
     }
@@ -807,7 +848,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mapper");
         QTest::addColumn<QStringList>("expected"); // <F>: the program's folder
 
-        // Secure mode goes on right before the program; the preference gives it from the start.
+        // Secure mode goes on right before the program, also with the preference: "-securemode"
+        // acts only after the "-c" commands.
         QTest::newRow("0.74")
             << "74" << false << false
             << QStringList {
@@ -822,11 +864,19 @@ private Q_SLOTS:
             << "65" << false << false << QStringList {"-noautoexec", "-c", "mount c \"<F>\"", "-c",
                                                       "c:",          "-c", "call FOO.EXE"};
         QTest::newRow("secure mode and key mapper")
-            << "74" << true << true
-            << QStringList {
-                   "-startmapper", "-securemode",     "-noautoexec", "-c", "keyboardlayout=auto",
-                   "-c",           "mount c \"<F>\"", "-c",          "c:", "-c",
-                   "call FOO.EXE"};
+            << "74" << true << true << QStringList {"-startmapper",
+                                                    "-securemode",
+                                                    "-noautoexec",
+                                                    "-c",
+                                                    "keyboardlayout=auto",
+                                                    "-c",
+                                                    "mount c \"<F>\"",
+                                                    "-c",
+                                                    "c:",
+                                                    "-c",
+                                                    "z:\\config.com -securemode",
+                                                    "-c",
+                                                    "call FOO.EXE"};
     }
 
     void openedProgram()
@@ -885,9 +935,8 @@ private Q_SLOTS:
         QVERIFY(r.ok);
         QCOMPARE(r.args,
                  (QStringList {"-noautoexec", "-c", "keyboardlayout=auto", "-c",
-                               "mount c \"" + folder + "\"", "-c", "c:", "-c",
-                               "mount t \"" + toolbox + "\"", "-c", "z:\\config.com -securemode",
-                               "-c", started}));
+                               "mount c \"" + folder + "\"", "-c", "mount t \"" + toolbox + "\"",
+                               "-c", "c:", "-c", "z:\\config.com -securemode", "-c", started}));
     }
 
     void testMountCommandsAddTheGamesDrives()
@@ -1057,7 +1106,8 @@ private Q_SLOTS:
         QString text = QString::fromUtf8(mvtest::fileBytes(conf));
         QVERIFY2(text.contains(QStringLiteral("imgmount e \"") + images + "/game.iso\""),
                  qPrintable(text));
-        QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
+        // On the game's drive the listing names DOSBox's MOUNT by its path.
+        QVERIFY2(text.endsWith(QStringLiteral("\nz:\\mount.com\npause\nexit\n")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("call KEEN.EXE")), qPrintable(text));
 
         r = runAndRecord(

@@ -814,6 +814,30 @@ private Q_SLOTS:
                                                << "/home/ann/.ssh";
         QTest::newRow("redirection before the folder") << "mount e > nul /etc"
                                                        << "/etc";
+        // The batch reader drops a "%" that no second one closes.
+        QTest::newRow("lone percent inside a folder") << "mount e /e%tc"
+                                                      << "/etc";
+        QTest::newRow("lone percent after a folder") << "mount e /etc%"
+                                                     << "/etc";
+        QTest::newRow("lone percent after the home") << "mount e ~/%"
+                                                     << "/home/ann";
+        QTest::newRow("lone percent in the keys") << "imgmount a \"~/.s%sh/keys.img\" -t floppy"
+                                                  << "/home/ann/.ssh";
+        QTest::newRow("an unset variable is nothing") << "mount e /e%X%tc"
+                                                      << "/etc";
+        // MOUNT unmounts only the word after "-u"; a last "-u" is no switch, and the line mounts.
+        QTest::newRow("last unmount switch") << "mount e /etc -u"
+                                             << "/etc";
+        QTest::newRow("last unmount switch in capitals") << "mount e \"/etc\" -U"
+                                                         << "/etc";
+        QTest::newRow("last unmount switch of the root") << "mount e / -u"
+                                                         << "/";
+        QTest::newRow("last unmount switch of an image") << "imgmount a /etc/a.img -u"
+                                                         << "/etc";
+        QTest::newRow("unmount switch with a word after it") << "mount e /etc -u e"
+                                                             << "";
+        QTest::newRow("boot has no unmount switch") << "boot /etc/a.img -u"
+                                                    << "/etc";
     }
 
     void guard()
@@ -837,6 +861,9 @@ private Q_SLOTS:
         QCOMPARE(refusedMountLine("mount c \"" + data + "/Configurations/Keen\"", kHome),
                  data + "/Configurations");
         QCOMPARE(refusedMountLine("mount t \"" + data + "/Toolbox\"", kHome), QString());
+        // The batch reader drops a lone "%" written into the path.
+        QCOMPARE(refusedMountLine("mount c \"" + data.left(2) + "%" + data.mid(2) + "\"", kHome),
+                 data);
     }
 
     // The system opens "link/.." as the folder above the link's target; a link inside a mounted
@@ -988,6 +1015,55 @@ private Q_SLOTS:
             << QStringList {"echo x | mount e /games"} << QStringList {""} << 1;
         QTest::newRow("mount piped")
             << QStringList {"mount e /games | more"} << QStringList {""} << 1;
+        // A lone "%" is dropped, also after a variable's value.
+        QTest::newRow("lone percent after a variable")
+            << QStringList {"set P=/e", "mount e %P%%tc"} << QStringList {"set P=/e", ""} << 1;
+        QTest::newRow("lone percent inside a folder")
+            << QStringList {"mount e /e%tc"} << QStringList {""} << 1;
+        QTest::newRow("last unmount switch")
+            << QStringList {"mount e /etc -u", "mount -u e"} << QStringList {"", "mount -u e"} << 1;
+        // The configuration file gets the line as the clean-up of a line gives it: a control
+        // character goes, a vertical tab, a form feed or a line separator becomes a blank.
+        QTest::newRow("control character inside a folder")
+            << QStringList {QStringLiteral("mount e /e\u0001tc")} << QStringList {""} << 1;
+        QTest::newRow("delete character inside a folder")
+            << QStringList {QStringLiteral("mount e /e\u007ftc")} << QStringList {""} << 1;
+        QTest::newRow("vertical tab as a blank")
+            << QStringList {QStringLiteral("mount\u000be\u000b/etc")} << QStringList {""} << 1;
+        QTest::newRow("form feed as a blank")
+            << QStringList {QStringLiteral("mount e\u000c/etc")} << QStringList {""} << 1;
+        QTest::newRow("next line as a blank")
+            << QStringList {QStringLiteral("mount e\u0085/etc")} << QStringList {""} << 1;
+        QTest::newRow("line separator as a blank")
+            << QStringList {QStringLiteral("mount e\u2028/etc")} << QStringList {""} << 1;
+        QTest::newRow("a kept line comes out cleaned")
+            << QStringList {QStringLiteral("echo a\u000bb")} << QStringList {"echo a b"} << 0;
+        // DOSBox's reader of the configuration file would start a section there.
+        QTest::newRow("section of the configuration file")
+            << QStringList {"[parallel]", "parallel2=file file:/home/ann/x", "echo ok"}
+            << QStringList {"", "", "echo ok"} << 2;
+        QTest::newRow("section after blanks")
+            << QStringList {"  [sdl]", "echo [ok]"} << QStringList {"", "echo [ok]"} << 1;
+        // A setting that names a folder or a file of the computer.
+        QTest::newRow("captures set")
+            << QStringList {"config -set \"dosbox captures=/home/ann\""} << QStringList {""} << 1;
+        QTest::newRow("key-mapper file set")
+            << QStringList {"CONFIG -SET sdl mapperfile /home/ann/x.map"} << QStringList {""} << 1;
+        QTest::newRow("language set by its property")
+            << QStringList {"z:\\config.com -setprop language=/home/ann/x.lng"} << QStringList {""}
+            << 1;
+        QTest::newRow("sound font set")
+            << QStringList {"config -set fluidsynth soundfont=/home/ann/x.sf2"} << QStringList {""}
+            << 1;
+        QTest::newRow("captures as a command")
+            << QStringList {"captures=/home/ann/.ssh", "Mapperfile /home/ann/x.map"}
+            << QStringList {"", ""} << 2;
+        QTest::newRow("cycles set") << QStringList {"config -set cpu cycles=20000"}
+                                    << QStringList {"config -set cpu cycles=20000"} << 0;
+        // DOSBox 0.74 drops a line that starts with "%" as it reads the file; DOSBox-X runs it.
+        QTest::newRow("set in a line the reader may drop")
+            << QStringList {"set P=/etc", "set S=set", "%S% P=/games", "mount e %P%"}
+            << QStringList {"set P=/etc", "set S=set", "%S% P=/games", ""} << 1;
     }
 
     void guardExpandsVariables()
@@ -1001,6 +1077,33 @@ private Q_SLOTS:
         const QStringList autoexec = guardSystemLocations(w.state, w.game, kHome);
         QCOMPARE(autoexec.mid(0, kept.size()), kept);
         QCOMPARE(w.state.problems.size(), told);
+    }
+
+    // Which lines are drive commands, and which of them secure mode refuses, however they stand.
+    void driveCommandsAndSecureMode_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("driveCommand");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("mount") << "mount e /games" << true << true;
+        QTest::newRow("mount alone lists the drives") << "mount" << true << false;
+        QTest::newRow("call mount") << "call mount e /games" << true << true;
+        QTest::newRow("call mount alone") << "CALL mount" << true << false;
+        QTest::newRow("lh imgmount") << "lh imgmount d /games/cd.iso -t iso" << true << true;
+        QTest::newRow("loadhigh boot") << "loadhigh boot -l a" << true << true;
+        QTest::newRow("loadhigh mount alone") << "LOADHIGH mount" << true << false;
+        QTest::newRow("call of a game's batch") << "call setup.bat" << false << false;
+        QTest::newRow("lh of a game's program") << "lh keen.exe" << false << false;
+        QTest::newRow("change of drive") << "D:" << true << false;
+    }
+
+    void driveCommandsAndSecureMode()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, driveCommand);
+        QFETCH(bool, refused);
+        QCOMPARE(isDriveCommand(line), driveCommand);
+        QCOMPARE(secureModeRefuses(line), refused);
     }
 
     void guardLeavesStoredLinesAlone()

@@ -42,6 +42,11 @@ QString leftOutReasonText(const mounting::LeftOutLine &line, const QString &syst
     case mounting::LeftOutReason::ReachesEmulatorDrive:
         return tr("it reaches DOSBox's own drive %1: or one of its drive programs")
             .arg(systemDrive.isEmpty() ? QStringLiteral("Z") : systemDrive.toUpper());
+    case mounting::LeftOutReason::OpensSection:
+        return tr("DOSBox would read it as the start of another section of its configuration "
+                  "file");
+    case mounting::LeftOutReason::SetsHostPath:
+        return tr("it would have DOSBox take a folder or file of this computer for a setting");
     }
     return {};
 }
