@@ -61,14 +61,14 @@ CommandLine anotherGameCommandLine()
         addCommands(line, mountCommands(scratch.lines));
         tellMountProblems(scratch.problems);
     }
-    // Every drive is mounted while DOS is on the emulator's own drive: on drive C a MOUNT.BAT of
-    // the game would answer "mount".
+    // Every drive is mounted and every setting given while DOS is on the emulator's own drive: on
+    // drive C a MOUNT.BAT or CONFIG.BAT of the game would answer them.
+    addCommand(line, frameskipCommand(facts, slot.frameskip));
     addCommand(line, QStringLiteral("c:"));
 
     const QString machine = machineArgument(slot.machinetype.toString(), facts);
     if (!machine.isEmpty())
         line.arguments << QStringLiteral("-machine") << machine;
-    addCommand(line, frameskipCommand(facts, slot.frameskip));
     if (core::takesSecureMode(App.vv) && App.Securemode)
         line.arguments << QStringLiteral("-securemode");
     if (slot.startmapper)

@@ -1282,17 +1282,9 @@ private slots:
             QVERIFY2(run, qPrintable(why));
             QVERIFY(writeFile(marker, fileText(gameMarker).toUtf8()));
         } else if (route == QLatin1String("Run DOSBox")) {
-            // The run's last command meets a batch file of drive C that passes it on: DOSBox-X's
-            // frame skip command, the others' keyboard command (their frame skip follows it and
-            // is read back by the unlisted route).
-            if (dosboxX)
-                QVERIFY(writeFile(folder + QStringLiteral("/CONFIG.BAT"),
-                                  "@echo off\r\nz:\\system\\config.com %1 %2 %3=%4\r\n"
-                                  "z:\\system\\config.com -get render frameskip> C:\\FS.TXT\r\n"
-                                  "echo RAN> C:\\MARKER.TXT\r\nexit\r\n"));
-            else
-                QVERIFY(writeFile(folder + QStringLiteral("/KEYB.BAT"),
-                                  "@echo off\r\necho RAN> C:\\MARKER.TXT\r\nexit\r\n"));
+            // A plain run ends at drive C's prompt: its own commands are DOSBox's programs by
+            // their path, which no file of drive C can answer. It is seen running there, with
+            // its frame skip on its command line in the fork's own form.
             chooseMenuItem("FileRunDosboxMenu");
             if (QTest::currentTestFailed())
                 return;
@@ -1314,10 +1306,9 @@ private slots:
             press(dialog, QStringLiteral("OKButton0"));
         } else if (route == QLatin1String("unlisted program")) {
             QByteArray program = "@echo off\r\n";
-            if (dosboxX)
+            // The program runs in secure mode, where CONFIG reads settings but writes no file.
+            if (!staging)
                 program += "config -get render frameskip> FS.TXT\r\n";
-            else if (!staging)
-                program += "config -writeconf " + QFile::encodeName(frameskip) + "\r\n";
             program += ran + "exit\r\n";
             QVERIFY(writeFile(folder + QStringLiteral("/PROG.BAT"), program));
             chooseMenuItem("AnotherGameMenu");
@@ -1370,7 +1361,18 @@ private slots:
                                : staging ? realFork(Fork::Staging)
                                          : realDosbox())
                      .canonicalFilePath());
-        if (route == QLatin1String("opened image")) {
+        if (route == QLatin1String("Run DOSBox")) {
+            if (!staging)
+                QVERIFY2(run->commandLine().arguments.join(u'\n').contains(
+                             dosboxX ? QLatin1String("-set render frameskip=5")
+                                     : QLatin1String("frameskip=5"),
+                             Qt::CaseInsensitive),
+                         qPrintable(run->commandLine().arguments.join(u' ')));
+            QTest::qWait(3000);
+            QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
+            quitRunningEmulators();
+            QVERIFY(waitForEnd(run, 10000));
+        } else if (route == QLatin1String("opened image")) {
             QVERIFY2(
                 run->commandLine().arguments.contains(QStringLiteral("mount c \"%1\"").arg(folder)),
                 qPrintable(run->commandLine().arguments.join(u' ')));
@@ -1386,13 +1388,8 @@ private slots:
         QVERIFY2(!run->output().contains(QLatin1String("You have not selected a valid path")),
                  qPrintable(run->output().right(2000)));
         QVERIFY2(run->output().size() < 200000, qPrintable(run->output().right(2000)));
-        if (route == QLatin1String("Run DOSBox") || route == QLatin1String("unlisted program")) {
-            if (dosboxX)
-                QCOMPARE(readDosFile(frameskip).trimmed(), QStringLiteral("5"));
-            else if (!staging && route == QLatin1String("unlisted program"))
-                QVERIFY2(fileText(frameskip).contains(QLatin1String("frameskip=5")),
-                         qPrintable(fileText(frameskip)));
-        }
+        if (route == QLatin1String("unlisted program") && !staging)
+            QCOMPARE(readDosFile(frameskip).trimmed(), QStringLiteral("5"));
         QVERIFY2(forkComplaints(run->output()).isEmpty(), qPrintable(run->output().right(3000)));
         QVERIFY2(m_program->sink.messages.isEmpty(),
                  qPrintable(m_program->sink.messages.join(u'\n')));

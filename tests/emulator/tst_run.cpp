@@ -327,8 +327,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("version");
         QTest::addColumn<bool>("unlisted");
         QTest::addColumn<QStringList>("expected"); // <F>: the program's folder
-        const QStringList unlistedStart = {"-c", "mount c \"<F>\"", "-c", "c:"};
-        const QStringList unlistedEnd = {"-noautoexec", "-c", "call GAME.BAT"};
+        const QStringList unlistedStart = {"-c", "mount c \"<F>\""};
+        const QStringList driveC = {"-c", "c:", "-noautoexec", "-c"};
+        const QStringList unlistedEnd = {"-c", "call GAME.BAT"};
         QTest::newRow("0.74, Run DOSBox")
             << "DOSBox"
             << "74" << false << QStringList {"-c", "keyboardlayout=auto", "-c", "Frameskip=5"};
@@ -340,17 +341,19 @@ private Q_SLOTS:
         QTest::newRow("Staging 0.80, Run DOSBox")
             << "Staging"
             << "80.1" << false << QStringList {"-c", "keyboardlayout=auto"};
-        QTest::newRow("0.74, unlisted program")
-            << "DOSBox"
-            << "74" << true << unlistedStart + QStringList {"-c", "Frameskip=5"} + unlistedEnd;
-        QTest::newRow("DOSBox-X, unlisted program")
-            << "DbxExec"
-            << "2023.03.31" << true
-            << QStringList {"-nopromptfolder"} + unlistedStart
-                + QStringList {"-c", "config -set render frameskip=5"} + unlistedEnd;
+        QTest::newRow("0.74, unlisted program") << "DOSBox"
+                                                << "74" << true
+                                                << unlistedStart + QStringList {"-c", "Frameskip=5"}
+                + driveC + QStringList {"z:\\config.com -securemode"} + unlistedEnd;
+        QTest::newRow("DOSBox-X, unlisted program") << "DbxExec"
+                                                    << "2023.03.31" << true
+                                                    << QStringList {"-nopromptfolder"}
+                + unlistedStart + QStringList {"-c", "config -set render frameskip=5"} + driveC
+                + QStringList {"z:\\system\\config.com -securemode"} + unlistedEnd;
         QTest::newRow("Staging 0.80, unlisted program")
             << "Staging"
-            << "80.1" << true << unlistedStart + unlistedEnd;
+            << "80.1" << true
+            << unlistedStart + driveC + QStringList {"z:\\config.com -securemode"} + unlistedEnd;
     }
 
     void commandLineRoutesOnEachEmulator()
@@ -642,11 +645,11 @@ private Q_SLOTS:
             << QStringList {"-c",
                             "mount c \"<F>\"",
                             "-c",
+                            "Frameskip=3",
+                            "-c",
                             "c:",
                             "-machine",
                             "vgaonly",
-                            "-c",
-                            "Frameskip=3",
                             "-securemode",
                             "-startmapper",
                             "-noautoexec",

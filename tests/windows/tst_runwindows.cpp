@@ -223,11 +223,18 @@ private Q_SLOTS:
         const QStringList args = recordedArguments(m_record);
         const int at = int(args.indexOf(QStringLiteral("-machine")));
         QVERIFY2(at > 0, qPrintable(args.join(' ')));
-        QCOMPARE(args.mid(at, machine.size()), machine);
+        QCOMPARE(args.mid(at, 2), machine.mid(0, 2));
         QCOMPARE(
-            args.mid(0, 4),
-            (QStringList {"-c", "mount c \"" + QDir::homePath() + QStringLiteral("/My Game ü\""),
-                          "-c", "c:"}));
+            args.mid(0, 2),
+            (QStringList {"-c", "mount c \"" + QDir::homePath() + QStringLiteral("/My Game ü\"")}));
+        // The frame skip is set while DOS is still on the emulator's own drive, where no file of
+        // the program's folder can answer it.
+        const qsizetype driveC = args.indexOf(QStringLiteral("c:"));
+        QVERIFY2(driveC > 0, qPrintable(args.join(' ')));
+        if (machine.size() > 2) {
+            const qsizetype frameSkip = args.indexOf(machine.at(3));
+            QVERIFY2(frameSkip > 0 && frameSkip < driveC, qPrintable(args.join(' ')));
+        }
         const QString call = QStringLiteral("call ") + called
             + (parameters.isEmpty() ? QString() : QLatin1Char(' ') + parameters);
         QCOMPARE(args.last(), call);
