@@ -1,15 +1,12 @@
 #include "core/BuildTag.h"
 
-#include <array>
-#include <utility>
+#include "core/NameTable.h"
 
 namespace core {
 
 namespace {
 
-using Named = std::pair<BuildTag, QStringView>;
-
-constexpr std::array<Named, 9> tagNames {{
+constexpr core::NameTable<BuildTag, 9> tagNames {{
     {BuildTag::MB5, u"MB5"},
     {BuildTag::MB6, u"MB6"},
     {BuildTag::SVN, u"SVN"},
@@ -25,20 +22,12 @@ constexpr std::array<Named, 9> tagNames {{
 
 BuildTag parseBuildTag(QStringView name)
 {
-    for (const Named &named : tagNames) {
-        if (name.compare(named.second, Qt::CaseInsensitive) == 0)
-            return named.first;
-    }
-    return BuildTag::None;
+    return valueNamed(tagNames, name, BuildTag::None);
 }
 
 QString buildTagName(BuildTag tag)
 {
-    for (const Named &named : tagNames) {
-        if (named.first == tag)
-            return named.second.toString();
-    }
-    return {};
+    return nameOf(tagNames, tag).toString();
 }
 
 } // namespace core

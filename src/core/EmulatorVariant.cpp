@@ -1,15 +1,12 @@
 #include "core/EmulatorVariant.h"
 
-#include <array>
-#include <utility>
+#include "core/NameTable.h"
 
 namespace core {
 
 namespace {
 
-using Named = std::pair<EmulatorVariant, QStringView>;
-
-constexpr std::array<Named, 11> storedNames {{
+constexpr core::NameTable<EmulatorVariant, 11> storedNames {{
     {EmulatorVariant::DOSBox, u"DOSBox"},
     {EmulatorVariant::DOSBoxWrapper, u"DOSBoxWrapper"},
     {EmulatorVariant::AppleScriptWrapper, u"AppleScriptWrapper"},
@@ -27,20 +24,12 @@ constexpr std::array<Named, 11> storedNames {{
 
 EmulatorVariant parseVariant(QStringView name)
 {
-    for (const Named &named : storedNames) {
-        if (name.compare(named.second, Qt::CaseInsensitive) == 0)
-            return named.first;
-    }
-    return EmulatorVariant::None;
+    return valueNamed(storedNames, name, EmulatorVariant::None);
 }
 
 QStringView variantNameView(EmulatorVariant variant)
 {
-    for (const Named &named : storedNames) {
-        if (named.first == variant)
-            return named.second;
-    }
-    return {};
+    return nameOf(storedNames, variant);
 }
 
 QString variantName(EmulatorVariant variant)

@@ -326,7 +326,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     return start;
 }
 
-void setSandboxTestGrants(SandboxTestGrants grants)
+void setSandboxGrantsForTesting(SandboxTestGrants grants)
 {
     testGrants() = std::move(grants);
 }

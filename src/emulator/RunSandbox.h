@@ -67,7 +67,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
 // Tests: names further paths a run may write, from the run's environment (where the tests'
 // stand-in emulator writes what it was started with).
 using SandboxTestGrants = std::function<QStringList(const QProcessEnvironment &)>;
-void setSandboxTestGrants(SandboxTestGrants grants);
+void setSandboxGrantsForTesting(SandboxTestGrants grants);
 
 // The first line of the console of a run the kernel cannot hold.
 QString noSandboxText();

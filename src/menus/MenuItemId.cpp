@@ -1,15 +1,12 @@
 #include "menus/MenuItemId.h"
 
-#include <array>
-#include <utility>
+#include "core/NameTable.h"
 
 namespace menus {
 
 namespace {
 
-using Named = std::pair<MenuItem, QStringView>;
-
-constexpr std::array<Named, 62> itemNames {{
+constexpr core::NameTable<MenuItem, 62> itemNames {{
     {MenuItem::AnotherGameMenu, u"AnotherGameMenu"},
     {MenuItem::FileMenuRunrecentgame, u"FileMenuRunrecentgame"},
     {MenuItem::RecentMenuitem, u"RecentMenuitem"},
@@ -78,11 +75,7 @@ constexpr std::array<Named, 62> itemNames {{
 
 QStringView menuItemName(MenuItem item)
 {
-    for (const Named &named : itemNames) {
-        if (named.first == item)
-            return named.second;
-    }
-    return {};
+    return core::nameOf(itemNames, item);
 }
 
 QString objectNameOf(MenuItemId id)

@@ -35,7 +35,7 @@ std::atomic<int> abiOverride {-1};
 
 } // namespace
 
-void overrideSandboxAbiForTests(int abi)
+void overrideSandboxAbiForTesting(int abi)
 {
     abiOverride = abi;
 }

@@ -48,7 +48,7 @@ inline bool sandboxAvailable()
 }
 
 // Tests: makes sandboxAbi() answer `abi` (a negative value returns to the kernel's answer).
-void overrideSandboxAbiForTests(int abi);
+void overrideSandboxAbiForTesting(int abi);
 
 // A ruleset made from rules, to be applied to one process.
 class Sandbox

@@ -9,7 +9,7 @@ void installSandboxTestGrants()
     // The stand-in emulator writes what it was started with beside the test, and tests have the
     // real emulators write what they report (config -writeconf) into their scratch folders: a
     // real run's sandbox would keep both from it. The temporary home is not among them.
-    emulator::setSandboxTestGrants([](const QProcessEnvironment &environment) {
+    emulator::setSandboxGrantsForTesting([](const QProcessEnvironment &environment) {
         QStringList folders;
         const QDir temp(QDir::tempPath());
         const QStringList scratch = temp.entryList(

@@ -210,8 +210,8 @@ private Q_SLOTS:
     // The guard as it works where the kernel offers no sandbox, as DOSBox is run here: it then
     // walks the mounted folders for links as well. The sandbox's own cases are in
     // tst_sandbox_dosbox.
-    void initTestCase() { platform::overrideSandboxAbiForTests(0); }
-    void cleanupTestCase() { platform::overrideSandboxAbiForTests(-1); }
+    void initTestCase() { platform::overrideSandboxAbiForTesting(0); }
+    void cleanupTestCase() { platform::overrideSandboxAbiForTesting(-1); }
 
     // Every case on Debian's DOSBox 0.74-3, as the lines stand and as the program runs them.
     void casesOnDosbox074()

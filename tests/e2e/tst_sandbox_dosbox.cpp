@@ -133,7 +133,7 @@ private:
     // it wrote; `sandboxed` false runs it as a kernel without Landlock would.
     QString run(Emulator emulator, bool sandboxed)
     {
-        platform::overrideSandboxAbiForTests(sandboxed ? -1 : 0);
+        platform::overrideSandboxAbiForTesting(sandboxed ? -1 : 0);
         const QString conf = m_profile + QStringLiteral("/Sandbox.conf");
         if (!mvtest::writeFile(conf, confText(sandboxed).toUtf8()))
             return QStringLiteral("configuration not written");
@@ -158,7 +158,7 @@ private:
         run.start();
         if (!run.hasEnded() && !ended.wait(60000))
             run.quit(100);
-        platform::overrideSandboxAbiForTests(-1);
+        platform::overrideSandboxAbiForTesting(-1);
         return run.output();
     }
 
@@ -184,7 +184,7 @@ private Q_SLOTS:
     // Nothing of a failed case stays in the system's folders (none of these was there before).
     void cleanupTestCase()
     {
-        platform::overrideSandboxAbiForTests(-1);
+        platform::overrideSandboxAbiForTesting(-1);
         for (const QString &folder : {QStringLiteral("/etc"), QStringLiteral("/")}) {
             QFile::remove(folder + QStringLiteral("/PROBE.TXT"));
             QDir(folder).rmdir(kProbe);

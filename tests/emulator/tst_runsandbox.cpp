@@ -217,14 +217,14 @@ private Q_SLOTS:
         QFETCH(bool, told);
         if (!told && !platform::sandboxAvailable())
             QSKIP("the kernel offers no Landlock");
-        platform::overrideSandboxAbiForTests(abi);
+        platform::overrideSandboxAbiForTesting(abi);
         emulator::CommandLine line;
         line.program = QStringLiteral(MV_FAKE_EMULATOR);
         emulator::EmulatorRun run(line);
         QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
         QVERIFY(run.start());
         QVERIFY(ended.wait(10000));
-        platform::overrideSandboxAbiForTests(-1);
+        platform::overrideSandboxAbiForTesting(-1);
         QCOMPARE(run.output().startsWith(emulator::noSandboxText()), told);
         QVERIFY(run.endedWell());
     }
