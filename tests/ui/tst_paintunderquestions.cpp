@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
@@ -219,6 +220,7 @@ private Q_SLOTS:
         QFETCH(Case, which);
         ui::MessageDialog messages;
         core::MessageSink *before = core::installMessageSink(&messages);
+        const auto sinkBack = qScopeGuard([before] { core::installMessageSink(before); });
         std::unique_ptr<QWidget> behind;
         std::function<void()> ask;
         switch (which) {
@@ -277,7 +279,6 @@ private Q_SLOTS:
             const BoxWatch watch(behind.get(), &seen);
             ask();
         }
-        core::installMessageSink(before);
 
         QVERIFY2(seen.boxOpened, "no message or question opened");
         QVERIFY2(seen.overBehind, "the box did not stand over the window");
