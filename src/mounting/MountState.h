@@ -9,7 +9,7 @@
 // must be mounted before it.
 //
 // The per-game mount data (mount point, image lists) is kept with each game in GameSlot; the
-// values of the open-document flow are in OpenDocumentValues.h.
+// values of the open-document flow that live between its calls are in OpenDocumentValues.h.
 
 #include <array>
 
@@ -45,7 +45,8 @@ struct MountState
     bool PrefsIncludeDriveC = false;
     qint64 MntRamdiskFrom = 0;
 
-    // The open-document flow: an item opened from the file manager or dropped on the program.
+    // The answers of the open-document dialogs (an item opened from the file manager or dropped on
+    // the program), for the build they start.
     qint64 OpenDocQuestionVar = 0;
     bool MntAlrAdded = false;
     qint64 OpenBat = 0;
@@ -59,7 +60,7 @@ struct MountState
     bool MntCancelled = false;
     qint64 MntRunApp = -1; // -1 none, 0 mount only, 1 list the directory, 2 run the program
 
-    // Results kept between calls.
+    // Results of the build for its owner.
     QString GameExeFileNotFoundLast;
     QString AddThisPath;
     QString OldPath;
