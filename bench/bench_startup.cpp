@@ -37,6 +37,7 @@
 #include "emulator/EmulatorHooks.h"
 #include "emulator/VersionQuery.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
 #include "platform/SpecialFolders.h"
@@ -65,7 +66,7 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    mounting::mountState() = mounting::MountState {};
+    mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
     startup::resetStartupHooks();

@@ -65,29 +65,6 @@ QString sizeOption(const ImageGeometry &geometry)
         + QLatin1Char(',') + geometry.heads + QLatin1Char(',') + geometry.cylinders;
 }
 
-// Puts the standard profile and the base drive C preference back whatever the run did to them.
-class StandardProfileKeeper
-{
-public:
-    StandardProfileKeeper()
-        : m_standard(App.Games.empty() ? GameSlot {} : App.Games[0])
-        , m_includeDriveC(App.IncludeCinPlainDOSbox)
-    {
-    }
-    ~StandardProfileKeeper()
-    {
-        if (!App.Games.empty())
-            App.Games[0] = m_standard;
-        App.IncludeCinPlainDOSbox = m_includeDriveC;
-    }
-    StandardProfileKeeper(const StandardProfileKeeper &) = delete;
-    StandardProfileKeeper &operator=(const StandardProfileKeeper &) = delete;
-
-private:
-    GameSlot m_standard;
-    bool m_includeDriveC;
-};
-
 void replaceMachine(emulator::CommandLine &line, const QString &machine)
 {
     const QString argument = emulator::machineArgument(machine, EmulatorFacts::fromApp());
@@ -99,35 +76,41 @@ void replaceMachine(emulator::CommandLine &line, const QString &machine)
     }
 }
 
-// The plain run of slot 0 with `commands` after its own; `machine`, when given, is this run's.
-emulator::EmulatorRun *startPlainRunWith(const QStringList &commands, bool withBaseDriveC,
+// The plain run of the standard profile with `commands` after its own, built on `setup`, the
+// run's own copy of the profile; `machine`, when given, is this run's.
+emulator::EmulatorRun *startPlainRunWith(const QStringList &commands, emulator::PlainRunSetup setup,
                                          const QString &machine)
 {
     if (App.Games.empty())
         return nullptr;
-    StandardProfileKeeper keeper;
-    App.IncludeCinPlainDOSbox = withBaseDriveC && App.IncludeCinPlainDOSbox;
     if (!machine.isEmpty())
-        App.Games[0].machinetype = machine;
-    mounting::MountState &state = mounting::mountState();
-    if (core::vadiInUse())
-        mounting::startMountLines(state);
+        setup.standard.machinetype = machine;
+    mounting::MountState drives;
     QStringList problems;
-    emulator::CommandLine line = emulator::plainDosboxCommandLine(&problems);
+    emulator::CommandLine line = emulator::plainDosboxCommandLine(setup, drives, &problems);
     emulator::tellMountProblems(problems);
     if (!machine.isEmpty() && !core::vadiInUse())
         replaceMachine(line, machine);
     if (core::vadiInUse()) {
         for (const QString &command : commands)
-            state.addLine(command);
-        emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
-        if (!emulator::takeMountLines(flags, state.allLines(), QStringLiteral("app.OpenedItem"))
-            || !emulator::writeConfForRun(core::kStandardProfileSlot, flags).ok())
+            drives.addLine(command);
+        emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp(drives);
+        if (!emulator::takeMountLines(flags, drives, QStringLiteral("app.OpenedItem"))
+            || !emulator::writeConfForRun(core::kStandardProfileSlot, setup.standard, flags).ok())
             return nullptr;
     } else {
         emulator::addCommands(line, commands);
     }
     return emulator::startRun(line, 0);
+}
+
+// The stored standard profile for one run; the base drive C joins it when `withBaseDriveC` and
+// the preference both ask for it.
+emulator::PlainRunSetup plainSetup(bool withBaseDriveC)
+{
+    emulator::PlainRunSetup setup = emulator::PlainRunSetup::fromApp();
+    setup.includeDriveC = withBaseDriveC && setup.includeDriveC;
+    return setup;
 }
 
 } // namespace
@@ -314,7 +297,7 @@ emulator::EmulatorRun *runOpenedFolder(const QString &folder, bool windows,
     }
     // The folder is drive C itself: the base drive C stays out, its saved setting as it was.
     const QString machine = windows && info.isWritable() ? windowsMachine(App.vv) : QString();
-    return startPlainRunWith(commands, false, machine);
+    return startPlainRunWith(commands, plainSetup(false), machine);
 }
 
 emulator::EmulatorRun *runOpenedImage(const QString &image, const MountChoice &choice)
@@ -334,15 +317,11 @@ emulator::EmulatorRun *runOpenedImage(const QString &image, const MountChoice &c
     }
     // A hard-disk image is drive C itself; a boot takes no other drive.
     const bool driveC = checked.kind != HardDiskImage && !checked.boot;
-    if (checked.boot && !App.Games.empty()) {
-        // Nothing is mounted beside a booted disk: the guest owns the machine.
-        const bool toolbox = App.Games[0].MountToolboxDoit;
-        App.Games[0].MountToolboxDoit = false;
-        emulator::EmulatorRun *run = startPlainRunWith(commands, false, {});
-        App.Games[0].MountToolboxDoit = toolbox;
-        return run;
-    }
-    return startPlainRunWith(commands, driveC, {});
+    emulator::PlainRunSetup setup = plainSetup(driveC);
+    // Nothing is mounted beside a booted disk: the guest owns the machine.
+    if (checked.boot)
+        setup.standard.MountToolboxDoit = false;
+    return startPlainRunWith(commands, setup, {});
 }
 
 qint64 listedGameOfProgram(const QString &programPath)
@@ -379,10 +358,12 @@ emulator::EmulatorRun *runOpenedProgramFile(const QString &programPath)
         core::showMessage(problem);
         return nullptr;
     }
-    StandardProfileKeeper keeper;
-    App.Games[0].GameParamsText[0].clear();
-    App.Games[0].startmapper = false;
-    return emulator::runOpenedProgram(info.absolutePath(), info.fileName());
+    // The program runs without the standard profile's parameters and key mapper; the profile
+    // keeps both.
+    GameSlot standard = slotAt(core::kStandardProfileSlot);
+    standard.GameParamsText[0].clear();
+    standard.startmapper = false;
+    return emulator::runOpenedProgram(info.absolutePath(), info.fileName(), standard);
 }
 
 } // namespace documents

@@ -11,7 +11,11 @@
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/RunSandbox.h"
+#include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
+#include "mounting/RamDisk.h"
+#include "mounting/SelectedGameInputs.h"
+#include "mounting/ToolboxDrive.h"
 #include "platform/Sandbox.h"
 #include "platform/StoredPaths.h"
 
@@ -22,8 +26,23 @@ namespace {
 // The Vadi build's job goes into its configuration file, written from the game `slot`.
 void vadiRoute(const QString &job, qint64 slot)
 {
-    App.VadiCmd = job;
-    writeConfiguration(slot, ConfRunFlags::fromApp());
+    ConfRunFlags flags = ConfRunFlags::fromApp();
+    flags.VadiCmd = job;
+    writeConfiguration(slot, flags);
+}
+
+// The drives of the Vadi build's run of an unlisted program: the RAM disk and the Toolbox drive
+// of the standard profile.
+mounting::MountState unlistedVadiDrives()
+{
+    mounting::MountState drives;
+    if (!core::vadiInUse() || App.Games.empty())
+        return drives;
+    const mounting::MountInputs in = mounting::gameInputs(core::kStandardProfileSlot);
+    if (slotAt(core::kStandardProfileSlot).MountRamdiskDoIt && App.RamDiskAvailable)
+        drives.addLine(mounting::ramDiskCommand(slotAt(core::kStandardProfileSlot), in, drives));
+    mounting::addToolboxDrive(drives, in);
+    return drives;
 }
 
 QStringList addCommands(CommandLine &commandLine, std::initializer_list<const char *> commands)
@@ -86,7 +105,8 @@ void runUnlistedProgramInVadi()
     callHook(hooks().removeUsername);
     vadiCommandLine();
     // The file starts the program the run window put into the standard profile.
-    ConfRunFlags flags = ConfRunFlags::fromApp();
+    ConfRunFlags flags = ConfRunFlags::fromApp(unlistedVadiDrives());
+    flags.VadiCmd = QStringLiteral("RunAnotherGameVadi");
     flags.startsProgram = true;
     writeConfiguration(core::kStandardProfileSlot, flags);
     startVadi();

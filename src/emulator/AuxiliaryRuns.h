@@ -27,8 +27,9 @@ QStringList addCdDriveListCommands(CommandLine &commandLine, qint64 slot);
 // Clears the screen, lists the MIDI devices, waits for a key and quits.
 QStringList addMidiListCommands(CommandLine &commandLine, qint64 slot);
 
-// Writes the Vadi build's configuration of the standard profile for the run the caller prepared
-// (App.VadiCmd "RunAnotherGameVadi") and starts the build.
+// Writes the Vadi build's configuration of the standard profile for the run of the unlisted
+// program the run window put into it (the task "RunAnotherGameVadi", with the profile's RAM disk
+// and Toolbox drive) and starts the build.
 void runUnlistedProgramInVadi();
 
 // Starts the Vadi build at App.PathToVadi as it is, without arguments. Returns whether it started;

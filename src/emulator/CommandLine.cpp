@@ -40,9 +40,10 @@ CommandLine executableAt(const QString &stored, const QString &inside)
 CommandLine dosboxCommandLine()
 {
     const EmulatorVariant variant = App.CurrentDOSbName;
-    if (isAnyOf(variant,
-                {EmulatorVariant::DOSBox, EmulatorVariant::DOSBoxWrapper,
-                 EmulatorVariant::AppleScriptWrapper}))
+    // A wrapper always holds its DOSBox at the same place inside.
+    if (isWrapperVariant(variant))
+        return executableAt(App.PathToDosbox, wrapperDosboxInside());
+    if (variant == EmulatorVariant::DOSBox)
         return executableAt(App.PathToDosbox, App.Dosboxisanappstring);
     if (variant == EmulatorVariant::DbLv)
         return executableAt(App.PathToDbLv, App.Dosboxisanappstring);

@@ -30,10 +30,9 @@ struct CommandLine
 };
 
 // The executable steps, one per family of variants, as the runs call them by App.CurrentDOSbName:
-//   dosboxCommandLine       "DOSBox", "DOSBoxWrapper", "AppleScriptWrapper", "DbLv", "Dbx",
-//   "DbxApp"
-//                         (the variant's path followed by App.Dosboxisanappstring) and "DbxExec"
-//                         (App.PathToDbx alone)
+//   dosboxCommandLine       "DOSBox", "DbLv", "Dbx", "DbxApp" (the variant's path followed by
+//                         App.Dosboxisanappstring), "DOSBoxWrapper" and "AppleScriptWrapper"
+//                         (followed by wrapperDosboxInside()) and "DbxExec" (App.PathToDbx alone)
 //   boxerCommandLine    App.PathToBoxer followed by App.Boxerappstring
 //   dbglCommandLine     the DOSBox inside App.PathToDbgl
 //   stagingCommandLine  App.PathToStaging followed by "/Contents/MacOS/dosbox"

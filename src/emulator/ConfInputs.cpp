@@ -10,11 +10,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/TextCleanup.h"
-#include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
-#include "mounting/RamDisk.h"
-#include "mounting/SelectedGameInputs.h"
-#include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TextCompare.h"
@@ -69,24 +65,22 @@ ConfRunFlags ConfRunFlags::fromApp()
 {
     ConfRunFlags flags;
     flags.VadiCmd = App.VadiCmd;
-    mounting::MountState &state = mounting::mountState();
-    if (core::vadiInUse() && platform::sameText(App.VadiCmd, "RunAnotherGameVadi")
-        && !App.Games.empty()) {
-        const mounting::MountInputs in = mounting::gameInputs(0);
-        if (slotAt(0).MountRamdiskDoIt && App.RamDiskAvailable)
-            state.addLine(mounting::ramDiskCommand(slotAt(0), in, state));
-        mounting::addToolboxDrive(state, in);
-    }
-    flags.Mountlinestr = state.lines;
-    flags.bootLines = state.bootLines;
-    if (!state.DriveToMount.isEmpty())
-        flags.DriveToMount = state.DriveToMount;
     return flags;
 }
 
-ConfRunFlags ConfRunFlags::forRun(const RunRequest &request)
+ConfRunFlags ConfRunFlags::fromApp(const mounting::MountState &drives)
 {
     ConfRunFlags flags = fromApp();
+    flags.Mountlinestr = drives.lines;
+    flags.bootLines = drives.bootLines;
+    if (!drives.DriveToMount.isEmpty())
+        flags.DriveToMount = drives.DriveToMount;
+    return flags;
+}
+
+ConfRunFlags ConfRunFlags::forRun(const RunRequest &request, const mounting::MountState &drives)
+{
+    ConfRunFlags flags = fromApp(drives);
     flags.testsMounts = request.testsMounts();
     flags.startsInformationProgram = request.startsInformationProgram();
     flags.startsProgram = true;

@@ -56,6 +56,13 @@ struct ConfEnvironment
 };
 
 struct RunRequest;
+} // namespace emulator
+
+namespace mounting {
+struct MountState;
+}
+
+namespace emulator {
 
 // What the file depends on of the run it is written for.
 struct ConfRunFlags
@@ -74,13 +81,14 @@ struct ConfRunFlags
     // The file is written to be shown, not run: the writer's lasting repairs are not stored.
     bool showsOnly = false;
 
-    // The lines of the program's mount state and the Vadi build's task (App.VadiCmd), for a run
-    // that starts no listed game's program. For the Vadi build's task of running an unlisted
-    // program, the RAM disk and the Toolbox drive of the standard profile are added to the mount
-    // state first.
+    // The lines of `drives`, built by the run that writes the file, and the Vadi build's task
+    // left in App.VadiCmd, for a run that starts no listed game's program. A run with a task of
+    // its own sets VadiCmd itself.
+    static ConfRunFlags fromApp(const mounting::MountState &drives);
+    // The same without drive commands.
     static ConfRunFlags fromApp();
     // The same for the run `request` asks for: its program, its test or the information program.
-    static ConfRunFlags forRun(const RunRequest &request);
+    static ConfRunFlags forRun(const RunRequest &request, const mounting::MountState &drives);
 };
 
 // The name of the batch file that takes the lines DOSBox's AUTOEXEC.BAT cannot hold.

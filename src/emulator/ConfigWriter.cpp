@@ -2,6 +2,8 @@
 #include "core/EmulatorFacts.h"
 #include "emulator/RunCommands.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -147,12 +149,9 @@ bool usableShortname(const QString &name)
 
 } // namespace
 
-void prepareStandardProfile()
+GameSlot preparedStandardProfile(const GameSlot &standard)
 {
-    if (!hasSlot(0))
-        return;
-    const EmulatorFacts facts = currentEmulatorFacts();
-    GameSlot &slot = slotAt(0);
+    GameSlot slot = standard;
     slot.GameTitle = QStringLiteral("DOSGame1");
     slot.ProfilShortname = QStringLiteral("DOSGame1");
     const QString profile = QDir(configurationsFolder()).filePath(QStringLiteral("DOSGame1"));
@@ -160,6 +159,15 @@ void prepareStandardProfile()
     // The key mapper's folder is the captures folder, as the next start makes it.
     if (slot.PathToMapper.isEmpty())
         slot.PathToMapper = slot.capturesfldr;
+    return slot;
+}
+
+void prepareStandardProfile()
+{
+    if (!hasSlot(0))
+        return;
+    const EmulatorFacts facts = currentEmulatorFacts();
+    slotAt(0) = preparedStandardProfile(slotAt(0));
     // The emulator's own name, also for the Vadi and SVN builds, whose files differ.
     core::storeMapperfileName(facts);
 }
@@ -182,7 +190,13 @@ ConfWriteResult writeConfiguration(const ConfRunFlags &flags)
     return writeConfiguration(App.CurrentSelGame, flags);
 }
 
-ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags, ConfFile file)
+namespace {
+
+// The file of the slot `game` written from its stored settings, or from `copy`, a working copy of
+// the slot for this file alone: nothing of a copy's file is kept, neither in the slot nor in the
+// program's state.
+ConfWriteResult writeFrom(qint64 game, const GameSlot *copy, const ConfRunFlags &flags,
+                          ConfFile file)
 {
     if (game < 0 || game >= qint64(App.Games.size())) {
         core::showMessage(core::BoundsFehlermeldungText(),
@@ -193,8 +207,14 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags, ConfF
     }
 
     const EmulatorFacts facts = currentEmulatorFacts();
-    if (App.MapperfileNameStr.isEmpty())
+    if (!copy && App.MapperfileNameStr.isEmpty())
         core::storeMapperfileName(facts);
+    // A copy of the standard profile is prepared as the slot itself would be.
+    std::optional<GameSlot> prepared;
+    if (copy) {
+        prepared = game == 0 ? preparedStandardProfile(*copy) : *copy;
+        copy = &*prepared;
+    }
 
     const QString configurations = configurationsFolder();
     QString fileName;
@@ -204,7 +224,7 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags, ConfF
         fileName = QStringLiteral("Morvalinth.conf");
         path = QDir(configurations).filePath(fileName);
     } else {
-        if (game == 0)
+        if (game == 0 && !copy)
             prepareStandardProfile();
         if (core::vadiInUse()) {
             fileName = QStringLiteral("dosbox-SVN-Vadi.conf");
@@ -221,7 +241,8 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags, ConfF
             path = vadiConfigFile();
             vadiFile = true;
         } else {
-            const QString shortname = App.Games[std::size_t(game)].ProfilShortname.toString();
+            const QString shortname
+                = (copy ? *copy : App.Games[std::size_t(game)]).ProfilShortname.toString();
             fileName = shortname + QStringLiteral(".conf");
             if (!usableShortname(shortname)) {
                 ConfWriteResult result
@@ -237,15 +258,21 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags, ConfF
         }
     }
 
-    GameSlot &slot = App.Games[std::size_t(game)];
+    const GameSlot &slot = copy ? *copy : App.Games[std::size_t(game)];
     ConfEnvironment env = ConfEnvironment::fromApp();
+    // The key-mapper name a stored write would have kept for the emulator; a copy of the standard
+    // profile is the standard profile of its own file.
+    if (copy && (game == 0 || env.MapperfileNameStr.isEmpty()))
+        env.MapperfileNameStr = core::mapperfileName(facts);
+    if (copy && game == 0)
+        env.standardProfile = *copy;
     // The keyboard code follows the game's layout; it is not stored, so it is worked out anew.
     env.KbdShortname = settings::keyboardLayoutCodeInList(slot.kbdlayout.toString(), App.vv);
     env.batchFolder = QFileInfo(path).absolutePath();
     const ConfText conf = buildConfText(slot, facts, env, flags);
     // A run keeps the writer's repairs, also when the file cannot be written; like every change of
     // a game they are announced and make its list unsaved. Showing the file changes nothing.
-    if (!flags.showsOnly && !(conf.stored == slot))
+    if (!copy && !flags.showsOnly && !(conf.stored == slot))
         editSlot(game, [&conf](GameSlot &g) { g = conf.stored; });
 
     // The user's own Vadi file is kept before the program first writes over it; without that copy
@@ -282,18 +309,27 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags, ConfF
     return result;
 }
 
+} // namespace
+
+ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags, ConfFile file)
+{
+    return writeFrom(game, nullptr, flags, file);
+}
+
 ConfWriteResult writeConfForRun(const ConfRunFlags &flags)
 {
     return writeConfForRun(App.CurrentSelGame, flags);
 }
 
-ConfWriteResult writeConfForRun(qint64 game, const ConfRunFlags &flags)
+namespace {
+
+ConfWriteResult writeConfForRunFrom(qint64 game, const GameSlot *copy, const ConfRunFlags &flags)
 {
-    ConfWriteResult result = writeConfiguration(game, flags, ConfFile::Own);
+    ConfWriteResult result = writeFrom(game, copy, flags, ConfFile::Own);
     ConfWriteResult first;
     if (result.status == ConfWriteStatus::Failed && result.fallbackHelps) {
         first = result;
-        result = writeConfiguration(game, flags, ConfFile::Fallback);
+        result = writeFrom(game, copy, flags, ConfFile::Fallback);
     }
     if (!result.fileName.isEmpty())
         App.Configfilename = result.fileName;
@@ -321,6 +357,18 @@ ConfWriteResult writeConfForRun(qint64 game, const ConfRunFlags &flags)
                           "started."),
                       detail.join(QLatin1Char('\n')));
     return result;
+}
+
+} // namespace
+
+ConfWriteResult writeConfForRun(qint64 game, const ConfRunFlags &flags)
+{
+    return writeConfForRunFrom(game, nullptr, flags);
+}
+
+ConfWriteResult writeConfForRun(qint64 game, const GameSlot &copy, const ConfRunFlags &flags)
+{
+    return writeConfForRunFrom(game, &copy, flags);
 }
 
 } // namespace emulator

@@ -74,6 +74,8 @@ ConfWriteResult writeConfFile(const QString &path, const QString &text);
 // and captures folder (the profile folder in "~/" form), and App.MapperfileNameStr for the chosen
 // emulator. Creates no folder. Runs at start-up and before every configuration of slot 0.
 void prepareStandardProfile();
+// The standard profile `standard` as prepareStandardProfile() makes it, on a copy.
+GameSlot preparedStandardProfile(const GameSlot &standard);
 
 // Writes the configuration file of the slot `game` for the chosen emulator into `file`: the own
 // file is Configurations/<short name>/<short name>.conf or the Vadi build's own file; the fallback
@@ -94,6 +96,11 @@ ConfWriteResult writeConfiguration(const ConfRunFlags &flags = ConfRunFlags::fro
 // the problems of a file that was written. The run must not start unless the result is ok(). The
 // name of the file chosen is kept in App.Configfilename, which the preferences store.
 ConfWriteResult writeConfForRun(qint64 game, const ConfRunFlags &flags);
+// writeConfForRun() of the slot `game` written from `copy`, a working copy of the slot for this
+// file alone (a view of the file, the run of an opened item on the standard profile): the
+// writer's repairs are not kept, the slot and the key-mapper name stay as they are (a copy of the
+// standard profile is prepared on the copy).
+ConfWriteResult writeConfForRun(qint64 game, const GameSlot &copy, const ConfRunFlags &flags);
 // writeConfForRun() of the selected game (App.CurrentSelGame).
 ConfWriteResult writeConfForRun(const ConfRunFlags &flags = ConfRunFlags::fromApp());
 

@@ -98,7 +98,6 @@ EmulatorRun *runUnlistedProgram()
 {
     if (core::vadiInUse()) {
         // The Vadi build's configuration carries the run; it is written for this job.
-        App.VadiCmd = QStringLiteral("RunAnotherGameVadi");
         runUnlistedProgramInVadi();
         return nullptr;
     }

@@ -29,23 +29,24 @@ namespace emulator {
 
 namespace {
 
-// The mount builders' inputs for slot 0 in a run without a listed game: whatever list the main
-// window shows, such a run mounts the standard profile's drives.
-mounting::MountInputs plainInputs()
+// The mount builders' inputs for the run's standard profile in a run without a listed game:
+// whatever list the main window shows, such a run mounts the standard profile's drives.
+mounting::MountInputs plainInputs(const GameSlot &standard)
 {
-    mounting::MountInputs in = mounting::gameInputs(core::kStandardProfileSlot);
+    mounting::MountInputs in = mounting::gameInputs(core::kStandardProfileSlot, standard);
     in.list = core::LeftBarList::None;
     return in;
 }
 
 // Hands the lines the mount builders add to `scratch` over as they come: onto the command line,
-// or into the program's mount state for the Vadi build's configuration file. The scratch state
-// keeps them, so that a later builder sees which drive letters are taken.
+// or into the run's drive list for the Vadi build's configuration file. The scratch state keeps
+// them, so that a later builder sees which drive letters are taken.
 class LineTaker
 {
 public:
-    LineTaker(CommandLine &line, QStringList *problems)
+    LineTaker(CommandLine &line, mounting::MountState &vadiDrives, QStringList *problems)
         : m_line(line)
+        , m_vadiDrives(vadiDrives)
         , m_problems(problems)
     {
     }
@@ -62,7 +63,7 @@ public:
         scratch.problems.clear();
         if (core::vadiInUse()) {
             for (const QString &text : fresh)
-                mounting::mountState().addLine(text);
+                m_vadiDrives.addLine(text);
         } else {
             addCommands(m_line, mountCommands(fresh));
         }
@@ -71,19 +72,37 @@ public:
 
 private:
     CommandLine &m_line;
+    mounting::MountState &m_vadiDrives;
     QStringList *m_problems;
     qsizetype m_taken = 0;
 };
 
 } // namespace
 
+PlainRunSetup PlainRunSetup::fromApp()
+{
+    PlainRunSetup setup;
+    if (hasSlot(core::kStandardProfileSlot))
+        setup.standard = slotAt(core::kStandardProfileSlot);
+    setup.includeDriveC = App.IncludeCinPlainDOSbox;
+    return setup;
+}
+
 CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
                                    std::optional<bool> startMapper)
 {
+    PlainRunSetup setup = PlainRunSetup::fromApp();
+    setup.help = help;
+    setup.startMapper = startMapper;
+    mounting::MountState vadiDrives;
+    return plainDosboxCommandLine(setup, vadiDrives, problems);
+}
+
+CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountState &vadiDrives,
+                                   QStringList *problems)
+{
     updateNumericVersion();
     const bool vadi = core::vadiInUse();
-    if (isWrapperVariant(App.CurrentDOSbName))
-        App.Dosboxisanappstring = wrapperDosboxInside();
     CommandLine line = executableForCurrentVariant();
     if (!hasSlot(core::kStandardProfileSlot)) {
         core::showMessage(
@@ -93,14 +112,14 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
 
     const EmulatorFacts facts = EmulatorFacts::fromApp();
     mounting::checkToolboxDriveLetter();
-    const mounting::MountInputs in = plainInputs();
-    LineTaker taker(line, problems);
-    const GameSlot &standard = App.Games[0];
+    const GameSlot &standard = setup.standard;
+    const mounting::MountInputs in = plainInputs(standard);
+    LineTaker taker(line, vadiDrives, problems);
 
     // DOS changes to drive C after the run's other commands: there a file of the folder (a
     // MOUNT.BAT) would answer them in place of DOSBox's own programs.
     bool toDriveC = false;
-    if (!App.BaseDrivecName.isEmpty() && App.IncludeCinPlainDOSbox) {
+    if (!App.BaseDrivecName.isEmpty() && setup.includeDriveC) {
         mounting::addBaseDriveC(taker.scratch, in);
         toDriveC = taker.take() > 0 && !vadi;
     }
@@ -118,7 +137,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
         const bool commandLineOnly = vadi && mode == 0 && core::keyboardLayoutLacksAuto(App.vv);
         const QString keyboard = keyboardCommand(standard, facts, vadi);
         if (vadi && !commandLineOnly)
-            mounting::mountState().addLine(keyboard);
+            vadiDrives.addLine(keyboard);
         else
             addCommand(line, keyboard);
     }
@@ -127,7 +146,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
         const QString machine = machineArgument(standard.machinetype.toString(), facts);
         if (!machine.isEmpty())
             line.arguments << QStringLiteral("-machine") << machine;
-        if (startMapper.value_or(standard.startmapper))
+        if (setup.startMapper.value_or(standard.startmapper))
             line.arguments << QStringLiteral("-startmapper");
         if (core::takesSecureMode(App.vv) && App.Securemode)
             line.arguments << QStringLiteral("-securemode");
@@ -139,7 +158,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
 
     if (toDriveC)
         addCommand(line, QStringLiteral("c:"));
-    if (help == DosboxHelp::Added)
+    if (setup.help == DosboxHelp::Added)
         addHelpCommands(line, core::kStandardProfileSlot);
     return line;
 }
@@ -189,19 +208,21 @@ EmulatorRun *runPlainDosbox(const std::function<std::optional<PlainRunChoice>()>
     if (App.Games.empty())
         return nullptr;
 
-    mounting::MountState &state = mounting::mountState();
+    PlainRunSetup setup = PlainRunSetup::fromApp();
+    setup.help = help;
+    setup.startMapper = startMapper;
+    // The Vadi build's drives go into the run's own list; plainDosboxCommandLine adds each of
+    // them once.
+    mounting::MountState drives;
     QStringList problems;
-    // The Vadi build's drives go into a fresh list; plainDosboxCommandLine adds each of them once.
-    if (core::vadiInUse())
-        mounting::startMountLines(state);
-    const CommandLine line = plainDosboxCommandLine(&problems, help, startMapper);
+    const CommandLine line = plainDosboxCommandLine(setup, drives, &problems);
     tellMountProblems(problems);
 
     // The standard profile's file; for the Vadi build it carries the run (written after the
     // command line was built, so that its drive and keyboard lines are in it).
-    ConfRunFlags flags = ConfRunFlags::fromApp();
+    ConfRunFlags flags = ConfRunFlags::fromApp(drives);
     if (core::vadiInUse()) {
-        if (!takeMountLines(flags, state.allLines(), QStringLiteral("app.RunDOSbox"))
+        if (!takeMountLines(flags, drives, QStringLiteral("app.RunDOSbox"))
             || !writeConfForRun(core::kStandardProfileSlot, flags).ok())
             return nullptr;
     } else {

@@ -10,7 +10,12 @@
 #include <QMetaType>
 #include <QStringList>
 
+#include "core/GameSlot.h"
 #include "emulator/CommandLine.h"
+
+namespace mounting {
+struct MountState;
+}
 
 namespace emulator {
 
@@ -19,15 +24,34 @@ class EmulatorRun;
 // Whether a plain run shows DOSBox's help: the help window asks for it, the DOSBox menu does not.
 enum class DosboxHelp { None, Added };
 
-// The command line of a run without a listed game, from the standard profile (slot 0), whatever
-// game is selected: the executable, the base drive C (when App.IncludeCinPlainDOSbox
-// asks for it and there is one) with the change to it, the Toolbox and RAM-disk drives of slot 0,
-// the keyboard command, the machine, the key mapper, secure mode, frame skip, the language file
-// and DOSBox's help when `help` asks for it. Callers append their own commands behind it.
-// For the Vadi build, which takes no command line, the drive and keyboard commands go into the
-// program's mount state instead (the caller has started it and writes the configuration after).
-// Drives that could not be given to DOSBox are added to `problems`, for the caller to tell.
-// `startMapper` is the run's own choice of the key mapper; without one slot 0's is taken.
+// What one run without a listed game is built from: the standard profile as this run takes it
+// (a caller may change its copy for the run alone: the machine of a Windows run, no Toolbox beside
+// a booted disk) and the run's own choices.
+struct PlainRunSetup
+{
+    GameSlot standard; // slot 0 for this run
+    bool includeDriveC = false; // the base drive C joins the run (App.IncludeCinPlainDOSbox)
+    DosboxHelp help = DosboxHelp::None;
+    // The run's own choice of the key mapper; without one the standard profile's is taken.
+    std::optional<bool> startMapper;
+
+    // The standard profile and the preference as they are stored; no help, no key-mapper choice.
+    static PlainRunSetup fromApp();
+};
+
+// The command line of a run without a listed game, from `setup`'s standard profile, whatever game
+// is selected: the executable, the base drive C (when setup.includeDriveC asks for it and there
+// is one) with the change to it, the Toolbox and RAM-disk drives of the profile, the keyboard
+// command, the machine, the key mapper, secure mode, frame skip, the language file and DOSBox's
+// help when setup.help asks for it. Callers append their own commands behind it. For the Vadi
+// build, which takes no command line, the drive and keyboard commands go into `vadiDrives`
+// instead, the run's own drive list (the caller writes the configuration from it after). Drives
+// that could not be given to DOSBox are added to `problems`, for the caller to tell. Nothing of
+// the program's state is written.
+CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountState &vadiDrives,
+                                   QStringList *problems = nullptr);
+// The same on the stored standard profile, with `help` and `startMapper` as the run's choices;
+// the Vadi build's drive list is not kept.
 CommandLine plainDosboxCommandLine(QStringList *problems = nullptr,
                                    DosboxHelp help = DosboxHelp::None,
                                    std::optional<bool> startMapper = std::nullopt);

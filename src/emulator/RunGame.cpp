@@ -1,5 +1,7 @@
 #include "emulator/RunGame.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -52,18 +54,19 @@ struct RunDrives
 };
 
 // The drive commands of the run: the game's drives and images when the run adds them, and the
-// change to the start drive. They are built apart from the program's mount state, so that nothing
-// of one run is left behind for the next; only the drive a run starts on is handed on, as the
-// builders expect from one build to the next.
+// change to the start drive. They are built for this run alone, from the drive letters of its
+// request, so that nothing of one run is left behind for the next. `game` is the slot itself, whose
+// mount point the run keeps, or the run's own copy of it.
 RunDrives buildRunDrives(const RunRequest &request, GameSlot &game)
 {
     mounting::checkToolboxDriveLetter();
     RunDrives drives;
     mounting::MountState &state = drives.state;
-    state.toolbdrvl = mounting::mountState().toolbdrvl;
-    state.DriveToMount = mounting::mountState().DriveToMount;
-    mounting::MountInputs in = mounting::gameInputs(request.slot);
+    state.toolbdrvl = request.toolbdrvl;
+    state.DriveToMount = request.DriveToMount;
+    mounting::MountInputs in = mounting::gameInputs(request.slot, game);
     in.list = request.list;
+    in.toolboxDrive = request.toolbdrvl.toUpper() + QLatin1Char(':');
     in.justTestMount = request.testsMounts();
     in.addGameDrives = request.addsGameDrives();
     in.forGameRun = true;
@@ -74,7 +77,6 @@ RunDrives buildRunDrives(const RunRequest &request, GameSlot &game)
         in.game = &run;
     }
     mounting::buildMountLines(state, in);
-    mounting::mountState().DriveToMount = state.DriveToMount;
     // The game's own AUTOEXEC lines are judged where they are written, in the configuration file,
     // and told there once.
     GameSlot drivesOnly = game;
@@ -148,9 +150,9 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
         const QString toolbox = mounting::refreshToolboxCopy();
         if (toolbox.isEmpty())
             return core::FolderNotGivenText();
-        const QString letter = mounting::toolboxLetter(App.MountToolboxasdrive);
+        const QString &letter = request.toolbdrvl;
         // The Vadi build's standard profile may mount the Toolbox itself already.
-        if (!vadi || !App.Games[0].MountToolboxDoit) {
+        if (!vadi || !slotAt(0).MountToolboxDoit) {
             const QString toolboxMount = folderMountCommand(letter, toolbox, facts, &problem);
             if (toolboxMount.isEmpty())
                 return problem;
@@ -180,15 +182,17 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
     return {};
 }
 
-// Writes the configuration file the run reads. False when it could not be written (the writer
-// has told the user); nothing may be started then.
+// Writes the configuration file the run reads, from the slot itself or from the run's own copy
+// of it. False when it could not be written (the writer has told the user); nothing may be started
+// then.
 bool writeConfiguration(const RunRequest &request, const mounting::MountState &drives,
-                        QString *path)
+                        const GameSlot *copy, QString *path)
 {
-    ConfRunFlags flags = ConfRunFlags::forRun(request);
+    ConfRunFlags flags = ConfRunFlags::forRun(request, drives);
     if (!takeMountLines(flags, drives, kSubprogram))
         return false;
-    const ConfWriteResult result = writeConfForRun(request.slot, flags);
+    const ConfWriteResult result
+        = copy ? writeConfForRun(request.slot, *copy, flags) : writeConfForRun(request.slot, flags);
     if (!result.ok())
         return false;
     if (path)
@@ -196,24 +200,25 @@ bool writeConfiguration(const RunRequest &request, const mounting::MountState &d
     return true;
 }
 
-// The emulator the run starts; its error says why there is none.
-CommandLine emulatorLine()
-{
-    if (isWrapperVariant(App.CurrentDOSbName))
-        App.Dosboxisanappstring = wrapperDosboxInside();
-    return executableForCurrentVariant();
-}
-
-} // namespace
-
-EmulatorRun *runGame(const RunRequest &request)
+// The run of `request` on the slot itself, or on `copy`, the run's own copy of it: nothing of a
+// copy's run is kept in the slot.
+EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
 {
     updateNumericVersion();
     callHook(hooks().removeUsername);
     const qint64 g = request.slot;
     if (!hasSlot(g))
         return refuse(core::errorMessage(core::FailureKind::OutOfBounds, kSubprogram));
-    GameSlot &game = App.Games[std::size_t(g)];
+    // An opened program runs on a copy of the standard profile with its own folder and program:
+    // the profile keeps its own for the next run.
+    if (request.startsOpenedProgram()) {
+        if (!copy)
+            copy = slotAt(g);
+        copy->PathToGameFldr = request.openedFolder;
+        copy->GameExefile = request.openedProgram;
+    }
+    const bool onCopy = copy.has_value();
+    GameSlot &game = onCopy ? *copy : App.Games[std::size_t(g)];
     // A built-in entry whose program the user has not put into the Toolbox folder has nothing to
     // start; the user learns which file belongs where.
     if (!request.startsInformationProgram() && !request.testsMounts()) {
@@ -225,7 +230,7 @@ EmulatorRun *runGame(const RunRequest &request)
     const bool commandLineRoute = !request.writesConfiguration();
     const EmulatorFacts facts = EmulatorFacts::fromApp();
 
-    CommandLine line = emulatorLine();
+    CommandLine line = executableForCurrentVariant();
     if (!line.canStart()) {
         return refuse(line.error.isEmpty() ? emulator::CantFindDosbText() : line.error,
                       line.program);
@@ -269,7 +274,7 @@ EmulatorRun *runGame(const RunRequest &request)
 
     if (!commandLineRoute) {
         QString confPath;
-        if (!writeConfiguration(request, drives.state, &confPath))
+        if (!writeConfiguration(request, drives.state, onCopy ? &game : nullptr, &confPath))
             return nullptr;
         line.arguments << QStringLiteral("-conf") << confPath;
         // The run may write to the drives the file gives it, and only to those.
@@ -280,7 +285,7 @@ EmulatorRun *runGame(const RunRequest &request)
             = addCommandLineRoute(line, drives.state, request, game, facts, detail);
         if (!problem.isEmpty())
             return refuse(problem, detail);
-        if (vadi && !writeConfiguration(request, drives.state, nullptr))
+        if (vadi && !writeConfiguration(request, drives.state, onCopy ? &game : nullptr, nullptr))
             return nullptr;
     }
 
@@ -288,6 +293,18 @@ EmulatorRun *runGame(const RunRequest &request)
     if (run)
         rememberGame(App.Remember, g, request.list);
     return run;
+}
+
+} // namespace
+
+EmulatorRun *runGame(const RunRequest &request)
+{
+    return runOn(request, std::nullopt);
+}
+
+EmulatorRun *runGame(const RunRequest &request, const GameSlot &copy)
+{
+    return runOn(request, copy);
 }
 
 void rememberGame(std::array<qint64, 6> &remember, qint64 slot, core::LeftBarList currentList)
@@ -326,9 +343,15 @@ EmulatorRun *runOpenedProgram(const QString &folder, const QString &program)
 {
     if (App.Games.empty())
         return nullptr;
-    App.Games[0].PathToGameFldr = folder;
-    App.Games[0].GameExefile = program;
-    return runGame(RunRequest::openedProgram(App.CurrentSelList));
+    return runGame(RunRequest::opened(App.CurrentSelList, folder, program));
+}
+
+EmulatorRun *runOpenedProgram(const QString &folder, const QString &program,
+                              const GameSlot &standard)
+{
+    if (App.Games.empty())
+        return nullptr;
+    return runGame(RunRequest::opened(App.CurrentSelList, folder, program), standard);
 }
 
 } // namespace emulator

@@ -16,6 +16,8 @@
 
 #include <QString>
 
+struct GameSlot;
+
 #include "emulator/RunRequest.h"
 
 namespace emulator {
@@ -27,6 +29,9 @@ class EmulatorRun;
 // cannot be prepared (the file cannot be written, too many drive commands, no program to run, no
 // emulator) is reported and not started: nullptr. The selection is neither read nor changed.
 EmulatorRun *runGame(const RunRequest &request);
+// The same on `copy`, the run's own copy of the slot (the standard profile as an opened item's
+// run takes it): the slot is neither read nor changed by the run.
+EmulatorRun *runGame(const RunRequest &request, const GameSlot &copy);
 
 // The recent-games rule on a list: a slot is never added twice, nor from a list other than the
 // user's games, nor the standard profile (slot 0, which marks an empty place); it takes the first
@@ -38,8 +43,11 @@ void rememberGame(std::array<qint64, 6> &remember, qint64 slot, core::LeftBarLis
 EmulatorRun *testMountCommands();
 // "Run 'Tolbrek'": the Toolbox information program instead of the selected game.
 EmulatorRun *runToolboxInformation();
-// A DOS program opened in the program or dropped on it: run on slot 0 from its folder, without a
-// configuration file of its own.
+// A DOS program opened in the program or dropped on it: run on the standard profile from its
+// folder, without a configuration file of its own. The profile keeps its own folder and program.
 EmulatorRun *runOpenedProgram(const QString &folder, const QString &program);
+// The same on `standard`, the run's own copy of the standard profile.
+EmulatorRun *runOpenedProgram(const QString &folder, const QString &program,
+                              const GameSlot &standard);
 
 } // namespace emulator

@@ -4,6 +4,8 @@
 // the drive commands and the configuration text take what they need of it as parameters, so
 // nothing of a run is left behind in the program's state for the next one to trip over.
 
+#include <QString>
+
 #include "core/LeftBarList.h"
 
 namespace emulator {
@@ -29,27 +31,30 @@ struct RunRequest
     // go on the command line as "-c" commands, with no configuration file of the run's own and
     // none of the game's other drives.
     bool onCommandLine = false;
+    // The Toolbox drive's letter in the run's drive commands, "t" or "y" (from the preference
+    // App.MountToolboxasdrive when the request is made).
+    QString toolbdrvl = QStringLiteral("t");
+    // The drive the run starts on when none of its drive commands chooses one; empty: drive C.
+    QString DriveToMount;
+    // The program an opened-program run starts, its folder (as stored: "~/..." or a full path) and
+    // its file name; the run takes them in place of the standard profile's, which keeps its own.
+    QString openedFolder;
+    QString openedProgram;
 
-    static RunRequest game(qint64 slot, core::LeftBarList list)
-    {
-        return {Kind::Game, slot, list, false};
-    }
-    static RunRequest mountTest(qint64 slot, core::LeftBarList list)
-    {
-        return {Kind::MountTest, slot, list, false};
-    }
-    static RunRequest informationProgram(qint64 slot, core::LeftBarList list)
-    {
-        return {Kind::InformationProgram, slot, list, false};
-    }
-    // The standard profile, whose game folder and program have been set to the opened program.
-    static RunRequest openedProgram(core::LeftBarList list) { return {Kind::Game, 0, list, true}; }
+    // The run of the game in `slot`, the drive letters from the program's preferences.
+    static RunRequest game(qint64 slot, core::LeftBarList list);
+    static RunRequest mountTest(qint64 slot, core::LeftBarList list);
+    static RunRequest informationProgram(qint64 slot, core::LeftBarList list);
+    // The standard profile running the program `program` of `folder` on the command line.
+    static RunRequest opened(core::LeftBarList list, const QString &folder, const QString &program);
 
     bool testsMounts() const { return kind == Kind::MountTest; }
     bool startsInformationProgram() const { return kind == Kind::InformationProgram; }
     bool writesConfiguration() const { return !onCommandLine; }
     // The run mounts the game's main volume, images and drives.
     bool addsGameDrives() const { return !onCommandLine; }
+    // The run starts a program given in the request, not the slot's own.
+    bool startsOpenedProgram() const { return onCommandLine && !openedProgram.isEmpty(); }
 };
 
 } // namespace emulator

@@ -40,22 +40,6 @@ bool takeMountLines(ConfRunFlags &flags, const mounting::MountState &drives,
     return true;
 }
 
-bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString &subprogram)
-{
-    if (!linesFit(lines, subprogram))
-        return false;
-    // The boot commands of the mount state go after every other line of the section.
-    const mounting::MountState &state = mounting::mountState();
-    if (lines == state.allLines()) {
-        flags.Mountlinestr = state.lines;
-        flags.bootLines = state.bootLines;
-    } else {
-        flags.Mountlinestr = lines;
-        flags.bootLines.clear();
-    }
-    return true;
-}
-
 void tellMountProblems(const QStringList &problems)
 {
     if (problems.isEmpty())

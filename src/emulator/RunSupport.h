@@ -14,13 +14,10 @@ struct MountState;
 
 namespace emulator {
 
-// Puts the run's mount lines into the writer's flags; the mount state's boot commands (when
-// `lines` are the state's) stay apart, for the end of the section. A run takes at most 31 drive
-// commands; with more, the user is told (as a failure of `subprogram`) and false is returned: the
-// run must not start with drives missing.
-bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString &subprogram);
-// The same for the lines of `drives`, built for this run alone: its lines, then its boot commands,
-// and the drive the run starts on.
+// Puts the lines of `drives`, built for this run alone, into the writer's flags: its lines, then
+// its boot commands (apart, for the end of the section), and the drive the run starts on. A run
+// takes at most 31 drive commands; with more, the user is told (as a failure of `subprogram`) and
+// false is returned: the run must not start with drives missing.
 bool takeMountLines(ConfRunFlags &flags, const mounting::MountState &drives,
                     const QString &subprogram);
 

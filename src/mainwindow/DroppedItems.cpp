@@ -6,7 +6,7 @@
 #include "core/App.h"
 #include "core/DocumentOpener.h"
 #include "core/DocumentTypes.h"
-#include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 
 namespace mainwindow {
 
@@ -54,7 +54,7 @@ QStringList droppedPaths(const QList<QUrl> &urls)
 int openDroppedItems(const QList<QUrl> &urls)
 {
     App.CurrentSelPrevgame = App.CurrentSelGame;
-    mounting::MountState &mounts = mounting::mountState();
+    mounting::OpenDocumentValues &mounts = mounting::openDocumentValues();
     const QString pathToGame = mounts.PathtoGame;
     int handed = 0;
     // Checked one at a time: an item the opener of an earlier one moved or deleted is skipped.

@@ -54,7 +54,7 @@
 #include "menus/MenuDecisions.h"
 #include "menus/MenuTexts.h"
 #include "mounting/DriveTexts.h"
-#include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/HostSystem.h"
 #include "platform/ModifierKeys.h"
 #include "platform/PathForms.h"
@@ -340,7 +340,7 @@ MenuSnapshot MenuActions::snapshot() const
     view.selectedSlot = App.CurrentSelGame;
     view.altHeld = platform::optionKeyHeld();
     view.addGameAvailable = entries::hasNewGameWizard();
-    view.droppedFolderName = mounting::mountState().DroppedFldrName;
+    view.droppedFolderName = mounting::openDocumentValues().DroppedFldrName;
     QWidget *focus = QApplication::focusWidget();
     view.textFieldFocused = qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus)
         || qobject_cast<QPlainTextEdit *>(focus);

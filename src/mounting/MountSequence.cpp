@@ -100,38 +100,11 @@ void buildMountLines(MountState &state, const MountInputs &in)
     addDriveChange(state, in);
 }
 
-void checkToolboxDriveLetter()
+QString checkToolboxDriveLetter()
 {
     if (!sameText(App.MountToolboxasdrive, "T:") && !sameText(App.MountToolboxasdrive, "Y:"))
         App.MountToolboxasdrive = QStringLiteral("T:");
-    mountState().toolbdrvl = toolboxLetter(App.MountToolboxasdrive);
-}
-
-bool prepareMountPreview(qint64 slot)
-{
-    MountState &state = mountState();
-    if (!hasSlot(slot)) {
-        core::showMessage(core::BoundsFehlermeldungText(),
-                          QStringLiteral("Subprogram: 'app.PrepareMountDummy'"));
-        return false;
-    }
-    checkToolboxDriveLetter();
-    GameSlot &game = slotAt(slot);
-    MountInputs in = gameInputs(slot);
-    in.addGameDrives = true;
-    in.forGameRun = true;
-    GameSlot run;
-    if (slot != 0 && !in.toolboxLists()) {
-        recordDriveCCandidates(game, App.BaseDrivecName);
-        updateMountPoint(game);
-        run = runMountPoint(game);
-        in.game = &run;
-    }
-    buildMountLines(state, in);
-    for (int c = 0; c < 3; ++c)
-        game.cddrive[static_cast<std::size_t>(c)] = QString(cdLetter(game, c));
-    reportMountProblems(state);
-    return true;
+    return toolboxLetter(App.MountToolboxasdrive);
 }
 
 void reportMountProblems(MountState &state)

@@ -37,15 +37,9 @@ void addDriveChange(mounting::MountState &state, const MountInputs &in);
 // drives) addMainVolume, addImageDrives and addGameDrives, then addDriveChange.
 void buildMountLines(mounting::MountState &state, const MountInputs &in);
 
-// Brings App.MountToolboxasdrive back to "T:" when it is neither "T:" nor "Y:" and sets the
-// Toolbox letter of the program's mount state.
-void checkToolboxDriveLetter();
-
-// Works out the drive-C mount point of the game in `slot` (when its drive C is built from the
-// game folder) and builds the lines a run of it from the list shown would get into the program's
-// mount state, without a run. Problems are reported to the user. False when the slot does not
-// exist.
-bool prepareMountPreview(qint64 slot);
+// Brings App.MountToolboxasdrive back to "T:" when it is neither "T:" nor "Y:"; returns the Toolbox
+// letter of drive commands, "t" or "y".
+QString checkToolboxDriveLetter();
 
 // Shows what went wrong in the last build, if anything, and forgets it.
 void reportMountProblems(mounting::MountState &state);

@@ -31,10 +31,4 @@ QStringList MountState::allLines() const
     return lines + bootLines;
 }
 
-MountState &mountState()
-{
-    static MountState s;
-    return s;
-}
-
 } // namespace mounting

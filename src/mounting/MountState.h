@@ -1,12 +1,15 @@
 #pragma once
 
-// The mount state of the program: the drive commands of one build (a run, the mount-line view, a
-// test mount), the values the builders hand to each other, and the working values of the
-// open-document flow and its dialogs. A build starts with startMountLines(), each
-// builder appends its lines, and the [autoexec] writer takes `lines` and then `bootLines`: a BOOT
-// command never returns, so whatever it needs mounted must be mounted before it.
+// The mount state of one build: the drive commands of a run, of the mount-line view or of a test
+// mount, the values the builders hand to each other, and the working values of the image dialogs.
+// Whoever builds owns the state and passes it on: a run keeps its own from the first line to the
+// start of the emulator, a view builds one for what it shows, and nothing of it outlives them. A
+// build starts with startMountLines(), each builder appends its lines, and the [autoexec] writer
+// takes `lines` and then `bootLines`: a BOOT command never returns, so whatever it needs mounted
+// must be mounted before it.
 //
-// The per-game mount data (mount point, image lists) is kept with each game in GameSlot.
+// The per-game mount data (mount point, image lists) is kept with each game in GameSlot; the
+// values of the open-document flow that live between its calls are in OpenDocumentValues.h.
 
 #include <array>
 
@@ -24,8 +27,9 @@ struct MountState
     // The commands that boot the game from a disk image, written after every other drive command.
     QStringList bootLines;
 
-    // The drive a run starts on ("c", or the Toolbox letter "t" or "y"). It keeps its value from
-    // one build to the next when no builder sets it.
+    // The drive a run starts on ("c", or the Toolbox letter "t" or "y"). A build starts with the
+    // value its owner gave (a run's comes with its RunRequest); builders that mount the start
+    // drive set it, and startMountLines() leaves it as it is.
     QString DriveToMount;
     // The Toolbox drive's letter in drive commands, "t" or "y".
     QString toolbdrvl;
@@ -41,8 +45,8 @@ struct MountState
     bool PrefsIncludeDriveC = false;
     qint64 MntRamdiskFrom = 0;
 
-    // The open-document flow: an item opened from the file manager or dropped on the program.
-    QString PathtoGame;
+    // The answers of the open-document dialogs (an item opened from the file manager or dropped on
+    // the program), for the build they start.
     qint64 OpenDocQuestionVar = 0;
     bool MntAlrAdded = false;
     qint64 OpenBat = 0;
@@ -55,9 +59,8 @@ struct MountState
     bool MntOK = false;
     bool MntCancelled = false;
     qint64 MntRunApp = -1; // -1 none, 0 mount only, 1 list the directory, 2 run the program
-    QString DroppedFldrName;
 
-    // Results kept between calls.
+    // Results of the build for its owner.
     QString GameExeFileNotFoundLast;
     QString AddThisPath;
     QString OldPath;
@@ -80,9 +83,5 @@ struct MountState
     // Every line in order, the boot lines last: what the [autoexec] section receives.
     QStringList allLines() const;
 };
-
-// The one mount state of the program: the mount-line view and the configuration writer read the
-// lines of the last build from here.
-MountState &mountState();
 
 } // namespace mounting

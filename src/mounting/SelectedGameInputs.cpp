@@ -14,10 +14,15 @@ MountInputs selectedGameInputs()
 
 MountInputs gameInputs(qint64 slot)
 {
+    return gameInputs(slot, slotAt(slot));
+}
+
+MountInputs gameInputs(qint64 slot, const GameSlot &game)
+{
     MountInputs in;
     in.selGame = slot;
-    in.game = &slotAt(slot);
-    in.standard = &slotAt(0);
+    in.game = &game;
+    in.standard = slot == 0 ? &game : &slotAt(0);
     in.list = App.CurrentSelList;
     in.emulator = EmulatorFacts::fromApp();
     in.toolboxDrive = App.MountToolboxasdrive;

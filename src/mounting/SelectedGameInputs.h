@@ -11,5 +11,8 @@ namespace mounting {
 MountInputs selectedGameInputs();
 // The same for the game in `slot`, which must exist.
 MountInputs gameInputs(qint64 slot);
+// The same on `game`, a working copy of that slot for one build; for slot 0 it stands for the
+// standard profile too. `game` must outlive the inputs.
+MountInputs gameInputs(qint64 slot, const GameSlot &game);
 
 } // namespace mounting

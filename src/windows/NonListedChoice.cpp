@@ -9,7 +9,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "mounting/DosShortNames.h"
-#include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "settings/display/MachineChoices.h"
@@ -19,7 +19,7 @@ namespace windows {
 NonListedValue storedNonListedValue(const EmulatorFacts &facts)
 {
     NonListedValue value;
-    value.program = mounting::mountState().PathtoGame;
+    value.program = mounting::openDocumentValues().PathtoGame;
     if (App.Games.empty())
         return value;
     const GameSlot &standard = App.Games[0];
@@ -34,7 +34,7 @@ NonListedValue storedNonListedValue(const EmulatorFacts &facts)
 
 void storeNonListedValue(const NonListedValue &value)
 {
-    mounting::mountState().PathtoGame = value.program;
+    mounting::openDocumentValues().PathtoGame = value.program;
     if (App.Games.empty())
         return;
     const GameSlot &s = App.Games[0];

@@ -15,8 +15,7 @@
 #include "emulator/RunRequest.h"
 #include "emulator/RunSupport.h"
 #include "mounting/DriveTexts.h"
-#include "mounting/MountSequence.h"
-#include "mounting/MountState.h"
+#include "mounting/MountPreview.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "windows/ViewerTexts.h"
 
@@ -184,22 +183,21 @@ MountCommands mountCommandsText(qint64 slot)
     MountCommands result;
     if (!hasSlot(slot))
         return result;
-    // Building the lines as a run would may repair the game's stored values; showing the
-    // commands must not, so the slot is put back as it was.
-    const GameSlot before = slotAt(slot);
-    if (slot == core::kStandardProfileSlot)
-        emulator::prepareStandardProfile();
-    const bool builtLines = mounting::prepareMountPreview(slot);
-    // The commands of a run that starts the game.
-    emulator::ConfRunFlags flags
-        = emulator::ConfRunFlags::forRun(emulator::RunRequest::game(slot, App.CurrentSelList));
-    const bool tookLines = builtLines
-        && emulator::takeMountLines(flags, mounting::mountState().allLines(),
-                                    QStringLiteral("ShowMntWndw.FIllMntField"));
-    const GameSlot run = slotAt(slot);
-    slotAt(slot) = before;
-    if (!tookLines)
+    // The lines are built as a run would, on a copy of the game: showing the commands changes
+    // nothing (the standard profile is prepared on the copy as a run prepares it).
+    const GameSlot stored = slotAt(slot);
+    const std::optional<mounting::MountPreview> preview = mounting::mountPreview(
+        slot,
+        slot == core::kStandardProfileSlot ? emulator::preparedStandardProfile(stored) : stored);
+    if (!preview)
         return result;
+    // The commands of a run that starts the game.
+    emulator::ConfRunFlags flags = emulator::ConfRunFlags::forRun(
+        emulator::RunRequest::game(slot, App.CurrentSelList), preview->drives);
+    if (!emulator::takeMountLines(flags, preview->drives,
+                                  QStringLiteral("ShowMntWndw.FIllMntField")))
+        return result;
+    const GameSlot &run = preview->game;
     emulator::ConfEnvironment env = emulator::ConfEnvironment::fromApp();
     // The keyboard code follows the game's layout and is worked out anew, as for a run.
     env.KbdShortname = settings::keyboardLayoutCodeInList(run.kbdlayout.toString(), App.vv);

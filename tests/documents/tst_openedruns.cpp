@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include "common/ConfValues.h"
 #include "common/DocumentProbe.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -26,6 +27,7 @@
 #include "emulator/EmulatorRun.h"
 #include "mounting/MountState.h"
 #include "mounting/MountTexts.h"
+#include "mounting/OpenDocumentValues.h"
 
 using namespace documents;
 using mvtest::waitForEnd;
@@ -158,7 +160,7 @@ private Q_SLOTS:
         emulator::resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::mountState() = mounting::MountState {};
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         clearDocuments();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
@@ -421,10 +423,11 @@ private Q_SLOTS:
         QStringList expected {"mount c \"" + folder + "\"", "c:"};
         if (!followUp.isEmpty())
             expected << followUp;
-        const QStringList lines = mounting::mountState().lines;
-        QCOMPARE(lines.mid(lines.size() - expected.size()), expected);
+        // The run's drive commands are those of the file it wrote.
         const QString conf = QString::fromUtf8(
             mvtest::fileBytes(home() + QStringLiteral("/.dosbox/dosbox-SVN-Vadi.conf")));
+        const QStringList lines = mvtest::autoexecLines(conf);
+        QCOMPARE(lines.mid(lines.size() - expected.size()), expected);
         QVERIFY2(conf.contains(expected.join(QLatin1Char('\n'))), qPrintable(conf));
     }
 

@@ -26,6 +26,7 @@
 #include "emulator/PlainRun.h"
 #include "emulator/RunCommands.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "settings/display/MachineChoices.h"
 
 using namespace documents;
@@ -90,7 +91,7 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::mountState() = mounting::MountState {};
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         clearDocuments();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());

@@ -23,6 +23,7 @@
 #include "gamefiles/GameParamsDialog.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 
 using namespace emulator;
 
@@ -111,7 +112,7 @@ private slots:
         mvtest::RecordingSink sink;
         emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
-        mounting::mountState() = mounting::MountState();
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         const QString games = QDir::home().filePath(QStringLiteral("Games"));
         QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
         QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));

@@ -26,6 +26,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "preferences/PreferencesWindow.h"
 #include "ui/SegmentedWidget.h"
 
@@ -96,7 +97,7 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::mountState() = mounting::MountState {};
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;

@@ -30,6 +30,7 @@
 #include "emulator/RunGame.h"
 #include "emulator/VersionQuery.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/ModifierKeys.h"
 #include "startup/Fixes.h"
 #include "startup/StartupSequence.h"
@@ -541,7 +542,7 @@ private Q_SLOTS:
         // The program as it starts: nothing of the above is left in memory.
         resetAppForTesting();
         data::resetRepairStateForTesting();
-        mounting::mountState() = mounting::MountState {};
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         emulator::resetHooks();
         emulator::clearVersionQueryCacheForTesting();
         startup::installProgramHooks();

@@ -30,6 +30,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/PathForms.h"
 #include "preferences/BaseDriveCPage.h"
 #include "preferences/EmulatorOptionsPage.h"
@@ -155,7 +156,7 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::mountState() = mounting::MountState {};
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;

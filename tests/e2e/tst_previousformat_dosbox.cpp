@@ -20,6 +20,7 @@
 #include "emulator/RunGame.h"
 #include "emulator/VersionQuery.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
 #include "startup/StartupSequence.h"
@@ -61,7 +62,7 @@ private Q_SLOTS:
         platform::setOptionKeyForTesting(false);
         resetAppForTesting();
         data::resetRepairStateForTesting();
-        mounting::mountState() = mounting::MountState {};
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         emulator::resetHooks();
         emulator::clearVersionQueryCacheForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
@@ -75,7 +76,7 @@ private Q_SLOTS:
         mvtest::quitRunningEmulators();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         emulator::Runs::instance().clear();
-        mounting::mountState() = mounting::MountState {};
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         emulator::resetHooks();
         platform::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
         platform::setOptionKeyForTesting(std::nullopt);

@@ -20,6 +20,7 @@
 #include "entries/ProfileNames.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 
 using namespace emulator;
 
@@ -77,7 +78,7 @@ private slots:
         mvtest::RecordingSink sink;
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
-        mounting::mountState() = mounting::MountState();
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
 
         const QString games = QDir::home().filePath(QStringLiteral("Games"));
         QVERIFY(QDir().mkpath(games + QStringLiteral("/RIDDLE")));

@@ -28,6 +28,7 @@
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/RamDiskVolumes.h"
 #include "ui/MachineTile.h"
 #include "windows/DosboxHelpRun.h"
@@ -82,7 +83,7 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::mountState() = mounting::MountState {};
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));

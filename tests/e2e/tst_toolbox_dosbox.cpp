@@ -22,6 +22,7 @@
 #include "emulator/RunGame.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxFolders.h"
 #include "windows/ToolboxCopy.h"
@@ -105,7 +106,7 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
-        mounting::mountState() = mounting::MountState {};
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>(QDir::homePath() + QStringLiteral("/tbXXXXXX"));
         QVERIFY(m_dir->isValid());
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));

@@ -1554,27 +1554,28 @@ void TestAutoexec::vadiTaskIsConsumed()
 
 void TestAutoexec::flagsComeFromMountState()
 {
-    mounting::MountState &state = mounting::mountState();
+    mounting::MountState state;
     state.lines = {QStringLiteral("mount c \"/games/c\""), QStringLiteral("C:")};
     state.bootLines = {QStringLiteral("boot \"/games/a.img\" -l a")};
     state.DriveToMount = QStringLiteral("t");
-    const ConfRunFlags plain = ConfRunFlags::fromApp();
+    const ConfRunFlags plain = ConfRunFlags::fromApp(state);
     QVERIFY(!plain.startsProgram);
     QVERIFY(!plain.testsMounts);
     QVERIFY(!plain.startsInformationProgram);
     // The run's own flags come from its request, the lines from the mount state.
-    const ConfRunFlags flags = ConfRunFlags::forRun(RunRequest::mountTest(14, App.CurrentSelList));
+    const ConfRunFlags flags
+        = ConfRunFlags::forRun(RunRequest::mountTest(14, App.CurrentSelList), state);
     QCOMPARE(flags.Mountlinestr, (QStringList {"mount c \"/games/c\"", "C:"}));
     QCOMPARE(flags.bootLines, QStringList {"boot \"/games/a.img\" -l a"});
     QVERIFY(flags.startsProgram);
     QCOMPARE(flags.DriveToMount, QStringLiteral("t"));
     QVERIFY(flags.testsMounts);
     QVERIFY(!flags.startsInformationProgram);
-    QVERIFY(ConfRunFlags::forRun(RunRequest::informationProgram(2, App.CurrentSelList))
+    QVERIFY(ConfRunFlags::forRun(RunRequest::informationProgram(2, App.CurrentSelList), state)
                 .startsInformationProgram);
-    QVERIFY(!ConfRunFlags::forRun(RunRequest::game(14, App.CurrentSelList)).testsMounts);
+    QVERIFY(!ConfRunFlags::forRun(RunRequest::game(14, App.CurrentSelList), state).testsMounts);
     state = mounting::MountState();
-    QCOMPARE(ConfRunFlags::fromApp().DriveToMount, QStringLiteral("c"));
+    QCOMPARE(ConfRunFlags::fromApp(state).DriveToMount, QStringLiteral("c"));
 }
 
 // A Toolbox copy without TOLBREK.EXE runs our own DB-INFO.BAT; one with it (in any letter case)

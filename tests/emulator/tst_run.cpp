@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/ConfValues.h"
 #include "common/ListNames.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -28,6 +29,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/RamDiskVolumes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 
@@ -118,7 +120,7 @@ private Q_SLOTS:
         resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
-        mounting::mountState() = mounting::MountState {};
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_record = m_dir->filePath(QStringLiteral("record.json"));
@@ -587,7 +589,9 @@ private Q_SLOTS:
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         // The Vadi build reads its own file and gets no arguments.
         QVERIFY(r.args.isEmpty());
-        const QStringList lines = mounting::mountState().lines;
+        // The run's drive commands are those of the file it wrote.
+        const QStringList lines = mvtest::autoexecLines(QString::fromUtf8(
+            mvtest::fileBytesOrMissing(home() + QStringLiteral("/.dosbox/dosbox-SVN-Vadi.conf"))));
         QCOMPARE(lines.count("mount t \"" + toolbox + "\""), 1);
         QVERIFY(lines.contains("keyb sg"));
         QVERIFY(QFileInfo::exists(home() + QStringLiteral("/.dosbox/dosbox-SVN-Vadi.conf")));

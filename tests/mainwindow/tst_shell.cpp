@@ -32,6 +32,7 @@
 #include "mainwindow/RunDuties.h"
 #include "mainwindow/ShellPageTable.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/SpecialFolders.h"
 #include "ui/GamePage.h"
 
@@ -276,7 +277,7 @@ private slots:
         QFile::remove(dir + "/gone.exe");
 
         App.CurrentSelGame = 20;
-        mounting::mountState().PathtoGame = QStringLiteral("/before");
+        mounting::openDocumentValues().PathtoGame = QStringLiteral("/before");
         QStringList opened;
         QList<qint64> selectedWhileOpening;
         QStringList pathsToGame;
@@ -285,7 +286,7 @@ private slots:
             opened << QFileInfo(path).fileName();
             arrivals << arrival;
             selectedWhileOpening << App.CurrentSelGame;
-            pathsToGame << QFileInfo(mounting::mountState().PathtoGame).fileName();
+            pathsToGame << QFileInfo(mounting::openDocumentValues().PathtoGame).fileName();
             return false; // the opener's refusal changes nothing of the drop
         });
         QVERIFY(mainwindow::acceptsDrop(urls));
@@ -296,7 +297,7 @@ private slots:
         QCOMPARE(selectedWhileOpening, QList<qint64>({0, 0, 0}));
         QCOMPARE(pathsToGame, opened);
         QCOMPARE(App.CurrentSelGame, 20);
-        QCOMPARE(mounting::mountState().PathtoGame, QStringLiteral("/before"));
+        QCOMPARE(mounting::openDocumentValues().PathtoGame, QStringLiteral("/before"));
         QVERIFY(!mainwindow::acceptsDrop({QUrl::fromLocalFile(dir + "/notes.txt"),
                                           QUrl(QStringLiteral("https://example.org/a.exe"))}));
 

@@ -14,6 +14,7 @@
 #include "mounting/ImageLists.h"
 #include "mounting/MountFolders.h"
 #include "mounting/MountPoint.h"
+#include "mounting/MountPreview.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 
@@ -564,15 +565,20 @@ private Q_SLOTS:
         App.CurrentSelGame = 20;
         App.CurrentSelList = core::LeftBarList::UsersGames;
         App.MountToolboxasdrive = QStringLiteral("Q:");
-        GameSlot &game = App.Games[20];
-        game.PathToGameFldr = m_root.filePath(QStringLiteral("srv/Spiele/Höhle"));
-        game.Mntnumber = 1;
-        game.DrivesMntType[1] = 1;
-        game.DrivesMntType[2] = 1;
-        game.Drivepathes[2] = m_root.filePath(QStringLiteral("srv"));
-        mounting::MountState &state = mounting::mountState();
-        state = {};
-        QVERIFY(prepareMountPreview(App.CurrentSelGame));
+        GameSlot &stored = App.Games[20];
+        stored.PathToGameFldr = m_root.filePath(QStringLiteral("srv/Spiele/Höhle"));
+        stored.Mntnumber = 1;
+        stored.DrivesMntType[1] = 1;
+        stored.DrivesMntType[2] = 1;
+        stored.Drivepathes[2] = m_root.filePath(QStringLiteral("srv"));
+        const GameSlot before = stored;
+        const std::optional<mounting::MountPreview> preview
+            = mounting::mountPreview(App.CurrentSelGame);
+        QVERIFY(preview);
+        // The preview is built on a copy: the game itself is left as it was.
+        QVERIFY(App.Games[20] == before);
+        const GameSlot &game = preview->game;
+        const mounting::MountState &state = preview->drives;
         // DOS cannot type the game folder's name: drive C is the game folder itself for the run,
         // while the stored level stays the user's.
         QCOMPARE(
@@ -587,7 +593,7 @@ private Q_SLOTS:
         QVERIFY(sink.messages.isEmpty());
 
         App.CurrentSelGame = 99;
-        QVERIFY(!prepareMountPreview(App.CurrentSelGame));
+        QVERIFY(!mounting::mountPreview(App.CurrentSelGame));
         QCOMPARE(sink.messages.size(), 1);
     }
 };

@@ -19,6 +19,7 @@
 #include "data/GamesListWriter.h"
 #include "emulator/EmulatorFixtures.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/SpecialFolders.h"
 #include "startup/Fixes.h"
 #include "startup/StartupSequence.h"
@@ -46,7 +47,7 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    mounting::mountState() = mounting::MountState {};
+    mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
 }

@@ -18,6 +18,7 @@
 #include "data/PreferencesFile.h"
 #include "emulator/EmulatorFixtures.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/SpecialFolders.h"
 #include "startup/Fixes.h"
 #include "startup/SingleInstance.h"
@@ -47,7 +48,7 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    mounting::mountState() = mounting::MountState {};
+    mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
 }

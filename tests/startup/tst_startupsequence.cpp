@@ -19,6 +19,7 @@
 #include "data/StandardSettingsFile.h"
 #include "emulator/EmulatorFixtures.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/ModifierKeys.h"
 #include "platform/SpecialFolders.h"
 #include "startup/Fixes.h"
@@ -31,7 +32,7 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    mounting::mountState() = mounting::MountState {};
+    mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
 }

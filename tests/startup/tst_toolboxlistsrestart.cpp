@@ -14,6 +14,7 @@
 #include "data/RepairState.h"
 #include "emulator/EmulatorFixtures.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/SpecialFolders.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/StartupSequence.h"
@@ -29,7 +30,7 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    mounting::mountState() = mounting::MountState {};
+    mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
     startup::resetStartupHooks();

@@ -36,6 +36,7 @@
 #include "emulator/Launcher.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/RamDiskVolumes.h"
 #include "ui/MachineTile.h"
 #include "windows/RamDiskDialog.h"
@@ -87,7 +88,7 @@ class TestRunWindows : public QObject
         emulator::resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::mountState() = mounting::MountState {};
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         platform::setMountedVolumesForTesting(QList<platform::MountedVolume> {});
         QFile::remove(m_record);
         qputenv("MV_FAKE_RECORD", m_record.toLocal8Bit());
@@ -247,7 +248,7 @@ private Q_SLOTS:
                  machine.at(1) == QLatin1String("vga") || machine.at(1) == QLatin1String("vgaonly")
                      ? QStringLiteral("vga")
                      : machine.at(1));
-        QCOMPARE(mounting::mountState().PathtoGame, QStringLiteral("~/My Game ü/") + file);
+        QCOMPARE(mounting::openDocumentValues().PathtoGame, QStringLiteral("~/My Game ü/") + file);
         QCOMPARE(App.CurrentSelGame, qint64(15));
     }
 
@@ -345,7 +346,7 @@ private Q_SLOTS:
         App.Games[0].machinetype = QStringLiteral("ega");
         App.Games[0].frameskip = 12;
         App.Games[0].GameParamsText[0] = QStringLiteral("/old");
-        mounting::mountState().PathtoGame = QStringLiteral("~/Old/OLD.BAT");
+        mounting::openDocumentValues().PathtoGame = QStringLiteral("~/Old/OLD.BAT");
         const GameSlot before = App.Games[0];
         QWidget parent;
         RunGameWindow *window = openRunGameWindow(&parent);
@@ -358,7 +359,7 @@ private Q_SLOTS:
         QTest::keyClicks(child<QLineEdit>(window, QStringLiteral("Rungamefield1")), " /new");
         click(window, QStringLiteral("SaveConfButton0"));
         QVERIFY(App.Games[0] == before);
-        QCOMPARE(mounting::mountState().PathtoGame, QStringLiteral("~/Old/OLD.BAT"));
+        QCOMPARE(mounting::openDocumentValues().PathtoGame, QStringLiteral("~/Old/OLD.BAT"));
         QVERIFY(!emulator::Runs::instance().current());
         QVERIFY(!QFile::exists(m_record));
     }

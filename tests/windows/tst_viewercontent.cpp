@@ -11,6 +11,7 @@
 #include "mainwindow/ConfigFileForViewing.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountInputs.h"
+#include "mounting/MountState.h"
 #include "windows/ViewerContent.h"
 
 using windows::TextFallback;
@@ -283,8 +284,8 @@ private slots:
         QCOMPARE(changed.count(), 0);
         QVERIFY(App.GamesHasBeenSaved);
 
-        const emulator::ConfRunFlags flags
-            = emulator::ConfRunFlags::forRun(emulator::RunRequest::game(slot, App.CurrentSelList));
+        const emulator::ConfRunFlags flags = emulator::ConfRunFlags::forRun(
+            emulator::RunRequest::game(slot, App.CurrentSelList), mounting::MountState());
         QVERIFY(emulator::writeConfForRun(slot, flags).ok());
         QCOMPARE(slotAt(slot).Memsize, qint64(16));
         QCOMPARE(slotAt(slot).gusrate, qint64(44100));

@@ -14,6 +14,7 @@
 #include "core/MorvalinthTexts.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountState.h"
+#include "mounting/OpenDocumentValues.h"
 #include "platform/SpecialFolders.h"
 #include "windows/NonListedChoice.h"
 #include "windows/RamDiskChoice.h"
@@ -30,7 +31,7 @@ class TestWindowChoices : public QObject
         resetAppForTesting();
         App.Games.resize(30);
         App.NumberOfGames = 20;
-        mounting::mountState() = mounting::MountState {};
+        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     }
 
 private Q_SLOTS:
@@ -223,7 +224,7 @@ private Q_SLOTS:
         QCOMPARE(s.GameParamsText[0], value.parameter);
         QCOMPARE(s.machinetype, value.machine);
         QCOMPARE(s.frameskip, value.frameskip);
-        QCOMPARE(mounting::mountState().PathtoGame, value.program);
+        QCOMPARE(mounting::openDocumentValues().PathtoGame, value.program);
         QVERIFY(App.Games[15] == other);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().first().toLongLong(), qint64(0));

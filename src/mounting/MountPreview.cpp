@@ -1,0 +1,48 @@
+#include "mounting/MountPreview.h"
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountPaths.h"
+#include "mounting/MountPoint.h"
+#include "mounting/MountSequence.h"
+#include "mounting/SelectedGameInputs.h"
+
+namespace mounting {
+
+std::optional<MountPreview> mountPreview(qint64 slot)
+{
+    if (!hasSlot(slot))
+        return mountPreview(slot, GameSlot {});
+    return mountPreview(slot, slotAt(slot));
+}
+
+std::optional<MountPreview> mountPreview(qint64 slot, const GameSlot &game)
+{
+    if (!hasSlot(slot)) {
+        core::showMessage(core::BoundsFehlermeldungText(),
+                          QStringLiteral("Subprogram: 'app.PrepareMountDummy'"));
+        return std::nullopt;
+    }
+    MountPreview preview;
+    preview.game = game;
+    preview.drives.toolbdrvl = checkToolboxDriveLetter();
+    MountInputs in = gameInputs(slot, preview.game);
+    in.addGameDrives = true;
+    in.forGameRun = true;
+    GameSlot run;
+    if (slot != 0 && !in.toolboxLists()) {
+        recordDriveCCandidates(preview.game, App.BaseDrivecName);
+        updateMountPoint(preview.game);
+        run = runMountPoint(preview.game);
+        in.game = &run;
+    }
+    buildMountLines(preview.drives, in);
+    for (int c = 0; c < 3; ++c)
+        preview.game.cddrive[static_cast<std::size_t>(c)] = QString(cdLetter(preview.game, c));
+    reportMountProblems(preview.drives);
+    return preview;
+}
+
+} // namespace mounting

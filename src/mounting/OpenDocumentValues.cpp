@@ -1,0 +1,11 @@
+#include "mounting/OpenDocumentValues.h"
+
+namespace mounting {
+
+OpenDocumentValues &openDocumentValues()
+{
+    static OpenDocumentValues values;
+    return values;
+}
+
+} // namespace mounting
