@@ -2,11 +2,10 @@
 
 #include <QCoreApplication>
 
+// One line per text keeps the table readable.
 // The module is the translation context and the constant's name the disambiguation, so the key of a
 // translation is the module and the name, as in the translation catalogues; lupdate finds every
 // call.
-
-// One line per text keeps the table readable.
 // clang-format off
 namespace core {
 QString CancelText() { return QCoreApplication::translate("Languages", "Cancel", "CancelText"); }

@@ -4,10 +4,9 @@
 
 namespace mounting {
 
+// One line per text keeps the table readable.
 // The module is the translation context and the text's name the disambiguation, as for every
 // shared text of the program.
-
-// One line per text keeps the table readable.
 // clang-format off
 QString DriveAtext() { return QCoreApplication::translate("Drivestexts", "Floppy Drive A:", "DriveAtext"); }
 QString DriveCtext() { return QCoreApplication::translate("Drivestexts", "Disk Drive C:", "DriveCtext"); }

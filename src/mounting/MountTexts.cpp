@@ -4,10 +4,9 @@
 
 namespace mounting {
 
+// One line per text keeps the table readable.
 // The module is the translation context and the text's name the disambiguation, as for every
 // shared text of the program.
-
-// One line per text keeps the table readable.
 // clang-format off
 QString WantToRunDOSappText() { return QCoreApplication::translate("MountModul", "Do you want to execute this DOS game?", "WantToRunDOSappText"); }
 QString WantToRunDOSappAddText() { return QCoreApplication::translate("MountModul", "Instead of executing the game you could also add it to the Morvalinth games list.", "WantToRunDOSappAddText"); }

@@ -4,10 +4,9 @@
 
 namespace settings {
 
+// One line per text keeps the table readable.
 // The module is the translation context and the text's name the disambiguation, as for every
 // shared text of the program.
-
-// One line per text keeps the table readable.
 // clang-format off
 QString AutoeWndw1CommonText() { return QCoreApplication::translate("AutoeTexts", "Execute these commands before game start:", "AutoeWndw1CommonText"); }
 QString AutoeWndw1GameText() { return QCoreApplication::translate("AutoeTexts", "Before running #GameTitle execute these commands:", "AutoeWndw1GameText"); }
