@@ -1,7 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- A few German texts for the translation test: texts of the network page, one composed with a
-     placeholder, a keyboard layout of a table, a text of the quit and the language word. -->
+<!-- A few German texts for the translation tests: texts of the network page, one composed with a
+     placeholder, a keyboard layout of a table, a text of the quit, the program's answer to an
+     unknown option and the language word. -->
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>KbdModul</name>
@@ -38,6 +39,13 @@
         <source>Enable IPX</source>
         <comment>EnableipxText</comment>
         <translation>IPX einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramArguments</name>
+    <message>
+        <source>See &quot;morvalinth --help&quot;.</source>
+        <translation>Siehe &quot;morvalinth --help&quot;.</translation>
     </message>
 </context>
 <context>
