@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/Messages.h"
+#include "core/Translations.h"
 #include "documents/DocumentActions.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SpecialFolders.h"
@@ -23,6 +24,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QLatin1String(startup::ProgramVersion));
     QApplication::setOrganizationDomain(QStringLiteral("morvalinth.org"));
     QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
+    // The texts of the system's language, before the first text is read: the document types, the
+    // help and every window keep the language they were made in.
+    core::installTranslation(QLocale::system(), core::translationFolders());
     // The quit sequence decides when the program ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -30,11 +30,6 @@ namespace {
 using Status = GamesListReadResult::Status;
 using Problem = GamesListReadResult::Problem;
 
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("GamesListReader", text, nullptr, n);
-}
-
 RecordReadProblem endOfLines(const TextLineReader &in)
 {
     switch (in.error()) {
@@ -573,39 +568,52 @@ QString damagedListPlace(const GamesListReadResult &result)
     case Problem::None:
         break;
     case Problem::Empty:
-        where = tr("The file is empty.");
+        where = QCoreApplication::translate("GamesListReader", "The file is empty.");
         break;
     case Problem::BadRevision:
-        where = tr("Its first line does not hold the format revision.");
+        where = QCoreApplication::translate("GamesListReader",
+                                            "Its first line does not hold the format revision.");
         break;
     case Problem::NoCount:
-        where = tr("It ends before the number of games.");
+        where
+            = QCoreApplication::translate("GamesListReader", "It ends before the number of games.");
         break;
     case Problem::BadCount:
-        where = tr("Its second line does not hold a number of games.");
+        where = QCoreApplication::translate("GamesListReader",
+                                            "Its second line does not hold a number of games.");
         break;
     case Problem::TruncatedRecord:
-        where = tr("It ends within the settings of a game (line %1).").arg(result.line);
+        where = QCoreApplication::translate("GamesListReader",
+                                            "It ends within the settings of a game (line %1).")
+                    .arg(result.line);
         break;
     case Problem::BadNumber:
-        where = tr("Line %1 should hold a number (%2).").arg(result.line).arg(result.member);
+        where = QCoreApplication::translate("GamesListReader", "Line %1 should hold a number (%2).")
+                    .arg(result.line)
+                    .arg(result.member);
         break;
     case Problem::MissingRecords:
-        where = tr("It holds fewer games than its second line says (%1).").arg(result.count);
+        where = QCoreApplication::translate("GamesListReader",
+                                            "It holds fewer games than its second line says (%1).")
+                    .arg(result.count);
         break;
     case Problem::ExtraLines:
-        where = tr("It goes on after the last game its second line allows (line %1).")
+        where = QCoreApplication::translate(
+                    "GamesListReader",
+                    "It goes on after the last game its second line allows (line %1).")
                     .arg(result.line);
         break;
     case Problem::TooManyGames:
-        where = tr("It holds more games than the program can take (%1).")
+        where = QCoreApplication::translate("GamesListReader",
+                                            "It holds more games than the program can take (%1).")
                     .arg(kHighestNumberOfGames - core::kLastIncludedSlot);
         break;
     case Problem::LineTooLong:
-        where = tr("Line %1 is far too long.").arg(result.line);
+        where = QCoreApplication::translate("GamesListReader", "Line %1 is far too long.")
+                    .arg(result.line);
         break;
     case Problem::ReadFailed:
-        where = tr("It could not be read to its end.");
+        where = QCoreApplication::translate("GamesListReader", "It could not be read to its end.");
         break;
     }
     return where;
@@ -613,11 +621,16 @@ QString damagedListPlace(const GamesListReadResult &result)
 
 QString damagedGamesListMessage(const GamesListReadResult &result)
 {
-    return tr("The games list could not be read completely.") + core::lineBreak + core::lineBreak
-        + damagedListPlace(result) + core::lineBreak
-        + tr("%n game(s) before that point have been read. The games list will not be saved "
-             "while the program runs, so that the file stays as it is.",
-             int(std::min<qint64>(result.recordsRead, kHighestNumberOfGames)));
+    // lupdate cannot read a template argument among a call's arguments.
+    const int gamesRead = int(std::min<qint64>(result.recordsRead, kHighestNumberOfGames));
+    return QCoreApplication::translate("GamesListReader",
+                                       "The games list could not be read completely.")
+        + core::lineBreak + core::lineBreak + damagedListPlace(result) + core::lineBreak
+        + QCoreApplication::translate(
+               "GamesListReader",
+               "%n game(s) before that point have been read. The games list will not be saved "
+               "while the program runs, so that the file stays as it is.",
+               nullptr, gamesRead);
 }
 
 } // namespace data

@@ -468,11 +468,6 @@ std::function<void()> &changedListReader()
     return read;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("GamesListWriter", text);
-}
-
 } // namespace
 
 void setChangedListReader(std::function<void()> read)
@@ -486,13 +481,19 @@ ChangedListChoice settleListChangedOnDisk()
         return ChangedListChoice::Write;
     const QString path = gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName);
     const int answer = core::askUser(
-        tr("The games list on the disk has changed since Morvalinth read or saved it."),
+        QCoreApplication::translate(
+            "GamesListWriter",
+            "The games list on the disk has changed since Morvalinth read or saved it."),
         QDir::toNativeSeparators(path) + QStringLiteral("\n\n")
-            + tr("Another program has put a list there, a backup restored perhaps. Read that "
-                 "list, and the changes of this session since its last save are dropped; or keep "
-                 "this session's list, and the list on the disk is kept beside it as \"%1\".")
+            + QCoreApplication::translate(
+                  "GamesListWriter",
+                  "Another program has put a list there, a backup restored perhaps. Read that "
+                  "list, and the changes of this session since its last save are dropped; or keep "
+                  "this session's list, and the list on the disk is kept beside it as \"%1\".")
                   .arg(QFileInfo(path).fileName() + QStringLiteral(".changed-on-disk")),
-        {tr("Read the List on the Disk"), tr("Keep This Session's List")}, 1, 1);
+        {QCoreApplication::translate("GamesListWriter", "Read the List on the Disk"),
+         QCoreApplication::translate("GamesListWriter", "Keep This Session's List")},
+        1, 1);
     if (answer == 0) {
         // The session's list is given up for the one on the disk: nothing of it is written.
         App.GamesHasBeenSaved = true;
@@ -503,8 +504,10 @@ ChangedListChoice settleListChangedOnDisk()
         return ChangedListChoice::ReadInstead;
     }
     if (keepListChangedOnDisk(path).isEmpty()) {
-        core::showMessage(tr("The games list was not saved: the list another program put on the "
-                             "disk could not be kept beside it, and it is not written over."),
+        core::showMessage(QCoreApplication::translate(
+                              "GamesListWriter",
+                              "The games list was not saved: the list another program put on the "
+                              "disk could not be kept beside it, and it is not written over."),
                           QDir::toNativeSeparators(path));
         return ChangedListChoice::Refused;
     }
@@ -544,7 +547,8 @@ GamesListSaveResult writeGamesList(GamesListFile which)
             return result;
         case ChangedListChoice::Refused:
             result.status = Status::Failed;
-            result.error = tr("The list on the disk could not be kept aside.");
+            result.error = QCoreApplication::translate(
+                "GamesListWriter", "The list on the disk could not be kept aside.");
             return result;
         }
     }

@@ -31,11 +31,6 @@ namespace documents {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("OpenedRuns", text);
-}
-
 // The command after the mount. A program chosen from the mounted folder `folder` (empty for an
 // image, whose files are not listed) starts by the name DOS knows it by; empty, with `problem`
 // set, when DOS cannot reach it.
@@ -124,7 +119,9 @@ QString quotedDosPath(const QString &path, QString *problem)
     if (const QString character = mounting::unreadableCharacter(withoutTabs);
         !character.isEmpty()) {
         if (problem)
-            *problem = tr("DOSBox cannot take a path that holds %1:").arg(character)
+            *problem = QCoreApplication::translate("OpenedRuns",
+                                                   "DOSBox cannot take a path that holds %1:")
+                           .arg(character)
                 + QLatin1Char('\n') + core::toSingleLine(path);
         return {};
     }
@@ -141,7 +138,9 @@ QString quotedDrivePath(const QString &path, mounting::PathUse use, QString *pro
     if (const QString character = mounting::unreadableCharacter(withoutTabs, use, facts);
         !character.isEmpty()) {
         if (problem)
-            *problem = tr("DOSBox cannot take a path that holds %1:").arg(character)
+            *problem = QCoreApplication::translate("OpenedRuns",
+                                                   "DOSBox cannot take a path that holds %1:")
+                           .arg(character)
                 + QLatin1Char('\n') + core::toSingleLine(path);
         return {};
     }
@@ -150,7 +149,9 @@ QString quotedDrivePath(const QString &path, mounting::PathUse use, QString *pro
     if (limit > 0 && form.toUtf8().size() >= limit) {
         if (problem)
             *problem
-                = tr("The path is too long for this DOSBox (%1 bytes; it takes fewer than %2):")
+                = QCoreApplication::translate(
+                      "OpenedRuns",
+                      "The path is too long for this DOSBox (%1 bytes; it takes fewer than %2):")
                       .arg(form.toUtf8().size())
                       .arg(limit)
                 + QLatin1Char('\n') + core::toSingleLine(path);
@@ -284,7 +285,8 @@ emulator::EmulatorRun *runOpenedFolder(const QString &folder, bool windows,
 {
     const QFileInfo info(folder);
     if (!info.isDir()) {
-        core::showMessage(tr("The folder is no longer there."), folder);
+        core::showMessage(
+            QCoreApplication::translate("OpenedRuns", "The folder is no longer there."), folder);
         return nullptr;
     }
     QString problem;
@@ -304,7 +306,8 @@ emulator::EmulatorRun *runOpenedImage(const QString &image, const MountChoice &c
 {
     const QFileInfo info(image);
     if (!info.isFile()) {
-        core::showMessage(tr("The disk image is no longer there."), image);
+        core::showMessage(
+            QCoreApplication::translate("OpenedRuns", "The disk image is no longer there."), image);
         return nullptr;
     }
     const MountChoice checked = applyMountRules(choice, true);
@@ -344,7 +347,9 @@ emulator::EmulatorRun *runOpenedProgramFile(const QString &programPath)
 {
     const QFileInfo info(programPath);
     if (!info.isFile()) {
-        core::showMessage(tr("The program is no longer there."), programPath);
+        core::showMessage(
+            QCoreApplication::translate("OpenedRuns", "The program is no longer there."),
+            programPath);
         return nullptr;
     }
     const qint64 listed = listedGameOfProgram(programPath);

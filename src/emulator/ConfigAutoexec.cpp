@@ -32,11 +32,6 @@ namespace emulator::conf {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ConfigWriter", text);
-}
-
 // DOSBox's AUTOEXEC.BAT holds the emulator's own lines besides the section (the sound cards' SET
 // lines, "-c" commands); this much of it is left to them.
 constexpr qint64 EmulatorLinesReserve = 512;
@@ -158,8 +153,10 @@ QString startProgramName(Context &c, const QString &program)
     const QString folder = mounting::fullHostPath(c.w.PathToGameFldr.toString(), c.env.home);
     const QString dosName = mounting::startableDosName(folder, program);
     if (dosName.isEmpty()) {
-        c.problems << tr("The program \"%1\" was not started: DOS cannot reach it by any name. "
-                         "Rename the file to a DOS name of up to eight letters and an extension.")
+        c.problems << QCoreApplication::translate(
+                          "ConfigWriter",
+                          "The program \"%1\" was not started: DOS cannot reach it by any name. "
+                          "Rename the file to a DOS name of up to eight letters and an extension.")
                           .arg(core::toSingleLine(program));
         return {};
     }
@@ -198,9 +195,11 @@ QStringList driveChangeLines(Context &c)
         const bool known = !folder.isEmpty() && QFileInfo(folder).fileName() == name;
         const QString dosName = enterableName(name, known ? parentOf(folder) : QString());
         if (dosName.isEmpty()) {
-            c.problems << tr("DOS cannot change into the folder \"%1\": it has no short name "
-                             "DOSBox can take. Mount the game folder itself as drive C, or "
-                             "rename the folder.")
+            c.problems << QCoreApplication::translate(
+                              "ConfigWriter",
+                              "DOS cannot change into the folder \"%1\": it has no short name "
+                              "DOSBox can take. Mount the game folder itself as drive C, or "
+                              "rename the folder.")
                               .arg(name);
             return {};
         }
@@ -348,8 +347,10 @@ QStringList fitIntoAutoexec(Context &c, const Section &s)
         return whole;
 
     const auto tooLong = [&c]() {
-        c.problems << tr("The [autoexec] section is too long for DOSBox, which may stop at "
-                         "start with \"Autoexec.bat file overflow\".");
+        c.problems << QCoreApplication::translate(
+            "ConfigWriter",
+            "The [autoexec] section is too long for DOSBox, which may stop at "
+            "start with \"Autoexec.bat file overflow\".");
     };
     const QChar letter = freeLetter(s);
     const QString quoted = c.env.batchFolder.isEmpty() || letter.isNull()
@@ -499,14 +500,18 @@ void writeAutoexecBody(Context &c)
                 && (taken.hasDriveLine(letter.at(0))
                     || (!c.flags.testsMounts && c.flags.startsInformationProgram));
             if (toolboxThere) {
-                c.problems << tr("Drive %1: holds the Toolbox, so the system files stay on "
-                                 "drive Z: for this run. Choose another letter for them in the "
-                                 "AUTOEXEC editor.")
+                c.problems << QCoreApplication::translate(
+                                  "ConfigWriter",
+                                  "Drive %1: holds the Toolbox, so the system files stay on "
+                                  "drive Z: for this run. Choose another letter for them in the "
+                                  "AUTOEXEC editor.")
                                   .arg(letter.toUpper());
             } else if (taken.hasDriveLine(letter.at(0))) {
-                c.problems << tr("Drive %1: is one of the game's drives, so the system files "
-                                 "stay on drive Z: for this run. Choose another letter for them "
-                                 "in the AUTOEXEC editor.")
+                c.problems << QCoreApplication::translate(
+                                  "ConfigWriter",
+                                  "Drive %1: is one of the game's drives, so the system files "
+                                  "stay on drive Z: for this run. Choose another letter for them "
+                                  "in the AUTOEXEC editor.")
                                   .arg(letter.toUpper());
             } else {
                 moveSystemDrive = QStringLiteral("mount -z ") + letter;
@@ -587,20 +592,26 @@ void writeAutoexecBody(Context &c)
         const QString &line = own.at(i);
         if (mounting::secureModeRefuses(line)) {
             if (i == secureAt && !secureByPreference)
-                c.problems << tr("The line \"%1\" was left out of the run: a file of the game "
-                                 "could answer its command in place of DOSBox's own program (a "
-                                 "MOUNT.BAT in the folder DOS is in answers \"mount\"), so secure "
-                                 "mode goes on before it, and secure mode refuses drive commands.")
+                c.problems << QCoreApplication::translate(
+                                  "ConfigWriter",
+                                  "The line \"%1\" was left out of the run: a file of the game "
+                                  "could answer its command in place of DOSBox's own program (a "
+                                  "MOUNT.BAT in the folder DOS is in answers \"mount\"), so secure "
+                                  "mode goes on before it, and secure mode refuses drive commands.")
                                   .arg(line);
             else if (secureByPreference)
-                c.problems << tr("The line \"%1\" was left out of the run: secure mode, which the "
-                                 "preferences switch on before the game's own lines, refuses "
-                                 "drive commands.")
+                c.problems << QCoreApplication::translate(
+                                  "ConfigWriter",
+                                  "The line \"%1\" was left out of the run: secure mode, which the "
+                                  "preferences switch on before the game's own lines, refuses "
+                                  "drive commands.")
                                   .arg(line);
             else
-                c.problems << tr("The line \"%1\" was left out of the run: it comes after the "
-                                 "game's own lines have started a program, where secure mode "
-                                 "refuses drive commands. Move it before them.")
+                c.problems << QCoreApplication::translate(
+                                  "ConfigWriter",
+                                  "The line \"%1\" was left out of the run: it comes after the "
+                                  "game's own lines have started a program, where secure mode "
+                                  "refuses drive commands. Move it before them.")
                                   .arg(line);
             continue;
         }

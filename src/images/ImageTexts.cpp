@@ -4,73 +4,64 @@
 
 namespace images {
 
-namespace {
-
-QString translate(const char *englishDefault, const char *name)
-{
-    return QCoreApplication::translate("MountModul", englishDefault, name);
-}
-
-} // namespace
-
 // One line per text keeps the table readable.
 // clang-format off
-QString ImgMakeTitleText() { return translate("The command 'IMGMAKE' creates floppy or harddisk images.", "ImgMakeTitleText"); }
-QString ImgMakeCreateBatfileText() { return translate("Create a .bat file with the IMGMOUNT command required to mount this image", "ImgMakeCreateBatfileText"); }
-QString ImgMakeTypeTitleText() { return translate("Do you want to create a Floppy or a harddisk image?", "ImgMakeTypeTitleText"); }
-QString ImgMakeTypeSubtext() { return translate("Floppy disks can get sizes up to 2880 kB, harddisk images can be created up to 2 GB.", "ImgMakeTypeSubtext"); }
-QString ImgMakeFloppyTitleText() { return translate("About to create a Floppy disk image...", "ImgMakeFloppyTitleText"); }
-QString ImgMakeSelectSizeText() { return translate("Select a size:", "ImgMakeSelectSizeText"); }
-QString ImgMakeNoFsText() { return translate("Don't write a file system onto the disk image", "ImgMakeNoFsText"); }
+QString ImgMakeTitleText() { return QCoreApplication::translate("MountModul", "The command 'IMGMAKE' creates floppy or harddisk images.", "ImgMakeTitleText"); }
+QString ImgMakeCreateBatfileText() { return QCoreApplication::translate("MountModul", "Create a .bat file with the IMGMOUNT command required to mount this image", "ImgMakeCreateBatfileText"); }
+QString ImgMakeTypeTitleText() { return QCoreApplication::translate("MountModul", "Do you want to create a Floppy or a harddisk image?", "ImgMakeTypeTitleText"); }
+QString ImgMakeTypeSubtext() { return QCoreApplication::translate("MountModul", "Floppy disks can get sizes up to 2880 kB, harddisk images can be created up to 2 GB.", "ImgMakeTypeSubtext"); }
+QString ImgMakeFloppyTitleText() { return QCoreApplication::translate("MountModul", "About to create a Floppy disk image...", "ImgMakeFloppyTitleText"); }
+QString ImgMakeSelectSizeText() { return QCoreApplication::translate("MountModul", "Select a size:", "ImgMakeSelectSizeText"); }
+QString ImgMakeNoFsText() { return QCoreApplication::translate("MountModul", "Don't write a file system onto the disk image", "ImgMakeNoFsText"); }
 #ifdef Q_OS_MACOS
-QString ImgMakeNoFsSubtext() { return translate("Usually, a file system (FAT) is needed to mount the image. If you decide to not write a file system onto the disk image, not even macOS can mount it to the Finder.", "ImgMakeNoFsSubtext"); }
+QString ImgMakeNoFsSubtext() { return QCoreApplication::translate("MountModul", "Usually, a file system (FAT) is needed to mount the image. If you decide to not write a file system onto the disk image, not even macOS can mount it to the Finder.", "ImgMakeNoFsSubtext"); }
 #else
-QString ImgMakeNoFsSubtext() { return translate("Usually, a file system (FAT) is needed to mount the image. If you decide to not write a file system onto the disk image, neither DOS nor the file manager can open it until a file system is written onto it.", "ImgMakeNoFsSubtext"); }
+QString ImgMakeNoFsSubtext() { return QCoreApplication::translate("MountModul", "Usually, a file system (FAT) is needed to mount the image. If you decide to not write a file system onto the disk image, neither DOS nor the file manager can open it until a file system is written onto it.", "ImgMakeNoFsSubtext"); }
 #endif
-QString ImgMakeNowText() { return translate("Click 'OK' to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).", "ImgMakeNowText"); }
-QString ImgMakeNowSelfText() { return translate("Click 'OK' to create the disk image.", "ImgMakeNowSelfText"); }
-QString ImgMakeHddTitleText() { return translate("About to create a harddisk image...", "ImgMakeHddTitleText"); }
-QString ImgMakeHddPreconfiguredText() { return translate("Create a pre-configured harddisk image", "ImgMakeHddPreconfiguredText"); }
-QString ImgMakeHddCustomMadeText() { return translate("Create a custom-made harddisk image", "ImgMakeHddCustomMadeText"); }
-QString ImgMakeHddPreconfigCstmSubText() { return translate("To create a disk image with a given size, select '#ImgMakeHddPreconfiguredText', but to create a disk image with a custom size, select '#ImgMakeHddCustomMadeText'.", "ImgMakeHddPreconfigCstmSubText"); }
-QString ImgMakeBeSureText() { return translate("Be sure, your host hard disk, where you want to create the disk image, offers enough free space to save the file.", "ImgMakeBeSureText"); }
-QString ImgMakeCustommadePreText() { return translate("A simple way to create a harddisk image with custom size is to enter a size in megabytes. If you know what you do, you could also enter the size by using a drive geometry, by a number of cylinders, heads and sectors.", "ImgMakeCustommadePreText"); }
-QString ImgMakeCustomSizeTextShort() { return translate("Enter size in megabytes", "ImgMakeCustomSizeTextShort"); }
-QString ImgMakeCustomCylinderText() { return translate("Enter size geometry in Cylinder, Heads and Sectors", "ImgMakeCustomCylinderText"); }
-QString ImgMakeCustomSizeTextLong() { return translate("Enter the size of the disk image:", "ImgMakeCustomSizeTextLong"); }
-QString MntCylinderText() { return translate("Cylinders", "MntCylinderText"); }
-QString MntHeadsText() { return translate("Heads", "MntHeadsText"); }
-QString MntSectorsText() { return translate("Sectors", "MntSectorsText"); }
-QString ImgMakeShowHelpText() { return translate("Don't create an image yet. Show the help screen only", "ImgMakeShowHelpText"); }
-QString ImgMakeShowHelpSubtext() { return translate("Check this option if you don't want to create a disk image yet. Click 'OK' to run IMGMAKE showing its help screen now.", "ImgMakeShowHelpSubtext"); }
-QString ImgMakeWhereToTitleText() { return translate("Finally, where to save the file?", "ImgMakeWhereToTitleText"); }
-QString ImgMakeWhereToSubtext() { return translate("Select the location of the file to be created and enter its file name below.", "ImgMakeWhereToSubtext"); }
-QString ImgMakeWhereToNameText() { return translate("Enter the name for the file to be created:", "ImgMakeWhereToNameText"); }
-QString ImgMakeAlreadyExistsTitleText() { return translate("The file '#Path' already exists.", "ImgMakeAlreadyExistsTitleText"); }
-QString ImgMakeAlreadyExistsText() { return translate("IMGMAKE will not overwrite a file which already exists. Click 'OK' to delete the file prior to create a new one now or 'Cancel' to enter a different name for the new file.", "ImgMakeAlreadyExistsText"); }
-QString ImgMakeVadiWarnTitleText() { return translate("Sorry, the Vadi build doesn't like space characters within the path!", "ImgMakeVadiWarnTitleText"); }
-QString ImgMakeVadiWarnDescrText() { return translate("Please select a different path which doesn't contain the space character (' ').", "ImgMakeVadiWarnDescrText"); }
+QString ImgMakeNowText() { return QCoreApplication::translate("MountModul", "Click 'OK' to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).", "ImgMakeNowText"); }
+QString ImgMakeNowSelfText() { return QCoreApplication::translate("MountModul", "Click 'OK' to create the disk image.", "ImgMakeNowSelfText"); }
+QString ImgMakeHddTitleText() { return QCoreApplication::translate("MountModul", "About to create a harddisk image...", "ImgMakeHddTitleText"); }
+QString ImgMakeHddPreconfiguredText() { return QCoreApplication::translate("MountModul", "Create a pre-configured harddisk image", "ImgMakeHddPreconfiguredText"); }
+QString ImgMakeHddCustomMadeText() { return QCoreApplication::translate("MountModul", "Create a custom-made harddisk image", "ImgMakeHddCustomMadeText"); }
+QString ImgMakeHddPreconfigCstmSubText() { return QCoreApplication::translate("MountModul", "To create a disk image with a given size, select '#ImgMakeHddPreconfiguredText', but to create a disk image with a custom size, select '#ImgMakeHddCustomMadeText'.", "ImgMakeHddPreconfigCstmSubText"); }
+QString ImgMakeBeSureText() { return QCoreApplication::translate("MountModul", "Be sure, your host hard disk, where you want to create the disk image, offers enough free space to save the file.", "ImgMakeBeSureText"); }
+QString ImgMakeCustommadePreText() { return QCoreApplication::translate("MountModul", "A simple way to create a harddisk image with custom size is to enter a size in megabytes. If you know what you do, you could also enter the size by using a drive geometry, by a number of cylinders, heads and sectors.", "ImgMakeCustommadePreText"); }
+QString ImgMakeCustomSizeTextShort() { return QCoreApplication::translate("MountModul", "Enter size in megabytes", "ImgMakeCustomSizeTextShort"); }
+QString ImgMakeCustomCylinderText() { return QCoreApplication::translate("MountModul", "Enter size geometry in Cylinder, Heads and Sectors", "ImgMakeCustomCylinderText"); }
+QString ImgMakeCustomSizeTextLong() { return QCoreApplication::translate("MountModul", "Enter the size of the disk image:", "ImgMakeCustomSizeTextLong"); }
+QString MntCylinderText() { return QCoreApplication::translate("MountModul", "Cylinders", "MntCylinderText"); }
+QString MntHeadsText() { return QCoreApplication::translate("MountModul", "Heads", "MntHeadsText"); }
+QString MntSectorsText() { return QCoreApplication::translate("MountModul", "Sectors", "MntSectorsText"); }
+QString ImgMakeShowHelpText() { return QCoreApplication::translate("MountModul", "Don't create an image yet. Show the help screen only", "ImgMakeShowHelpText"); }
+QString ImgMakeShowHelpSubtext() { return QCoreApplication::translate("MountModul", "Check this option if you don't want to create a disk image yet. Click 'OK' to run IMGMAKE showing its help screen now.", "ImgMakeShowHelpSubtext"); }
+QString ImgMakeWhereToTitleText() { return QCoreApplication::translate("MountModul", "Finally, where to save the file?", "ImgMakeWhereToTitleText"); }
+QString ImgMakeWhereToSubtext() { return QCoreApplication::translate("MountModul", "Select the location of the file to be created and enter its file name below.", "ImgMakeWhereToSubtext"); }
+QString ImgMakeWhereToNameText() { return QCoreApplication::translate("MountModul", "Enter the name for the file to be created:", "ImgMakeWhereToNameText"); }
+QString ImgMakeAlreadyExistsTitleText() { return QCoreApplication::translate("MountModul", "The file '#Path' already exists.", "ImgMakeAlreadyExistsTitleText"); }
+QString ImgMakeAlreadyExistsText() { return QCoreApplication::translate("MountModul", "IMGMAKE will not overwrite a file which already exists. Click 'OK' to delete the file prior to create a new one now or 'Cancel' to enter a different name for the new file.", "ImgMakeAlreadyExistsText"); }
+QString ImgMakeVadiWarnTitleText() { return QCoreApplication::translate("MountModul", "Sorry, the Vadi build doesn't like space characters within the path!", "ImgMakeVadiWarnTitleText"); }
+QString ImgMakeVadiWarnDescrText() { return QCoreApplication::translate("MountModul", "Please select a different path which doesn't contain the space character (' ').", "ImgMakeVadiWarnDescrText"); }
 
-QString imageNameEmptyText() { return translate("Enter a name for the disk image.", "imageNameEmptyText"); }
-QString imageNameInvalidText() { return translate("The name may not be \".\" or \"..\" and may hold no \"/\" and no control characters.", "imageNameInvalidText"); }
-QString imageNameTooLongText() { return translate("The name is too long for a file name.", "imageNameTooLongText"); }
-QString imageFolderMissingText() { return translate("The folder \"#Path\" does not exist.", "imageFolderMissingText"); }
-QString imageFolderReadOnlyText() { return translate("The folder \"#Path\" cannot be written to.", "imageFolderReadOnlyText"); }
-QString imageExistsText() { return translate("The file \"#Path\" already exists.", "imageExistsText"); }
-QString imageTooSmallText() { return translate("DOSBox cannot mount a hard disk image of 2880 kB or less.", "imageTooSmallText"); }
-QString imageTooLargeText() { return translate("A hard disk image with a file system can hold at most 2047 MB.", "imageTooLargeText"); }
-QString imageWriteFailedText() { return translate("The disk image \"#Path\" could not be written: #Reason", "imageWriteFailedText"); }
-QString imageDiskFullText() { return translate("the disk has #Free free, the image needs #Size.", "imageDiskFullText"); }
-QString imageWrittenText() { return translate("The disk image has been created: #Path", "imageWrittenText"); }
-QString imageSizeInvalidText() { return translate("Enter a whole number of megabytes from 3 to 2047.", "imageSizeInvalidText"); }
-QString sizeBytesPerSectorText() { return translate("Bytes per sector", "sizeBytesPerSectorText"); }
-QString sizeSectorsPerClusterText() { return translate("Sectors per cluster", "sizeSectorsPerClusterText"); }
-QString sizeTotalClustersText() { return translate("Total clusters", "sizeTotalClustersText"); }
-QString sizeFreeClustersText() { return translate("Free clusters", "sizeFreeClustersText"); }
-QString sizeImageHelpText() { return translate("Sets the geometry of the disk image, in the form \"bps,sectors,heads,cylinders\": bytes per sector (512 for floppy and hard disk images), sectors per track (1 to 63), heads (1 to 255) and cylinders.", "sizeImageHelpText"); }
-QString sizeFieldInvalidText() { return translate("Enter whole numbers within the range shown; no more free clusters than clusters.", "sizeFieldInvalidText"); }
-QString freeSizeInvalidText() { return translate("Enter a whole number from 0 to 65535.", "freeSizeInvalidText"); }
-QString driveNumberSessionText() { return translate("The drive number chosen is kept until the program quits.", "driveNumberSessionText"); }
+QString imageNameEmptyText() { return QCoreApplication::translate("MountModul", "Enter a name for the disk image.", "imageNameEmptyText"); }
+QString imageNameInvalidText() { return QCoreApplication::translate("MountModul", "The name may not be \".\" or \"..\" and may hold no \"/\" and no control characters.", "imageNameInvalidText"); }
+QString imageNameTooLongText() { return QCoreApplication::translate("MountModul", "The name is too long for a file name.", "imageNameTooLongText"); }
+QString imageFolderMissingText() { return QCoreApplication::translate("MountModul", "The folder \"#Path\" does not exist.", "imageFolderMissingText"); }
+QString imageFolderReadOnlyText() { return QCoreApplication::translate("MountModul", "The folder \"#Path\" cannot be written to.", "imageFolderReadOnlyText"); }
+QString imageExistsText() { return QCoreApplication::translate("MountModul", "The file \"#Path\" already exists.", "imageExistsText"); }
+QString imageTooSmallText() { return QCoreApplication::translate("MountModul", "DOSBox cannot mount a hard disk image of 2880 kB or less.", "imageTooSmallText"); }
+QString imageTooLargeText() { return QCoreApplication::translate("MountModul", "A hard disk image with a file system can hold at most 2047 MB.", "imageTooLargeText"); }
+QString imageWriteFailedText() { return QCoreApplication::translate("MountModul", "The disk image \"#Path\" could not be written: #Reason", "imageWriteFailedText"); }
+QString imageDiskFullText() { return QCoreApplication::translate("MountModul", "the disk has #Free free, the image needs #Size.", "imageDiskFullText"); }
+QString imageWrittenText() { return QCoreApplication::translate("MountModul", "The disk image has been created: #Path", "imageWrittenText"); }
+QString imageSizeInvalidText() { return QCoreApplication::translate("MountModul", "Enter a whole number of megabytes from 3 to 2047.", "imageSizeInvalidText"); }
+QString sizeBytesPerSectorText() { return QCoreApplication::translate("MountModul", "Bytes per sector", "sizeBytesPerSectorText"); }
+QString sizeSectorsPerClusterText() { return QCoreApplication::translate("MountModul", "Sectors per cluster", "sizeSectorsPerClusterText"); }
+QString sizeTotalClustersText() { return QCoreApplication::translate("MountModul", "Total clusters", "sizeTotalClustersText"); }
+QString sizeFreeClustersText() { return QCoreApplication::translate("MountModul", "Free clusters", "sizeFreeClustersText"); }
+QString sizeImageHelpText() { return QCoreApplication::translate("MountModul", "Sets the geometry of the disk image, in the form \"bps,sectors,heads,cylinders\": bytes per sector (512 for floppy and hard disk images), sectors per track (1 to 63), heads (1 to 255) and cylinders.", "sizeImageHelpText"); }
+QString sizeFieldInvalidText() { return QCoreApplication::translate("MountModul", "Enter whole numbers within the range shown; no more free clusters than clusters.", "sizeFieldInvalidText"); }
+QString freeSizeInvalidText() { return QCoreApplication::translate("MountModul", "Enter a whole number from 0 to 65535.", "freeSizeInvalidText"); }
+QString driveNumberSessionText() { return QCoreApplication::translate("MountModul", "The drive number chosen is kept until the program quits.", "driveNumberSessionText"); }
 // clang-format on
 
 } // namespace images

@@ -2,72 +2,63 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString translate(const char *module, const char *englishDefault, const char *name)
-{
-    return QCoreApplication::translate(module, englishDefault, name);
-}
-
-} // namespace
-
 // One line per text keeps the table readable.
 // clang-format off
 namespace menus {
-QString ViewText() { return translate("GameInfoModul", "&View", "ViewText"); }
-QString ViewTextShort() { return translate("GameInfoModul", "&View", "ViewTextShort"); }
-QString SetCapturesFldrMenuText() { return translate("PreferencesModul", "Set captures folder…", "SetCapturesFldrMenuText"); }
+QString ViewText() { return QCoreApplication::translate("GameInfoModul", "&View", "ViewText"); }
+QString ViewTextShort() { return QCoreApplication::translate("GameInfoModul", "&View", "ViewTextShort"); }
+QString SetCapturesFldrMenuText() { return QCoreApplication::translate("PreferencesModul", "Set captures folder…", "SetCapturesFldrMenuText"); }
 #ifdef Q_OS_MACOS
-QString CopyFilesMainMenuText() { return translate("ToolboxModul", "Copy Toolbox files to Application Support…", "CopyFilesMainMenuText"); }
+QString CopyFilesMainMenuText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to Application Support…", "CopyFilesMainMenuText"); }
 #else
-QString CopyFilesMainMenuText() { return translate("ToolboxModul", "Copy Toolbox files to the data folder…", "CopyFilesMainMenuText"); }
+QString CopyFilesMainMenuText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to the data folder…", "CopyFilesMainMenuText"); }
 #endif
-QString GameParameterSetText() { return translate("GameFilesModul", "&Edit Game Parameters…", "GameParameterSetText"); }
-QString ReadmeViewStr() { return translate("GameFilesModul", "Open #File", "ReadmeViewStr"); }
+QString GameParameterSetText() { return QCoreApplication::translate("GameFilesModul", "&Edit Game Parameters…", "GameParameterSetText"); }
+QString ReadmeViewStr() { return QCoreApplication::translate("GameFilesModul", "Open #File", "ReadmeViewStr"); }
 #ifdef Q_OS_MACOS
-QString ReadmeWithTextEditStr() { return translate("GameFilesModul", "Open #File with TextEdit", "ReadmeWithTextEditStr"); }
+QString ReadmeWithTextEditStr() { return QCoreApplication::translate("GameFilesModul", "Open #File with TextEdit", "ReadmeWithTextEditStr"); }
 #else
-QString ReadmeWithTextEditStr() { return translate("GameFilesModul", "Open #File with the text editor", "ReadmeWithTextEditStr"); }
-#endif
-#ifdef Q_OS_MACOS
-QString ViewMenuShowGmsFldrinFndrText() { return translate("GameFilesModul", "Open '#GameTitle' in Finder", "ViewMenuShowGmsFldrinFndrText"); }
-#else
-QString ViewMenuShowGmsFldrinFndrText() { return translate("GameFilesModul", "Open '#GameTitle' in the file manager", "ViewMenuShowGmsFldrinFndrText"); }
+QString ReadmeWithTextEditStr() { return QCoreApplication::translate("GameFilesModul", "Open #File with the text editor", "ReadmeWithTextEditStr"); }
 #endif
 #ifdef Q_OS_MACOS
-QString ViewMenuShowGmsDrvCinFinderExistsText() { return translate("GameFilesModul", "Open 'Drive C:' folder (#Name) in Finder", "ViewMenuShowGmsDrvCinFinderExistsText"); }
+QString ViewMenuShowGmsFldrinFndrText() { return QCoreApplication::translate("GameFilesModul", "Open '#GameTitle' in Finder", "ViewMenuShowGmsFldrinFndrText"); }
 #else
-QString ViewMenuShowGmsDrvCinFinderExistsText() { return translate("GameFilesModul", "Open 'Drive C:' folder (#Name) in the file manager", "ViewMenuShowGmsDrvCinFinderExistsText"); }
+QString ViewMenuShowGmsFldrinFndrText() { return QCoreApplication::translate("GameFilesModul", "Open '#GameTitle' in the file manager", "ViewMenuShowGmsFldrinFndrText"); }
 #endif
 #ifdef Q_OS_MACOS
-QString ViewMenuShowGmsDrvCinFinderNoneText() { return translate("GameFilesModul", "Open 'Drive C:' in Finder", "ViewMenuShowGmsDrvCinFinderNoneText"); }
+QString ViewMenuShowGmsDrvCinFinderExistsText() { return QCoreApplication::translate("GameFilesModul", "Open 'Drive C:' folder (#Name) in Finder", "ViewMenuShowGmsDrvCinFinderExistsText"); }
 #else
-QString ViewMenuShowGmsDrvCinFinderNoneText() { return translate("GameFilesModul", "Open 'Drive C:' in the file manager", "ViewMenuShowGmsDrvCinFinderNoneText"); }
+QString ViewMenuShowGmsDrvCinFinderExistsText() { return QCoreApplication::translate("GameFilesModul", "Open 'Drive C:' folder (#Name) in the file manager", "ViewMenuShowGmsDrvCinFinderExistsText"); }
 #endif
 #ifdef Q_OS_MACOS
-QString OpenFldrinFinderText() { return translate("GameFilesModul", "Open this folder in Finder", "OpenFldrinFinderText"); }
+QString ViewMenuShowGmsDrvCinFinderNoneText() { return QCoreApplication::translate("GameFilesModul", "Open 'Drive C:' in Finder", "ViewMenuShowGmsDrvCinFinderNoneText"); }
 #else
-QString OpenFldrinFinderText() { return translate("GameFilesModul", "Open this folder in the file manager", "OpenFldrinFinderText"); }
+QString ViewMenuShowGmsDrvCinFinderNoneText() { return QCoreApplication::translate("GameFilesModul", "Open 'Drive C:' in the file manager", "ViewMenuShowGmsDrvCinFinderNoneText"); }
 #endif
-QString GraphicSettingsMenuText() { return translate("GraphicsModul", "Graphic settings", "GraphicSettingsMenuText"); }
-QString SetscalertypeText() { return translate("Displaytexts", "Set scaler type…", "SetscalertypeText"); }
-QString Frameskip_TbText() { return translate("GraphicsModul", "Amount of frames to skip…", "Frameskip_TbText"); }
-QString GraphicRenderTitleText() { return translate("Displaytexts", "Render options", "GraphicRenderTitleText"); }
-QString MachineVmemOptionsText() { return translate("GraphicsModul", "Video memory options", "MachineVmemOptionsText"); }
-QString MachineVgaDbxOptionsText() { return translate("GraphicsModul", "Further VGA options…", "MachineVgaDbxOptionsText"); }
-QString MachineCgaDbxOptionsText() { return translate("GraphicsModul", "Further CGA options…", "MachineCgaDbxOptionsText"); }
-QString SetGlideOptionsText() { return translate("GlideModul", "Set glide options…", "SetGlideOptionsText"); }
-QString RunDosbHelpMenuText() { return translate("RunDOSbWndwModule", "Run DOSBox Help…", "RunDosbHelpMenuText"); }
-QString ImgMakeGuiMenuText() { return translate("MountModul", "Run #CurrentDosbName IMGMAKE GUI…", "ImgMakeGuiMenuText"); }
-QString ShortCutWndwShowText() { return translate("KbdShortcutTexts", "Show DOSBox Keyboard Shortcuts", "ShortCutWndwShowText"); }
-QString ShortCutWndwHideText() { return translate("KbdShortcutTexts", "Hide DOSBox Keyboard Shortcuts", "ShortCutWndwHideText"); }
-QString ToolbAboutText() { return translate("ToolboxModul", "About Toolbox included", "ToolbAboutText"); }
-QString RemoveKeymapperText() { return translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
-QString AboutVersionText() { return translate("AboutWindow", "Version ", "AboutVersionText"); }
-QString AboutMakerText() { return translate("AboutWindow", "A front end for running DOS games in DOSBox, made by its contributors.", "AboutMakerText"); }
-QString AboutDosboxNoticeText() { return translate("AboutWindow", "DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program.", "AboutDosboxNoticeText"); }
-QString AboutNoEmulatorText() { return translate("AboutWindow", "No emulator has been found yet.", "AboutNoEmulatorText"); }
-QString OutsideDocumentNoteText() { return translate("Languages", "This document is not part of Morvalinth. Documents of sound card drivers and patches come with those programs; put them into the Toolbox folder to open them here.", "OutsideDocumentNoteText"); }
-QString AboutVadiNoticeText() { return translate("AboutWindow", "DOSBox is copyright of its authors and is licensed under the GNU GPL.", "AboutVadiNoticeText"); }
+#ifdef Q_OS_MACOS
+QString OpenFldrinFinderText() { return QCoreApplication::translate("GameFilesModul", "Open this folder in Finder", "OpenFldrinFinderText"); }
+#else
+QString OpenFldrinFinderText() { return QCoreApplication::translate("GameFilesModul", "Open this folder in the file manager", "OpenFldrinFinderText"); }
+#endif
+QString GraphicSettingsMenuText() { return QCoreApplication::translate("GraphicsModul", "Graphic settings", "GraphicSettingsMenuText"); }
+QString SetscalertypeText() { return QCoreApplication::translate("Displaytexts", "Set scaler type…", "SetscalertypeText"); }
+QString Frameskip_TbText() { return QCoreApplication::translate("GraphicsModul", "Amount of frames to skip…", "Frameskip_TbText"); }
+QString GraphicRenderTitleText() { return QCoreApplication::translate("Displaytexts", "Render options", "GraphicRenderTitleText"); }
+QString MachineVmemOptionsText() { return QCoreApplication::translate("GraphicsModul", "Video memory options", "MachineVmemOptionsText"); }
+QString MachineVgaDbxOptionsText() { return QCoreApplication::translate("GraphicsModul", "Further VGA options…", "MachineVgaDbxOptionsText"); }
+QString MachineCgaDbxOptionsText() { return QCoreApplication::translate("GraphicsModul", "Further CGA options…", "MachineCgaDbxOptionsText"); }
+QString SetGlideOptionsText() { return QCoreApplication::translate("GlideModul", "Set glide options…", "SetGlideOptionsText"); }
+QString RunDosbHelpMenuText() { return QCoreApplication::translate("RunDOSbWndwModule", "Run DOSBox Help…", "RunDosbHelpMenuText"); }
+QString ImgMakeGuiMenuText() { return QCoreApplication::translate("MountModul", "Run #CurrentDosbName IMGMAKE GUI…", "ImgMakeGuiMenuText"); }
+QString ShortCutWndwShowText() { return QCoreApplication::translate("KbdShortcutTexts", "Show DOSBox Keyboard Shortcuts", "ShortCutWndwShowText"); }
+QString ShortCutWndwHideText() { return QCoreApplication::translate("KbdShortcutTexts", "Hide DOSBox Keyboard Shortcuts", "ShortCutWndwHideText"); }
+QString ToolbAboutText() { return QCoreApplication::translate("ToolboxModul", "About Toolbox included", "ToolbAboutText"); }
+QString RemoveKeymapperText() { return QCoreApplication::translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
+QString AboutVersionText() { return QCoreApplication::translate("AboutWindow", "Version ", "AboutVersionText"); }
+QString AboutMakerText() { return QCoreApplication::translate("AboutWindow", "A front end for running DOS games in DOSBox, made by its contributors.", "AboutMakerText"); }
+QString AboutDosboxNoticeText() { return QCoreApplication::translate("AboutWindow", "DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program.", "AboutDosboxNoticeText"); }
+QString AboutNoEmulatorText() { return QCoreApplication::translate("AboutWindow", "No emulator has been found yet.", "AboutNoEmulatorText"); }
+QString OutsideDocumentNoteText() { return QCoreApplication::translate("Languages", "This document is not part of Morvalinth. Documents of sound card drivers and patches come with those programs; put them into the Toolbox folder to open them here.", "OutsideDocumentNoteText"); }
+QString AboutVadiNoticeText() { return QCoreApplication::translate("AboutWindow", "DOSBox is copyright of its authors and is licensed under the GNU GPL.", "AboutVadiNoticeText"); }
 } // namespace menus
 // clang-format on

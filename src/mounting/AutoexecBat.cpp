@@ -18,11 +18,6 @@ namespace mounting {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MountModul", text);
-}
-
 // A DOS batch file is small; anything larger is not one.
 constexpr qint64 kMaxFileSize = 256 * 1024;
 
@@ -30,13 +25,16 @@ constexpr qint64 kMaxFileSize = 256 * 1024;
 AutoexecBatResult driveCFolder(const GameSlot &game, const QString &home, QString &folder)
 {
     if (game.Drivepathes[1].isEmpty()) {
-        core::showMessage(tr("This game has no folder as drive C, so there is no AUTOEXEC.BAT "
-                             "to read or write."));
+        core::showMessage(QCoreApplication::translate(
+            "MountModul",
+            "This game has no folder as drive C, so there is no AUTOEXEC.BAT "
+            "to read or write."));
         return AutoexecBatResult::NoDriveC;
     }
     folder = fullHostPath(game.Drivepathes[1].toString(), home);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        core::showMessage(tr("The folder of drive C, \"%1\", cannot be found.")
+        core::showMessage(QCoreApplication::translate(
+                              "MountModul", "The folder of drive C, \"%1\", cannot be found.")
                               .arg(game.Drivepathes[1].toString()));
         return AutoexecBatResult::NoFolder;
     }
@@ -69,14 +67,18 @@ AutoexecBatResult importAutoexecBat(GameSlot &game, const QString &home)
     QFile file(path);
     if (!QFileInfo(path).isFile()) {
         core::showMessage(
-            tr("There is no AUTOEXEC.BAT in the folder of drive C, \"%1\".").arg(folder));
+            QCoreApplication::translate(
+                "MountModul", "There is no AUTOEXEC.BAT in the folder of drive C, \"%1\".")
+                .arg(folder));
         return AutoexecBatResult::NoFile;
     }
     if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) {
-        core::showMessage(tr("\"%1\" could not be read.").arg(path),
-                          file.size() > kMaxFileSize ? tr("The file is too large for an "
-                                                          "AUTOEXEC.BAT.")
-                                                     : file.errorString());
+        core::showMessage(
+            QCoreApplication::translate("MountModul", "\"%1\" could not be read.").arg(path),
+            file.size() > kMaxFileSize ? QCoreApplication::translate("MountModul",
+                                                                     "The file is too large for an "
+                                                                     "AUTOEXEC.BAT.")
+                                       : file.errorString());
         return AutoexecBatResult::Failed;
     }
     QByteArray bytes = file.read(kMaxFileSize);
@@ -102,8 +104,10 @@ AutoexecBatResult importAutoexecBat(GameSlot &game, const QString &home)
             : QString();
     }
     if (lines.size() > static_cast<qsizetype>(GameSlot::kAutoexecLines)) {
-        core::showMessage(tr("Only the first %1 lines of \"%2\" were taken: a game holds no more "
-                             "AUTOEXEC lines.")
+        core::showMessage(QCoreApplication::translate(
+                              "MountModul",
+                              "Only the first %1 lines of \"%2\" were taken: a game holds no more "
+                              "AUTOEXEC lines.")
                               .arg(GameSlot::kAutoexecLines)
                               .arg(path));
     }
@@ -118,10 +122,13 @@ AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
         return found;
     const QString path = autoexecBatPath(folder);
     if (QFileInfo::exists(path)) {
-        const int answer
-            = core::askUser(tr("\"%1\" already exists. Do you want to replace it?").arg(path),
-                            tr("Its lines are replaced by the AUTOEXEC lines of this game."),
-                            {tr("Replace"), core::CancelText()}, 1, 1);
+        const int answer = core::askUser(
+            QCoreApplication::translate("MountModul",
+                                        "\"%1\" already exists. Do you want to replace it?")
+                .arg(path),
+            QCoreApplication::translate(
+                "MountModul", "Its lines are replaced by the AUTOEXEC lines of this game."),
+            {QCoreApplication::translate("MountModul", "Replace"), core::CancelText()}, 1, 1);
         if (answer != 0)
             return AutoexecBatResult::Cancelled;
     }
@@ -138,7 +145,9 @@ AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
         bytes += core::toCodePage437(core::toSingleLine(game.Autoexec[std::size_t(i)].toString()))
             + "\r\n";
     if (const core::SaveResult saved = core::SaveFile::save(path, bytes); !saved.ok()) {
-        core::showMessage(tr("\"%1\" could not be written.").arg(path), saved.reason);
+        core::showMessage(
+            QCoreApplication::translate("MountModul", "\"%1\" could not be written.").arg(path),
+            saved.reason);
         return AutoexecBatResult::Failed;
     }
     return AutoexecBatResult::Done;

@@ -12,11 +12,6 @@ namespace mounting {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MountModul", text);
-}
-
 QString driveName(const GameSlot &game, int drive)
 {
     static const char *const fixed[] = {"A:", "C:", "D:"};
@@ -48,8 +43,10 @@ QString designation(MountState &state, const GameSlot &game, int drive)
                                                     : drive == 1 ? u'c'
                                                                  : u'd');
         if (state.hasDriveLine(letter)) {
-            state.problems << tr("The disk image of drive %1 was not mounted: another drive of "
-                                 "this game already has that letter.")
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "The disk image of drive %1 was not mounted: another drive of "
+                                  "this game already has that letter.")
                                   .arg(name);
             return {};
         }
@@ -65,8 +62,10 @@ QString designation(MountState &state, const GameSlot &game, int drive)
         return QString::number(first);
     if (!hasBiosDiskLine(state, second))
         return QString::number(second);
-    state.problems << tr("The disk image of drive %1 was not mounted: both BIOS drives of its "
-                         "kind are taken.")
+    state.problems << QCoreApplication::translate(
+                          "MountModul",
+                          "The disk image of drive %1 was not mounted: both BIOS drives of its "
+                          "kind are taken.")
                           .arg(name);
     return {};
 }
@@ -138,7 +137,10 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
     const QString name = driveName(game, drive);
     const QStringList names = driveImageNames(game, drive, in.folderImages[d]);
     if (game.ImgMntPathname[d].isEmpty() || game.ImgMntType[d].isEmpty() || names.isEmpty()) {
-        state.problems << tr("Drive %1 is set to disk images, but has none to mount.").arg(name);
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "Drive %1 is set to disk images, but has none to mount.")
+                              .arg(name);
         return;
     }
     QStringList images = quotedImages(state, in, drive, names);
@@ -159,8 +161,10 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
             // A hard disk boots from its BIOS drive: 2 for C:, 3 for D:.
             const qint64 bios = drive == 1 ? 2 : 3;
             if (hasBiosDiskLine(state, bios)) {
-                state.problems << tr("Drive %1 cannot boot: its BIOS drive is taken by another "
-                                     "image.")
+                state.problems << QCoreApplication::translate(
+                                      "MountModul",
+                                      "Drive %1 cannot boot: its BIOS drive is taken by another "
+                                      "image.")
                                       .arg(name);
                 return;
             }
@@ -170,8 +174,10 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
                                            : QStringLiteral("boot -l d"));
             return;
         }
-        state.problems << tr("DOSBox cannot boot from the CD-ROM drive %1; its images are "
-                             "mounted as a CD-ROM instead.")
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "DOSBox cannot boot from the CD-ROM drive %1; its images are "
+                              "mounted as a CD-ROM instead.")
                               .arg(name);
     }
 
@@ -179,8 +185,10 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
     if (designated.isEmpty())
         return;
     if (drive == 0 && images.size() > 1 && !multipleFloppyImages(in.emulator)) {
-        state.problems << tr("This DOSBox mounts one floppy image per drive: drive A: gets the "
-                             "first of its %1 images.")
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "This DOSBox mounts one floppy image per drive: drive A: gets the "
+                              "first of its %1 images.")
                               .arg(images.size());
         images = images.mid(0, 1);
     }

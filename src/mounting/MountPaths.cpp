@@ -16,11 +16,6 @@ namespace mounting {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MountModul", text);
-}
-
 // A whole number in [low, high], or -1.
 qint64 numberIn(const QString &text, qint64 low, qint64 high)
 {
@@ -37,15 +32,15 @@ QString unreadableCharacter(const QString &path)
     for (const QChar c : path) {
         const char16_t u = c.unicode();
         if (u == u'"')
-            return tr("a double quote");
+            return QCoreApplication::translate("MountModul", "a double quote");
         if (u == u'\t')
-            return tr("a tab");
+            return QCoreApplication::translate("MountModul", "a tab");
         if (u == u'\n' || u == u'\r' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028
             || u == 0x2029)
-            return tr("a line break");
+            return QCoreApplication::translate("MountModul", "a line break");
     }
     if (core::hasControlCharacter(path))
-        return tr("a control character");
+        return QCoreApplication::translate("MountModul", "a control character");
     return {};
 }
 
@@ -56,9 +51,9 @@ QString unreadableCharacter(const QString &path, PathUse use, const EmulatorFact
     if (core::familyOf(emulator) != core::EmulatorFamily::DOSBoxX)
         return {};
     if (path.contains(QLatin1Char('\\')))
-        return tr("a backslash");
+        return QCoreApplication::translate("MountModul", "a backslash");
     if (use != PathUse::Folder && path.endsWith(QLatin1Char(' ')))
-        return tr("a blank at its end");
+        return QCoreApplication::translate("MountModul", "a blank at its end");
     return {};
 }
 
@@ -96,23 +91,29 @@ QString quotedPath(const QString &stored, PathUse use, const QString &drive, con
         return {};
     const QString path = fullHostPath(stored, in.home);
     if (path.isEmpty()) {
-        state.problems << tr("Drive %1 was not mounted: \"%2\" is neither a full path nor a path "
-                             "in the home folder (\"~/...\").")
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "Drive %1 was not mounted: \"%2\" is neither a full path nor a path "
+                              "in the home folder (\"~/...\").")
                               .arg(drive, stored);
         return {};
     }
     if (const QString character = unreadableCharacter(path, use, in.emulator);
         !character.isEmpty()) {
-        state.problems << tr("Drive %1 was not mounted: the path \"%2\" holds %3, which DOSBox "
-                             "cannot read in a drive command.")
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "Drive %1 was not mounted: the path \"%2\" holds %3, which DOSBox "
+                              "cannot read in a drive command.")
                               .arg(drive, core::toSingleLine(path), character);
         return {};
     }
     const QString form = mountableForm(path, use, in.emulator);
     const qint64 limit = pathLengthLimit(in.emulator, use);
     if (limit > 0 && form.toUtf8().size() >= limit) {
-        state.problems << tr("Drive %1 was not mounted: the path \"%2\" is too long for this "
-                             "DOSBox (%3 bytes; it takes fewer than %4).")
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "Drive %1 was not mounted: the path \"%2\" is too long for this "
+                              "DOSBox (%3 bytes; it takes fewer than %4).")
                               .arg(drive, path)
                               .arg(form.toUtf8().size())
                               .arg(limit);
@@ -185,8 +186,10 @@ QString labelOption(const QString &label, const QString &drive, mounting::MountS
                     int blanks)
 {
     if (labelReadAsOption(label)) {
-        state.problems << tr("The label \"%1\" of drive %2 was left out: DOSBox would read a "
-                             "label beginning with \"-\" as an option and mount nothing.")
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "The label \"%1\" of drive %2 was left out: DOSBox would read a "
+                              "label beginning with \"-\" as an option and mount nothing.")
                               .arg(core::toSingleLine(label), drive);
         return {};
     }
@@ -211,9 +214,12 @@ QString freesizeOption(bool use, const QString &value, const QString &drive, Mou
         return {};
     const qint64 size = numberIn(value, 0, 65535);
     if (size < 0) {
-        state.problems << tr("The free size \"%1\" of drive %2 is no whole number from 0 to 65535; "
-                             "DOSBox gives the drive its own free size.")
-                              .arg(value, drive);
+        state.problems
+            << QCoreApplication::translate(
+                   "MountModul",
+                   "The free size \"%1\" of drive %2 is no whole number from 0 to 65535; "
+                   "DOSBox gives the drive its own free size.")
+                   .arg(value, drive);
         return {};
     }
     return QStringLiteral(" -freesize %1").arg(size);
@@ -279,8 +285,10 @@ QString imageSizeOption(const GameSlot &game, int drive, const QString &driveNam
     for (const QString &value : values) {
         const qint64 n = numberIn(value, 1, 65535);
         if (n < 0) {
-            state.problems << tr("The image size of drive %1 (%2) is not four whole numbers above "
-                                 "0; the image is mounted without it.")
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "The image size of drive %1 (%2) is not four whole numbers above "
+                                  "0; the image is mounted without it.")
                                   .arg(driveName, values.join(QLatin1Char(',')));
             return {};
         }

@@ -14,11 +14,6 @@ namespace mounting {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MountModul", text);
-}
-
 QString typeSuffix(qint64 type)
 {
     if (type == 0)
@@ -81,8 +76,10 @@ QString ramDiskLetter(const QString &stored)
 QString ramDiskCommand(const GameSlot &game, const MountInputs &in, MountState &state)
 {
     if (!in.ramDiskAvailable || in.ramDiskPath.isEmpty()) {
-        state.problems << tr("The RAM disk was not mounted: there is no RAM disk on this computer "
-                             "now.");
+        state.problems << QCoreApplication::translate(
+            "MountModul",
+            "The RAM disk was not mounted: there is no RAM disk on this computer "
+            "now.");
         return {};
     }
     const QString letter = ramDiskLetter(game.MountRamdiskAsDrive.toString());
@@ -90,8 +87,10 @@ QString ramDiskCommand(const GameSlot &game, const MountInputs &in, MountState &
     // Z: is DOSBox's own drive.
     if (state.hasDriveLine(letter.at(0))
         || letter.compare(QLatin1String("z"), Qt::CaseInsensitive) == 0) {
-        state.problems
-            << tr("The RAM disk was not mounted: drive %1 is taken by another drive.").arg(drive);
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "The RAM disk was not mounted: drive %1 is taken by another drive.")
+                              .arg(drive);
         return {};
     }
     const QString quoted = quotedPath(in.ramDiskPath, PathUse::Folder, drive, in, state);

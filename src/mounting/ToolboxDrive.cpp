@@ -128,15 +128,17 @@ QString toolboxEntryProblem(qint64 slot)
     case ToolboxEntryState::Available:
         return {};
     case ToolboxEntryState::NoCopy:
-        text = QCoreApplication::translate("ToolboxModul",
 #ifdef Q_OS_MACOS
+        text = QCoreApplication::translate("ToolboxModul",
                                            "There is no Toolbox folder yet. Copy the Toolbox to "
                                            "Application Support first, then put #File into it.",
+                                           "EntryNoCopyText");
 #else
+        text = QCoreApplication::translate("ToolboxModul",
                                            "There is no Toolbox folder yet. Copy the Toolbox to "
                                            "the data folder first, then put #File into it.",
-#endif
                                            "EntryNoCopyText");
+#endif
         break;
     case ToolboxEntryState::ProgramMissing:
         text = QCoreApplication::translate(

@@ -4,27 +4,18 @@
 
 namespace startup {
 
-namespace {
-
-QString translate(const char *englishDefault, const char *name)
-{
-    return QCoreApplication::translate("FixesModul", englishDefault, name);
-}
-
-} // namespace
-
 // One line per text keeps the table readable.
 // clang-format off
 #ifdef Q_OS_MACOS
-QString Fix_Lion_Titletext() { return translate("Mac OS X Lion broke the full-screen ability of some SDL-based applications like DOSBox.", "Fix_Lion_Titletext"); }
+QString Fix_Lion_Titletext() { return QCoreApplication::translate("FixesModul", "Mac OS X Lion broke the full-screen ability of some SDL-based applications like DOSBox.", "Fix_Lion_Titletext"); }
 #else
-QString Fix_Lion_Titletext() { return translate("Full screen does not work for some SDL-based applications like DOSBox.", "Fix_Lion_Titletext"); }
+QString Fix_Lion_Titletext() { return QCoreApplication::translate("FixesModul", "Full screen does not work for some SDL-based applications like DOSBox.", "Fix_Lion_Titletext"); }
 #endif
-QString Fix_Lion_Text() { return translate("Some technical reasons broke the fullscreen-ability of SDL-based applications like DOSBox, so can remove the fullscreen setting of all your games now. Click 'OK' to confirm this offer, or 'Cancel' to leave the setting as is.", "Fix_Lion_Text"); }
-QString Fix_Lion_Remembertext1() { return translate("If fullscreen setting is found again, don't ask me again", "Fix_Lion_Remembertext1"); }
-QString Fix_Lion_Remembertext2() { return translate("Remember me again", "Fix_Lion_Remembertext2"); }
-QString FixKbdMsgText() { return translate("The setting 'KEYB.EXE' has been removed from Morvalinth. Please check your keyboard settings now.", "FixKbdMsgText"); }
-QString RmvimageFromCMsgText() { return translate("Sorry, a Disk Image file has been removed from Drive C:, because Morvalinth no longer supports this setting.", "RmvimageFromCMsgText"); }
+QString Fix_Lion_Text() { return QCoreApplication::translate("FixesModul", "Some technical reasons broke the fullscreen-ability of SDL-based applications like DOSBox, so can remove the fullscreen setting of all your games now. Click 'OK' to confirm this offer, or 'Cancel' to leave the setting as is.", "Fix_Lion_Text"); }
+QString Fix_Lion_Remembertext1() { return QCoreApplication::translate("FixesModul", "If fullscreen setting is found again, don't ask me again", "Fix_Lion_Remembertext1"); }
+QString Fix_Lion_Remembertext2() { return QCoreApplication::translate("FixesModul", "Remember me again", "Fix_Lion_Remembertext2"); }
+QString FixKbdMsgText() { return QCoreApplication::translate("FixesModul", "The setting 'KEYB.EXE' has been removed from Morvalinth. Please check your keyboard settings now.", "FixKbdMsgText"); }
+QString RmvimageFromCMsgText() { return QCoreApplication::translate("FixesModul", "Sorry, a Disk Image file has been removed from Drive C:, because Morvalinth no longer supports this setting.", "RmvimageFromCMsgText"); }
 // clang-format on
 
 } // namespace startup

@@ -6,35 +6,28 @@
 
 namespace startup {
 
-namespace {
-
-QString translate(const char *englishDefault)
-{
-    return QCoreApplication::translate("ProgramArguments", englishDefault);
-}
-
-} // namespace
-
 ProgramArguments readProgramArguments(QCommandLineParser &parser, const QStringList &arguments,
                                       const QString &workingFolder)
 {
-    parser.setApplicationDescription(
-        translate("Keep a library of DOS games and play them in DOSBox."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "ProgramArguments", "Keep a library of DOS games and play them in DOSBox."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("documents"),
-        translate("DOS programs, batch files, disk images or folders to open; a second start "
-                  "hands them to the copy that runs. A name that begins with \"-\" goes after "
-                  "\"--\"."),
+        QCoreApplication::translate(
+            "ProgramArguments",
+            "DOS programs, batch files, disk images or folders to open; a second start "
+            "hands them to the copy that runs. A name that begins with \"-\" goes after "
+            "\"--\"."),
         QStringLiteral("[documents...]"));
     // "-setup.bat" is one unknown option, not the letters s, e, t and u.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     ProgramArguments result;
     if (!parser.parse(arguments)) {
-        result.refusal
-            = parser.errorText() + QLatin1Char('\n') + translate("See \"morvalinth --help\".");
+        result.refusal = parser.errorText() + QLatin1Char('\n')
+            + QCoreApplication::translate("ProgramArguments", "See \"morvalinth --help\".");
         return result;
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))

@@ -10,60 +10,55 @@
 
 namespace {
 
-QString translate(const char *module, const char *englishDefault, const char *name)
-{
-    return QCoreApplication::translate(module, englishDefault, name);
-}
-
 // Texts of the windows that ask; they keep their owners' translation keys, so one translation
 // serves the owner and the sheet.
 // clang-format off
-QString SaveGmsConfirmToDelTitleText() { return translate("SaveGmsWndwModule", "Do you want to delete this copy file of the Games List?", "SaveGmsConfirmToDelTitleText"); }
-QString SaveGmsConfirmToDelDescrText() { return translate("SaveGmsWndwModule", "The file '#ListboxText' will be deleted now.", "SaveGmsConfirmToDelDescrText"); }
-QString FensterResetTitletext() { return translate("Displaytexts", "You're about to re-set the window resolution.", "FensterResetTitletext"); }
-QString FullResetTitletext() { return translate("Displaytexts", "You're about to re-set the fullscreen resolution.", "FullResetTitletext"); }
-QString FensterResetDescrText() { return translate("Displaytexts", "This will re-set the window resolution to 640 x 480 pixels.", "FensterResetDescrText"); }
-QString FullResetDescrText() { return translate("Displaytexts", "This will re-set the fullscreen resolution to 640 x 480 pixels.", "FullResetDescrText"); }
-QString ScalertypeText2() { return translate("Displaytexts", "scaler type", "ScalertypeText2"); }
-QString FrameskipResetTitleText() { return translate("GraphicsModul", "Do you want to reset the frameskip rate of game entry '#GameTitle'?", "FrameskipResetTitleText"); }
-QString FrameskipResetText() { return translate("GraphicsModul", "This will set the frameskip rate to a value of 10.", "FrameskipResetText"); }
-QString TandySndText() { return translate("Soundtexts", "Tandy Sound Card", "TandySndText"); }
-QString TandyResetAlsoRateText() { return translate("Soundtexts", "Re-set sample rate of Tandy as well", "TandyResetAlsoRateText"); }
-QString GusResetAlsoRateText() { return translate("Soundtexts", "Re-set sample rate of GUS as well", "GusResetAlsoRateText"); }
-QString SbBaseTbText() { return translate("Soundtexts", "Base address", "SbBaseTbText"); }
-QString ResetSamplerateText() { return translate("Soundtexts", "Reset sample rate", "ResetSamplerateText"); }
-QString MixerRateText() { return translate("Soundtexts", "Mixer sample rate", "MixerRateText"); }
-QString GusRateText() { return translate("Soundtexts", "GUS sample rate", "GusRateText"); }
-QString TandyrateText() { return translate("Soundtexts", "Tandy sample rate", "TandyrateText"); }
-QString ResetDmaText() { return translate("Soundtexts", "Reset IRQ && DMA settings", "ResetDmaText"); }
-QString MidiDeviceText() { return translate("Soundtexts", "MIDI Device", "MidiDeviceText"); }
-QString MixerMasterText() { return translate("Soundtexts", "Master Vol.", "MixerMasterText"); }
-QString PcSpeakerText() { return translate("Soundtexts", "PC speaker", "PcSpeakerText"); }
-QString SndCdAudioText() { return translate("Soundtexts", "CD Audio", "SndCdAudioText"); }
-QString ResetLdnessAmntTitleText1() { return translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText1"); }
-QString ResetLdnessAmntTitleText11() { return translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText11"); }
-QString ResetLdnessAllText() { return translate("Soundtexts", "Re-set volume amount of all devices at once", "ResetLdnessAllText"); }
-QString MouseDeviceText() { return translate("InputDevTexts", "Mouse", "MouseDeviceText"); }
-QString RemoveKeymapperText() { return translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
+QString SaveGmsConfirmToDelTitleText() { return QCoreApplication::translate("SaveGmsWndwModule", "Do you want to delete this copy file of the Games List?", "SaveGmsConfirmToDelTitleText"); }
+QString SaveGmsConfirmToDelDescrText() { return QCoreApplication::translate("SaveGmsWndwModule", "The file '#ListboxText' will be deleted now.", "SaveGmsConfirmToDelDescrText"); }
+QString FensterResetTitletext() { return QCoreApplication::translate("Displaytexts", "You're about to re-set the window resolution.", "FensterResetTitletext"); }
+QString FullResetTitletext() { return QCoreApplication::translate("Displaytexts", "You're about to re-set the fullscreen resolution.", "FullResetTitletext"); }
+QString FensterResetDescrText() { return QCoreApplication::translate("Displaytexts", "This will re-set the window resolution to 640 x 480 pixels.", "FensterResetDescrText"); }
+QString FullResetDescrText() { return QCoreApplication::translate("Displaytexts", "This will re-set the fullscreen resolution to 640 x 480 pixels.", "FullResetDescrText"); }
+QString ScalertypeText2() { return QCoreApplication::translate("Displaytexts", "scaler type", "ScalertypeText2"); }
+QString FrameskipResetTitleText() { return QCoreApplication::translate("GraphicsModul", "Do you want to reset the frameskip rate of game entry '#GameTitle'?", "FrameskipResetTitleText"); }
+QString FrameskipResetText() { return QCoreApplication::translate("GraphicsModul", "This will set the frameskip rate to a value of 10.", "FrameskipResetText"); }
+QString TandySndText() { return QCoreApplication::translate("Soundtexts", "Tandy Sound Card", "TandySndText"); }
+QString TandyResetAlsoRateText() { return QCoreApplication::translate("Soundtexts", "Re-set sample rate of Tandy as well", "TandyResetAlsoRateText"); }
+QString GusResetAlsoRateText() { return QCoreApplication::translate("Soundtexts", "Re-set sample rate of GUS as well", "GusResetAlsoRateText"); }
+QString SbBaseTbText() { return QCoreApplication::translate("Soundtexts", "Base address", "SbBaseTbText"); }
+QString ResetSamplerateText() { return QCoreApplication::translate("Soundtexts", "Reset sample rate", "ResetSamplerateText"); }
+QString MixerRateText() { return QCoreApplication::translate("Soundtexts", "Mixer sample rate", "MixerRateText"); }
+QString GusRateText() { return QCoreApplication::translate("Soundtexts", "GUS sample rate", "GusRateText"); }
+QString TandyrateText() { return QCoreApplication::translate("Soundtexts", "Tandy sample rate", "TandyrateText"); }
+QString ResetDmaText() { return QCoreApplication::translate("Soundtexts", "Reset IRQ && DMA settings", "ResetDmaText"); }
+QString MidiDeviceText() { return QCoreApplication::translate("Soundtexts", "MIDI Device", "MidiDeviceText"); }
+QString MixerMasterText() { return QCoreApplication::translate("Soundtexts", "Master Vol.", "MixerMasterText"); }
+QString PcSpeakerText() { return QCoreApplication::translate("Soundtexts", "PC speaker", "PcSpeakerText"); }
+QString SndCdAudioText() { return QCoreApplication::translate("Soundtexts", "CD Audio", "SndCdAudioText"); }
+QString ResetLdnessAmntTitleText1() { return QCoreApplication::translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText1"); }
+QString ResetLdnessAmntTitleText11() { return QCoreApplication::translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText11"); }
+QString ResetLdnessAllText() { return QCoreApplication::translate("Soundtexts", "Re-set volume amount of all devices at once", "ResetLdnessAllText"); }
+QString MouseDeviceText() { return QCoreApplication::translate("InputDevTexts", "Mouse", "MouseDeviceText"); }
+QString RemoveKeymapperText() { return QCoreApplication::translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
 #ifdef Q_OS_MACOS
-QString RemoveKeymapperSubtext() { return translate("InputDevTexts", "This will remove the custom key mapper file path and will save the file within the Application Support folder.", "RemoveKeymapperSubtext"); }
+QString RemoveKeymapperSubtext() { return QCoreApplication::translate("InputDevTexts", "This will remove the custom key mapper file path and will save the file within the Application Support folder.", "RemoveKeymapperSubtext"); }
 #else
-QString RemoveKeymapperSubtext() { return core::withDataFolder(translate("InputDevTexts", "This will remove the custom key mapper file path and will save the file within the data folder, #DataFolder.", "RemoveKeymapperSubtext")); }
+QString RemoveKeymapperSubtext() { return core::withDataFolder(QCoreApplication::translate("InputDevTexts", "This will remove the custom key mapper file path and will save the file within the data folder, #DataFolder.", "RemoveKeymapperSubtext")); }
 #endif
-QString ResetKeymapperSubtext() { return translate("InputDevTexts", "Switch off the 'Load key mapper on start-up' setting.", "ResetKeymapperSubtext"); }
-QString RemoveKeymapperTextaswell() { return translate("InputDevTexts", "Reset path to key mapper file as well", "RemoveKeymapperTextaswell"); }
-QString GlideAbouttoResetText() { return translate("GlideModul", "Do you want to reset the glide settings?", "GlideAbouttoResetText"); }
+QString ResetKeymapperSubtext() { return QCoreApplication::translate("InputDevTexts", "Switch off the 'Load key mapper on start-up' setting.", "ResetKeymapperSubtext"); }
+QString RemoveKeymapperTextaswell() { return QCoreApplication::translate("InputDevTexts", "Reset path to key mapper file as well", "RemoveKeymapperTextaswell"); }
+QString GlideAbouttoResetText() { return QCoreApplication::translate("GlideModul", "Do you want to reset the glide settings?", "GlideAbouttoResetText"); }
 #ifdef Q_OS_MACOS
-QString CopyTolbrekTitleText() { return translate("ToolboxModul", "Copy the information program DB-INFO.BAT to Application Support?", "CopyTolbrekTitleText"); }
+QString CopyTolbrekTitleText() { return QCoreApplication::translate("ToolboxModul", "Copy the information program DB-INFO.BAT to Application Support?", "CopyTolbrekTitleText"); }
 #else
-QString CopyTolbrekTitleText() { return translate("ToolboxModul", "Copy the information program DB-INFO.BAT to the data folder?", "CopyTolbrekTitleText"); }
+QString CopyTolbrekTitleText() { return QCoreApplication::translate("ToolboxModul", "Copy the information program DB-INFO.BAT to the data folder?", "CopyTolbrekTitleText"); }
 #endif
 #ifdef Q_OS_MACOS
-QString CopyTolbrekDescrText() { return translate("ToolboxModul", "This will copy the current version of Morvalinth's own DOSBox information program, DB-INFO.BAT, into the Toolbox folder in the Application Support folder of Morvalinth. Your Toolbox copy holds another version of it.", "CopyTolbrekDescrText"); }
+QString CopyTolbrekDescrText() { return QCoreApplication::translate("ToolboxModul", "This will copy the current version of Morvalinth's own DOSBox information program, DB-INFO.BAT, into the Toolbox folder in the Application Support folder of Morvalinth. Your Toolbox copy holds another version of it.", "CopyTolbrekDescrText"); }
 #else
-QString CopyTolbrekDescrText() { return core::withDataFolder(translate("ToolboxModul", "This will copy the current version of Morvalinth's own DOSBox information program, DB-INFO.BAT, into the Toolbox folder in the data folder of Morvalinth, #DataFolder. Your Toolbox copy holds another version of it.", "CopyTolbrekDescrText")); }
+QString CopyTolbrekDescrText() { return core::withDataFolder(QCoreApplication::translate("ToolboxModul", "This will copy the current version of Morvalinth's own DOSBox information program, DB-INFO.BAT, into the Toolbox folder in the data folder of Morvalinth, #DataFolder. Your Toolbox copy holds another version of it.", "CopyTolbrekDescrText")); }
 #endif
-QString CopyTolbrekDontAskText() { return translate("ToolboxModul", "Don't ask again with this version", "CopyTolbrekDontAskText"); }
+QString CopyTolbrekDontAskText() { return QCoreApplication::translate("ToolboxModul", "Don't ask again with this version", "CopyTolbrekDontAskText"); }
 // clang-format on
 
 QString withTitle(const QString &text, const QString &gameTitle)
@@ -274,33 +269,33 @@ ResetSheetAnswer resetSheetAnswer(bool okPressed, const ResetSheetWording &wordi
 
 // clang-format off
 namespace startup {
-QString ResetSettingsTitle1() { return translate("FixesModul", "Do you want to reset the settings for ", "ResetSettingsTitle1"); }
-QString ResetSettingsTitle2() { return translate("FixesModul", "'?", "ResetSettingsTitle2"); }
-QString ResetSettingsDescrText() { return translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the settings listed in the window will be reset to their default settings.", "ResetSettingsDescrText"); }
-QString ResetSettingsAutoeTitle() { return translate("FixesModul", "Do you want to clear the AUTOEXEC lines of the entry '#GameTitle'?", "ResetSettingsAutoeTitle"); }
-QString ResetSettingsTitleSuffix() { return translate("FixesModul", " of the entry '#GameTitle'?", "ResetSettingsTitleSuffix"); }
-QString ResetSettingsTitle11() { return translate("FixesModul", "Do you want to reset the settings for the ", "ResetSettingsTitle11"); }
-QString ResetSettingsAutoDescrText() { return translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the lines in AUTOEXEC section will be deleted.", "ResetSettingsAutoDescrText"); }
-QString ResetSettingsTitle111() { return translate("FixesModul", "Do you want to reset the settings of the #aSheetWndwTitle?", "ResetSettingsTitle111"); }
-QString ResetSettingsTitle112() { return translate("FixesModul", "Do you want to reset the settings of the #aSheetWndwTitle?", "ResetSettingsTitle112"); }
-QString ResetScancodesTitleText() { return translate("FixesModul", "Do you want to reset the Scancodes setting?", "ResetScancodesTitleText"); }
-QString ResetScancodesText() { return translate("FixesModul", "When doing so, its setting will be set to true.", "ResetScancodesText"); }
-QString ResetSettingsTitle113() { return translate("FixesModul", "Do you want to reset the ", "ResetSettingsTitle113"); }
-QString ResetMouseSettingsSubtext() { return translate("FixesModul", "Set 'autolock' to false and Mouse Sensitivity to the value of 100.", "ResetMouseSettingsSubtext"); }
-QString ResetSettingsTitle114() { return translate("FixesModul", "Do you want to reset the ", "ResetSettingsTitle114"); }
-QString ResetSettingsTitle22() { return translate("FixesModul", " settings?", "ResetSettingsTitle22"); }
-QString ResetSettingsTitle23() { return translate("FixesModul", " settings?", "ResetSettingsTitle23"); }
-QString ResetSettingsTitleOplText() { return translate("FixesModul", "Do you want to reset the OPL settings?", "ResetSettingsTitleOplText"); }
-QString ResetSettingsTitleMemOneText() { return translate("FixesModul", "Do you want to reset this memory setting?", "ResetSettingsTitleMemOneText"); }
-QString ResetSettingsTitleCommonMoreText() { return translate("FixesModul", "Do you want to reset these settings?", "ResetSettingsTitleCommonMoreText"); }
-QString ResetSizeParamsText() { return translate("FixesModul", "Do you want to reset the size parameter values?", "ResetSizeParamsText"); }
-QString ResetSizeParamsSubtext() { return translate("FixesModul", "The parameter values will be re-set to their default values.", "ResetSizeParamsSubtext"); }
-QString ResetFreesizeParamsText() { return translate("FixesModul", "Do you want to reset the freesize parameter values?", "ResetFreesizeParamsText"); }
-QString ResetSettingsEjectTitle() { return translate("FixesModul", "Do you want to eject this drive?", "ResetSettingsEjectTitle"); }
-QString ResetSettingsEjectText() { return translate("FixesModul", "If you confirm this question, this drive will be removed from the setting.", "ResetSettingsEjectText"); }
-QString ResetSettingsFldrRemoveText() { return translate("FixesModul", "Do you want to remove this folder from the settings?", "ResetSettingsFldrRemoveText"); }
-QString ResetSettingsDOSbTitle() { return translate("FixesModul", "Remove DOSBox from this entry?", "ResetSettingsDOSbTitle"); }
-QString ResetSettingsDOSbText() { return translate("FixesModul", "Do you want to remove DOSBox from this entry? Remember that the application DOSBox will be recognized automatically when Morvalinth starts again.", "ResetSettingsDOSbText"); }
+QString ResetSettingsTitle1() { return QCoreApplication::translate("FixesModul", "Do you want to reset the settings for ", "ResetSettingsTitle1"); }
+QString ResetSettingsTitle2() { return QCoreApplication::translate("FixesModul", "'?", "ResetSettingsTitle2"); }
+QString ResetSettingsDescrText() { return QCoreApplication::translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the settings listed in the window will be reset to their default settings.", "ResetSettingsDescrText"); }
+QString ResetSettingsAutoeTitle() { return QCoreApplication::translate("FixesModul", "Do you want to clear the AUTOEXEC lines of the entry '#GameTitle'?", "ResetSettingsAutoeTitle"); }
+QString ResetSettingsTitleSuffix() { return QCoreApplication::translate("FixesModul", " of the entry '#GameTitle'?", "ResetSettingsTitleSuffix"); }
+QString ResetSettingsTitle11() { return QCoreApplication::translate("FixesModul", "Do you want to reset the settings for the ", "ResetSettingsTitle11"); }
+QString ResetSettingsAutoDescrText() { return QCoreApplication::translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the lines in AUTOEXEC section will be deleted.", "ResetSettingsAutoDescrText"); }
+QString ResetSettingsTitle111() { return QCoreApplication::translate("FixesModul", "Do you want to reset the settings of the #aSheetWndwTitle?", "ResetSettingsTitle111"); }
+QString ResetSettingsTitle112() { return QCoreApplication::translate("FixesModul", "Do you want to reset the settings of the #aSheetWndwTitle?", "ResetSettingsTitle112"); }
+QString ResetScancodesTitleText() { return QCoreApplication::translate("FixesModul", "Do you want to reset the Scancodes setting?", "ResetScancodesTitleText"); }
+QString ResetScancodesText() { return QCoreApplication::translate("FixesModul", "When doing so, its setting will be set to true.", "ResetScancodesText"); }
+QString ResetSettingsTitle113() { return QCoreApplication::translate("FixesModul", "Do you want to reset the ", "ResetSettingsTitle113"); }
+QString ResetMouseSettingsSubtext() { return QCoreApplication::translate("FixesModul", "Set 'autolock' to false and Mouse Sensitivity to the value of 100.", "ResetMouseSettingsSubtext"); }
+QString ResetSettingsTitle114() { return QCoreApplication::translate("FixesModul", "Do you want to reset the ", "ResetSettingsTitle114"); }
+QString ResetSettingsTitle22() { return QCoreApplication::translate("FixesModul", " settings?", "ResetSettingsTitle22"); }
+QString ResetSettingsTitle23() { return QCoreApplication::translate("FixesModul", " settings?", "ResetSettingsTitle23"); }
+QString ResetSettingsTitleOplText() { return QCoreApplication::translate("FixesModul", "Do you want to reset the OPL settings?", "ResetSettingsTitleOplText"); }
+QString ResetSettingsTitleMemOneText() { return QCoreApplication::translate("FixesModul", "Do you want to reset this memory setting?", "ResetSettingsTitleMemOneText"); }
+QString ResetSettingsTitleCommonMoreText() { return QCoreApplication::translate("FixesModul", "Do you want to reset these settings?", "ResetSettingsTitleCommonMoreText"); }
+QString ResetSizeParamsText() { return QCoreApplication::translate("FixesModul", "Do you want to reset the size parameter values?", "ResetSizeParamsText"); }
+QString ResetSizeParamsSubtext() { return QCoreApplication::translate("FixesModul", "The parameter values will be re-set to their default values.", "ResetSizeParamsSubtext"); }
+QString ResetFreesizeParamsText() { return QCoreApplication::translate("FixesModul", "Do you want to reset the freesize parameter values?", "ResetFreesizeParamsText"); }
+QString ResetSettingsEjectTitle() { return QCoreApplication::translate("FixesModul", "Do you want to eject this drive?", "ResetSettingsEjectTitle"); }
+QString ResetSettingsEjectText() { return QCoreApplication::translate("FixesModul", "If you confirm this question, this drive will be removed from the setting.", "ResetSettingsEjectText"); }
+QString ResetSettingsFldrRemoveText() { return QCoreApplication::translate("FixesModul", "Do you want to remove this folder from the settings?", "ResetSettingsFldrRemoveText"); }
+QString ResetSettingsDOSbTitle() { return QCoreApplication::translate("FixesModul", "Remove DOSBox from this entry?", "ResetSettingsDOSbTitle"); }
+QString ResetSettingsDOSbText() { return QCoreApplication::translate("FixesModul", "Do you want to remove DOSBox from this entry? Remember that the application DOSBox will be recognized automatically when Morvalinth starts again.", "ResetSettingsDOSbText"); }
 QString resetQuestionText(ResetQuestion question, const ResetQuestionInputs &inputs)
 {
     const ResetSheetWording wording = resetSheetWording(question, inputs);

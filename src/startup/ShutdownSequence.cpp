@@ -25,11 +25,6 @@ namespace startup {
 
 namespace {
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("Quit", text);
-}
-
 // While the files are written, the writers' own failure reports are held back, so that the user
 // gets one question that names every file instead of a message for each followed by a question.
 // Questions still reach the user.
@@ -78,7 +73,7 @@ private:
 
 QString folderFailureReason()
 {
-    return translate("The folder is missing or cannot be written.");
+    return QCoreApplication::translate("Quit", "The folder is missing or cannot be written.");
 }
 
 void addSettingsFailure(QList<SaveFailure> &failures, const data::SettingsFileResult &result)
@@ -197,17 +192,17 @@ bool gamesListNeedsSaving()
 
 QString notEverythingSavedText()
 {
-    return translate("Not everything could be saved.");
+    return QCoreApplication::translate("Quit", "Not everything could be saved.");
 }
 
 QString quitAnywayText()
 {
-    return translate("Quit anyway");
+    return QCoreApplication::translate("Quit", "Quit anyway");
 }
 
 QString dontQuitText()
 {
-    return translate("Don't quit");
+    return QCoreApplication::translate("Quit", "Don't quit");
 }
 
 QuitOutcome runQuitSequence(QuitRequest request)

@@ -6,11 +6,6 @@ namespace startup {
 
 namespace {
 
-QString translate(const char *englishDefault, const char *name)
-{
-    return QCoreApplication::translate("StartvorgangModul", englishDefault, name);
-}
-
 std::array<QString, kStartSteps> &table()
 {
     static std::array<QString, kStartSteps> texts;
@@ -21,61 +16,61 @@ std::array<QString, kStartSteps> &table()
 
 // One line per text keeps the table readable.
 // clang-format off
-QString MvStartVorgangTitleText() { return translate("Morvalinth startup process", "MvStartVorgangTitleText"); }
-QString MvStartVorgang0Text() { return translate("Special folders check", "MvStartVorgang0Text"); }
-QString MvStartVorgang1Text() { return translate("Set Games List array", "MvStartVorgang1Text"); }
-QString MvStartVorgang20Text() { return translate("Looking for Preferences", "MvStartVorgang20Text"); }
-QString MvStartVorgang30Text() { return translate("Attempt to read preferences", "MvStartVorgang30Text"); }
-QString MvStartVorgang40Text() { return translate("Looking for DOS settings", "MvStartVorgang40Text"); }
-QString MvStartVorgang50Text() { return translate("Attempt to read DOS settings", "MvStartVorgang50Text"); }
-QString MvStartVorgang51Text() { return translate("Fix path to games", "MvStartVorgang51Text"); }
-QString MvStartVorgang60Text() { return translate("Set Display default vaues", "MvStartVorgang60Text"); }
-QString MvStartVorgang61Text() { return translate("Set drive default vaues", "MvStartVorgang61Text"); }
-QString MvStartVorgang62Text() { return translate("Set drive cylinder default vaues", "MvStartVorgang62Text"); }
-QString MvStartVorgang63Text() { return translate("Set CPU default vaues", "MvStartVorgang63Text"); }
-QString MvStartVorgang64Text() { return translate("Set Memory default vaues", "MvStartVorgang64Text"); }
-QString MvStartVorgang65Text() { return translate("Set Sound default vaues", "MvStartVorgang65Text"); }
-QString MvStartVorgang66Text() { return translate("Set MIDI default vaues", "MvStartVorgang66Text"); }
-QString MvStartVorgang67Text() { return translate("Set Input Devices default vaues", "MvStartVorgang67Text"); }
-QString MvStartVorgang68Text() { return translate("Set Network default vaues", "MvStartVorgang68Text"); }
-QString MvStartVorgang69Text() { return translate("Set other default vaues", "MvStartVorgang69Text"); }
-QString MvStartVorgang70Text() { return translate("Checking base drive C: name", "MvStartVorgang70Text"); }
-QString MvStartVorgang71Text() { return translate("Counting and removing too many slashes from paths", "MvStartVorgang71Text"); }
-QString MvStartVorgang80Text() { return translate("Read path to Morvalinth application", "MvStartVorgang80Text"); }
-QString MvStartVorgang90Text() { return translate("Check for toolbox app settings", "MvStartVorgang90Text"); }
-QString MvStartVorgang91Text() { return translate("Attempt to read toolbox application settings", "MvStartVorgang91Text"); }
-QString MvStartVorgang92Text() { return translate("Checking Mixer maximal value", "MvStartVorgang92Text"); }
-QString MvStartVorgang93Text() { return translate("Checking MIDI vaues", "MvStartVorgang93Text"); }
-QString MvStartVorgang100Text() { return translate("Check for toolbox games settings", "MvStartVorgang100Text"); }
-QString MvStartVorgang101Text() { return translate("Set toolbox games settings", "MvStartVorgang101Text"); }
-QString MvStartVorgang103Text() { return translate("Attempt to read toolbox games settings", "MvStartVorgang103Text"); }
-QString MvStartVorgang105Text() { return translate("Set drive paths to the toolbox entries", "MvStartVorgang105Text"); }
-QString MvStartVorgang106Text() { return translate("Checking game information content", "MvStartVorgang106Text"); }
-QString MvStartVorgang109Text() { return translate("Checking Captures folder settings", "MvStartVorgang109Text"); }
-QString MvStartVorgang110Text() { return translate("Checking DOS Machine settings", "MvStartVorgang110Text"); }
-QString MvStartVorgang111Text() { return translate("Checking DOS keyboard settings", "MvStartVorgang111Text"); }
-QString MvStartVorgang120Text() { return translate("Setting Mouse Sensitivity", "MvStartVorgang120Text"); }
-QString MvStartVorgang121Text() { return translate("Filling code pages for the keyboard setting", "MvStartVorgang121Text"); }
-QString MvStartVorgang124Text() { return translate("Checking serial ports", "MvStartVorgang124Text"); }
-QString MvStartVorgang125Text() { return translate("Checking DOSBox application package", "MvStartVorgang125Text"); }
-QString MvStartVorgang126Text() { return translate("Reading DOSBox version", "MvStartVorgang126Text"); }
-QString MvStartVorgang127Text() { return translate("Looking for DOSBox application", "MvStartVorgang127Text"); }
-QString MvStartVorgang128Text() { return translate("Looking for DOSBox ports", "MvStartVorgang128Text"); }
-QString MvStartVorgang129Text() { return translate("Looking for DOSBox-X", "MvStartVorgang129Text"); }
-QString MvStartVorgang130Text() { return translate("Looking for DBGL", "MvStartVorgang130Text"); }
-QString MvStartVorgang132Text() { return translate("Looking for DOSBox Staging", "MvStartVorgang132Text"); }
-QString MvStartVorgang133Text() { return translate("Checking DBGL version", "MvStartVorgang133Text"); }
-QString MvStartVorgang134Text() { return translate("Checking version of DOSBox port", "MvStartVorgang134Text"); }
-QString MvStartVorgang135Text() { return translate("Checking DOSBox Staging version", "MvStartVorgang135Text"); }
-QString MvStartVorgang136Text() { return translate("Checking, whether Toolbox is part of Morvalinth application package", "MvStartVorgang136Text"); }
-QString MvStartVorgang137Text() { return translate("Checking, if Toolbox has been copied into Application support", "MvStartVorgang137Text"); }
-QString MvStartVorgang138Text() { return translate("Games list will be filled", "MvStartVorgang138Text"); }
-QString MvStartVorgang139Text() { return translate("Looking for a RAM disk", "MvStartVorgang139Text"); }
-QString MvStartVorgang140Text() { return translate("Checking for copy of user's Games list", "MvStartVorgang140Text"); }
+QString MvStartVorgangTitleText() { return QCoreApplication::translate("StartvorgangModul", "Morvalinth startup process", "MvStartVorgangTitleText"); }
+QString MvStartVorgang0Text() { return QCoreApplication::translate("StartvorgangModul", "Special folders check", "MvStartVorgang0Text"); }
+QString MvStartVorgang1Text() { return QCoreApplication::translate("StartvorgangModul", "Set Games List array", "MvStartVorgang1Text"); }
+QString MvStartVorgang20Text() { return QCoreApplication::translate("StartvorgangModul", "Looking for Preferences", "MvStartVorgang20Text"); }
+QString MvStartVorgang30Text() { return QCoreApplication::translate("StartvorgangModul", "Attempt to read preferences", "MvStartVorgang30Text"); }
+QString MvStartVorgang40Text() { return QCoreApplication::translate("StartvorgangModul", "Looking for DOS settings", "MvStartVorgang40Text"); }
+QString MvStartVorgang50Text() { return QCoreApplication::translate("StartvorgangModul", "Attempt to read DOS settings", "MvStartVorgang50Text"); }
+QString MvStartVorgang51Text() { return QCoreApplication::translate("StartvorgangModul", "Fix path to games", "MvStartVorgang51Text"); }
+QString MvStartVorgang60Text() { return QCoreApplication::translate("StartvorgangModul", "Set Display default vaues", "MvStartVorgang60Text"); }
+QString MvStartVorgang61Text() { return QCoreApplication::translate("StartvorgangModul", "Set drive default vaues", "MvStartVorgang61Text"); }
+QString MvStartVorgang62Text() { return QCoreApplication::translate("StartvorgangModul", "Set drive cylinder default vaues", "MvStartVorgang62Text"); }
+QString MvStartVorgang63Text() { return QCoreApplication::translate("StartvorgangModul", "Set CPU default vaues", "MvStartVorgang63Text"); }
+QString MvStartVorgang64Text() { return QCoreApplication::translate("StartvorgangModul", "Set Memory default vaues", "MvStartVorgang64Text"); }
+QString MvStartVorgang65Text() { return QCoreApplication::translate("StartvorgangModul", "Set Sound default vaues", "MvStartVorgang65Text"); }
+QString MvStartVorgang66Text() { return QCoreApplication::translate("StartvorgangModul", "Set MIDI default vaues", "MvStartVorgang66Text"); }
+QString MvStartVorgang67Text() { return QCoreApplication::translate("StartvorgangModul", "Set Input Devices default vaues", "MvStartVorgang67Text"); }
+QString MvStartVorgang68Text() { return QCoreApplication::translate("StartvorgangModul", "Set Network default vaues", "MvStartVorgang68Text"); }
+QString MvStartVorgang69Text() { return QCoreApplication::translate("StartvorgangModul", "Set other default vaues", "MvStartVorgang69Text"); }
+QString MvStartVorgang70Text() { return QCoreApplication::translate("StartvorgangModul", "Checking base drive C: name", "MvStartVorgang70Text"); }
+QString MvStartVorgang71Text() { return QCoreApplication::translate("StartvorgangModul", "Counting and removing too many slashes from paths", "MvStartVorgang71Text"); }
+QString MvStartVorgang80Text() { return QCoreApplication::translate("StartvorgangModul", "Read path to Morvalinth application", "MvStartVorgang80Text"); }
+QString MvStartVorgang90Text() { return QCoreApplication::translate("StartvorgangModul", "Check for toolbox app settings", "MvStartVorgang90Text"); }
+QString MvStartVorgang91Text() { return QCoreApplication::translate("StartvorgangModul", "Attempt to read toolbox application settings", "MvStartVorgang91Text"); }
+QString MvStartVorgang92Text() { return QCoreApplication::translate("StartvorgangModul", "Checking Mixer maximal value", "MvStartVorgang92Text"); }
+QString MvStartVorgang93Text() { return QCoreApplication::translate("StartvorgangModul", "Checking MIDI vaues", "MvStartVorgang93Text"); }
+QString MvStartVorgang100Text() { return QCoreApplication::translate("StartvorgangModul", "Check for toolbox games settings", "MvStartVorgang100Text"); }
+QString MvStartVorgang101Text() { return QCoreApplication::translate("StartvorgangModul", "Set toolbox games settings", "MvStartVorgang101Text"); }
+QString MvStartVorgang103Text() { return QCoreApplication::translate("StartvorgangModul", "Attempt to read toolbox games settings", "MvStartVorgang103Text"); }
+QString MvStartVorgang105Text() { return QCoreApplication::translate("StartvorgangModul", "Set drive paths to the toolbox entries", "MvStartVorgang105Text"); }
+QString MvStartVorgang106Text() { return QCoreApplication::translate("StartvorgangModul", "Checking game information content", "MvStartVorgang106Text"); }
+QString MvStartVorgang109Text() { return QCoreApplication::translate("StartvorgangModul", "Checking Captures folder settings", "MvStartVorgang109Text"); }
+QString MvStartVorgang110Text() { return QCoreApplication::translate("StartvorgangModul", "Checking DOS Machine settings", "MvStartVorgang110Text"); }
+QString MvStartVorgang111Text() { return QCoreApplication::translate("StartvorgangModul", "Checking DOS keyboard settings", "MvStartVorgang111Text"); }
+QString MvStartVorgang120Text() { return QCoreApplication::translate("StartvorgangModul", "Setting Mouse Sensitivity", "MvStartVorgang120Text"); }
+QString MvStartVorgang121Text() { return QCoreApplication::translate("StartvorgangModul", "Filling code pages for the keyboard setting", "MvStartVorgang121Text"); }
+QString MvStartVorgang124Text() { return QCoreApplication::translate("StartvorgangModul", "Checking serial ports", "MvStartVorgang124Text"); }
+QString MvStartVorgang125Text() { return QCoreApplication::translate("StartvorgangModul", "Checking DOSBox application package", "MvStartVorgang125Text"); }
+QString MvStartVorgang126Text() { return QCoreApplication::translate("StartvorgangModul", "Reading DOSBox version", "MvStartVorgang126Text"); }
+QString MvStartVorgang127Text() { return QCoreApplication::translate("StartvorgangModul", "Looking for DOSBox application", "MvStartVorgang127Text"); }
+QString MvStartVorgang128Text() { return QCoreApplication::translate("StartvorgangModul", "Looking for DOSBox ports", "MvStartVorgang128Text"); }
+QString MvStartVorgang129Text() { return QCoreApplication::translate("StartvorgangModul", "Looking for DOSBox-X", "MvStartVorgang129Text"); }
+QString MvStartVorgang130Text() { return QCoreApplication::translate("StartvorgangModul", "Looking for DBGL", "MvStartVorgang130Text"); }
+QString MvStartVorgang132Text() { return QCoreApplication::translate("StartvorgangModul", "Looking for DOSBox Staging", "MvStartVorgang132Text"); }
+QString MvStartVorgang133Text() { return QCoreApplication::translate("StartvorgangModul", "Checking DBGL version", "MvStartVorgang133Text"); }
+QString MvStartVorgang134Text() { return QCoreApplication::translate("StartvorgangModul", "Checking version of DOSBox port", "MvStartVorgang134Text"); }
+QString MvStartVorgang135Text() { return QCoreApplication::translate("StartvorgangModul", "Checking DOSBox Staging version", "MvStartVorgang135Text"); }
+QString MvStartVorgang136Text() { return QCoreApplication::translate("StartvorgangModul", "Checking, whether Toolbox is part of Morvalinth application package", "MvStartVorgang136Text"); }
+QString MvStartVorgang137Text() { return QCoreApplication::translate("StartvorgangModul", "Checking, if Toolbox has been copied into Application support", "MvStartVorgang137Text"); }
+QString MvStartVorgang138Text() { return QCoreApplication::translate("StartvorgangModul", "Games list will be filled", "MvStartVorgang138Text"); }
+QString MvStartVorgang139Text() { return QCoreApplication::translate("StartvorgangModul", "Looking for a RAM disk", "MvStartVorgang139Text"); }
+QString MvStartVorgang140Text() { return QCoreApplication::translate("StartvorgangModul", "Checking for copy of user's Games list", "MvStartVorgang140Text"); }
 #ifdef Q_OS_MACOS
-QString MvStartVorgang141Text() { return translate("Looking for TOLBREK.EXE in Application Support", "MvStartVorgang141Text"); }
+QString MvStartVorgang141Text() { return QCoreApplication::translate("StartvorgangModul", "Looking for TOLBREK.EXE in Application Support", "MvStartVorgang141Text"); }
 #else
-QString MvStartVorgang141Text() { return translate("Looking for TOLBREK.EXE in the data folder", "MvStartVorgang141Text"); }
+QString MvStartVorgang141Text() { return QCoreApplication::translate("StartvorgangModul", "Looking for TOLBREK.EXE in the data folder", "MvStartVorgang141Text"); }
 #endif
 // clang-format on
 

@@ -36,11 +36,6 @@ namespace {
 
 using core::GamesListFormat;
 
-QString copiesText(const char *text)
-{
-    return QCoreApplication::translate("GamesListCopies", text);
-}
-
 GamesListFormat formatOfPage(int page)
 {
     return page == 0 ? GamesListFormat::Previous : GamesListFormat::Current;
@@ -293,9 +288,11 @@ void GamesListCopiesWindow::act()
 void GamesListCopiesWindow::saveCopy()
 {
     if (gamesListCopyExists()
-        && core::askUser(
-               copiesText("A copy of the games list exists already. Do you want to replace it?"),
-               data::gamesListCopyFileName(), {core::FileSaveText(), core::CancelText()}, 0, 1)
+        && core::askUser(QCoreApplication::translate(
+                             "GamesListCopies",
+                             "A copy of the games list exists already. Do you want to replace it?"),
+                         data::gamesListCopyFileName(), {core::FileSaveText(), core::CancelText()},
+                         0, 1)
             != 0)
         return;
     saveGamesListCopy();

@@ -29,11 +29,6 @@ namespace {
 
 using core::GamesListFormat;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("GamesListCopies", text);
-}
-
 // The count line of a list file; the records are not looked at.
 std::optional<qint64> countOfListFile(const QString &path)
 {
@@ -227,20 +222,26 @@ QStringList profileFoldersOfNoGame()
 
 QString unknownProfileFoldersText()
 {
-    return tr("The restored games list does not know these profile folders. Do you want to keep "
-              "them?");
+    return QCoreApplication::translate(
+        "GamesListCopies",
+        "The restored games list does not know these profile folders. Do you want to keep "
+        "them?");
 }
 
 QString unknownProfileFoldersDetail(const QStringList &folders)
 {
     return folders.join(u'\n') + QStringLiteral("\n\n")
-        + tr("Removing takes away the configuration files Morvalinth made in them. A folder that "
-             "holds anything else (captures, saved games) keeps it and is marked as deactivated.");
+        + QCoreApplication::translate(
+               "GamesListCopies",
+               "Removing takes away the configuration files Morvalinth made in them. A folder that "
+               "holds anything else (captures, saved games) keeps it and is marked as "
+               "deactivated.");
 }
 
 QStringList unknownProfileFoldersButtons()
 {
-    return {tr("Keep"), tr("Remove")};
+    return {QCoreApplication::translate("GamesListCopies", "Keep"),
+            QCoreApplication::translate("GamesListCopies", "Remove")};
 }
 
 QStringList removeUnknownProfileFolders(const QStringList &folders)
@@ -263,15 +264,25 @@ QString restoreFailureText(const RestoreResult &result, const QString &fileName)
     case RestoreResult::Status::NotSaved:
         return {};
     case RestoreResult::Status::NotListed:
-        return tr("\"%1\" is not a copy of the games list; nothing was restored.").arg(fileName);
+        return QCoreApplication::translate(
+                   "GamesListCopies",
+                   "\"%1\" is not a copy of the games list; nothing was restored.")
+            .arg(fileName);
     case RestoreResult::Status::NotRead:
-        return tr("The copy \"%1\" could not be read whole; your games list is unchanged.")
+        return QCoreApplication::translate(
+                   "GamesListCopies",
+                   "The copy \"%1\" could not be read whole; your games list is unchanged.")
             .arg(fileName);
     case RestoreResult::Status::NoGames:
-        return tr("The copy \"%1\" holds no games; your games list is unchanged.").arg(fileName);
+        return QCoreApplication::translate(
+                   "GamesListCopies",
+                   "The copy \"%1\" holds no games; your games list is unchanged.")
+            .arg(fileName);
     case RestoreResult::Status::NotKeptAside:
-        return tr("Your games list could not be kept aside before the restore, so it was not "
-                  "replaced.");
+        return QCoreApplication::translate(
+            "GamesListCopies",
+            "Your games list could not be kept aside before the restore, so it was not "
+            "replaced.");
     }
     return {};
 }
@@ -281,15 +292,18 @@ CopyDeleteResult deleteGamesListCopy(GamesListFormat format, const QString &file
     CopyDeleteResult result;
     const QString path = data::gamesListFolder() + u'/' + fileName;
     if (!isCopyName(format, fileName) || !isRegularFile(path)) {
-        result.problem
-            = tr("\"%1\" is not a copy file of the Games List; it was not deleted.").arg(fileName);
+        result.problem = QCoreApplication::translate(
+                             "GamesListCopies",
+                             "\"%1\" is not a copy file of the Games List; it was not deleted.")
+                             .arg(fileName);
         return result;
     }
     QFile file(path);
     result.deleted = file.remove();
     if (!result.deleted)
-        result.problem
-            = tr("The copy \"%1\" could not be deleted: %2").arg(fileName, file.errorString());
+        result.problem = QCoreApplication::translate("GamesListCopies",
+                                                     "The copy \"%1\" could not be deleted: %2")
+                             .arg(fileName, file.errorString());
     return result;
 }
 

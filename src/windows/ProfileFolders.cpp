@@ -12,11 +12,6 @@ namespace windows {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AppSupportPane", text);
-}
-
 // A name as a list row gives it must name an item of the folder itself.
 bool isPlainName(const QString &name)
 {
@@ -122,20 +117,26 @@ RemovalResult removeProfileFolder(const QString &configurations, const QString &
     const QString path = profileItemPath(configurations, folder);
     const QFileInfo info(path);
     if (path.isEmpty()) {
-        result.problem
-            = tr("The folder \"%1\" is not in the Configurations folder any more.").arg(folder);
+        result.problem = QCoreApplication::translate(
+                             "AppSupportPane",
+                             "The folder \"%1\" is not in the Configurations folder any more.")
+                             .arg(folder);
         return result;
     }
     if (info.isSymLink()) {
         // The link is the item listed; where it points is none of the pane's business.
         result.removed = QFile::remove(path);
         if (!result.removed)
-            result.problem = tr("\"%1\" could not be removed.").arg(native(path));
+            result.problem
+                = QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
+                      .arg(native(path));
         return result;
     }
     if (!info.isDir() || !directlyInside(configurations, path)) {
         result.problem
-            = tr("\"%1\" is not a profile folder; it was not removed.").arg(native(path));
+            = QCoreApplication::translate("AppSupportPane",
+                                          "\"%1\" is not a profile folder; it was not removed.")
+                  .arg(native(path));
         return result;
     }
     const QDir dir(path);
@@ -144,7 +145,9 @@ RemovalResult removeProfileFolder(const QString &configurations, const QString &
     for (const QString &name : all) {
         if (!name.startsWith(u'.')) {
             result.problem
-                = tr("The folder \"%1\" still holds files; it was not removed.").arg(native(path));
+                = QCoreApplication::translate(
+                      "AppSupportPane", "The folder \"%1\" still holds files; it was not removed.")
+                      .arg(native(path));
             return result;
         }
     }
@@ -152,21 +155,27 @@ RemovalResult removeProfileFolder(const QString &configurations, const QString &
         const QFileInfo hidden(dir.filePath(name));
         // A hidden folder is left to the user: only files and links go without a look inside.
         if (hidden.isDir() && !hidden.isSymLink()) {
-            result.problem = tr("The folder \"%1\" holds the hidden folder \"%2\"; it was not "
-                                "removed.")
+            result.problem = QCoreApplication::translate(
+                                 "AppSupportPane",
+                                 "The folder \"%1\" holds the hidden folder \"%2\"; it was not "
+                                 "removed.")
                                  .arg(native(path), name);
             return result;
         }
     }
     for (const QString &name : all) {
         if (!QFile::remove(dir.filePath(name))) {
-            result.problem = tr("\"%1\" could not be removed.").arg(native(dir.filePath(name)));
+            result.problem
+                = QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
+                      .arg(native(dir.filePath(name)));
             return result;
         }
     }
     result.removed = QDir(configurations).rmdir(folder);
     if (!result.removed)
-        result.problem = tr("The folder \"%1\" could not be removed.").arg(native(path));
+        result.problem = QCoreApplication::translate("AppSupportPane",
+                                                     "The folder \"%1\" could not be removed.")
+                             .arg(native(path));
     return result;
 }
 
@@ -178,17 +187,24 @@ RemovalResult removeProfileFile(const QString &configurations, const QString &fo
     const QString path = profileItemPath(configurations, folder, name);
     if (path.isEmpty() || !QFileInfo(folderPath).isDir() || QFileInfo(folderPath).isSymLink()
         || !directlyInside(configurations, folderPath)) {
-        result.problem = tr("The file \"%1\" is not in the profile folder any more.").arg(name);
+        result.problem
+            = QCoreApplication::translate("AppSupportPane",
+                                          "The file \"%1\" is not in the profile folder any more.")
+                  .arg(name);
         return result;
     }
     const QFileInfo info(path);
     if (!info.isSymLink() && !info.isFile()) {
-        result.problem = tr("\"%1\" is not a file; it was not removed.").arg(native(path));
+        result.problem = QCoreApplication::translate("AppSupportPane",
+                                                     "\"%1\" is not a file; it was not removed.")
+                             .arg(native(path));
         return result;
     }
     result.removed = QFile::remove(path);
     if (!result.removed)
-        result.problem = tr("\"%1\" could not be removed.").arg(native(path));
+        result.problem
+            = QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
+                  .arg(native(path));
     return result;
 }
 

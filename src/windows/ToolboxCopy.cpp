@@ -13,15 +13,6 @@
 
 namespace windows {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ToolboxCopy", text);
-}
-
-} // namespace
-
 ToolboxCopyResult copyToolboxFiles(const QString &from, const QString &to)
 {
     ToolboxCopyResult result;
@@ -32,7 +23,9 @@ ToolboxCopyResult copyToolboxFiles(const QString &from, const QString &to)
     }
     const QDir sourceDir(from);
     if (!QDir().mkpath(to)) {
-        result.failed << tr("%1: the folder could not be made.").arg(QDir::toNativeSeparators(to));
+        result.failed << QCoreApplication::translate("ToolboxCopy",
+                                                     "%1: the folder could not be made.")
+                             .arg(QDir::toNativeSeparators(to));
         return result;
     }
     QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -46,7 +39,8 @@ ToolboxCopyResult copyToolboxFiles(const QString &from, const QString &to)
             continue;
         if (info.isDir()) {
             if (!QDir().mkpath(target))
-                result.failed << tr("%1: the folder could not be made.")
+                result.failed << QCoreApplication::translate("ToolboxCopy",
+                                                             "%1: the folder could not be made.")
                                      .arg(QDir::toNativeSeparators(target));
             continue;
         }
@@ -56,7 +50,8 @@ ToolboxCopyResult copyToolboxFiles(const QString &from, const QString &to)
             continue;
         }
         if (!QDir().mkpath(existing.absolutePath())) {
-            result.failed << tr("%1: the folder could not be made.")
+            result.failed << QCoreApplication::translate("ToolboxCopy",
+                                                         "%1: the folder could not be made.")
                                  .arg(QDir::toNativeSeparators(existing.absolutePath()));
             continue;
         }
@@ -89,12 +84,17 @@ QString toolboxCopyReport(const ToolboxCopyResult &result)
         return core::replacePlaceholder(CopyFilesCompleteText(), u"#TheFiles",
                                         QStringLiteral("Toolbox"));
     if (result.sourceMissing)
-        return CopyFilesErrText() + u'\n' + tr("The Toolbox of the program was not found.");
+        return CopyFilesErrText() + u'\n'
+            + QCoreApplication::translate("ToolboxCopy",
+                                          "The Toolbox of the program was not found.");
     constexpr qsizetype shown = 20;
     QStringList lines = result.failed.mid(0, shown);
     if (result.failed.size() > shown)
-        lines << tr("… and %1 more.").arg(result.failed.size() - shown);
-    return tr("Only part of the Toolbox was copied: %1 files copied, %2 could not be copied.")
+        lines << QCoreApplication::translate("ToolboxCopy", "… and %1 more.")
+                     .arg(result.failed.size() - shown);
+    return QCoreApplication::translate(
+               "ToolboxCopy",
+               "Only part of the Toolbox was copied: %1 files copied, %2 could not be copied.")
                .arg(result.copied)
                .arg(result.failed.size())
         + u'\n' + lines.join(u'\n');

@@ -23,11 +23,6 @@ namespace windows {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ContentViewers", text);
-}
-
 bool toolboxEntry(qint64 slot)
 {
     return slot >= core::kFirstToolboxSlot && slot <= core::kLastIncludedSlot;
@@ -60,23 +55,28 @@ ViewedText readTextForViewing(const QString &path, TextFallback fallback, qint64
     ViewedText result;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        result.problem = tr("The file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path));
+        result.problem
+            = QCoreApplication::translate("ContentViewers", "The file \"%1\" does not exist.")
+                  .arg(QDir::toNativeSeparators(path));
         return result;
     }
     if (!info.isFile()) {
-        result.problem = tr("\"%1\" is not a file.").arg(QDir::toNativeSeparators(path));
+        result.problem = QCoreApplication::translate("ContentViewers", "\"%1\" is not a file.")
+                             .arg(QDir::toNativeSeparators(path));
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = tr("The file \"%1\" could not be read: %2")
-                             .arg(QDir::toNativeSeparators(path), file.errorString());
+        result.problem
+            = QCoreApplication::translate("ContentViewers", "The file \"%1\" could not be read: %2")
+                  .arg(QDir::toNativeSeparators(path), file.errorString());
         return result;
     }
     QByteArray bytes = file.read(limit + 1);
     if (bytes.isEmpty() && file.error() != QFileDevice::NoError) {
-        result.problem = tr("The file \"%1\" could not be read: %2")
-                             .arg(QDir::toNativeSeparators(path), file.errorString());
+        result.problem
+            = QCoreApplication::translate("ContentViewers", "The file \"%1\" could not be read: %2")
+                  .arg(QDir::toNativeSeparators(path), file.errorString());
         return result;
     }
     if (bytes.size() > limit) {
@@ -100,7 +100,8 @@ ViewedText readTextForViewing(const QString &path, TextFallback fallback, qint64
 
 QString truncatedTextNote()
 {
-    return tr("[The file is longer than 4 MB: only its beginning is shown.]");
+    return QCoreApplication::translate(
+        "ContentViewers", "[The file is longer than 4 MB: only its beginning is shown.]");
 }
 
 QString viewerText(const ViewedText &viewed)

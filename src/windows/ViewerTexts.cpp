@@ -5,96 +5,77 @@
 #include "core/AppSupportFolders.h"
 #include "platform/SpecialFolders.h"
 
-namespace {
-
-QString files(const char *englishDefault, const char *name)
-{
-    return QCoreApplication::translate("GameFilesModul", englishDefault, name);
-}
-
-QString copies(const char *englishDefault, const char *name)
-{
-    return QCoreApplication::translate("SaveGmsWndwModule", englishDefault, name);
-}
-
-QString toolbox(const char *englishDefault, const char *name)
-{
-    return QCoreApplication::translate("ToolboxModul", englishDefault, name);
-}
-
-} // namespace
-
 // One line per text keeps the table readable.
 // clang-format off
 namespace windows {
-QString ShowMntTitleText() { return files("Mount commands for '#GameTitle':", "ShowMntTitleText"); }
-QString ShowMntSubText() { return files("In DOSBox forums, if you've been asked for your mount commands, just copy these lines to the forum:", "ShowMntSubText"); }
-QString ShowConfTitleText() { return files("This is the Config file of '#GameTitle':", "ShowConfTitleText"); }
-QString ShowConfSubtext() { return files("In DOSBox forums, if you've been asked for your config file content, just copy these lines to the forum:", "ShowConfSubtext"); }
-QString ShowReadmefileTitletext1() { return files("This is the Readme file '#PopupText", "ShowReadmefileTitletext1"); }
-QString ShowReadmefileTitletext2() { return files("' of the game '#GameTitle':", "ShowReadmefileTitletext2"); }
-QString ShowReadmeGamesubtext() { return files("This file may include some useful information on how to use the game it belongs to.", "ShowReadmeGamesubtext"); }
-QString ShowlngstdText() { return files("Attempt to open file…", "ShowlngstdText"); }
-QString ShowLngfileTitleText() { return files("Showing Language File ", "ShowLngfileTitleText"); }
-QString ShowConfFileTitleText() { return files("Showing Config File ", "ShowConfFileTitleText"); }
-QString AppSprtDeleteMarkedFldrTitleText() { return files("Do you want to delete the folder '#SelectedRowIndex'?", "AppSprtDeleteMarkedFldrTitleText"); }
-QString AppSprtDeleteMarkedFileTitleText() { return files("Do you want to delete the file '#SelectedRowIndex'?", "AppSprtDeleteMarkedFileTitleText"); }
-QString AppSprtLaunchMarkedFileTitleText() { return files("Do you want to try to open the file '#SelectedRowIndex'?", "AppSprtLaunchMarkedFileTitleText"); }
+QString ShowMntTitleText() { return QCoreApplication::translate("GameFilesModul", "Mount commands for '#GameTitle':", "ShowMntTitleText"); }
+QString ShowMntSubText() { return QCoreApplication::translate("GameFilesModul", "In DOSBox forums, if you've been asked for your mount commands, just copy these lines to the forum:", "ShowMntSubText"); }
+QString ShowConfTitleText() { return QCoreApplication::translate("GameFilesModul", "This is the Config file of '#GameTitle':", "ShowConfTitleText"); }
+QString ShowConfSubtext() { return QCoreApplication::translate("GameFilesModul", "In DOSBox forums, if you've been asked for your config file content, just copy these lines to the forum:", "ShowConfSubtext"); }
+QString ShowReadmefileTitletext1() { return QCoreApplication::translate("GameFilesModul", "This is the Readme file '#PopupText", "ShowReadmefileTitletext1"); }
+QString ShowReadmefileTitletext2() { return QCoreApplication::translate("GameFilesModul", "' of the game '#GameTitle':", "ShowReadmefileTitletext2"); }
+QString ShowReadmeGamesubtext() { return QCoreApplication::translate("GameFilesModul", "This file may include some useful information on how to use the game it belongs to.", "ShowReadmeGamesubtext"); }
+QString ShowlngstdText() { return QCoreApplication::translate("GameFilesModul", "Attempt to open file…", "ShowlngstdText"); }
+QString ShowLngfileTitleText() { return QCoreApplication::translate("GameFilesModul", "Showing Language File ", "ShowLngfileTitleText"); }
+QString ShowConfFileTitleText() { return QCoreApplication::translate("GameFilesModul", "Showing Config File ", "ShowConfFileTitleText"); }
+QString AppSprtDeleteMarkedFldrTitleText() { return QCoreApplication::translate("GameFilesModul", "Do you want to delete the folder '#SelectedRowIndex'?", "AppSprtDeleteMarkedFldrTitleText"); }
+QString AppSprtDeleteMarkedFileTitleText() { return QCoreApplication::translate("GameFilesModul", "Do you want to delete the file '#SelectedRowIndex'?", "AppSprtDeleteMarkedFileTitleText"); }
+QString AppSprtLaunchMarkedFileTitleText() { return QCoreApplication::translate("GameFilesModul", "Do you want to try to open the file '#SelectedRowIndex'?", "AppSprtLaunchMarkedFileTitleText"); }
 #ifdef Q_OS_MACOS
-QString AppSprtDescrText4() { return files("If you want to keep the file, you may copy it to your Documents folder before removing it from inside the 'Application Support' folder.", "AppSprtDescrText4"); }
+QString AppSprtDescrText4() { return QCoreApplication::translate("GameFilesModul", "If you want to keep the file, you may copy it to your Documents folder before removing it from inside the 'Application Support' folder.", "AppSprtDescrText4"); }
 #else
-QString AppSprtDescrText4() { return files("If you want to keep the file, you may copy it to your Documents folder before removing it from inside the data folder.", "AppSprtDescrText4"); }
+QString AppSprtDescrText4() { return QCoreApplication::translate("GameFilesModul", "If you want to keep the file, you may copy it to your Documents folder before removing it from inside the data folder.", "AppSprtDescrText4"); }
 #endif
-QString AppSprtDescrText5() { return files("To do so, click the Button '#OpenMarkedFldrinFinderText' first.", "AppSprtDescrText5"); }
-QString AppSprtDelSubtext() { return files("You can't delete folders which still contain some files.", "AppSprtDelSubtext"); }
-QString AppSprtLaunchMarkedFileText() { return files("The system tries to open the file now, by using its default application.", "AppSprtLaunchMarkedFileText"); }
-QString AppSprtLaunchMarkedFileSubtext() { return files("If no default application is known, the system will ask you to choose one.", "AppSprtLaunchMarkedFileSubtext"); }
+QString AppSprtDescrText5() { return QCoreApplication::translate("GameFilesModul", "To do so, click the Button '#OpenMarkedFldrinFinderText' first.", "AppSprtDescrText5"); }
+QString AppSprtDelSubtext() { return QCoreApplication::translate("GameFilesModul", "You can't delete folders which still contain some files.", "AppSprtDelSubtext"); }
+QString AppSprtLaunchMarkedFileText() { return QCoreApplication::translate("GameFilesModul", "The system tries to open the file now, by using its default application.", "AppSprtLaunchMarkedFileText"); }
+QString AppSprtLaunchMarkedFileSubtext() { return QCoreApplication::translate("GameFilesModul", "If no default application is known, the system will ask you to choose one.", "AppSprtLaunchMarkedFileSubtext"); }
 
-QString SaveGmsWndwTitleSaveText() { return copies("Save a games list copy besides the original games list.", "SaveGmsWndwTitleSaveText"); }
-QString SaveGmsWndwTitleRestoreText() { return copies("Restore the games list by selecting a previously saved copy below.", "SaveGmsWndwTitleRestoreText"); }
+QString SaveGmsWndwTitleSaveText() { return QCoreApplication::translate("SaveGmsWndwModule", "Save a games list copy besides the original games list.", "SaveGmsWndwTitleSaveText"); }
+QString SaveGmsWndwTitleRestoreText() { return QCoreApplication::translate("SaveGmsWndwModule", "Restore the games list by selecting a previously saved copy below.", "SaveGmsWndwTitleRestoreText"); }
 #ifdef Q_OS_MACOS
-QString SaveGmsWndwDescrRestoreText() { return copies("If something happens to your list of games and you've used Morvalinth's feature to save a copy of it before, mark it in the bottom list and click the '#SaveOrRestore' to restore it. The games list and its copy as well is saved in the user's '/Application Support/%1/Games List' folder.", "SaveGmsWndwDescrRestoreText").arg(QLatin1String(platform::BundleIdentifier)); }
+QString SaveGmsWndwDescrRestoreText() { return QCoreApplication::translate("SaveGmsWndwModule", "If something happens to your list of games and you've used Morvalinth's feature to save a copy of it before, mark it in the bottom list and click the '#SaveOrRestore' to restore it. The games list and its copy as well is saved in the user's '/Application Support/%1/Games List' folder.", "SaveGmsWndwDescrRestoreText").arg(QLatin1String(platform::BundleIdentifier)); }
 #else
-QString SaveGmsWndwDescrRestoreText() { return core::withDataFolder(copies("If something happens to your list of games and you've used Morvalinth's feature to save a copy of it before, mark it in the bottom list and click the '#SaveOrRestore' to restore it. The games list and its copy as well are saved in the folder '#DataFolder/Games List'.", "SaveGmsWndwDescrRestoreText")); }
+QString SaveGmsWndwDescrRestoreText() { return core::withDataFolder(QCoreApplication::translate("SaveGmsWndwModule", "If something happens to your list of games and you've used Morvalinth's feature to save a copy of it before, mark it in the bottom list and click the '#SaveOrRestore' to restore it. The games list and its copy as well are saved in the folder '#DataFolder/Games List'.", "SaveGmsWndwDescrRestoreText")); }
 #endif
 #ifdef Q_OS_MACOS
-QString SaveGmsWndwDescrSaveText() { return copies("If you want to save a copy of your games list, click '#SaveOrRestore'. This list will be saved in the user's 'Application Support/%1/Games List' folder near the original list.", "SaveGmsWndwDescrSaveText").arg(QLatin1String(platform::BundleIdentifier)); }
+QString SaveGmsWndwDescrSaveText() { return QCoreApplication::translate("SaveGmsWndwModule", "If you want to save a copy of your games list, click '#SaveOrRestore'. This list will be saved in the user's 'Application Support/%1/Games List' folder near the original list.", "SaveGmsWndwDescrSaveText").arg(QLatin1String(platform::BundleIdentifier)); }
 #else
-QString SaveGmsWndwDescrSaveText() { return core::withDataFolder(copies("If you want to save a copy of your games list, click '#SaveOrRestore'. This list will be saved in the folder '#DataFolder/Games List' near the original list.", "SaveGmsWndwDescrSaveText")); }
+QString SaveGmsWndwDescrSaveText() { return core::withDataFolder(QCoreApplication::translate("SaveGmsWndwModule", "If you want to save a copy of your games list, click '#SaveOrRestore'. This list will be saved in the folder '#DataFolder/Games List' near the original list.", "SaveGmsWndwDescrSaveText")); }
 #endif
-QString SaveGmsWndwLbOrigText() { return copies("Current games list", "SaveGmsWndwLbOrigText"); }
-QString SaveGmsWndwLbCopyText() { return copies("Games list copy", "SaveGmsWndwLbCopyText"); }
-QString SaveGmsWndwLbCountsText() { return copies("Counts", "SaveGmsWndwLbCountsText"); }
-QString SaveGmsWndwDelCopyText() { return copies("Delete the Games List copy currently selected…", "SaveGmsWndwDelCopyText"); }
-QString SaveGms7Text() { return copies("Morvalinth 7 list", "SaveGms7Text"); }
-QString SaveGmsTmDescrText() { return copies("Click the button '#SaveGmsTmBtnText' below to see the Games List files in the file manager. Older versions of them are kept by your own backup tool: call up this folder there yourself.", "SaveGmsTmDescrText"); }
-QString SaveGmsTmBtnText() { return copies("Show the Games List folder…", "SaveGmsTmBtnText"); }
-QString SaveGmsTmText() { return copies("Backups", "SaveGmsTmText"); }
-QString SaveGms8Text() { return copies("Morvalinth 8.x/9.x list", "SaveGms8Text"); }
-QString SaveGmsWndwLb7Text() { return copies("Version 7.x games list", "SaveGmsWndwLb7Text"); }
-QString SaveGmsTmBtnPreviousText() { return copies("Show the v7.x Games List file…", "SaveGmsTmBtnPreviousText"); }
+QString SaveGmsWndwLbOrigText() { return QCoreApplication::translate("SaveGmsWndwModule", "Current games list", "SaveGmsWndwLbOrigText"); }
+QString SaveGmsWndwLbCopyText() { return QCoreApplication::translate("SaveGmsWndwModule", "Games list copy", "SaveGmsWndwLbCopyText"); }
+QString SaveGmsWndwLbCountsText() { return QCoreApplication::translate("SaveGmsWndwModule", "Counts", "SaveGmsWndwLbCountsText"); }
+QString SaveGmsWndwDelCopyText() { return QCoreApplication::translate("SaveGmsWndwModule", "Delete the Games List copy currently selected…", "SaveGmsWndwDelCopyText"); }
+QString SaveGms7Text() { return QCoreApplication::translate("SaveGmsWndwModule", "Morvalinth 7 list", "SaveGms7Text"); }
+QString SaveGmsTmDescrText() { return QCoreApplication::translate("SaveGmsWndwModule", "Click the button '#SaveGmsTmBtnText' below to see the Games List files in the file manager. Older versions of them are kept by your own backup tool: call up this folder there yourself.", "SaveGmsTmDescrText"); }
+QString SaveGmsTmBtnText() { return QCoreApplication::translate("SaveGmsWndwModule", "Show the Games List folder…", "SaveGmsTmBtnText"); }
+QString SaveGmsTmText() { return QCoreApplication::translate("SaveGmsWndwModule", "Backups", "SaveGmsTmText"); }
+QString SaveGms8Text() { return QCoreApplication::translate("SaveGmsWndwModule", "Morvalinth 8.x/9.x list", "SaveGms8Text"); }
+QString SaveGmsWndwLb7Text() { return QCoreApplication::translate("SaveGmsWndwModule", "Version 7.x games list", "SaveGmsWndwLb7Text"); }
+QString SaveGmsTmBtnPreviousText() { return QCoreApplication::translate("SaveGmsWndwModule", "Show the v7.x Games List file…", "SaveGmsTmBtnPreviousText"); }
 
 #ifdef Q_OS_MACOS
-QString CopyFilesTitleText() { return toolbox("Copy Toolbox files to Application Support.", "CopyFilesTitleText"); }
+QString CopyFilesTitleText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to Application Support.", "CopyFilesTitleText"); }
 #else
-QString CopyFilesTitleText() { return toolbox("Copy Toolbox files to the data folder.", "CopyFilesTitleText"); }
+QString CopyFilesTitleText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to the data folder.", "CopyFilesTitleText"); }
 #endif
 #ifdef Q_OS_MACOS
-QString CopyFilesDescr1Text() { return toolbox("To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to copy them to Morvalinth's own Application Support folder.", "CopyFilesDescr1Text"); }
+QString CopyFilesDescr1Text() { return QCoreApplication::translate("ToolboxModul", "To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to copy them to Morvalinth's own Application Support folder.", "CopyFilesDescr1Text"); }
 #else
-QString CopyFilesDescr1Text() { return core::withDataFolder(toolbox("To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to copy them to Morvalinth's own data folder, #DataFolder.", "CopyFilesDescr1Text")); }
+QString CopyFilesDescr1Text() { return core::withDataFolder(QCoreApplication::translate("ToolboxModul", "To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to copy them to Morvalinth's own data folder, #DataFolder.", "CopyFilesDescr1Text")); }
 #endif
-QString CopyFilesDescr2Text() { return toolbox("User-copied files will not be overwritten with this task.", "CopyFilesDescr2Text"); }
+QString CopyFilesDescr2Text() { return QCoreApplication::translate("ToolboxModul", "User-copied files will not be overwritten with this task.", "CopyFilesDescr2Text"); }
 #ifdef Q_OS_MACOS
-QString CopyFilesMainWndwShortText() { return toolbox("Copy Toolbox files to Application Support folder", "CopyFilesMainWndwShortText"); }
+QString CopyFilesMainWndwShortText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to Application Support folder", "CopyFilesMainWndwShortText"); }
 #else
-QString CopyFilesMainWndwShortText() { return toolbox("Copy Toolbox files to the data folder", "CopyFilesMainWndwShortText"); }
+QString CopyFilesMainWndwShortText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to the data folder", "CopyFilesMainWndwShortText"); }
 #endif
-QString CopyFilesErrText() { return toolbox("Something went wrong, the files have not been copied.", "CopyFilesErrText"); }
+QString CopyFilesErrText() { return QCoreApplication::translate("ToolboxModul", "Something went wrong, the files have not been copied.", "CopyFilesErrText"); }
 #ifdef Q_OS_MACOS
-QString CopyFilesCompleteText() { return toolbox("#TheFiles has been copied into the Application Support folder of Morvalinth.", "CopyFilesCompleteText"); }
+QString CopyFilesCompleteText() { return QCoreApplication::translate("ToolboxModul", "#TheFiles has been copied into the Application Support folder of Morvalinth.", "CopyFilesCompleteText"); }
 #else
-QString CopyFilesCompleteText() { return core::withDataFolder(toolbox("#TheFiles has been copied into the data folder of Morvalinth, #DataFolder.", "CopyFilesCompleteText")); }
+QString CopyFilesCompleteText() { return core::withDataFolder(QCoreApplication::translate("ToolboxModul", "#TheFiles has been copied into the data folder of Morvalinth, #DataFolder.", "CopyFilesCompleteText")); }
 #endif
 } // namespace windows
 // clang-format on

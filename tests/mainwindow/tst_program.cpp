@@ -1228,6 +1228,35 @@ private slots:
                                    + QLatin1String(platform::BundleIdentifier)));
     }
 
+    // On a German system the program answers in the German of the catalogue in its data folder,
+    // loaded before the command line is read.
+    void catalogueInTheDataFolderSpeaksFromTheStart()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString data = home.path() + QStringLiteral("/.local/share/")
+            + QLatin1String(platform::BundleIdentifier);
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath()
+                                + QStringLiteral("/morvalinth_de.qm"),
+                            data + QStringLiteral("/morvalinth_de.qm")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("XDG_DATA_HOME");
+        env.remove("XDG_CONFIG_HOME");
+        for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QLatin1String(variable));
+        env.insert("LANG", "de_DE.UTF-8");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(home.path());
+        program.start(QStringLiteral(MV_PROGRAM), {QStringLiteral("--bogus")});
+        QVERIFY(program.waitForFinished(20000));
+        const QByteArray err = program.readAllStandardError();
+        QVERIFY2(err.contains("Siehe \"morvalinth --help\"."), err.constData());
+    }
+
     // "--" ends the options: a second start with a batch file whose name begins with a dash
     // hands it to the copy that runs, which opens it.
     void dashNameAfterDoubleDashReachesTheRunningCopy()

@@ -31,11 +31,6 @@ std::size_t at(int i)
     return static_cast<std::size_t>(i);
 }
 
-QString pageText(const char *text)
-{
-    return QCoreApplication::translate("DrivePage", text);
-}
-
 } // namespace
 
 DrivePage::DrivePage(int drive, QWidget *parent)
@@ -145,7 +140,9 @@ void DrivePage::storeBoot(bool boot)
 bool DrivePage::confirmEject() const
 {
     return core::askUser(startup::ResetSettingsEjectTitle(), startup::ResetSettingsEjectText(),
-                         {pageText("Eject"), pageText("Cancel")}, 0, 1)
+                         {QCoreApplication::translate("DrivePage", "Eject"),
+                          QCoreApplication::translate("DrivePage", "Cancel")},
+                         0, 1)
         == 0;
 }
 

@@ -42,11 +42,6 @@ std::size_t at(int i)
     return static_cast<std::size_t>(i);
 }
 
-QString pageText(const char *text)
-{
-    return QCoreApplication::translate("FloppyCdDrivePage", text);
-}
-
 } // namespace
 
 FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
@@ -241,10 +236,12 @@ void FloppyCdDrivePage::showDrive(int drive)
 
 void FloppyCdDrivePage::retranslate()
 {
-    m_tiles->setTileTexts({pageText("None"), pageText("Folder"), mounting::TbDriveImgText()});
+    m_tiles->setTileTexts({QCoreApplication::translate("FloppyCdDrivePage", "None"),
+                           QCoreApplication::translate("FloppyCdDrivePage", "Folder"),
+                           mounting::TbDriveImgText()});
     for (auto *browse : m_folderBrowses)
-        browse->setText(pageText("Browse…"));
-    m_imageBrowse->setText(pageText("Browse…"));
+        browse->setText(QCoreApplication::translate("FloppyCdDrivePage", "Browse…"));
+    m_imageBrowse->setText(QCoreApplication::translate("FloppyCdDrivePage", "Browse…"));
     m_folderTexts[2]->setText(mounting::DrivePathtoOverlayText());
     m_folderTexts[4]->setText(QStringLiteral("-usecd"));
     // The caption leads on to the "-usecd" number beside it.
@@ -501,7 +498,8 @@ void FloppyCdDrivePage::tickImage(QListWidgetItem *item)
             const QSignalBlocker quiet(m_images);
             item->setCheckState(Qt::Unchecked);
         }
-        core::showMessage(pageText("A drive takes at most six images."));
+        core::showMessage(
+            QCoreApplication::translate("FloppyCdDrivePage", "A drive takes at most six images."));
         return;
     }
     const int d = m_drive;

@@ -57,11 +57,6 @@ std::size_t at(int i)
     return static_cast<std::size_t>(i);
 }
 
-QString pageText(const char *text)
-{
-    return QCoreApplication::translate("HardDiskDrivePage", text);
-}
-
 template<class W> W *named(W *widget, const QString &name)
 {
     widget->setObjectName(name);
@@ -449,7 +444,9 @@ void HardDiskDrivePage::showDrive(int drive)
 
 void HardDiskDrivePage::retranslate()
 {
-    m_tiles->setTileTexts({pageText("None"), pageText("Folder"), mounting::TbDriveImgText()});
+    m_tiles->setTileTexts({QCoreApplication::translate("HardDiskDrivePage", "None"),
+                           QCoreApplication::translate("HardDiskDrivePage", "Folder"),
+                           mounting::TbDriveImgText()});
     for (QPushButton *browse :
          {m_folderBrowses[0], m_folderBrowses[1], m_imageBrowse, m_listsFolderBrowse,
           m_listsOverlayBrowse, m_usersBrowses[0], m_usersBrowses[1], m_usersBrowses[2]})
@@ -474,7 +471,8 @@ void HardDiskDrivePage::retranslate()
     m_usersTexts[6]->setText(mounting::DrivePathtoOverlaySubtext());
     m_usersTexts[7]->setText(mounting::Labeldrivectext());
     m_readmeOpen->setText(gamefiles::ReadmeBtnText());
-    const QString refresh = pageText("Look in the folder again");
+    const QString refresh
+        = QCoreApplication::translate("HardDiskDrivePage", "Look in the folder again");
     for (QToolButton *button : m_refresh)
         button->setToolTip(refresh);
     fill();

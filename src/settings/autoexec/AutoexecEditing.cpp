@@ -18,35 +18,44 @@ namespace settings {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AutoexecEditing", text);
-}
-
 // Why a run leaves `line` out, in a few words to stand after it.
 QString leftOutReasonText(const mounting::LeftOutLine &line, const QString &systemDrive)
 {
     switch (line.reason) {
     case mounting::LeftOutReason::SystemLocation:
         return line.link.isEmpty()
-            ? tr("it would give DOS the system folder \"%1\"").arg(line.location)
-            : tr("the link \"%1\" in the folder it mounts leads to the system folder \"%2\"")
+            ? QCoreApplication::translate("AutoexecEditing",
+                                          "it would give DOS the system folder \"%1\"")
+                  .arg(line.location)
+            : QCoreApplication::translate(
+                  "AutoexecEditing",
+                  "the link \"%1\" in the folder it mounts leads to the system folder \"%2\"")
                   .arg(line.link, line.location);
     case mounting::LeftOutReason::UnknownVariable:
-        return tr("it names a variable the lines above do not set");
+        return QCoreApplication::translate("AutoexecEditing",
+                                           "it names a variable the lines above do not set");
     case mounting::LeftOutReason::WritesHostFile:
-        return tr("it would have DOSBox write a file on this computer");
+        return QCoreApplication::translate("AutoexecEditing",
+                                           "it would have DOSBox write a file on this computer");
     case mounting::LeftOutReason::NotPlain:
-        return tr("its drive command, CONFIG or SET runs behind IF, CALL, FOR or a pipe, or after "
-                  "a label a GOTO can return to");
+        return QCoreApplication::translate(
+            "AutoexecEditing",
+            "its drive command, CONFIG or SET runs behind IF, CALL, FOR or a pipe, or after "
+            "a label a GOTO can return to");
     case mounting::LeftOutReason::ReachesEmulatorDrive:
-        return tr("it reaches DOSBox's own drive %1: or one of its drive programs")
+        return QCoreApplication::translate(
+                   "AutoexecEditing",
+                   "it reaches DOSBox's own drive %1: or one of its drive programs")
             .arg(systemDrive.isEmpty() ? QStringLiteral("Z") : systemDrive.toUpper());
     case mounting::LeftOutReason::OpensSection:
-        return tr("DOSBox would read it as the start of another section of its configuration "
-                  "file");
+        return QCoreApplication::translate(
+            "AutoexecEditing",
+            "DOSBox would read it as the start of another section of its configuration "
+            "file");
     case mounting::LeftOutReason::SetsHostPath:
-        return tr("it would have DOSBox take a folder or file of this computer for a setting");
+        return QCoreApplication::translate(
+            "AutoexecEditing",
+            "it would have DOSBox take a folder or file of this computer for a setting");
     }
     return {};
 }

@@ -14,14 +14,19 @@ namespace {
 
 struct DisplayName
 {
-    const char *constant; // the text constant of the keyboard panel
-    const char *english;
-    // The name the list files store for the layout when it is not `english`, and an older stored
-    // name still read.
+    // The English name and the text constant of the keyboard panel, its translation's
+    // disambiguation.
+    struct
+    {
+        const char *english;
+        const char *constant;
+    } text;
+    // The name the list files store for the layout when it is not `text.english`, and an older
+    // stored name still read.
     const char *stored = nullptr;
     const char *older = nullptr;
 
-    const char *storedName() const { return stored ? stored : english; }
+    const char *storedName() const { return stored ? stored : text.english; }
 };
 
 struct LayoutRow
@@ -34,94 +39,129 @@ struct LayoutRow
 // In the order the layouts are tested: the first row that names the text decides. With the
 // English texts "Croatia" stands in two rows, and the first gives "hr".
 const LayoutRow kLayouts[] = {
-    {{{"KeybAlbaniaNDName", "Albania (No deadkeys)"}}, nullptr, "sq"},
-    {{{"KeybAlbaniaName", "Albania (Deadkeys)"}}, nullptr, "sq448"},
-    {{{"KeybBeName", "Belgium"}}, nullptr, "be"},
-    {{{"KeybBrAbntName", "Brazil (ABNT layout)"}}, nullptr, "br"},
-    {{{"KeybBRUSName", "Brazil (US layout)"}}, nullptr, "br274"},
-    {{{"KeybBGName", "Bulgaria (101-key)", "Bulgaria  (101-key)"}}, "bg", "bg"},
-    {{{"KeybBG102Name", "Bulgaria (102-key)", "Bulgaria  (102-key)"}}, nullptr, "bg241"},
-    {{{"KeybCANstdName", "Canada (Standard)"}}, nullptr, "cf"},
-    {{{"KeybCANDLName", "Canada (Dual-layer)", "Kanada (Dual-layer)"}}, nullptr, "cf445"},
-    {{{"KeybCANLegacyName", "Canada (Legacy)"}}, nullptr, "cf501"},
-    {{{"KeybCZName", "Czech Republic (101-key)", "Chech Republic (101-key)"}}, "cz243", "cz"},
-    {{{"KeybCZStdName", "Czech Republic (Standard)", "Chech Republic (Standard)"}},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Albania (No deadkeys)", "KeybAlbaniaNDName")}},
+     nullptr,
+     "sq"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Albania (Deadkeys)", "KeybAlbaniaName")}}, nullptr, "sq448"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Belgium", "KeybBeName")}}, nullptr, "be"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Brazil (ABNT layout)", "KeybBrAbntName")}}, nullptr, "br"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Brazil (US layout)", "KeybBRUSName")}}, nullptr, "br274"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Bulgaria (101-key)", "KeybBGName"), "Bulgaria  (101-key)"}},
+     "bg",
+     "bg"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Bulgaria (102-key)", "KeybBG102Name"),
+       "Bulgaria  (102-key)"}},
+     nullptr,
+     "bg241"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Canada (Standard)", "KeybCANstdName")}}, nullptr, "cf"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Canada (Dual-layer)", "KeybCANDLName"),
+       "Kanada (Dual-layer)"}},
+     nullptr,
+     "cf445"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Canada (Legacy)", "KeybCANLegacyName")}}, nullptr, "cf501"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Czech Republic (101-key)", "KeybCZName"),
+       "Chech Republic (101-key)"}},
+     "cz243",
+     "cz"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Czech Republic (Standard)", "KeybCZStdName"),
+       "Chech Republic (Standard)"}},
      nullptr,
      "cz243"},
-    {{{"KeybDKname", "Denmark"}}, nullptr, "dk"},
-    {{{"KeybFOName", "Faeroe Islands"}}, nullptr, "fo"},
-    {{{"KeybSUName", "Finland"}}, "su", "su"},
-    {{{"KeybFRName", "France"}}, "fr", "fr"},
-    {{{"KeybFRCommaName", "France (Comma on Numeric Pad)"}}, nullptr, "fr120"},
-    {{{"KeybGKName", "Greece (319)"}}, "gk", "gk"},
-    {{{"KeybGK220Name", "Greece (220)"}}, nullptr, "gk220"},
-    {{{"KeybGK101Name", "Greece (101-key)"}}, nullptr, "gk459"},
-    {{{"KeybGRName", "Germany (Standard)", nullptr, "Germany"},
-      {"KeybAustriaName", "Austria (Standard)", nullptr, "Austria"}},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Denmark", "KeybDKname")}}, nullptr, "dk"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Faeroe Islands", "KeybFOName")}}, nullptr, "fo"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Finland", "KeybSUName")}}, "su", "su"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "France", "KeybFRName")}}, "fr", "fr"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "France (Comma on Numeric Pad)", "KeybFRCommaName")}},
+     nullptr,
+     "fr120"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Greece (319)", "KeybGKName")}}, "gk", "gk"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Greece (220)", "KeybGK220Name")}}, nullptr, "gk220"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Greece (101-key)", "KeybGK101Name")}}, nullptr, "gk459"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Germany (Standard)", "KeybGRName"), nullptr, "Germany"},
+      {QT_TRANSLATE_NOOP3("KbdModul", "Austria (Standard)", "KeybAustriaName"), nullptr,
+       "Austria"}},
      "gr",
      "gr"},
-    {{{"KeybGRDLName", "Germany (Dual-layer)"}, {"KeybAustriaDLName", "Austria (Dual-layer)"}},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Germany (Dual-layer)", "KeybGRDLName")},
+      {QT_TRANSLATE_NOOP3("KbdModul", "Austria (Dual-layer)", "KeybAustriaDLName")}},
      nullptr,
      "gr453"},
-    {{{"KeybHRName", "Croatia"}}, "hr", "hr"},
-    {{{"KeybHUName", "Hungary (101-key)"}}, "hu", "hu"},
-    {{{"KeybHU102Name", "Hungary (102-key)"}}, nullptr, "hu208"},
-    {{{"KeybISName", "Iceland (101-key)"}}, nullptr, "is"},
-    {{{"KeybIS102Name", "Iceland (102-key)"}}, nullptr, "is161"},
-    {{{"KeybITName", "Italy"}}, "it", "it"},
-    {{{"KeybITCommaName", "Italy (Comma on Numeric Pad)"}}, nullptr, "it142"},
-    {{{"KeybLatAmName", "Latin America"}}, nullptr, "la"},
-    {{{"KeybMKName", "Macedonia (FYROM)"}}, nullptr, "mk"},
-    {{{"KeybMLName", "Malta (48-key)"}}, nullptr, "ml"},
-    {{{"KeybML47Name", "Malta (47-key)"}}, nullptr, "ml47"},
-    {{{"KeybNLName", "Netherlands (102-key)"}}, "nl", "nl"},
-    {{{"KeybNOName", "Norway"}}, "no", "no"},
-    {{{"KeybPHName", "Philippines"}}, nullptr, "ph"},
-    {{{"KeybPOName", "Portugal"}}, nullptr, "po"},
-    {{{"KeybPLName", "Poland (101-key, prog.)"}}, "pl", "pl"},
-    {{{"KeybPL102Name", "Poland (102-key)"}}, nullptr, "pl214"},
-    {{{"KeybROName", "Romania (Standard)"}}, nullptr, "ro"},
-    {{{"KeybROQuertyName", "Romania (Qwerty)"}}, nullptr, "ro446"},
-    {{{"KeybRUName", "Russian Federation (Standard layout)", "Russian Federation (Standard)"}},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Croatia", "KeybHRName")}}, "hr", "hr"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Hungary (101-key)", "KeybHUName")}}, "hu", "hu"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Hungary (102-key)", "KeybHU102Name")}}, nullptr, "hu208"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Iceland (101-key)", "KeybISName")}}, nullptr, "is"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Iceland (102-key)", "KeybIS102Name")}}, nullptr, "is161"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Italy", "KeybITName")}}, "it", "it"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Italy (Comma on Numeric Pad)", "KeybITCommaName")}},
+     nullptr,
+     "it142"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Latin America", "KeybLatAmName")}}, nullptr, "la"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Macedonia (FYROM)", "KeybMKName")}}, nullptr, "mk"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Malta (48-key)", "KeybMLName")}}, nullptr, "ml"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Malta (47-key)", "KeybML47Name")}}, nullptr, "ml47"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Netherlands (102-key)", "KeybNLName")}}, "nl", "nl"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Norway", "KeybNOName")}}, "no", "no"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Philippines", "KeybPHName")}}, nullptr, "ph"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Portugal", "KeybPOName")}}, nullptr, "po"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Poland (101-key, prog.)", "KeybPLName")}}, "pl", "pl"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Poland (102-key)", "KeybPL102Name")}}, nullptr, "pl214"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Romania (Standard)", "KeybROName")}}, nullptr, "ro"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Romania (Qwerty)", "KeybROQuertyName")}}, nullptr, "ro446"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Russian Federation (Standard layout)", "KeybRUName"),
+       "Russian Federation (Standard)"}},
      "ru",
      "ru"},
-    {{{"KeybRUTWName", "Russian Federation (Typewriter)"}}, nullptr, "ru443"},
-    {{{"KeybSKName", "Slovakia"}}, "sk", "sk"},
-    {{{"KeybSPName", "Spain"}}, "sp", "sp"},
-    {{{"KeybSVName", "Sweden"}}, "sv", "sv"},
-    {{{"KeybSFName", "Switzerland (French)"}}, nullptr, "sf"},
-    {{{"KeybSGName", "Switzerland (German)"}}, nullptr, "sg"},
-    {{{"KeybTRQuertyName", "Turkey (Qwerty)"}}, nullptr, "TURKEY"},
-    {{{"KeybTRNonStdName", "Turkey (Non-Standard)"}}, nullptr, "tr440"},
-    {{{"KeybTMName", "Turkmenistan"}}, nullptr, "tm"},
-    {{{"KeybUKName", "United Kingdom (Standard)"}, {"KeybirlandName", "Ireland (Standard)"}},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Russian Federation (Typewriter)", "KeybRUTWName")}},
+     nullptr,
+     "ru443"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Slovakia", "KeybSKName")}}, "sk", "sk"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Spain", "KeybSPName")}}, "sp", "sp"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Sweden", "KeybSVName")}}, "sv", "sv"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Switzerland (French)", "KeybSFName")}}, nullptr, "sf"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Switzerland (German)", "KeybSGName")}}, nullptr, "sg"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Turkey (Qwerty)", "KeybTRQuertyName")}}, nullptr, "TURKEY"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Turkey (Non-Standard)", "KeybTRNonStdName")}},
+     nullptr,
+     "tr440"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Turkmenistan", "KeybTMName")}}, nullptr, "tm"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "United Kingdom (Standard)", "KeybUKName")},
+      {QT_TRANSLATE_NOOP3("KbdModul", "Ireland (Standard)", "KeybirlandName")}},
      nullptr,
      "uk"},
-    {{{"KeybUKaltName", "United Kingdom (Alternate)"}, {"KeybIRAltName", "Ireland (Alternate)"}},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "United Kingdom (Alternate)", "KeybUKaltName")},
+      {QT_TRANSLATE_NOOP3("KbdModul", "Ireland (Alternate)", "KeybIRAltName")}},
      nullptr,
      "uk168"},
-    {{{"KeybUSstdName", "USA (Standard)"},
-      {"KeybNZName", "New Zealand"},
-      {"KeybAustralName", "Australia"},
-      {"KeybSouthAfrName", "South Africa"}},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "USA (Standard)", "KeybUSstdName")},
+      {QT_TRANSLATE_NOOP3("KbdModul", "New Zealand", "KeybNZName")},
+      {QT_TRANSLATE_NOOP3("KbdModul", "Australia", "KeybAustralName")},
+      {QT_TRANSLATE_NOOP3("KbdModul", "South Africa", "KeybSouthAfrName")}},
      "us",
      "us"},
-    {{{"KeybUSintlName", "USA (International)"}}, nullptr, "ux"},
-    {{{"KeybUSdvName", "USA (Dvorak)"}}, nullptr, "dv"},
-    {{{"KeybUSdvlhName", "USA (Left-Hand Dvorak)"}}, nullptr, "lh"},
-    {{{"KeybUSdvrhName", "USA (Right-Hand Dvorak)"}}, nullptr, "rh"},
-    {{{"KeybBOSName", "Bosnia and Herzegowina", "Bosnia & Herzegowina"},
-      {"KeybCroaName", "Croatia"},
-      {"KeybSloName", "Slovenia"}},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "USA (International)", "KeybUSintlName")}}, nullptr, "ux"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "USA (Dvorak)", "KeybUSdvName")}}, nullptr, "dv"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "USA (Left-Hand Dvorak)", "KeybUSdvlhName")}}, nullptr, "lh"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "USA (Right-Hand Dvorak)", "KeybUSdvrhName")}},
+     nullptr,
+     "rh"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Bosnia and Herzegowina", "KeybBOSName"),
+       "Bosnia & Herzegowina"},
+      {QT_TRANSLATE_NOOP3("KbdModul", "Croatia", "KeybCroaName")},
+      {QT_TRANSLATE_NOOP3("KbdModul", "Slovenia", "KeybSloName")}},
      nullptr,
      "yu"},
-    {{{"KeybSerbName", "Serbia and Montenegro", "Serbia & Montenegro"}}, nullptr, "yc"},
-    {{{"KeybSerbNDName", "Serbia & Montenegro (No deadkey)"}}, nullptr, "yc450"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Serbia and Montenegro", "KeybSerbName"),
+       "Serbia & Montenegro"}},
+     nullptr,
+     "yc"},
+    {{{QT_TRANSLATE_NOOP3("KbdModul", "Serbia & Montenegro (No deadkey)", "KeybSerbNDName")}},
+     nullptr,
+     "yc450"},
 };
 
 QString displayName(const DisplayName &name)
 {
-    return QCoreApplication::translate("KbdModul", name.english, name.constant);
+    return QCoreApplication::translate("KbdModul", name.text.english, name.text.constant);
 }
 
 QString codeOf(const LayoutRow &row, qint64 vv)
@@ -137,7 +177,7 @@ QString keyboardLayoutName(const char *key)
 {
     for (const LayoutRow &row : kLayouts) {
         for (const DisplayName &name : row.names) {
-            if (name.constant && qstrcmp(name.constant, key) == 0)
+            if (name.text.constant && qstrcmp(name.text.constant, key) == 0)
                 return displayName(name);
         }
     }
@@ -150,7 +190,7 @@ bool namesKeyboardLayout(const char *key, const QString &text)
         return false;
     for (const LayoutRow &row : kLayouts) {
         for (const DisplayName &name : row.names) {
-            if (!name.constant || qstrcmp(name.constant, key) != 0)
+            if (!name.text.constant || qstrcmp(name.text.constant, key) != 0)
                 continue;
             return text.compare(displayName(name), Qt::CaseInsensitive) == 0
                 || text.compare(QLatin1String(name.storedName()), Qt::CaseInsensitive) == 0
@@ -167,9 +207,9 @@ QString keyboardLayoutCodeFor(const QString &layout, qint64 vv)
         bool named
             = row.oldCode && layout.compare(QLatin1String(row.oldCode), Qt::CaseInsensitive) == 0;
         for (const DisplayName &name : row.names) {
-            if (named || !name.constant)
+            if (named || !name.text.constant)
                 break;
-            named = namesKeyboardLayout(name.constant, layout);
+            named = namesKeyboardLayout(name.text.constant, layout);
         }
         if (named)
             return codeOf(row, vv);
@@ -183,7 +223,7 @@ QString storedLayoutName(const QString &layout)
     // are stored as "Croatia".
     for (const LayoutRow &row : kLayouts) {
         for (const DisplayName &name : row.names) {
-            if (!name.constant)
+            if (!name.text.constant)
                 break;
             if (layout.compare(displayName(name), Qt::CaseInsensitive) == 0)
                 return QLatin1String(name.storedName());
@@ -204,7 +244,7 @@ QString layoutFromStoredName(const QString &stored)
         if (row.oldCode && stored.compare(QLatin1String(row.oldCode), Qt::CaseInsensitive) == 0)
             return displayName(row.names[0]);
         for (const DisplayName &name : row.names) {
-            if (!name.constant)
+            if (!name.text.constant)
                 break;
             const bool isStored
                 = stored.compare(QLatin1String(name.storedName()), Qt::CaseInsensitive) == 0;

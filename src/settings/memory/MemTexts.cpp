@@ -4,37 +4,30 @@
 
 namespace settings {
 
-namespace {
-QString translate(const char *englishDefault, const char *name)
-{
-    return QCoreApplication::translate("MemTexts", englishDefault, name);
-}
-} // namespace
-
 // clang-format off
-QString MemAllocatedText() { return translate("Memory size in MB:", "MemAllocatedText"); }
-QString MegabyteText() { return translate("MB", "MegabyteText"); }
-QString EnableXMSText() { return translate("Enable XMS", "EnableXMSText"); }
-QString EnableEMSText() { return translate("Enable EMS", "EnableEMSText"); }
-QString MemSubtext() { return translate("Typical for DOS, you've to try whether you've to tick or not to tick the settings below:", "MemSubtext"); }
-QString MemEmsTrueText() { return translate("True", "MemEmsTrueText"); }
-QString MemEmsFalseText() { return translate("False", "MemEmsFalseText"); }
-QString LoadfixSubText() { return translate("Set Loadfix, if the game expects a fixed amount of memory.", "LoadfixSubText"); }
-QString LoadfixText() { return translate("Loadfix:", "LoadfixText"); }
-QString KilobyteTextLong() { return translate("Kilobyte (kB)", "KilobyteTextLong"); }
-QString KilobyteTextShort() { return translate("kB", "KilobyteTextShort"); }
-QString MemAllocatedTitleText() { return translate("Memory amount allocated to '#GameTitle':", "MemAllocatedTitleText"); }
-QString LoadfixTitleText() { return translate("Loadfix value:", "LoadfixTitleText"); }
-QString MemExtendedSettingsText() { return translate("Extended Memory settings:", "MemExtendedSettingsText"); }
-QString MemEmsSubtext() { return translate("Also known as 'Expanded Memory System'.", "MemEmsSubtext"); }
-QString MemXmsSubtext() { return translate("Also known as 'Extended Memory System'.", "MemXmsSubtext"); }
-QString MemUmbSubtext() { return translate("Also known as 'Upper Memory Blocks'.", "MemUmbSubtext"); }
-QString EnableUMBText() { return translate("Enable UMB", "EnableUMBText"); }
-QString MemGigabyteText() { return translate("GB", "MemGigabyteText"); }
-QString MemEmsboardText() { return translate("Emsboard", "MemEmsboardText"); }
-QString MemEmm386Text() { return translate("Emm386", "MemEmm386Text"); }
-QString MemDbxText() { return translate("(DOSBox-X supports up to 512 MB)", "MemDbxText"); }
-QString ChooseMemsizeText() { return translate("Choose the Memsize in MB…", "ChooseMemsizeText"); }
+QString MemAllocatedText() { return QCoreApplication::translate("MemTexts", "Memory size in MB:", "MemAllocatedText"); }
+QString MegabyteText() { return QCoreApplication::translate("MemTexts", "MB", "MegabyteText"); }
+QString EnableXMSText() { return QCoreApplication::translate("MemTexts", "Enable XMS", "EnableXMSText"); }
+QString EnableEMSText() { return QCoreApplication::translate("MemTexts", "Enable EMS", "EnableEMSText"); }
+QString MemSubtext() { return QCoreApplication::translate("MemTexts", "Typical for DOS, you've to try whether you've to tick or not to tick the settings below:", "MemSubtext"); }
+QString MemEmsTrueText() { return QCoreApplication::translate("MemTexts", "True", "MemEmsTrueText"); }
+QString MemEmsFalseText() { return QCoreApplication::translate("MemTexts", "False", "MemEmsFalseText"); }
+QString LoadfixSubText() { return QCoreApplication::translate("MemTexts", "Set Loadfix, if the game expects a fixed amount of memory.", "LoadfixSubText"); }
+QString LoadfixText() { return QCoreApplication::translate("MemTexts", "Loadfix:", "LoadfixText"); }
+QString KilobyteTextLong() { return QCoreApplication::translate("MemTexts", "Kilobyte (kB)", "KilobyteTextLong"); }
+QString KilobyteTextShort() { return QCoreApplication::translate("MemTexts", "kB", "KilobyteTextShort"); }
+QString MemAllocatedTitleText() { return QCoreApplication::translate("MemTexts", "Memory amount allocated to '#GameTitle':", "MemAllocatedTitleText"); }
+QString LoadfixTitleText() { return QCoreApplication::translate("MemTexts", "Loadfix value:", "LoadfixTitleText"); }
+QString MemExtendedSettingsText() { return QCoreApplication::translate("MemTexts", "Extended Memory settings:", "MemExtendedSettingsText"); }
+QString MemEmsSubtext() { return QCoreApplication::translate("MemTexts", "Also known as 'Expanded Memory System'.", "MemEmsSubtext"); }
+QString MemXmsSubtext() { return QCoreApplication::translate("MemTexts", "Also known as 'Extended Memory System'.", "MemXmsSubtext"); }
+QString MemUmbSubtext() { return QCoreApplication::translate("MemTexts", "Also known as 'Upper Memory Blocks'.", "MemUmbSubtext"); }
+QString EnableUMBText() { return QCoreApplication::translate("MemTexts", "Enable UMB", "EnableUMBText"); }
+QString MemGigabyteText() { return QCoreApplication::translate("MemTexts", "GB", "MemGigabyteText"); }
+QString MemEmsboardText() { return QCoreApplication::translate("MemTexts", "Emsboard", "MemEmsboardText"); }
+QString MemEmm386Text() { return QCoreApplication::translate("MemTexts", "Emm386", "MemEmm386Text"); }
+QString MemDbxText() { return QCoreApplication::translate("MemTexts", "(DOSBox-X supports up to 512 MB)", "MemDbxText"); }
+QString ChooseMemsizeText() { return QCoreApplication::translate("MemTexts", "Choose the Memsize in MB…", "ChooseMemsizeText"); }
 // clang-format on
 
 } // namespace settings

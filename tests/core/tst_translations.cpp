@@ -1,0 +1,163 @@
+// The translation catalogue of the system's language: found in the data folder or beside the
+// program, it gives the windows its texts and the program its language word; a catalogue of
+// another language is not loaded. The German catalogue is a small one of these tests
+// (core/data/morvalinth_de.ts), built beside the test program as the program's are beside it.
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+#include "common/Controls.h"
+#include "common/FactsFixtures.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/MorvalinthTexts.h"
+#include "core/Translations.h"
+#include "platform/SpecialFolders.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
+#include "settings/network/NetworkPage.h"
+#include "startup/ShutdownSequence.h"
+
+using core::TextLanguage;
+using mvtest::child;
+
+Q_DECLARE_METATYPE(TextLanguage)
+
+namespace {
+
+const QString kCatalogue = QStringLiteral("morvalinth_de.qm");
+
+QString dataFolder()
+{
+    return QDir(platform::applicationSupportFolder())
+        .filePath(QLatin1String(platform::BundleIdentifier));
+}
+
+// The catalogue the start would load for `locale`, uninstalled again when the test ends.
+std::unique_ptr<QTranslator> startWith(const QLocale &locale)
+{
+    return std::unique_ptr<QTranslator>(
+        core::installTranslation(locale, core::translationFolders()));
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void catalogueOfTheSystemsLanguage_data();
+    void catalogueOfTheSystemsLanguage();
+    void germanCatalogueChangesThePagesTexts();
+};
+
+void TestTranslations::init()
+{
+    QVERIFY2(QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(kCatalogue)),
+             "the German test catalogue is built beside the test program");
+}
+
+void TestTranslations::cleanup()
+{
+    QFile::remove(QDir(dataFolder()).filePath(kCatalogue));
+}
+
+void TestTranslations::catalogueOfTheSystemsLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("inDataFolder");
+    QTest::addColumn<QString>("loadedFrom"); // "data", "program" or "" for none
+    QTest::addColumn<TextLanguage>("language");
+
+    QTest::newRow("German, beside the program")
+        << "de_DE" << false << "program" << TextLanguage::German;
+    // A catalogue the user put into the data folder comes before the program's own.
+    QTest::newRow("German, in the data folder")
+        << "de_DE" << true << "data" << TextLanguage::German;
+    QTest::newRow("Austrian German takes German")
+        << "de_AT" << false << "program" << TextLanguage::German;
+    QTest::newRow("English keeps the English texts")
+        << "en_US" << true << "" << TextLanguage::English;
+    QTest::newRow("French without a catalogue") << "fr_FR" << true << "" << TextLanguage::English;
+}
+
+void TestTranslations::catalogueOfTheSystemsLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, inDataFolder);
+    QFETCH(QString, loadedFrom);
+    QFETCH(TextLanguage, language);
+    if (inDataFolder) {
+        QVERIFY(QDir().mkpath(dataFolder()));
+        QVERIFY(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(kCatalogue),
+                            QDir(dataFolder()).filePath(kCatalogue)));
+    }
+
+    const auto translator = startWith(QLocale(locale));
+    QCOMPARE(translator != nullptr, !loadedFrom.isEmpty());
+    if (translator) {
+        const QString folder = loadedFrom == QLatin1String("data")
+            ? dataFolder()
+            : QCoreApplication::applicationDirPath();
+        QCOMPARE(QFileInfo(translator->filePath()).canonicalPath(),
+                 QFileInfo(folder).canonicalFilePath());
+    }
+    QCOMPARE(core::textLanguage(), language);
+    const bool german = language == TextLanguage::German;
+    QCOMPARE(startup::quitAnywayText(),
+             german ? QStringLiteral("Trotzdem beenden") : QStringLiteral("Quit anyway"));
+    // A layout's name comes from the table of layouts; the lists keep storing the English one.
+    const QString belgium = german ? QStringLiteral("Belgien") : QStringLiteral("Belgium");
+    QCOMPARE(settings::keyboardLayoutName("KeybBeName"), belgium);
+    QCOMPARE(settings::storedLayoutName(belgium), QStringLiteral("Belgium"));
+}
+
+void TestTranslations::germanCatalogueChangesThePagesTexts()
+{
+    resetAppForTesting();
+    App.Games.resize(20);
+    App.NumberOfGames = 16;
+    GameSlot &game = slotAt(15);
+    game.GameTitle = QStringLiteral("Sample Game");
+    game.Netserial = {QStringLiteral("dummy"), QStringLiteral("dummy"), QStringLiteral("dummy"),
+                      QStringLiteral("disabled"), QStringLiteral("disabled")};
+    settings::NetworkPage page;
+    page.show();
+    page.showSlot(15, mvtest::facts("DOSBox", 74, "MB6", "2019"));
+    auto *ipxTitle = child<QLabel>(&page, "NetworkLabel2");
+    auto *ipxBox = child<QCheckBox>(&page, "NetworkCb1");
+    auto *title = child<QLabel>(&page, "Networktitle");
+    QCOMPARE(ipxTitle->text(), QStringLiteral("To enable IPX network, tick the box below."));
+    QCOMPARE(ipxBox->text(), QStringLiteral("Enable IPX"));
+    QCOMPARE(title->text(), QStringLiteral("Run Serial1 as Dummy."));
+
+    {
+        const auto german = startWith(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(german);
+        page.retranslate();
+        QCOMPARE(
+            ipxTitle->text(),
+            QStringLiteral("Um das IPX-Netzwerk einzuschalten, kreuzen Sie das Feld unten an."));
+        QCOMPARE(ipxBox->text(), QStringLiteral("IPX einschalten"));
+        // The placeholder of the translated text is filled in as in the English one.
+        QCOMPARE(title->text(), QStringLiteral("Serial1 als Dummy betreiben."));
+        // A text the catalogue does not hold keeps its English default.
+        QCOMPARE(child<QPushButton>(&page, "ListenportBtn")->text(), QStringLiteral("Clear entry"));
+    }
+    page.retranslate();
+    QCOMPARE(ipxBox->text(), QStringLiteral("Enable IPX"));
+}
+
+MV_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
