@@ -189,7 +189,7 @@ private slots:
 
         resetAppForTesting();
         data::sizeGameSlots();
-        QVERIFY(data::readGamesList().ok());
+        QVERIFY(data::commitGamesList(data::readGamesList()).ok());
         QCOMPARE(titlesInMemory(), QStringList({"Copied 1", "Copied 2"}));
     }
 
