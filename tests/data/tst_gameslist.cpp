@@ -339,6 +339,8 @@ private Q_SLOTS:
     void lineReaderLooksAheadOverBlankLines();
     void lineReaderLimitsLineLength();
     void fixtureReadsAsTheLineTablesSay();
+    void readingAloneChangesNothing_data();
+    void readingAloneChangesNothing();
     void fixtureWrittenBackUnchanged();
     void olderRevisionLacksTheEmptyDriveLines();
     void lineEndsOfEveryPlatform_data();
@@ -762,6 +764,54 @@ void TestGamesList::countWithoutBuiltInGames()
     QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(App.NumberOfGames, 14);
     QVERIFY(slotAt(14).GameHasBeenDeleted);
+}
+
+void TestGamesList::readingAloneChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<ReadStatus>("status");
+    QTest::addColumn<int>("resets"); // of the views, once the reading is committed
+    const QByteArray whole = fixture("gameslist-two-games.MvGamesX64");
+    QTest::addRow("whole") << whole << ReadStatus::Read << 1;
+    QTest::addRow("damaged") << whole.left(whole.size() / 2) << ReadStatus::Damaged << 1;
+    QTest::addRow("newer") << QByteArray("17\n15\n") << ReadStatus::Newer << 0;
+}
+
+// A reading hands back what it read and App stays as it is until the reading is committed: the
+// list in memory, its facts and its views.
+void TestGamesList::readingAloneChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(ReadStatus, status);
+    QFETCH(int, resets);
+    putFile(listPath(QStringLiteral("other.MvGamesX64")),
+            fixture("gameslist-two-games.MvGamesX64"));
+    QCOMPARE(
+        data::commitGamesList(data::readGamesListFile(listPath(QStringLiteral("other.MvGamesX64"))))
+            .status,
+        ReadStatus::Read);
+    App.Gamesfilename = QStringLiteral("other.MvGamesX64");
+    App.CDioctl = !App.CDioctl;
+    putFile(listPath(), content);
+    mvtest::RecordingSink sink;
+    const AppState before = App;
+    QSignalSpy reset(&AppEvents::instance(), &AppEvents::gamesListReset);
+
+    data::GamesListRead read = data::readChosenGamesList();
+    QCOMPARE(read.result.status, status);
+    QVERIFY(App.Games == before.Games);
+    QCOMPARE(App.NumberOfGames, before.NumberOfGames);
+    QCOMPARE(App.MaxNumberOfGames, before.MaxNumberOfGames);
+    QCOMPARE(App.CDioctl, before.CDioctl);
+    QCOMPARE(App.DontSaveGames, before.DontSaveGames);
+    QCOMPARE(App.Gamesfilename, before.Gamesfilename);
+    QCOMPARE(App.GamesListOnDisk, before.GamesListOnDisk);
+    QCOMPARE(reset.count(), 0);
+
+    QCOMPARE(data::commitGamesList(std::move(read)).status, status);
+    QCOMPARE(App.Gamesfilename, kListName);
+    QCOMPARE(App.DontSaveGames, status != ReadStatus::Read);
+    QCOMPARE(reset.count(), resets);
 }
 
 void TestGamesList::newerRevisionRefused()

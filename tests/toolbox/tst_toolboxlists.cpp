@@ -188,6 +188,32 @@ private Q_SLOTS:
         QCOMPARE(composeToolboxList(list), written);
     }
 
+    // A reading changes nothing in App until it is committed.
+    void readingAloneChangesNothing_data() { lists_data(); }
+    void readingAloneChangesNothing()
+    {
+        QFETCH(ToolboxList, list);
+        fillList(list);
+        App.CDioctl = true;
+        App.MountToolboxasdrive = QStringLiteral("Y:");
+        QVERIFY(writeToolboxList(list).saved());
+        freshState();
+        App.CDioctl = false;
+        App.MountToolboxasdrive = QStringLiteral("T:");
+        const std::vector<GameSlot> games = App.Games;
+
+        ToolboxListRead read = readToolboxList(list);
+        QVERIFY(read.ok());
+        QVERIFY(App.Games == games);
+        QVERIFY(!App.CDioctl);
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("T:"));
+
+        QVERIFY(commitToolboxList(std::move(read)).ok());
+        QVERIFY(App.Games != games);
+        QVERIFY(App.CDioctl);
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("Y:"));
+    }
+
     // The saved drive-C path line of a Toolbox list is taken as it stands: its placeholder, in any
     // letter case, and an empty line give the empty text; the drive-C folder stands in for it
     // only when the list is written.
