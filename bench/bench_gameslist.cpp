@@ -193,7 +193,7 @@ int runTimes(const QByteArray &mode, const QString &path, int runs)
     const bool compose = mode == "--time-compose";
     const bool write = mode == "--time-write" || compose;
     emptyLibrary();
-    if (write && !data::readGamesListFile(path).ok())
+    if (write && !data::commitGamesList(data::readGamesListFile(path)).ok())
         return 1;
     std::vector<double> times;
     std::vector<double> cpuTimes;
@@ -212,7 +212,7 @@ int runTimes(const QByteArray &mode, const QString &path, int runs)
         nowhere.open(QIODevice::WriteOnly);
         const bool ok = compose ? data::writeGamesListTo(nowhere)
             : write             ? writeList(path + QStringLiteral(".written"))
-                                : data::readGamesListFile(path).ok();
+                                : data::commitGamesList(data::readGamesListFile(path)).ok();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
         cpuTimes.push_back(cpuMs() - cpuBefore);
         if (!ok)
@@ -231,7 +231,7 @@ int runPeakChild(const QByteArray &mode, const QString &path)
     emptyLibrary();
     QElapsedTimer timer;
     timer.start();
-    if (!data::readGamesListFile(path).ok())
+    if (!data::commitGamesList(data::readGamesListFile(path)).ok())
         return 1;
     const double readMs = double(timer.nsecsElapsed()) / 1e6;
     timer.restart();

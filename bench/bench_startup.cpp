@@ -190,7 +190,7 @@ int runFirstRead()
     benchlib::emptyLibrary();
     QElapsedTimer timer;
     timer.start();
-    if (!data::readGamesListFile(listPath()).ok())
+    if (!data::commitGamesList(data::readGamesListFile(listPath())).ok())
         return 1;
     std::printf("%.1f\n", double(timer.nsecsElapsed()) / 1e6);
     return 0;

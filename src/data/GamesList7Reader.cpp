@@ -158,14 +158,14 @@ void convertColonPaths(GameSlot &g)
     convertColonPath(g.MntMinPath);
 }
 
-GamesListReadResult readGamesList7File(const QString &filePath)
+GamesListRead readGamesList7File(const QString &filePath)
 {
     static const GamesListShape previous {&gamesList7RecordLayout(), kGamesList7Revision,
                                           GamesListShape::Count::LastSlot, &convertColonPaths};
     return readGamesListFile(filePath, previous);
 }
 
-GamesListReadResult readChosenGamesList7(GamesListFile which)
+GamesListRead readChosenGamesList7(GamesListFile which)
 {
     return readChosenList(which, QString::fromUtf16(kGamesList7FileName),
                           core::GamesListFormat::Previous, &readGamesList7File);

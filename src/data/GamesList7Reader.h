@@ -30,13 +30,13 @@ const RecordLayout &gamesList7RecordLayout();
 void convertColonPaths(GameSlot &g);
 QString colonPathToSlashes(const QString &path);
 
-// Reads the format 7 list at `filePath` into slots 14 and up, with App.NumberOfGames the last slot
+// Reads the format 7 list at `filePath` for slots 14 and up, with App.NumberOfGames the last slot
 // it names. The ":" paths of each record are converted as it is read.
-GamesListReadResult readGamesList7File(const QString &filePath);
+GamesListRead readGamesList7File(const QString &filePath);
 
-// Reads the format 7 file `which` names in the "Games List" folder, after recording its name in
-// App.Gamesfilename: the list, the copy chosen on the copies sheet or the backup copy (its German
-// name with a German interface).
-GamesListReadResult readChosenGamesList7(GamesListFile which = GamesListFile::List);
+// Reads the format 7 file `which` names in the "Games List" folder, its name going with the
+// reading for App.Gamesfilename: the list, the copy chosen on the copies sheet or the backup copy
+// (its German name with a German interface).
+GamesListRead readChosenGamesList7(GamesListFile which = GamesListFile::List);
 
 } // namespace data

@@ -260,7 +260,7 @@ Problem endOfFileProblem(const TextLineReader &in, Problem atEnd)
     return Problem::ReadFailed;
 }
 
-// Ends a read: the records read stand in slots 14 and up; slots above the last record, up to the
+// Ends a commit: the records read stand in slots 14 and up; slots above the last record, up to the
 // highest slot in use, come out empty and free. Slots 0 to 13 and those above stay as they are.
 bool takeRecords(qint64 recordsRead, qint64 numberOfGames, std::optional<bool> cdIoctl)
 {
@@ -280,19 +280,35 @@ bool takeRecords(qint64 recordsRead, qint64 numberOfGames, std::optional<bool> c
     return true;
 }
 
+// Puts the records read in place of the user's games: the slots the list leaves alone (those of
+// the built-in entries, and those above its last record) come over from memory, so that the slots
+// stand as if the records had been read straight into them.
+void takeRecordSlots(std::vector<GameSlot> taken, qint64 recordsRead)
+{
+    std::vector<GameSlot> &inMemory = App.Games;
+    const std::size_t firstLeftAlone = std::size_t(core::kFirstUserGameSlot + recordsRead);
+    if (taken.size() < inMemory.size())
+        taken.resize(inMemory.size());
+    for (std::size_t s = 0; s < inMemory.size(); ++s) {
+        if (s < std::size_t(core::kFirstUserGameSlot) || s >= firstLeftAlone)
+            taken[s] = std::move(inMemory[s]);
+    }
+    inMemory = std::move(taken);
+}
+
 int damagedListsToldLater = 0;
 
-GamesListReadResult damaged(GamesListReadResult result, Problem problem, qint64 line,
-                            const QString &member = {})
+GamesListRead damaged(GamesListRead read, Problem problem, qint64 line, const QString &member = {})
 {
+    GamesListReadResult &result = read.result;
     result.status = Status::Damaged;
     result.problem = problem;
     result.line = line;
     result.member = member;
-    App.DontSaveGames = true;
+    read.library.dontSaveGames = true;
     if (damagedListsToldLater == 0)
         tellDamagedList(result);
-    return result;
+    return read;
 }
 
 } // namespace
@@ -318,36 +334,38 @@ RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, Gam
 
 namespace {
 
-GamesListReadResult readIntoSlots(const QString &filePath, const GamesListShape &shape)
+GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape)
 {
-    GamesListReadResult result;
+    GamesListRead read;
+    GamesListReadResult &result = read.result;
+    GamesLibrary &library = read.library;
     result.filePath = filePath;
     const QFileInfo info(filePath);
     QFile file(filePath);
     if (!info.isFile() || !info.isReadable() || !file.open(QIODevice::ReadOnly))
-        return result;
+        return read;
 
     TextLineReader in(&file);
     QByteArrayView line;
     if (!in.next(line))
-        return damaged(result, endOfFileProblem(in, Problem::Empty), 1);
+        return damaged(std::move(read), endOfFileProblem(in, Problem::Empty), 1);
     const std::optional<qint64> revision = readIntegerLine(line);
     if (!revision)
-        return damaged(result, Problem::BadRevision, 1);
+        return damaged(std::move(read), Problem::BadRevision, 1);
     result.revision = *revision;
     if (*revision > shape.newestRevision) {
         result.status = Status::Newer;
-        App.DontSaveGames = true;
+        library.dontSaveGames = true;
         core::showMessage(core::newerGameslistMessage());
-        return result;
+        return read;
     }
     if (!in.next(line))
-        return damaged(result, endOfFileProblem(in, Problem::NoCount), 2);
+        return damaged(std::move(read), endOfFileProblem(in, Problem::NoCount), 2);
     // The writer always stores the count, and never a negative one.
     const std::optional<qint64> count
         = line.trimmed().isEmpty() ? std::nullopt : readIntegerLine(line);
     if (!count || *count < 0)
-        return damaged(result, Problem::BadCount, 2);
+        return damaged(std::move(read), Problem::BadCount, 2);
     result.count = *count;
 
     const qint64 slotsForRecords = kHighestNumberOfGames - core::kFirstUserGameSlot + 1;
@@ -378,37 +396,29 @@ GamesListReadResult readIntoSlots(const QString &filePath, const GamesListShape 
     qint64 problemLine = 0;
     QString problemMember;
 
-    // Records go straight into their slots. The slots are sized once, for the records the count
-    // promises but never for more than the file can hold, so that a count that lies costs nothing
-    // and a big list is not moved from place to place while it grows.
-    const std::size_t slotsBefore = App.Games.size();
+    // Records go straight into the slots of the reading, which stand by number. They are sized
+    // once, for the records the count promises but never for more than the file can hold, so that
+    // a count that lies costs nothing and a big list is not moved from place to place while it
+    // grows.
+    std::vector<GameSlot> &records = library.gameSlots;
     const qint64 recordsInFile = info.size() / shortestRecordBytes(layout, state.revision) + 1;
     const qint64 slotsWanted
         = maxNumberOfGamesFor(std::min(
               core::kLastIncludedSlot + std::min(maxRecords, recordsInFile), kHighestNumberOfGames))
         + 1;
-    if (std::size_t(slotsWanted) > App.Games.capacity())
-        App.Games.reserve(std::size_t(slotsWanted));
+    records.reserve(std::size_t(slotsWanted));
+    records.resize(std::size_t(core::kFirstUserGameSlot));
     TextBlocks texts;
     qint64 recordsRead = 0;
-    GameSlot previous;
     while (recordsRead < recordsHeld && !in.onlyBlankLinesLeft()) {
         const std::size_t slot = std::size_t(core::kFirstUserGameSlot + recordsRead);
-        if (slot >= App.Games.size()) {
-            if (slot >= App.Games.capacity())
-                App.Games.reserve(std::max(App.Games.capacity() * 2, slot + 1));
-            App.Games.resize(slot + 1);
-        }
-        GameSlot &target = App.Games[slot];
-        // A slot that was in use before is kept aside, so that it can be put back as it was when
-        // its record cannot be read whole; one made just now is empty already.
-        const bool wasInUse = slot < slotsBefore;
-        if (wasInUse)
-            previous = std::exchange(target, GameSlot {});
+        if (slot >= records.capacity())
+            records.reserve(std::max(records.capacity() * 2, slot + 1));
+        GameSlot &target = records.emplace_back();
         const RecordReadProblem recordProblem = readLines(in, layout, target, state, texts);
         if (recordProblem != RecordReadProblem::None) {
             // A record read only in part is left out rather than shown with settings missing.
-            target = wasInUse ? std::move(previous) : GameSlot {};
+            target = GameSlot {};
             problem = problemOf(recordProblem);
             problemLine = in.lineNumber() + (recordProblem == RecordReadProblem::BadNumber ? 0 : 1);
             problemMember = QString::fromLatin1(state.member);
@@ -437,44 +447,90 @@ GamesListReadResult readIntoSlots(const QString &filePath, const GamesListShape 
     }
 
     result.recordsRead = recordsRead;
+    library.recordsRead = recordsRead;
+    library.cdIoctl = cdIoctl;
     if (problem == Problem::None) {
-        if (!takeRecords(recordsRead, numberOfGames, cdIoctl))
-            return damaged(result, Problem::TooManyGames, 2);
+        library.kind = GamesLibrary::Slots::Records;
+        library.numberOfGames = numberOfGames;
         result.status = Status::Read;
-        App.DontSaveGames = false;
-        return result;
+        library.dontSaveGames = false;
+        return read;
     }
     // Of a damaged list the games before the damage are shown; the slots in use end with them.
-    if (recordsRead == 0)
-        App.Games.resize(slotsBefore);
-    else if (!takeRecords(recordsRead, core::kLastIncludedSlot + recordsRead, cdIoctl))
-        result.recordsRead = 0;
-    return damaged(result, problem, problemLine, problemMember);
+    if (recordsRead == 0) {
+        library.gameSlots.clear();
+    } else {
+        library.kind = GamesLibrary::Slots::Records;
+        library.numberOfGames = core::kLastIncludedSlot + recordsRead;
+    }
+    return damaged(std::move(read), problem, problemLine, problemMember);
 }
 
 } // namespace
 
-GamesListReadResult readGamesListFile(const QString &filePath)
+void takeGamesLibrary(GamesLibrary library, GamesLibrary *replaced)
+{
+    GamesLibrary previous;
+    if (replaced && library.kind != GamesLibrary::Slots::Kept) {
+        previous.kind = GamesLibrary::Slots::Whole;
+        previous.gameSlots = App.Games;
+        previous.numberOfGames = App.NumberOfGames;
+        previous.maxNumberOfGames = App.MaxNumberOfGames;
+    }
+    switch (library.kind) {
+    case GamesLibrary::Slots::Kept:
+        break;
+    case GamesLibrary::Slots::Records:
+        takeRecordSlots(std::move(library.gameSlots), library.recordsRead);
+        // No list holds more games than the slots can take, so the records always fit.
+        takeRecords(library.recordsRead, library.numberOfGames, std::nullopt);
+        break;
+    case GamesLibrary::Slots::Whole:
+        App.Games = std::move(library.gameSlots);
+        App.NumberOfGames = library.numberOfGames;
+        App.MaxNumberOfGames = library.maxNumberOfGames;
+        break;
+    }
+    const auto take = [](auto &into, auto &from, auto &kept) {
+        if (from) {
+            kept = into;
+            into = std::move(*from);
+        }
+    };
+    take(App.CDioctl, library.cdIoctl, previous.cdIoctl);
+    take(App.DontSaveGames, library.dontSaveGames, previous.dontSaveGames);
+    take(App.Gamesfilename, library.fileName, previous.fileName);
+    take(App.GamesListOnDisk, library.stampOnDisk, previous.stampOnDisk);
+    if (replaced)
+        *replaced = std::move(previous);
+}
+
+GamesListReadResult commitGamesList(GamesListRead read)
+{
+    takeGamesLibrary(std::move(read.library));
+    // The user's games were read anew, whole or up to the damage: every view of them starts over.
+    if (read.result.status == Status::Read || read.result.status == Status::Damaged)
+        emit AppEvents::instance().gamesListReset();
+    return std::move(read.result);
+}
+
+GamesListRead readGamesListFile(const QString &filePath)
 {
     static const GamesListShape current {&gamesListRecordLayout(), kGamesListRevision,
                                          GamesListShape::Count::GamesAndBuiltIns, nullptr};
     return readGamesListFile(filePath, current);
 }
 
-GamesListReadResult readGamesListFile(const QString &filePath, const GamesListShape &shape)
+GamesListRead readGamesListFile(const QString &filePath, const GamesListShape &shape)
 {
-    GamesListReadResult result = readIntoSlots(filePath, shape);
-    // The user's games were read anew, whole or up to the damage: every view of them starts over.
-    if (result.status == Status::Read || result.status == Status::Damaged)
-        emit AppEvents::instance().gamesListReset();
-    return result;
+    return readIntoSlots(filePath, shape);
 }
 
-GamesListReadResult readChosenList(GamesListFile which, const QString &listName,
-                                   core::GamesListFormat format,
-                                   const std::function<GamesListReadResult(const QString &)> &read)
+GamesListRead readChosenList(GamesListFile which, const QString &listName,
+                             core::GamesListFormat format,
+                             const std::function<GamesListRead(const QString &)> &read)
 {
-    GamesListReadResult result;
+    GamesListRead result;
     const QString folder = gamesListFolder();
     const QFileInfo folderInfo(folder);
     if (!folderInfo.isDir() || !folderInfo.isReadable())
@@ -494,22 +550,23 @@ GamesListReadResult readChosenList(GamesListFile which, const QString &listName,
     }
     if (name.isEmpty())
         name = listName;
-    App.Gamesfilename = name;
     const QString path = folder + u'/' + name;
-    if (!isBareFileName(name)) {
-        result.filePath = path;
-        return result;
-    }
-    return read(path);
+    if (isBareFileName(name))
+        result = read(path);
+    else
+        result.result.filePath = path;
+    result.library.fileName = name;
+    return result;
 }
 
-GamesListReadResult readChosenGamesList(GamesListFile which)
+GamesListRead readChosenGamesList(GamesListFile which)
 {
-    GamesListReadResult result = readChosenList(
+    GamesListRead result = readChosenList(
         which, QString::fromUtf16(kGamesListFileName), core::GamesListFormat::Current,
         [](const QString &path) { return readGamesListFile(path); });
     if (which == GamesListFile::List)
-        rememberGamesListOnDisk();
+        result.library.stampOnDisk
+            = fileStampOf(gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName));
     return result;
 }
 
@@ -541,7 +598,7 @@ bool gamesListChangedOnDisk()
     return now != QLatin1String("absent") && now != App.GamesListOnDisk;
 }
 
-GamesListReadResult readGamesList()
+GamesListRead readGamesList()
 {
     return readChosenGamesList();
 }

@@ -8,6 +8,9 @@
 // Reading never trusts the file: the slots grow only as records are actually read, a number that is
 // not a number stops the reading where it stands, and a list that was not read whole sets
 // App.DontSaveGames, so that the file is never written over with what little could be read.
+//
+// The readers change nothing in App: they return what they read (a GamesListRead, the slots and
+// their list's facts), and the caller takes it into App in one step with commitGamesList().
 
 #include <functional>
 #include <optional>
@@ -76,6 +79,44 @@ struct GamesListReadResult
     bool ok() const { return status == Status::Read; }
 };
 
+// What a reading brought of a games list, to be taken into App in one step: the user's games and
+// the facts of their list. A member left empty keeps what App holds.
+struct GamesLibrary
+{
+    enum class Slots {
+        Kept, // the slots in memory stay as they are
+        Records, // slots 14 and up take the records read; the others stay as they are
+        Whole, // every slot, as App held them before (what takeGamesLibrary gives back)
+    };
+    Slots kind = Slots::Kept;
+    // The slots by number. For Records those below the first user game stand empty and the records
+    // read follow them.
+    std::vector<GameSlot> gameSlots;
+    qint64 recordsRead = 0;
+    qint64 numberOfGames = 0; // App.NumberOfGames
+    qint64 maxNumberOfGames = 0; // App.MaxNumberOfGames, for Whole
+    std::optional<bool> cdIoctl; // App.CDioctl, as the last record read carries it
+    std::optional<bool> dontSaveGames; // App.DontSaveGames
+    std::optional<QString> fileName; // App.Gamesfilename
+    std::optional<QString> stampOnDisk; // App.GamesListOnDisk
+};
+
+// Takes `library` into App in one step. With `replaced`, what App held of the same parts (its slots
+// whole) goes there, for a caller that may have to give it back.
+void takeGamesLibrary(GamesLibrary library, GamesLibrary *replaced = nullptr);
+
+// A reading: what came of it, and what it read.
+struct GamesListRead
+{
+    GamesListReadResult result;
+    GamesLibrary library;
+    bool ok() const { return result.ok(); }
+};
+
+// Takes what `read` read into App in one step. A read that replaced games (whole or up to the
+// damage) emits AppEvents::gamesListReset once. Returns what came of the reading.
+GamesListReadResult commitGamesList(GamesListRead read);
+
 // Reads one record of `layout` into `slot`. `revision` decides the lines that older lists lack;
 // `cdIoctl` receives the program-wide CD-ROM switch the record carries. On a problem the slot is
 // partly filled and `member` names the value whose line was wrong.
@@ -103,10 +144,9 @@ enum class RecordReadProblem { None, EndOfFile, BadNumber, LineTooLong, ReadFail
 RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, GameSlot &slot,
                              RecordReadState &state);
 
-// Reads the list at `filePath` into App (slots 14 and up, App.NumberOfGames, App.CDioctl,
-// App.DontSaveGames) and tells the user when it is newer or damaged. A read that replaced games
-// emits AppEvents::gamesListReset once.
-GamesListReadResult readGamesListFile(const QString &filePath);
+// Reads the list at `filePath` (for slots 14 and up, App.NumberOfGames, App.CDioctl,
+// App.DontSaveGames) and tells the user when it is newer or damaged.
+GamesListRead readGamesListFile(const QString &filePath);
 
 // What tells the formats of the list apart around their records.
 struct GamesListShape
@@ -124,19 +164,19 @@ struct GamesListShape
 };
 
 // The same for a list of the given format.
-GamesListReadResult readGamesListFile(const QString &filePath, const GamesListShape &shape);
+GamesListRead readGamesListFile(const QString &filePath, const GamesListShape &shape);
 
 // Reads the list file `which` names in the games-list folder with `read`: the list itself
-// (`listName`), the chosen copy (App.Gamesfilename) or the backup copy of `format`, after recording
-// the name in App.Gamesfilename. A name that is not a bare file name is not read.
-GamesListReadResult readChosenList(GamesListFile which, const QString &listName,
-                                   core::GamesListFormat format,
-                                   const std::function<GamesListReadResult(const QString &)> &read);
+// (`listName`), the chosen copy (App.Gamesfilename) or the backup copy of `format`. The name goes
+// with the reading, for App.Gamesfilename. A name that is not a bare file name is not read.
+GamesListRead readChosenList(GamesListFile which, const QString &listName,
+                             core::GamesListFormat format,
+                             const std::function<GamesListRead(const QString &)> &read);
 
-// The reader of the current list: reads the file `which` names, after recording its name in
-// App.Gamesfilename. Reading the list itself remembers it as it is on the disk
-// (rememberGamesListOnDisk).
-GamesListReadResult readChosenGamesList(GamesListFile which = GamesListFile::List);
+// The reader of the current list: reads the file `which` names, its name going with the reading
+// for App.Gamesfilename. Reading the list itself also takes the list as it is on the disk
+// (App.GamesListOnDisk, see rememberGamesListOnDisk).
+GamesListRead readChosenGamesList(GamesListFile which = GamesListFile::List);
 
 // What the file at `path` is on the disk now, as far as telling it from another file goes: its
 // size, its modification and its change time ("absent" when there is no file).
@@ -148,7 +188,7 @@ void rememberGamesListOnDisk();
 // while that is not known, and when the file has gone (a save then simply writes it again).
 bool gamesListChangedOnDisk();
 // Reads the games list in the current format.
-GamesListReadResult readGamesList();
+GamesListRead readGamesList();
 
 // The messages shown for a refused or damaged list.
 QString damagedGamesListMessage(const GamesListReadResult &result);

@@ -188,25 +188,28 @@ void checkToolboxDriveLetter()
 
 // Both formats: revisions 1 and 2 are read (0 and below like 1, which lacks the last lines); a
 // newer one is not read at all.
+std::function<LayoutChoice(qint64)> prefsLayoutFor(const RecordLayout &layout)
+{
+    return [&layout](qint64 revision) {
+        LayoutChoice choice;
+        if (revision > kPrefs80Revision) {
+            choice.refusal = SettingsFileStatus::NewerRevision;
+            return choice;
+        }
+        choice.layout = &layout;
+        // Revisions are signed: 0 and below read like revision 1.
+        choice.lineRevision = std::max(revision, qint64(1));
+        return choice;
+    };
+}
+
 SettingsFileResult readPrefs(const char *subprogram, const QString &path,
                              const RecordLayout &layout)
 {
     core::advanceStartupProgress(core::StartupStep::ReadPreferences);
     App.ReadingPrefs = true;
-    SettingsFileResult result = readSettingsFile(
-        path,
-        [&layout](qint64 revision) {
-            LayoutChoice choice;
-            if (revision > kPrefs80Revision) {
-                choice.refusal = SettingsFileStatus::NewerRevision;
-                return choice;
-            }
-            choice.layout = &layout;
-            // Revisions are signed: 0 and below read like revision 1.
-            choice.lineRevision = std::max(revision, qint64(1));
-            return choice;
-        },
-        QLatin1String(subprogram));
+    SettingsFileResult result
+        = readSettingsFile(path, prefsLayoutFor(layout), QLatin1String(subprogram));
     if (result.revision <= kPrefs80Revision
         && (result.status == SettingsFileStatus::Done
             || result.status == SettingsFileStatus::Truncated
@@ -242,6 +245,13 @@ SettingsFileResult readPreferences()
 SettingsFileResult readPreferencesFrom(const QString &path)
 {
     return readPrefs("app.ReadPrefs80", path, prefs80Lines());
+}
+
+SettingsFileResult checkPreferencesFile(const QString &path)
+{
+    core::advanceStartupProgress(core::StartupStep::ReadPreferences);
+    return readSettingsFile(path, prefsLayoutFor(prefs80Lines()), QStringLiteral("app.ReadPrefs80"),
+                            SettingsReading::CheckOnly);
 }
 
 SettingsFileResult readPreviousPreferences()

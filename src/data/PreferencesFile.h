@@ -36,6 +36,9 @@ SettingsFileResult readPreferences();
 SettingsFileResult readPreviousPreferences();
 // Reads the file at `path` as one of the current format, as readPreferences does.
 SettingsFileResult readPreferencesFrom(const QString &path);
+// Reads the preferences file at `path` as readPreferencesFrom() does, keeping none of its values:
+// what came of it tells whether the file reads whole.
+SettingsFileResult checkPreferencesFile(const QString &path);
 
 // The save sequence: the preferences file, then the standard-settings file. While the program
 // starts the save is put off until runDeferredPreferencesSave(), so that nothing is written before

@@ -1,5 +1,8 @@
 #include "data/SettingsLines.h"
 
+#include <list>
+#include <span>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -50,16 +53,75 @@ bool preferencesFolderPresent()
         && QFileInfo(preferencesFolderPath()).isDir();
 }
 
+namespace {
+
+// The lines of a layout with every value going to a place nobody reads: a reading with them finds
+// out how far a file reads and keeps nothing of it.
+class LinesKeepingNothing
+{
+public:
+    explicit LinesKeepingNothing(std::span<const RecordLine> layout)
+        : m_lines(copyOf(layout))
+    {
+    }
+    LinesKeepingNothing(const LinesKeepingNothing &) = delete;
+    LinesKeepingNothing &operator=(const LinesKeepingNothing &) = delete;
+    const RecordLayout &lines() const { return m_lines; }
+
+private:
+    static bool &nowhereBoolean(GameSlot &, int)
+    {
+        static bool value = false;
+        return value;
+    }
+    static qint64 &nowhereInteger(GameSlot &, int)
+    {
+        static qint64 value = 0;
+        return value;
+    }
+    static TextPlace nowhereText(GameSlot &, int)
+    {
+        static SlotText value;
+        return TextPlace(value);
+    }
+    static void nowhereCompletion(GameSlot &) { }
+
+    RecordLayout copyOf(std::span<const RecordLine> layout)
+    {
+        RecordLayout out(layout.begin(), layout.end());
+        for (RecordLine &line : out) {
+            if (line.boolean)
+                line.boolean = &nowhereBoolean;
+            if (line.integer)
+                line.integer = &nowhereInteger;
+            if (line.text)
+                line.text = &nowhereText;
+            if (line.complete)
+                line.complete = &nowhereCompletion;
+            if (!line.gated.empty())
+                line.gated = m_gated.emplace_back(copyOf(line.gated));
+        }
+        return out;
+    }
+
+    // Declared first: the gated lines outlive the lines that point to them.
+    std::list<RecordLayout> m_gated;
+    RecordLayout m_lines;
+};
+
+} // namespace
+
 SettingsFileResult readSettingsFile(const QString &path,
                                     const std::function<LayoutChoice(qint64 revision)> &layoutFor,
-                                    const QString &subprogram)
+                                    const QString &subprogram, SettingsReading reading)
 {
+    const bool keep = reading == SettingsReading::Keep;
     SettingsFileResult result;
     if (!preferencesFolderReadable()) {
         result.status = SettingsFileStatus::FolderMissing;
         return result;
     }
-    if (App.Games.empty()) {
+    if (keep && App.Games.empty()) {
         result.status = SettingsFileStatus::NoProfile;
         return result;
     }
@@ -111,9 +173,15 @@ SettingsFileResult readSettingsFile(const QString &path,
     state.revision = choice.lineRevision;
     state.settingsFileRules = true;
     state.savedDriveCAsRead = true;
-    const RecordReadProblem problem
-        = readRecord(in, *choice.layout, slotAt(core::kStandardProfileSlot), state);
-    if (state.cdIoctl)
+    RecordReadProblem problem = RecordReadProblem::None;
+    if (keep) {
+        problem = readRecord(in, *choice.layout, slotAt(core::kStandardProfileSlot), state);
+    } else {
+        const LinesKeepingNothing lines(*choice.layout);
+        GameSlot nowhere;
+        problem = readRecord(in, lines.lines(), nowhere, state);
+    }
+    if (keep && state.cdIoctl)
         App.CDioctl = *state.cdIoctl;
     result.badNumberLines = QList<qint64>(state.badNumberLines.begin(), state.badNumberLines.end());
     switch (problem) {

@@ -78,9 +78,13 @@ struct LayoutChoice
     // Lines of the layout that exist only from a later revision on are read when this reaches it.
     qint64 lineRevision = 0;
 };
+// How a reading goes with the values it reads: into slot 0 and App, or nowhere, to find out
+// whether the file reads whole (nothing in App changes then, and no slot 0 is needed).
+enum class SettingsReading { Keep, CheckOnly };
 SettingsFileResult readSettingsFile(const QString &path,
                                     const std::function<LayoutChoice(qint64 revision)> &layoutFor,
-                                    const QString &subprogram);
+                                    const QString &subprogram,
+                                    SettingsReading reading = SettingsReading::Keep);
 
 // The revision a file on disk carries in its line 1, when it exists and that line is a number.
 std::optional<qint64> revisionOnDisk(const QString &path);

@@ -40,19 +40,47 @@ core::SaveResult writeStandardOverlay()
     return core::SaveFile::saveChanged(result.path, folder.toUtf8() + '\n');
 }
 
-bool readStandardOverlay(const QString &path)
+namespace {
+
+struct OverlayFile
 {
+    bool opened = false;
+    QString folder;
+    bool whole = false;
+};
+
+OverlayFile readOverlayFile(const QString &path)
+{
+    OverlayFile read;
     QFile file(path);
-    if (!hasSlot(core::kStandardProfileSlot) || !file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return read;
+    read.opened = true;
     // One line is all the file holds; a longer file is not ours to take whole.
     QByteArray line = file.readLine(4096);
-    const bool whole = line.size() > 1 && line.endsWith('\n') && file.atEnd();
+    read.whole = line.size() > 1 && line.endsWith('\n') && file.atEnd();
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
-    const QString folder = core::toSingleLine(QString::fromUtf8(line));
-    slotAt(core::kStandardProfileSlot).DrivesOverlay[1] = folder;
-    return whole;
+    read.folder = core::toSingleLine(QString::fromUtf8(line));
+    return read;
+}
+
+} // namespace
+
+bool readStandardOverlay(const QString &path)
+{
+    if (!hasSlot(core::kStandardProfileSlot))
+        return false;
+    const OverlayFile read = readOverlayFile(path);
+    if (!read.opened)
+        return false;
+    slotAt(core::kStandardProfileSlot).DrivesOverlay[1] = read.folder;
+    return read.whole;
+}
+
+bool standardOverlayReadsWhole(const QString &path)
+{
+    return readOverlayFile(path).whole;
 }
 
 } // namespace data

@@ -19,5 +19,7 @@ core::SaveResult writeStandardOverlay();
 // Puts the stored folder into the standard profile; a missing file leaves it as it is. Returns
 // whether the file was as the writer leaves it: one line with its line end, nothing after it.
 bool readStandardOverlay(const QString &path = standardOverlayPath());
+// Whether the file at `path` is as the writer leaves it, without taking the folder it holds.
+bool standardOverlayReadsWhole(const QString &path);
 
 } // namespace data

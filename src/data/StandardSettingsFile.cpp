@@ -191,12 +191,11 @@ const RecordLayout &previousLines()
     return layout;
 }
 
-SettingsFileResult readProfile(Format format, const QString &path)
+SettingsFileResult readProfileFile(Format format, const QString &path, SettingsReading reading)
 {
     const bool previous = format == Format::Previous;
     core::advanceStartupProgress(core::StartupStep::ReadStandardProfile);
-    App.ReadingPrefs = true;
-    const SettingsFileResult result = readSettingsFile(
+    return readSettingsFile(
         path,
         [previous](qint64 revision) {
             LayoutChoice choice;
@@ -208,7 +207,13 @@ SettingsFileResult readProfile(Format format, const QString &path)
             return choice;
         },
         // The routine names itself without the "app." of the others.
-        previous ? QStringLiteral("ReadDOSbPrefs70") : QStringLiteral("ReadDOSbPrefs80"));
+        previous ? QStringLiteral("ReadDOSbPrefs70") : QStringLiteral("ReadDOSbPrefs80"), reading);
+}
+
+SettingsFileResult readProfile(Format format, const QString &path)
+{
+    App.ReadingPrefs = true;
+    const SettingsFileResult result = readProfileFile(format, path, SettingsReading::Keep);
     App.ReadingPrefs = false;
     if (result.status == SettingsFileStatus::Done || result.status == SettingsFileStatus::Truncated
         || result.status == SettingsFileStatus::Damaged)
@@ -286,6 +291,11 @@ SettingsFileResult readPreviousStandardSettings()
 SettingsFileResult readStandardSettingsFrom(const QString &path)
 {
     return readProfile(Format::Current, path);
+}
+
+SettingsFileResult checkStandardSettingsFile(const QString &path)
+{
+    return readProfileFile(Format::Current, path, SettingsReading::CheckOnly);
 }
 
 } // namespace data

@@ -44,5 +44,8 @@ SettingsFileResult readStandardSettings();
 SettingsFileResult readPreviousStandardSettings();
 // Reads the file at `path` as one of the current format into slot 0, without the overlay file.
 SettingsFileResult readStandardSettingsFrom(const QString &path);
+// Reads the file at `path` as readStandardSettingsFrom() does, keeping none of its values: what
+// came of it tells whether the file reads whole.
+SettingsFileResult checkStandardSettingsFile(const QString &path);
 
 } // namespace data

@@ -37,7 +37,7 @@ qint64 reserveNewGameSlot()
 {
     if (!entriesMayChange())
         return -1;
-    const qint64 before = App.NumberOfGames;
+    const qint64 numberBefore = App.NumberOfGames;
     const qint64 maxBefore = App.MaxNumberOfGames;
     const std::size_t sizeBefore = App.Games.size();
     const qint64 slot = qMax(App.NumberOfGames, core::kFirstUserGameSlot - 1) + 1;
@@ -47,7 +47,7 @@ qint64 reserveNewGameSlot()
     }
     App.NumberOfGames = slot;
     if (!data::makeRoomForAddedGame() || !hasSlot(slot)) {
-        App.NumberOfGames = before;
+        App.NumberOfGames = numberBefore;
         App.MaxNumberOfGames = maxBefore;
         App.Games.resize(sizeBefore);
         core::showMessage(NoRoomForGameText());
@@ -56,7 +56,7 @@ qint64 reserveNewGameSlot()
     GameSlot &game = slotAt(slot);
     game = GameSlot {};
     game.GameHasBeenDeleted = true;
-    openReservations().insert(slot, before);
+    openReservations().insert(slot, numberBefore);
     data::repairState().FixNumberofGames = App.NumberOfGames + 1;
     App.CurrentSelGame = slot;
     App.csg = slot;

@@ -286,7 +286,7 @@ GamesListChoice readUserGamesList()
     toldLater.emplace();
     if (App.ReadOldPrefs == 1) {
         App.CurrentSelList = core::LeftBarList::UsersGames;
-        choice.list = data::readChosenGamesList7();
+        choice.list = data::commitGamesList(data::readChosenGamesList7());
         if (choice.list.status == GamesListReadResult::Status::Read
             || choice.list.status == GamesListReadResult::Status::Damaged) {
             // Lists of revisions before 5 can hold mixer volumes above 200 and the OPL emulation
@@ -298,7 +298,7 @@ GamesListChoice readUserGamesList()
         }
     } else if (App.ReadOldPrefs == 2) {
         App.CurrentSelList = core::LeftBarList::UsersGames;
-        choice.list = readChosenGamesList();
+        choice.list = commitGamesList(readChosenGamesList());
         // A list read whole is on disk as it is now; the repairs below mark it unsaved when they
         // change it, so it is written once at quit instead of being repaired at every start.
         App.GamesHasBeenSaved = choice.list.ok();
@@ -339,9 +339,9 @@ GamesListChoice readUserGamesList()
         const bool previousCopy = !currentCopy && !findPreviousFormatListCopies().isEmpty();
         if (currentCopy || previousCopy) {
             const QString listPath = choice.list.filePath;
-            const GamesListReadResult copy = currentCopy
-                ? readChosenGamesList(GamesListFile::BackupCopy)
-                : readChosenGamesList7(GamesListFile::BackupCopy);
+            const GamesListReadResult copy
+                = commitGamesList(currentCopy ? readChosenGamesList(GamesListFile::BackupCopy)
+                                              : readChosenGamesList7(GamesListFile::BackupCopy));
             if (previousCopy && copy.revision < 5)
                 startup::repairOutOfRangeValues();
             App.Gamesfilename = QString::fromUtf16(kGamesListFileName);

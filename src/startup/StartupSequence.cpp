@@ -114,47 +114,31 @@ bool samePath(const QString &a, const QString &b)
 }
 
 // A left-over new file that its own reader reads whole: the save was cut after its last byte,
-// before the new file took the old one's place, and it holds the changes of that save. Read on
-// a copy of the program's state, which is put back: a reading fills the slots. The files written
-// anew at every run (configurations, batch files, the help page) are not worth a question.
+// before the new file took the old one's place, and it holds the changes of that save. The
+// readers only look: nothing of what they read is taken. The files written anew at every run
+// (configurations, batch files, the help page) are not worth a question.
 bool leftOverReadsWhole(const QString &leftOver)
 {
     const QString saved = core::SaveFile::savedFileOf(leftOver);
     const auto endsWith = [&saved](const char *ending) {
         return saved.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
     };
-    const bool gamesList = endsWith(".MvGamesX64");
-    const bool toolboxList = endsWith(".MvToolbX64") || endsWith(".MvToolbGmsX64");
-    const bool preferences = samePath(saved, data::prefs80Path());
-    const bool standardProfile = samePath(saved, data::dosbPrefs80Path());
-    const bool overlay = samePath(saved, data::standardOverlayPath());
-    if (!gamesList && !toolboxList && !preferences && !standardProfile && !overlay)
-        return false;
-    const AppState kept = App;
-    bool whole = false;
-    {
-        SilentMessages silent;
-        // The settings readers read into the standard profile, which may not be there yet.
-        if (App.Games.empty())
-            data::sizeGameSlots();
-        if (gamesList)
-            whole = data::readGamesListFile(leftOver).ok();
-        else if (toolboxList)
-            whole = toolbox::readToolboxList(endsWith(".MvToolbX64")
-                                                 ? toolbox::ToolboxList::Programs
-                                                 : toolbox::ToolboxList::IncludedGames,
-                                             leftOver)
-                        .ok();
-        else if (preferences)
-            whole = data::readPreferencesFrom(leftOver).status == data::SettingsFileStatus::Done;
-        else if (standardProfile)
-            whole
-                = data::readStandardSettingsFrom(leftOver).status == data::SettingsFileStatus::Done;
-        else
-            whole = data::readStandardOverlay(leftOver);
-    }
-    App = kept;
-    return whole;
+    const SilentMessages silent;
+    if (endsWith(".MvGamesX64"))
+        return data::readGamesListFile(leftOver).ok();
+    if (endsWith(".MvToolbX64") || endsWith(".MvToolbGmsX64"))
+        return toolbox::readToolboxList(endsWith(".MvToolbX64")
+                                            ? toolbox::ToolboxList::Programs
+                                            : toolbox::ToolboxList::IncludedGames,
+                                        leftOver)
+            .ok();
+    if (samePath(saved, data::prefs80Path()))
+        return data::checkPreferencesFile(leftOver).status == data::SettingsFileStatus::Done;
+    if (samePath(saved, data::dosbPrefs80Path()))
+        return data::checkStandardSettingsFile(leftOver).status == data::SettingsFileStatus::Done;
+    if (samePath(saved, data::standardOverlayPath()))
+        return data::standardOverlayReadsWhole(leftOver);
+    return false;
 }
 
 // Offers a whole left-over file in place of the old one.

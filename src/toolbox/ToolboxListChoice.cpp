@@ -51,7 +51,7 @@ ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
     const ToolboxListShape &shape = toolboxListShape(list);
     ToolboxListChoice choice;
     choice.list = list;
-    choice.read = readToolboxList(list);
+    choice.read = commitToolboxList(readToolboxList(list));
     if (choice.read.status != ReadStatus::NotFound)
         App.TbExistedBefore = true;
     if (choice.read.ok()) {
@@ -59,7 +59,7 @@ ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
     } else {
         // Where the current list is missing or refused, the previous format's list, which is
         // read but never written.
-        choice.previous = readToolboxList7(list);
+        choice.previous = commitToolboxList7(list, readToolboxList7(list));
         if (choice.previous.ok()) {
             choice.source = 1;
             if (choice.read.status != ReadStatus::NotFound && !blocked(choice.read.filePath)) {

@@ -183,34 +183,41 @@ ToolboxListSaveResult writeToolboxList(ToolboxList list)
     return result;
 }
 
-ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath)
+ToolboxListRead readToolboxList(ToolboxList list, const QString &filePath)
 {
     const ToolboxListShape &shape = toolboxListShape(list);
     return readToolboxListFile(list, filePath.isEmpty() ? toolboxListPath(list) : filePath,
                                {&toolboxRecordLayout(), shape.revision, shape.count});
 }
 
-ToolboxListReadResult readToolboxListFile(ToolboxList list, const QString &filePath,
-                                          const ToolboxListFormat &format)
+ToolboxListRead readToolboxListFile(ToolboxList list, const QString &filePath,
+                                    const ToolboxListFormat &format)
 {
     const ToolboxListShape &shape = toolboxListShape(list);
+    ToolboxListRead read;
+    read.firstSlot = shape.firstSlot;
+    read.lastSlot = shape.lastSlot;
+    const auto done = [&read](ToolboxListReadResult result) {
+        read.result = std::move(result);
+        return std::move(read);
+    };
     ToolboxListReadResult result;
     result.filePath = filePath;
     const QFileInfo info(result.filePath);
     if (!info.exists() && !info.isSymLink())
-        return result;
+        return done(result);
     QFile file(result.filePath);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         result = refused(result, ReadStatus::Damaged, 0, {});
         result.reason = ToolboxListUnreadableText();
-        return result;
+        return done(result);
     }
 
     data::TextLineReader in(&file);
     auto damaged = [&](qint64 line, const QString &member) {
         ToolboxListReadResult r = refused(result, ReadStatus::Damaged, line, member);
         r.reason = ToolboxListDamagedText().arg(line).arg(member);
-        return r;
+        return done(r);
     };
     QByteArrayView line;
     if (!in.next(line))
@@ -222,7 +229,7 @@ ToolboxListReadResult readToolboxListFile(ToolboxList list, const QString &fileP
     if (*revision > format.newestRevision) {
         result = refused(result, ReadStatus::Newer, 1, QStringLiteral("revision"));
         result.reason = ToolboxListNewerText().arg(*revision);
-        return result;
+        return done(result);
     }
     if (!in.next(line))
         return damaged(2, QStringLiteral("count"));
@@ -234,14 +241,16 @@ ToolboxListReadResult readToolboxListFile(ToolboxList list, const QString &fileP
     if (*count != format.count) {
         result = refused(result, ReadStatus::WrongCount, 2, QStringLiteral("count"));
         result.reason = ToolboxListWrongCountText().arg(*count).arg(format.count);
-        return result;
+        return done(result);
     }
 
-    if (!hasSlot(shape.lastSlot))
-        data::sizeGameSlots();
-    // Read into a copy: the slots take nothing from a list that is not read whole.
-    std::vector<GameSlot> copy(App.Games.begin() + shape.firstSlot,
-                               App.Games.begin() + shape.lastSlot + 1);
+    // Read into a copy of the slots as they are: the slots take nothing from a list that is not
+    // read whole, and a record leaves the values it has no line for as they were.
+    read.sizesSlots = true;
+    std::vector<GameSlot> copy;
+    copy.reserve(std::size_t(shape.lastSlot - shape.firstSlot + 1));
+    for (qint64 s = shape.firstSlot; s <= shape.lastSlot; ++s)
+        copy.push_back(hasSlot(s) ? slotAt(s) : GameSlot {});
     data::RecordReadState state;
     state.revision = std::max<qint64>(*revision, 0);
     state.savedDriveCAsRead = true;
@@ -254,13 +263,25 @@ ToolboxListReadResult readToolboxListFile(ToolboxList list, const QString &fileP
         if (format.finishRecord)
             format.finishRecord(slot);
     }
-    std::move(copy.begin(), copy.end(), App.Games.begin() + shape.firstSlot);
-    if (state.cdIoctl)
-        App.CDioctl = *state.cdIoctl;
-    if (state.toolboxDrive)
-        App.MountToolboxasdrive = *state.toolboxDrive;
+    read.gameSlots = std::move(copy);
+    read.cdIoctl = state.cdIoctl;
+    read.toolboxDrive = state.toolboxDrive;
     result.status = ReadStatus::Read;
-    return result;
+    return done(result);
+}
+
+ToolboxListReadResult commitToolboxList(ToolboxListRead read)
+{
+    if (read.sizesSlots && !hasSlot(read.lastSlot))
+        data::sizeGameSlots();
+    if (!read.ok())
+        return std::move(read.result);
+    std::move(read.gameSlots.begin(), read.gameSlots.end(), App.Games.begin() + read.firstSlot);
+    if (read.cdIoctl)
+        App.CDioctl = *read.cdIoctl;
+    if (read.toolboxDrive)
+        App.MountToolboxasdrive = *read.toolboxDrive;
+    return std::move(read.result);
 }
 
 QString refusedToolboxListMessage(const ToolboxListReadResult &result)

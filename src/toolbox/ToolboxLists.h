@@ -6,9 +6,13 @@
 // in an order of its own (see toolboxRecordLayout()); they differ in revision, count, slots and
 // file name.
 //
-// A list is read into a copy of its slots and taken only when it was read whole. A list that is
+// A list is read into a copy of its slots, which the reading returns; the caller takes it into App
+// in one step (commitToolboxList), and only a list read whole changes the slots. A list that is
 // newer, has a wrong count or could not be read whole is never written over in that run: its path
 // goes into App.SettingsFilesNotToWrite, and the user is told once.
+
+#include <optional>
+#include <vector>
 
 #include <QByteArray>
 #include <QList>
@@ -84,10 +88,30 @@ struct ToolboxListReadResult
     bool ok() const { return status == Status::Read; }
 };
 
-// Reads the list at `filePath` (the list's own file when empty) into a copy of its slots and takes
-// the copy, with the program-wide CD-ROM switch and Toolbox drive letter, only when it was read
-// whole. Tells nobody: see refuseToolboxList().
-ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath = {});
+// A reading of a list: what came of it, and what it read for App.
+struct ToolboxListRead
+{
+    ToolboxListReadResult result;
+    // The list's slots as read, from its first slot on; empty unless it was read whole.
+    std::vector<GameSlot> gameSlots;
+    qint64 firstSlot = 0;
+    qint64 lastSlot = 0;
+    // The program-wide CD-ROM switch and the Toolbox drive letter the records carry.
+    std::optional<bool> cdIoctl;
+    std::optional<QString> toolboxDrive;
+    // The reading came to the records: the slots of the built-in entries are made where missing.
+    bool sizesSlots = false;
+    bool ok() const { return result.ok(); }
+};
+
+// Takes what `read` read into App in one step: the slots, with the program-wide CD-ROM switch and
+// Toolbox drive letter, only from a list read whole. Returns what came of the reading.
+ToolboxListReadResult commitToolboxList(ToolboxListRead read);
+
+// Reads the list at `filePath` (the list's own file when empty) into a copy of its slots as they
+// are in memory. Changes nothing in App and tells nobody: see commitToolboxList() and
+// refuseToolboxList().
+ToolboxListRead readToolboxList(ToolboxList list, const QString &filePath = {});
 
 // What tells the formats of a list apart around their records.
 struct ToolboxListFormat
@@ -102,8 +126,8 @@ struct ToolboxListFormat
 };
 
 // The same for a list of the given format at `filePath`.
-ToolboxListReadResult readToolboxListFile(ToolboxList list, const QString &filePath,
-                                          const ToolboxListFormat &format);
+ToolboxListRead readToolboxListFile(ToolboxList list, const QString &filePath,
+                                    const ToolboxListFormat &format);
 
 // Keeps a refused list from being written over in this run and tells the user which file and why.
 void refuseToolboxList(const ToolboxListReadResult &result);

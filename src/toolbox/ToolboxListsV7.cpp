@@ -202,22 +202,26 @@ void convertToolboxColonPaths(GameSlot &g)
     convertColonPath(g.PathToGameFldr);
 }
 
-ToolboxListReadResult readToolboxList7(ToolboxList list, const QString &filePath)
+ToolboxListRead readToolboxList7(ToolboxList list, const QString &filePath)
 {
     core::advanceStartupProgress(list == ToolboxList::Programs
                                      ? core::StartupStep::ReadToolboxPrograms
                                      : core::StartupStep::ReadIncludedGames);
     const ToolboxList7Shape &shape = toolboxList7Shape(list);
-    const ToolboxListReadResult result
-        = readToolboxListFile(list, filePath.isEmpty() ? toolboxList7Path(list) : filePath,
-                              {&toolboxList7RecordLayout(), shape.newestRevision, shape.count,
-                               &convertToolboxColonPaths});
+    return readToolboxListFile(list, filePath.isEmpty() ? toolboxList7Path(list) : filePath,
+                               {&toolboxList7RecordLayout(), shape.newestRevision, shape.count,
+                                &convertToolboxColonPaths});
+}
+
+ToolboxListReadResult commitToolboxList7(ToolboxList list, ToolboxListRead read)
+{
+    const ToolboxListReadResult result = commitToolboxList(std::move(read));
     if (result.status != ToolboxListReadResult::Status::NotFound)
         // The settings read stay with their entries: the built-in identities come without the
         // built-in DOSBox settings from here on.
         App.TbExistedBefore = true;
     // The file's own revision decides, and only for a list read whole.
-    if (result.ok() && result.revision < shape.completeBelow)
+    if (result.ok() && result.revision < toolboxList7Shape(list).completeBelow)
         completeOlderList(list);
     return result;
 }

@@ -36,11 +36,15 @@ const data::RecordLayout &toolboxList7RecordLayout();
 // the saved drive-C path and the entry's folder.
 void convertToolboxColonPaths(GameSlot &g);
 
-// Reads the format 7 list at `filePath` (the list's own file when empty) into the slots of `list`.
-// Once it was read whole, a list below the shape's completeBelow revision gets the built-in
-// identities of its entries (their DOSBox settings stay as read) and the value repairs over its
-// slots, and App.NowSaveToolbox is set. Tells nobody: see refuseToolboxList7().
-ToolboxListReadResult readToolboxList7(ToolboxList list, const QString &filePath = {});
+// Reads the format 7 list at `filePath` (the list's own file when empty) for the slots of `list`,
+// as readToolboxList() does. Tells nobody: see refuseToolboxList7().
+ToolboxListRead readToolboxList7(ToolboxList list, const QString &filePath = {});
+
+// Takes a reading of readToolboxList7() into App in one step (commitToolboxList). Once it was read
+// whole, a list below the shape's completeBelow revision gets the built-in identities of its
+// entries (their DOSBox settings stay as read) and the value repairs over its slots, and
+// App.NowSaveToolbox is set.
+ToolboxListReadResult commitToolboxList7(ToolboxList list, ToolboxListRead read);
 
 // Tells the user once which format 7 file could not be read and why, and keeps the list of the
 // current format from being written in this run: a list made from the built-in entries would hide

@@ -19,6 +19,7 @@
 #include "core/TextSizes.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
+#include "data/SlotRepairs.h"
 #include "emulator/ConsoleWindow.h"
 #include "startup/Fixes.h"
 #include "startup/StartupFiles.h"
@@ -311,7 +312,7 @@ void GamesListCopiesWindow::restoreCopy()
     // A copy of an older list gets the repairs the start-up gives such a list.
     const auto repair = [format](qint64 revision) {
         if (format == GamesListFormat::Previous && revision < 5)
-            startup::repairOutOfRangeValues();
+            data::repairOutOfRangeValues(core::kFirstUserGameSlot, App.MaxNumberOfGames);
     };
     const RestoreResult result = restoreGamesListFromCopy(format, name, repair);
     if (result.ok()) {
@@ -378,7 +379,7 @@ void GamesListCopiesWindow::done(int result)
     // user's backup tool putting an older version back.
     if (!(stampOfGamesList() == m_stamp)) {
         m_stamp = stampOfGamesList();
-        data::readGamesList();
+        data::commitGamesList(data::readGamesList());
     }
     QDialog::done(result);
 }

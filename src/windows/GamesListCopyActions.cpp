@@ -59,12 +59,15 @@ bool isRegularFile(const QString &path)
     return info.isFile() && !info.isSymLink();
 }
 
-qint64 gamesInMemory()
+// The user's games a reading brought: the slots of a list read whole from the first user game to
+// its last one.
+qint64 gamesIn(const data::GamesLibrary &library)
 {
     qint64 games = 0;
-    const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
+    const qint64 last
+        = std::min<qint64>(library.numberOfGames, qint64(library.gameSlots.size()) - 1);
     for (qint64 s = core::kFirstUserGameSlot; s <= last; ++s) {
-        if (!App.Games[std::size_t(s)].GameHasBeenDeleted)
+        if (!library.gameSlots[std::size_t(s)].GameHasBeenDeleted)
             ++games;
     }
     return games;
@@ -134,7 +137,7 @@ CopySaveStatus saveGamesListCopy()
 RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fileName,
                                        const std::function<void(qint64)> &repairOlderList)
 {
-    // While the copy is read, App holds it under the copy's name.
+    // While the copy is taken and saved, no save of the list in memory runs.
     const core::SavesHeld held;
     RestoreResult result;
     // The list is moved aside below: one still on its way there would land over the restored one.
@@ -144,53 +147,42 @@ RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fi
         result.status = RestoreResult::Status::NotListed;
         return result;
     }
-    // Everything the read may change, to put back when the copy is not taken.
-    const AppState before = App;
-    const auto giveBack = [&before] {
-        App = before;
-        Q_EMIT AppEvents::instance().gamesListReset();
-    };
-
-    App.Gamesfilename = fileName;
-    const data::GamesListReadResult read = format == GamesListFormat::Current
-        ? data::readChosenGamesList(data::GamesListFile::ChosenCopy)
-        : data::readChosenGamesList7(data::GamesListFile::ChosenCopy);
+    // The copy is read beside the list in memory, which takes it only once it is worth taking.
+    data::GamesListRead read = format == GamesListFormat::Current ? data::readGamesListFile(path)
+                                                                  : data::readGamesList7File(path);
     if (!read.ok()) {
-        giveBack();
         result.status = RestoreResult::Status::NotRead;
         return result;
     }
-    result.games = gamesInMemory();
+    result.games = gamesIn(read.library);
     if (result.games <= 0) {
-        giveBack();
         result.status = RestoreResult::Status::NoGames;
         return result;
     }
-    if (repairOlderList)
-        repairOlderList(read.revision);
-    // The slots of the Toolbox and the included games are not the copy's business.
-    for (qint64 s = 0; s < core::kFirstUserGameSlot && s < qint64(before.Games.size())
-         && s < qint64(App.Games.size());
-         ++s)
-        App.Games[std::size_t(s)] = before.Games[std::size_t(s)];
-
     const QString listPath = gamesListFilePath(GamesListFormat::Current);
     if (QFileInfo::exists(listPath)) {
         result.keptAs = data::keepListBeforeRestore(listPath);
         if (result.keptAs.isEmpty()) {
-            giveBack();
             result.status = RestoreResult::Status::NotKeptAside;
             return result;
         }
     }
-    App.Gamesfilename = QString::fromUtf16(data::kGamesListFileName);
+
+    // The copy's games take the place of the user's games; the slots of the Toolbox and the
+    // included games are not the copy's business.
+    read.library.fileName = QString::fromUtf16(data::kGamesListFileName);
+    data::GamesLibrary replaced;
+    data::takeGamesLibrary(std::move(read.library), &replaced);
+    Q_EMIT AppEvents::instance().gamesListReset();
+    if (repairOlderList)
+        repairOlderList(read.result.revision);
     const data::GamesListSaveResult saved = data::saveGamesList(data::GamesListFile::List);
     if (!saved.saved()) {
-        const QString keptAs = result.keptAs;
-        giveBack();
+        data::takeGamesLibrary(std::move(replaced));
+        Q_EMIT AppEvents::instance().gamesListReset();
         // Nothing was replaced: the copy kept aside is not needed.
-        if (!keptAs.isEmpty())
-            QFile::remove(keptAs);
+        if (!result.keptAs.isEmpty())
+            QFile::remove(result.keptAs);
         result.keptAs.clear();
         result.status = RestoreResult::Status::NotSaved;
         return result;

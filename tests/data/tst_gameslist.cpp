@@ -339,6 +339,8 @@ private Q_SLOTS:
     void lineReaderLooksAheadOverBlankLines();
     void lineReaderLimitsLineLength();
     void fixtureReadsAsTheLineTablesSay();
+    void readingAloneChangesNothing_data();
+    void readingAloneChangesNothing();
     void fixtureWrittenBackUnchanged();
     void olderRevisionLacksTheEmptyDriveLines();
     void lineEndsOfEveryPlatform_data();
@@ -462,7 +464,7 @@ void TestGamesList::fixtureReadsAsTheLineTablesSay()
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
     mvtest::RecordingSink sink;
     App.DontSaveGames = true;
-    const data::GamesListReadResult result = data::readChosenGamesList();
+    const data::GamesListReadResult result = data::commitGamesList(data::readChosenGamesList());
     QCOMPARE(result.status, ReadStatus::Read);
     QCOMPARE(result.revision, 2);
     QCOMPARE(result.count, 15);
@@ -666,7 +668,7 @@ void TestGamesList::fixtureWrittenBackUnchanged()
 {
     const QByteArray original = fixture("gameslist-two-games.MvGamesX64");
     putFile(listPath(), original);
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     const data::GamesListSaveResult saved = data::saveGamesList();
     QCOMPARE(saved.status, SaveStatus::Saved);
     QCOMPARE(saved.recordsWritten, 2);
@@ -678,7 +680,7 @@ void TestGamesList::olderRevisionLacksTheEmptyDriveLines()
 {
     putFile(listPath(), fixture("gameslist-revision1.MvGamesX64"));
     slotAt(14).MntEmptyCDVar[1] = true;
-    const data::GamesListReadResult result = data::readChosenGamesList();
+    const data::GamesListReadResult result = data::commitGamesList(data::readChosenGamesList());
     QCOMPARE(result.status, ReadStatus::Read);
     QCOMPARE(result.revision, 1);
     QCOMPARE(App.NumberOfGames, 28);
@@ -710,7 +712,7 @@ void TestGamesList::lineEndsOfEveryPlatform()
     QFETCH(QByteArray, lineEnd);
     const QByteArray original = fixture("gameslist-two-games.MvGamesX64");
     putFile(listPath(), original);
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     const std::vector<GameSlot> expected = App.Games;
 
     freshState();
@@ -719,7 +721,7 @@ void TestGamesList::lineEndsOfEveryPlatform()
         converted += lineEnd;
     // A byte order mark at the start is no part of the first line.
     putFile(listPath(), "\xEF\xBB\xBF" + converted);
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(App.NumberOfGames, 29);
     QVERIFY(App.Games == expected);
 }
@@ -731,7 +733,7 @@ void TestGamesList::cdIoctlOfTheLastRecordStays()
     QCOMPARE(lines[61], QByteArray("True"));
     lines[61] = "False";
     putFile(listPath(), joinLines(lines));
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QVERIFY(App.CDioctl);
     QCOMPARE(slotAt(14).ImgBoot, QStringLiteral("n"));
 
@@ -740,7 +742,7 @@ void TestGamesList::cdIoctlOfTheLastRecordStays()
     QCOMPARE(lines[530], QByteArray("2"));
     lines[529] = "fALSE";
     putFile(listPath(), joinLines(lines));
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(slotAt(15).ImgBoot, QStringLiteral("2"));
     QVERIFY(!App.CDioctl);
 }
@@ -751,7 +753,7 @@ void TestGamesList::countWithoutBuiltInGames()
     QList<QByteArray> lines = linesOf(fixture("gameslist-two-games.MvGamesX64"));
     lines[1] = "2";
     putFile(listPath(), joinLines(lines));
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(App.NumberOfGames, 16);
     QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Prince of Persia"));
     QVERIFY(slotAt(16).GameHasBeenDeleted);
@@ -759,9 +761,57 @@ void TestGamesList::countWithoutBuiltInGames()
     // Count 0 with no record at all.
     freshState();
     putFile(listPath(), "2\n0\n");
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(App.NumberOfGames, 14);
     QVERIFY(slotAt(14).GameHasBeenDeleted);
+}
+
+void TestGamesList::readingAloneChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<ReadStatus>("status");
+    QTest::addColumn<int>("resets"); // of the views, once the reading is committed
+    const QByteArray whole = fixture("gameslist-two-games.MvGamesX64");
+    QTest::addRow("whole") << whole << ReadStatus::Read << 1;
+    QTest::addRow("damaged") << whole.left(whole.size() / 2) << ReadStatus::Damaged << 1;
+    QTest::addRow("newer") << QByteArray("17\n15\n") << ReadStatus::Newer << 0;
+}
+
+// A reading hands back what it read and App stays as it is until the reading is committed: the
+// list in memory, its facts and its views.
+void TestGamesList::readingAloneChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(ReadStatus, status);
+    QFETCH(int, resets);
+    putFile(listPath(QStringLiteral("other.MvGamesX64")),
+            fixture("gameslist-two-games.MvGamesX64"));
+    QCOMPARE(
+        data::commitGamesList(data::readGamesListFile(listPath(QStringLiteral("other.MvGamesX64"))))
+            .status,
+        ReadStatus::Read);
+    App.Gamesfilename = QStringLiteral("other.MvGamesX64");
+    App.CDioctl = !App.CDioctl;
+    putFile(listPath(), content);
+    mvtest::RecordingSink sink;
+    const AppState before = App;
+    QSignalSpy reset(&AppEvents::instance(), &AppEvents::gamesListReset);
+
+    data::GamesListRead read = data::readChosenGamesList();
+    QCOMPARE(read.result.status, status);
+    QVERIFY(App.Games == before.Games);
+    QCOMPARE(App.NumberOfGames, before.NumberOfGames);
+    QCOMPARE(App.MaxNumberOfGames, before.MaxNumberOfGames);
+    QCOMPARE(App.CDioctl, before.CDioctl);
+    QCOMPARE(App.DontSaveGames, before.DontSaveGames);
+    QCOMPARE(App.Gamesfilename, before.Gamesfilename);
+    QCOMPARE(App.GamesListOnDisk, before.GamesListOnDisk);
+    QCOMPARE(reset.count(), 0);
+
+    QCOMPARE(data::commitGamesList(std::move(read)).status, status);
+    QCOMPARE(App.Gamesfilename, kListName);
+    QCOMPARE(App.DontSaveGames, status != ReadStatus::Read);
+    QCOMPARE(reset.count(), resets);
 }
 
 void TestGamesList::newerRevisionRefused()
@@ -772,7 +822,7 @@ void TestGamesList::newerRevisionRefused()
     putFile(listPath(), newer);
     mvtest::RecordingSink sink;
     const std::vector<GameSlot> before = App.Games;
-    const data::GamesListReadResult result = data::readChosenGamesList();
+    const data::GamesListReadResult result = data::commitGamesList(data::readChosenGamesList());
     QCOMPARE(result.status, ReadStatus::Newer);
     QCOMPARE(result.revision, 3);
     QCOMPARE(sink.messages, QStringList {core::newerGameslistMessage()});
@@ -790,12 +840,12 @@ void TestGamesList::newerRevisionKeepsGamesInMemory()
     // A games-list document opened while games are in memory: those stay, and are not written
     // over the newer list.
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     const std::vector<GameSlot> before = App.Games;
     const QByteArray newer = QByteArray("17\n15\n") + "whatever the future holds\n";
     putFile(listPath(), newer);
     mvtest::RecordingSink sink;
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Newer);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Newer);
     QCOMPARE(App.NumberOfGames, 29);
     QVERIFY(App.Games == before);
     QCOMPARE(data::saveGamesList().status, SaveStatus::Blocked);
@@ -863,7 +913,7 @@ void TestGamesList::badInput()
 
     putFile(listPath(), content);
     mvtest::RecordingSink sink;
-    const data::GamesListReadResult result = data::readChosenGamesList();
+    const data::GamesListReadResult result = data::commitGamesList(data::readChosenGamesList());
     QCOMPARE(result.status, ReadStatus::Damaged);
     QCOMPARE(result.problem, problem);
     QCOMPARE(result.recordsRead, recordsRead);
@@ -895,7 +945,7 @@ void TestGamesList::damagedListKeepsGamesBeforeTheDamage()
     const QByteArray damaged = joinLines(lines);
     putFile(listPath(), damaged);
     mvtest::RecordingSink sink;
-    const data::GamesListReadResult result = data::readChosenGamesList();
+    const data::GamesListReadResult result = data::commitGamesList(data::readChosenGamesList());
     QCOMPARE(result.status, ReadStatus::Damaged);
     QCOMPARE(result.recordsRead, 1);
     QVERIFY(!result.member.isEmpty());
@@ -913,21 +963,21 @@ void TestGamesList::damagedListKeepsGamesBeforeTheDamage()
 void TestGamesList::noListNoChange()
 {
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     const std::vector<GameSlot> before = App.Games;
     App.DontSaveGames = true;
     QFile::remove(listPath());
     mvtest::RecordingSink sink;
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::NotFound);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::NotFound);
     QCOMPARE(App.NumberOfGames, 29);
     QVERIFY(App.DontSaveGames);
     QVERIFY(App.Games == before);
 
     // A folder in the list's place is no list either.
     QDir().mkpath(listPath());
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::NotFound);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::NotFound);
     QDir(data::gamesListFolder()).removeRecursively();
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::NotFound);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::NotFound);
     QVERIFY(sink.messages.isEmpty());
 }
 
@@ -937,12 +987,12 @@ void TestGamesList::readTellsTheListenersOnce()
     QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
 
     // No list: nothing was replaced.
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::NotFound);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::NotFound);
     QCOMPARE(reset.count(), 0);
 
     // A list read whole replaces the games once, never game by game.
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(changed.count(), 0);
     // Reading marks no file for saving.
@@ -969,7 +1019,7 @@ void TestGamesList::roundTripEveryValue()
     QVERIFY(App.Games == written);
 
     freshState();
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(App.NumberOfGames, 16 + 14);
     QVERIFY(App.CDioctl);
     // The BIOS units are not in the list: each drive gets its own again (A: 0, C: 0, D: 1).
@@ -986,7 +1036,7 @@ void TestGamesList::roundTripEveryValue()
 void TestGamesList::readingOverSlotsLeavesNothingOfTheOldGame()
 {
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     const std::vector<GameSlot> readIntoEmptySlots = App.Games;
 
     // The list read again over other games, as when a games-list document is opened.
@@ -995,7 +1045,7 @@ void TestGamesList::readingOverSlotsLeavesNothingOfTheOldGame()
     data::growForNumberOfGames();
     for (int s = 14; s <= 16; ++s)
         fillEverything(slotAt(s), s);
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(slotAt(14).Autoexec[3], QString());
     QCOMPARE(slotAt(14).GameDescription[30], QString());
     QCOMPARE(slotAt(15).ImgMntHdd[0], QString());
@@ -1023,7 +1073,7 @@ void TestGamesList::valuesAreKeptOnOneLine()
     QVERIFY(!bytes.contains('\x07'));
 
     freshState();
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Two lines"));
     QCOMPARE(slotAt(14).GameDescription[0], QStringLiteral("a b c"));
     QCOMPARE(slotAt(14).Autoexec[0], QStringLiteral("echo  bell"));
@@ -1043,7 +1093,7 @@ void TestGamesList::textIsUtf8WithLineFeeds()
     QVERIFY(!bytes.contains('\r'));
     QVERIFY(bytes.startsWith("2\n14\n\n"));
     freshState();
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Übergame – Straße 日本"));
 
     // Bytes that are not UTF-8 are kept one character each rather than replaced.
@@ -1052,7 +1102,7 @@ void TestGamesList::textIsUtf8WithLineFeeds()
     QVERIFY(titleLine > 0);
     lines[titleLine] = "Caf\x8e";
     putFile(listPath(), joinLines(lines));
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(slotAt(14).GameTitle, QString::fromLatin1("Caf\x8e"));
 }
 
@@ -1079,7 +1129,7 @@ void TestGamesList::writerKeepsValuesInRange()
     QCOMPARE(slotAt(15).MountRamdiskAsDrive, QStringLiteral("D"));
 
     freshState();
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(slotAt(14).UsecdNmbr, (std::array<qint64, 3> {0, 2, -1}));
     QCOMPARE(slotAt(14).GameDescrCount, 30);
     QCOMPARE(slotAt(14).MountRamdiskAsDrive, QStringLiteral("R"));
@@ -1127,7 +1177,7 @@ void TestGamesList::autoexecCount()
     QCOMPARE(lines[title + 4 + linesAfterCount], QByteArray("Other settings"));
 
     freshState();
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(slotAt(14).Autoexec, expected);
 }
 
@@ -1176,7 +1226,7 @@ void TestGamesList::deletedAndUntitledGamesAreLeftOut()
     QVERIFY(lines.contains("Game 20"));
 
     freshState();
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(App.NumberOfGames, 31);
     QCOMPARE(slotAt(16).GameTitle, QStringLiteral("Game 17"));
     QCOMPARE(slotAt(18).GameTitle, QStringLiteral("Game 20"));
@@ -1247,7 +1297,7 @@ void TestGamesList::listItsReaderRefusesIsNotWritten()
         QVERIFY(composed.write);
         QVERIFY(composed.refusal.isEmpty());
         freshState();
-        QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+        QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
         QCOMPARE(slotAt(15).GameDescription[1].countUtf16Units(), characters);
         return;
     }
@@ -1262,7 +1312,7 @@ void TestGamesList::listItsReaderRefusesIsNotWritten()
     QCOMPARE(composed.refusal, saved.error);
     QCOMPARE(sink.messages.size(), 1);
     freshState();
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Blocks"));
 }
 
@@ -1302,7 +1352,7 @@ void TestGamesList::listChangedOnDiskIsNotWrittenOverSilently()
     int readsOfTheOther = 0;
     data::setChangedListReader([&readsOfTheOther] {
         ++readsOfTheOther;
-        QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+        QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     });
     const auto forgetReader = qScopeGuard([] { data::setChangedListReader({}); });
     sink.answers = {answer};
@@ -1353,7 +1403,7 @@ void TestGamesList::bigListInBlocks()
     const std::vector<GameSlot> written = App.Games;
 
     freshState();
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     for (int s = 14; s <= 13 + 400; ++s)
         QCOMPARE(withoutUnstoredValues(slotAt(s)), withoutUnstoredValues(written[s]));
     // A text that many games hold alike is still each game's own.
@@ -1431,7 +1481,7 @@ void TestGamesList::recurringTextsReadBackAsWritten()
     const std::vector<GameSlot> written = App.Games;
 
     freshState();
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     for (int s = 14; s <= 13 + kGames; ++s)
         QCOMPARE(withoutUnstoredValues(slotAt(s)), withoutUnstoredValues(written[s]));
     QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
@@ -1462,13 +1512,17 @@ void TestGamesList::copiesSheetWritesAndReadsTheCopy()
 
     freshState();
     App.Gamesfilename = QStringLiteral("User's Games8 Copy.MvGamesX64");
-    QCOMPARE(data::readChosenGamesList(data::GamesListFile::ChosenCopy).status, ReadStatus::Read);
+    QCOMPARE(
+        data::commitGamesList(data::readChosenGamesList(data::GamesListFile::ChosenCopy)).status,
+        ReadStatus::Read);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Saved as a copy"));
 
     // No copy chosen: the list itself.
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
     App.Gamesfilename.clear();
-    QCOMPARE(data::readChosenGamesList(data::GamesListFile::ChosenCopy).status, ReadStatus::Read);
+    QCOMPARE(
+        data::commitGamesList(data::readChosenGamesList(data::GamesListFile::ChosenCopy)).status,
+        ReadStatus::Read);
     QCOMPARE(App.Gamesfilename, kListName);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Commander Keen 4"));
 }
@@ -1487,7 +1541,7 @@ void TestGamesList::restoreAtStartReadsTheBackupCopy()
     QFETCH(data::GamesListFile, which);
     QFETCH(QString, fileName);
     putFile(listPath(fileName), fixture("gameslist-two-games.MvGamesX64"));
-    QCOMPARE(data::readChosenGamesList(which).status, ReadStatus::Read);
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList(which)).status, ReadStatus::Read);
     QCOMPARE(App.Gamesfilename, fileName);
     QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Prince of Persia"));
 }
@@ -1497,8 +1551,9 @@ void TestGamesList::unsafeCopyNameIsNotRead()
     putFile(data::gamesListFolder() + QStringLiteral("/../outside.MvGamesX64"),
             fixture("gameslist-two-games.MvGamesX64"));
     App.Gamesfilename = QStringLiteral("../outside.MvGamesX64");
-    QCOMPARE(data::readChosenGamesList(data::GamesListFile::ChosenCopy).status,
-             ReadStatus::NotFound);
+    QCOMPARE(
+        data::commitGamesList(data::readChosenGamesList(data::GamesListFile::ChosenCopy)).status,
+        ReadStatus::NotFound);
     QCOMPARE(App.NumberOfGames, 0);
 }
 

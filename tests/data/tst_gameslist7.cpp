@@ -65,7 +65,7 @@ private slots:
         second.title = "Second";
         putFile(listPath(),
                 list7(revision, {record7(revision, {"First", true}), record7(revision, second)}));
-        const auto result = data::readChosenGamesList7();
+        const auto result = data::commitGamesList(data::readChosenGamesList7());
         QCOMPARE(result.status, ReadStatus::Read);
         QCOMPARE(App.NumberOfGames, 15);
         QCOMPARE(slotAt(14).GameTitle, QStringLiteral("First"));
@@ -85,7 +85,7 @@ private slots:
     void readsFullRecord()
     {
         putFile(listPath(), list7(6, {record7(6, {"Full", true})}));
-        QCOMPARE(data::readChosenGamesList7().status, ReadStatus::Read);
+        QCOMPARE(data::commitGamesList(data::readChosenGamesList7()).status, ReadStatus::Read);
         const GameSlot &g = slotAt(14);
         QCOMPARE(g.ProfilShortname, QStringLiteral("PROF"));
         QVERIFY(g.isfavorite);
@@ -179,7 +179,7 @@ private slots:
         QFETCH(qint64, recordsRead);
         mvtest::RecordingSink sink;
         putFile(listPath(), bytes);
-        const auto result = data::readChosenGamesList7();
+        const auto result = data::commitGamesList(data::readChosenGamesList7());
         QCOMPARE(result.status, status);
         QCOMPARE(result.problem, problem);
         QCOMPARE(result.recordsRead, recordsRead);
@@ -202,14 +202,14 @@ private slots:
         QByteArray bytes = list7(4, {record7(4, {"Full \xe9", true}), record7(4, {})});
         bytes.replace("\n", lineEnd);
         putFile(listPath(), bytes);
-        QCOMPARE(data::readChosenGamesList7().status, ReadStatus::Read);
+        QCOMPARE(data::commitGamesList(data::readChosenGamesList7()).status, ReadStatus::Read);
         QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Full \u00e9"));
         std::vector<GameSlot> read(App.Games.begin() + 14, App.Games.begin() + 16);
         App.Gamesfilename = QStringLiteral("User's Games8.MvGamesX64");
         QVERIFY(data::saveGamesList().saved());
         QCOMPARE(fileBytes(listPath()), bytes);
         freshState();
-        QCOMPARE(data::readGamesList().status, ReadStatus::Read);
+        QCOMPARE(data::commitGamesList(data::readGamesList()).status, ReadStatus::Read);
         for (std::size_t i = 0; i < read.size(); ++i) {
             GameSlot expected = read[i];
             for (qint64 &n : expected.UsecdNmbr)

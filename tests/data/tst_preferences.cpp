@@ -183,6 +183,35 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(data::prefs80Path()), written);
     }
 
+    // A check reads a settings file as its reader does and keeps nothing of it.
+    void checkingKeepsNothing()
+    {
+        fillPrefs();
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
+        resetAll();
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        const QStringList prefs = prefsSnapshot();
+        const std::vector<GameSlot> games = App.Games;
+        const bool cdIoctl = App.CDioctl;
+
+        QCOMPARE(data::checkPreferencesFile(data::prefs80Path()).status, SettingsFileStatus::Done);
+        QCOMPARE(data::checkStandardSettingsFile(data::dosbPrefs80Path()).status,
+                 SettingsFileStatus::Done);
+        QCOMPARE(prefsSnapshot(), prefs);
+        QVERIFY(App.Games == games);
+        QCOMPARE(App.CDioctl, cdIoctl);
+
+        // Cut short, the check finds what the reader finds.
+        const QByteArray whole = fileBytes(data::prefs80Path());
+        putFile(data::prefs80Path(), whole.left(whole.size() / 2));
+        const data::SettingsFileResult checked = data::checkPreferencesFile(data::prefs80Path());
+        QCOMPARE(checked.status, SettingsFileStatus::Truncated);
+        QCOMPARE(prefsSnapshot(), prefs);
+        QCOMPARE(data::readPreferences().status, checked.status);
+    }
+
     void lineBreaksInValuesStayOnTheirLine()
     {
         App.PathToDosbox = QStringLiteral("/a\nb\rc");

@@ -181,11 +181,11 @@ void TestTextBlocks::readingAListKeepsNothingForLater()
     QVERIFY(!first.isEmpty() && !second.isEmpty());
     // A first read in the process, for whatever the library sets up once; its few games have
     // nothing that recurs often.
-    QVERIFY(data::readGamesListFile(first).ok());
+    QVERIFY(data::commitGamesList(data::readGamesListFile(first)).ok());
     resetAppForTesting();
     data::sizeGameSlots();
     const qint64 before = heapInUse();
-    QVERIFY(data::readGamesListFile(second).ok());
+    QVERIFY(data::commitGamesList(data::readGamesListFile(second)).ok());
     QCOMPARE(slotAt(20).machinetype, QStringLiteral("second svga_s3"));
     std::vector<GameSlot>().swap(App.Games);
     resetAppForTesting();

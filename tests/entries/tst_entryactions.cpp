@@ -330,8 +330,9 @@ private slots:
         resetAppForTesting();
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
-        QVERIFY(data::readGamesListFile(data::gamesListFolder() + u'/'
-                                        + QString::fromUtf16(data::kGamesListFileName))
+        QVERIFY(data::commitGamesList(
+                    data::readGamesListFile(data::gamesListFolder() + u'/'
+                                            + QString::fromUtf16(data::kGamesListFileName)))
                     .ok());
         QStringList titles;
         for (qint64 s = 14; s <= App.NumberOfGames; ++s) {

@@ -39,7 +39,7 @@ void read()
     for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot)
         App.Games[std::size_t(slot)].kbdlayout.clear();
     const QString path = data::gamesListFolder() + QLatin1Char('/') + App.Gamesfilename;
-    QVERIFY(data::readGamesListFile(path).ok());
+    QVERIFY(data::commitGamesList(data::readGamesListFile(path)).ok());
 }
 
 } // namespace

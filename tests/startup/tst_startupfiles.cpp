@@ -632,8 +632,9 @@ private Q_SLOTS:
         resetAppForTesting();
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
-        QVERIFY(data::readGamesListFile(data::gamesListFolder() + u'/'
-                                        + QString::fromUtf16(data::kGamesListFileName))
+        QVERIFY(data::commitGamesList(
+                    data::readGamesListFile(data::gamesListFolder() + u'/'
+                                            + QString::fromUtf16(data::kGamesListFileName)))
                     .ok());
         QCOMPARE(App.Games[15].ProfilShortname, QStringLiteral("Doom"));
     }

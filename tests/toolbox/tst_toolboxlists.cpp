@@ -173,7 +173,7 @@ private Q_SLOTS:
 
         freshState();
         App.CDioctl = false;
-        const ToolboxListReadResult read = readToolboxList(list);
+        const ToolboxListReadResult read = commitToolboxList(readToolboxList(list));
         QCOMPARE(read.status, ReadStatus::Read);
         const qint64 first = toolboxListShape(list).firstSlot;
         const GameSlot &g = slotAt(first);
@@ -186,6 +186,32 @@ private Q_SLOTS:
         QVERIFY(App.CDioctl);
         QCOMPARE(App.MountToolboxasdrive, QStringLiteral("Y:"));
         QCOMPARE(composeToolboxList(list), written);
+    }
+
+    // A reading changes nothing in App until it is committed.
+    void readingAloneChangesNothing_data() { lists_data(); }
+    void readingAloneChangesNothing()
+    {
+        QFETCH(ToolboxList, list);
+        fillList(list);
+        App.CDioctl = true;
+        App.MountToolboxasdrive = QStringLiteral("Y:");
+        QVERIFY(writeToolboxList(list).saved());
+        freshState();
+        App.CDioctl = false;
+        App.MountToolboxasdrive = QStringLiteral("T:");
+        const std::vector<GameSlot> games = App.Games;
+
+        ToolboxListRead read = readToolboxList(list);
+        QVERIFY(read.ok());
+        QVERIFY(App.Games == games);
+        QVERIFY(!App.CDioctl);
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("T:"));
+
+        QVERIFY(commitToolboxList(std::move(read)).ok());
+        QVERIFY(App.Games != games);
+        QVERIFY(App.CDioctl);
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("Y:"));
     }
 
     // The saved drive-C path line of a Toolbox list is taken as it stands: its placeholder, in any
@@ -219,7 +245,7 @@ private Q_SLOTS:
         mvtest::putFile(toolboxListPath(list), bytes);
 
         freshState();
-        QCOMPARE(readToolboxList(list).status, ReadStatus::Read);
+        QCOMPARE(commitToolboxList(readToolboxList(list)).status, ReadStatus::Read);
         QCOMPARE(slotAt(first).OldDrivePath, expected);
         QCOMPARE(slotAt(first).Drivepathes[1], driveC);
     }
@@ -251,7 +277,7 @@ private Q_SLOTS:
         freshState();
         slotAt(shape.firstSlot).MntEmptyFloppyVar = true;
         slotAt(shape.firstSlot).MntEmptyCDVar = {true, false, true};
-        QCOMPARE(readToolboxList(list).status, ReadStatus::Read);
+        QCOMPARE(commitToolboxList(readToolboxList(list)).status, ReadStatus::Read);
         const GameSlot &g = slotAt(shape.firstSlot);
         QVERIFY(g.MntEmptyFloppyVar);
         QCOMPARE(g.MntEmptyCDVar, (std::array<bool, 3> {true, false, true}));
@@ -297,7 +323,8 @@ private Q_SLOTS:
         freshState();
         slotAt(1).GameDescription[0] = QStringLiteral("old");
         slotAt(3).GameDescription[20] = QStringLiteral("old");
-        QCOMPARE(readToolboxList(ToolboxList::Programs).status, ReadStatus::Read);
+        QCOMPARE(commitToolboxList(readToolboxList(ToolboxList::Programs)).status,
+                 ReadStatus::Read);
         QCOMPARE(slotAt(1).GameDescrCount, -1);
         QVERIFY(slotAt(1).GameDescription[0].isEmpty());
         QCOMPARE(slotAt(2).GameDescrCount, 30);
@@ -324,7 +351,8 @@ private Q_SLOTS:
         bytes.replace("\ntrue\nT:\n", "\ntrue\n" + letter + "\n");
         mvtest::putFile(toolboxListPath(ToolboxList::Programs), bytes);
         App.MountToolboxasdrive = QStringLiteral("Y:");
-        QCOMPARE(readToolboxList(ToolboxList::Programs).status, ReadStatus::Read);
+        QCOMPARE(commitToolboxList(readToolboxList(ToolboxList::Programs)).status,
+                 ReadStatus::Read);
         QCOMPARE(App.MountToolboxasdrive, expected);
     }
 
@@ -385,7 +413,7 @@ private Q_SLOTS:
 
         freshState();
         mvtest::RecordingSink sink;
-        const ToolboxListReadResult read = readToolboxList(list);
+        const ToolboxListReadResult read = commitToolboxList(readToolboxList(list));
         QCOMPARE(read.status, status);
         QCOMPARE(read.filePath, path);
         if (line > 0)

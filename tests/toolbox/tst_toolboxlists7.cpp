@@ -116,7 +116,7 @@ private Q_SLOTS:
             slotAt(s).Autoexec[30] = QStringLiteral("old line");
         }
 
-        const ToolboxListReadResult read = readToolboxList7(list);
+        const ToolboxListReadResult read = commitToolboxList7(list, readToolboxList7(list));
         QCOMPARE(read.status, ReadStatus::Read);
         QCOMPARE(read.revision, revision);
         QCOMPARE(mvtest::fileBytes(path), bytes);
@@ -305,7 +305,7 @@ private Q_SLOTS:
         freshState();
         mvtest::RecordingSink sink;
         const ToolboxListShape &shape = toolboxListShape(list);
-        const ToolboxListReadResult read = readToolboxList7(list);
+        const ToolboxListReadResult read = commitToolboxList7(list, readToolboxList7(list));
         QCOMPARE(read.status, status);
         QCOMPARE(read.filePath, path);
         if (line > 0)
@@ -456,7 +456,7 @@ private Q_SLOTS:
             // The entries taken over read back from the list written.
             if (source == 1) {
                 freshState();
-                QVERIFY(readToolboxList(list).ok());
+                QVERIFY(commitToolboxList(readToolboxList(list)).ok());
                 QCOMPARE(composeToolboxList(list), written);
             }
         }

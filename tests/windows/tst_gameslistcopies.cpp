@@ -189,7 +189,7 @@ private slots:
 
         resetAppForTesting();
         data::sizeGameSlots();
-        QVERIFY(data::readGamesList().ok());
+        QVERIFY(data::commitGamesList(data::readGamesList()).ok());
         QCOMPARE(titlesInMemory(), QStringList({"Copied 1", "Copied 2"}));
     }
 
@@ -242,6 +242,38 @@ private slots:
         QCOMPARE(App.GamesHasBeenSaved, false);
         QCOMPARE(App.DontSaveGames, before.DontSaveGames);
         QCOMPARE(App.Gamesfilename, before.Gamesfilename);
+    }
+
+    // A copy taken whose save then fails gives the list in memory back as it was, and the list on
+    // the disk stays the only one: the copy kept aside for the restore goes.
+    void failedSaveGivesTheListBack()
+    {
+        mvtest::RecordingSink sink;
+        saveList({"Copied 1", "Copied 2", "Copied 3"});
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+        saveList({"Mine 1"});
+        App.GamesHasBeenSaved = false;
+        App.CDioctl = !App.CDioctl;
+        const auto hashes = folderHashes();
+        const AppState before = App;
+
+        // A value no reader could take back keeps the list from being written.
+        const windows::RestoreResult result
+            = windows::restoreGamesListFromCopy(GamesListFormat::Current, kCopy8, [](qint64) {
+                  slotAt(core::kFirstUserGameSlot).GameTitle
+                      = QString(data::kLongestFileLine + 1, u'x');
+              });
+        QCOMPARE(result.status, Status::NotSaved);
+        QVERIFY(result.keptAs.isEmpty());
+        QCOMPARE(folderHashes(), hashes);
+        QCOMPARE(titlesInMemory(), QStringList({"Mine 1"}));
+        QCOMPARE(App.NumberOfGames, before.NumberOfGames);
+        QCOMPARE(App.MaxNumberOfGames, before.MaxNumberOfGames);
+        QCOMPARE(App.Games, before.Games);
+        QCOMPARE(App.CDioctl, before.CDioctl);
+        QCOMPARE(App.DontSaveGames, before.DontSaveGames);
+        QCOMPARE(App.Gamesfilename, before.Gamesfilename);
+        QCOMPARE(App.GamesHasBeenSaved, false);
     }
 
     void deletesOnlyListedRegularCopies_data()
