@@ -55,6 +55,7 @@ QString RenderMethodtext() { return translate("Displaytexts", "Output render met
 QString SDl2RendererText() { return translate("Displaytexts", "Renderer:", "SDl2RendererText"); }
 QString SDl2RendererDescrText2() { return translate("Displaytexts", "The renderer option is only available with Output Texture or Texturenb selected.", "SDl2RendererDescrText2"); }
 QString GlShaderDescrText() { return translate("Displaytexts", "Select a GLShader value for OpenGL output:", "GlShaderDescrText"); }
+QString GlShaderOtherOutputText() { return translate("Displaytexts", "Select a GLShader value for OpenGL output. The output chosen, #Output, draws without one: the value takes effect once an OpenGL output is chosen.", "GlShaderOtherOutputText"); }
 QString GlShaderSubText() { return translate("Displaytexts", "Select the value \"none\" to disable the GLShader.", "GlShaderSubText"); }
 QString SDl2RendererDescrText() { return translate("Displaytexts", "Please do not use renderer Metal (or auto) with the output Texture. Otherwise, the output is distorted (the prompt is black).", "SDl2RendererDescrText"); }
 QString GlShaderBtnText() { return translate("Displaytexts", "Set GLShader\u2026", "GlShaderBtnText"); }
