@@ -40,6 +40,7 @@ QString JoystickTimedSubtext() { return joystick("Enable timed intervals for axi
 QString JoystickDeadzoneTitleText() { return joystick("Set the Deadzone value:", "JoystickDeadzoneTitleText"); }
 QString JoystickDeadzoneDescrText() { return joystick("Set the percentage of motion to ignore. A value of 100 turns the stick into a digital one.", "JoystickDeadzoneDescrText"); }
 QString JoystickDeadzoneSliderText() { return joystick("Deadzone value:", "JoystickDeadzoneSliderText"); }
+QString JoystickDeadzoneNotReadText() { return joystick("This DOSBox version does not read the Deadzone value. It is kept for the versions that do.", "JoystickDeadzoneNotReadText"); }
 
 QString JoystickContText() { return input("Continuous fire while button keeps pressed", "JoystickContText"); }
 QString JoyButtonwrapText() { return input("Button wrapping at the number of emulated buttons", "JoyButtonwrapText"); }
