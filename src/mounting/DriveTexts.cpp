@@ -21,7 +21,7 @@ QString DriveAtext() { return translate("Floppy Drive A:", "DriveAtext"); }
 QString DriveCtext() { return translate("Disk Drive C:", "DriveCtext"); }
 QString DriveDtext() { return translate("Disk Drive D:", "DriveDtext"); }
 QString TypeFloppyText() { return translate("Floppy disk", "TypeFloppyText"); }
-QString TypeHardDiskText() { return translate("Hard Disk", "TypeHardDiskText"); }
+QString TypeHardDiskText() { return translate("Hard disk", "TypeHardDiskText"); }
 QString TypeCdromText() { return translate("CD-ROM", "TypeCdromText"); }
 QString TypeFloppyTextShort() { return translate("Floppy", "TypeFloppyTextShort"); }
 QString TypeCdromTextShort() { return translate("CD", "TypeCdromTextShort"); }
@@ -83,16 +83,16 @@ QString NoneFsSubtext() { return translate("If you choose '#NoneFsText', the ima
 QString DrvNmbrText() { return translate("Drive number:", "DrvNmbrText"); }
 QString ResetFilesystemText() { return translate("Reset File System settings", "ResetFilesystemText"); }
 QString DriveMntRamDiskText() { return translate("Mount the system's RAM disk as", "DriveMntRamDiskText"); }
-QString DriveMntRamDiskAsRText() { return translate("R:", "DriveMntRamDiskAsRText"); }
-QString DriveMntRamDiskOtherText() { return translate("as", "DriveMntRamDiskOtherText"); }
-QString DriveMntRamdiskAsLetterText() { return translate(", as drive-letter", "DriveMntRamdiskAsLetterText"); }
+QString DriveMntRamDiskAsRText() { return translate("drive R:", "DriveMntRamDiskAsRText"); }
+QString DriveMntRamDiskOtherText() { return translate("another drive", "DriveMntRamDiskOtherText"); }
+QString DriveMntRamdiskAsLetterText() { return translate("on", "DriveMntRamdiskAsLetterText"); }
 QString SetRamDriveMenuitemText() { return translate("Set RAM disk…", "SetRamDriveMenuitemText"); }
 QString SetRamdriveTitle() { return translate("Mount the RAM disk to '#GameTitle'?", "SetRamdriveTitle"); }
 QString SetRamdriveTitle0() { return translate("Mount the RAM disk as well?", "SetRamdriveTitle0"); }
 QString SetRamdriveTitleSubtext() { return translate("This feature will mount the system's RAM disk (a memory volume) as drive in DOSBox.", "SetRamdriveTitleSubtext"); }
-QString DriveMntRamdiskDescrFloppyText1() { return translate("Usually, Floppy drives are connected to drive-letters A: or B:, so it's recommended to set the drive-letter appropriate.", "DriveMntRamdiskDescrFloppyText1"); }
-QString DriveMntRamdiskDescrFloppyText2() { return translate("Be aware: in Drives section, a Floppy drive A: has been set already.", "DriveMntRamdiskDescrFloppyText2"); }
-QString DriveMntRamdiskDescrHddText() { return translate("Mounting the RAM disk as Hard Disk Drive should be the best selection available, which doesn't require some special hints to follow.", "DriveMntRamdiskDescrHddText"); }
+QString DriveMntRamdiskDescrFloppyText1() { return translate("Usually, floppy drives are connected to drive-letters A: or B:, so it's recommended to set the drive-letter appropriate.", "DriveMntRamdiskDescrFloppyText1"); }
+QString DriveMntRamdiskDescrFloppyText2() { return translate("Be aware: in Drives section, a floppy drive A: has been set already.", "DriveMntRamdiskDescrFloppyText2"); }
+QString DriveMntRamdiskDescrHddText() { return translate("Mounting the RAM disk as a hard disk drive should be the best selection available, which doesn't require some special hints to follow.", "DriveMntRamdiskDescrHddText"); }
 QString DriveMntRamdiskDescrCDText1() { return translate("If you've already set other CD-ROMs in the Drives section, be aware that DOSBox supports multiple CD-ROMs in continuous order only.", "DriveMntRamdiskDescrCDText1"); }
 QString DriveMntRamdiskDescrCDText2() { return translate("Currently, no CD-ROM drive has been set.", "DriveMntRamdiskDescrCDText2"); }
 QString DriveMntRamdiskDescrCDText3() { return translate("CD-ROM drives already in use are: #CdStr", "DriveMntRamdiskDescrCDText3"); }
