@@ -360,6 +360,9 @@ void MountDocumentDialog::showState()
     m_useSize->setEnabled(sizeOffered);
     for (QLineEdit *field : m_sizeFields)
         field->setEnabled(sizeOffered && m_working.geometry.use);
+    // The commas between the numbers are grey with them.
+    for (QLabel *comma : m_commas)
+        comma->setEnabled(sizeOffered && m_working.geometry.use);
 
     const bool driveC = driveCOffered(image, m_working.kind, !m_baseDriveCName.isEmpty());
     // Without a base drive C there is nothing the option could add: it is not offered.

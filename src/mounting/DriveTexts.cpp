@@ -12,7 +12,7 @@ QString DriveAtext() { return QCoreApplication::translate("Drivestexts", "Floppy
 QString DriveCtext() { return QCoreApplication::translate("Drivestexts", "Disk Drive C:", "DriveCtext"); }
 QString DriveDtext() { return QCoreApplication::translate("Drivestexts", "Disk Drive D:", "DriveDtext"); }
 QString TypeFloppyText() { return QCoreApplication::translate("Drivestexts", "Floppy disk", "TypeFloppyText"); }
-QString TypeHardDiskText() { return QCoreApplication::translate("Drivestexts", "Hard Disk", "TypeHardDiskText"); }
+QString TypeHardDiskText() { return QCoreApplication::translate("Drivestexts", "Hard disk", "TypeHardDiskText"); }
 QString TypeCdromText() { return QCoreApplication::translate("Drivestexts", "CD-ROM", "TypeCdromText"); }
 QString TypeFloppyTextShort() { return QCoreApplication::translate("Drivestexts", "Floppy", "TypeFloppyTextShort"); }
 QString TypeCdromTextShort() { return QCoreApplication::translate("Drivestexts", "CD", "TypeCdromTextShort"); }
@@ -74,16 +74,16 @@ QString NoneFsSubtext() { return QCoreApplication::translate("Drivestexts", "If 
 QString DrvNmbrText() { return QCoreApplication::translate("Drivestexts", "Drive number:", "DrvNmbrText"); }
 QString ResetFilesystemText() { return QCoreApplication::translate("Drivestexts", "Reset File System settings", "ResetFilesystemText"); }
 QString DriveMntRamDiskText() { return QCoreApplication::translate("Drivestexts", "Mount the system's RAM disk as", "DriveMntRamDiskText"); }
-QString DriveMntRamDiskAsRText() { return QCoreApplication::translate("Drivestexts", "R:", "DriveMntRamDiskAsRText"); }
-QString DriveMntRamDiskOtherText() { return QCoreApplication::translate("Drivestexts", "as", "DriveMntRamDiskOtherText"); }
-QString DriveMntRamdiskAsLetterText() { return QCoreApplication::translate("Drivestexts", ", as drive-letter", "DriveMntRamdiskAsLetterText"); }
+QString DriveMntRamDiskAsRText() { return QCoreApplication::translate("Drivestexts", "drive R:", "DriveMntRamDiskAsRText"); }
+QString DriveMntRamDiskOtherText() { return QCoreApplication::translate("Drivestexts", "another drive", "DriveMntRamDiskOtherText"); }
+QString DriveMntRamdiskAsLetterText() { return QCoreApplication::translate("Drivestexts", "on", "DriveMntRamdiskAsLetterText"); }
 QString SetRamDriveMenuitemText() { return QCoreApplication::translate("Drivestexts", "Set RAM disk…", "SetRamDriveMenuitemText"); }
 QString SetRamdriveTitle() { return QCoreApplication::translate("Drivestexts", "Mount the RAM disk to '#GameTitle'?", "SetRamdriveTitle"); }
 QString SetRamdriveTitle0() { return QCoreApplication::translate("Drivestexts", "Mount the RAM disk as well?", "SetRamdriveTitle0"); }
 QString SetRamdriveTitleSubtext() { return QCoreApplication::translate("Drivestexts", "This feature will mount the system's RAM disk (a memory volume) as drive in DOSBox.", "SetRamdriveTitleSubtext"); }
-QString DriveMntRamdiskDescrFloppyText1() { return QCoreApplication::translate("Drivestexts", "Usually, Floppy drives are connected to drive-letters A: or B:, so it's recommended to set the drive-letter appropriate.", "DriveMntRamdiskDescrFloppyText1"); }
-QString DriveMntRamdiskDescrFloppyText2() { return QCoreApplication::translate("Drivestexts", "Be aware: in Drives section, a Floppy drive A: has been set already.", "DriveMntRamdiskDescrFloppyText2"); }
-QString DriveMntRamdiskDescrHddText() { return QCoreApplication::translate("Drivestexts", "Mounting the RAM disk as Hard Disk Drive should be the best selection available, which doesn't require some special hints to follow.", "DriveMntRamdiskDescrHddText"); }
+QString DriveMntRamdiskDescrFloppyText1() { return QCoreApplication::translate("Drivestexts", "Usually, floppy drives are connected to drive-letters A: or B:, so it's recommended to set the drive-letter appropriate.", "DriveMntRamdiskDescrFloppyText1"); }
+QString DriveMntRamdiskDescrFloppyText2() { return QCoreApplication::translate("Drivestexts", "Be aware: in Drives section, a floppy drive A: has been set already.", "DriveMntRamdiskDescrFloppyText2"); }
+QString DriveMntRamdiskDescrHddText() { return QCoreApplication::translate("Drivestexts", "Mounting the RAM disk as a hard disk drive should be the best selection available, which doesn't require some special hints to follow.", "DriveMntRamdiskDescrHddText"); }
 QString DriveMntRamdiskDescrCDText1() { return QCoreApplication::translate("Drivestexts", "If you've already set other CD-ROMs in the Drives section, be aware that DOSBox supports multiple CD-ROMs in continuous order only.", "DriveMntRamdiskDescrCDText1"); }
 QString DriveMntRamdiskDescrCDText2() { return QCoreApplication::translate("Drivestexts", "Currently, no CD-ROM drive has been set.", "DriveMntRamdiskDescrCDText2"); }
 QString DriveMntRamdiskDescrCDText3() { return QCoreApplication::translate("Drivestexts", "CD-ROM drives already in use are: #CdStr", "DriveMntRamdiskDescrCDText3"); }

@@ -20,6 +20,7 @@
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
+#include "ui/NoRowChosen.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 
@@ -55,7 +56,7 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     m_unavailable->setObjectName(QStringLiteral("KbdCdPgUnavailableLabel"));
     m_unavailable->setWordWrap(true);
     m_unavailable->hide();
-    m_list->addItems(settings::keyboardLayoutNames(m_facts.vv));
+    m_list->addItems(settings::keyboardLayoutListTexts(m_facts.vv));
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_list, 1);
@@ -132,7 +133,7 @@ void KeyboardDefaultsPage::retranslate()
     m_useCodePage->setText(settings::UseCodepText());
     m_codePageNote->setText(settings::PrefsCodepSubtext());
     m_newGamesNote->setText(PrefsKeybSubtext());
-    const QStringList names = settings::keyboardLayoutNames(m_facts.vv);
+    const QStringList names = settings::keyboardLayoutListTexts(m_facts.vv);
     for (int i = 0; i < m_list->count() && i < names.size(); ++i)
         m_list->item(i)->setText(names[i]);
     showValues();
@@ -155,11 +156,6 @@ void KeyboardDefaultsPage::showValues()
 {
     const QScopedValueRollback<bool> filling(m_filling, true);
     const int row = defaultLayoutRow(m_values, m_facts.vv);
-    m_list->setCurrentRow(row);
-    if (row < 0)
-        m_list->clearSelection();
-    else
-        m_list->scrollToItem(m_list->item(row));
     // A default the list lacks stays the default: the page says so instead of replacing it.
     const bool notListed = row < 0 && !m_values.kbdStandard.trimmed().isEmpty();
     if (notListed)
@@ -209,6 +205,21 @@ void KeyboardDefaultsPage::updateEnabling()
         control->setEnabled(enabled.list);
     m_codePages->setEnabled(enabled.popup);
     m_unavailable->setEnabled(enabled.popup);
+    showChosenRow();
+}
+
+void KeyboardDefaultsPage::showChosenRow()
+{
+    const QScopedValueRollback<bool> filling(m_filling, true);
+    // The list the layout is not chosen in, and one that lacks the default, show no row as
+    // chosen, nor a row framed as current.
+    const int row = defaultLayoutRow(m_values, m_facts.vv);
+    if (row >= 0 && m_list->isEnabledTo(this)) {
+        m_list->setCurrentRow(row);
+        m_list->scrollToItem(m_list->item(row));
+    } else {
+        ui::showNoRowChosen(m_list);
+    }
 }
 
 void KeyboardDefaultsPage::applyTextSize(qint64 points)

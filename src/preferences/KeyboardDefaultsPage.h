@@ -44,6 +44,7 @@ private:
     void showValues();
     void fillCodePages();
     void updateEnabling();
+    void showChosenRow();
     void applyTextSize(qint64 points);
     void chooseMode(int mode);
     void chooseRow(int row);

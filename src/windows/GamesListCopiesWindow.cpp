@@ -24,6 +24,7 @@
 #include "startup/Fixes.h"
 #include "startup/StartupFiles.h"
 #include "ui/ListHeaders.h"
+#include "ui/NoRowChosen.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
@@ -239,8 +240,12 @@ void GamesListCopiesWindow::fillLists()
         copies->clear();
         for (const ListFileRow &row : copyRows(format))
             addRow(copies, row);
-        if (copies->topLevelItemCount() > 0)
+        // The list itself is shown, not chosen; the copies are chosen from only for a restore.
+        ui::showNoRowChosen(original);
+        if (m_mode == Mode::Restore && copies->topLevelItemCount() > 0)
             copies->setCurrentItem(copies->topLevelItem(0));
+        else
+            ui::showNoRowChosen(copies);
         fitToRows(original);
         fitToRows(copies);
     }

@@ -61,8 +61,12 @@ RamDiskDialog::RamDiskDialog(qint64 slot, const GameSlot &game, bool ramDiskAvai
     row->addWidget(m_type);
     row->addWidget(m_asLetter);
     row->addWidget(m_letterChoice);
-    row->addWidget(m_letterField);
-    row->addWidget(m_colon);
+    // The letter and its colon read as one drive name, "B:".
+    auto *letter = new QHBoxLayout;
+    letter->setSpacing(1);
+    letter->addWidget(m_letterField);
+    letter->addWidget(m_colon);
+    row->addLayout(letter);
     row->addStretch(1);
     m_pages->addWidget(m_hint);
     m_pages->addWidget(m_gone);
@@ -134,7 +138,6 @@ void RamDiskDialog::showValue(const RamDiskValue &value)
     const bool shown = ramDiskControlsShown(m_available, m_game.MountRamdiskDoIt);
     m_mount->setVisible(shown);
     m_type->setVisible(shown);
-    m_letterChoice->setVisible(shown);
     m_pages->setCurrentIndex(ramDiskPage(m_available));
     showLetterControls();
     showHint();
@@ -161,10 +164,13 @@ void RamDiskDialog::accept()
 
 void RamDiskDialog::showLetterControls()
 {
-    // The letter controls belong to the settings page: gone with the RAM disk, they go too.
+    // The letter controls belong to the settings page: gone with the RAM disk, they go too, the
+    // letter's list with them; the row still reads as a sentence, the kind of drive its end.
     const bool settings = m_pages->currentIndex() == 0;
     const bool other = m_letterChoice->currentIndex() != 0;
     m_asLetter->setVisible(settings);
+    m_letterChoice->setVisible(settings
+                               && ramDiskControlsShown(m_available, m_game.MountRamdiskDoIt));
     m_letterField->setVisible(settings && other);
     m_colon->setVisible(settings && other);
     const bool enabled = m_mount->isChecked();

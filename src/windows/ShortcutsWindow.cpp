@@ -19,6 +19,7 @@
 #include "core/App.h"
 #include "core/TextSizes.h"
 #include "ui/ListHeaders.h"
+#include "ui/NoRowChosen.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
 #include "windows/RunWindowTexts.h"
@@ -211,6 +212,8 @@ void ShortcutsWindow::fillList()
         item->setToolTip(1, shortcutDescription(row));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
+    // A table to read: no row looks chosen until the user picks one.
+    ui::showNoRowChosen(m_list);
 }
 
 void ShortcutsWindow::retranslate()

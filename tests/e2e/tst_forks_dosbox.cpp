@@ -1740,16 +1740,19 @@ private slots:
             list->scrollToItem(item);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(item).center());
-            QCOMPARE(QString(slotAt(m_slot).kbdlayout), item->text());
+            // A row stands for its layout's name (two rows of one name read their codes too).
+            const QString name = item->data(Qt::UserRole).toString();
+            QVERIFY2(item->text().startsWith(name), qPrintable(item->text()));
+            QCOMPARE(QString(slotAt(m_slot).kbdlayout), name);
             QVERIFY(!slotAt(m_slot).KbdUseCodepage);
-            addRun(item->text(), QString());
+            addRun(name, QString());
             // Every other layout once more with a code page of the sheet, then none again.
             if (row % 2 == 0)
                 continue;
             const QString codePage = chooseCodePage(true, row / 2);
             QVERIFY2(!codePage.isEmpty(), qPrintable(item->text()));
             QCOMPARE(QString(slotAt(m_slot).KbdCodpageString), codePage);
-            addRun(item->text(), codePage);
+            addRun(name, codePage);
             QVERIFY(chooseCodePage(false, 0).isEmpty());
             if (QTest::currentTestFailed())
                 return;

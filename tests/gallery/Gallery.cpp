@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -16,9 +18,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -30,6 +35,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSizeGrip>
 #include <QSlider>
 #include <QSplitter>
@@ -60,6 +66,7 @@
 #include "mainwindow/PageHostWidget.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/ListToolTips.h"
+#include "ui/MachineTile.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
 
@@ -893,6 +900,256 @@ bool holdsControls(const QWidget *widget)
         || meta == &QFrame::staticMetaObject;
 }
 
+// Whether `button` does something rather than hold a value: a push or tool button that is not
+// checkable (Browse, Open, a refresh arrow).
+bool isAction(const QWidget *button)
+{
+    const auto *action = qobject_cast<const QAbstractButton *>(button);
+    return action && !action->isCheckable() && !qobject_cast<const ui::TileButton *>(action)
+        && (qobject_cast<const QPushButton *>(action) || qobject_cast<const QToolButton *>(action));
+}
+
+bool isPlainValueControl(const QWidget *widget)
+{
+    if (qobject_cast<const QScrollBar *>(widget) || isAction(widget))
+        return false;
+    // A tile is one of the choices of its row.
+    return qobject_cast<const QAbstractButton *>(widget)
+        || qobject_cast<const ui::MachineTile *>(widget)
+        || qobject_cast<const QAbstractSlider *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QLineEdit *>(widget)
+        || (qobject_cast<const QAbstractItemView *>(widget)
+            && !qobject_cast<const QHeaderView *>(widget));
+}
+
+// Whether `widget` holds a value the user sets: a check box or radio button, a chosen button, a
+// slider, a number box, a drop-down, a field, a list; or a small compound of such controls and
+// the arrows that step them with nothing else in it (a pair of arrows, a row of segments, a strip
+// of tiles). Push buttons that act (Browse, Open) hold none.
+bool isValueControl(const QWidget *widget)
+{
+    if (isPlainValueControl(widget))
+        return true;
+    if (qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QScrollBar *>(widget)
+        || qobject_cast<const QGroupBox *>(widget) || qobject_cast<const QTabWidget *>(widget)
+        || qobject_cast<const QStackedWidget *>(widget)
+        || qobject_cast<const QDialogButtonBox *>(widget) || qobject_cast<const QSplitter *>(widget)
+        || qobject_cast<const QAbstractScrollArea *>(widget))
+        return false;
+    const QList<QWidget *> parts = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const bool steppers = std::all_of(parts.begin(), parts.end(), [](const QWidget *part) {
+        return isPlainValueControl(part) || qobject_cast<const QToolButton *>(part);
+    });
+    return !parts.isEmpty() && steppers;
+}
+
+// Whether a value control is offered: a compound is while any of its parts is.
+bool controlEnabled(const QWidget *control)
+{
+    if (!control->isEnabled())
+        return false;
+    if (isPlainValueControl(control))
+        return true;
+    const QList<QWidget *> parts = control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(parts.begin(), parts.end(),
+                       [](const QWidget *part) { return part->isEnabled(); });
+}
+
+// Whether `widget` is a line that parts the rows above it from those below.
+bool isSeparator(const QWidget *widget)
+{
+    const auto *line = qobject_cast<const QFrame *>(widget);
+    return line && !qobject_cast<const QLabel *>(widget)
+        && (line->frameShape() == QFrame::HLine || line->frameShape() == QFrame::VLine);
+}
+
+// What one row of a layout holds, as a user reads it: its controls, its texts (captions, values,
+// headings), and whether something else stands in it (a group, a column of rows) that makes it
+// no simple row.
+struct ReadRow
+{
+    QList<QWidget *> controls;
+    QList<QLabel *> texts;
+    bool other = false;
+};
+
+void readInto(QLayoutItem *item, ReadRow &row)
+{
+    if (QWidget *widget = item->widget()) {
+        if (!widget->isVisible())
+            return;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (!label->text().isEmpty())
+                row.texts << label;
+        } else if (isValueControl(widget)) {
+            row.controls << widget;
+        } else if (isSeparator(widget)
+                   || (!isAction(widget) && holdsControls(widget)
+                       && !widget->findChildren<QWidget *>().isEmpty())) {
+            row.other = true;
+        }
+    } else if (QLayout *inner = item->layout()) {
+        const auto *box = qobject_cast<const QBoxLayout *>(inner);
+        // A row within the row stays one row; a column or a grid of rows does not.
+        if (!box
+            || (box->direction() != QBoxLayout::LeftToRight
+                && box->direction() != QBoxLayout::RightToLeft)) {
+            row.other = true;
+            return;
+        }
+        for (int i = 0; i < inner->count(); ++i)
+            readInto(inner->itemAt(i), row);
+    }
+}
+
+// The rows of `layout`, from the top: a grid's and a form's rows, a column's items, a row's one.
+QList<ReadRow> readRows(QLayout *layout)
+{
+    std::map<int, ReadRow> rows;
+    for (int i = 0; i < layout->count(); ++i) {
+        int at = 0;
+        if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            int column = 0;
+            int rowSpan = 0;
+            int columnSpan = 0;
+            grid->getItemPosition(i, &at, &column, &rowSpan, &columnSpan);
+        } else if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+            QFormLayout::ItemRole role {};
+            form->getItemPosition(i, &at, &role);
+        } else if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
+            if (box->direction() == QBoxLayout::TopToBottom
+                || box->direction() == QBoxLayout::BottomToTop)
+                at = i;
+        } else {
+            return {};
+        }
+        readInto(layout->itemAt(i), rows[at]);
+    }
+    QList<ReadRow> ordered;
+    for (auto &[at, row] : rows)
+        ordered << row;
+    return ordered;
+}
+
+bool offered(const QList<QWidget *> &controls)
+{
+    return std::any_of(controls.begin(), controls.end(), controlEnabled);
+}
+
+QString namesOf(const QList<QWidget *> &controls)
+{
+    QStringList names;
+    for (const QWidget *control : controls)
+        names << describe(control);
+    return names.join(QStringLiteral(", "));
+}
+
+// A row the user cannot change is grey whole: its caption and its value are disabled with its
+// controls, and so are the heading lines over it (at the top of their layout or after a line
+// that parts them from the rows above) when every row under them is disabled. A text under a row
+// belongs to that row, as a line that says why it is off, enabled to be read. A row half grey
+// reads as a setting that is offered and does not respond.
+QStringList halfGreyRowProblems(QWidget *window)
+{
+    QStringList problems;
+    QSet<const QLabel *> told;
+    QList<QLayout *> layouts = window->findChildren<QLayout *>();
+    if (window->layout() && !layouts.contains(window->layout()))
+        layouts.prepend(window->layout());
+    for (QLayout *layout : layouts) {
+        if (!layout->parentWidget() || !layout->parentWidget()->isVisible())
+            continue;
+        const QList<ReadRow> rows = readRows(layout);
+        for (const ReadRow &row : rows) {
+            if (row.other || row.controls.isEmpty() || offered(row.controls))
+                continue;
+            for (QLabel *text : row.texts) {
+                if (text->isEnabled() && !told.contains(text)) {
+                    told.insert(text);
+                    problems << pathOf(text)
+                            + QStringLiteral(": the text \"%1\" is enabled while every control "
+                                             "of its row (%2) is disabled")
+                                  .arg(text->text(), namesOf(row.controls));
+                }
+            }
+        }
+        // Headings: the text rows over a run of rows with controls, where no row with controls
+        // stands right over them.
+        QList<QLabel *> heading;
+        QList<QWidget *> under;
+        bool afterControls = false;
+        const auto judge = [&] {
+            if (!under.isEmpty() && !offered(under)) {
+                for (QLabel *text : heading) {
+                    if (text->isEnabled() && !told.contains(text)) {
+                        told.insert(text);
+                        problems << pathOf(text)
+                                + QStringLiteral(": the heading \"%1\" is enabled over rows whose "
+                                                 "controls (%2) are all disabled")
+                                      .arg(text->text(), namesOf(under));
+                    }
+                }
+            }
+            heading.clear();
+            under.clear();
+        };
+        for (const ReadRow &row : rows) {
+            if (row.other) {
+                judge();
+                afterControls = false;
+            } else if (!row.controls.isEmpty()) {
+                under << row.controls;
+                afterControls = true;
+            } else if (!row.texts.isEmpty()) {
+                if (afterControls) {
+                    // A note of the rows over it: it heads nothing.
+                    judge();
+                    continue;
+                }
+                heading << row.texts;
+            }
+        }
+        judge();
+    }
+    return problems;
+}
+
+// A list shows a row as chosen only where it is the choice the user can make there: a disabled
+// list draws no selection (its highlight reads as a choice it does not let the user change), and
+// a list with the focus frames no row as current that is not chosen (an unmatched value: the
+// frame on the first row reads as a choice).
+QStringList chosenLookingRowProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        QItemSelectionModel *selection = view->selectionModel();
+        // A header is part of its list.
+        if (qobject_cast<QHeaderView *>(view) || !view->isVisible() || !view->model() || !selection)
+            continue;
+        const QModelIndexList selected = selection->selectedIndexes();
+        if (!view->isEnabled()) {
+            if (!selected.isEmpty())
+                problems << pathOf(view)
+                        + QStringLiteral(": the disabled list shows row %1 \"%2\" as chosen")
+                              .arg(selected.first().row())
+                              .arg(selected.first().data(Qt::DisplayRole).toString());
+            continue;
+        }
+        const QModelIndex current = view->currentIndex();
+        if (view->hasFocus() && current.isValid()
+            && view->selectionMode() == QAbstractItemView::SingleSelection
+            && !selection->isSelected(current)
+            && !selection->isRowSelected(current.row(), current.parent()))
+            problems << pathOf(view)
+                    + QStringLiteral(": its current-row frame stands on row %1 \"%2\", which is "
+                                     "not chosen")
+                          .arg(current.row())
+                          .arg(current.data(Qt::DisplayRole).toString());
+    }
+    return problems;
+}
+
 void check(const QWidget *widget, const QString &path, QStringList &problems)
 {
     QList<const QWidget *> siblings;
@@ -1007,6 +1264,8 @@ QStringList layoutProblems(QWidget *window)
     check(window, name, problems);
     problems << oneOfManyProblems(window);
     problems << gamesListProblems(window);
+    problems << halfGreyRowProblems(window);
+    problems << chosenLookingRowProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

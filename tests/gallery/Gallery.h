@@ -56,7 +56,10 @@ std::unique_ptr<QWidget> buildShown(const Entry &entry);
 // button; list rows, column headers and drop-down items cut short with no "…" or no tool tip to
 // read them; a list's chosen row out of its sight; a path field scrolled so that its start is
 // hidden; the chosen button of a row that chooses one of many not in the highlight colour; the
-// games list narrower than twenty characters of a title; menu items past the menu's edge.
+// games list narrower than twenty characters of a title; menu items past the menu's edge; a row
+// half grey (its caption, value or the heading over it enabled while every control of it is
+// disabled); a disabled list showing a row as chosen, and a list with the focus framing a row as
+// current that is not chosen.
 QStringList layoutProblems(QWidget *window);
 
 // The size View > Reset window size gives the main window, and the font size it is made for.

@@ -141,7 +141,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("layout");
         QTest::addColumn<int>("segment"); // -1: none
         QTest::addColumn<bool>("autoOffered");
-        QTest::addColumn<QString>("row"); // the selected row's text; empty: none
+        QTest::addColumn<QString>("row"); // the default's row; empty: none
         QTest::addColumn<bool>("noted"); // the layout is said to be missing from the list
         QTest::addColumn<bool>("listEnabled");
         QTest::newRow("Auto, 0.74") << qint64(74) << qint64(0) << "Germany (Standard)" << 0 << true
@@ -186,8 +186,12 @@ private Q_SLOTS:
         p.open();
         QCOMPARE(p.modes->selected(), segment);
         QCOMPARE(p.modes->segment(0)->isEnabled(), autoOffered);
+        // A disabled list shows no row as chosen, nor one framed as current.
         const QList<QListWidgetItem *> selected = p.list->selectedItems();
-        QCOMPARE(selected.isEmpty() ? QString() : selected.first()->text(), row);
+        QCOMPARE(selected.isEmpty() ? QString() : selected.first()->text(),
+                 listEnabled ? row : QString());
+        if (!listEnabled || row.isEmpty())
+            QCOMPARE(p.list->currentRow(), -1);
         QCOMPARE(!p.page->findChild<QLabel *>(QStringLiteral("KbdNoteLabel"))->isHidden(), noted);
         QCOMPARE(p.list->isEnabled(), listEnabled);
         QCOMPARE(p.use->isEnabled(), listEnabled);
@@ -255,10 +259,10 @@ private Q_SLOTS:
         OpenPage p;
         p.open();
         p.show();
-        p.clickRow(QStringLiteral("Croatia"), 1);
+        p.clickRow(QStringLiteral("Croatia (hr)"));
         QCOMPARE(p.page->values().KbdLayoutNmbr, qint64(16));
         QCOMPARE(p.list->currentRow(), 16);
-        p.clickRow(QStringLiteral("Croatia"), 0);
+        p.clickRow(QStringLiteral("Croatia (yu)"));
         QCOMPARE(p.page->values().KbdLayoutNmbr, qint64(9));
         QCOMPARE(p.list->currentRow(), 9);
     }

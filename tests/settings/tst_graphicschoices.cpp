@@ -336,6 +336,10 @@ private Q_SLOTS:
         QTest::newRow("Staging 2024 sharp")
             << facts("Staging", 81, "81", "Staging", "2024") << true << true << "sharp"
             << "crt-auto";
+        // The CRT list offers turning the shader off as well.
+        QTest::newRow("Staging 2024 none")
+            << facts("Staging", 81, "81", "Staging", "2024") << true << true << "none"
+            << "none";
         QTest::newRow("Staging 2024 machine")
             << facts("Staging", 81, "81", "Staging", "2024") << true << true << "CRT-AUTO-MACHINE"
             << "crt-auto-machine";

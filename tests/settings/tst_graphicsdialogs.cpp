@@ -21,6 +21,7 @@
 #include "data/GamesListWriter.h"
 #include "emulator/ConfFixtures.h"
 #include "mainwindow/PageHostWidget.h"
+#include "settings/display/DisplayTexts.h"
 #include "settings/display/GlideDialog.h"
 #include "settings/display/RenderOptionsSheet.h"
 #include "settings/display/ResolutionDialog.h"
@@ -603,7 +604,8 @@ private Q_SLOTS:
         QCOMPARE(child<QStackedWidget>(sheet, "GLShaderPanel")->isVisibleTo(sheet), panel);
         QCOMPARE(sheet->shownPage(), page);
         QCOMPARE(child<QListWidget>(sheet, "Sdl2Renderer")->isEnabled(), rendererEnabled);
-        QCOMPARE(selectedRow(child<QListWidget>(sheet, "Sdl2Renderer")), 0);
+        // A renderer list that does not apply to the output shows no row as chosen.
+        QCOMPARE(selectedRow(child<QListWidget>(sheet, "Sdl2Renderer")), rendererEnabled ? 0 : -1);
         QCOMPARE(child<QCheckBox>(sheet, "VSyncCb")->isVisibleTo(sheet), vsync && panel);
         auto *shaderBtn = child<QPushButton>(sheet, "GLShaderBtn");
         QCOMPARE(shaderBtn->isVisibleTo(sheet), shaderButton);
@@ -612,6 +614,15 @@ private Q_SLOTS:
         // The shader step: OK there keeps the choice for the sheet's OK, Cancel drops it.
         sheet->openShaderStep();
         QVERIFY(!outputs->isEnabled());
+        // The output list is left alone in the step: no row looks chosen, the step's lead-in
+        // names the output.
+        QCOMPARE(selectedRow(outputs), -1);
+        const QString outputName = outputs->item(outputRow)->text();
+        const QString leadIn = child<QLabel>(sheet, "GrOptLabel9")->text();
+        if (outputName.startsWith(QLatin1String("OpenGL")))
+            QCOMPARE(leadIn, GlShaderDescrText());
+        else
+            QVERIFY2(leadIn.contains(outputName), qPrintable(leadIn));
         QVERIFY(!shaderBtn->isEnabled());
         QVERIFY(child<QStackedWidget>(sheet, "GLShaderPanel")->isVisibleTo(sheet));
         auto *shaders = child<QListWidget>(sheet, shaderList);

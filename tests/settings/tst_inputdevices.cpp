@@ -387,6 +387,10 @@ void TestInputDevices::pageShowsAdaptedAndStoresNothing()
     QCOMPARE(child<QSlider>(&page, "Slider1")->value(), 30);
     QCOMPARE(child<QSlider>(&page, "Slider1")->isEnabled(), deadzoneEnabled);
     QCOMPARE(child<QLabel>(&page, "Label13")->text(), QStringLiteral("30"));
+    // The dead zone's row is grey whole, heading and caption too, and a line says why.
+    for (const char *name : {"Label10", "Label11", "Label12", "UpDownJst", "Label13"})
+        QCOMPARE(child<QWidget>(&page, name)->isEnabled(), deadzoneEnabled);
+    QCOMPARE(!child<QLabel>(&page, "DeadzoneNoteLabel")->isHidden(), !deadzoneEnabled);
     QVERIFY(child<QPushButton>(&page, "CanvasJoystick2")->isChecked());
     QCOMPARE(child<QComboBox>(&page, "JoystickPopupmenu")->currentIndex(), 1);
     QCOMPARE(child<QComboBox>(&page, "JoystickPopupmenu")->toolTip(), Joystick4AxeDescr2Text());

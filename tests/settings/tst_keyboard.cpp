@@ -217,6 +217,19 @@ private Q_SLOTS:
             QCOMPARE(settings::keyboardLayoutRowOf(name, vv), int(names.indexOf(name)));
         }
         QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), rows == 17 ? 17 : rows - 1);
+        // What the rows read tells every row from the others: two "Croatia" rows by their codes;
+        // every other row reads its name.
+        const QStringList texts = settings::keyboardLayoutListTexts(vv);
+        QCOMPARE(texts.size(), rows);
+        QCOMPARE(QSet<QString>(texts.cbegin(), texts.cend()).size(), rows);
+        for (int r = 0; r < rows; ++r) {
+            if (names.count(names[r]) > 1)
+                QVERIFY2(texts[r] == QLatin1String("Croatia (hr)")
+                             || texts[r] == QLatin1String("Croatia (yu)"),
+                         qPrintable(texts[r]));
+            else
+                QCOMPARE(texts[r], names[r]);
+        }
     }
 
     void allSeventyNames()

@@ -125,8 +125,9 @@ private Q_SLOTS:
         page.showSlot(kGame, dosbox(vv));
 
         QCOMPARE(list(page)->count(), rows);
-        QCOMPARE(list(page)->currentRow(), row);
-        QCOMPARE(list(page)->selectedItems().size(), row < 0 ? 0 : 1);
+        // A disabled list shows no row as chosen, nor one framed as current.
+        QCOMPARE(list(page)->currentRow(), listEnabled ? row : -1);
+        QCOMPARE(list(page)->selectedItems().size(), row < 0 || !listEnabled ? 0 : 1);
         QCOMPARE(modes(page)->selected(), segment);
         QCOMPARE(modes(page)->segment(0)->isEnabled(), autoEnabled);
         QVERIFY(modes(page)->segment(1)->isEnabled() && modes(page)->segment(2)->isEnabled());
@@ -237,7 +238,8 @@ private Q_SLOTS:
     void followsGamesAndEmulators()
     {
         setUpGame(2, QStringLiteral("Belgium"));
-        App.Games[3].KbdLayoutlistindex = 0;
+        // DOSBox's own layout: the list shows the game's row.
+        App.Games[3].KbdLayoutlistindex = 2;
         App.Games[3].kbdlayout = QStringLiteral("cz243");
         const std::vector<GameSlot> before = App.Games;
         QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
@@ -265,7 +267,9 @@ private Q_SLOTS:
         QCOMPARE(App.Games[kGame].kbdlayout, QStringLiteral("Sweden"));
         QVERIFY(!list(page)->isEnabled());
         QVERIFY(!button(page, 0)->isEnabled());
-        QCOMPARE(list(page)->currentRow(), 57);
+        // The disabled list shows no row as chosen; the layout comes back with the mode.
+        QCOMPARE(list(page)->currentRow(), -1);
+        QVERIFY(list(page)->selectedItems().isEmpty());
         QCOMPARE(changed.count(), 1);
         QVERIFY(!App.GamesHasBeenSaved);
 

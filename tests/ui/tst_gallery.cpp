@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
@@ -35,6 +36,7 @@
 #include "gallery/TextChecks.h"
 #include "ui/DosTextFont.h"
 #include "ui/ListToolTips.h"
+#include "ui/NoRowChosen.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
@@ -386,6 +388,25 @@ private Q_SLOTS:
         QTest::newRow("games list narrower than twenty characters")
             << "games list"
             << "GametitleLb: its widest column shows";
+        QTest::newRow("caption enabled beside its disabled slider")
+            << "half grey"
+            << "Caption1: the text \"Deadzone value:\" is enabled while every control of its "
+               "row (Slider1) is disabled";
+        QTest::newRow("heading enabled over its disabled row")
+            << "grey heading"
+            << "Heading1: the heading \"Set the Deadzone value:\" is enabled over rows";
+        QTest::newRow("disabled row grey whole, a line under it saying why") << "grey whole"
+                                                                             << "";
+        QTest::newRow("disabled list showing a chosen row")
+            << "disabled list"
+            << "List1: the disabled list shows row 1 \"Belgium\" as chosen";
+        QTest::newRow("disabled list showing no row") << "disabled list ok"
+                                                      << "";
+        QTest::newRow("current-row frame on a row not chosen")
+            << "unmatched list"
+            << "List1: its current-row frame stands on row 0 \"Albania\", which is not chosen";
+        QTest::newRow("unmatched list framing no row") << "unmatched list ok"
+                                                       << "";
     }
 
     void plantedFaultsAreFound()
@@ -574,6 +595,46 @@ private Q_SLOTS:
             games->setFixedWidth(110);
             layout->addWidget(games);
         }
+        if (fault.startsWith(QLatin1String("half grey"))
+            || fault.startsWith(QLatin1String("grey"))) {
+            // A setting's row under its heading, with a line under it that says why it is off.
+            auto *grid = new QGridLayout;
+            auto *heading = new QLabel(QStringLiteral("Set the Deadzone value:"), &window);
+            heading->setObjectName(QStringLiteral("Heading1"));
+            auto *caption = new QLabel(QStringLiteral("Deadzone value:"), &window);
+            caption->setObjectName(QStringLiteral("Caption1"));
+            auto *slider = new QSlider(Qt::Horizontal, &window);
+            slider->setObjectName(QStringLiteral("Slider1"));
+            auto *value = new QLabel(QStringLiteral("10"), &window);
+            value->setObjectName(QStringLiteral("Value1"));
+            auto *why = new QLabel(QStringLiteral("This version does not read it."), &window);
+            why->setObjectName(QStringLiteral("Why1"));
+            grid->addWidget(heading, 0, 0, 1, 3);
+            grid->addWidget(caption, 1, 0);
+            grid->addWidget(slider, 1, 1);
+            grid->addWidget(value, 1, 2);
+            grid->addWidget(why, 2, 0, 1, 3);
+            layout->addLayout(grid);
+            slider->setEnabled(false);
+            value->setEnabled(false);
+            if (fault != QLatin1String("half grey"))
+                caption->setEnabled(false);
+            if (fault == QLatin1String("grey whole"))
+                heading->setEnabled(false);
+        }
+        if (fault.endsWith(QLatin1String(" list")) || fault.endsWith(QLatin1String(" list ok"))) {
+            auto *list = new QListWidget(&window);
+            list->setObjectName(QStringLiteral("List1"));
+            list->addItems({QStringLiteral("Albania"), QStringLiteral("Belgium")});
+            // At the top: no text heads it.
+            layout->insertWidget(0, list);
+            if (fault.startsWith(QLatin1String("disabled"))) {
+                list->setCurrentRow(1);
+                list->setEnabled(false);
+            }
+            if (fault.endsWith(QLatin1String(" ok")))
+                ui::showNoRowChosen(list);
+        }
         if (fault == QLatin1String("scrolls")) {
             auto *area = new QScrollArea(&window);
             area->setObjectName(QStringLiteral("PageArea"));
@@ -596,6 +657,15 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             if (fault == QLatin1String("chosen row ok"))
                 list->scrollToItem(list->currentItem());
+        }
+        if (fault.startsWith(QLatin1String("unmatched"))) {
+            // A list that holds no row of the value takes the focus by the keyboard.
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
+            list->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            QVERIFY(list->hasFocus());
         }
         if (fault == QLatin1String("overlap")) {
             auto *loose = new QLabel(QStringLiteral("Loose"), &window);
@@ -803,6 +873,7 @@ private Q_SLOTS:
                 auto *row = new QTreeWidgetItem(list, {QLatin1String(genre)});
                 row->setToolTip(0, row->text(0));
             }
+            list->setCurrentItem(list->topLevelItem(0));
             const int word = list->fontMetrics().horizontalAdvance(QStringLiteral("adventure"));
             list->setFixedWidth(word + 2 * list->frameWidth() + 1
                                 + (fault == QLatin1String("words ok") ? 24 : 0));

@@ -21,6 +21,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/EjectButton.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/WindowFit.h"
 
 namespace mainwindow {
 
@@ -73,16 +74,27 @@ DrivePage::FolderRows DrivePage::buildFolderRows(QWidget *page, QGridLayout *gri
     grid->addWidget(rows.fields[0], 2, 0);
     grid->addWidget(rows.ejects[0], 2, 1);
     grid->addWidget(rows.browses[0], 2, 2);
-    auto *labelRow = new QHBoxLayout;
-    labelRow->addWidget(texts[1]);
-    labelRow->addWidget(rows.label, 1);
-    grid->addLayout(labelRow, 3, 0, 1, 3);
+    grid->addLayout(labelRow(texts[1], rows.label, grid), 3, 0, 1, 3);
     grid->addWidget(texts[2], 4, 0, 1, 3);
     grid->addWidget(rows.fields[1], 5, 0);
     grid->addWidget(rows.ejects[1], 5, 1);
     grid->addWidget(rows.browses[1], 5, 2);
     grid->addWidget(texts[3], 6, 0, 1, 3);
     return rows;
+}
+
+QHBoxLayout *DrivePage::labelRow(QLabel *caption, QLineEdit *label, QGridLayout *grid)
+{
+    // Every drive page's label row alike: the caption in a column of its own, the field after
+    // the gap that parts the grid's columns (a row nested in a grid would else close it up).
+    caption->setWordWrap(true);
+    ui::keepParagraphReadable(caption);
+    auto *row = new QHBoxLayout;
+    if (const int gap = grid->horizontalSpacing(); gap >= 0)
+        row->setSpacing(gap);
+    row->addWidget(caption);
+    row->addWidget(label, 1);
+    return row;
 }
 
 QWidget *DrivePage::letterSegment(const QString &name, const QStringList &letters, int drive0,

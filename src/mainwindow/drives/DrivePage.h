@@ -66,6 +66,9 @@ protected:
 
     // A row of drive letter buttons named `name` and `name` with their index, one checked at a
     // time; a click on button i shows `drive0 + i`. The buttons go to `buttons`.
+    // The row of a drive's label field: its caption `caption` and the field `label`, laid out
+    // alike on every page, for a row of the grid `grid`.
+    static QHBoxLayout *labelRow(QLabel *caption, QLineEdit *label, QGridLayout *grid);
     QWidget *letterSegment(const QString &name, const QStringList &letters, int drive0,
                            std::span<QAbstractButton *> buttons);
     // Stores the mount kind the user chose for the drive shown.

@@ -173,8 +173,6 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
         m_folderTexts[at(i)] = i == 3
             ? noteLabel(folderPage, QStringLiteral("DriveLabelHddFldr3"))
             : wrappedLabel(folderPage, QStringLiteral("DriveLabelHddFldr%1").arg(i));
-    // The folder's explanation stands in a column beside the folder fields.
-    ui::keepParagraphReadable(m_folderTexts[1]);
     const FolderRows folderRows
         = buildFolderRows(folderPage, grid, QStringLiteral("Hdd"), 2, m_folderTexts);
     m_folderTitle = folderRows.title;
@@ -262,10 +260,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     m_listsLabel = named(new QLineEdit(listsPage), QStringLiteral("DrvCLabel"));
     connect(m_listsLabel, &QLineEdit::textEdited, this,
             [this](const QString &text) { editLabel(m_listsLabel, text); });
-    auto *listsLabelRow = new QHBoxLayout;
-    listsLabelRow->addWidget(m_listsTexts[2]);
-    listsLabelRow->addWidget(m_listsLabel, 1);
-    lists->addLayout(listsLabelRow, 1, 0, 1, 3);
+    lists->addLayout(labelRow(m_listsTexts[2], m_listsLabel, lists), 1, 0, 1, 3);
     m_listsTexts[1] = wrappedLabel(listsPage, QStringLiteral("DrvLabelHDDFldrC1"));
     lists->addWidget(m_listsTexts[1], 2, 0, 1, 3);
     m_listsOverlay = readOnlyField(listsPage, QStringLiteral("DriveFieldCFldr1"));
@@ -361,10 +356,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     box->setColumnStretch(1, 1);
     users->addWidget(m_usersGroup, 0, 0, 1, 3);
     users->addWidget(m_usersTexts[4], 1, 0, 1, 3);
-    auto *usersLabelRow = new QHBoxLayout;
-    usersLabelRow->addWidget(m_usersTexts[7]);
-    usersLabelRow->addWidget(m_usersFields[2], 1);
-    users->addLayout(usersLabelRow, 2, 0, 1, 3);
+    users->addLayout(labelRow(m_usersTexts[7], m_usersFields[2], users), 2, 0, 1, 3);
     users->addWidget(m_usersTexts[5], 3, 0, 1, 3);
     users->addWidget(m_usersFields[1], 4, 0);
     users->addWidget(m_usersEjects[1], 4, 1);
@@ -669,6 +661,8 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
         }
     }
     keepNamesWhole(m_programs);
+    // A caption is grey with the list it names.
+    m_usersTexts[0]->setEnabled(m_programs->isEnabledTo(this));
     m_readmes->clear();
     // Each row keeps the folder it was listed from, so that the file opened is the one listed.
     const QString readmeFolder
@@ -677,6 +671,7 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
         m_readmes->addItem(name, readmeFolder);
     m_readmes->setEnabled(m_readmes->count() > 0);
     m_readmeOpen->setEnabled(m_readmes->count() > 0);
+    m_usersTexts[1]->setEnabled(m_readmes->count() > 0);
 }
 
 void HardDiskDrivePage::browseDriveFolder()

@@ -48,6 +48,7 @@ QString RenderMethodtext() { return QCoreApplication::translate("Displaytexts", 
 QString SDl2RendererText() { return QCoreApplication::translate("Displaytexts", "Renderer:", "SDl2RendererText"); }
 QString SDl2RendererDescrText2() { return QCoreApplication::translate("Displaytexts", "The renderer option is only available with Output Texture or Texturenb selected.", "SDl2RendererDescrText2"); }
 QString GlShaderDescrText() { return QCoreApplication::translate("Displaytexts", "Select a GLShader value for OpenGL output:", "GlShaderDescrText"); }
+QString GlShaderOtherOutputText() { return QCoreApplication::translate("Displaytexts", "Select a GLShader value for OpenGL output. The output chosen, #Output, draws without one: the value takes effect once an OpenGL output is chosen.", "GlShaderOtherOutputText"); }
 QString GlShaderSubText() { return QCoreApplication::translate("Displaytexts", "Select the value \"none\" to disable the GLShader.", "GlShaderSubText"); }
 QString SDl2RendererDescrText() { return QCoreApplication::translate("Displaytexts", "Please do not use renderer Metal (or auto) with the output Texture. Otherwise, the output is distorted (the prompt is black).", "SDl2RendererDescrText"); }
 QString GlShaderBtnText() { return QCoreApplication::translate("Displaytexts", "Set GLShader\u2026", "GlShaderBtnText"); }

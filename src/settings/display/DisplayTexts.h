@@ -52,6 +52,9 @@ QString RenderMethodtext();
 QString SDl2RendererText();
 QString SDl2RendererDescrText2();
 QString GlShaderDescrText();
+// The shader step's lead-in while the output chosen is no OpenGL one (#Output: what the output
+// list reads for it).
+QString GlShaderOtherOutputText();
 QString GlShaderSubText();
 QString SDl2RendererDescrText();
 QString GlShaderBtnText();

@@ -12,8 +12,6 @@ using platform::sameTextAny;
 
 namespace settings {
 
-namespace {
-
 QString outputText(const QString &word)
 {
     static const QList<ListRow> texts = {
@@ -29,7 +27,10 @@ QString outputText(const QString &word)
     return word;
 }
 
-} // namespace
+bool outputTakesShader(const QString &output)
+{
+    return output.startsWith(QLatin1String("opengl"), Qt::CaseInsensitive);
+}
 
 OutputList outputListFor(const EmulatorFacts &facts)
 {
@@ -166,7 +167,7 @@ QStringList glShaders()
 
 QStringList stagingShaders()
 {
-    return {"crt-auto", "crt-auto-machine", "crt-auto-arcade", "crt-auto-arcade-sharp"};
+    return {"crt-auto", "crt-auto-machine", "crt-auto-arcade", "crt-auto-arcade-sharp", "none"};
 }
 
 QString shownShader(const EmulatorFacts &facts, const QString &stored)

@@ -27,6 +27,11 @@ struct ListRow
 // The rows of the build's output list. An SDL 2 build gets a "Surface" row only while the game
 // holds that output, which it keeps.
 QList<ListRow> outputRows(const EmulatorFacts &facts, const QString &stored);
+// What the output lists read for an output word ("Texture" for "texture"); an unknown word as
+// it is.
+QString outputText(const QString &word);
+// Whether the output draws through a GLShader: the OpenGL outputs do, the others draw without.
+bool outputTakesShader(const QString &output);
 // The output the sheet shows for a stored one (core::offeredVideoOutput).
 QString shownOutput(const EmulatorFacts &facts, const QString &stored);
 // The output of the reset: "opengl" for the SDL 2, Staging and DOSBox-X builds, else the
@@ -54,7 +59,8 @@ inline constexpr const char *kDefaultRenderer = "opengl";
 // The shader step: offered to SVN builds after 2019 and to the Staging builds, the ones whose
 // file gets the shader.
 bool shaderStepOffered(const EmulatorFacts &facts);
-// Whether the step shows the Staging CRT shaders instead of the classic ones.
+// Whether the step shows the Staging CRT shaders instead of the classic ones. Both lists end or
+// begin with "none", the value that turns the shader off.
 bool stagingShaderList(const EmulatorFacts &facts);
 QStringList glShaders();
 QStringList stagingShaders();

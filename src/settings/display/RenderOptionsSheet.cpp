@@ -13,6 +13,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
@@ -22,6 +24,7 @@
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/CutOffToolTipDelegate.h"
+#include "ui/NoRowChosen.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"
 
@@ -67,7 +70,7 @@ void selectValue(QListWidget *list, const QString &value)
             return;
         }
     }
-    list->clearSelection();
+    ui::showNoRowChosen(list);
 }
 
 QString selectedValue(const QListWidget *list)
@@ -257,7 +260,7 @@ void RenderOptionsSheet::retranslate()
     m_labels[6]->setText(SDl2RendererDescrText2());
     m_labels[7]->setText(SDl2RendererText());
     m_labels[8]->setText(SDl2RendererDescrText2());
-    m_labels[9]->setText(GlShaderDescrText());
+    showShaderLeadIn();
     m_labels[10]->setText(GlShaderSubText());
     m_shaderButton->setText(GlShaderBtnText());
     m_reset->setText(core::SetValuesToDefaultText());
@@ -313,14 +316,23 @@ void RenderOptionsSheet::readValue(RenderValues &value) const
 void RenderOptionsSheet::showWorking()
 {
     m_showing = true;
-    selectValue(m_outputs, m_working.output);
-    selectValue(m_sdl2Renderers, m_working.sdl2Renderer);
-    selectValue(m_stagingRenderers, m_working.stagingRenderer);
+    if (m_outputs->isEnabled())
+        selectValue(m_outputs, m_working.output);
+    else
+        ui::showNoRowChosen(m_outputs);
+    const bool renderers = rendererEnabled(m_working.output);
+    m_sdl2Renderers->setEnabled(renderers);
+    m_stagingRenderers->setEnabled(renderers);
+    for (const auto &[list, value] : {std::pair {m_sdl2Renderers, m_working.sdl2Renderer},
+                                      std::pair {m_stagingRenderers, m_working.stagingRenderer}}) {
+        if (renderers)
+            selectValue(list, value);
+        else
+            ui::showNoRowChosen(list);
+    }
     selectValue(m_glShaders, m_working.shader);
     selectValue(m_stagingShaders, m_working.shader);
     m_vsync->setChecked(m_working.vsync);
-    m_sdl2Renderers->setEnabled(rendererEnabled(m_working.output));
-    m_stagingRenderers->setEnabled(rendererEnabled(m_working.output));
     m_showing = false;
 }
 
@@ -331,6 +343,7 @@ void RenderOptionsSheet::showMainStep()
     m_labels[3]->setVisible(rendererNoteShown(m_facts));
     m_vsync->setVisible(vsyncOffered(m_facts));
     m_vsync->setEnabled(vsyncOffered(m_facts));
+    m_labels[1]->setEnabled(true);
     m_outputs->setEnabled(true);
     m_shaderButton->setVisible(shaderStepOffered(m_facts));
     m_shaderButton->setEnabled(true);
@@ -340,10 +353,24 @@ void RenderOptionsSheet::openShaderStep()
 {
     m_shaderBeforeStep = m_working.shader;
     m_shaderChosenBeforeStep = m_chosen[Shader];
+    m_labels[1]->setEnabled(false);
     m_outputs->setEnabled(false);
+    m_showing = true;
+    ui::showNoRowChosen(m_outputs);
+    m_showing = false;
+    showShaderLeadIn();
     m_panel->setCurrentIndex(2);
     m_panel->setVisible(true);
     m_shaderButton->setEnabled(false);
+}
+
+void RenderOptionsSheet::showShaderLeadIn()
+{
+    // The step names the output it is for: a shader is drawn by the OpenGL outputs only.
+    m_labels[9]->setText(outputTakesShader(m_working.output)
+                             ? GlShaderDescrText()
+                             : GlShaderOtherOutputText().replace(QStringLiteral("#Output"),
+                                                                 outputText(m_working.output)));
 }
 
 void RenderOptionsSheet::leaveShaderStep()

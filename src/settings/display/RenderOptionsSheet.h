@@ -65,6 +65,7 @@ private:
     void showWorking();
     void leaveShaderStep();
     void showMainStep();
+    void showShaderLeadIn();
     void applyTextSize(qint64 points);
 
     EmulatorFacts m_facts;

@@ -32,6 +32,7 @@ QString JoystickTimedSubtext();
 QString JoystickDeadzoneTitleText();
 QString JoystickDeadzoneDescrText();
 QString JoystickDeadzoneSliderText();
+QString JoystickDeadzoneNotReadText();
 
 // InputDevTexts
 QString JoystickContText();

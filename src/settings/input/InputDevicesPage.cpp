@@ -81,6 +81,7 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     , m_tabs(named(new QTabWidget(this), QStringLiteral("TabPanel1")))
     , m_deadzoneArrows(new ui::UpDownArrows(QStringLiteral("UpDownJst"), this))
     , m_deadzone(slider(this, QStringLiteral("Slider1"), 0, 100))
+    , m_deadzoneNote(named(new QLabel(this), QStringLiteral("DeadzoneNoteLabel")))
     , m_fourAxis(named(new QComboBox(this), QStringLiteral("JoystickPopupmenu")))
     , m_reset(named(new QPushButton(this), QStringLiteral("ResetValuesBtn")))
     , m_sheetButton(named(new QPushButton(this), QStringLiteral("MouseSensPushBtn")))
@@ -145,8 +146,10 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     // The value stands beside its slider: a row of its own under it would make the page scroll
     // in a main window of its reset size once the mouse rows take their room.
     deadzoneLayout->addWidget(m_labels[3], 2, 3);
+    m_deadzoneNote->setWordWrap(true);
+    deadzoneLayout->addWidget(m_deadzoneNote, 3, 0, 1, 4);
     deadzoneLayout->setColumnStretch(2, 1);
-    deadzoneLayout->setRowStretch(3, 1);
+    deadzoneLayout->setRowStretch(4, 1);
     m_tabs->addTab(buttonsTab, QString());
     m_tabs->addTab(leverTab, QString());
     m_tabs->addTab(deadzoneTab, QString());
@@ -299,6 +302,7 @@ void InputDevicesPage::retranslate()
     m_labels[0]->setText(JoystickDeadzoneTitleText());
     m_labels[1]->setText(JoystickDeadzoneDescrText());
     m_labels[2]->setText(JoystickDeadzoneSliderText());
+    m_deadzoneNote->setText(JoystickDeadzoneNotReadText());
     m_labels[4]->setText(Joystick4AxeLabeltext());
     m_fourAxis->setItemText(0, Joystick4AxeSubtext1());
     m_fourAxis->setItemText(1, Joystick4AxeSubtext2());
@@ -336,10 +340,13 @@ void InputDevicesPage::refresh()
         m_options[i]->setChecked(s.options[i]);
     m_deadzone->setValue(int(s.deadzone));
     m_labels[3]->setText(QString::number(s.deadzone));
-    // Circular input and the dead zone show their values also where the emulator reads neither.
+    // Circular input and the dead zone show their values also where the emulator reads neither;
+    // the dead zone's row is grey whole then, its heading with it, and a line under it says why.
     for (QWidget *w :
-         std::initializer_list<QWidget *> {m_options[4], m_deadzoneArrows, m_deadzone, m_labels[3]})
+         std::initializer_list<QWidget *> {m_options[4], m_labels[0], m_labels[1], m_labels[2],
+                                           m_deadzoneArrows, m_deadzone, m_labels[3]})
         w->setEnabled(s.deadzoneOffered);
+    m_deadzoneNote->setVisible(!s.deadzoneOffered);
 
     m_mouseBoxes[0]->setChecked(s.autolock);
     m_mouseBoxes[1]->setChecked(s.useVertical);

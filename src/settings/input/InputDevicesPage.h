@@ -74,6 +74,8 @@ private:
     std::array<QLabel *, 6> m_labels {};
     ui::UpDownArrows *m_deadzoneArrows;
     QSlider *m_deadzone;
+    // Under the dead-zone row, while the emulator does not read it.
+    QLabel *m_deadzoneNote;
     QComboBox *m_fourAxis;
     QPushButton *m_reset;
     std::array<QCheckBox *, 2> m_mouseBoxes {};

@@ -217,6 +217,19 @@ QString keyboardLayoutCodeFor(const QString &layout, qint64 vv)
     return QStringLiteral("us");
 }
 
+QString keyboardLayoutCodeOfKey(const char *key, qint64 vv)
+{
+    if (!key)
+        return {};
+    for (const LayoutRow &row : kLayouts) {
+        for (const DisplayName &name : row.names) {
+            if (name.constant && qstrcmp(name.constant, key) == 0)
+                return codeOf(row, vv);
+        }
+    }
+    return {};
+}
+
 QString storedLayoutName(const QString &layout)
 {
     // The first row whose text is the name decides: in English "Croatia" stands twice, and both

@@ -20,6 +20,10 @@ bool namesKeyboardLayout(const char *key, const QString &text);
 // case) under the emulator version `vv`; "us" for any text that names no layout.
 QString keyboardLayoutCodeFor(const QString &layout, qint64 vv);
 
+// The code of the layout whose text key is `key` under the emulator version `vv` ("yu" for
+// "KeybCroaName", "hr" for "KeybHRName"); empty for a key of no layout.
+QString keyboardLayoutCodeOfKey(const char *key, qint64 vv);
+
 // The list files keep a layout under a fixed English name, whatever the language the program runs
 // in; a few of those names differ from the English display names ("Kanada (Dual-layer)",
 // "Russian Federation (Standard)", "Bosnia & Herzegowina", "Serbia & Montenegro").

@@ -211,6 +211,18 @@ QStringList keyboardLayoutNames(qint64 vv)
     return names;
 }
 
+QStringList keyboardLayoutListTexts(qint64 vv)
+{
+    const QList<KeyboardLayoutRow> rows = keyboardLayoutRows(vv);
+    QStringList texts = keyboardLayoutNames(vv);
+    const QStringList names = texts;
+    for (int r = 0; r < names.size(); ++r) {
+        if (names.count(names[r]) > 1)
+            texts[r] += QStringLiteral(" (%1)").arg(keyboardLayoutCodeOfKey(rows[r].key, vv));
+    }
+    return texts;
+}
+
 int keyboardLayoutRowOf(const QString &stored, qint64 vv)
 {
     if (stored.isEmpty())

@@ -33,6 +33,9 @@ int keyboardLayoutCount(const QString &version);
 bool offersFewerKeyboardLayouts(const QString &chosen, const QString &before);
 // Their names, in the same order.
 QStringList keyboardLayoutNames(qint64 vv);
+// What the rows of a layout list read: the names, where two rows read the same (the two English
+// "Croatia" rows) each followed by its layout code, "Croatia (hr)" and "Croatia (yu)".
+QStringList keyboardLayoutListTexts(qint64 vv);
 // The row of the stored layout `stored` in that list: the first row whose name (shown or stored,
 // see namesKeyboardLayout) or old code it is (any letter case); -1 when no row is (an empty text, a
 // layout of a longer list, anything else). The stored text is never replaced: a game keeps it until

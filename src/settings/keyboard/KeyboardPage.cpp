@@ -16,6 +16,7 @@
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
+#include "ui/NoRowChosen.h"
 #include "ui/SegmentedWidget.h"
 
 namespace settings {
@@ -98,21 +99,33 @@ void KeyboardPage::fillList()
 {
     // Only the layouts the chosen emulator has a file for: one it lacks would leave US.
     const QStringList all = keyboardLayoutNames(m_facts.vv);
+    const QStringList allTexts = keyboardLayoutListTexts(m_facts.vv);
     QStringList names;
+    QStringList texts;
     m_rows.clear();
     for (int i = 0; i < all.size(); ++i) {
         if (core::keybHasLayout(m_facts, keyboardLayoutCodeFor(all[i], m_facts.vv))) {
             names << all[i];
+            texts << allTexts[i];
             m_rows << i;
         }
     }
     bool same = m_list->count() == names.size();
     for (int i = 0; same && i < names.size(); ++i)
-        same = m_list->item(i)->text() == names[i];
+        same = m_list->item(i)->text() == texts[i];
     if (same)
         return;
     m_list->clear();
-    m_list->addItems(names);
+    // A row reads its name, told apart from a row of the same name; it stands for the name.
+    for (int i = 0; i < names.size(); ++i) {
+        auto *item = new QListWidgetItem(texts[i], m_list);
+        item->setData(Qt::UserRole, names[i]);
+    }
+}
+
+QString KeyboardPage::layoutNameAt(int row) const
+{
+    return m_list->item(row)->data(Qt::UserRole).toString();
 }
 
 void KeyboardPage::refresh()
@@ -134,13 +147,21 @@ void KeyboardPage::refresh()
     // Two rows may read the same ("Croatia"): the one the user chose stays chosen.
     const int current = m_list->currentRow();
     if (row >= 0 && current >= 0
-        && shown.kbdlayout.same(m_list->item(current)->text(), Qt::CaseInsensitive))
+        && shown.kbdlayout.same(layoutNameAt(current), Qt::CaseInsensitive))
         row = current;
-    m_list->setCurrentRow(row);
-    if (row < 0)
-        m_list->clearSelection();
-    else
+    const qint64 mode = shownKeyboardMode(shown.KbdLayoutlistindex, m_facts.vv);
+    if (mode >= 0 && mode <= 2) {
+        m_list->setEnabled(mode == 2);
+        m_buttons[0]->setEnabled(mode == 2);
+    }
+    // A list the layout is not chosen in, and one that lacks the layout, show no row as chosen,
+    // nor a row framed as current.
+    if (row >= 0 && m_list->isEnabledTo(this)) {
+        m_list->setCurrentRow(row);
         m_list->scrollToItem(m_list->item(row));
+    } else {
+        ui::showNoRowChosen(m_list);
+    }
     // A layout the list lacks stays the game's: the page says so instead of replacing it.
     QStringList notes;
     if (row < 0 && !shown.kbdlayout.trimmed().isEmpty())
@@ -156,12 +177,7 @@ void KeyboardPage::refresh()
     m_note->setVisible(!notes.isEmpty());
 
     m_mode->setSegmentEnabled(0, keyboardAutoOffered(m_facts.vv));
-    const qint64 mode = shownKeyboardMode(shown.KbdLayoutlistindex, m_facts.vv);
     m_mode->select(mode >= 0 && mode <= 2 ? int(mode) : -1);
-    if (mode >= 0 && mode <= 2) {
-        m_list->setEnabled(mode == 2);
-        m_buttons[0]->setEnabled(mode == 2);
-    }
     updateToolTips();
 }
 
@@ -185,7 +201,7 @@ void KeyboardPage::storeLayout(int row)
     const qint64 slot = shownSlot();
     if (m_filling || App.DasProgrammStartet || !hasSlot(slot) || row < 0 || row >= m_list->count())
         return;
-    const QString name = m_list->item(row)->text();
+    const QString name = layoutNameAt(row);
     const std::optional<qint64> group = keyboardLayoutGroup(name);
     editSlot(slot, [&name, group](GameSlot &g) {
         g.kbdlayout = name;

@@ -43,6 +43,8 @@ Q_SIGNALS:
 private:
     void refresh();
     void fillList();
+    // The layout name the list's row `row` stands for.
+    QString layoutNameAt(int row) const;
     void updateToolTips();
     void storeMode(int mode);
     void storeLayout(int row);

@@ -1,5 +1,7 @@
 #include "settings/sound/SoundDevicesPage.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -412,6 +414,9 @@ void SoundDevicesPage::fill()
         m_oplEmu->button(i)->setEnabled(emus[i]);
         m_oplMode->button(i)->setEnabled(modes[i]);
     }
+    // A row of choices none of which is offered is grey whole, its caption too.
+    m_oplLabels[0]->setEnabled(std::find(emus.begin(), emus.end(), true) != emus.end());
+    m_oplLabels[1]->setEnabled(std::find(modes.begin(), modes.end(), true) != modes.end());
     select(m_oplEmu, indexOfWord(oplEmuSegmentWords(), g.OplEmu.toString()));
     select(m_oplMode, oplModeSegment(g.OplMode.toString()));
     // The ticks outlive other modes and other games: a box shows its pair's choice once that pair
