@@ -29,21 +29,21 @@ QString EditPasteText() { return translate("Languages", "&Paste", "EditPasteText
 QString EditDeleteText() { return translate("Languages", "&Delete", "EditDeleteText"); }
 QString AppleAboutText() { return translate("Languages", "About Morvalinth", "AppleAboutText"); }
 QString EditMenuText() { return translate("Languages", "&Edit", "EditMenuText"); }
-QString EditChooseAllText() { return translate("Languages", "&Choose All", "EditChooseAllText"); }
+QString EditChooseAllText() { return translate("Languages", "Select &all", "EditChooseAllText"); }
 QString BrowseText() { return translate("Languages", "Browse…", "BrowseText"); }
 QString EditPreferencesText() { return translate("Languages", "Preferences…", "EditPreferencesText"); }
 QString HelpMenuText() { return translate("Languages", "&Help", "HelpMenuText"); }
 QString HelpSbLicenseText() { return translate("Languages", "Sound Card Driver License", "HelpSbLicenseText"); }
 QString HelpSbReadmeText() { return translate("Languages", "Sound Card Driver Readme", "HelpSbReadmeText"); }
-QString HelpSVGAPatchText() { return translate("Languages", "SVGA Patch Readme", "HelpSVGAPatchText"); }
-QString HelpCountMenu() { return translate("Languages", "Count Serial Ports…", "HelpCountMenu"); }
+QString HelpSVGAPatchText() { return translate("Languages", "SVGA patch readme", "HelpSVGAPatchText"); }
+QString HelpCountMenu() { return translate("Languages", "Count serial ports…", "HelpCountMenu"); }
 QString GameMenuTitle() { return translate("Languages", "Games", "GameMenuTitle"); }
-QString RunGameText() { return translate("Languages", "Run non-listed Game…", "RunGameText"); }
+QString RunGameText() { return translate("Languages", "Run non-listed game…", "RunGameText"); }
 QString AboutDosbText() { return translate("Languages", "About DOSBox", "AboutDosbText"); }
 QString FileActivateMainWndwText() { return translate("Languages", "Maximize Morvalinth", "FileActivateMainWndwText"); }
 QString FileMinimizeMainWndwText() { return translate("Languages", "Minimize Morvalinth", "FileMinimizeMainWndwText"); }
 QString EmptyText() { return translate("Languages", "Empty", "EmptyText"); }
-QString FileRecentUsedGameText() { return translate("Languages", "Run recent used game", "FileRecentUsedGameText"); }
+QString FileRecentUsedGameText() { return translate("Languages", "Run recently used game", "FileRecentUsedGameText"); }
 QString WndwMenuText() { return translate("Languages", "&Window", "WndwMenuText"); }
 QString WndwMenuShortText() { return translate("Languages", "Wndw", "WndwMenuShortText"); }
 QString EditMenuShortText() { return translate("Languages", "&Edit", "EditMenuShortText"); }
@@ -51,14 +51,14 @@ QString DOSbMenuitemText() { return translate("Languages", "DOSBox", "DOSbMenuit
 QString DOSbMenuitemShortText() { return translate("Languages", "DOSB.", "DOSbMenuitemShortText"); }
 QString NoDOSbMenuText() { return translate("Languages", "No DOSB. window", "NoDOSbMenuText"); }
 QString FileRestoreShortText() { return translate("Languages", "Restore", "FileRestoreShortText"); }
-QString FileGmsListCopySaveText() { return translate("Languages", "Save Games List copy…", "FileGmsListCopySaveText"); }
-QString FileGmsListCopyRestoreText() { return translate("Languages", "Restore Games List…", "FileGmsListCopyRestoreText"); }
+QString FileGmsListCopySaveText() { return translate("Languages", "Save games list copy…", "FileGmsListCopySaveText"); }
+QString FileGmsListCopyRestoreText() { return translate("Languages", "Restore games list…", "FileGmsListCopyRestoreText"); }
 QString FileResetWndwSizeText() { return translate("Languages", "Reset window size…", "FileResetWndwSizeText"); }
 QString ResetWndwSizeTitleText() { return translate("Languages", "Do you want to reset the main window size?", "ResetWndwSizeTitleText"); }
-QString ResetWndwSizeDescrText() { return translate("Languages", "The window size will be re-set to 860 x 480 pixels, which is the initial window size of the application.", "ResetWndwSizeDescrText"); }
-QString ResetWndwSizeLargerText() { return translate("Languages", "The window size will be re-set to #Width x #Height pixels, the smallest size that shows the lists at their text size.", "ResetWndwSizeLargerText"); }
+QString ResetWndwSizeDescrText() { return translate("Languages", "The window size will be reset to 860 x 480 pixels, which is the initial window size of the application.", "ResetWndwSizeDescrText"); }
+QString ResetWndwSizeLargerText() { return translate("Languages", "The window size will be reset to #Width x #Height pixels, the smallest size that shows the lists at their text size.", "ResetWndwSizeLargerText"); }
 QString GamesSetIcoFileText() { return translate("Languages", "Icon file to be displayed…", "GamesSetIcoFileText"); }
-QString WndwResetText() { return translate("Languages", "Reset Settings", "WndwResetText"); }
+QString WndwResetText() { return translate("Languages", "Reset settings", "WndwResetText"); }
 } // namespace core
 
 namespace core {
@@ -76,7 +76,7 @@ QString NewerGameslist2Text() { return translate("MorvalinthTexts", "Procedure c
 QString RemoveRequestTitle() { return translate("MorvalinthTexts", "Please confirm to remove '#GameTitle'", "RemoveRequestTitle"); }
 QString RemoveRequestText() { return translate("MorvalinthTexts", "Do you want to remove the entry '#GameTitle'?", "RemoveRequestText"); }
 QString AttemtToDelText() { return translate("MorvalinthTexts", "An error occured while trying to remove this entry.", "AttemtToDelText"); }
-QString NoExeFileTitle() { return translate("MorvalinthTexts", "This file seems not to be a DOS executive file.", "NoExeFileTitle"); }
+QString NoExeFileTitle() { return translate("MorvalinthTexts", "This file seems not to be a DOS executable file.", "NoExeFileTitle"); }
 QString NotaExeFileText() { return translate("MorvalinthTexts", "The file name must either end with '*.bat', '*.com' or '*.exe' to be executed within DOSBox.", "NotaExeFileText"); }
 QString NotaDosNameText() { return translate("MorvalinthTexts", "DOS cannot reach this file: its name holds letters DOS does not know. Please rename the file with plain letters and digits.", "NotaDosNameText"); }
 QString NoPCappFoundText() { return translate("MorvalinthTexts", "In this folder can't be found an PC executable file.", "NoPCappFoundText"); }
@@ -113,10 +113,10 @@ QString VadiConfFldrTitleText() { return translate("MorvalinthTexts", "The Vadi 
 QString VadiConfFldrDescrText() { return translate("MorvalinthTexts", "The Vadi configurations folder usually contains the file 'dosbox-SVN-Vadi.conf' only. Other files are backup copies made by Morvalinth.", "VadiConfFldrDescrText"); }
 QString SetValuesToDefaultText() { return translate("MorvalinthTexts", "Set values to default", "SetValuesToDefaultText"); }
 QString RunDosboxText() { return translate("MorvalinthTexts", "Run plain DOSBox", "RunDosboxText"); }
-QString RunTheGameDefaultText() { return translate("MorvalinthTexts", "Run this Game now", "RunTheGameDefaultText"); }
+QString RunTheGameDefaultText() { return translate("MorvalinthTexts", "Run this game now", "RunTheGameDefaultText"); }
 QString RunTheGameNameText() { return translate("MorvalinthTexts", "Run '#GameTitle'", "RunTheGameNameText"); }
 QString DelEntryText() { return translate("MorvalinthTexts", "Remove #GameTitle…", "DelEntryText"); }
-QString TabPnlGameinfoText() { return translate("MorvalinthTexts", "Game Info…", "TabPnlGameinfoText"); }
+QString TabPnlGameinfoText() { return translate("MorvalinthTexts", "Game info…", "TabPnlGameinfoText"); }
 QString TabPnlGameInfo2Text() { return translate("MorvalinthTexts", "Game Info (", "TabPnlGameInfo2Text"); }
 QString TabPnlGameInfo3Text() { return translate("MorvalinthTexts", ")…", "TabPnlGameInfo3Text"); }
 #ifdef Q_OS_MACOS
@@ -126,7 +126,7 @@ QString OpenDbInFinderText() { return translate("MorvalinthTexts", "Show #Curren
 #endif
 // The Toolbox's information program is DB-INFO.BAT: the item names the file it runs.
 QString DbinfMenuText() { return translate("MorvalinthTexts", "Run DB-INFO.BAT", "DbinfMenuText"); }
-QString MvHelpMenuText() { return translate("MorvalinthTexts", "Morvalinth Help", "MvHelpMenuText"); }
+QString MvHelpMenuText() { return translate("MorvalinthTexts", "Morvalinth help", "MvHelpMenuText"); }
 QString FileSpecifyDrvCText() { return translate("MorvalinthTexts", "Specify base 'drive C:' path…", "FileSpecifyDrvCText"); }
 #ifdef Q_OS_MACOS
 QString VadiConfFldrMenuText() { return translate("MorvalinthTexts", "Open Vadi configuration folder in Finder", "VadiConfFldrMenuText"); }
@@ -182,14 +182,14 @@ QString FileTypeLangText() { return translate("FileTypeTexts", "DOSBox Language 
 QString FileTypePCAppText() { return translate("FileTypeTexts", "PC Application", "FileTypePCAppText"); }
 QString FileTypeMvGameslistText() { return translate("FileTypeTexts", "Morvalinth User's Games list", "FileTypeMvGameslistText"); }
 QString FiletypeHddText() { return translate("FileTypeTexts", "DOSBox Hard Disk Drive image", "FiletypeHddText"); }
-QString FileTypeCdText() { return translate("FileTypeTexts", "DOSBox CD ROM image", "FileTypeCdText"); }
+QString FileTypeCdText() { return translate("FileTypeTexts", "DOSBox CD-ROM image", "FileTypeCdText"); }
 QString FileTypeFloppyText() { return translate("FileTypeTexts", "DOSBox Floppy image", "FileTypeFloppyText"); }
 QString FileTypeMapperfileText() { return translate("FileTypeTexts", "DOSBox Key Mapper File", "FileTypeMapperfileText"); }
 QString FileTypeMvToolbGameslistText() { return translate("FileTypeTexts", "Morvalinth's included Games settings", "FileTypeMvToolbGameslistText"); }
 QString FileTypeMvToolbAppslistText() { return translate("FileTypeTexts", "Morvalinth Toolbox settings", "FileTypeMvToolbAppslistText"); }
 QString FileTypeDosbSettingsText() { return translate("FileTypeTexts", "Morvalinth DOSBox settings", "FileTypeDosbSettingsText"); }
-QString FileTypeMvGameslistText_x86() { return translate("FileTypeTexts", "Morvalinth (User's Games list)", "FileTypeMvGameslistText_x86"); }
-QString FileTypeMvGameslistText_x64() { return translate("FileTypeTexts", "Morvalinth (User's Games list)", "FileTypeMvGameslistText_x64"); }
+QString FileTypeMvGameslistText_x86() { return translate("FileTypeTexts", "Morvalinth User's Games list", "FileTypeMvGameslistText_x86"); }
+QString FileTypeMvGameslistText_x64() { return translate("FileTypeTexts", "Morvalinth User's Games list", "FileTypeMvGameslistText_x64"); }
 } // namespace core
 // clang-format on
 

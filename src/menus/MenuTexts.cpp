@@ -22,7 +22,7 @@ QString CopyFilesMainMenuText() { return translate("ToolboxModul", "Copy Toolbox
 #else
 QString CopyFilesMainMenuText() { return translate("ToolboxModul", "Copy Toolbox files to the data folder…", "CopyFilesMainMenuText"); }
 #endif
-QString GameParameterSetText() { return translate("GameFilesModul", "&Edit Game Parameters…", "GameParameterSetText"); }
+QString GameParameterSetText() { return translate("GameFilesModul", "&Edit game parameters…", "GameParameterSetText"); }
 QString ReadmeViewStr() { return translate("GameFilesModul", "Open #File", "ReadmeViewStr"); }
 #ifdef Q_OS_MACOS
 QString ReadmeWithTextEditStr() { return translate("GameFilesModul", "Open #File with TextEdit", "ReadmeWithTextEditStr"); }
@@ -49,7 +49,7 @@ QString OpenFldrinFinderText() { return translate("GameFilesModul", "Open this f
 #else
 QString OpenFldrinFinderText() { return translate("GameFilesModul", "Open this folder in the file manager", "OpenFldrinFinderText"); }
 #endif
-QString GraphicSettingsMenuText() { return translate("GraphicsModul", "Graphic settings", "GraphicSettingsMenuText"); }
+QString GraphicSettingsMenuText() { return translate("GraphicsModul", "Graphics settings", "GraphicSettingsMenuText"); }
 QString SetscalertypeText() { return translate("Displaytexts", "Set scaler type…", "SetscalertypeText"); }
 QString Frameskip_TbText() { return translate("GraphicsModul", "Amount of frames to skip…", "Frameskip_TbText"); }
 QString GraphicRenderTitleText() { return translate("Displaytexts", "Render options", "GraphicRenderTitleText"); }
@@ -59,8 +59,8 @@ QString MachineCgaDbxOptionsText() { return translate("GraphicsModul", "Further 
 QString SetGlideOptionsText() { return translate("GlideModul", "Set glide options…", "SetGlideOptionsText"); }
 QString RunDosbHelpMenuText() { return translate("RunDOSbWndwModule", "Run DOSBox Help…", "RunDosbHelpMenuText"); }
 QString ImgMakeGuiMenuText() { return translate("MountModul", "Run #CurrentDosbName IMGMAKE GUI…", "ImgMakeGuiMenuText"); }
-QString ShortCutWndwShowText() { return translate("KbdShortcutTexts", "Show DOSBox Keyboard Shortcuts", "ShortCutWndwShowText"); }
-QString ShortCutWndwHideText() { return translate("KbdShortcutTexts", "Hide DOSBox Keyboard Shortcuts", "ShortCutWndwHideText"); }
+QString ShortCutWndwShowText() { return translate("KbdShortcutTexts", "Show DOSBox keyboard shortcuts", "ShortCutWndwShowText"); }
+QString ShortCutWndwHideText() { return translate("KbdShortcutTexts", "Hide DOSBox keyboard shortcuts", "ShortCutWndwHideText"); }
 QString ToolbAboutText() { return translate("ToolboxModul", "About Toolbox included", "ToolbAboutText"); }
 QString RemoveKeymapperText() { return translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
 QString AboutVersionText() { return translate("AboutWindow", "Version ", "AboutVersionText"); }

@@ -69,8 +69,8 @@ QString SetSizeTitleText() { return translate("Set drivesize parameters for '#Ga
 QString SetSizeSubtext1() { return translate("Sets the size of the drive, where drivesize is of the form \"bps,spc,tcl,fcl\":", "SetSizeSubtext1"); }
 QString SetsizeSubtext2() { return translate("bps: bytes per sector, by default 512 for regular drives and 2048 for CD-ROM drives", "SetsizeSubtext2"); }
 QString SetsizeSubtext3() { return translate("spc: sectors per cluster, usually between 1 and 127", "SetsizeSubtext3"); }
-QString SetsizeSubtext4() { return translate("tcl: total clusters, between 1 and 65534", "SetsizeSubtext4"); }
-QString SetsizeSubtext5() { return translate("fcl: total free clusters, between 1 and tcl", "SetsizeSubtext5"); }
+QString SetsizeSubtext4() { return translate("tcl: total clusters, between 1 and 65535", "SetsizeSubtext4"); }
+QString SetsizeSubtext5() { return translate("fcl: total free clusters, between 0 and tcl", "SetsizeSubtext5"); }
 QString ResetSizeText() { return translate("Reset size parameters", "ResetSizeText"); }
 QString FreeSizeText() { return translate("Free size on disk:", "FreeSizeText"); }
 QString FreeSizeSubtext() { return translate("Set the emulated freesize amount.", "FreeSizeSubtext"); }
@@ -99,7 +99,7 @@ QString DriveMntRamdiskDescrCDText3() { return translate("CD-ROM drives already 
 QString DriveMntRamdiskDescrNotavailableText() { return translate("At the time Morvalinth has been started, a RAM disk was available. Currently, it seems the RAM disk has been ejected now.", "DriveMntRamdiskDescrNotavailableText"); }
 QString DrvMntRamdiskBtnText() { return translate("Set RAM disk options…", "DrvMntRamdiskBtnText"); }
 QString MountToolboxText() { return translate("Mount Morvalinth Toolbox at game start", "MountToolboxText"); }
-QString MountToolbSubtext() { return translate("This will mount a Toolbox folder to drive #MntToolbAsDrv.", "MountToolbSubtext"); }
+QString MountToolbSubtext() { return translate("This will mount a Toolbox folder as drive #MntToolbAsDrv in DOSBox.", "MountToolbSubtext"); }
 QString MountToolbGameText() { return translate("Deactivated, because it will be started from Toolbox.", "MountToolbGameText"); }
 QString SetToolbDriveMenuitemText() { return translate("Toolbox drive settings…", "SetToolbDriveMenuitemText"); }
 QString CountCDText() { return translate("Count CD/DVD drives…", "CountCDText"); }
@@ -114,12 +114,12 @@ QString DrivesMenuText() { return translate("Drives", "DrivesMenuText"); }
 QString DrivesMenuTextShort() { return translate("Driv.", "DrivesMenuTextShort"); }
 QString DrivesMenuFloppyText() { return translate("Floppy settings", "DrivesMenuFloppyText"); }
 QString DrivesMenuHddText() { return translate("HDD settings", "DrivesMenuHddText"); }
-QString DrivesMenuCdText() { return translate("CD ROM settings", "DrivesMenuCdText"); }
-QString GraphicsMenuText() { return translate("Graphic", "GraphicsMenuText"); }
+QString DrivesMenuCdText() { return translate("CD-ROM settings", "DrivesMenuCdText"); }
+QString GraphicsMenuText() { return translate("Graphics", "GraphicsMenuText"); }
 QString GraphicsMenuTextShort() { return translate("Gr.", "GraphicsMenuTextShort"); }
-QString ListMntMenuText() { return translate("List Mount Commands", "ListMntMenuText"); }
-QString ListConfMenuText() { return translate("View Configuration file", "ListConfMenuText"); }
-QString TestMntMenuText() { return translate("Test Mount Commands", "TestMntMenuText"); }
+QString ListMntMenuText() { return translate("List mount commands", "ListMntMenuText"); }
+QString ListConfMenuText() { return translate("View configuration file", "ListConfMenuText"); }
+QString TestMntMenuText() { return translate("Test mount commands", "TestMntMenuText"); }
 QString AddPauseAfterMountText() { return translate("Wait for user's keystroke after executing mount commands", "AddPauseAfterMountText"); }
 QString WarnBootDriveMsg1() { return translate("Please do not mount a Boot Drive in DOSBox!", "WarnBootDriveMsg1"); }
 QString WarnBootDriveMsg2() { return translate("Action will be cancelled now…", "WarnBootDriveMsg2"); }

@@ -90,7 +90,7 @@ void TestTexts::translationsAreKeyedByConstantName()
     QCOMPARE(core::EditMenuText(), QStringLiteral("&Bearbeiten"));
     QCOMPARE(core::EditMenuShortText(), QStringLiteral("&Bearb."));
     QCOMPARE(core::FileTypeMvGameslistText_x86(), QStringLiteral("Liste x86"));
-    QCOMPARE(core::FileTypeMvGameslistText_x64(), QStringLiteral("Morvalinth (User's Games list)"));
+    QCOMPARE(core::FileTypeMvGameslistText_x64(), QStringLiteral("Morvalinth User's Games list"));
     QCOMPARE(core::CancelText(), QStringLiteral("Cancel"));
 }
 
