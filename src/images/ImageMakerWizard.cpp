@@ -463,6 +463,8 @@ void ImageMakerWizard::buildDestinationPage()
 void ImageMakerWizard::retranslate()
 {
     setWindowTitle(QStringLiteral("IMGMAKE GUI"));
+    setButtonText(QWizard::BackButton, QStringLiteral("< &Back"));
+    setButtonText(QWizard::NextButton, QStringLiteral("&Next >"));
     setButtonText(QWizard::FinishButton, QStringLiteral("OK"));
     setButtonText(QWizard::CancelButton, core::CancelText());
     const QString mb = settings::MegabyteText();

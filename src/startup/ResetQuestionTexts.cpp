@@ -20,16 +20,16 @@ QString translate(const char *module, const char *englishDefault, const char *na
 // clang-format off
 QString SaveGmsConfirmToDelTitleText() { return translate("SaveGmsWndwModule", "Do you want to delete this copy file of the Games List?", "SaveGmsConfirmToDelTitleText"); }
 QString SaveGmsConfirmToDelDescrText() { return translate("SaveGmsWndwModule", "The file '#ListboxText' will be deleted now.", "SaveGmsConfirmToDelDescrText"); }
-QString FensterResetTitletext() { return translate("Displaytexts", "You're about to re-set the window resolution.", "FensterResetTitletext"); }
-QString FullResetTitletext() { return translate("Displaytexts", "You're about to re-set the fullscreen resolution.", "FullResetTitletext"); }
-QString FensterResetDescrText() { return translate("Displaytexts", "This will re-set the window resolution to 640 x 480 pixels.", "FensterResetDescrText"); }
-QString FullResetDescrText() { return translate("Displaytexts", "This will re-set the fullscreen resolution to 640 x 480 pixels.", "FullResetDescrText"); }
+QString FensterResetTitletext() { return translate("Displaytexts", "You're about to reset the window resolution.", "FensterResetTitletext"); }
+QString FullResetTitletext() { return translate("Displaytexts", "You're about to reset the fullscreen resolution.", "FullResetTitletext"); }
+QString FensterResetDescrText() { return translate("Displaytexts", "This will reset the window resolution to 640 x 480 pixels.", "FensterResetDescrText"); }
+QString FullResetDescrText() { return translate("Displaytexts", "This will reset the fullscreen resolution to 640 x 480 pixels.", "FullResetDescrText"); }
 QString ScalertypeText2() { return translate("Displaytexts", "scaler type", "ScalertypeText2"); }
 QString FrameskipResetTitleText() { return translate("GraphicsModul", "Do you want to reset the frameskip rate of game entry '#GameTitle'?", "FrameskipResetTitleText"); }
 QString FrameskipResetText() { return translate("GraphicsModul", "This will set the frameskip rate to a value of 10.", "FrameskipResetText"); }
 QString TandySndText() { return translate("Soundtexts", "Tandy Sound Card", "TandySndText"); }
-QString TandyResetAlsoRateText() { return translate("Soundtexts", "Re-set sample rate of Tandy as well", "TandyResetAlsoRateText"); }
-QString GusResetAlsoRateText() { return translate("Soundtexts", "Re-set sample rate of GUS as well", "GusResetAlsoRateText"); }
+QString TandyResetAlsoRateText() { return translate("Soundtexts", "Reset sample rate of Tandy as well", "TandyResetAlsoRateText"); }
+QString GusResetAlsoRateText() { return translate("Soundtexts", "Reset sample rate of GUS as well", "GusResetAlsoRateText"); }
 QString SbBaseTbText() { return translate("Soundtexts", "Base address", "SbBaseTbText"); }
 QString ResetSamplerateText() { return translate("Soundtexts", "Reset sample rate", "ResetSamplerateText"); }
 QString MixerRateText() { return translate("Soundtexts", "Mixer sample rate", "MixerRateText"); }
@@ -42,7 +42,7 @@ QString PcSpeakerText() { return translate("Soundtexts", "PC speaker", "PcSpeake
 QString SndCdAudioText() { return translate("Soundtexts", "CD Audio", "SndCdAudioText"); }
 QString ResetLdnessAmntTitleText1() { return translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText1"); }
 QString ResetLdnessAmntTitleText11() { return translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText11"); }
-QString ResetLdnessAllText() { return translate("Soundtexts", "Re-set volume amount of all devices at once", "ResetLdnessAllText"); }
+QString ResetLdnessAllText() { return translate("Soundtexts", "Reset volume amount of all devices at once", "ResetLdnessAllText"); }
 QString MouseDeviceText() { return translate("InputDevTexts", "Mouse", "MouseDeviceText"); }
 QString RemoveKeymapperText() { return translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
 #ifdef Q_OS_MACOS
@@ -240,8 +240,8 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.text = ResetSettingsEjectText();
         break;
     case ResetQuestion::RemoveFolder:
-        w.title = ResetSettingsTitleCommonMoreText();
-        w.text = ResetSettingsFldrRemoveText();
+        w.title = ResetSettingsFldrRemoveText();
+        w.text = ResetSettingsFldrRemoveSubtext();
         break;
     case ResetQuestion::RemoveEmulator:
         w.title = ResetSettingsDOSbTitle();
@@ -294,11 +294,12 @@ QString ResetSettingsTitleOplText() { return translate("FixesModul", "Do you wan
 QString ResetSettingsTitleMemOneText() { return translate("FixesModul", "Do you want to reset this memory setting?", "ResetSettingsTitleMemOneText"); }
 QString ResetSettingsTitleCommonMoreText() { return translate("FixesModul", "Do you want to reset these settings?", "ResetSettingsTitleCommonMoreText"); }
 QString ResetSizeParamsText() { return translate("FixesModul", "Do you want to reset the size parameter values?", "ResetSizeParamsText"); }
-QString ResetSizeParamsSubtext() { return translate("FixesModul", "The parameter values will be re-set to their default values.", "ResetSizeParamsSubtext"); }
+QString ResetSizeParamsSubtext() { return translate("FixesModul", "The parameter values will be reset to their default values.", "ResetSizeParamsSubtext"); }
 QString ResetFreesizeParamsText() { return translate("FixesModul", "Do you want to reset the freesize parameter values?", "ResetFreesizeParamsText"); }
 QString ResetSettingsEjectTitle() { return translate("FixesModul", "Do you want to eject this drive?", "ResetSettingsEjectTitle"); }
 QString ResetSettingsEjectText() { return translate("FixesModul", "If you confirm this question, this drive will be removed from the setting.", "ResetSettingsEjectText"); }
 QString ResetSettingsFldrRemoveText() { return translate("FixesModul", "Do you want to remove this folder from the settings?", "ResetSettingsFldrRemoveText"); }
+QString ResetSettingsFldrRemoveSubtext() { return translate("FixesModul", "The folder and its files stay where they are.", "ResetSettingsFldrRemoveSubtext"); }
 QString ResetSettingsDOSbTitle() { return translate("FixesModul", "Remove DOSBox from this entry?", "ResetSettingsDOSbTitle"); }
 QString ResetSettingsDOSbText() { return translate("FixesModul", "Do you want to remove DOSBox from this entry? Remember that the application DOSBox will be recognized automatically when Morvalinth starts again.", "ResetSettingsDOSbText"); }
 QString resetQuestionText(ResetQuestion question, const ResetQuestionInputs &inputs)

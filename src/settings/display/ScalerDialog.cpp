@@ -255,6 +255,8 @@ void ScalerDialog::showPage(int page)
     m_force->setVisible(lower);
     m_reset->setVisible(lower);
     m_textSize->setVisible(lower);
+    // The note on what decides the scalers offered stands beside a list of them only.
+    m_notes[0]->setVisible(offeredScalerList(m_facts, page).has_value());
     m_heading->setText(page == 0 ? SetScalerSubtext1() : SelectScalerTitle());
 }
 

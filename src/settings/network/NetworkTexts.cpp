@@ -25,7 +25,7 @@ QString ModemDisabledSubtext() { return modem("No network settings will be used 
 QString ModemDummyTitleText() { return modem("Run Serial#EditSerial as Dummy.", "ModemDummyTitleText"); }
 QString ModemDummySubtext() { return modem("No special settings are available for '#NetworkType'.", "ModemDummySubtext"); }
 QString ModemSerMouseTitleText() { return modem("Run Serial#EditSerial as Serialmouse.", "ModemSerMouseTitleText"); }
-QString GameDsTitle() { return modem("Edit Directserial settings for #GameTitle:", "GameDsTitle"); }
+QString GameDsTitle() { return modem("Edit DirectSerial settings for #GameTitle:", "GameDsTitle"); }
 
 QString GameListenpTitle() { return network("Edit Modem Listenport settings for #GameTitle:", "GameListenpTitle"); }
 QString GameNullmTitle() { return network("Edit Nullmodem settings for #GameTitle:", "GameNullmTitle"); }
@@ -37,7 +37,7 @@ QString EnableipxText() { return network("Enable IPX", "EnableipxText"); }
 QString EnableipxSubtext() { return network("All of the IPX networking is managed through the internal IPXNET application, which is available only if IPX is enabled.", "EnableipxSubtext"); }
 QString RecheckDirectserialText() { return network("Re-check serial connections", "RecheckDirectserialText"); }
 QString SelSerConnectionText() { return network("Select serial connection:", "SelSerConnectionText"); }
-QString DsCommentText1() { return network("If you connect serial devices not connected before, or connect them sometimes only, please check your Directserial connection again before starting the game.", "DsCommentText1"); }
+QString DsCommentText1() { return network("If you connect serial devices not connected before, or connect them sometimes only, please check your DirectSerial connection again before starting the game.", "DsCommentText1"); }
 QString DsCommentText2() { return network("Also, check it again if you migrate to another computer.", "DsCommentText2"); }
 QString RXDelayText() { return network("RX Delay:", "RXDelayText"); }
 QString TXDelayText() { return network("TX Delay:", "TXDelayText"); }

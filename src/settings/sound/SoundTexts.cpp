@@ -41,8 +41,8 @@ QString DisneyTitleText() { return text("Disney Sound", "DisneyTitleText"); }
 QString DisneyText() { return text("Enable Disney Sound", "DisneyText"); }
 QString DisneySubtext() { return text("Mostly capable with games supporting the Disney Sound System, also known as Covox Speech Thing.", "DisneySubtext"); }
 QString SndPcSpeakerText() { return text("PC speaker settings", "SndPcSpeakerText"); }
-QString SndPcSpeakerEnableText() { return text("Enable PC-Speaker emulation", "SndPcSpeakerEnableText"); }
-QString SndOpl73DescrText1() { return text("Above, select an OPL emulation.", "SndOpl73DescrText1"); }
+QString SndPcSpeakerEnableText() { return text("Enable PC speaker emulation", "SndPcSpeakerEnableText"); }
+QString SndOpl73DescrText1() { return text("Below, select an OPL emulation:", "SndOpl73DescrText1"); }
 QString SndOpl73DescrText2() { return text("Below, select an OPL mode:", "SndOpl73DescrText2"); }
 QString OplRateSetText() { return text("Set OPL sample rate…", "OplRateSetText"); }
 QString MixerTitleText() { return text("Set loudness amount of selected sound output device.", "MixerTitleText"); }
@@ -64,7 +64,7 @@ QString MidiConfigSubtext() { return text("If you need some specialized configur
 QString MidiConfigText() { return text("Midiconfig=", "MidiConfigText"); }
 QString MidiConfigDescrtext1() { return text("Special configuration options for the device driver.", "MidiConfigDescrtext1"); }
 QString MidiConfigDescrtext2() { return text("This is usually the id of the device you want to use.", "MidiConfigDescrtext2"); }
-QString MpuSubtext() { return text("To the right above, select the type of MPU-401 to be emulated.", "MpuSubtext"); }
+QString MpuSubtext() { return text("Below, select the type of MPU-401 to be emulated:", "MpuSubtext"); }
 QString MidiDelaySubtext() { return text("When using a Roland MT-32 rev. 0 as MIDI output device, some games may require a delay in order to prevent 'buffer overflow' issues. In that case, tick 'delaysysex'", "MidiDelaySubtext"); }
 QString SndMidiNoneText() { return text("No MIDI stuff will be achieved.", "SndMidiNoneText"); }
 QString SndMidiUartText() { return text("The MPU-401 uses the UART mode to send and receive MIDI data without modifying them.", "SndMidiUartText"); }
@@ -100,11 +100,11 @@ QString NosoundText() { return text("No Sound", "NosoundText"); }
 QString NoSoundDescrText() { return text("Check this to enable silent mode (see also 'nosound' in DOSBox configuration file), but sound is still emulated though.", "NoSoundDescrText"); }
 QString ResetMxrOtherSettingsText() { return text("Reset Mixer settings", "ResetMxrOtherSettingsText"); }
 QString SndSbcardText() { return text("Sound Blaster card", "SndSbcardText"); }
-QString TandyResetAlsoRateText() { return text("Re-set sample rate of Tandy as well", "TandyResetAlsoRateText"); }
-QString GusResetAlsoRateText() { return text("Re-set sample rate of GUS as well", "GusResetAlsoRateText"); }
+QString TandyResetAlsoRateText() { return text("Reset sample rate of Tandy as well", "TandyResetAlsoRateText"); }
+QString GusResetAlsoRateText() { return text("Reset sample rate of GUS as well", "GusResetAlsoRateText"); }
 QString ResetLdnessAmntTitleText1() { return text("Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText1"); }
 QString ResetLdnessAmntTitleText11() { return text("Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText11"); }
-QString ResetLdnessAllText() { return text("Re-set volume amount of all devices at once", "ResetLdnessAllText"); }
+QString ResetLdnessAllText() { return text("Reset volume amount of all devices at once", "ResetLdnessAllText"); }
 QString AllNotesOffText() { return text("All notes off", "AllNotesOffText"); }
 // clang-format on
 
