@@ -25,7 +25,7 @@ QString AddGmsComesOnCdText() { return addGameText("Game comes on CD-ROM or CD-R
 QString AddGmsComesOnHddimageText() { return addGameText("Game comes on hard disk drive image", "AddGmsComesOnHddimageText"); }
 QString AddGmsFldrorimageDescrText() { return addGameText("Determine whether the #TypeFloppyText is a folder or an image file:", "AddGmsFldrorimageDescrText"); }
 QString AddGmsFldrorimageDescrText0() { return addGameText("Select the folder to be mounted as Floppy drive:", "AddGmsFldrorimageDescrText0"); }
-QString AddGmsFldrorimageSubtext() { return addGameText("If the game comes on multiple CD-ROMs, you can select them later in the CD ROM toolbar item.", "AddGmsFldrorimageSubtext"); }
+QString AddGmsFldrorimageSubtext() { return addGameText("If the game comes on multiple CD-ROMs, you can select them later in the CD-ROM toolbar item.", "AddGmsFldrorimageSubtext"); }
 QString DriveAselimgText() { return addGameText("Select an image as Drive A:", "DriveAselimgText"); }
 QString AddGmsPnl2TitleText() { return addGameText("Do you want to browse to the game by folder or by DOS application?", "AddGmsPnl2TitleText"); }
 QString AddGmsPnl2Radio1Text() { return addGameText("Select a specific DOS application", "AddGmsPnl2Radio1Text"); }

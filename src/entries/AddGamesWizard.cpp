@@ -418,8 +418,8 @@ QWizardPage *AddGamesWizard::makePage(int index)
 void AddGamesWizard::retranslate()
 {
     setWindowTitle(AddGameTitle());
-    setButtonText(QWizard::BackButton, QStringLiteral("<-"));
-    setButtonText(QWizard::NextButton, QStringLiteral("->"));
+    setButtonText(QWizard::BackButton, QStringLiteral("< &Back"));
+    setButtonText(QWizard::NextButton, QStringLiteral("&Next >"));
     setButtonText(QWizard::FinishButton, QStringLiteral("OK"));
     setButtonText(QWizard::CancelButton, core::CancelText());
     for (QLabel *heading : m_heading)

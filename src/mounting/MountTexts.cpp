@@ -37,13 +37,13 @@ QString MntListDirText() { return translate("List directory", "MntListDirText");
 QString MntandExecText() { return translate("Mount and run DOS app", "MntandExecText"); }
 QString MntImgSubtext1() { return translate("In DOSBox, the directory will be mounted only.", "MntImgSubtext1"); }
 QString MntImgSubtext2() { return translate("In DOSBox, list the content of the directory.", "MntImgSubtext2"); }
-QString MntImgSubtext3() { return translate("If it doesn't mount successful, you may have to use the size parameters which can be enabled below:", "MntImgSubtext3"); }
+QString MntImgSubtext3() { return translate("If it doesn't mount successfully, you may have to use the size parameters which can be enabled below:", "MntImgSubtext3"); }
 QString MntImageasText1() { return translate("Mount the image as", "MntImageasText1"); }
 QString MntImageasText2() { return translate("", "MntImageasText2"); }
 QString DragDropSubText() { return translate("This is the Drag && Drop area. Drag a disk image onto this area to get it mounted in DOSBox, or drag a PC DOS executable file onto this area to run it from within DOSBox.", "DragDropSubText"); }
 QString DrvTestImagesText() { return translate("Test Images in DOSBox", "DrvTestImagesText"); }
 QString ShowMntDebugLineTitleText() { return translate("About to display the mount commands.", "ShowMntDebugLineTitleText"); }
-QString ShowMntDebugLineDescrText() { return translate("In the upcoming Mount Display window, do you want to see the code line number, which attempts to let mount the internal Toolbox of Morvalinth?", "ShowMntDebugLineDescrText"); }
+QString ShowMntDebugLineDescrText() { return translate("In the upcoming Mount Display window, do you want to see the code line number, which attempts to mount the internal Toolbox of Morvalinth?", "ShowMntDebugLineDescrText"); }
 QString ShowMntDebugCbText() { return translate("Let display the code line number", "ShowMntDebugCbText"); }
 QString ShowTooBigMsgText() { return translate("Disk image size doesn't match the drive type. If it is smaller than 2880kB, it must be a floppy disk image, otherwise a hard disk image.", "ShowTooBigMsgText"); }
 QString PathToGameFldrNotMounted1Text() { return translate("The disk containing this DOS executable file, #GameExeFile seems not to be mounted yet. Be sure to mount the disk or disk image first.", "PathToGameFldrNotMounted1Text"); }

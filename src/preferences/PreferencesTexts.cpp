@@ -43,7 +43,7 @@ QString PrefsMinimizeText() { return translate("When starting DOSBox, minimize M
 QString MountToolbToDrive1Text() { return translate("If Morvalinth Toolbox shall be mounted, mount as drive ", "MountToolbToDrive1Text"); }
 QString MountToolbToDrive2Text() { return translate("", "MountToolbToDrive2Text"); }
 QString PrefsDelay1Text() { return translate("Before activating DOSBox, wait", "PrefsDelay1Text"); }
-QString PrefsDelay2Text() { return translate("Seconds", "PrefsDelay2Text"); }
+QString PrefsDelay2Text() { return translate("seconds", "PrefsDelay2Text"); }
 #ifdef Q_OS_MACOS
 QString PrefsDelaySubtext1() { return translate("If both Morvalinth and DOSBox get the Spinning wait cursor, please force quit DOSBox and increase this amount.", "PrefsDelaySubtext1"); }
 #else

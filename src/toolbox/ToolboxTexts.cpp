@@ -99,7 +99,7 @@ QString ToolbGmsTurbocarText4() { return text("You can change lanes at any time 
 QString ToolbGmsTurbocarText5() { return text("You may crash into other cars as often as you like, but", "ToolbGmsTurbocarText5"); }
 QString ToolbGmsTurbocarText6() { return text("then you must speed up again from a standing start,", "ToolbGmsTurbocarText6"); }
 QString ToolbGmsTurbocarText7() { return text("wasting valuable time. The game gives you a time limit,", "ToolbGmsTurbocarText7"); }
-QString ToolbGmsTurbocarText8() { return text("... but earning points increases it.", "ToolbGmsTurbocarText8"); }
+QString ToolbGmsTurbocarText8() { return text("… but earning points increases it.", "ToolbGmsTurbocarText8"); }
 QString ToolbGmsMjWinText1() { return text("Mah Jongg for Windows is the Windows 3.1 version of \"Mah Jongg -V-G-A-\".", "ToolbGmsMjWinText1"); }
 QString ToolbGmsMjWinText2() { return text("This is a high-tech simulation of the ancient Chinese game of Mah Jongg.", "ToolbGmsMjWinText2"); }
 QString ToolbGmsMjWinText3() { return text("Some historians trace Mah Jongg back more than 25 centuries!", "ToolbGmsMjWinText3"); }

@@ -20,8 +20,8 @@ QString kbd(const char *englishDefault, const char *name)
 
 // One line per text keeps the table readable.
 // clang-format off
-QString RunGameSubtextStr() { return translate("GameFilesModul", "Select the game executive file (*.bat, *.com, *.exe):", "RunGameSubtextStr"); }
-QString RunGameParamsText() { return translate("GameFilesModul", "Add parameters to the game executive file:", "RunGameParamsText"); }
+QString RunGameSubtextStr() { return translate("GameFilesModul", "Select the game executable file (*.bat, *.com, *.exe):", "RunGameSubtextStr"); }
+QString RunGameParamsText() { return translate("GameFilesModul", "Add parameters to the game executable file:", "RunGameParamsText"); }
 QString GameParamSubtext2() { return translate("GameFilesModul", "Please read the game documentation to learn about its start parameters.", "GameParamSubtext2"); }
 QString GameParamSubtext3() { return translate("GameFilesModul", "A parameter begins either with a slash symbol ('/') or a minus sign (\"-\"), and multiple ones are separated by the space char.", "GameParamSubtext3"); }
 QString RamDiskLetterText() { return translate("Drivestexts", "Please type one letter from A to Z as the drive letter of the RAM disk.", "RamDiskLetterText"); }
@@ -31,8 +31,8 @@ QString ShortCutWndwTitle() { return kbd("DOSBox Keyboard Shortcuts", "ShortCutW
 QString ShortCutWLeftText() { return kbd("Shortcut", "ShortCutWLeftText"); }
 QString ShortCutWRightText() { return kbd("What it does", "ShortCutWRightText"); }
 QString ShortCutRememberFnKeyText() { return kbd("If 'Fn' key is present on your keyboard, try to press simultaneously.", "ShortCutRememberFnKeyText"); }
-QString ShortCutWndwShowText() { return kbd("Show DOSBox Keyboard Shortcuts", "ShortCutWndwShowText"); }
-QString ShortCutWndwHideText() { return kbd("Hide DOSBox Keyboard Shortcuts", "ShortCutWndwHideText"); }
+QString ShortCutWndwShowText() { return kbd("Show DOSBox keyboard shortcuts", "ShortCutWndwShowText"); }
+QString ShortCutWndwHideText() { return kbd("Hide DOSBox keyboard shortcuts", "ShortCutWndwHideText"); }
 QString ShortCutLine1Text() { return kbd("Alt-Enter", "ShortCutLine1Text"); }
 QString ShortcutLine1Descr() { return kbd("Switch to full screen and back.", "ShortcutLine1Descr"); }
 QString ShortcutLine2Text() { return kbd("Alt-Pause", "ShortcutLine2Text"); }

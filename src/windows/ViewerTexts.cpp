@@ -50,7 +50,7 @@ QString AppSprtDelSubtext() { return files("You can't delete folders which still
 QString AppSprtLaunchMarkedFileText() { return files("The system tries to open the file now, by using its default application.", "AppSprtLaunchMarkedFileText"); }
 QString AppSprtLaunchMarkedFileSubtext() { return files("If no default application is known, the system will ask you to choose one.", "AppSprtLaunchMarkedFileSubtext"); }
 
-QString SaveGmsWndwTitleSaveText() { return copies("Save a games list copy besides the original games list.", "SaveGmsWndwTitleSaveText"); }
+QString SaveGmsWndwTitleSaveText() { return copies("Save a games list copy beside the original games list.", "SaveGmsWndwTitleSaveText"); }
 QString SaveGmsWndwTitleRestoreText() { return copies("Restore the games list by selecting a previously saved copy below.", "SaveGmsWndwTitleRestoreText"); }
 #ifdef Q_OS_MACOS
 QString SaveGmsWndwDescrRestoreText() { return copies("If something happens to your list of games and you've used Morvalinth's feature to save a copy of it before, mark it in the bottom list and click the '#SaveOrRestore' to restore it. The games list and its copy as well is saved in the user's '/Application Support/%1/Games List' folder.", "SaveGmsWndwDescrRestoreText").arg(QLatin1String(platform::BundleIdentifier)); }

@@ -34,7 +34,7 @@ QString AutoeSysDrvDescr3Text() { return translate("In DOSBox, this can't be set
 QString AutoeSysDrvDescr4Text() { return translate("Your own games are already set to be stored on a C: drive.", "AutoeSysDrvDescr4Text"); }
 QString DosVerDefaultText() { return translate("Use DOSBox default version value", "DosVerDefaultText"); }
 QString ReportedDosVerText() { return translate("Reported DOS version:", "ReportedDosVerText"); }
-QString DosVerSubText1() { return translate("If a game requests a particular DOS version beeing emulated, you can set it here.", "DosVerSubText1"); }
+QString DosVerSubText1() { return translate("If a game requests a particular DOS version to be emulated, you can set it here.", "DosVerSubText1"); }
 QString DosVerSubtext2() { return translate("It's not required to set if the game runs fine with DOSBox default setting.", "DosVerSubtext2"); }
 // The key keeps the name of the system the text was first written for; the English text names the
 // computer the program runs on.
@@ -60,7 +60,7 @@ QString AeDbDateMvRespond3() { return translate("Morvalinth responds: Now testin
 QString PathToolbText() { return translate("Path settings", "PathToolbText"); }
 QString DosVerTitleText() { return translate("DOS version", "DosVerTitleText"); }
 QString DosVerDateText() { return translate("Date", "DosVerDateText"); }
-QString EditAutoeText() { return translate("Edit Autoexec.bat...", "EditAutoeText"); }
+QString EditAutoeText() { return translate("Edit Autoexec.bat…", "EditAutoeText"); }
 QString OpenBatFileTitleText() { return translate("Open .BAT file", "OpenBatFileTitleText"); }
 QString AutoeSysDrvInvalidText() { return translate("The System Files drive-letter must be one letter from A to Y.", "AutoeSysDrvInvalidText"); }
 QString AutoeSysDrvInUseText() { return translate("The game already uses drive #DrvLtr: choose another System Files drive-letter.", "AutoeSysDrvInUseText"); }

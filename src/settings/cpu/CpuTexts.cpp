@@ -35,7 +35,7 @@ QString CyclesDownText() { return translate("Cycles down:", "CyclesDownText"); }
 QString CyclesUpDownText() { return translate("Values smaller than 100 will be percentage.", "CyclesUpDownText"); }
 QString cycleStepInvalidText() { return translate("Enter a whole number from 1 to 9999.", "cycleStepInvalidText"); }
 QString AdvancedCPUTitleText() { return translate("Advanced CPU settings for '#GameTitle':", "AdvancedCPUTitleText"); }
-QString SetAdvancedDescrText() { return translate("The cycles=auto and cycles=max settings can be parameterized to have different startup defaults. Whether if the game in this profile is a protected-mode game, or a real-mode game, the depending setting will affect to it:", "SetAdvancedDescrText"); }
+QString SetAdvancedDescrText() { return translate("The cycles=auto and cycles=max settings can be parameterized to have different startup defaults. Whether the game in this profile is a protected-mode game or a real-mode game, the matching setting applies to it:", "SetAdvancedDescrText"); }
 QString LimitText() { return translate("limit", "LimitText"); }
 QString SetAdvancedRealsubtext() { return translate("Real mode game default setting", "SetAdvancedRealsubtext"); }
 QString SetAdvancedPModeSubtext() { return translate("Percentage protected mode game default settings, including an up-to limit in amount of cycles.", "SetAdvancedPModeSubtext"); }

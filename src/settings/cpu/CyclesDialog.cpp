@@ -144,7 +144,7 @@ void CyclesDialog::retranslate()
     m_labels[2]->setText(CpuCyclValueShortText() + QLatin1Char(':'));
     m_sliderText->setText(cyclesCountText(m_working.count));
     m_maximumButtons[0]->setToolTip(CpuCyclAddText());
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

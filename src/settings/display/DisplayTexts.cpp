@@ -24,7 +24,7 @@ QString GraphicsSetScreenResText() { return translate("Displaytexts", "Set scree
 QString ForceScalerText() { return translate("Displaytexts", "Force using this scaler", "ForceScalerText"); }
 QString SetScalerdefaulttext() { return translate("Displaytexts", "Set scaler type to default", "SetScalerdefaulttext"); }
 QString SetScalerSubtext1() { return translate("Displaytexts", "If selected, original screen size will be shown.", "SetScalerSubtext1"); }
-QString SelectScalerTitle() { return translate("Displaytexts", "When select a magnification, mark a scaler type from the list below:", "SelectScalerTitle"); }
+QString SelectScalerTitle() { return translate("Displaytexts", "When you select a magnification, mark a scaler type from the list below:", "SelectScalerTitle"); }
 QString SetScalerSubtext2() { return translate("Displaytexts", "Which scaler type is available depends on both the current DOSBox version and the render method selected.", "SetScalerSubtext2"); }
 QString SetScalerSubtext3() { return translate("Displaytexts", "#SetScalerType4xText is available to DOSBox-X only.", "SetScalerSubtext3"); }
 QString SetScalerTypeNoneText() { return translate("Displaytexts", "Original size", "SetScalerTypeNoneText"); }
@@ -45,8 +45,8 @@ QString FullCurrentSubtext1() { return translate("Displaytexts", "Set Fullresolu
 QString FensterOriginalSubtext() { return translate("Displaytexts", "Set Windowresolution=original", "FensterOriginalSubtext"); }
 QString FensterCurrentText() { return translate("Displaytexts", "Fit into current display setting", "FensterCurrentText"); }
 QString FensterCurrentSubtext1() { return translate("Displaytexts", "Set Windowresolution=", "FensterCurrentSubtext1"); }
-QString FensterCurrentSubtext2() { return translate("Displaytexts", "./.", "FensterCurrentSubtext2"); }
-QString FensterCurrentSubtext3() { return translate("Displaytexts", "Panels && Menu", "FensterCurrentSubtext3"); }
+QString FensterCurrentSubtext2() { return translate("Displaytexts", "minus", "FensterCurrentSubtext2"); }
+QString FensterCurrentSubtext3() { return translate("Displaytexts", "panels && menu bar", "FensterCurrentSubtext3"); }
 QString FensterResSetResolutionText() { return translate("Displaytexts", "Set resolution for windowed mode\u2026", "FensterResSetResolutionText"); }
 QString FullResTitleText2() { return translate("Displaytexts", "Run DOSBox in fullscreen mode.", "FullResTitleText2"); }
 QString FensterResTitleText2() { return translate("Displaytexts", "Run DOSBox in windowed mode.", "FensterResTitleText2"); }
@@ -59,7 +59,7 @@ QString GlShaderSubText() { return translate("Displaytexts", "Select the value \
 QString SDl2RendererDescrText() { return translate("Displaytexts", "Please do not use renderer Metal (or auto) with the output Texture. Otherwise, the output is distorted (the prompt is black).", "SDl2RendererDescrText"); }
 QString GlShaderBtnText() { return translate("Displaytexts", "Set GLShader\u2026", "GlShaderBtnText"); }
 
-QString GraphicsModeWndwSubtitle() { return translate("GraphicsModul", "Choose a graphic mode to be used for '#GameTitle'.", "GraphicsModeWndwSubtitle"); }
+QString GraphicsModeWndwSubtitle() { return translate("GraphicsModul", "Choose a graphics mode to be used for '#GameTitle'.", "GraphicsModeWndwSubtitle"); }
 QString GraphicsModeSubtext() { return translate("GraphicsModul", "'#Machine' does not offer further settings.", "GraphicsModeSubtext"); }
 QString GraphicsModeNotSupportedText() { return translate("GraphicsModul", "'#Machine' is not supported on this DOSBox version.", "GraphicsModeNotSupportedText"); }
 QString GraphicsMachineText() { return translate("GraphicsModul", "#Mach machine mode:", "GraphicsMachineText"); }
@@ -83,7 +83,7 @@ QString MachineVmemText() { return translate("GraphicsModul", "Video memory amou
 QString MachVMemSubMinus1Text() { return translate("GraphicsModul", "Automatic value", "MachVMemSubMinus1Text"); }
 QString MachVMemSub0Text() { return translate("GraphicsModul", "512k (800x600 at 256 colors)", "MachVMemSub0Text"); }
 QString MachVMemSub1Text() { return translate("GraphicsModul", "1024x768 at 256 colors, 800x600 at 64k colors", "MachVMemSub1Text"); }
-QString MachVMemSub2Text() { return translate("GraphicsModul", "1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M", "MachVMemSub2Text"); }
+QString MachVMemSub2Text() { return translate("GraphicsModul", "1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M colors", "MachVMemSub2Text"); }
 QString MachVMemSub3Text() { return translate("GraphicsModul", "1600x1200 at 64k colors, 1024x768 at 16M colors", "MachVMemSub3Text"); }
 QString MachVMemSub4Text() { return translate("GraphicsModul", "Up to 1600x1200 at 16M colors", "MachVMemSub4Text"); }
 QString MachVmemDelayText() { return translate("GraphicsModul", "I/O delay:", "MachVmemDelayText"); }
@@ -102,7 +102,7 @@ QString VgaDbxFullLoadText() { return translate("GraphicsModul", "VGA palette up
 QString VgaDbxFullLoadDescrText() { return translate("GraphicsModul", "If set, all three bytes of the palette entry must be loaded before taking the color, which is fairly typical SVGA behavior. If not set, partial changes are allowed.", "VgaDbxFullLoadDescrText"); }
 QString VgaDbxNotAvailableText() { return translate("GraphicsModul", "These options are available in DOSBox-X only.", "VgaDbxNotAvailableText"); }
 
-QString GraphicSettingsMenuText() { return translate("GraphicsModul", "Graphic settings", "GraphicSettingsMenuText"); }
+QString GraphicSettingsMenuText() { return translate("GraphicsModul", "Graphics settings", "GraphicSettingsMenuText"); }
 QString MachineVgaDbxOptionsText() { return translate("GraphicsModul", "Further VGA options\u2026", "MachineVgaDbxOptionsText"); }
 QString MachineCgaDbxOptionsText() { return translate("GraphicsModul", "Further CGA options\u2026", "MachineCgaDbxOptionsText"); }
 QString GraphicsModeMachineText() { return translate("GraphicsModul", "Graphics mode ('machine')", "GraphicsModeMachineText"); }
@@ -112,12 +112,12 @@ QString RunDbMntToolbText() { return translate("RunDOSbWndwModule", "When DOSBox
 QString RunDOSbSelectGraphicsModeText() { return translate("RunDOSbWndwModule", "Please select a graphics mode listed above to be used in this session.", "RunDOSbSelectGraphicsModeText"); }
 QString RunDosbCheckbCNameText() { return translate("RunDOSbWndwModule", "Include '#BaseDrivecName' as hard disk drive C:", "RunDosbCheckbCNameText"); }
 QString RunDosbHelpTitleText() { return translate("RunDOSbWndwModule", "Run DOSBox internal Help command.", "RunDosbHelpTitleText"); }
-QString RunDosbHelpDescrText() { return translate("RunDOSbWndwModule", "This window let start DOSBox along with its internal 'Help' command.", "RunDosbHelpDescrText"); }
+QString RunDosbHelpDescrText() { return translate("RunDOSbWndwModule", "This window starts DOSBox along with its internal 'Help' command.", "RunDosbHelpDescrText"); }
 QString RunDosbHelpAllText() { return translate("RunDOSbWndwModule", "Show detailed DOSBox help", "RunDosbHelpAllText"); }
 QString RunDosbHelpAllSubtext() { return translate("RunDOSbWndwModule", "Enabling this checkbox runs the 'Help /all' command.", "RunDosbHelpAllSubtext"); }
 QString RunDosbHelpMenuText() { return translate("RunDOSbWndwModule", "Run DOSBox Help\u2026", "RunDosbHelpMenuText"); }
 QString GlideTitleText() { return translate("GlideModul", "Glide settings for '#GameTitle':", "GlideTitleText"); }
-QString GlideNotYetText() { return translate("GlideModul", "Glide support is available for 'DOSBox Glide Wrapper' and 'DOSBox Love' ports.", "GlideNotYetText"); }
+QString GlideNotYetText() { return translate("GlideModul", "Glide support is available for 'DOSBox Glide Wrapper', 'DOSBox Love' and 'DOSBox-X'.", "GlideNotYetText"); }
 QString GlideAppDescrText() { return translate("GlideModul", "These are the glide settings offered by the '#AppName' application.", "GlideAppDescrText"); }
 QString GlideChbText() { return translate("GlideModul", "Activate Glide", "GlideChbText"); }
 QString SetGlideOptionsText() { return translate("GlideModul", "Set glide options\u2026", "SetGlideOptionsText"); }

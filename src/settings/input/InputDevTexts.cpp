@@ -28,7 +28,7 @@ QString JstTabPnlBtnText() { return joystick("Buttons", "JstTabPnlBtnText"); }
 QString JstTabPnlLeverText() { return joystick("Lever", "JstTabPnlLeverText"); }
 QString JstTabPnlDeadzoneText() { return joystick("Deadzone", "JstTabPnlDeadzoneText"); }
 QString JoystickTitleText() { return joystick("Select a Joystick type to use for #GameTitle:", "JoystickTitleText"); }
-QString Joystick4AxeLabeltext() { return joystick("For 4 Axed type, select the Joystick to use:", "Joystick4AxeLabeltext"); }
+QString Joystick4AxeLabeltext() { return joystick("For the 4-axis type, select the joystick to use:", "Joystick4AxeLabeltext"); }
 QString Joystick4AxeSubtext1() { return joystick("First joystick", "Joystick4AxeSubtext1"); }
 QString Joystick4AxeSubtext2() { return joystick("Second joystick", "Joystick4AxeSubtext2"); }
 QString Joystick4AxeDescr1Text() { return joystick("Supports one joystick, first joystick used", "Joystick4AxeDescr1Text"); }
@@ -57,7 +57,7 @@ QString NoKbdlayoutShortText() { return input("No layout", "NoKbdlayoutShortText
 QString KbdDbInternalShortText() { return input("DOSBox internal", "KbdDbInternalShortText"); }
 QString UseCodepText() { return input("Use code page:", "UseCodepText"); }
 QString UseScanCodesText() { return input("Enable symbol keys (\"Use Scancodes\")", "UseScanCodesText"); }
-QString UseScanCodesSubtext() { return input("Should activate localized keyboard layout, if selected.", "UseScanCodesSubtext"); }
+QString UseScanCodesSubtext() { return input("If selected, the localized keyboard layout is used.", "UseScanCodesSubtext"); }
 QString SetKbdToDefaultOKText() { return input("All games has been set to '#KbdLayout'.", "SetKbdToDefaultOKText"); }
 QString LoadkeymapperText() { return input("Load key mapper on start-up", "LoadkeymapperText"); }
 QString LoadKeymapperSubtext() { return input("Use this to bind keyboard pressings to different keys at the start of DOSBox.", "LoadKeymapperSubtext"); }

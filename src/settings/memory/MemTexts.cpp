@@ -16,7 +16,7 @@ QString MemAllocatedText() { return translate("Memory size in MB:", "MemAllocate
 QString MegabyteText() { return translate("MB", "MegabyteText"); }
 QString EnableXMSText() { return translate("Enable XMS", "EnableXMSText"); }
 QString EnableEMSText() { return translate("Enable EMS", "EnableEMSText"); }
-QString MemSubtext() { return translate("Typical for DOS, you've to try whether you've to tick or not to tick the settings below:", "MemSubtext"); }
+QString MemSubtext() { return translate("As usual with DOS, you have to try out whether to tick the settings below or not:", "MemSubtext"); }
 QString MemEmsTrueText() { return translate("True", "MemEmsTrueText"); }
 QString MemEmsFalseText() { return translate("False", "MemEmsFalseText"); }
 QString LoadfixSubText() { return translate("Set Loadfix, if the game expects a fixed amount of memory.", "LoadfixSubText"); }
