@@ -29,12 +29,12 @@ QString EditPasteText() { return translate("Languages", "&Paste", "EditPasteText
 QString EditDeleteText() { return translate("Languages", "&Delete", "EditDeleteText"); }
 QString AppleAboutText() { return translate("Languages", "About Morvalinth", "AppleAboutText"); }
 QString EditMenuText() { return translate("Languages", "&Edit", "EditMenuText"); }
-QString EditChooseAllText() { return translate("Languages", "Select &all", "EditChooseAllText"); }
+QString EditChooseAllText() { return translate("Languages", "&Select all", "EditChooseAllText"); }
 QString BrowseText() { return translate("Languages", "Browse…", "BrowseText"); }
 QString EditPreferencesText() { return translate("Languages", "Preferences…", "EditPreferencesText"); }
 QString HelpMenuText() { return translate("Languages", "&Help", "HelpMenuText"); }
-QString HelpSbLicenseText() { return translate("Languages", "Sound Card Driver License", "HelpSbLicenseText"); }
-QString HelpSbReadmeText() { return translate("Languages", "Sound Card Driver Readme", "HelpSbReadmeText"); }
+QString HelpSbLicenseText() { return translate("Languages", "Sound card driver license", "HelpSbLicenseText"); }
+QString HelpSbReadmeText() { return translate("Languages", "Sound card driver readme", "HelpSbReadmeText"); }
 QString HelpSVGAPatchText() { return translate("Languages", "SVGA patch readme", "HelpSVGAPatchText"); }
 QString HelpCountMenu() { return translate("Languages", "Count serial ports…", "HelpCountMenu"); }
 QString GameMenuTitle() { return translate("Languages", "Games", "GameMenuTitle"); }
@@ -117,7 +117,7 @@ QString RunTheGameDefaultText() { return translate("MorvalinthTexts", "Run this 
 QString RunTheGameNameText() { return translate("MorvalinthTexts", "Run '#GameTitle'", "RunTheGameNameText"); }
 QString DelEntryText() { return translate("MorvalinthTexts", "Remove #GameTitle…", "DelEntryText"); }
 QString TabPnlGameinfoText() { return translate("MorvalinthTexts", "Game info…", "TabPnlGameinfoText"); }
-QString TabPnlGameInfo2Text() { return translate("MorvalinthTexts", "Game Info (", "TabPnlGameInfo2Text"); }
+QString TabPnlGameInfo2Text() { return translate("MorvalinthTexts", "Game info (", "TabPnlGameInfo2Text"); }
 QString TabPnlGameInfo3Text() { return translate("MorvalinthTexts", ")…", "TabPnlGameInfo3Text"); }
 #ifdef Q_OS_MACOS
 QString OpenDbInFinderText() { return translate("MorvalinthTexts", "Show #CurrentDosbName in Finder", "OpenDbInFinderText"); }
@@ -153,7 +153,7 @@ QString LeftBarAppSupportText() { return translate("MorvalinthTexts", "Applicati
 #else
 QString LeftBarAppSupportText() { return translate("MorvalinthTexts", "Data folder", "LeftBarAppSupportText"); }
 #endif
-QString LeftBarDragDropAreaText() { return translate("MorvalinthTexts", "Drag & Drop Area", "LeftBarDragDropAreaText"); }
+QString LeftBarDragDropAreaText() { return translate("MorvalinthTexts", "Drag & drop area", "LeftBarDragDropAreaText"); }
 #ifdef Q_OS_MACOS
 QString CopyFilesMainWndwText() { return translate("ToolboxModul", "Copy Morvalinth-internal Toolbox to Application Support folder…", "CopyFilesMainWndwText"); }
 #else

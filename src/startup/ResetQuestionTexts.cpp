@@ -298,7 +298,7 @@ QString ResetSizeParamsSubtext() { return translate("FixesModul", "The parameter
 QString ResetFreesizeParamsText() { return translate("FixesModul", "Do you want to reset the freesize parameter values?", "ResetFreesizeParamsText"); }
 QString ResetSettingsEjectTitle() { return translate("FixesModul", "Do you want to eject this drive?", "ResetSettingsEjectTitle"); }
 QString ResetSettingsEjectText() { return translate("FixesModul", "If you confirm this question, this drive will be removed from the setting.", "ResetSettingsEjectText"); }
-QString ResetSettingsFldrRemoveText() { return translate("FixesModul", "Do you want to remove this folder from the settings?", "ResetSettingsFldrRemoveText"); }
+QString ResetSettingsFldrRemoveText() { return translate("FixesModul", "Remove this folder from the settings?", "ResetSettingsFldrRemoveText"); }
 QString ResetSettingsFldrRemoveSubtext() { return translate("FixesModul", "The folder and its files stay where they are.", "ResetSettingsFldrRemoveSubtext"); }
 QString ResetSettingsDOSbTitle() { return translate("FixesModul", "Remove DOSBox from this entry?", "ResetSettingsDOSbTitle"); }
 QString ResetSettingsDOSbText() { return translate("FixesModul", "Do you want to remove DOSBox from this entry? Remember that the application DOSBox will be recognized automatically when Morvalinth starts again.", "ResetSettingsDOSbText"); }

@@ -170,7 +170,7 @@ const ItemRow kItems[] = {
     {"EditCopy", "&Copy", "Ctrl+C"},
     {"EditPaste", "&Paste", "Ctrl+V"},
     {"EditClear", "&Delete", ""},
-    {"EditSelectAll", "Select &all", "Ctrl+A"},
+    {"EditSelectAll", "&Select all", "Ctrl+A"},
     {"EditSetDefMenuitem", "Set values to default", "Ctrl+Alt+B"},
     {"EditAutoeMenu", "Edit Autoexec.bat…", "Ctrl+E"},
     {"PreferencesMenu", "Preferences…", ""},
@@ -182,7 +182,7 @@ const ItemRow kItems[] = {
 #else
     {"GameslistMenu3", "Data folder", ""},
 #endif
-    {"GameslistMenu4", "Drag && Drop Area", ""},
+    {"GameslistMenu4", "Drag && drop area", ""},
     {"FileResetWndwSizeMenuitem", "Reset window size…", ""},
     {"GenreListedMenuitem0", "All genres", "Ctrl+Alt+A"},
     {"GenreListedMenuitem2", "Application", "Ctrl+1"},

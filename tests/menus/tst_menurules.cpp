@@ -79,7 +79,7 @@ private Q_SLOTS:
 
         row("a user's game selected", [](AppState &, MenuSnapshot &) {},
             {{"RunMenu", 1, 1, "Run this game now"},
-             {"GameInfoMenu", 1, 1, "Game Info (Tom && Jerry)…"},
+             {"GameInfoMenu", 1, 1, "Game info (Tom && Jerry)…"},
              {"AddGamesMenu1", 1, 1, "Remove Tom && Jerry…"},
              {"EditAutoeMenu", 1, -1, {}},
              {"DosbMountMenu0", 1, -1, {}},

@@ -220,7 +220,7 @@ private Q_SLOTS:
                                   "the setting."
                                << QString() << true;
         QTest::newRow("folder") << ResetQuestion::RemoveFolder << ResetQuestionInputs {}
-                                << "Do you want to remove this folder from the settings?"
+                                << "Remove this folder from the settings?"
                                 << "The folder and its files stay where they are." << QString()
                                 << true;
         QTest::newRow("emulator")

@@ -71,6 +71,11 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
         m_notes[i]->setObjectName(QStringLiteral("ScalerLabel") + QString::number(i));
         m_notes[i]->setWordWrap(true);
     }
+    // The note on the scalers offered goes with the lists; its room stays, so that the window
+    // keeps its shape from page to page.
+    QSizePolicy notePolicy = m_notes[0]->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    m_notes[0]->setSizePolicy(notePolicy);
     m_force->setObjectName(QStringLiteral("CheckBox1"));
     m_reset->setObjectName(QStringLiteral("SetToDefaultBtn"));
     m_reset->setAutoDefault(false);
