@@ -649,7 +649,7 @@ void ImageMakerWizard::browse()
 void ImageMakerWizard::warnVadiBlank()
 {
     if (m_emulator.build == core::BuildTag::Vadi && m_request.folder.contains(u' '))
-        core::showMessage(ImgMakeVadiWarnTitleText(), ImgMakeVadiWarnDescrText());
+        core::showWarning(ImgMakeVadiWarnTitleText(), ImgMakeVadiWarnDescrText());
 }
 
 void ImageMakerWizard::accept()

@@ -121,7 +121,7 @@ QString ListMntMenuText() { return translate("List mount commands", "ListMntMenu
 QString ListConfMenuText() { return translate("View configuration file", "ListConfMenuText"); }
 QString TestMntMenuText() { return translate("Test mount commands", "TestMntMenuText"); }
 QString AddPauseAfterMountText() { return translate("Wait for user's keystroke after executing mount commands", "AddPauseAfterMountText"); }
-QString WarnBootDriveMsg1() { return translate("Please do not mount a Boot Drive in DOSBox!", "WarnBootDriveMsg1"); }
+QString WarnBootDriveMsg1() { return translate("Please do not mount a boot drive in DOSBox!", "WarnBootDriveMsg1"); }
 QString WarnBootDriveMsg2() { return translate("Action will be cancelled now…", "WarnBootDriveMsg2"); }
 QString DrivesHddDErrTitleText() { return translate("A CD drive D: already has been set.", "DrivesHddDErrTitleText"); }
 QString DrivesHddDErrDescrText() { return translate("To set a Hard Disk drive D: instead of, please remove the CD drive first.", "DrivesHddDErrDescrText"); }

@@ -105,7 +105,7 @@ void CyclesDialog::askMaximum(bool raise)
         if (const std::optional<CyclesChoice> changed = maximumChanged(m_working, raise))
             setValue(*changed);
         else
-            core::showMessage(PrefsCpuValueWarnText());
+            core::showWarning(PrefsCpuValueWarnText());
     });
     question->open();
 }
