@@ -24,6 +24,15 @@ void showMessage(const QString &text, const QString &detail)
     qWarning().noquote() << text << detail;
 }
 
+void showWarning(const QString &text, const QString &detail)
+{
+    if (g_sink) {
+        g_sink->warn(text, detail);
+        return;
+    }
+    qWarning().noquote() << text << detail;
+}
+
 int askUser(const QString &text, const QString &detail, const QStringList &buttons,
             int defaultIndex, int cancelIndex)
 {

@@ -18,12 +18,17 @@ public:
     virtual int ask(const QString &text, const QString &detail, const QStringList &buttons,
                     int defaultIndex, int cancelIndex)
         = 0;
+    // A message that warns of a danger or of something that will not work; a sink without a way
+    // of its own shows it as a message.
+    virtual void warn(const QString &text, const QString &detail) { show(text, detail); }
 };
 
 // Installs `sink` (not owned; nullptr restores the logging fallback). Returns the previous sink.
 MessageSink *installMessageSink(MessageSink *sink);
 
 void showMessage(const QString &text, const QString &detail = {});
+// A message that warns: shown with the warning sign instead of the sign of a plain message.
+void showWarning(const QString &text, const QString &detail = {});
 int askUser(const QString &text, const QString &detail, const QStringList &buttons,
             int defaultIndex = 0, int cancelIndex = -1);
 

@@ -20,21 +20,21 @@ QString EditPasteText() { return QCoreApplication::translate("Languages", "&Past
 QString EditDeleteText() { return QCoreApplication::translate("Languages", "&Delete", "EditDeleteText"); }
 QString AppleAboutText() { return QCoreApplication::translate("Languages", "About Morvalinth", "AppleAboutText"); }
 QString EditMenuText() { return QCoreApplication::translate("Languages", "&Edit", "EditMenuText"); }
-QString EditChooseAllText() { return QCoreApplication::translate("Languages", "&Choose All", "EditChooseAllText"); }
+QString EditChooseAllText() { return QCoreApplication::translate("Languages", "&Select all", "EditChooseAllText"); }
 QString BrowseText() { return QCoreApplication::translate("Languages", "Browse…", "BrowseText"); }
 QString EditPreferencesText() { return QCoreApplication::translate("Languages", "Preferences…", "EditPreferencesText"); }
 QString HelpMenuText() { return QCoreApplication::translate("Languages", "&Help", "HelpMenuText"); }
-QString HelpSbLicenseText() { return QCoreApplication::translate("Languages", "Sound Card Driver License", "HelpSbLicenseText"); }
-QString HelpSbReadmeText() { return QCoreApplication::translate("Languages", "Sound Card Driver Readme", "HelpSbReadmeText"); }
-QString HelpSVGAPatchText() { return QCoreApplication::translate("Languages", "SVGA Patch Readme", "HelpSVGAPatchText"); }
-QString HelpCountMenu() { return QCoreApplication::translate("Languages", "Count Serial Ports…", "HelpCountMenu"); }
+QString HelpSbLicenseText() { return QCoreApplication::translate("Languages", "Sound card driver license", "HelpSbLicenseText"); }
+QString HelpSbReadmeText() { return QCoreApplication::translate("Languages", "Sound card driver readme", "HelpSbReadmeText"); }
+QString HelpSVGAPatchText() { return QCoreApplication::translate("Languages", "SVGA patch readme", "HelpSVGAPatchText"); }
+QString HelpCountMenu() { return QCoreApplication::translate("Languages", "Count serial ports…", "HelpCountMenu"); }
 QString GameMenuTitle() { return QCoreApplication::translate("Languages", "Games", "GameMenuTitle"); }
-QString RunGameText() { return QCoreApplication::translate("Languages", "Run non-listed Game…", "RunGameText"); }
+QString RunGameText() { return QCoreApplication::translate("Languages", "Run non-listed game…", "RunGameText"); }
 QString AboutDosbText() { return QCoreApplication::translate("Languages", "About DOSBox", "AboutDosbText"); }
 QString FileActivateMainWndwText() { return QCoreApplication::translate("Languages", "Maximize Morvalinth", "FileActivateMainWndwText"); }
 QString FileMinimizeMainWndwText() { return QCoreApplication::translate("Languages", "Minimize Morvalinth", "FileMinimizeMainWndwText"); }
 QString EmptyText() { return QCoreApplication::translate("Languages", "Empty", "EmptyText"); }
-QString FileRecentUsedGameText() { return QCoreApplication::translate("Languages", "Run recent used game", "FileRecentUsedGameText"); }
+QString FileRecentUsedGameText() { return QCoreApplication::translate("Languages", "Run recently used game", "FileRecentUsedGameText"); }
 QString WndwMenuText() { return QCoreApplication::translate("Languages", "&Window", "WndwMenuText"); }
 QString WndwMenuShortText() { return QCoreApplication::translate("Languages", "Wndw", "WndwMenuShortText"); }
 QString EditMenuShortText() { return QCoreApplication::translate("Languages", "&Edit", "EditMenuShortText"); }
@@ -42,14 +42,14 @@ QString DOSbMenuitemText() { return QCoreApplication::translate("Languages", "DO
 QString DOSbMenuitemShortText() { return QCoreApplication::translate("Languages", "DOSB.", "DOSbMenuitemShortText"); }
 QString NoDOSbMenuText() { return QCoreApplication::translate("Languages", "No DOSB. window", "NoDOSbMenuText"); }
 QString FileRestoreShortText() { return QCoreApplication::translate("Languages", "Restore", "FileRestoreShortText"); }
-QString FileGmsListCopySaveText() { return QCoreApplication::translate("Languages", "Save Games List copy…", "FileGmsListCopySaveText"); }
-QString FileGmsListCopyRestoreText() { return QCoreApplication::translate("Languages", "Restore Games List…", "FileGmsListCopyRestoreText"); }
+QString FileGmsListCopySaveText() { return QCoreApplication::translate("Languages", "Save games list copy…", "FileGmsListCopySaveText"); }
+QString FileGmsListCopyRestoreText() { return QCoreApplication::translate("Languages", "Restore games list…", "FileGmsListCopyRestoreText"); }
 QString FileResetWndwSizeText() { return QCoreApplication::translate("Languages", "Reset window size…", "FileResetWndwSizeText"); }
 QString ResetWndwSizeTitleText() { return QCoreApplication::translate("Languages", "Do you want to reset the main window size?", "ResetWndwSizeTitleText"); }
-QString ResetWndwSizeDescrText() { return QCoreApplication::translate("Languages", "The window size will be re-set to 860 x 480 pixels, which is the initial window size of the application.", "ResetWndwSizeDescrText"); }
-QString ResetWndwSizeLargerText() { return QCoreApplication::translate("Languages", "The window size will be re-set to #Width x #Height pixels, the smallest size that shows the lists at their text size.", "ResetWndwSizeLargerText"); }
+QString ResetWndwSizeDescrText() { return QCoreApplication::translate("Languages", "The window size will be reset to 860 x 480 pixels, which is the initial window size of the application.", "ResetWndwSizeDescrText"); }
+QString ResetWndwSizeLargerText() { return QCoreApplication::translate("Languages", "The window size will be reset to #Width x #Height pixels, the smallest size that shows the lists at their text size.", "ResetWndwSizeLargerText"); }
 QString GamesSetIcoFileText() { return QCoreApplication::translate("Languages", "Icon file to be displayed…", "GamesSetIcoFileText"); }
-QString WndwResetText() { return QCoreApplication::translate("Languages", "Reset Settings", "WndwResetText"); }
+QString WndwResetText() { return QCoreApplication::translate("Languages", "Reset settings", "WndwResetText"); }
 } // namespace core
 
 namespace core {
@@ -67,7 +67,7 @@ QString NewerGameslist2Text() { return QCoreApplication::translate("MorvalinthTe
 QString RemoveRequestTitle() { return QCoreApplication::translate("MorvalinthTexts", "Please confirm to remove '#GameTitle'", "RemoveRequestTitle"); }
 QString RemoveRequestText() { return QCoreApplication::translate("MorvalinthTexts", "Do you want to remove the entry '#GameTitle'?", "RemoveRequestText"); }
 QString AttemtToDelText() { return QCoreApplication::translate("MorvalinthTexts", "An error occured while trying to remove this entry.", "AttemtToDelText"); }
-QString NoExeFileTitle() { return QCoreApplication::translate("MorvalinthTexts", "This file seems not to be a DOS executive file.", "NoExeFileTitle"); }
+QString NoExeFileTitle() { return QCoreApplication::translate("MorvalinthTexts", "This file seems not to be a DOS executable file.", "NoExeFileTitle"); }
 QString NotaExeFileText() { return QCoreApplication::translate("MorvalinthTexts", "The file name must either end with '*.bat', '*.com' or '*.exe' to be executed within DOSBox.", "NotaExeFileText"); }
 QString NotaDosNameText() { return QCoreApplication::translate("MorvalinthTexts", "DOS cannot reach this file: its name holds letters DOS does not know. Please rename the file with plain letters and digits.", "NotaDosNameText"); }
 QString NoPCappFoundText() { return QCoreApplication::translate("MorvalinthTexts", "In this folder can't be found an PC executable file.", "NoPCappFoundText"); }
@@ -104,11 +104,11 @@ QString VadiConfFldrTitleText() { return QCoreApplication::translate("Morvalinth
 QString VadiConfFldrDescrText() { return QCoreApplication::translate("MorvalinthTexts", "The Vadi configurations folder usually contains the file 'dosbox-SVN-Vadi.conf' only. Other files are backup copies made by Morvalinth.", "VadiConfFldrDescrText"); }
 QString SetValuesToDefaultText() { return QCoreApplication::translate("MorvalinthTexts", "Set values to default", "SetValuesToDefaultText"); }
 QString RunDosboxText() { return QCoreApplication::translate("MorvalinthTexts", "Run plain DOSBox", "RunDosboxText"); }
-QString RunTheGameDefaultText() { return QCoreApplication::translate("MorvalinthTexts", "Run this Game now", "RunTheGameDefaultText"); }
+QString RunTheGameDefaultText() { return QCoreApplication::translate("MorvalinthTexts", "Run this game now", "RunTheGameDefaultText"); }
 QString RunTheGameNameText() { return QCoreApplication::translate("MorvalinthTexts", "Run '#GameTitle'", "RunTheGameNameText"); }
 QString DelEntryText() { return QCoreApplication::translate("MorvalinthTexts", "Remove #GameTitle…", "DelEntryText"); }
-QString TabPnlGameinfoText() { return QCoreApplication::translate("MorvalinthTexts", "Game Info…", "TabPnlGameinfoText"); }
-QString TabPnlGameInfo2Text() { return QCoreApplication::translate("MorvalinthTexts", "Game Info (", "TabPnlGameInfo2Text"); }
+QString TabPnlGameinfoText() { return QCoreApplication::translate("MorvalinthTexts", "Game info…", "TabPnlGameinfoText"); }
+QString TabPnlGameInfo2Text() { return QCoreApplication::translate("MorvalinthTexts", "Game info (", "TabPnlGameInfo2Text"); }
 QString TabPnlGameInfo3Text() { return QCoreApplication::translate("MorvalinthTexts", ")…", "TabPnlGameInfo3Text"); }
 #ifdef Q_OS_MACOS
 QString OpenDbInFinderText() { return QCoreApplication::translate("MorvalinthTexts", "Show #CurrentDosbName in Finder", "OpenDbInFinderText"); }
@@ -117,7 +117,7 @@ QString OpenDbInFinderText() { return QCoreApplication::translate("MorvalinthTex
 #endif
 // The Toolbox's information program is DB-INFO.BAT: the item names the file it runs.
 QString DbinfMenuText() { return QCoreApplication::translate("MorvalinthTexts", "Run DB-INFO.BAT", "DbinfMenuText"); }
-QString MvHelpMenuText() { return QCoreApplication::translate("MorvalinthTexts", "Morvalinth Help", "MvHelpMenuText"); }
+QString MvHelpMenuText() { return QCoreApplication::translate("MorvalinthTexts", "Morvalinth help", "MvHelpMenuText"); }
 QString FileSpecifyDrvCText() { return QCoreApplication::translate("MorvalinthTexts", "Specify base 'drive C:' path…", "FileSpecifyDrvCText"); }
 #ifdef Q_OS_MACOS
 QString VadiConfFldrMenuText() { return QCoreApplication::translate("MorvalinthTexts", "Open Vadi configuration folder in Finder", "VadiConfFldrMenuText"); }
@@ -144,7 +144,7 @@ QString LeftBarAppSupportText() { return QCoreApplication::translate("Morvalinth
 #else
 QString LeftBarAppSupportText() { return QCoreApplication::translate("MorvalinthTexts", "Data folder", "LeftBarAppSupportText"); }
 #endif
-QString LeftBarDragDropAreaText() { return QCoreApplication::translate("MorvalinthTexts", "Drag & Drop Area", "LeftBarDragDropAreaText"); }
+QString LeftBarDragDropAreaText() { return QCoreApplication::translate("MorvalinthTexts", "Drag & drop area", "LeftBarDragDropAreaText"); }
 #ifdef Q_OS_MACOS
 QString CopyFilesMainWndwText() { return QCoreApplication::translate("ToolboxModul", "Copy Morvalinth-internal Toolbox to Application Support folder…", "CopyFilesMainWndwText"); }
 #else
@@ -173,14 +173,14 @@ QString FileTypeLangText() { return QCoreApplication::translate("FileTypeTexts",
 QString FileTypePCAppText() { return QCoreApplication::translate("FileTypeTexts", "PC Application", "FileTypePCAppText"); }
 QString FileTypeMvGameslistText() { return QCoreApplication::translate("FileTypeTexts", "Morvalinth User's Games list", "FileTypeMvGameslistText"); }
 QString FiletypeHddText() { return QCoreApplication::translate("FileTypeTexts", "DOSBox Hard Disk Drive image", "FiletypeHddText"); }
-QString FileTypeCdText() { return QCoreApplication::translate("FileTypeTexts", "DOSBox CD ROM image", "FileTypeCdText"); }
+QString FileTypeCdText() { return QCoreApplication::translate("FileTypeTexts", "DOSBox CD-ROM image", "FileTypeCdText"); }
 QString FileTypeFloppyText() { return QCoreApplication::translate("FileTypeTexts", "DOSBox Floppy image", "FileTypeFloppyText"); }
 QString FileTypeMapperfileText() { return QCoreApplication::translate("FileTypeTexts", "DOSBox Key Mapper File", "FileTypeMapperfileText"); }
 QString FileTypeMvToolbGameslistText() { return QCoreApplication::translate("FileTypeTexts", "Morvalinth's included Games settings", "FileTypeMvToolbGameslistText"); }
 QString FileTypeMvToolbAppslistText() { return QCoreApplication::translate("FileTypeTexts", "Morvalinth Toolbox settings", "FileTypeMvToolbAppslistText"); }
 QString FileTypeDosbSettingsText() { return QCoreApplication::translate("FileTypeTexts", "Morvalinth DOSBox settings", "FileTypeDosbSettingsText"); }
-QString FileTypeMvGameslistText_x86() { return QCoreApplication::translate("FileTypeTexts", "Morvalinth (User's Games list)", "FileTypeMvGameslistText_x86"); }
-QString FileTypeMvGameslistText_x64() { return QCoreApplication::translate("FileTypeTexts", "Morvalinth (User's Games list)", "FileTypeMvGameslistText_x64"); }
+QString FileTypeMvGameslistText_x86() { return QCoreApplication::translate("FileTypeTexts", "Morvalinth User's Games list", "FileTypeMvGameslistText_x86"); }
+QString FileTypeMvGameslistText_x64() { return QCoreApplication::translate("FileTypeTexts", "Morvalinth User's Games list", "FileTypeMvGameslistText_x64"); }
 } // namespace core
 // clang-format on
 

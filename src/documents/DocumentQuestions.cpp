@@ -195,7 +195,7 @@ void openFolder(const QFileInfo &item, bool dropped, const std::function<void()>
 {
     QString folder = item.absoluteFilePath();
     if (isSystemLocation(folder)) {
-        core::showMessage(bootDriveWarning());
+        core::showWarning(bootDriveWarning());
         done();
         return;
     }
@@ -216,7 +216,7 @@ void openFolder(const QFileInfo &item, bool dropped, const std::function<void()>
             return;
         }
         if (isSystemLocation(folder)) {
-            core::showMessage(bootDriveWarning());
+            core::showWarning(bootDriveWarning());
             done();
             return;
         }

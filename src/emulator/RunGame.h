@@ -38,7 +38,7 @@ EmulatorRun *runGame(const RunRequest &request, const GameSlot &copy);
 // empty place and, when all six are taken, the oldest entry (place 0) is dropped.
 void rememberGame(std::array<qint64, 6> &remember, qint64 slot, core::LeftBarList currentList);
 
-// "Test Mount Commands": the selected game's drive commands are run as a test, its program is not
+// "Test mount commands": the selected game's drive commands are run as a test, its program is not
 // started.
 EmulatorRun *testMountCommands();
 // "Run 'Tolbrek'": the Toolbox information program instead of the selected game.

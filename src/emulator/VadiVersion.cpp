@@ -61,7 +61,7 @@ void checkVadi(const QString &path)
     core::advanceStartupProgress(core::StartupStep::ForkVersion);
     const EmulatorExamination found = readVadi(platform::fullEmulatorPath(path));
     if (found.has(ExaminationNotice::OlderVadi))
-        core::showMessage(emulator::VadiWarnMsgTitle(), emulator::VadiWarnMsgText());
+        core::showWarning(emulator::VadiWarnMsgTitle(), emulator::VadiWarnMsgText());
 
     const bool exists = found.source == EmulatorExamination::Source::Read;
     if (!exists) {

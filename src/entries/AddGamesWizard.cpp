@@ -418,8 +418,8 @@ QWizardPage *AddGamesWizard::makePage(int index)
 void AddGamesWizard::retranslate()
 {
     setWindowTitle(AddGameTitle());
-    setButtonText(QWizard::BackButton, QStringLiteral("<-"));
-    setButtonText(QWizard::NextButton, QStringLiteral("->"));
+    setButtonText(QWizard::BackButton, QStringLiteral("< &Back"));
+    setButtonText(QWizard::NextButton, QStringLiteral("&Next >"));
     setButtonText(QWizard::FinishButton, QStringLiteral("OK"));
     setButtonText(QWizard::CancelButton, core::CancelText());
     for (QLabel *heading : m_heading)
@@ -430,7 +430,8 @@ void AddGamesWizard::retranslate()
     m_sourceRadio[3]->setText(AddGmsComesOnHddimageText());
     m_label0->setText(AddGmsComesOnDescrText());
     m_label1[0]->setText(AddGmsFldrorimageDescrText0());
-    m_label1[1]->setText(AddGmsFldrorimageSubtext());
+    // The floppy page tells what holds for several floppy disks; the CD-ROM note is the CD page's.
+    m_label1[1]->setText(mounting::DriveA_MultifloppyText());
     m_floppyRadio[0]->setText(mounting::DriveAselFolderText());
     m_floppyRadio[1]->setText(DriveAselimgText());
     m_label2[0]->setText(AddGmsPnl2TitleText());

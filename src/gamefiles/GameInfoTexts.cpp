@@ -24,7 +24,7 @@ QString IcoWndwIconText() { return QCoreApplication::translate("GameInfoModul", 
 QString IcoWndwFNameText() { return QCoreApplication::translate("GameInfoModul", "File name", "IcoWndwFNameText"); }
 QString GameParamSubText1() { return QCoreApplication::translate("GameFilesModul", "If a game offers start parameters, they're given at the game start in the command line.", "GameParamSubText1"); }
 QString GameParamSubText4() { return QCoreApplication::translate("GameFilesModul", "Morvalinth allows up to 6 parameters, and the checkbox located left from a parameter enables you to handle it.", "GameParamSubText4"); }
-QString SelectDosExeFileText() { return QCoreApplication::translate("GameFilesModul", "Select a DOS executive file to run the game with:", "SelectDosExeFileText"); }
+QString SelectDosExeFileText() { return QCoreApplication::translate("GameFilesModul", "Select a DOS executable file to run the game with:", "SelectDosExeFileText"); }
 QString AddFileidDizShortText() { return QCoreApplication::translate("AddGameTexts", "Read from file 'FILE_ID.DIZ'", "AddFileidDizShortText"); }
 QString CaptFldrText() { return QCoreApplication::translate("PreferencesModul", "Save Captures of game '#GameTitle' to:", "CaptFldrText"); }
 QString CapturesSubtext() { return QCoreApplication::translate("PreferencesModul", "Select a folder where the movies and pictures created by the DOSBox application will be saved.", "CapturesSubtext"); }
@@ -83,9 +83,9 @@ QString AppSprtDescrText1() { return core::withDataFolder(QCoreApplication::tran
 #ifdef Q_OS_MACOS
 QString AppSprtDescrText2() { return QCoreApplication::translate("GameFilesModul", "If you delete a game from the games list, its 'Application Support' folder should also be deleted automatically, except there are some extra files (captures) stored in it. If the later is the case, the folder will get an extension mark called '#ProfileDeactivatedText' instead of being deleted.", "AppSprtDescrText2"); }
 #else
-QString AppSprtDescrText2() { return QCoreApplication::translate("GameFilesModul", "If you delete a game from the games list, its folder in 'Configurations' should also be deleted automatically, except there are some extra files (captures) stored in it. If the latter is the case, the folder will get an extension mark called '#ProfileDeactivatedText' instead of being deleted.", "AppSprtDescrText2"); }
+QString AppSprtDescrText2() { return QCoreApplication::translate("GameFilesModul", "If you delete a game from the games list, its folder in 'Configurations' should also be deleted automatically, unless some extra files (captures) are stored in it. If the latter is the case, the folder will get an extension mark called '#ProfileDeactivatedText' instead of being deleted.", "AppSprtDescrText2"); }
 #endif
-QString AppSprtDescrText3() { return QCoreApplication::translate("GameFilesModul", "It is safe to delete the 'Configuration' folder subfolders, because Morvalinth simply re-creates them, if necessary.", "AppSprtDescrText3"); }
+QString AppSprtDescrText3() { return QCoreApplication::translate("GameFilesModul", "It is safe to delete the subfolders of the 'Configurations' folder, because Morvalinth simply re-creates them if necessary.", "AppSprtDescrText3"); }
 // clang-format on
 
 QString genreName(qint64 genre)

@@ -463,6 +463,8 @@ void ImageMakerWizard::buildDestinationPage()
 void ImageMakerWizard::retranslate()
 {
     setWindowTitle(QStringLiteral("IMGMAKE GUI"));
+    setButtonText(QWizard::BackButton, QStringLiteral("< &Back"));
+    setButtonText(QWizard::NextButton, QStringLiteral("&Next >"));
     setButtonText(QWizard::FinishButton, QStringLiteral("OK"));
     setButtonText(QWizard::CancelButton, core::CancelText());
     const QString mb = settings::MegabyteText();
@@ -647,7 +649,7 @@ void ImageMakerWizard::browse()
 void ImageMakerWizard::warnVadiBlank()
 {
     if (m_emulator.build == core::BuildTag::Vadi && m_request.folder.contains(u' '))
-        core::showMessage(ImgMakeVadiWarnTitleText(), ImgMakeVadiWarnDescrText());
+        core::showWarning(ImgMakeVadiWarnTitleText(), ImgMakeVadiWarnDescrText());
 }
 
 void ImageMakerWizard::accept()

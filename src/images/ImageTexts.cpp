@@ -6,11 +6,11 @@ namespace images {
 
 // One line per text keeps the table readable.
 // clang-format off
-QString ImgMakeTitleText() { return QCoreApplication::translate("MountModul", "The command 'IMGMAKE' creates floppy or harddisk images.", "ImgMakeTitleText"); }
+QString ImgMakeTitleText() { return QCoreApplication::translate("MountModul", "The command 'IMGMAKE' creates floppy or hard disk images.", "ImgMakeTitleText"); }
 QString ImgMakeCreateBatfileText() { return QCoreApplication::translate("MountModul", "Create a .bat file with the IMGMOUNT command required to mount this image", "ImgMakeCreateBatfileText"); }
-QString ImgMakeTypeTitleText() { return QCoreApplication::translate("MountModul", "Do you want to create a Floppy or a harddisk image?", "ImgMakeTypeTitleText"); }
-QString ImgMakeTypeSubtext() { return QCoreApplication::translate("MountModul", "Floppy disks can get sizes up to 2880 kB, harddisk images can be created up to 2 GB.", "ImgMakeTypeSubtext"); }
-QString ImgMakeFloppyTitleText() { return QCoreApplication::translate("MountModul", "About to create a Floppy disk image...", "ImgMakeFloppyTitleText"); }
+QString ImgMakeTypeTitleText() { return QCoreApplication::translate("MountModul", "Do you want to create a floppy or a hard disk image?", "ImgMakeTypeTitleText"); }
+QString ImgMakeTypeSubtext() { return QCoreApplication::translate("MountModul", "Floppy disks can get sizes up to 2880 kB, hard disk images can be created up to 2 GB.", "ImgMakeTypeSubtext"); }
+QString ImgMakeFloppyTitleText() { return QCoreApplication::translate("MountModul", "About to create a floppy disk image…", "ImgMakeFloppyTitleText"); }
 QString ImgMakeSelectSizeText() { return QCoreApplication::translate("MountModul", "Select a size:", "ImgMakeSelectSizeText"); }
 QString ImgMakeNoFsText() { return QCoreApplication::translate("MountModul", "Don't write a file system onto the disk image", "ImgMakeNoFsText"); }
 #ifdef Q_OS_MACOS
@@ -20,12 +20,12 @@ QString ImgMakeNoFsSubtext() { return QCoreApplication::translate("MountModul", 
 #endif
 QString ImgMakeNowText() { return QCoreApplication::translate("MountModul", "Click 'OK' to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).", "ImgMakeNowText"); }
 QString ImgMakeNowSelfText() { return QCoreApplication::translate("MountModul", "Click 'OK' to create the disk image.", "ImgMakeNowSelfText"); }
-QString ImgMakeHddTitleText() { return QCoreApplication::translate("MountModul", "About to create a harddisk image...", "ImgMakeHddTitleText"); }
-QString ImgMakeHddPreconfiguredText() { return QCoreApplication::translate("MountModul", "Create a pre-configured harddisk image", "ImgMakeHddPreconfiguredText"); }
-QString ImgMakeHddCustomMadeText() { return QCoreApplication::translate("MountModul", "Create a custom-made harddisk image", "ImgMakeHddCustomMadeText"); }
+QString ImgMakeHddTitleText() { return QCoreApplication::translate("MountModul", "About to create a hard disk image…", "ImgMakeHddTitleText"); }
+QString ImgMakeHddPreconfiguredText() { return QCoreApplication::translate("MountModul", "Create a pre-configured hard disk image", "ImgMakeHddPreconfiguredText"); }
+QString ImgMakeHddCustomMadeText() { return QCoreApplication::translate("MountModul", "Create a custom-made hard disk image", "ImgMakeHddCustomMadeText"); }
 QString ImgMakeHddPreconfigCstmSubText() { return QCoreApplication::translate("MountModul", "To create a disk image with a given size, select '#ImgMakeHddPreconfiguredText', but to create a disk image with a custom size, select '#ImgMakeHddCustomMadeText'.", "ImgMakeHddPreconfigCstmSubText"); }
 QString ImgMakeBeSureText() { return QCoreApplication::translate("MountModul", "Be sure, your host hard disk, where you want to create the disk image, offers enough free space to save the file.", "ImgMakeBeSureText"); }
-QString ImgMakeCustommadePreText() { return QCoreApplication::translate("MountModul", "A simple way to create a harddisk image with custom size is to enter a size in megabytes. If you know what you do, you could also enter the size by using a drive geometry, by a number of cylinders, heads and sectors.", "ImgMakeCustommadePreText"); }
+QString ImgMakeCustommadePreText() { return QCoreApplication::translate("MountModul", "A simple way to create a hard disk image with custom size is to enter a size in megabytes. If you know what you do, you could also enter the size by using a drive geometry, by a number of cylinders, heads and sectors.", "ImgMakeCustommadePreText"); }
 QString ImgMakeCustomSizeTextShort() { return QCoreApplication::translate("MountModul", "Enter size in megabytes", "ImgMakeCustomSizeTextShort"); }
 QString ImgMakeCustomCylinderText() { return QCoreApplication::translate("MountModul", "Enter size geometry in Cylinder, Heads and Sectors", "ImgMakeCustomCylinderText"); }
 QString ImgMakeCustomSizeTextLong() { return QCoreApplication::translate("MountModul", "Enter the size of the disk image:", "ImgMakeCustomSizeTextLong"); }
@@ -33,12 +33,12 @@ QString MntCylinderText() { return QCoreApplication::translate("MountModul", "Cy
 QString MntHeadsText() { return QCoreApplication::translate("MountModul", "Heads", "MntHeadsText"); }
 QString MntSectorsText() { return QCoreApplication::translate("MountModul", "Sectors", "MntSectorsText"); }
 QString ImgMakeShowHelpText() { return QCoreApplication::translate("MountModul", "Don't create an image yet. Show the help screen only", "ImgMakeShowHelpText"); }
-QString ImgMakeShowHelpSubtext() { return QCoreApplication::translate("MountModul", "Check this option if you don't want to create a disk image yet. Click 'OK' to run IMGMAKE showing its help screen now.", "ImgMakeShowHelpSubtext"); }
+QString ImgMakeShowHelpSubtext() { return QCoreApplication::translate("MountModul", "Check this option if you don't want to create a disk image yet: 'OK' then runs IMGMAKE showing its help screen.", "ImgMakeShowHelpSubtext"); }
 QString ImgMakeWhereToTitleText() { return QCoreApplication::translate("MountModul", "Finally, where to save the file?", "ImgMakeWhereToTitleText"); }
 QString ImgMakeWhereToSubtext() { return QCoreApplication::translate("MountModul", "Select the location of the file to be created and enter its file name below.", "ImgMakeWhereToSubtext"); }
 QString ImgMakeWhereToNameText() { return QCoreApplication::translate("MountModul", "Enter the name for the file to be created:", "ImgMakeWhereToNameText"); }
 QString ImgMakeAlreadyExistsTitleText() { return QCoreApplication::translate("MountModul", "The file '#Path' already exists.", "ImgMakeAlreadyExistsTitleText"); }
-QString ImgMakeAlreadyExistsText() { return QCoreApplication::translate("MountModul", "IMGMAKE will not overwrite a file which already exists. Click 'OK' to delete the file prior to create a new one now or 'Cancel' to enter a different name for the new file.", "ImgMakeAlreadyExistsText"); }
+QString ImgMakeAlreadyExistsText() { return QCoreApplication::translate("MountModul", "IMGMAKE will not overwrite a file which already exists. Click 'OK' to delete the file before creating a new one, or 'Cancel' to enter a different name for the new file.", "ImgMakeAlreadyExistsText"); }
 QString ImgMakeVadiWarnTitleText() { return QCoreApplication::translate("MountModul", "Sorry, the Vadi build doesn't like space characters within the path!", "ImgMakeVadiWarnTitleText"); }
 QString ImgMakeVadiWarnDescrText() { return QCoreApplication::translate("MountModul", "Please select a different path which doesn't contain the space character (' ').", "ImgMakeVadiWarnDescrText"); }
 

@@ -1,6 +1,6 @@
 #include "mainwindow/GamesListModel.h"
 
-#include <QBrush>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -137,10 +137,16 @@ QVariant GamesListModel::data(const QModelIndex &index, int role) const
         const QString missing = mounting::toolboxEntryProblem(slot);
         return missing.isEmpty() ? QVariant() : QVariant(missing);
     }
-    case Qt::ForegroundRole:
+    case Qt::FontRole: {
+        // Such an entry is marked in italics, not in the grey of a row that cannot be chosen: it
+        // can be chosen and set up, its tool tip says what it still lacks.
         if (mounting::toolboxEntryProblem(slot).isEmpty())
             return {};
-        return QBrush(QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
+        // Only the slant is set: the view's own family and size stay.
+        QFont font;
+        font.setItalic(true);
+        return font;
+    }
     default:
         return {};
     }

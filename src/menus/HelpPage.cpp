@@ -16,7 +16,7 @@ chose for it.</p>
 the files of the program's data folder and the area where you drop programs, folders and disk
 images. The View menu switches between them; the Genre menu shows the games of one genre.</p>
 <h2>Running a game</h2>
-<p>Double-click a game, or choose File &gt; Run this Game now. The File menu's recent games list
+<p>Double-click a game, or choose File &gt; Run this game now. The File menu's recent games list
 starts the games you ran last. DOSBox &gt; Run plain DOSBox starts the emulator without a game.</p>
 <h2>Settings of a game</h2>
 <p>The toolbar above the right side shows the settings of the selected game: drives, display, CPU,
@@ -24,7 +24,7 @@ keyboard, input devices, sound, mixer, MIDI, memory and network. Each change is 
 Edit &gt; Set values to default puts the settings of the page shown back to their defaults.</p>
 <h2>Drives</h2>
 <p>A game's folder is mounted as drive C:. Floppy and CD-ROM drives take folders or disk images.
-DOSBox &gt; Test Mount Commands starts DOSBox with the game's drives only, so you can check them.</p>
+DOSBox &gt; Test mount commands starts DOSBox with the game's drives only, so you can check them.</p>
 <h2>Preferences</h2>
 <p>Edit &gt; Preferences chooses the emulator and the program's own settings.</p>
 </body></html>

@@ -171,7 +171,7 @@ const std::vector<MenuItemEntry> &menuItems()
         {1, K::Separator, MenuItem::UntitledSeparator, kNo, nullptr, ""},
         {1, K::Item, MenuItem::EditSetDefMenuitem, kNo, core::SetValuesToDefaultText, "Ctrl+Alt+B"},
         {1, K::Item, MenuItem::EditAutoeMenu, kNo, settings::EditAutoeText, "Ctrl+E"},
-        {1, K::Item, MenuItem::PreferencesMenu, kNo, core::EditPreferencesText, "Ctrl+,", R::Preferences},
+        {1, K::Item, MenuItem::PreferencesMenu, kNo, core::EditPreferencesText, "", R::Preferences},
         // View
         {2, K::Item, MenuItem::GameslistMenu, 0, core::LeftBarGmsIncludedText, "Ctrl+T"},
         {2, K::Item, MenuItem::GameslistMenu, 1, core::LeftBarUsersGmsText, "Ctrl+G"},
@@ -306,6 +306,9 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
         QList<QKeySequence> keys;
         if (entry.shortcut && *entry.shortcut)
             keys << QKeySequence(QString::fromLatin1(entry.shortcut), QKeySequence::PortableText);
+        // Preferences takes the keys the platform gives them, and none where it has none.
+        if (entry.role == ItemRole::Preferences)
+            keys << QKeySequence::keyBindings(QKeySequence::Preferences);
         // Help also answers F1, the key Linux users press for it.
         if (id == MenuItemId {MenuItem::MvHelpMenuitem, 0}
             && !keys.contains(QKeySequence(Qt::Key_F1)))

@@ -267,7 +267,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         s.enable(MenuItem::AddGamesMenu, 1, false);
     }
 
-    // The entry's own items and the emulator's tools. Count CD and Test Mount Commands need an
+    // The entry's own items and the emulator's tools. Count CD and Test mount commands need an
     // emulator that takes our commands; List and View need a game of a games list.
     const bool variantTakesCommands = tools && !boxerOld;
     const bool tolbrekUsable = variantTakesCommands && !isTolbrekEntry(app, slot);

@@ -13,7 +13,7 @@ QString CopyFilesMainMenuText() { return QCoreApplication::translate("ToolboxMod
 #else
 QString CopyFilesMainMenuText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to the data folder…", "CopyFilesMainMenuText"); }
 #endif
-QString GameParameterSetText() { return QCoreApplication::translate("GameFilesModul", "&Edit Game Parameters…", "GameParameterSetText"); }
+QString GameParameterSetText() { return QCoreApplication::translate("GameFilesModul", "&Edit game parameters…", "GameParameterSetText"); }
 QString ReadmeViewStr() { return QCoreApplication::translate("GameFilesModul", "Open #File", "ReadmeViewStr"); }
 #ifdef Q_OS_MACOS
 QString ReadmeWithTextEditStr() { return QCoreApplication::translate("GameFilesModul", "Open #File with TextEdit", "ReadmeWithTextEditStr"); }
@@ -40,7 +40,7 @@ QString OpenFldrinFinderText() { return QCoreApplication::translate("GameFilesMo
 #else
 QString OpenFldrinFinderText() { return QCoreApplication::translate("GameFilesModul", "Open this folder in the file manager", "OpenFldrinFinderText"); }
 #endif
-QString GraphicSettingsMenuText() { return QCoreApplication::translate("GraphicsModul", "Graphic settings", "GraphicSettingsMenuText"); }
+QString GraphicSettingsMenuText() { return QCoreApplication::translate("GraphicsModul", "Graphics settings", "GraphicSettingsMenuText"); }
 QString SetscalertypeText() { return QCoreApplication::translate("Displaytexts", "Set scaler type…", "SetscalertypeText"); }
 QString Frameskip_TbText() { return QCoreApplication::translate("GraphicsModul", "Amount of frames to skip…", "Frameskip_TbText"); }
 QString GraphicRenderTitleText() { return QCoreApplication::translate("Displaytexts", "Render options", "GraphicRenderTitleText"); }
@@ -50,8 +50,8 @@ QString MachineCgaDbxOptionsText() { return QCoreApplication::translate("Graphic
 QString SetGlideOptionsText() { return QCoreApplication::translate("GlideModul", "Set glide options…", "SetGlideOptionsText"); }
 QString RunDosbHelpMenuText() { return QCoreApplication::translate("RunDOSbWndwModule", "Run DOSBox Help…", "RunDosbHelpMenuText"); }
 QString ImgMakeGuiMenuText() { return QCoreApplication::translate("MountModul", "Run #CurrentDosbName IMGMAKE GUI…", "ImgMakeGuiMenuText"); }
-QString ShortCutWndwShowText() { return QCoreApplication::translate("KbdShortcutTexts", "Show DOSBox Keyboard Shortcuts", "ShortCutWndwShowText"); }
-QString ShortCutWndwHideText() { return QCoreApplication::translate("KbdShortcutTexts", "Hide DOSBox Keyboard Shortcuts", "ShortCutWndwHideText"); }
+QString ShortCutWndwShowText() { return QCoreApplication::translate("KbdShortcutTexts", "Show DOSBox keyboard shortcuts", "ShortCutWndwShowText"); }
+QString ShortCutWndwHideText() { return QCoreApplication::translate("KbdShortcutTexts", "Hide DOSBox keyboard shortcuts", "ShortCutWndwHideText"); }
 QString ToolbAboutText() { return QCoreApplication::translate("ToolboxModul", "About Toolbox included", "ToolbAboutText"); }
 QString RemoveKeymapperText() { return QCoreApplication::translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
 QString AboutVersionText() { return QCoreApplication::translate("AboutWindow", "Version ", "AboutVersionText"); }

@@ -60,8 +60,8 @@ QString SetSizeTitleText() { return QCoreApplication::translate("Drivestexts", "
 QString SetSizeSubtext1() { return QCoreApplication::translate("Drivestexts", "Sets the size of the drive, where drivesize is of the form \"bps,spc,tcl,fcl\":", "SetSizeSubtext1"); }
 QString SetsizeSubtext2() { return QCoreApplication::translate("Drivestexts", "bps: bytes per sector, by default 512 for regular drives and 2048 for CD-ROM drives", "SetsizeSubtext2"); }
 QString SetsizeSubtext3() { return QCoreApplication::translate("Drivestexts", "spc: sectors per cluster, usually between 1 and 127", "SetsizeSubtext3"); }
-QString SetsizeSubtext4() { return QCoreApplication::translate("Drivestexts", "tcl: total clusters, between 1 and 65534", "SetsizeSubtext4"); }
-QString SetsizeSubtext5() { return QCoreApplication::translate("Drivestexts", "fcl: total free clusters, between 1 and tcl", "SetsizeSubtext5"); }
+QString SetsizeSubtext4() { return QCoreApplication::translate("Drivestexts", "tcl: total clusters, between 1 and 65535", "SetsizeSubtext4"); }
+QString SetsizeSubtext5() { return QCoreApplication::translate("Drivestexts", "fcl: total free clusters, between 0 and tcl", "SetsizeSubtext5"); }
 QString ResetSizeText() { return QCoreApplication::translate("Drivestexts", "Reset size parameters", "ResetSizeText"); }
 QString FreeSizeText() { return QCoreApplication::translate("Drivestexts", "Free size on disk:", "FreeSizeText"); }
 QString FreeSizeSubtext() { return QCoreApplication::translate("Drivestexts", "Set the emulated freesize amount.", "FreeSizeSubtext"); }
@@ -90,7 +90,7 @@ QString DriveMntRamdiskDescrCDText3() { return QCoreApplication::translate("Driv
 QString DriveMntRamdiskDescrNotavailableText() { return QCoreApplication::translate("Drivestexts", "At the time Morvalinth has been started, a RAM disk was available. Currently, it seems the RAM disk has been ejected now.", "DriveMntRamdiskDescrNotavailableText"); }
 QString DrvMntRamdiskBtnText() { return QCoreApplication::translate("Drivestexts", "Set RAM disk options…", "DrvMntRamdiskBtnText"); }
 QString MountToolboxText() { return QCoreApplication::translate("Drivestexts", "Mount Morvalinth Toolbox at game start", "MountToolboxText"); }
-QString MountToolbSubtext() { return QCoreApplication::translate("Drivestexts", "This will mount a Toolbox folder to drive #MntToolbAsDrv.", "MountToolbSubtext"); }
+QString MountToolbSubtext() { return QCoreApplication::translate("Drivestexts", "This will mount a Toolbox folder as drive #MntToolbAsDrv in DOSBox.", "MountToolbSubtext"); }
 QString MountToolbGameText() { return QCoreApplication::translate("Drivestexts", "Deactivated, because it will be started from Toolbox.", "MountToolbGameText"); }
 QString SetToolbDriveMenuitemText() { return QCoreApplication::translate("Drivestexts", "Toolbox drive settings…", "SetToolbDriveMenuitemText"); }
 QString CountCDText() { return QCoreApplication::translate("Drivestexts", "Count CD/DVD drives…", "CountCDText"); }
@@ -105,14 +105,14 @@ QString DrivesMenuText() { return QCoreApplication::translate("Drivestexts", "Dr
 QString DrivesMenuTextShort() { return QCoreApplication::translate("Drivestexts", "Driv.", "DrivesMenuTextShort"); }
 QString DrivesMenuFloppyText() { return QCoreApplication::translate("Drivestexts", "Floppy settings", "DrivesMenuFloppyText"); }
 QString DrivesMenuHddText() { return QCoreApplication::translate("Drivestexts", "HDD settings", "DrivesMenuHddText"); }
-QString DrivesMenuCdText() { return QCoreApplication::translate("Drivestexts", "CD ROM settings", "DrivesMenuCdText"); }
-QString GraphicsMenuText() { return QCoreApplication::translate("Drivestexts", "Graphic", "GraphicsMenuText"); }
+QString DrivesMenuCdText() { return QCoreApplication::translate("Drivestexts", "CD-ROM settings", "DrivesMenuCdText"); }
+QString GraphicsMenuText() { return QCoreApplication::translate("Drivestexts", "Graphics", "GraphicsMenuText"); }
 QString GraphicsMenuTextShort() { return QCoreApplication::translate("Drivestexts", "Gr.", "GraphicsMenuTextShort"); }
-QString ListMntMenuText() { return QCoreApplication::translate("Drivestexts", "List Mount Commands", "ListMntMenuText"); }
-QString ListConfMenuText() { return QCoreApplication::translate("Drivestexts", "View Configuration file", "ListConfMenuText"); }
-QString TestMntMenuText() { return QCoreApplication::translate("Drivestexts", "Test Mount Commands", "TestMntMenuText"); }
+QString ListMntMenuText() { return QCoreApplication::translate("Drivestexts", "List mount commands", "ListMntMenuText"); }
+QString ListConfMenuText() { return QCoreApplication::translate("Drivestexts", "View configuration file", "ListConfMenuText"); }
+QString TestMntMenuText() { return QCoreApplication::translate("Drivestexts", "Test mount commands", "TestMntMenuText"); }
 QString AddPauseAfterMountText() { return QCoreApplication::translate("Drivestexts", "Wait for user's keystroke after executing mount commands", "AddPauseAfterMountText"); }
-QString WarnBootDriveMsg1() { return QCoreApplication::translate("Drivestexts", "Please do not mount a Boot Drive in DOSBox!", "WarnBootDriveMsg1"); }
+QString WarnBootDriveMsg1() { return QCoreApplication::translate("Drivestexts", "Please do not mount a boot drive in DOSBox!", "WarnBootDriveMsg1"); }
 QString WarnBootDriveMsg2() { return QCoreApplication::translate("Drivestexts", "Action will be cancelled now…", "WarnBootDriveMsg2"); }
 QString DrivesHddDErrTitleText() { return QCoreApplication::translate("Drivestexts", "A CD drive D: already has been set.", "DrivesHddDErrTitleText"); }
 QString DrivesHddDErrDescrText() { return QCoreApplication::translate("Drivestexts", "To set a Hard Disk drive D: instead of, please remove the CD drive first.", "DrivesHddDErrDescrText"); }

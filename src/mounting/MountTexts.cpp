@@ -28,13 +28,13 @@ QString MntListDirText() { return QCoreApplication::translate("MountModul", "Lis
 QString MntandExecText() { return QCoreApplication::translate("MountModul", "Mount and run DOS app", "MntandExecText"); }
 QString MntImgSubtext1() { return QCoreApplication::translate("MountModul", "In DOSBox, the directory will be mounted only.", "MntImgSubtext1"); }
 QString MntImgSubtext2() { return QCoreApplication::translate("MountModul", "In DOSBox, list the content of the directory.", "MntImgSubtext2"); }
-QString MntImgSubtext3() { return QCoreApplication::translate("MountModul", "If it doesn't mount successful, you may have to use the size parameters which can be enabled below:", "MntImgSubtext3"); }
+QString MntImgSubtext3() { return QCoreApplication::translate("MountModul", "If it doesn't mount successfully, you may have to use the size parameters which can be enabled below:", "MntImgSubtext3"); }
 QString MntImageasText1() { return QCoreApplication::translate("MountModul", "Mount the image as", "MntImageasText1"); }
 QString MntImageasText2() { return QCoreApplication::translate("MountModul", "", "MntImageasText2"); }
 QString DragDropSubText() { return QCoreApplication::translate("MountModul", "This is the Drag && Drop area. Drag a disk image onto this area to get it mounted in DOSBox, or drag a PC DOS executable file onto this area to run it from within DOSBox.", "DragDropSubText"); }
 QString DrvTestImagesText() { return QCoreApplication::translate("MountModul", "Test Images in DOSBox", "DrvTestImagesText"); }
 QString ShowMntDebugLineTitleText() { return QCoreApplication::translate("MountModul", "About to display the mount commands.", "ShowMntDebugLineTitleText"); }
-QString ShowMntDebugLineDescrText() { return QCoreApplication::translate("MountModul", "In the upcoming Mount Display window, do you want to see the code line number, which attempts to let mount the internal Toolbox of Morvalinth?", "ShowMntDebugLineDescrText"); }
+QString ShowMntDebugLineDescrText() { return QCoreApplication::translate("MountModul", "In the upcoming Mount Display window, do you want to see the code line number, which attempts to mount the internal Toolbox of Morvalinth?", "ShowMntDebugLineDescrText"); }
 QString ShowMntDebugCbText() { return QCoreApplication::translate("MountModul", "Let display the code line number", "ShowMntDebugCbText"); }
 QString ShowTooBigMsgText() { return QCoreApplication::translate("MountModul", "Disk image size doesn't match the drive type. If it is smaller than 2880kB, it must be a floppy disk image, otherwise a hard disk image.", "ShowTooBigMsgText"); }
 QString PathToGameFldrNotMounted1Text() { return QCoreApplication::translate("MountModul", "The disk containing this DOS executable file, #GameExeFile seems not to be mounted yet. Be sure to mount the disk or disk image first.", "PathToGameFldrNotMounted1Text"); }

@@ -177,7 +177,7 @@ void EmulatorPathsPage::showOpeningNotices() const
     if (found.has(emulator::ExaminationNotice::BoxerToolbox))
         core::showNote(emulator::boxerToolboxNotice());
     if (found.has(emulator::ExaminationNotice::BoxerOwnSettings)) {
-        core::showMessage(BoxerWarnMsgTitle() + QStringLiteral("\n\n") + BoxerWarnMsg1Text()
+        core::showWarning(BoxerWarnMsgTitle() + QStringLiteral("\n\n") + BoxerWarnMsg1Text()
                           + QLatin1Char('\n') + BoxerWarnMsg2Text());
     }
 }

@@ -36,7 +36,7 @@ QString PrefsMinimizeText() { return QCoreApplication::translate("PreferencesMod
 QString MountToolbToDrive1Text() { return QCoreApplication::translate("PreferencesModul", "If Morvalinth Toolbox shall be mounted, mount as drive ", "MountToolbToDrive1Text"); }
 QString MountToolbToDrive2Text() { return QCoreApplication::translate("PreferencesModul", "", "MountToolbToDrive2Text"); }
 QString PrefsDelay1Text() { return QCoreApplication::translate("PreferencesModul", "Before activating DOSBox, wait", "PrefsDelay1Text"); }
-QString PrefsDelay2Text() { return QCoreApplication::translate("PreferencesModul", "Seconds", "PrefsDelay2Text"); }
+QString PrefsDelay2Text() { return QCoreApplication::translate("PreferencesModul", "seconds", "PrefsDelay2Text"); }
 #ifdef Q_OS_MACOS
 QString PrefsDelaySubtext1() { return QCoreApplication::translate("PreferencesModul", "If both Morvalinth and DOSBox get the Spinning wait cursor, please force quit DOSBox and increase this amount.", "PrefsDelaySubtext1"); }
 #else

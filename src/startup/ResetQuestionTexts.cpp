@@ -15,16 +15,16 @@ namespace {
 // clang-format off
 QString SaveGmsConfirmToDelTitleText() { return QCoreApplication::translate("SaveGmsWndwModule", "Do you want to delete this copy file of the Games List?", "SaveGmsConfirmToDelTitleText"); }
 QString SaveGmsConfirmToDelDescrText() { return QCoreApplication::translate("SaveGmsWndwModule", "The file '#ListboxText' will be deleted now.", "SaveGmsConfirmToDelDescrText"); }
-QString FensterResetTitletext() { return QCoreApplication::translate("Displaytexts", "You're about to re-set the window resolution.", "FensterResetTitletext"); }
-QString FullResetTitletext() { return QCoreApplication::translate("Displaytexts", "You're about to re-set the fullscreen resolution.", "FullResetTitletext"); }
-QString FensterResetDescrText() { return QCoreApplication::translate("Displaytexts", "This will re-set the window resolution to 640 x 480 pixels.", "FensterResetDescrText"); }
-QString FullResetDescrText() { return QCoreApplication::translate("Displaytexts", "This will re-set the fullscreen resolution to 640 x 480 pixels.", "FullResetDescrText"); }
+QString FensterResetTitletext() { return QCoreApplication::translate("Displaytexts", "You're about to reset the window resolution.", "FensterResetTitletext"); }
+QString FullResetTitletext() { return QCoreApplication::translate("Displaytexts", "You're about to reset the fullscreen resolution.", "FullResetTitletext"); }
+QString FensterResetDescrText() { return QCoreApplication::translate("Displaytexts", "This will reset the window resolution to 640 x 480 pixels.", "FensterResetDescrText"); }
+QString FullResetDescrText() { return QCoreApplication::translate("Displaytexts", "This will reset the fullscreen resolution to 640 x 480 pixels.", "FullResetDescrText"); }
 QString ScalertypeText2() { return QCoreApplication::translate("Displaytexts", "scaler type", "ScalertypeText2"); }
 QString FrameskipResetTitleText() { return QCoreApplication::translate("GraphicsModul", "Do you want to reset the frameskip rate of game entry '#GameTitle'?", "FrameskipResetTitleText"); }
 QString FrameskipResetText() { return QCoreApplication::translate("GraphicsModul", "This will set the frameskip rate to a value of 10.", "FrameskipResetText"); }
 QString TandySndText() { return QCoreApplication::translate("Soundtexts", "Tandy Sound Card", "TandySndText"); }
-QString TandyResetAlsoRateText() { return QCoreApplication::translate("Soundtexts", "Re-set sample rate of Tandy as well", "TandyResetAlsoRateText"); }
-QString GusResetAlsoRateText() { return QCoreApplication::translate("Soundtexts", "Re-set sample rate of GUS as well", "GusResetAlsoRateText"); }
+QString TandyResetAlsoRateText() { return QCoreApplication::translate("Soundtexts", "Reset sample rate of Tandy as well", "TandyResetAlsoRateText"); }
+QString GusResetAlsoRateText() { return QCoreApplication::translate("Soundtexts", "Reset sample rate of GUS as well", "GusResetAlsoRateText"); }
 QString SbBaseTbText() { return QCoreApplication::translate("Soundtexts", "Base address", "SbBaseTbText"); }
 QString ResetSamplerateText() { return QCoreApplication::translate("Soundtexts", "Reset sample rate", "ResetSamplerateText"); }
 QString MixerRateText() { return QCoreApplication::translate("Soundtexts", "Mixer sample rate", "MixerRateText"); }
@@ -37,7 +37,7 @@ QString PcSpeakerText() { return QCoreApplication::translate("Soundtexts", "PC s
 QString SndCdAudioText() { return QCoreApplication::translate("Soundtexts", "CD Audio", "SndCdAudioText"); }
 QString ResetLdnessAmntTitleText1() { return QCoreApplication::translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText1"); }
 QString ResetLdnessAmntTitleText11() { return QCoreApplication::translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText11"); }
-QString ResetLdnessAllText() { return QCoreApplication::translate("Soundtexts", "Re-set volume amount of all devices at once", "ResetLdnessAllText"); }
+QString ResetLdnessAllText() { return QCoreApplication::translate("Soundtexts", "Reset volume amount of all devices at once", "ResetLdnessAllText"); }
 QString MouseDeviceText() { return QCoreApplication::translate("InputDevTexts", "Mouse", "MouseDeviceText"); }
 QString RemoveKeymapperText() { return QCoreApplication::translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
 #ifdef Q_OS_MACOS
@@ -235,8 +235,8 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.text = ResetSettingsEjectText();
         break;
     case ResetQuestion::RemoveFolder:
-        w.title = ResetSettingsTitleCommonMoreText();
-        w.text = ResetSettingsFldrRemoveText();
+        w.title = ResetSettingsFldrRemoveText();
+        w.text = ResetSettingsFldrRemoveSubtext();
         break;
     case ResetQuestion::RemoveEmulator:
         w.title = ResetSettingsDOSbTitle();
@@ -289,11 +289,12 @@ QString ResetSettingsTitleOplText() { return QCoreApplication::translate("FixesM
 QString ResetSettingsTitleMemOneText() { return QCoreApplication::translate("FixesModul", "Do you want to reset this memory setting?", "ResetSettingsTitleMemOneText"); }
 QString ResetSettingsTitleCommonMoreText() { return QCoreApplication::translate("FixesModul", "Do you want to reset these settings?", "ResetSettingsTitleCommonMoreText"); }
 QString ResetSizeParamsText() { return QCoreApplication::translate("FixesModul", "Do you want to reset the size parameter values?", "ResetSizeParamsText"); }
-QString ResetSizeParamsSubtext() { return QCoreApplication::translate("FixesModul", "The parameter values will be re-set to their default values.", "ResetSizeParamsSubtext"); }
+QString ResetSizeParamsSubtext() { return QCoreApplication::translate("FixesModul", "The parameter values will be reset to their default values.", "ResetSizeParamsSubtext"); }
 QString ResetFreesizeParamsText() { return QCoreApplication::translate("FixesModul", "Do you want to reset the freesize parameter values?", "ResetFreesizeParamsText"); }
 QString ResetSettingsEjectTitle() { return QCoreApplication::translate("FixesModul", "Do you want to eject this drive?", "ResetSettingsEjectTitle"); }
 QString ResetSettingsEjectText() { return QCoreApplication::translate("FixesModul", "If you confirm this question, this drive will be removed from the setting.", "ResetSettingsEjectText"); }
-QString ResetSettingsFldrRemoveText() { return QCoreApplication::translate("FixesModul", "Do you want to remove this folder from the settings?", "ResetSettingsFldrRemoveText"); }
+QString ResetSettingsFldrRemoveText() { return QCoreApplication::translate("FixesModul", "Remove this folder from the settings?", "ResetSettingsFldrRemoveText"); }
+QString ResetSettingsFldrRemoveSubtext() { return QCoreApplication::translate("SaveGmsWndwModule", "The folder and its files stay where they are.", "ResetSettingsFldrRemoveSubtext"); }
 QString ResetSettingsDOSbTitle() { return QCoreApplication::translate("FixesModul", "Remove DOSBox from this entry?", "ResetSettingsDOSbTitle"); }
 QString ResetSettingsDOSbText() { return QCoreApplication::translate("FixesModul", "Do you want to remove DOSBox from this entry? Remember that the application DOSBox will be recognized automatically when Morvalinth starts again.", "ResetSettingsDOSbText"); }
 QString resetQuestionText(ResetQuestion question, const ResetQuestionInputs &inputs)

@@ -120,6 +120,7 @@ QString ResetFreesizeParamsText();
 QString ResetSettingsEjectTitle();
 QString ResetSettingsEjectText();
 QString ResetSettingsFldrRemoveText();
+QString ResetSettingsFldrRemoveSubtext();
 QString ResetSettingsDOSbTitle();
 QString ResetSettingsDOSbText();
 } // namespace startup

@@ -36,6 +36,8 @@ ToolboxDriveDialog::ToolboxDriveDialog(bool mounted, const QString &driveLetter,
     m_note->setContentsMargins(21, 0, 0, 0);
     m_note->setWordWrap(true);
     m_caption->setWordWrap(true);
+    // The caption's first line stands beside the box, however many lines it wraps to.
+    m_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_caption->installEventFilter(this);
     m_box->setEnabled(copyPresent);
     m_caption->setEnabled(copyPresent);

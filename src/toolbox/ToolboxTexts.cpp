@@ -85,7 +85,7 @@ QString ToolbGmsTurbocarText4() { return QCoreApplication::translate("ToolboxMod
 QString ToolbGmsTurbocarText5() { return QCoreApplication::translate("ToolboxModul", "You may crash into other cars as often as you like, but", "ToolbGmsTurbocarText5"); }
 QString ToolbGmsTurbocarText6() { return QCoreApplication::translate("ToolboxModul", "then you must speed up again from a standing start,", "ToolbGmsTurbocarText6"); }
 QString ToolbGmsTurbocarText7() { return QCoreApplication::translate("ToolboxModul", "wasting valuable time. The game gives you a time limit,", "ToolbGmsTurbocarText7"); }
-QString ToolbGmsTurbocarText8() { return QCoreApplication::translate("ToolboxModul", "... but earning points increases it.", "ToolbGmsTurbocarText8"); }
+QString ToolbGmsTurbocarText8() { return QCoreApplication::translate("ToolboxModul", "… but earning points increases it.", "ToolbGmsTurbocarText8"); }
 QString ToolbGmsMjWinText1() { return QCoreApplication::translate("ToolboxModul", "Mah Jongg for Windows is the Windows 3.1 version of \"Mah Jongg -V-G-A-\".", "ToolbGmsMjWinText1"); }
 QString ToolbGmsMjWinText2() { return QCoreApplication::translate("ToolboxModul", "This is a high-tech simulation of the ancient Chinese game of Mah Jongg.", "ToolbGmsMjWinText2"); }
 QString ToolbGmsMjWinText3() { return QCoreApplication::translate("ToolboxModul", "Some historians trace Mah Jongg back more than 25 centuries!", "ToolbGmsMjWinText3"); }

@@ -34,11 +34,11 @@ private:
 } // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text,
-                                            const QString &detail)
+                                            const QString &detail, bool warning)
 {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setObjectName(QStringLiteral("MessageBox"));
-    box->setIcon(QMessageBox::Information);
+    box->setIcon(warning ? QMessageBox::Warning : QMessageBox::Information);
     box->setText(text);
     box->setInformativeText(detail);
     box->setStandardButtons(QMessageBox::Ok);
@@ -73,6 +73,14 @@ void MessageDialog::show(const QString &text, const QString &detail)
 {
     const std::unique_ptr<QMessageBox> box
         = makeMessageBox(QApplication::activeWindow(), text, detail);
+    PointerWhileShown pointer;
+    box->exec();
+}
+
+void MessageDialog::warn(const QString &text, const QString &detail)
+{
+    const std::unique_ptr<QMessageBox> box
+        = makeMessageBox(QApplication::activeWindow(), text, detail, true);
     PointerWhileShown pointer;
     box->exec();
 }

@@ -9,9 +9,10 @@ class QWidget;
 
 namespace ui {
 
-// The message box of a message: `text` in bold type, `detail` below it, and OK.
+// The message box of a message: `text` in bold type, `detail` below it, and OK; a warning has the
+// warning sign where a plain message has the information sign.
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text,
-                                            const QString &detail);
+                                            const QString &detail, bool warning = false);
 // The box of a question: one button for each of `buttons`, in their order, `defaultIndex` the
 // default and `cancelIndex` the one Escape presses.
 std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &text,
@@ -23,6 +24,7 @@ class MessageDialog : public core::MessageSink
 {
 public:
     void show(const QString &text, const QString &detail) override;
+    void warn(const QString &text, const QString &detail) override;
     int ask(const QString &text, const QString &detail, const QStringList &buttons,
             int defaultIndex, int cancelIndex) override;
 };

@@ -6,8 +6,8 @@ namespace windows {
 
 // One line per text keeps the table readable.
 // clang-format off
-QString RunGameSubtextStr() { return QCoreApplication::translate("GameFilesModul", "Select the game executive file (*.bat, *.com, *.exe):", "RunGameSubtextStr"); }
-QString RunGameParamsText() { return QCoreApplication::translate("GameFilesModul", "Add parameters to the game executive file:", "RunGameParamsText"); }
+QString RunGameSubtextStr() { return QCoreApplication::translate("GameFilesModul", "Select the game executable file (*.bat, *.com, *.exe):", "RunGameSubtextStr"); }
+QString RunGameParamsText() { return QCoreApplication::translate("GameFilesModul", "Add parameters to the game executable file:", "RunGameParamsText"); }
 QString GameParamSubtext2() { return QCoreApplication::translate("GameFilesModul", "Please read the game documentation to learn about its start parameters.", "GameParamSubtext2"); }
 QString GameParamSubtext3() { return QCoreApplication::translate("GameFilesModul", "A parameter begins either with a slash symbol ('/') or a minus sign (\"-\"), and multiple ones are separated by the space char.", "GameParamSubtext3"); }
 QString RamDiskLetterText() { return QCoreApplication::translate("Drivestexts", "Please type one letter from A to Z as the drive letter of the RAM disk.", "RamDiskLetterText"); }
@@ -17,8 +17,8 @@ QString ShortCutWndwTitle() { return QCoreApplication::translate("KbdShortcutTex
 QString ShortCutWLeftText() { return QCoreApplication::translate("KbdShortcutTexts", "Shortcut", "ShortCutWLeftText"); }
 QString ShortCutWRightText() { return QCoreApplication::translate("KbdShortcutTexts", "What it does", "ShortCutWRightText"); }
 QString ShortCutRememberFnKeyText() { return QCoreApplication::translate("KbdShortcutTexts", "If 'Fn' key is present on your keyboard, try to press simultaneously.", "ShortCutRememberFnKeyText"); }
-QString ShortCutWndwShowText() { return QCoreApplication::translate("KbdShortcutTexts", "Show DOSBox Keyboard Shortcuts", "ShortCutWndwShowText"); }
-QString ShortCutWndwHideText() { return QCoreApplication::translate("KbdShortcutTexts", "Hide DOSBox Keyboard Shortcuts", "ShortCutWndwHideText"); }
+QString ShortCutWndwShowText() { return QCoreApplication::translate("KbdShortcutTexts", "Show DOSBox keyboard shortcuts", "ShortCutWndwShowText"); }
+QString ShortCutWndwHideText() { return QCoreApplication::translate("KbdShortcutTexts", "Hide DOSBox keyboard shortcuts", "ShortCutWndwHideText"); }
 QString ShortCutLine1Text() { return QCoreApplication::translate("KbdShortcutTexts", "Alt-Enter", "ShortCutLine1Text"); }
 QString ShortcutLine1Descr() { return QCoreApplication::translate("KbdShortcutTexts", "Switch to full screen and back.", "ShortcutLine1Descr"); }
 QString ShortcutLine2Text() { return QCoreApplication::translate("KbdShortcutTexts", "Alt-Pause", "ShortcutLine2Text"); }

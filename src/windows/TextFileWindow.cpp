@@ -7,6 +7,7 @@
 
 #include "core/App.h"
 #include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
@@ -40,13 +41,13 @@ TextFileWindow::TextFileWindow(QWidget *parent)
     ui::keepTextsWhole(this);
     m_text->setTabChangesFocus(true);
     m_textSize = new ui::TextSizeControl(this);
-    // The window closes through its title bar; the button stays out of sight.
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    // Closed by its button, as the other text viewers are, or by the title bar.
+    m_ok = new QPushButton(this);
     m_ok->setObjectName(QStringLiteral("ShowLngBtn"));
-    m_ok->setVisible(false);
+    m_ok->setDefault(true);
     grid->addWidget(m_text, 0, 0, 1, 2);
-    grid->addWidget(m_textSize, 1, 0, Qt::AlignLeft);
-    grid->addWidget(m_ok, 1, 1, Qt::AlignRight);
+    grid->addWidget(m_textSize, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(m_ok, 1, 1, Qt::AlignRight | Qt::AlignBottom);
     grid->setRowStretch(0, 1);
     connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
     connect(m_textSize, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
@@ -101,6 +102,7 @@ bool TextFileWindow::isEmpty() const
 
 void TextFileWindow::retranslate()
 {
+    m_ok->setText(core::FileCloseText());
     if (isEmpty())
         setWindowTitle(ShowlngstdText());
 }

@@ -31,7 +31,7 @@ QString AppSprtDelSubtext() { return QCoreApplication::translate("GameFilesModul
 QString AppSprtLaunchMarkedFileText() { return QCoreApplication::translate("GameFilesModul", "The system tries to open the file now, by using its default application.", "AppSprtLaunchMarkedFileText"); }
 QString AppSprtLaunchMarkedFileSubtext() { return QCoreApplication::translate("GameFilesModul", "If no default application is known, the system will ask you to choose one.", "AppSprtLaunchMarkedFileSubtext"); }
 
-QString SaveGmsWndwTitleSaveText() { return QCoreApplication::translate("SaveGmsWndwModule", "Save a games list copy besides the original games list.", "SaveGmsWndwTitleSaveText"); }
+QString SaveGmsWndwTitleSaveText() { return QCoreApplication::translate("SaveGmsWndwModule", "Save a games list copy beside the original games list.", "SaveGmsWndwTitleSaveText"); }
 QString SaveGmsWndwTitleRestoreText() { return QCoreApplication::translate("SaveGmsWndwModule", "Restore the games list by selecting a previously saved copy below.", "SaveGmsWndwTitleRestoreText"); }
 #ifdef Q_OS_MACOS
 QString SaveGmsWndwDescrRestoreText() { return QCoreApplication::translate("SaveGmsWndwModule", "If something happens to your list of games and you've used Morvalinth's feature to save a copy of it before, mark it in the bottom list and click the '#SaveOrRestore' to restore it. The games list and its copy as well is saved in the user's '/Application Support/%1/Games List' folder.", "SaveGmsWndwDescrRestoreText").arg(QLatin1String(platform::BundleIdentifier)); }

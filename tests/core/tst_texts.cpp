@@ -90,7 +90,7 @@ void TestTexts::translationsAreKeyedByConstantName()
     QCOMPARE(core::EditMenuText(), QStringLiteral("&Bearbeiten"));
     QCOMPARE(core::EditMenuShortText(), QStringLiteral("&Bearb."));
     QCOMPARE(core::FileTypeMvGameslistText_x86(), QStringLiteral("Liste x86"));
-    QCOMPARE(core::FileTypeMvGameslistText_x64(), QStringLiteral("Morvalinth (User's Games list)"));
+    QCOMPARE(core::FileTypeMvGameslistText_x64(), QStringLiteral("Morvalinth User's Games list"));
     QCOMPARE(core::CancelText(), QStringLiteral("Cancel"));
 }
 
@@ -109,9 +109,9 @@ void TestTexts::composedMessages_data()
     QTest::newRow("newer games list")
         << newerGameslistMessage()
         << QStringList {NewerGameslistTitle(), "", NewerGameslist1Text(), NewerGameslist2Text()};
-    QTest::newRow("game info, no title") << gameInfoMenuText("") << QStringList {"Game Info\u2026"};
+    QTest::newRow("game info, no title") << gameInfoMenuText("") << QStringList {"Game info\u2026"};
     QTest::newRow("game info, title")
-        << gameInfoMenuText("Doom") << QStringList {"Game Info (Doom)\u2026"};
+        << gameInfoMenuText("Doom") << QStringList {"Game info (Doom)\u2026"};
     QTest::newRow("tolbrek, empty list")
         << dbinfMenuText("Doom", false) << QStringList {"Run DB-INFO.BAT"};
     QTest::newRow("tolbrek, list with rows")

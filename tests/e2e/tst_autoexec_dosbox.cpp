@@ -384,7 +384,7 @@ void TestAutoexecDosbox::testMountCommandsOfTheMenu_data()
     QTest::newRow("CD-ROM D:") << 3 << "imgmount d \"";
 }
 
-// The DOSBox menu's "Test Mount Commands": every drive of the game is mounted, the game's own
+// The DOSBox menu's "Test mount commands": every drive of the game is mounted, the game's own
 // lines run (here they press Enter from a program on the mounted image), the program is not
 // started, and the run ends after the list of drives. Without the drive the run would wait for a
 // key for ever.

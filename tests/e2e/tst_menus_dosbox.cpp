@@ -1,5 +1,5 @@
 // The menu commands that start the real DOSBox 0.74-3 from the started program: "Run this Game
-// now" runs the selected game, which leaves its marker; "Test Mount Commands" starts DOSBox on the
+// now" runs the selected game, which leaves its marker; "Test mount commands" starts DOSBox on the
 // game's drives only and waits there, and DOSBox takes every line without a complaint.
 
 #include <QAction>

@@ -1090,7 +1090,7 @@ private Q_SLOTS:
         QVERIFY2(!text.contains(QStringLiteral("\npause\n")), qPrintable(text));
     }
 
-    // "Test Mount Commands" runs a configuration that ends the test, and leaves nothing behind for
+    // "Test mount commands" runs a configuration that ends the test, and leaves nothing behind for
     // the game's next run.
     void testMountThenTheGame()
     {

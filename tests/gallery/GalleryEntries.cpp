@@ -727,7 +727,7 @@ std::unique_ptr<QWidget> indicationWindow()
 std::unique_ptr<QWidget> messageBox()
 {
     return ui::makeMessageBox(nullptr, documents::bootDriveWarning(),
-                              QStringLiteral("/home/player/DOS Games/Starlight Courier 4"));
+                              QStringLiteral("/home/player/DOS Games/Starlight Courier 4"), true);
 }
 
 std::unique_ptr<QWidget> questionBox()

@@ -62,10 +62,10 @@ QString plainText(const QString &text)
 }
 
 void add(QList<ShownText> &texts, const QString &where, const QString &text, bool caption = false,
-         bool fileText = false)
+         bool fileText = false, bool entered = false)
 {
     if (!text.trimmed().isEmpty())
-        texts.append({where, text, caption, fileText});
+        texts.append({where, text, caption, fileText, entered});
 }
 
 void addMenu(QList<ShownText> &texts, QMenu *menu, const QString &where, int depth)
@@ -118,6 +118,7 @@ struct Rule
     QString says;
     bool inFileTexts = false; // also in the texts of files, which keep their own spelling
     bool captionsOnly = false;
+    bool programWordsOnly = false; // not in a field or text area, whose text may be anyone's
 };
 
 const QList<Rule> &rules()
@@ -149,6 +150,24 @@ const QList<Rule> &rules()
          QStringLiteral("is written \"key mapper\" everywhere else")},
         {RE(QStringLiteral("\\blicence"), ci),
          QStringLiteral("is written \"license\" everywhere else")},
+        {RE(QStringLiteral("\\bCD ROMs?\\b"), ci),
+         QStringLiteral("is written \"CD-ROM\" everywhere else")},
+        {RE(QStringLiteral("\\bre-set"), ci),
+         QStringLiteral("is written \"reset\" everywhere else")},
+        {RE(QStringLiteral("\\bharddisks?\\b"), ci),
+         QStringLiteral("is written \"hard disk\" everywhere else")},
+        {RE(QStringLiteral("\\bgraphic mode"), ci),
+         QStringLiteral("is written \"graphics mode\" everywhere else")},
+        {RE(QStringLiteral("\\bPC-speaker\\b"), ci),
+         QStringLiteral("is written \"PC speaker\" everywhere else")},
+        {RE(QStringLiteral("\\bDirectserial\\b")),
+         QStringLiteral("is written \"DirectSerial\" everywhere else")},
+        {RE(QStringLiteral("\\bUart\\b")), QStringLiteral("is written \"UART\" everywhere else")},
+        // A file's or the user's own text may end in three dots; the program's words use the one
+        // character.
+        {RE(QStringLiteral("\\.\\.\\.")),
+         QStringLiteral("writes three dots where the program writes \"\u2026\""), false, false,
+         true},
         {RE(QStringLiteral("[\\x{201E}\\x{201A}]")),
          QStringLiteral("has German quotation marks in an English text")},
         {RE(QStringLiteral("\\S {2,}\\S")), QStringLiteral("has two blanks between words")},
@@ -226,12 +245,12 @@ QList<ShownText> shownTexts(QWidget *window)
         } else if (auto *field = qobject_cast<QLineEdit *>(widget)) {
             // The field of a drop-down box shows its current item, already read.
             if (!qobject_cast<QComboBox *>(field->parentWidget()))
-                add(texts, where, field->text());
+                add(texts, where, field->text(), false, false, true);
             add(texts, where + QStringLiteral(" (placeholder)"), field->placeholderText());
         } else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget)) {
-            add(texts, where, plain->toPlainText(), false, plain->isReadOnly());
+            add(texts, where, plain->toPlainText(), false, plain->isReadOnly(), true);
         } else if (auto *rich = qobject_cast<QTextEdit *>(widget)) {
-            add(texts, where, rich->toPlainText());
+            add(texts, where, rich->toPlainText(), false, false, true);
         }
     }
     return texts;
@@ -242,7 +261,8 @@ QStringList wordProblems(const QList<ShownText> &texts)
     QStringList problems;
     for (const ShownText &shown : texts) {
         for (const Rule &rule : rules()) {
-            if ((shown.fileText && !rule.inFileTexts) || (rule.captionsOnly && !shown.caption))
+            if ((shown.fileText && !rule.inFileTexts) || (rule.captionsOnly && !shown.caption)
+                || (rule.programWordsOnly && shown.entered))
                 continue;
             const QRegularExpressionMatch match = rule.pattern.match(shown.text);
             if (!match.hasMatch())

@@ -23,6 +23,8 @@ struct ShownText
     // The text of a file or of the emulator, shown as it is (a readme, the mount commands): it
     // keeps its own blanks.
     bool fileText = false;
+    // The text of a field or text area, which the user or a file may have written.
+    bool entered = false;
 };
 
 // Every text a user reads in a shown window: labels, buttons, window and group titles, tab and

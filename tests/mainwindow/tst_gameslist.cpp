@@ -143,7 +143,7 @@ private slots:
         model.setList(IncludedGamesList);
         const QModelIndex a = model.index(model.rowOfSlot(6), GamesListModel::TitleColumn);
         QVERIFY(a.data(Qt::ToolTipRole).toString().contains(copy + QStringLiteral("/A/A.EXE")));
-        QVERIFY(a.data(Qt::ForegroundRole).isValid());
+        QVERIFY(a.data(Qt::FontRole).value<QFont>().italic());
         // Found in any letter case, as DOS finds it.
         QFile program(copy + QStringLiteral("/A/a.exe"));
         QVERIFY(program.open(QIODevice::WriteOnly));
@@ -152,13 +152,13 @@ private slots:
         emit AppEvents::instance().toolboxChanged();
         QCOMPARE(changed.count(), 1);
         QVERIFY(!a.data(Qt::ToolTipRole).isValid());
-        QVERIFY(!a.data(Qt::ForegroundRole).isValid());
-        // Without a copy every entry says so; a user's game is never greyed.
+        QVERIFY(!a.data(Qt::FontRole).isValid());
+        // Without a copy every entry says so; a user's game is never marked.
         App.PathToToolbox[1].clear();
         QVERIFY(a.data(Qt::ToolTipRole).toString().contains(QLatin1String("A/A.EXE")));
         model.setList(UsersGamesList);
         QVERIFY(!model.index(model.rowOfSlot(14), GamesListModel::TitleColumn)
-                     .data(Qt::ForegroundRole)
+                     .data(Qt::FontRole)
                      .isValid());
     }
 

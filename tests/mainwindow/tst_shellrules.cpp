@@ -679,7 +679,7 @@ void TestShellRules::runMenuItem_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
 
-    const QString runNow = QStringLiteral("Run this Game now");
+    const QString runNow = QStringLiteral("Run this game now");
     QTest::newRow("user's game") << kUsers << qint64(16) << "Run 'Keen'" << true;
     QTest::newRow("untitled user's game") << kUsers << qint64(15) << runNow << false;
     QTest::newRow("user's list, standard profile") << kUsers << qint64(0) << runNow << false;

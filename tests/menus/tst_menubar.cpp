@@ -150,13 +150,13 @@ struct ItemRow
 // Every item as the bar builds it: English text and shortcut (Ctrl for the Command key, Alt for
 // Option).
 const ItemRow kItems[] = {
-    {"AnotherGameMenu", "Run non-listed Game…", "Ctrl+O"},
+    {"AnotherGameMenu", "Run non-listed game…", "Ctrl+O"},
     {"RecentMenuitem0", "Empty", ""},
     {"RecentMenuitem5", "Ohne Titel", ""},
-    {"RunMenu", "Run this Game now", "Ctrl+R"},
+    {"RunMenu", "Run this game now", "Ctrl+R"},
     {"OpenDbInFndrMenuitem", "Show #CurrentDosbName in the file manager", ""},
-    {"FileRestoreGmsListMenuitem0", "Save Games List copy…", "Ctrl+S"},
-    {"FileRestoreGmsListMenuitem1", "Restore Games List…", "Ctrl+Alt+O"},
+    {"FileRestoreGmsListMenuitem0", "Save games list copy…", "Ctrl+S"},
+    {"FileRestoreGmsListMenuitem1", "Restore games list…", "Ctrl+Alt+O"},
     {"FileSpecDrvCMenuitem", "Specify base 'drive C:' path…", ""},
     {"SetCapturesMenuitem", "Set captures folder…", ""},
 #ifdef Q_OS_MACOS
@@ -170,10 +170,10 @@ const ItemRow kItems[] = {
     {"EditCopy", "&Copy", "Ctrl+C"},
     {"EditPaste", "&Paste", "Ctrl+V"},
     {"EditClear", "&Delete", ""},
-    {"EditSelectAll", "&Choose All", "Ctrl+A"},
+    {"EditSelectAll", "&Select all", "Ctrl+A"},
     {"EditSetDefMenuitem", "Set values to default", "Ctrl+Alt+B"},
-    {"EditAutoeMenu", "Edit Autoexec.bat...", "Ctrl+E"},
-    {"PreferencesMenu", "Preferences…", "Ctrl+,"},
+    {"EditAutoeMenu", "Edit Autoexec.bat…", "Ctrl+E"},
+    {"PreferencesMenu", "Preferences…", ""},
     {"GameslistMenu0", "Games included", "Ctrl+T"},
     {"GameslistMenu1", "User's games", "Ctrl+G"},
     {"GameslistMenu2", "Morvalinth Toolbox", ""},
@@ -182,7 +182,7 @@ const ItemRow kItems[] = {
 #else
     {"GameslistMenu3", "Data folder", ""},
 #endif
-    {"GameslistMenu4", "Drag && Drop Area", ""},
+    {"GameslistMenu4", "Drag && drop area", ""},
     {"FileResetWndwSizeMenuitem", "Reset window size…", ""},
     {"GenreListedMenuitem0", "All genres", "Ctrl+Alt+A"},
     {"GenreListedMenuitem2", "Application", "Ctrl+1"},
@@ -193,20 +193,20 @@ const ItemRow kItems[] = {
     {"GenreListedMenuitem14", "Strategy (board)", "Ctrl+Shift+Alt+0"},
     {"GenreListedMenuitem15", "Strategy (real-time)", "Ctrl+Alt+0"},
     {"GenreListedMenuitem16", "Tool Application", ""},
-    {"GameInfoMenu", "Game Info…", "Ctrl+I"},
+    {"GameInfoMenu", "Game info…", "Ctrl+I"},
     {"GameIcoMenuitem", "Icon file to be displayed…", ""},
-    {"GamesParametersMenu", "&Edit Game Parameters…", "Ctrl+Alt+E"},
+    {"GamesParametersMenu", "&Edit game parameters…", "Ctrl+Alt+E"},
     {"GmsReadmeMenu0", "Open #File", ""},
     {"GmsReadmeMenu1", "Open #File with the text editor", ""},
     {"AddGamesMenu0", "Add game entry…", "Ctrl++"},
     {"AddGamesMenu1", "Remove #GameTitle…", "Ctrl+-"},
     {"DrivesSubMenuitem0", "Floppy settings", ""},
     {"DrivesSubMenuitem1", "HDD settings", ""},
-    {"DrivesSubMenuitem2", "CD ROM settings", ""},
+    {"DrivesSubMenuitem2", "CD-ROM settings", ""},
     {"DrivesSubMenuitem4", "Toolbox drive settings…", ""},
     {"FldrDiskSizeMenu0", "Set -size parameters…", ""},
     {"FldrDiskSizeMenu1", "Set -freesize parameter…", ""},
-    {"GraphicsMenuitem0", "Graphic settings", ""},
+    {"GraphicsMenuitem0", "Graphics settings", ""},
     {"GraphicsMenuitem1", "Set scaler type…", ""},
     {"GraphicsMenuitem2", "Amount of frames to skip…", ""},
     {"GraphicsMenuitem3", "Render options", ""},
@@ -215,22 +215,22 @@ const ItemRow kItems[] = {
     {"FileRunDosboxMenu", "Run plain DOSBox", "Ctrl+B"},
     {"RunDosbHelpMenu", "Run DOSBox Help…", ""},
     {"DosbMountMenu0", "Count CD/DVD drives…", "Ctrl+Alt+C"},
-    {"DosbMountMenu1", "List Mount Commands", "Ctrl+L"},
-    {"DosbMountMenu2", "View Configuration file", "Ctrl+Alt+V"},
-    {"DosbMountMenu3", "Test Mount Commands", "Ctrl+Alt+T"},
+    {"DosbMountMenu1", "List mount commands", "Ctrl+L"},
+    {"DosbMountMenu2", "View configuration file", "Ctrl+Alt+V"},
+    {"DosbMountMenu3", "Test mount commands", "Ctrl+Alt+T"},
     {"DosbMountMenu4", "Run DB-INFO.BAT", "Ctrl+D"},
     {"DosbImgMakeGuiMenuitem", "Run #CurrentDosbName IMGMAKE GUI…", ""},
     {"WndwMainMenuitem0", "mv main wndw", ""},
-    {"WndwMainMenuitem2", "Show DOSBox Keyboard Shortcuts", ""},
+    {"WndwMainMenuitem2", "Show DOSBox keyboard shortcuts", ""},
     {"WndwMenuitem0", "No DOSB. window", ""},
     {"WndwMenuitem1", "Preferences…", ""},
-    {"WndwMenuitem2", "Reset Settings", ""},
-    {"MvHelpMenuitem0", "Morvalinth Help", platform::kHelpShortcut},
+    {"WndwMenuitem2", "Reset settings", ""},
+    {"MvHelpMenuitem0", "Morvalinth help", platform::kHelpShortcut},
     {"MvToolbMenuitem0", "About Toolbox included", ""},
-    {"HelpSVGAPtchMenu", "SVGA Patch Readme", ""},
+    {"HelpSVGAPtchMenu", "SVGA patch readme", ""},
     {"AboutMenuitem0", "About Morvalinth", ""},
     {"AboutMenuitem1", "About DOSBox", ""},
-    {"CountMenu", "Count Serial Ports…", ""},
+    {"CountMenu", "Count serial ports…", ""},
     {"FileQuit", "Quit", "Ctrl+Q"},
 };
 
@@ -292,7 +292,12 @@ private Q_SLOTS:
         QVERIFY(action);
         QCOMPARE(action->objectName(), key);
         QCOMPARE(action->text(), text);
-        QCOMPARE(action->shortcut(), QKeySequence(shortcut, QKeySequence::PortableText));
+        // Preferences answers the keys the platform gives them: none where it has none (most
+        // Linux desktops), Ctrl+Shift+, on KDE, Command-comma on macOS.
+        if (key == QLatin1String("PreferencesMenu"))
+            QCOMPARE(action->shortcuts(), QKeySequence::keyBindings(QKeySequence::Preferences));
+        else
+            QCOMPARE(action->shortcut(), QKeySequence(shortcut, QKeySequence::PortableText));
     }
 
     void menusInOrder()
@@ -300,8 +305,8 @@ private Q_SLOTS:
         menus::MenuActions actions(nullptr);
         menus::MainMenuBar bar(&actions);
         bar.fitTitles(1600);
-        const QStringList titles = {"&File",  "&Edit",   "&View",  "Genre",   "Games",
-                                    "Drives", "Graphic", "DOSBox", "&Window", "&Help"};
+        const QStringList titles = {"&File",  "&Edit",    "&View",  "Genre",   "Games",
+                                    "Drives", "Graphics", "DOSBox", "&Window", "&Help"};
         QCOMPARE(bar.topMenus().size(), 10);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(bar.topMenus().at(i)->title(), titles.at(i));
@@ -358,7 +363,7 @@ private Q_SLOTS:
         auto *recent = bar.findChild<QMenu *>(QStringLiteral("FileMenuRunrecentgame"));
         QVERIFY(recent);
         QCOMPARE(recent->actions().size(), 6);
-        QCOMPARE(recent->title(), QStringLiteral("Run recent used game"));
+        QCOMPARE(recent->title(), QStringLiteral("Run recently used game"));
 
         // Roles: Qt moves these to the application menu where there is one.
         QCOMPARE(actions.action({menus::MenuItem::PreferencesMenu})->menuRole(),
@@ -541,7 +546,7 @@ private Q_SLOTS:
         QVERIFY(program.quitByCloseButton());
     }
 
-    // "Run this Game now" and a recent entry run their own slot, also when two games share a
+    // "Run this game now" and a recent entry run their own slot, also when two games share a
     // title.
     void runsTheirSlot()
     {

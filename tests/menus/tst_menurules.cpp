@@ -78,8 +78,8 @@ private Q_SLOTS:
         };
 
         row("a user's game selected", [](AppState &, MenuSnapshot &) {},
-            {{"RunMenu", 1, 1, "Run this Game now"},
-             {"GameInfoMenu", 1, 1, "Game Info (Tom && Jerry)…"},
+            {{"RunMenu", 1, 1, "Run this game now"},
+             {"GameInfoMenu", 1, 1, "Game info (Tom && Jerry)…"},
              {"AddGamesMenu1", 1, 1, "Remove Tom && Jerry…"},
              {"EditAutoeMenu", 1, -1, {}},
              {"DosbMountMenu0", 1, -1, {}},
@@ -101,7 +101,7 @@ private Q_SLOTS:
                 v.shownGenres.clear();
                 v.removeButtonEnabled = false;
             },
-            {{"GameInfoMenu", 1, 1, "Game Info…"},
+            {{"GameInfoMenu", 1, 1, "Game info…"},
              {"AddGamesMenu1", 0, 1, "&Delete"},
              {"EditAutoeMenu", 0, -1, {}},
              {"DosbMountMenu1", 0, -1, {}},
@@ -132,7 +132,7 @@ private Q_SLOTS:
             {{"AddGamesMenu1", 0, 1, "&Delete"}});
         row("selected entry without a title",
             [](AppState &a, MenuSnapshot &) { a.Games[14].GameTitle.clear(); },
-            {{"GameInfoMenu", 1, 1, "Game Info…"}});
+            {{"GameInfoMenu", 1, 1, "Game info…"}});
         row("no emulator path: the emulator items wait",
             [](AppState &a, MenuSnapshot &) {
                 a.EnableDOSMenus = false;
@@ -225,7 +225,7 @@ private Q_SLOTS:
             {{"WndwMenuitem1", 1, 1, {}},
              {"WndwMenuitem2", 0, 0, {}},
              {"WndwMainMenuitem1", 1, 1, {}},
-             {"WndwMainMenuitem2", 1, 1, "Hide DOSBox Keyboard Shortcuts"}});
+             {"WndwMainMenuitem2", 1, 1, "Hide DOSBox keyboard shortcuts"}});
         row("window at the initial size: no reset",
             [](AppState &, MenuSnapshot &v) { v.windowSize = QSize(860, 480); },
             {{"FileResetWndwSizeMenuitem", 0, -1, {}}});
@@ -473,7 +473,7 @@ private Q_SLOTS:
         QCOMPARE(titles.window, window);
         QCOMPARE(titles.drives, width >= 1440 ? QStringLiteral("Drives") : QStringLiteral("Driv."));
         QCOMPARE(titles.graphics,
-                 width >= 1440 ? QStringLiteral("Graphic") : QStringLiteral("Gr."));
+                 width >= 1440 ? QStringLiteral("Graphics") : QStringLiteral("Gr."));
     }
 
     void genreOfItem()

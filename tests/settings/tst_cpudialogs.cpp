@@ -385,7 +385,7 @@ private Q_SLOTS:
             QCOMPARE(App.Games[kGame], before);
         else
             QCOMPARE(page->findChild<QLabel *>("CpuLabel3")->text(),
-                     QStringLiteral("Currently sel.: 386_Prefetch"));
+                     QStringLiteral("Currently selected: 386_Prefetch"));
     }
 
     void cyclesRules()

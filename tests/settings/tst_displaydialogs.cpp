@@ -97,11 +97,11 @@ private Q_SLOTS:
                                  << "Video memory options"
                                  << "Up to 1600x1200 at 16M colors"
                                  << "100" << true << qint64(8) << qint64(-1) << false;
-        row("vga size down") << "svga_s3"
-                             << "DbxApp" << qint64(4) << qint64(0) << "S" << true << 1
-                             << "Video memory options"
-                             << "1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M"
-                             << "100" << true << qint64(2) << qint64(0) << false;
+        row("vga size down")
+            << "svga_s3"
+            << "DbxApp" << qint64(4) << qint64(0) << "S" << true << 1 << "Video memory options"
+            << "1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M colors"
+            << "100" << true << qint64(2) << qint64(0) << false;
         row("unknown size kept untouched")
             << "svga_s3"
             << "DbxApp" << qint64(3) << qint64(25) << "" << true << 1 << "Video memory options"
@@ -369,7 +369,7 @@ private Q_SLOTS:
         QVERIFY(!runWindow->findChild<QPushButton *>(QStringLiteral("RamdiskBtn"))
                      ->isVisibleTo(runWindow));
         QCOMPARE(runWindow->findChild<QLabel *>(QStringLiteral("BaseStaticfield3"))->text(),
-                 QStringLiteral("This will mount a Toolbox folder to drive T:."));
+                 QStringLiteral("This will mount a Toolbox folder as drive T: in DOSBox."));
         if (tile >= 0)
             QTest::mouseClick(runWindow->findChild<ui::MachineTile *>(
                                   QStringLiteral("CanvasMachine%1").arg(tile)),

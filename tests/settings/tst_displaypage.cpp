@@ -215,7 +215,7 @@ private Q_SLOTS:
         if (!text.isEmpty())
             QCOMPARE(child<QLabel>(displayPage, "MachineLabel0")->text(), text);
         QCOMPARE(child<QLabel>(displayPage, "MachineTitleLabel")->text(),
-                 QStringLiteral("Choose a graphic mode to be used for 'Sky Roads'."));
+                 QStringLiteral("Choose a graphics mode to be used for 'Sky Roads'."));
         const bool old = emulator == QLatin1String("0.70");
         QCOMPARE(segments(displayPage, "SegCtrlMachineVGA")->segment(0)->text(),
                  old ? QStringLiteral("VGA") : QStringLiteral("VGA only"));

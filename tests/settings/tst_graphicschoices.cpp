@@ -211,7 +211,7 @@ private Q_SLOTS:
                  QStringLiteral("Set Fullresolution=0x0"));
         QCOMPARE(fullCurrentLine(4, QSize(1440, 900), "kept"), QStringLiteral("kept"));
         QVERIFY(
-            windowCurrentLine(QSize(1440, 900)).startsWith("Set Windowresolution=1440x900 ./."));
+            windowCurrentLine(QSize(1440, 900)).startsWith("Set Windowresolution=1440x900 minus"));
     }
 
     // The output list by build, and what a stored output is shown and written as.

@@ -410,7 +410,7 @@ private Q_SLOTS:
         dialog->refreshDisplayLines();
         QVERIFY(child<QLabel>(dialog, "DisplaySubtext3")
                     ->text()
-                    .startsWith("Set Windowresolution=1920x1080 ./.\n"));
+                    .startsWith("Set Windowresolution=1920x1080 minus\n"));
         QCOMPARE(data::composeGamesList(), before);
         press(dialog, ok ? "OK_Btn0" : "OK_Btn1");
         QCOMPARE(QList<qint64>({g.KindOfDisplay[0], g.KindOfDisplay[1]}), storedKinds);
@@ -727,7 +727,7 @@ private Q_SLOTS:
                                         << ""
                                         << "" << false
                                         << "Glide support is available for 'DOSBox Glide "
-                                           "Wrapper' and 'DOSBox Love' ports."
+                                           "Wrapper', 'DOSBox Love' and 'DOSBox-X'."
                                         << true << QStringList {"0", "full_noaux", "0", "600", ""};
         QTest::newRow("included games: no pages")
             << "Glide" << false << "full_noaux"
@@ -760,6 +760,10 @@ private Q_SLOTS:
         QCOMPARE(child<QStackedWidget>(dialog, "GlidePanel1")->isVisibleTo(dialog), pagesShown);
         QCOMPARE(child<QCheckBox>(dialog, "GlideCheckbox")->isVisibleTo(dialog), pagesShown);
         QCOMPARE(child<QPushButton>(dialog, "ResetBtn")->isVisibleTo(dialog), pagesShown);
+        // Nothing to set: no Cancel beside the button that closes the window.
+        QCOMPARE(child<QPushButton>(dialog, "GlideBtn1")->isVisibleTo(dialog), pagesShown);
+        QCOMPARE(child<QPushButton>(dialog, "GlideBtn0")->text() == QLatin1String("Close"),
+                 !pagesShown);
         if (!description.isEmpty())
             QCOMPARE(child<QLabel>(dialog, "GlideLabel1")->text(), description);
         QCOMPARE(child<QLabel>(dialog, "GlideLabel0")->text(),

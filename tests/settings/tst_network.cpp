@@ -236,16 +236,16 @@ void TestNetwork::modeViews_data()
                            << "Clear entry"
                            << "";
     QTest::newRow("directserial") << "directserial" << 3LL << 1
-                                  << "Edit Directserial settings for Sample Game:"
+                                  << "Edit DirectSerial settings for Sample Game:"
                                   << ""
                                   << "Directserial"
                                   << "Re-check serial connections"
-                                  << "Edit Directserial settings\u2026";
+                                  << "Edit DirectSerial settings\u2026";
     QTest::newRow("nullmodem") << "nullmodem" << 4LL << 1
                                << "Edit Nullmodem settings for Sample Game:"
                                << ""
                                << "Nullmodem"
-                               << "All notes off"
+                               << "Set values to default"
                                << "Edit Nullmodem settings\u2026";
     QTest::newRow("serialmouse") << "serialmouse" << 1LL << 0 << "Run Serial1 as Serialmouse."
                                  << "No special settings are available for 'Serialmouse'."
@@ -445,7 +445,7 @@ void TestNetwork::portsAndModes()
     click(&page, "CanvasNetwork2");
     QCOMPARE(slotAt(kGame).Netserial[3], QStringLiteral("directserial"));
     QCOMPARE(child<QPushButton>(&page, "EditSerialBtn")->text(),
-             QStringLiteral("Edit Directserial settings…"));
+             QStringLiteral("Edit DirectSerial settings…"));
     QSignalSpy requested(&page, &NetworkPage::serialOptionsRequested);
     click(&page, "EditSerialBtn");
     QCOMPARE(requested.count(), 1);
@@ -598,7 +598,7 @@ void TestNetwork::nullModemPage()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Nullmodem settings for Sample Game:"));
     QCOMPARE(child<QLabel>(&dialog, "NmText0")->text(), QStringLiteral("Serial3=Nullmodem"));
     QCOMPARE(dialog.resetToken(), QStringLiteral("Nullmodem"));
-    QCOMPARE(dialog.resetMenuTitle(), QStringLiteral("All notes off"));
+    QCOMPARE(dialog.resetMenuTitle(), QStringLiteral("Set values to default"));
     auto *server = child<QLineEdit>(&dialog, "NmEditfield2");
     QCOMPARE(server->text(), QStringLiteral("old.example.org"));
     QVERIFY(!server->isEnabled());

@@ -168,7 +168,8 @@ private Q_SLOTS:
         const bool sb = which == SoundCard::SoundBlaster;
         QCOMPARE(child<QSlider>(dialog, "DmaSlider1")->isVisible(), sb);
         QCOMPARE(child<QLabel>(dialog, "SndDmaLabel3")->isVisible(), sb);
-        QCOMPARE(child<QPushButton>(dialog, "ResetBtn")->isVisible(), sb);
+        // Either card's values go back to their defaults by the same button.
+        QVERIFY(child<QPushButton>(dialog, "ResetBtn")->isVisible());
         if (sb)
             QCOMPARE(child<QSlider>(dialog, "DmaSlider1")->value(), positions.at(2));
         child<QSlider>(dialog, "IrqSlider")->setValue(6);

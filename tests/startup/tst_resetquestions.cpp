@@ -91,12 +91,12 @@ private Q_SLOTS:
             << "The file 'User's Games8 Copy.MvGamesX64' will be deleted now." << QString() << true;
         QTest::newRow("size") << ResetQuestion::SizeParameters << ResetQuestionInputs {}
                               << "Do you want to reset the size parameter values?"
-                              << "The parameter values will be re-set to their default values."
+                              << "The parameter values will be reset to their default values."
                               << QString() << true;
         QTest::newRow("free size")
             << ResetQuestion::FreeSizeParameters << ResetQuestionInputs {}
             << "Do you want to reset the freesize parameter values?"
-            << "The parameter values will be re-set to their default values." << QString() << true;
+            << "The parameter values will be reset to their default values." << QString() << true;
         QTest::newRow("autoexec")
             << ResetQuestion::AutoexecLines << titled("Keen 4")
             << "Do you want to clear the AUTOEXEC lines of the entry 'Keen 4'?"
@@ -110,14 +110,14 @@ private Q_SLOTS:
         window.resolution = startup::ResolutionKind::Window;
         QTest::newRow("window resolution")
             << ResetQuestion::ScreenResolution << window
-            << "You're about to re-set the window resolution."
-            << "This will re-set the window resolution to 640 x 480 pixels." << QString() << true;
+            << "You're about to reset the window resolution."
+            << "This will reset the window resolution to 640 x 480 pixels." << QString() << true;
         ResetQuestionInputs full;
         full.resolution = startup::ResolutionKind::FullScreen;
         QTest::newRow("full-screen resolution")
             << ResetQuestion::ScreenResolution << full
-            << "You're about to re-set the fullscreen resolution."
-            << "This will re-set the fullscreen resolution to 640 x 480 pixels." << QString()
+            << "You're about to reset the fullscreen resolution."
+            << "This will reset the fullscreen resolution to 640 x 480 pixels." << QString()
             << true;
         QTest::newRow("frameskip")
             << ResetQuestion::Frameskip << titled("Doom")
@@ -151,10 +151,10 @@ private Q_SLOTS:
                              << true;
         QTest::newRow("Tandy") << ResetQuestion::Tandy << ResetQuestionInputs {}
                                << "Do you want to reset the Tandy Sound Card settings?" << general
-                               << "Re-set sample rate of Tandy as well" << true;
+                               << "Reset sample rate of Tandy as well" << true;
         QTest::newRow("GUS") << ResetQuestion::Gus << ResetQuestionInputs {}
                              << "Do you want to reset the settings of the GUS?" << general
-                             << "Re-set sample rate of GUS as well" << true;
+                             << "Reset sample rate of GUS as well" << true;
         QTest::newRow("base address")
             << ResetQuestion::SoundBlasterBaseAddress << ResetQuestionInputs {}
             << "Do you want to reset the settings of the Base address?" << general << QString()
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QTest::newRow("MIDI") << ResetQuestion::MidiDevice << ResetQuestionInputs {}
                               << "Do you want to reset the settings of the MIDI Device?" << general
                               << QString() << true;
-        const QString allChannels = QStringLiteral("Re-set volume amount of all devices at once");
+        const QString allChannels = QStringLiteral("Reset volume amount of all devices at once");
         for (const char *name :
              {"Master Vol.", "Soundblaster", "FM", "Gravis Ultrasound", "PC speaker", "CD Audio"}) {
             QTest::addRow("mixer %s", name)
@@ -219,9 +219,10 @@ private Q_SLOTS:
                                << "If you confirm this question, this drive will be removed from "
                                   "the setting."
                                << QString() << true;
-        QTest::newRow("folder") << ResetQuestion::RemoveFolder << ResetQuestionInputs {} << these
-                                << "Do you want to remove this folder from the settings?"
-                                << QString() << true;
+        QTest::newRow("folder") << ResetQuestion::RemoveFolder << ResetQuestionInputs {}
+                                << "Remove this folder from the settings?"
+                                << "The folder and its files stay where they are." << QString()
+                                << true;
         QTest::newRow("emulator")
             << ResetQuestion::RemoveEmulator << ResetQuestionInputs {}
             << "Remove DOSBox from this entry?"
@@ -233,7 +234,7 @@ private Q_SLOTS:
             << ResetQuestion::MountDisplay << ResetQuestionInputs {}
             << "About to display the mount commands."
             << "In the upcoming Mount Display window, do you want to see the code line number, "
-               "which attempts to let mount the internal Toolbox of Morvalinth?"
+               "which attempts to mount the internal Toolbox of Morvalinth?"
             << "Let display the code line number" << false;
         QTest::newRow("Tolbrek") << ResetQuestion::CopyTolbrek << ResetQuestionInputs {}
                                  << kTolbrekTitle << kTolbrekText

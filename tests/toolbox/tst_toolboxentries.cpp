@@ -114,8 +114,8 @@ private Q_SLOTS:
         QCOMPARE(App.Games[2].GameDescription[1], QString());
         QCOMPARE(App.Games[13].GameDescription[7], QStringLiteral(" "));
         QCOMPARE(App.Games[5].GameDescription[2],
-                 QStringLiteral("More information about it in the Help menu in 'SVGA Patch "
-                                "Readme'."));
+                 QStringLiteral("More information about it in the Help menu in 'SVGA patch "
+                                "readme'."));
         QVERIFY(App.Games[5].GameParamsUse[0]);
         QCOMPARE(App.Games[5].GameParamsText[0], QStringLiteral("-p"));
         QCOMPARE(App.Games[6].GameParamsText[0], QStringLiteral("/NOSOUND"));

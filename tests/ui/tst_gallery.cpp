@@ -156,6 +156,26 @@ private Q_SLOTS:
                                    << "\"key mapper\"";
         QTest::newRow("licence") << "The licence of the drivers"
                                  << "\"license\"";
+        QTest::newRow("CD ROM") << "CD ROM settings"
+                                << "\"CD-ROM\"";
+        QTest::newRow("re-set") << "This will re-set the window resolution."
+                                << "\"reset\"";
+        QTest::newRow("harddisk") << "Create a harddisk image"
+                                  << "\"hard disk\"";
+        QTest::newRow("graphic mode") << "Choose a graphic mode"
+                                      << "\"graphics mode\"";
+        QTest::newRow("PC-Speaker") << "Enable PC-Speaker emulation"
+                                    << "\"PC speaker\"";
+        QTest::newRow("Directserial") << "Edit Directserial settings"
+                                      << "\"DirectSerial\"";
+        QTest::newRow("Uart") << "button:Uart"
+                              << "\"UART\"";
+        QTest::newRow("three dots") << "button:Edit Autoexec.bat..."
+                                    << "three dots";
+        QTest::newRow("three dots in a label") << "About to create a floppy disk image..."
+                                               << "three dots";
+        QTest::newRow("three dots in a field") << "field:REM Executing GUS driver..."
+                                               << "";
         QTest::newRow("German quotes") << "the file \u201Edosbox.conf\u201C only"
                                        << "German quotation marks";
         QTest::newRow("two blanks") << "Floppy  disk"
@@ -190,6 +210,10 @@ private Q_SLOTS:
             proportional.setStyleHint(QFont::SansSerif);
             area->setFont(text == QLatin1String("dos:dos") ? ui::dosTextFont(12) : proportional);
             layout->addWidget(area);
+        } else if (text.startsWith(QLatin1String("field:"))) {
+            auto *field = new QLineEdit(text.mid(6), &window);
+            field->setObjectName(QStringLiteral("TextField1"));
+            layout->addWidget(field);
         } else if (text.startsWith(QLatin1String("button:"))) {
             auto *button = new QPushButton(text.mid(7), &window);
             button->setObjectName(QStringLiteral("Button1"));

@@ -1,6 +1,6 @@
 // The program's message and question boxes as the user answers them: each button of a question
 // gives its own index whatever its role, Escape gives the cancel index, and a message waits for
-// its OK.
+// its OK, with the warning sign when it warns.
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,6 +73,28 @@ private slots:
         ui::MessageDialog sink;
         answerWhenOpen(QStringLiteral("MessageBox"), QStringLiteral("MessageButton"), 0);
         sink.show(QStringLiteral("Not mounted."), QStringLiteral("/"));
+    }
+
+    // A plain message has the information sign, a warning the warning sign; the core's warning
+    // reaches the user as such through the sink.
+    void warningShowsTheWarningSign()
+    {
+        QCOMPARE(ui::makeMessageBox(nullptr, QStringLiteral("Mounted."), {})->icon(),
+                 QMessageBox::Information);
+        QCOMPARE(ui::makeMessageBox(nullptr, QStringLiteral("Do not boot."), {}, true)->icon(),
+                 QMessageBox::Warning);
+        ui::MessageDialog sink;
+        core::MessageSink *previous = core::installMessageSink(&sink);
+        QMessageBox::Icon seen = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&seen] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                seen = box->icon();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        core::showWarning(QStringLiteral("Do not boot."));
+        core::installMessageSink(previous);
+        QCOMPARE(seen, QMessageBox::Warning);
     }
 };
 

@@ -293,13 +293,16 @@ void FloppyCdDrivePage::fill()
     }
 
     m_pages->setCurrentIndex(state.innerPage);
+    // A drive that mounts nothing is not titled as mounting a folder.
     m_folderTitle->setText(
-        cd ? core::replacePlaceholder(mounting::DriveFldrCdTitleText(), u"#GameTitle", title)
-           : core::replacePlaceholder(
-               core::replacePlaceholder(mounting::DriveFldrOtherTitleText(), u"#GameTitle", title),
-               u"#DrvLtr", QStringLiteral("A:")));
+        type == 0 ? mounting::DriveNoTitleText()
+            : cd
+            ? core::replacePlaceholder(mounting::DriveFldrCdTitleText(), u"#GameTitle", title)
+            : core::replacePlaceholder(
+                core::replacePlaceholder(mounting::DriveFldrOtherTitleText(), u"#GameTitle", title),
+                u"#DrvLtr", QStringLiteral("A:")));
     m_folderTexts[0]->setText(
-        type == 0 ? mounting::DriveNoFldrText()
+        type == 0 ? mounting::DriveNoSubtext1().trimmed()
                   : (cd ? mounting::DriveFldrCdSubtext1() : mounting::DriveAsubtext()));
     m_folderTexts[0]->setVisible(state.firstLine);
     m_folderTexts[1]->setText(cd ? mounting::labelcddrivetext() : mounting::Labeldriveatext());

@@ -25,7 +25,7 @@ QString AutoeSysDrvDescr3Text() { return QCoreApplication::translate("AutoeTexts
 QString AutoeSysDrvDescr4Text() { return QCoreApplication::translate("AutoeTexts", "Your own games are already set to be stored on a C: drive.", "AutoeSysDrvDescr4Text"); }
 QString DosVerDefaultText() { return QCoreApplication::translate("AutoeTexts", "Use DOSBox default version value", "DosVerDefaultText"); }
 QString ReportedDosVerText() { return QCoreApplication::translate("AutoeTexts", "Reported DOS version:", "ReportedDosVerText"); }
-QString DosVerSubText1() { return QCoreApplication::translate("AutoeTexts", "If a game requests a particular DOS version beeing emulated, you can set it here.", "DosVerSubText1"); }
+QString DosVerSubText1() { return QCoreApplication::translate("AutoeTexts", "If a game requests a particular DOS version to be emulated, you can set it here.", "DosVerSubText1"); }
 QString DosVerSubtext2() { return QCoreApplication::translate("AutoeTexts", "It's not required to set if the game runs fine with DOSBox default setting.", "DosVerSubtext2"); }
 // The key keeps the name of the system the text was first written for; the English text names the
 // computer the program runs on.
@@ -51,7 +51,7 @@ QString AeDbDateMvRespond3() { return QCoreApplication::translate("AutoeTexts", 
 QString PathToolbText() { return QCoreApplication::translate("AutoeTexts", "Path settings", "PathToolbText"); }
 QString DosVerTitleText() { return QCoreApplication::translate("AutoeTexts", "DOS version", "DosVerTitleText"); }
 QString DosVerDateText() { return QCoreApplication::translate("AutoeTexts", "Date", "DosVerDateText"); }
-QString EditAutoeText() { return QCoreApplication::translate("AutoeTexts", "Edit Autoexec.bat...", "EditAutoeText"); }
+QString EditAutoeText() { return QCoreApplication::translate("AutoeTexts", "Edit Autoexec.bat…", "EditAutoeText"); }
 QString OpenBatFileTitleText() { return QCoreApplication::translate("AutoeTexts", "Open .BAT file", "OpenBatFileTitleText"); }
 QString AutoeSysDrvInvalidText() { return QCoreApplication::translate("AutoeTexts", "The System Files drive-letter must be one letter from A to Y.", "AutoeSysDrvInvalidText"); }
 QString AutoeSysDrvInUseText() { return QCoreApplication::translate("AutoeTexts", "The game already uses drive #DrvLtr: choose another System Files drive-letter.", "AutoeSysDrvInUseText"); }

@@ -74,9 +74,7 @@ QString cpuTypeNote(const QString &cpuType)
             c = c.toUpper();
         wordStart = c == QLatin1Char('_') || c.isSpace();
     }
-    const QString lead
-        = length <= 8 ? core::CurrentlySelectedText() : core::CurrentlySelectedTextShort();
-    return lead + QLatin1Char(' ') + titled;
+    return core::CurrentlySelectedText() + QLatin1Char(' ') + titled;
 }
 
 CpuPageState cpuPageState(const GameSlot &shown, const EmulatorFacts &facts)

@@ -28,7 +28,7 @@ QString CyclesDownText() { return QCoreApplication::translate("CpuTexts", "Cycle
 QString CyclesUpDownText() { return QCoreApplication::translate("CpuTexts", "Values smaller than 100 will be percentage.", "CyclesUpDownText"); }
 QString cycleStepInvalidText() { return QCoreApplication::translate("CpuTexts", "Enter a whole number from 1 to 9999.", "cycleStepInvalidText"); }
 QString AdvancedCPUTitleText() { return QCoreApplication::translate("CpuTexts", "Advanced CPU settings for '#GameTitle':", "AdvancedCPUTitleText"); }
-QString SetAdvancedDescrText() { return QCoreApplication::translate("CpuTexts", "The cycles=auto and cycles=max settings can be parameterized to have different startup defaults. Whether if the game in this profile is a protected-mode game, or a real-mode game, the depending setting will affect to it:", "SetAdvancedDescrText"); }
+QString SetAdvancedDescrText() { return QCoreApplication::translate("CpuTexts", "The cycles=auto and cycles=max settings can be parameterized to have different startup defaults. Whether the game in this profile is a protected-mode game or a real-mode game, the matching setting applies to it:", "SetAdvancedDescrText"); }
 QString LimitText() { return QCoreApplication::translate("CpuTexts", "limit", "LimitText"); }
 QString SetAdvancedRealsubtext() { return QCoreApplication::translate("CpuTexts", "Real mode game default setting", "SetAdvancedRealsubtext"); }
 QString SetAdvancedPModeSubtext() { return QCoreApplication::translate("CpuTexts", "Percentage protected mode game default settings, including an up-to limit in amount of cycles.", "SetAdvancedPModeSubtext"); }

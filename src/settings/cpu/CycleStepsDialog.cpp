@@ -135,7 +135,7 @@ void CycleStepsDialog::retranslate()
     m_labels[2]->setText(CyclesDownText());
     m_labels[3]->setText(CyclesUpDownText());
     m_hint->setText(cycleStepInvalidText());
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

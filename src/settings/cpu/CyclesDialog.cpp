@@ -105,7 +105,7 @@ void CyclesDialog::askMaximum(bool raise)
         if (const std::optional<CyclesChoice> changed = maximumChanged(m_working, raise))
             setValue(*changed);
         else
-            core::showMessage(PrefsCpuValueWarnText());
+            core::showWarning(PrefsCpuValueWarnText());
     });
     question->open();
 }
@@ -144,7 +144,7 @@ void CyclesDialog::retranslate()
     m_labels[2]->setText(CpuCyclValueShortText() + QLatin1Char(':'));
     m_sliderText->setText(cyclesCountText(m_working.count));
     m_maximumButtons[0]->setToolTip(CpuCyclAddText());
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

@@ -354,7 +354,7 @@ void DisplayPage::retranslate()
     m_buttons[0]->setText(SetscalertypeText());
     m_buttons[1]->setText(Frameskip_TbText());
     m_buttons[2]->setText(GraphicRenderTitleText() + ellipsis);
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     refresh();
 }
 

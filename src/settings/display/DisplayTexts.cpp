@@ -17,7 +17,7 @@ QString GraphicsSetScreenResText() { return QCoreApplication::translate("Display
 QString ForceScalerText() { return QCoreApplication::translate("Displaytexts", "Force using this scaler", "ForceScalerText"); }
 QString SetScalerdefaulttext() { return QCoreApplication::translate("Displaytexts", "Set scaler type to default", "SetScalerdefaulttext"); }
 QString SetScalerSubtext1() { return QCoreApplication::translate("Displaytexts", "If selected, original screen size will be shown.", "SetScalerSubtext1"); }
-QString SelectScalerTitle() { return QCoreApplication::translate("Displaytexts", "When select a magnification, mark a scaler type from the list below:", "SelectScalerTitle"); }
+QString SelectScalerTitle() { return QCoreApplication::translate("Displaytexts", "When you select a magnification, mark a scaler type from the list below:", "SelectScalerTitle"); }
 QString SetScalerSubtext2() { return QCoreApplication::translate("Displaytexts", "Which scaler type is available depends on both the current DOSBox version and the render method selected.", "SetScalerSubtext2"); }
 QString SetScalerSubtext3() { return QCoreApplication::translate("Displaytexts", "#SetScalerType4xText is available to DOSBox-X only.", "SetScalerSubtext3"); }
 QString SetScalerTypeNoneText() { return QCoreApplication::translate("Displaytexts", "Original size", "SetScalerTypeNoneText"); }
@@ -38,8 +38,8 @@ QString FullCurrentSubtext1() { return QCoreApplication::translate("Displaytexts
 QString FensterOriginalSubtext() { return QCoreApplication::translate("Displaytexts", "Set Windowresolution=original", "FensterOriginalSubtext"); }
 QString FensterCurrentText() { return QCoreApplication::translate("Displaytexts", "Fit into current display setting", "FensterCurrentText"); }
 QString FensterCurrentSubtext1() { return QCoreApplication::translate("Displaytexts", "Set Windowresolution=", "FensterCurrentSubtext1"); }
-QString FensterCurrentSubtext2() { return QCoreApplication::translate("Displaytexts", "./.", "FensterCurrentSubtext2"); }
-QString FensterCurrentSubtext3() { return QCoreApplication::translate("Displaytexts", "Panels && Menu", "FensterCurrentSubtext3"); }
+QString FensterCurrentSubtext2() { return QCoreApplication::translate("Displaytexts", "minus", "FensterCurrentSubtext2"); }
+QString FensterCurrentSubtext3() { return QCoreApplication::translate("Displaytexts", "panels && menu bar", "FensterCurrentSubtext3"); }
 QString FensterResSetResolutionText() { return QCoreApplication::translate("Displaytexts", "Set resolution for windowed mode\u2026", "FensterResSetResolutionText"); }
 QString FullResTitleText2() { return QCoreApplication::translate("Displaytexts", "Run DOSBox in fullscreen mode.", "FullResTitleText2"); }
 QString FensterResTitleText2() { return QCoreApplication::translate("Displaytexts", "Run DOSBox in windowed mode.", "FensterResTitleText2"); }
@@ -53,7 +53,7 @@ QString GlShaderSubText() { return QCoreApplication::translate("Displaytexts", "
 QString SDl2RendererDescrText() { return QCoreApplication::translate("Displaytexts", "Please do not use renderer Metal (or auto) with the output Texture. Otherwise, the output is distorted (the prompt is black).", "SDl2RendererDescrText"); }
 QString GlShaderBtnText() { return QCoreApplication::translate("Displaytexts", "Set GLShader\u2026", "GlShaderBtnText"); }
 
-QString GraphicsModeWndwSubtitle() { return QCoreApplication::translate("GraphicsModul", "Choose a graphic mode to be used for '#GameTitle'.", "GraphicsModeWndwSubtitle"); }
+QString GraphicsModeWndwSubtitle() { return QCoreApplication::translate("GraphicsModul", "Choose a graphics mode to be used for '#GameTitle'.", "GraphicsModeWndwSubtitle"); }
 QString GraphicsModeSubtext() { return QCoreApplication::translate("GraphicsModul", "'#Machine' does not offer further settings.", "GraphicsModeSubtext"); }
 QString GraphicsModeNotSupportedText() { return QCoreApplication::translate("GraphicsModul", "'#Machine' is not supported on this DOSBox version.", "GraphicsModeNotSupportedText"); }
 QString GraphicsMachineText() { return QCoreApplication::translate("GraphicsModul", "#Mach machine mode:", "GraphicsMachineText"); }
@@ -77,7 +77,7 @@ QString MachineVmemText() { return QCoreApplication::translate("GraphicsModul", 
 QString MachVMemSubMinus1Text() { return QCoreApplication::translate("GraphicsModul", "Automatic value", "MachVMemSubMinus1Text"); }
 QString MachVMemSub0Text() { return QCoreApplication::translate("GraphicsModul", "512k (800x600 at 256 colors)", "MachVMemSub0Text"); }
 QString MachVMemSub1Text() { return QCoreApplication::translate("GraphicsModul", "1024x768 at 256 colors, 800x600 at 64k colors", "MachVMemSub1Text"); }
-QString MachVMemSub2Text() { return QCoreApplication::translate("GraphicsModul", "1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M", "MachVMemSub2Text"); }
+QString MachVMemSub2Text() { return QCoreApplication::translate("GraphicsModul", "1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M colors", "MachVMemSub2Text"); }
 QString MachVMemSub3Text() { return QCoreApplication::translate("GraphicsModul", "1600x1200 at 64k colors, 1024x768 at 16M colors", "MachVMemSub3Text"); }
 QString MachVMemSub4Text() { return QCoreApplication::translate("GraphicsModul", "Up to 1600x1200 at 16M colors", "MachVMemSub4Text"); }
 QString MachVmemDelayText() { return QCoreApplication::translate("GraphicsModul", "I/O delay:", "MachVmemDelayText"); }
@@ -96,7 +96,7 @@ QString VgaDbxFullLoadText() { return QCoreApplication::translate("GraphicsModul
 QString VgaDbxFullLoadDescrText() { return QCoreApplication::translate("GraphicsModul", "If set, all three bytes of the palette entry must be loaded before taking the color, which is fairly typical SVGA behavior. If not set, partial changes are allowed.", "VgaDbxFullLoadDescrText"); }
 QString VgaDbxNotAvailableText() { return QCoreApplication::translate("GraphicsModul", "These options are available in DOSBox-X only.", "VgaDbxNotAvailableText"); }
 
-QString GraphicSettingsMenuText() { return QCoreApplication::translate("GraphicsModul", "Graphic settings", "GraphicSettingsMenuText"); }
+QString GraphicSettingsMenuText() { return QCoreApplication::translate("GraphicsModul", "Graphics settings", "GraphicSettingsMenuText"); }
 QString MachineVgaDbxOptionsText() { return QCoreApplication::translate("GraphicsModul", "Further VGA options\u2026", "MachineVgaDbxOptionsText"); }
 QString MachineCgaDbxOptionsText() { return QCoreApplication::translate("GraphicsModul", "Further CGA options\u2026", "MachineCgaDbxOptionsText"); }
 QString GraphicsModeMachineText() { return QCoreApplication::translate("GraphicsModul", "Graphics mode ('machine')", "GraphicsModeMachineText"); }
@@ -106,12 +106,12 @@ QString RunDbMntToolbText() { return QCoreApplication::translate("RunDOSbWndwMod
 QString RunDOSbSelectGraphicsModeText() { return QCoreApplication::translate("RunDOSbWndwModule", "Please select a graphics mode listed above to be used in this session.", "RunDOSbSelectGraphicsModeText"); }
 QString RunDosbCheckbCNameText() { return QCoreApplication::translate("RunDOSbWndwModule", "Include '#BaseDrivecName' as hard disk drive C:", "RunDosbCheckbCNameText"); }
 QString RunDosbHelpTitleText() { return QCoreApplication::translate("RunDOSbWndwModule", "Run DOSBox internal Help command.", "RunDosbHelpTitleText"); }
-QString RunDosbHelpDescrText() { return QCoreApplication::translate("RunDOSbWndwModule", "This window let start DOSBox along with its internal 'Help' command.", "RunDosbHelpDescrText"); }
+QString RunDosbHelpDescrText() { return QCoreApplication::translate("RunDOSbWndwModule", "This window starts DOSBox along with its internal 'Help' command.", "RunDosbHelpDescrText"); }
 QString RunDosbHelpAllText() { return QCoreApplication::translate("RunDOSbWndwModule", "Show detailed DOSBox help", "RunDosbHelpAllText"); }
 QString RunDosbHelpAllSubtext() { return QCoreApplication::translate("RunDOSbWndwModule", "Enabling this checkbox runs the 'Help /all' command.", "RunDosbHelpAllSubtext"); }
 QString RunDosbHelpMenuText() { return QCoreApplication::translate("RunDOSbWndwModule", "Run DOSBox Help\u2026", "RunDosbHelpMenuText"); }
 QString GlideTitleText() { return QCoreApplication::translate("GlideModul", "Glide settings for '#GameTitle':", "GlideTitleText"); }
-QString GlideNotYetText() { return QCoreApplication::translate("GlideModul", "Glide support is available for 'DOSBox Glide Wrapper' and 'DOSBox Love' ports.", "GlideNotYetText"); }
+QString GlideNotYetText() { return QCoreApplication::translate("GlideModul", "Glide support is available for 'DOSBox Glide Wrapper', 'DOSBox Love' and 'DOSBox-X'.", "GlideNotYetText"); }
 QString GlideAppDescrText() { return QCoreApplication::translate("GlideModul", "These are the glide settings offered by the '#AppName' application.", "GlideAppDescrText"); }
 QString GlideChbText() { return QCoreApplication::translate("GlideModul", "Activate Glide", "GlideChbText"); }
 QString SetGlideOptionsText() { return QCoreApplication::translate("GlideModul", "Set glide options\u2026", "SetGlideOptionsText"); }

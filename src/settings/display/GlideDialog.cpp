@@ -203,7 +203,9 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
         m_panel1->setCurrentIndex(int(m_pages));
         m_panel2->setCurrentIndex(m_pages == GlidePages::GlideBuild ? 0 : 1);
     }
-    for (QWidget *w : std::initializer_list<QWidget *> {m_enabled, m_panel1, m_panel2, m_reset})
+    // With nothing to set the window only tells why: one button closes it.
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             m_enabled, m_panel1, m_panel2, m_reset, buttons()->button(QDialogButtonBox::Cancel)})
         w->setVisible(shown);
 
     App.ShTSize[1] = core::storedTextSize(App.ShTSize[1]);
@@ -235,6 +237,8 @@ void GlideDialog::retranslate()
     m_group->setTitle(GlideLfbAccessText());
     m_splash->setText(GlideShowSplashScrText());
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
+    if (m_pages == GlidePages::None)
+        buttons()->button(QDialogButtonBox::Ok)->setText(core::CloseWndwShortText());
     for (ui::TextSizeControl *size : m_textSizes)
         size->retranslate();
 }

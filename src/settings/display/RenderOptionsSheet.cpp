@@ -263,7 +263,7 @@ void RenderOptionsSheet::retranslate()
     showShaderLeadIn();
     m_labels[10]->setText(GlShaderSubText());
     m_shaderButton->setText(GlShaderBtnText());
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     m_textSize->retranslate();
 }
 

@@ -71,6 +71,11 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
         m_notes[i]->setObjectName(QStringLiteral("ScalerLabel") + QString::number(i));
         m_notes[i]->setWordWrap(true);
     }
+    // The note on the scalers offered goes with the lists; its room stays, so that the window
+    // keeps its shape from page to page.
+    QSizePolicy notePolicy = m_notes[0]->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    m_notes[0]->setSizePolicy(notePolicy);
     m_force->setObjectName(QStringLiteral("CheckBox1"));
     m_reset->setObjectName(QStringLiteral("SetToDefaultBtn"));
     m_reset->setAutoDefault(false);
@@ -255,6 +260,8 @@ void ScalerDialog::showPage(int page)
     m_force->setVisible(lower);
     m_reset->setVisible(lower);
     m_textSize->setVisible(lower);
+    // The note on what decides the scalers offered stands beside a list of them only.
+    m_notes[0]->setVisible(offeredScalerList(m_facts, page).has_value());
     m_heading->setText(page == 0 ? SetScalerSubtext1() : SelectScalerTitle());
 }
 

@@ -17,7 +17,7 @@ QString JstTabPnlBtnText() { return QCoreApplication::translate("Joysticktypen",
 QString JstTabPnlLeverText() { return QCoreApplication::translate("Joysticktypen", "Lever", "JstTabPnlLeverText"); }
 QString JstTabPnlDeadzoneText() { return QCoreApplication::translate("Joysticktypen", "Deadzone", "JstTabPnlDeadzoneText"); }
 QString JoystickTitleText() { return QCoreApplication::translate("Joysticktypen", "Select a Joystick type to use for #GameTitle:", "JoystickTitleText"); }
-QString Joystick4AxeLabeltext() { return QCoreApplication::translate("Joysticktypen", "For 4 Axed type, select the Joystick to use:", "Joystick4AxeLabeltext"); }
+QString Joystick4AxeLabeltext() { return QCoreApplication::translate("Joysticktypen", "For the 4-axis type, select the joystick to use:", "Joystick4AxeLabeltext"); }
 QString Joystick4AxeSubtext1() { return QCoreApplication::translate("Joysticktypen", "First joystick", "Joystick4AxeSubtext1"); }
 QString Joystick4AxeSubtext2() { return QCoreApplication::translate("Joysticktypen", "Second joystick", "Joystick4AxeSubtext2"); }
 QString Joystick4AxeDescr1Text() { return QCoreApplication::translate("Joysticktypen", "Supports one joystick, first joystick used", "Joystick4AxeDescr1Text"); }
@@ -47,7 +47,7 @@ QString NoKbdlayoutShortText() { return QCoreApplication::translate("InputDevTex
 QString KbdDbInternalShortText() { return QCoreApplication::translate("InputDevTexts", "DOSBox internal", "KbdDbInternalShortText"); }
 QString UseCodepText() { return QCoreApplication::translate("InputDevTexts", "Use code page:", "UseCodepText"); }
 QString UseScanCodesText() { return QCoreApplication::translate("InputDevTexts", "Enable symbol keys (\"Use Scancodes\")", "UseScanCodesText"); }
-QString UseScanCodesSubtext() { return QCoreApplication::translate("InputDevTexts", "Should activate localized keyboard layout, if selected.", "UseScanCodesSubtext"); }
+QString UseScanCodesSubtext() { return QCoreApplication::translate("InputDevTexts", "If selected, the localized keyboard layout is used.", "UseScanCodesSubtext"); }
 QString SetKbdToDefaultOKText() { return QCoreApplication::translate("InputDevTexts", "All games has been set to '#KbdLayout'.", "SetKbdToDefaultOKText"); }
 QString LoadkeymapperText() { return QCoreApplication::translate("InputDevTexts", "Load key mapper on start-up", "LoadkeymapperText"); }
 QString LoadKeymapperSubtext() { return QCoreApplication::translate("InputDevTexts", "Use this to bind keyboard pressings to different keys at the start of DOSBox.", "LoadKeymapperSubtext"); }

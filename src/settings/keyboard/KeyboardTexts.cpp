@@ -7,7 +7,11 @@ namespace settings {
 // clang-format off
 QString KeybSetCdPgText() { return QCoreApplication::translate("KbdModul", "Set optional code page value…", "KeybSetCdPgText"); }
 QString PrefsCodepSubtext() { return QCoreApplication::translate("PreferencesModul", "If you're unsure about selecting a code page, just leave it unchanged.", "PrefsCodepSubtext"); }
-QString OpenFldrinFinderText() { return QCoreApplication::translate("GameFilesModul", "Open this folder", "OpenFldrinFinderText"); }
+#ifdef Q_OS_MACOS
+QString OpenFldrinFinderText() { return QCoreApplication::translate("GameFilesModul", "Open this folder in Finder", "OpenFldrinFinderText"); }
+#else
+QString OpenFldrinFinderText() { return QCoreApplication::translate("GameFilesModul", "Open this folder in the file manager", "OpenFldrinFinderText"); }
+#endif
 QString KbdLayoutNotListedText() { return QCoreApplication::translate("KbdModul", "The game's layout '#Layout' is not offered by this DOSBox version. It is kept until you choose another.", "KbdLayoutNotListedText"); }
 QString KbdCodePageUnavailableText() { return QCoreApplication::translate("KbdModul", "The stored code page #CodePage cannot be loaded by this DOSBox version with this layout. It is kept until you choose another.", "KbdCodePageUnavailableText"); }
 QString MapperNameRefusedText() { return QCoreApplication::translate("InputDevTexts", "Please enter a plain file name, without '/', '\\', '..' or control characters.", "MapperNameRefusedText"); }

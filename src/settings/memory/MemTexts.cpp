@@ -9,7 +9,7 @@ QString MemAllocatedText() { return QCoreApplication::translate("MemTexts", "Mem
 QString MegabyteText() { return QCoreApplication::translate("MemTexts", "MB", "MegabyteText"); }
 QString EnableXMSText() { return QCoreApplication::translate("MemTexts", "Enable XMS", "EnableXMSText"); }
 QString EnableEMSText() { return QCoreApplication::translate("MemTexts", "Enable EMS", "EnableEMSText"); }
-QString MemSubtext() { return QCoreApplication::translate("MemTexts", "Typical for DOS, you've to try whether you've to tick or not to tick the settings below:", "MemSubtext"); }
+QString MemSubtext() { return QCoreApplication::translate("MemTexts", "As usual with DOS, you have to try out whether to tick the settings below or not:", "MemSubtext"); }
 QString MemEmsTrueText() { return QCoreApplication::translate("MemTexts", "True", "MemEmsTrueText"); }
 QString MemEmsFalseText() { return QCoreApplication::translate("MemTexts", "False", "MemEmsFalseText"); }
 QString LoadfixSubText() { return QCoreApplication::translate("MemTexts", "Set Loadfix, if the game expects a fixed amount of memory.", "LoadfixSubText"); }

@@ -224,7 +224,7 @@ void MemoryPage::retranslate()
     m_switches[0]->setText(EnableXMSText());
     m_switches[1]->setText(EnableEMSText());
     m_switches[2]->setText(EnableUMBText());
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     m_sizeButton->setText(ChooseMemsizeText());
     {
         const QSignalBlocker blocker(m_emsWords);

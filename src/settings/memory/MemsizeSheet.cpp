@@ -126,7 +126,7 @@ void MemsizeSheet::retranslate()
     m_heading->setText(heading);
     m_caption->setText(MemAllocatedText());
     m_sizeText->setText(memsizeText(m_working.size, m_facts));
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

@@ -10,7 +10,7 @@ QString ModemDisabledSubtext() { return QCoreApplication::translate("Modemtexts"
 QString ModemDummyTitleText() { return QCoreApplication::translate("Modemtexts", "Run Serial#EditSerial as Dummy.", "ModemDummyTitleText"); }
 QString ModemDummySubtext() { return QCoreApplication::translate("Modemtexts", "No special settings are available for '#NetworkType'.", "ModemDummySubtext"); }
 QString ModemSerMouseTitleText() { return QCoreApplication::translate("Modemtexts", "Run Serial#EditSerial as Serialmouse.", "ModemSerMouseTitleText"); }
-QString GameDsTitle() { return QCoreApplication::translate("Modemtexts", "Edit Directserial settings for #GameTitle:", "GameDsTitle"); }
+QString GameDsTitle() { return QCoreApplication::translate("Modemtexts", "Edit DirectSerial settings for #GameTitle:", "GameDsTitle"); }
 
 QString GameListenpTitle() { return QCoreApplication::translate("Networktexts", "Edit Modem Listenport settings for #GameTitle:", "GameListenpTitle"); }
 QString GameNullmTitle() { return QCoreApplication::translate("Networktexts", "Edit Nullmodem settings for #GameTitle:", "GameNullmTitle"); }
@@ -22,7 +22,7 @@ QString EnableipxText() { return QCoreApplication::translate("Networktexts", "En
 QString EnableipxSubtext() { return QCoreApplication::translate("Networktexts", "All of the IPX networking is managed through the internal IPXNET application, which is available only if IPX is enabled.", "EnableipxSubtext"); }
 QString RecheckDirectserialText() { return QCoreApplication::translate("Networktexts", "Re-check serial connections", "RecheckDirectserialText"); }
 QString SelSerConnectionText() { return QCoreApplication::translate("Networktexts", "Select serial connection:", "SelSerConnectionText"); }
-QString DsCommentText1() { return QCoreApplication::translate("Networktexts", "If you connect serial devices not connected before, or connect them sometimes only, please check your Directserial connection again before starting the game.", "DsCommentText1"); }
+QString DsCommentText1() { return QCoreApplication::translate("Networktexts", "If you connect serial devices not connected before, or connect them sometimes only, please check your DirectSerial connection again before starting the game.", "DsCommentText1"); }
 QString DsCommentText2() { return QCoreApplication::translate("Networktexts", "Also, check it again if you migrate to another computer.", "DsCommentText2"); }
 QString RXDelayText() { return QCoreApplication::translate("Networktexts", "RX Delay:", "RXDelayText"); }
 QString TXDelayText() { return QCoreApplication::translate("Networktexts", "TX Delay:", "TXDelayText"); }

@@ -109,7 +109,7 @@ SerialModeView serialModeView(const QString &shownMode, qint64 port, const QStri
         view.pane = SerialPane::Options;
         view.title = withTitle(GameDsTitle());
         view.optionsCaption = core::replacePlaceholder(NetworkEditBtnText(), u"#NetSerial",
-                                                       QStringLiteral("Directserial"));
+                                                       QStringLiteral("DirectSerial"));
         view.resetToken = QStringLiteral("Directserial");
         view.menuText = RecheckDirectserialText();
         break;
@@ -126,7 +126,7 @@ SerialModeView serialModeView(const QString &shownMode, qint64 port, const QStri
         view.optionsCaption = core::replacePlaceholder(NetworkEditBtnText(), u"#NetSerial",
                                                        QStringLiteral("Nullmodem"));
         view.resetToken = QStringLiteral("Nullmodem");
-        view.menuText = AllNotesOffText();
+        view.menuText = core::SetValuesToDefaultText();
         break;
     case kSerialMouse:
         view.title = core::replacePlaceholder(ModemSerMouseTitleText(), u"#EditSerial", number);

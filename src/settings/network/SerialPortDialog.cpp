@@ -251,7 +251,8 @@ QString SerialPortDialog::resetToken() const
 
 QString SerialPortDialog::resetMenuTitle() const
 {
-    return pageShown() == kNullModemPage ? AllNotesOffText() : RecheckDirectserialText();
+    return pageShown() == kNullModemPage ? core::SetValuesToDefaultText()
+                                         : RecheckDirectserialText();
 }
 
 void SerialPortDialog::resetPage()
@@ -285,7 +286,7 @@ void SerialPortDialog::retranslate()
     m_groups[1]->setTitle(OptionsText());
     m_roles[0]->setText(NmActasClientText());
     m_roles[1]->setText(NmActasServerText());
-    m_nmReset->setText(AllNotesOffText());
+    m_nmReset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

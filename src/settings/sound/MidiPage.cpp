@@ -80,7 +80,7 @@ MidiPage::MidiPage(QWidget *parent)
     m_deviceRow->setSpacing(0);
     auto *mpuRow = new QHBoxLayout;
     mpuRow->setSpacing(0);
-    const QStringList mpuCaptions = {"None", "Uart", "Intelligent"};
+    const QStringList mpuCaptions = {"None", "UART", "Intelligent"};
     m_mpuWords = mpu401Tiles({});
     for (int i = 0; i < m_mpuWords.size(); ++i) {
         auto *button = tile(this, QStringLiteral("CanvasMpu%1").arg(i),
@@ -209,7 +209,7 @@ void MidiPage::retranslate()
     m_labels[3]->setText(MidiConfigDescrtext1() + QLatin1Char('\n') + MidiConfigDescrtext2());
     m_labels[4]->setText(MpuSubtext());
     m_labels[5]->setText(MidiDelaySubtext());
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     m_list->setText(ListMidiDbText());
     fill();
 }

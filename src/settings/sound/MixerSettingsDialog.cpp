@@ -122,7 +122,7 @@ void MixerSettingsDialog::retranslate()
     setWindowTitle(MixerSettingsTitleText() + QLatin1Char(':'));
     m_nosound->setText(NosoundText());
     m_labels[2]->setText(NoSoundDescrText());
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
 }
 
 void MixerSettingsDialog::showValue(const MixerOtherSettings &value)

@@ -106,8 +106,6 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
 
     m_reset->setObjectName(QStringLiteral("ResetBtn"));
     buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
-    // The GUS has no reset button of its own (the Edit menu's reset still reaches it).
-    m_reset->setVisible(hdma);
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("SndDmaBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("SndDmaBtn1"));
     connect(m_reset, &QPushButton::clicked, this, [this] {
@@ -117,7 +115,7 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
 
     retranslate();
     setValue(shownIrqDma(stored, facts));
-    // The Edit menu resets both cards, also the GUS, which has no reset button of its own.
+    // The Edit menu resets either card, as the button does.
     ui::offerDefaults(
         this,
         {[](bool) { return resetMenuTitle(); },
@@ -162,7 +160,7 @@ void SoundIrqDmaDialog::retranslate()
         setWindowTitle(SndDmaTitle() + QLatin1Char('.'));
         m_labels[0]->setText(SndDmaSubtitleSblaster() + QLatin1Char(':'));
     }
-    m_reset->setText(core::SetValuesToDefaultText() + QStringLiteral("\u2026"));
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
 }
 
 void SoundIrqDmaDialog::showValue(const SoundIrqDma &value)

@@ -34,8 +34,8 @@ QString DisneyTitleText() { return QCoreApplication::translate("Soundtexts", "Di
 QString DisneyText() { return QCoreApplication::translate("Soundtexts", "Enable Disney Sound", "DisneyText"); }
 QString DisneySubtext() { return QCoreApplication::translate("Soundtexts", "Mostly capable with games supporting the Disney Sound System, also known as Covox Speech Thing.", "DisneySubtext"); }
 QString SndPcSpeakerText() { return QCoreApplication::translate("Soundtexts", "PC speaker settings", "SndPcSpeakerText"); }
-QString SndPcSpeakerEnableText() { return QCoreApplication::translate("Soundtexts", "Enable PC-Speaker emulation", "SndPcSpeakerEnableText"); }
-QString SndOpl73DescrText1() { return QCoreApplication::translate("Soundtexts", "Above, select an OPL emulation.", "SndOpl73DescrText1"); }
+QString SndPcSpeakerEnableText() { return QCoreApplication::translate("Soundtexts", "Enable PC speaker emulation", "SndPcSpeakerEnableText"); }
+QString SndOpl73DescrText1() { return QCoreApplication::translate("Soundtexts", "Below, select an OPL emulation:", "SndOpl73DescrText1"); }
 QString SndOpl73DescrText2() { return QCoreApplication::translate("Soundtexts", "Below, select an OPL mode:", "SndOpl73DescrText2"); }
 QString OplRateSetText() { return QCoreApplication::translate("Soundtexts", "Set OPL sample rate…", "OplRateSetText"); }
 QString MixerTitleText() { return QCoreApplication::translate("Soundtexts", "Set loudness amount of selected sound output device.", "MixerTitleText"); }
@@ -57,7 +57,7 @@ QString MidiConfigSubtext() { return QCoreApplication::translate("Soundtexts", "
 QString MidiConfigText() { return QCoreApplication::translate("Soundtexts", "Midiconfig=", "MidiConfigText"); }
 QString MidiConfigDescrtext1() { return QCoreApplication::translate("Soundtexts", "Special configuration options for the device driver.", "MidiConfigDescrtext1"); }
 QString MidiConfigDescrtext2() { return QCoreApplication::translate("Soundtexts", "This is usually the id of the device you want to use.", "MidiConfigDescrtext2"); }
-QString MpuSubtext() { return QCoreApplication::translate("Soundtexts", "To the right above, select the type of MPU-401 to be emulated.", "MpuSubtext"); }
+QString MpuSubtext() { return QCoreApplication::translate("Soundtexts", "Below, select the type of MPU-401 to be emulated:", "MpuSubtext"); }
 QString MidiDelaySubtext() { return QCoreApplication::translate("Soundtexts", "When using a Roland MT-32 rev. 0 as MIDI output device, some games may require a delay in order to prevent 'buffer overflow' issues. In that case, tick 'delaysysex'", "MidiDelaySubtext"); }
 QString SndMidiNoneText() { return QCoreApplication::translate("Soundtexts", "No MIDI stuff will be achieved.", "SndMidiNoneText"); }
 QString SndMidiUartText() { return QCoreApplication::translate("Soundtexts", "The MPU-401 uses the UART mode to send and receive MIDI data without modifying them.", "SndMidiUartText"); }
@@ -93,11 +93,11 @@ QString NosoundText() { return QCoreApplication::translate("Soundtexts", "No Sou
 QString NoSoundDescrText() { return QCoreApplication::translate("Soundtexts", "Check this to enable silent mode (see also 'nosound' in DOSBox configuration file), but sound is still emulated though.", "NoSoundDescrText"); }
 QString ResetMxrOtherSettingsText() { return QCoreApplication::translate("Soundtexts", "Reset Mixer settings", "ResetMxrOtherSettingsText"); }
 QString SndSbcardText() { return QCoreApplication::translate("Soundtexts", "Sound Blaster card", "SndSbcardText"); }
-QString TandyResetAlsoRateText() { return QCoreApplication::translate("Soundtexts", "Re-set sample rate of Tandy as well", "TandyResetAlsoRateText"); }
-QString GusResetAlsoRateText() { return QCoreApplication::translate("Soundtexts", "Re-set sample rate of GUS as well", "GusResetAlsoRateText"); }
+QString TandyResetAlsoRateText() { return QCoreApplication::translate("Soundtexts", "Reset sample rate of Tandy as well", "TandyResetAlsoRateText"); }
+QString GusResetAlsoRateText() { return QCoreApplication::translate("Soundtexts", "Reset sample rate of GUS as well", "GusResetAlsoRateText"); }
 QString ResetLdnessAmntTitleText1() { return QCoreApplication::translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText1"); }
 QString ResetLdnessAmntTitleText11() { return QCoreApplication::translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText11"); }
-QString ResetLdnessAllText() { return QCoreApplication::translate("Soundtexts", "Re-set volume amount of all devices at once", "ResetLdnessAllText"); }
+QString ResetLdnessAllText() { return QCoreApplication::translate("Soundtexts", "Reset volume amount of all devices at once", "ResetLdnessAllText"); }
 QString AllNotesOffText() { return QCoreApplication::translate("Soundtexts", "All notes off", "AllNotesOffText"); }
 // clang-format on
 
