@@ -223,7 +223,7 @@ QString keyboardLayoutCodeOfKey(const char *key, qint64 vv)
         return {};
     for (const LayoutRow &row : kLayouts) {
         for (const DisplayName &name : row.names) {
-            if (name.constant && qstrcmp(name.constant, key) == 0)
+            if (name.text.constant && qstrcmp(name.text.constant, key) == 0)
                 return codeOf(row, vv);
         }
     }
