@@ -188,6 +188,19 @@ std::unique_ptr<QWidget> drivePage(mainwindow::FloppyCdDrivePage::Kind kind,
     return page;
 }
 
+// The folder of disk images the drive pages show, "~/DOS/Courier4/Disks", holding `names`.
+QString imagesFolder(const QStringList &names)
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/DOS/Courier4/Disks");
+    QDir().mkpath(folder);
+    for (const QString &name : names) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("x");
+    }
+    return QStringLiteral("~/DOS/Courier4/Disks");
+}
+
 // The hard-disk page showing drive `drive` of the game in `slot` (a user's game at 15, an
 // included game at 7), set up as `setUp` leaves it.
 std::unique_ptr<QWidget> hardDiskPage(qint64 slot, int drive,
@@ -1249,7 +1262,11 @@ const std::vector<Entry> &entries()
          [] {
              return drivePage(mainwindow::FloppyCdDrivePage::Kind::Floppy, [](GameSlot &g) {
                  g.DrivesMntType[0] = 2;
-                 g.ImgMntPathname[0] = QStringLiteral("~/DOS/Courier4/Disks");
+                 g.ImgMntPathname[0]
+                     = imagesFolder({QStringLiteral("DISK1.IMG"), QStringLiteral("DISK2.IMG"),
+                                     QStringLiteral("DISK3.IMG")});
+                 g.ImgMntFloppy[0] = QStringLiteral("DISK1.IMG");
+                 g.ImgMntFloppy[1] = QStringLiteral("DISK2.IMG");
              });
          }},
         {QStringLiteral("DrvCDROM"),
@@ -1266,7 +1283,9 @@ const std::vector<Entry> &entries()
          [] {
              return drivePage(mainwindow::FloppyCdDrivePage::Kind::CdRom, [](GameSlot &g) {
                  g.DrivesMntType[3] = 2;
-                 g.ImgMntPathname[3] = QStringLiteral("~/DOS/Courier4/Disks");
+                 g.ImgMntPathname[3]
+                     = imagesFolder({QStringLiteral("COURIER4.ISO"), QStringLiteral("BONUS.ISO")});
+                 g.ImgMntCD[0][0] = QStringLiteral("COURIER4.ISO");
                  g.ImgMntType[3] = QStringLiteral("file");
              });
          }},
@@ -1700,8 +1719,9 @@ const std::vector<Entry> &entries()
          [] { return mountDocumentDialog(-1, 1, true, false); }},
         {QStringLiteral("MntFldrAskExeWndw-FolderRun"),
          [] { return mountDocumentDialog(-1, 2, true, false, 72); }},
+        // A folder of Windows programs lists them, with no mode to run one of them.
         {QStringLiteral("MntFldrAskExeWndw-Windows"),
-         [] { return mountDocumentDialog(-1, 0, true, true); }},
+         [] { return mountDocumentDialog(-1, 1, true, true); }},
         {QStringLiteral("MntFldrAskExeWndw-Floppy"),
          [] { return mountDocumentDialog(0, 0, false, false); }},
         {QStringLiteral("MntFldrAskExeWndw-HardDisk"),
