@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -711,7 +712,17 @@ std::unique_ptr<QWidget> menuOfBar(int index)
     view.altHeld = true;
     view.readmeRows = 1;
     view.readmeSelected = QStringLiteral("README & HINTS.TXT");
-    actions->applyStates(menus::menuStates(App, view));
+    const menus::MenuStates states = menus::menuStates(App, view);
+    actions->applyStates(states);
+    // The menu's window taking the focus applies the states again, as the program does on
+    // opening a menu, of this view (read again they would come from a main window the gallery has
+    // not built: no rows, no genres), and the menu takes the size its items need.
+    QObject::disconnect(qApp, &QGuiApplication::focusWindowChanged, actions, nullptr);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, actions,
+                     [actions, states, shown = menu.get()] {
+                         actions->applyStates(states);
+                         shown->resize(shown->sizeHint());
+                     });
     return menu;
 }
 
