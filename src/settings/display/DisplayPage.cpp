@@ -77,6 +77,7 @@ DisplayPage::DisplayPage(QWidget *parent)
     , m_strip(new ui::TileStrip(QStringLiteral("MachineStrip"), QStringLiteral("GraphicsScrollBar"),
                                 this))
     , m_scroll(m_strip->scrollBar())
+    , m_tilesNote(label(QStringLiteral("MachineNoteLabel"), this))
     , m_pages(new QStackedWidget(this))
     , m_optionKey(label(QStringLiteral("HerculesCanvas"), this))
     , m_cga(new ui::SegmentedWidget(QStringLiteral("SegCtrlMachineCGA"), 5, this))
@@ -96,6 +97,9 @@ DisplayPage::DisplayPage(QWidget *parent)
     bold.setBold(true);
     m_title->setFont(bold);
     m_title->setWordWrap(true);
+    // Why a crossed-out tile cannot be chosen.
+    m_tilesNote->setWordWrap(true);
+    m_tilesNote->hide();
 
     // The row of family tiles over its scroll bar, as many side by side as the page has room
     // for and at least five. Each tile is as wide as the longest family name, so the row keeps
@@ -247,6 +251,7 @@ DisplayPage::DisplayPage(QWidget *parent)
     layout->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(m_title);
     layout->addWidget(m_strip);
+    layout->addWidget(m_tilesNote);
     layout->addWidget(m_pages);
     layout->addWidget(m_screen, 1);
     layout->addLayout(buttons);
@@ -375,6 +380,9 @@ void DisplayPage::refresh()
     m_working = m_state.working;
 
     fitStrip();
+    const QString note = machineTilesNote(machineTiles(m_facts.vv));
+    m_tilesNote->setText(note);
+    m_tilesNote->setVisible(!note.isEmpty());
 
     m_pages->setCurrentIndex(int(m_state.page));
     m_cga->setVisible(m_state.cgaShown);

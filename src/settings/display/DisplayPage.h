@@ -80,6 +80,7 @@ private:
     std::array<ui::MachineTile *, 9> m_tiles {};
     ui::TileStrip *m_strip;
     QScrollBar *m_scroll;
+    QLabel *m_tilesNote;
     QStackedWidget *m_pages;
     std::array<QLabel *, 3> m_herculesLabels {};
     QLabel *m_optionKey;
