@@ -66,6 +66,7 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
     , m_request(request)
     , m_vv(vv)
     , m_baseDriveCName(baseDriveCName)
+    , m_tilesNote(new QLabel(this))
     , m_graphicsLabel(new QLabel(this))
     , m_modes3(new ui::SegmentedWidget(QStringLiteral("SegmentedButton1"), 3, this))
     , m_modes2(new ui::SegmentedWidget(QStringLiteral("SegmentedButton2"), 2, this))
@@ -104,6 +105,10 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
     }
     tiles->addStretch(1);
 
+    // Why a crossed-out tile cannot be chosen.
+    m_tilesNote->setObjectName(QStringLiteral("MachineNoteLabel"));
+    m_tilesNote->setWordWrap(true);
+    m_tilesNote->setVisible(!settings::machineTilesNote(machines).isEmpty());
     m_graphicsLabel->setObjectName(QStringLiteral("MntFldrStaticText0"));
     QFont bold = m_graphicsLabel->font();
     bold.setBold(true);
@@ -189,6 +194,7 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
 
     QVBoxLayout *content = contentLayout();
     content->addLayout(tiles);
+    content->addWidget(m_tilesNote);
     content->addWidget(m_graphicsLabel);
     content->addWidget(m_modes3);
     content->addWidget(m_modes2);
@@ -251,6 +257,7 @@ int MountDocumentDialog::page() const
 void MountDocumentDialog::retranslate()
 {
     setWindowTitle(mounting::MntandExecText());
+    m_tilesNote->setText(settings::machineTilesNote(settings::machineTiles(m_vv)));
     m_graphicsLabel->setText(settings::RunDOSbSelectGraphicsModeText());
     const QStringList modes {mounting::JustMntOnlyText(), mounting::MntListDirText(),
                              mounting::MntandExecText()};

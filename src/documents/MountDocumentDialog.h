@@ -85,6 +85,7 @@ private:
     qint64 m_listSize = 12;
 
     std::array<ui::MachineTile *, 6> m_tiles {};
+    QLabel *m_tilesNote;
     QLabel *m_graphicsLabel;
     ui::SegmentedWidget *m_modes3;
     ui::SegmentedWidget *m_modes2;

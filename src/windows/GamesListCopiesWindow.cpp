@@ -52,7 +52,7 @@ QTreeWidget *makeList(const QString &name, QWidget *parent)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    // The count column is as wide as its numbers (fitToRows); a longer caption ends in "…".
+    // The count column is as wide as its numbers and its caption (fitToRows).
     list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
     return list;
 }
@@ -66,7 +66,7 @@ void addRow(QTreeWidget *list, const ListFileRow &row)
 }
 
 // A list file's name is short: the list is as wide as its names and counts at its text size, so
-// that no name is cut.
+// that no name and no column caption is cut.
 void fitToRows(QTreeWidget *list)
 {
     // Measured row by row: the view's own measure counts only the rows it has laid out.
@@ -85,6 +85,8 @@ void fitToRows(QTreeWidget *list)
             widest
                 = qMax(widest, list->itemDelegateForIndex(index)->sizeHint(option, index).width());
         }
+        // Each column shows its caption whole at every text size.
+        widest = qMax(widest, list->header()->sectionSizeHint(column));
         if (column > 0)
             list->header()->resizeSection(column, widest);
         width += widest;
@@ -407,6 +409,8 @@ void GamesListCopiesWindow::retranslate()
     ui::setHeaderCaptions(m_lists[1], {SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
     ui::setHeaderCaptions(m_lists[2], {SaveGmsWndwLbOrigText(), SaveGmsWndwLbCountsText()});
     ui::setHeaderCaptions(m_lists[3], {SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
+    for (QTreeWidget *list : m_lists)
+        fitToRows(list);
     for (QPushButton *button : m_delete)
         button->setToolTip(SaveGmsWndwDelCopyText());
     m_showCurrent->setText(SaveGmsTmBtnText());

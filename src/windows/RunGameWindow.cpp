@@ -40,6 +40,7 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
                              bool ramDiskAvailable, QWidget *parent)
     : ui::ValueDialog<NonListedValue>(parent)
     , m_facts(facts)
+    , m_tilesNote(new QLabel(this))
     , m_modeLabel(new QLabel(this))
     , m_frameskipLabel(new QLabel(this))
     , m_arrows(new ui::UpDownArrows(QStringLiteral("UpDownArrows1"), this))
@@ -70,6 +71,10 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
         connect(m_tiles[i], &ui::MachineTile::clicked, this, [this, i] { chooseTile(int(i)); });
     }
     tiles->addStretch(1);
+    // Why a crossed-out tile cannot be chosen.
+    m_tilesNote->setObjectName(QStringLiteral("MachineNoteLabel"));
+    m_tilesNote->setWordWrap(true);
+    m_tilesNote->setVisible(!settings::machineTilesNote(machines).isEmpty());
 
     m_modeLabel->setObjectName(QStringLiteral("RunGameLabel0"));
     QFont bold = m_modeLabel->font();
@@ -105,6 +110,7 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
     auto *grid = new QGridLayout;
     int row = 0;
     grid->addLayout(tiles, row++, 0, 1, 4);
+    grid->addWidget(m_tilesNote, row++, 0, 1, 4);
     grid->addWidget(m_modeLabel, row++, 0, 1, 4);
     grid->addWidget(m_frameskipLabel, row, 0);
     grid->addWidget(m_arrows, row, 1);
@@ -154,6 +160,7 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
 void RunGameWindow::retranslate()
 {
     setWindowTitle(core::RunTheGameDefaultText());
+    m_tilesNote->setText(settings::machineTilesNote(settings::machineTiles(m_facts.vv)));
     m_modeLabel->setText(settings::RunDOSbSelectGraphicsModeText());
     m_frameskipLabel->setText(settings::FrameskipText());
     m_slider->setToolTip(settings::FrameskipSubtext());
@@ -176,6 +183,8 @@ void RunGameWindow::changeEvent(QEvent *event)
 void RunGameWindow::showValue(const NonListedValue &value)
 {
     m_working = value;
+    // The machine the run takes: EGA runs as VGA where the emulator has no EGA.
+    m_working.machine = settings::runWindowMachine(value.machine, m_facts);
     markTiles();
     showFrameskip(value.frameskip);
     m_parameterField->setText(cleanParameter(value.parameter));

@@ -53,6 +53,7 @@ private:
     EmulatorFacts m_facts;
     NonListedValue m_working;
     std::array<ui::MachineTile *, 6> m_tiles {};
+    QLabel *m_tilesNote;
     QLabel *m_modeLabel;
     QLabel *m_frameskipLabel;
     ui::UpDownArrows *m_arrows;

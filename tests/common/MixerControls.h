@@ -17,11 +17,13 @@ inline void pickMixerChannel(QWidget *page, int channel)
     auto *strip = page->findChild<QScrollBar *>(QStringLiteral("MixerScrollBar"));
     if (!strip)
         qFatal("no control MixerScrollBar");
+    // The strip shows every channel but those its scroll bar reaches.
+    const int cells = settings::kMixerChannelCount - (strip->maximum() - strip->minimum());
     int first = strip->value();
     if (channel < first)
         first = channel;
-    else if (channel >= first + settings::kMixerCells)
-        first = channel - settings::kMixerCells + 1;
+    else if (channel >= first + cells)
+        first = channel - cells + 1;
     strip->setValue(first);
     auto *cell
         = page->findChild<QAbstractButton *>(QStringLiteral("CanvasMixer%1").arg(channel - first));

@@ -69,6 +69,7 @@
 #include "ui/MachineTile.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
+#include "ui/TileStrip.h"
 
 namespace gallery {
 
@@ -890,8 +891,8 @@ bool holdsControls(const QWidget *widget)
 {
     if (qobject_cast<const QScrollArea *>(widget) || qobject_cast<const QStackedWidget *>(widget)
         || qobject_cast<const QTabWidget *>(widget) || qobject_cast<const QSplitter *>(widget)
-        || qobject_cast<const QGroupBox *>(widget)
-        || qobject_cast<const QDialogButtonBox *>(widget))
+        || qobject_cast<const QGroupBox *>(widget) || qobject_cast<const QDialogButtonBox *>(widget)
+        || qobject_cast<const ui::TileStrip *>(widget))
         return true;
     if (qobject_cast<const QAbstractScrollArea *>(widget))
         return false;
@@ -1245,6 +1246,164 @@ void check(const QWidget *widget, const QString &path, QStringList &problems)
     overlaps(siblings, path, problems);
 }
 
+// Whether `widget` is the viewport of a scroll area: the pane a page stands in.
+bool isViewport(const QWidget *widget)
+{
+    const auto *area = widget->parentWidget()
+        ? qobject_cast<const QAbstractScrollArea *>(widget->parentWidget())
+        : nullptr;
+    return area && area->viewport() == widget;
+}
+
+// How far a strip may reach to its right, in the strip's own coordinates: up through every row it
+// stands alone in, to the contents edge of the pane that holds it (the page in its scroll area,
+// the window). A strip held narrower than its row, or a page narrower than its pane, still
+// shows the room beside it.
+int stripRoomRight(const QWidget *strip)
+{
+    const QWidget *holder = strip;
+    while (!holder->isWindow() && holder->parentWidget() && !isViewport(holder->parentWidget())) {
+        bool alone = true;
+        for (const QWidget *peer : rowOf(const_cast<QWidget *>(holder))) {
+            if (peer->isVisible() && peer->geometry().left() >= holder->geometry().right())
+                alone = false;
+        }
+        if (!alone)
+            break;
+        holder = holder->parentWidget();
+    }
+    const int right
+        = holder->layout() ? holder->layout()->contentsRect().right() : holder->rect().right();
+    return strip->mapFrom(holder, QPoint(right, 0)).x();
+}
+
+// A scroll bar of its own under a strip of tiles (not one of a scroll area): how many more tiles
+// the strip could show beside those it shows, each as wide as its widest tile, while the bar
+// hides some; 0 when it shows all or has no room.
+int hiddenTilesWithRoom(const QScrollBar *bar)
+{
+    const QWidget *strip = bar->parentWidget();
+    if (!strip || !bar->isVisible() || bar->orientation() != Qt::Horizontal
+        || bar->maximum() <= bar->minimum() || strip->objectName().startsWith(QLatin1String("qt_"))
+        || qobject_cast<const QAbstractScrollArea *>(strip))
+        return 0;
+    // The strip may reach to the right edge of its pane, whatever width the bar has.
+    const QRect span(bar->geometry().topLeft(),
+                     QPoint(stripRoomRight(strip), bar->geometry().bottom()));
+    int used = 0;
+    int widest = 0;
+    for (const QObject *child : strip->children()) {
+        const auto *tile = qobject_cast<const QWidget *>(child);
+        if (!tile || tile == bar || !tile->isVisible())
+            continue;
+        const QRect place = tile->geometry();
+        if (place.bottom() > span.top() || place.bottom() < span.top() - 16
+            || place.left() < span.left() - 1 || place.right() > span.right() + 1)
+            continue;
+        const int width = qMax(tile->sizeHint().width(), tile->minimumSizeHint().width());
+        ++used;
+        widest = qMax(widest, width);
+    }
+    if (widest <= 0)
+        return 0;
+    // A strip gives its tiles one width, that of its widest.
+    return (span.width() - used * widest) / widest;
+}
+
+// Strips of tiles as the user sees them: a scroll bar of its own (not one of a scroll area) shown
+// where nothing scrolls, and a strip that hides tiles behind its scroll bar while its pane has
+// room for them beside it.
+QStringList stripProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QScrollBar *bar : window->findChildren<QScrollBar *>()) {
+        const QWidget *strip = bar->parentWidget();
+        if (!bar->isVisible() || !strip || strip->objectName().startsWith(QLatin1String("qt_"))
+            || qobject_cast<const QAbstractScrollArea *>(strip))
+            continue;
+        if (bar->maximum() <= bar->minimum())
+            problems << pathOf(bar)
+                    + QStringLiteral(": a scroll bar is shown where nothing scrolls");
+        const int hidden = hiddenTilesWithRoom(bar);
+        if (hidden > 0)
+            problems << pathOf(bar)
+                    + QStringLiteral(": hides tiles behind its scroll bar though its pane has "
+                                     "room for %1 more beside them")
+                          .arg(hidden);
+    }
+    return problems;
+}
+
+// A tile drawn chosen while it refuses to be chosen (crossed out, disabled in a row of tiles
+// that can be chosen): the user cannot tell which machine or mode the run takes.
+QStringList refusedChoiceProblems(QWidget *window)
+{
+    QStringList problems;
+    const auto refused = [](const QWidget *tile) {
+        return tile->isVisible() && !tile->isEnabled() && tile->parentWidget()
+            && tile->parentWidget()->isEnabled();
+    };
+    for (const ui::MachineTile *tile : window->findChildren<ui::MachineTile *>()) {
+        if (refused(tile) && tile->isMarkedForTesting())
+            problems << pathOf(tile)
+                    + QStringLiteral(": the tile %1 is drawn chosen and crossed out at once")
+                          .arg(tile->key());
+    }
+    for (const ui::TileButton *tile : window->findChildren<ui::TileButton *>()) {
+        if (refused(tile) && tile->isChecked())
+            problems << pathOf(tile)
+                    + QStringLiteral(": the tile \"%1\" is drawn chosen and disabled at once")
+                          .arg(tile->text());
+    }
+    return problems;
+}
+
+// Column headers whose caption does not show whole at its column: shortened with "…" or cut,
+// a word of it is hidden. A list made to give way to its neighbours shortens its header as it
+// does its rows, with a tool tip (headerProblems); a caption of a letter or none reads no word.
+QStringList cutHeaderProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible() || ui::rowsElideWithToolTips(view))
+            continue;
+        QHeaderView *header = nullptr;
+        if (const auto *table = qobject_cast<const QTableView *>(view))
+            header = table->horizontalHeader();
+        else if (const auto *tree = qobject_cast<const QTreeView *>(view))
+            header = tree->header();
+        if (!header || !header->isVisible() || !header->model())
+            continue;
+        const bool scrolls = view->horizontalScrollBar()->isVisible();
+        for (int logical = 0; logical < header->count(); ++logical) {
+            if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
+                continue;
+            const QString text
+                = header->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (text.trimmed().size() <= 1)
+                continue;
+            // A header tells the size of a section's caption only to its subclasses.
+            struct HeaderAccess : QHeaderView
+            {
+                using QHeaderView::sectionSizeFromContents;
+            };
+            const int needed = (header->*(&HeaderAccess::sectionSizeFromContents))(logical).width();
+            int shown = header->sectionSize(logical);
+            if (!scrolls)
+                shown = qMin(
+                    shown, header->viewport()->width() - header->sectionViewportPosition(logical));
+            if (needed > shown)
+                problems << pathOf(view)
+                        + QStringLiteral(": its header \"%1\" does not show whole: it needs %2 "
+                                         "px, its column shows %3")
+                              .arg(text)
+                              .arg(needed)
+                              .arg(shown);
+        }
+    }
+    return problems;
+}
+
 } // namespace
 
 QStringList layoutProblems(QWidget *window)
@@ -1266,6 +1425,9 @@ QStringList layoutProblems(QWidget *window)
     problems << gamesListProblems(window);
     problems << halfGreyRowProblems(window);
     problems << chosenLookingRowProblems(window);
+    problems << stripProblems(window);
+    problems << refusedChoiceProblems(window);
+    problems << cutHeaderProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;
@@ -1314,40 +1476,6 @@ bool showTextSizes(QWidget *window, bool largest)
     if (any)
         settle(window);
     return any;
-}
-
-// A scroll bar of its own under a strip of tiles (not one of a scroll area): how many more tiles
-// the strip could show beside those it shows, counted at the tiles' own widths, while the bar
-// hides some; 0 when it shows all or has no room.
-int hiddenTilesWithRoom(const QScrollBar *bar)
-{
-    const QWidget *strip = bar->parentWidget();
-    if (!strip || !bar->isVisible() || bar->orientation() != Qt::Horizontal
-        || bar->maximum() <= bar->minimum() || strip->objectName().startsWith(QLatin1String("qt_"))
-        || qobject_cast<const QAbstractScrollArea *>(strip))
-        return 0;
-    // The strip may reach to the right edge of the page, whatever width the bar has.
-    const QRect span(
-        bar->geometry().topLeft(),
-        QPoint(strip->layout() ? strip->layout()->contentsRect().right() : strip->rect().right(),
-               bar->geometry().bottom()));
-    int used = 0;
-    int widest = 0;
-    for (const QObject *child : strip->children()) {
-        const auto *tile = qobject_cast<const QWidget *>(child);
-        if (!tile || tile == bar || !tile->isVisible())
-            continue;
-        const QRect place = tile->geometry();
-        if (place.bottom() > span.top() || place.bottom() < span.top() - 16
-            || place.left() < span.left() - 1 || place.right() > span.right() + 1)
-            continue;
-        const int width = qMax(tile->sizeHint().width(), tile->minimumSizeHint().width());
-        used += width;
-        widest = qMax(widest, width);
-    }
-    if (widest <= 0)
-        return 0;
-    return (span.width() - used) / widest;
 }
 
 // Gives the window the size View > Reset window size gives it (the program's main window resets
@@ -1484,7 +1612,7 @@ QStringList wholeWordProblems(QWidget *window, const QString &when)
 // Other emulators offer rows plain DOSBox 0.74 does not (a vertical mouse sensitivity in an SVN
 // build, the forks' serial mouse and machines): the page shown is filled again as each of them
 // would have it and must still show whole at the window's size. The emulator of the gallery's
-// state is chosen again afterwards.
+// state is chosen again afterwards, with the numeric version it had.
 QStringList otherEmulatorPageProblems(MainWindow *window)
 {
     struct Fork
@@ -1503,10 +1631,12 @@ QStringList otherEmulatorPageProblems(MainWindow *window)
     mainwindow::PageHostWidget *pages = window->pageHost();
     if (!pages->currentPage())
         return {};
+    // The emulator's facts and the numeric version the pages derive from them are given back.
     const core::EmulatorVariant variant = App.CurrentDOSbName;
     const QString version = App.dosboxversion[1];
     const core::BuildTag tag = App.DosbMbStr;
     const QString year = App.dbCreationdate;
+    const qint64 vv = App.vv;
     QStringList problems;
     for (const Fork &fork : forks) {
         App.CurrentDOSbName = fork.variant;
@@ -1534,6 +1664,7 @@ QStringList otherEmulatorPageProblems(MainWindow *window)
     App.dosboxversion[1] = version;
     App.DosbMbStr = tag;
     App.dbCreationdate = year;
+    App.vv = vv;
     pages->showSlot(pages->slot());
     settle(window);
     return problems;

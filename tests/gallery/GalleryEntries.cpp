@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -186,6 +187,19 @@ std::unique_ptr<QWidget> drivePage(mainwindow::FloppyCdDrivePage::Kind kind,
     page->resize(620, 520);
     page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
     return page;
+}
+
+// The folder of disk images the drive pages show, "~/DOS/Courier4/Disks", holding `names`.
+QString imagesFolder(const QStringList &names)
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/DOS/Courier4/Disks");
+    QDir().mkpath(folder);
+    for (const QString &name : names) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("x");
+    }
+    return QStringLiteral("~/DOS/Courier4/Disks");
 }
 
 // The hard-disk page showing drive `drive` of the game in `slot` (a user's game at 15, an
@@ -698,7 +712,17 @@ std::unique_ptr<QWidget> menuOfBar(int index)
     view.altHeld = true;
     view.readmeRows = 1;
     view.readmeSelected = QStringLiteral("README & HINTS.TXT");
-    actions->applyStates(menus::menuStates(App, view));
+    const menus::MenuStates states = menus::menuStates(App, view);
+    actions->applyStates(states);
+    // The menu's window taking the focus applies the states again, as the program does on
+    // opening a menu, of this view (read again they would come from a main window the gallery has
+    // not built: no rows, no genres), and the menu takes the size its items need.
+    QObject::disconnect(qApp, &QGuiApplication::focusWindowChanged, actions, nullptr);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, actions,
+                     [actions, states, shown = menu.get()] {
+                         actions->applyStates(states);
+                         shown->resize(shown->sizeHint());
+                     });
     return menu;
 }
 
@@ -1249,7 +1273,11 @@ const std::vector<Entry> &entries()
          [] {
              return drivePage(mainwindow::FloppyCdDrivePage::Kind::Floppy, [](GameSlot &g) {
                  g.DrivesMntType[0] = 2;
-                 g.ImgMntPathname[0] = QStringLiteral("~/DOS/Courier4/Disks");
+                 g.ImgMntPathname[0]
+                     = imagesFolder({QStringLiteral("DISK1.IMG"), QStringLiteral("DISK2.IMG"),
+                                     QStringLiteral("DISK3.IMG")});
+                 g.ImgMntFloppy[0] = QStringLiteral("DISK1.IMG");
+                 g.ImgMntFloppy[1] = QStringLiteral("DISK2.IMG");
              });
          }},
         {QStringLiteral("DrvCDROM"),
@@ -1266,7 +1294,9 @@ const std::vector<Entry> &entries()
          [] {
              return drivePage(mainwindow::FloppyCdDrivePage::Kind::CdRom, [](GameSlot &g) {
                  g.DrivesMntType[3] = 2;
-                 g.ImgMntPathname[3] = QStringLiteral("~/DOS/Courier4/Disks");
+                 g.ImgMntPathname[3]
+                     = imagesFolder({QStringLiteral("COURIER4.ISO"), QStringLiteral("BONUS.ISO")});
+                 g.ImgMntCD[0][0] = QStringLiteral("COURIER4.ISO");
                  g.ImgMntType[3] = QStringLiteral("file");
              });
          }},
@@ -1700,8 +1730,9 @@ const std::vector<Entry> &entries()
          [] { return mountDocumentDialog(-1, 1, true, false); }},
         {QStringLiteral("MntFldrAskExeWndw-FolderRun"),
          [] { return mountDocumentDialog(-1, 2, true, false, 72); }},
+        // A folder of Windows programs lists them, with no mode to run one of them.
         {QStringLiteral("MntFldrAskExeWndw-Windows"),
-         [] { return mountDocumentDialog(-1, 0, true, true); }},
+         [] { return mountDocumentDialog(-1, 1, true, true); }},
         {QStringLiteral("MntFldrAskExeWndw-Floppy"),
          [] { return mountDocumentDialog(0, 0, false, false); }},
         {QStringLiteral("MntFldrAskExeWndw-HardDisk"),

@@ -296,6 +296,10 @@ private Q_SLOTS:
         auto *ega = child<ui::MachineTile>(displayPage, "CanvasMachine4");
         QCOMPARE(ega->key(), QStringLiteral("EGA"));
         QVERIFY(!ega->isEnabled());
+        // The line under the tiles says why.
+        QVERIFY(child<QLabel>(displayPage, "MachineNoteLabel")->isVisible());
+        QCOMPARE(child<QLabel>(displayPage, "MachineNoteLabel")->text(),
+                 QStringLiteral("'EGA' is not supported on this DOSBox version."));
         QTest::mouseClick(ega, Qt::LeftButton);
         QCOMPARE(App.Games[kGame].machinetype, QStringLiteral("hercules"));
     }

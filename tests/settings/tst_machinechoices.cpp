@@ -402,6 +402,11 @@ private Q_SLOTS:
         // Only DOSBox before 0.73 lacks the EGA machine.
         for (std::size_t i = 0; i < tiles.size(); ++i)
             QCOMPARE(tiles[i].enabled, i != 4 || emulator != QLatin1String("0.70"));
+        // The line under the tiles says why EGA is crossed out.
+        QCOMPARE(settings::machineTilesNote(tiles),
+                 emulator == QLatin1String("0.70")
+                     ? QStringLiteral("'EGA' is not supported on this DOSBox version.")
+                     : QString());
         QCOMPARE(settings::machineTileOf(machine), tile);
         // A click on the chosen family keeps its sub-type; another family takes its value.
         if (tile >= 0)

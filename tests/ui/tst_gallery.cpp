@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
@@ -37,9 +38,11 @@
 #include "ui/DosTextFont.h"
 #include "ui/ListToolTips.h"
 #include "ui/NoRowChosen.h"
+#include "ui/MachineTile.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
+#include "ui/TileStrip.h"
 #include "ui/WrappedRows.h"
 
 class TestGallery : public QObject
@@ -377,7 +380,7 @@ private Q_SLOTS:
         QTest::newRow("header shortened with no tool tip") << "header elided"
                                                            << "is shortened to";
         QTest::newRow("header shortened, read in its tool tip") << "header tool tip"
-                                                                << "";
+                                                                << "does not show whole";
         QTest::newRow("path field scrolled to its end") << "path"
                                                         << "Field1: its text";
         QTest::newRow("path field showing its start") << "path ok"
@@ -703,6 +706,138 @@ private Q_SLOTS:
             loose->setGeometry(window.width() - 10, 0, 80, 20);
             loose->show();
         }
+        const QStringList problems = gallery::layoutProblems(&window);
+        const QString all = problems.join(QLatin1Char('\n'));
+        if (found.isEmpty())
+            QVERIFY2(problems.isEmpty(), qPrintable(all));
+        else
+            QVERIFY2(all.contains(found), qPrintable(all));
+    }
+
+    // What a row of choices shows: no tile chosen and refused at once, a strip of tiles as wide as
+    // its pane lets it with a scroll bar only while something scrolls, every column header whole.
+    void plantedChoiceFaultsAreFound_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("tile chosen and crossed out")
+            << "refused tile"
+            << "CanvasMachine4: the tile EGA is drawn chosen and crossed out at once";
+        QTest::newRow("tile chosen beside a crossed-out one") << "refused tile ok"
+                                                              << "";
+        QTest::newRow("tile button chosen and disabled")
+            << "refused button"
+            << "Tile2: the tile \"Modem\" is drawn chosen and disabled at once";
+        QTest::newRow("strip held narrow beside room in its pane")
+            << "narrow strip"
+            << "Strip1/Bar1: hides tiles behind its scroll bar though its pane has room";
+        QTest::newRow("strip as wide as its pane") << "wide strip"
+                                                   << "";
+        QTest::newRow("strip that scrolls in a full pane") << "full strip"
+                                                           << "";
+        QTest::newRow("scroll bar where nothing scrolls")
+            << "idle bar"
+            << "Strip1/Bar1: a scroll bar is shown where nothing scrolls";
+        QTest::newRow("header shortened at its column")
+            << "short header"
+            << "Table1: its header \"Counts\" does not show whole";
+        QTest::newRow("header whole") << "whole header"
+                                      << "";
+    }
+
+    void plantedChoiceFaultsAreFound()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, found);
+        QWidget window;
+        window.setObjectName(QStringLiteral("Planted"));
+        auto *layout = new QVBoxLayout(&window);
+        if (fault.startsWith(QLatin1String("refused tile"))) {
+            // A row of machine tiles whose EGA tile cannot be chosen.
+            auto *row = new QHBoxLayout;
+            const QStringList names = {"Hercules", "CGA", "EGA", "VGA"};
+            for (int i = 0; i < names.size(); ++i) {
+                auto *tile
+                    = new ui::MachineTile(QStringLiteral("CanvasMachine%1").arg(i + 2), &window);
+                tile->setKey(names.at(i), QString());
+                tile->setEnabled(i != 2);
+                row->addWidget(tile);
+            }
+            window
+                .findChild<ui::MachineTile *>(fault == QLatin1String("refused tile")
+                                                  ? QStringLiteral("CanvasMachine4")
+                                                  : QStringLiteral("CanvasMachine5"))
+                ->setMarked(true);
+            layout->addLayout(row);
+        } else if (fault == QLatin1String("refused button")) {
+            auto *row = new QHBoxLayout;
+            const QStringList names = {"Dummy", "Direct", "Modem"};
+            for (int i = 0; i < names.size(); ++i) {
+                auto *tile = new ui::TileButton(names.at(i), &window);
+                tile->setObjectName(QStringLiteral("Tile%1").arg(i));
+                row->addWidget(tile);
+            }
+            auto *modem = window.findChild<ui::TileButton *>(QStringLiteral("Tile2"));
+            modem->setChecked(true);
+            modem->setEnabled(false);
+            layout->addLayout(row);
+        } else if (fault.endsWith(QLatin1String("strip"))) {
+            // Eight choices on tiles; the strip shows at least three.
+            auto *strip = new ui::TileStrip(QStringLiteral("Strip1"), QStringLiteral("Bar1"));
+            for (int i = 0; i < 8; ++i) {
+                auto *tile = new ui::TileButton(QStringLiteral("Choice %1").arg(i));
+                tile->setObjectName(QStringLiteral("Tile%1").arg(i));
+                strip->addTile(tile);
+            }
+            strip->setLeastTiles(3);
+            QObject::connect(strip, &ui::TileStrip::shownChanged, strip, [strip](int tiles) {
+                strip->scrollBar()->setRange(0, strip->itemCount() - tiles);
+            });
+            strip->setItemCount(8);
+            const int tile = strip->tile(0)->sizeHint().width();
+            if (fault == QLatin1String("narrow strip")) {
+                // Held at its least width in a row that has room for all.
+                auto *row = new QHBoxLayout;
+                strip->setFixedWidth(3 * tile);
+                row->addWidget(strip);
+                row->addStretch(1);
+                layout->addLayout(row);
+                window.setFixedWidth(12 * tile);
+            } else {
+                layout->addWidget(strip);
+                window.setFixedWidth((fault == QLatin1String("wide strip") ? 12 : 5) * tile);
+            }
+        } else if (fault == QLatin1String("idle bar")) {
+            auto *strip = new QWidget(&window);
+            strip->setObjectName(QStringLiteral("Strip1"));
+            auto *column = new QVBoxLayout(strip);
+            auto *tile = new ui::TileButton(QStringLiteral("Dummy"), strip);
+            tile->setObjectName(QStringLiteral("Tile0"));
+            column->addWidget(tile);
+            auto *bar = new QScrollBar(Qt::Horizontal, strip);
+            bar->setObjectName(QStringLiteral("Bar1"));
+            bar->setRange(0, 0);
+            bar->setEnabled(false);
+            column->addWidget(bar);
+            layout->addWidget(strip);
+        } else {
+            auto *table = new QTableWidget(2, 2, &window);
+            table->setObjectName(QStringLiteral("Table1"));
+            table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Counts")});
+            table->horizontalHeaderItem(1)->setToolTip(QStringLiteral("Counts"));
+            table->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            const int caption = table->horizontalHeader()->sectionSizeHint(1);
+            table->setColumnWidth(0, 80);
+            table->setColumnWidth(1,
+                                  fault == QLatin1String("whole header") ? caption : caption / 2);
+            table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            table->setFixedWidth(80 + caption + 60);
+            layout->addWidget(table);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
         const QStringList problems = gallery::layoutProblems(&window);
         const QString all = problems.join(QLatin1Char('\n'));
         if (found.isEmpty())

@@ -326,6 +326,9 @@ private Q_SLOTS:
         QCOMPARE(child<ui::MachineTile>(window, QStringLiteral("CanvasMachine4"))->isEnabled(),
                  egaEnabled);
         QCOMPARE(child<ui::MachineTile>(window, QStringLiteral("CanvasMachine5"))->key(), sixthKey);
+        // A crossed-out EGA tile has its line saying why.
+        QCOMPARE(child<QLabel>(window, QStringLiteral("MachineNoteLabel"))->isVisibleTo(window),
+                 !egaEnabled);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(child<ui::MachineTile>(window, QStringLiteral("CanvasMachine%1").arg(i))
                          ->isMarkedForTesting(),

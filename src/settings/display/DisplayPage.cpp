@@ -27,6 +27,7 @@
 #include "ui/MachineTile.h"
 #include "ui/Pictures.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/TileStrip.h"
 
 namespace settings {
 
@@ -73,7 +74,10 @@ QString pictureOf(MachineFamily family)
 DisplayPage::DisplayPage(QWidget *parent)
     : ui::GamePage(parent)
     , m_title(label(QStringLiteral("MachineTitleLabel"), this))
-    , m_scroll(new QScrollBar(Qt::Horizontal, this))
+    , m_strip(new ui::TileStrip(QStringLiteral("MachineStrip"), QStringLiteral("GraphicsScrollBar"),
+                                this))
+    , m_scroll(m_strip->scrollBar())
+    , m_tilesNote(label(QStringLiteral("MachineNoteLabel"), this))
     , m_pages(new QStackedWidget(this))
     , m_optionKey(label(QStringLiteral("HerculesCanvas"), this))
     , m_cga(new ui::SegmentedWidget(QStringLiteral("SegCtrlMachineCGA"), 5, this))
@@ -93,34 +97,29 @@ DisplayPage::DisplayPage(QWidget *parent)
     bold.setBold(true);
     m_title->setFont(bold);
     m_title->setWordWrap(true);
+    // Why a crossed-out tile cannot be chosen.
+    m_tilesNote->setWordWrap(true);
+    m_tilesNote->hide();
 
-    // The row of family tiles over its scroll bar. Each tile is as wide as the longest family
-    // name, so the row keeps its width as it scrolls and fits a page of the reset window size.
+    // The row of family tiles over its scroll bar, as many side by side as the page has room
+    // for and at least five. Each tile is as wide as the longest family name, so the row keeps
+    // its width as it scrolls.
     QStringList familyNames;
     for (int family = 0; family < int(MachineFamily::None); ++family)
         familyNames << familyName(MachineFamily(family));
-    auto *tiles = new QHBoxLayout;
-    tiles->setSpacing(0);
     for (std::size_t i = 0; i < m_tiles.size(); ++i) {
         m_tiles[i]
-            = new ui::MachineTile(QStringLiteral("CanvasMachine") + QString::number(i), this);
+            = new ui::MachineTile(QStringLiteral("CanvasMachine") + QString::number(i), m_strip);
         m_tiles[i]->fitCaptions(familyNames);
-        tiles->addWidget(m_tiles[i]);
+        m_strip->addTile(m_tiles[i]);
         connect(m_tiles[i], &ui::MachineTile::clicked, this, [this, i] { chooseFamily(int(i)); });
     }
-    m_scroll->setObjectName(QStringLiteral("GraphicsScrollBar"));
+    m_strip->setLeastTiles(5);
     m_scroll->setRange(0, 2);
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(1);
     m_scroll->setTracking(false);
-    m_scroll->setFixedWidth(int(m_tiles.size()) * m_tiles[0]->sizeHint().width());
-    auto *strip = new QVBoxLayout;
-    strip->setSpacing(0);
-    strip->addLayout(tiles);
-    strip->addWidget(m_scroll);
-    auto *stripRow = new QHBoxLayout;
-    stripRow->addLayout(strip);
-    stripRow->addStretch(1);
+    connect(m_strip, &ui::TileStrip::shownChanged, this, [this] { fitStrip(); });
 
     // The pages of sub-type controls.
     m_pages->setObjectName(QStringLiteral("PagePanelMachine"));
@@ -251,7 +250,8 @@ DisplayPage::DisplayPage(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(m_title);
-    layout->addLayout(stripRow);
+    layout->addWidget(m_strip);
+    layout->addWidget(m_tilesNote);
     layout->addWidget(m_pages);
     layout->addWidget(m_screen, 1);
     layout->addLayout(buttons);
@@ -379,13 +379,10 @@ void DisplayPage::refresh()
     m_state = machinePageState(m_shownMachine, m_facts, m_working);
     m_working = m_state.working;
 
-    {
-        const QSignalBlocker blocker(m_scroll);
-        m_scroll->setMaximum(m_state.scrollMaximum);
-        m_scroll->setValue(
-            positionShowing(m_state.family, m_scroll->value(), m_state.scrollMaximum));
-    }
-    layOutTiles();
+    fitStrip();
+    const QString note = machineTilesNote(machineTiles(m_facts.vv));
+    m_tilesNote->setText(note);
+    m_tilesNote->setVisible(!note.isEmpty());
 
     m_pages->setCurrentIndex(int(m_state.page));
     m_cga->setVisible(m_state.cgaShown);
@@ -416,10 +413,25 @@ void DisplayPage::refresh()
     m_boxes[1]->setChecked(stored.aspect);
 }
 
+void DisplayPage::fitStrip()
+{
+    // More or fewer tiles shown ask again for the tiles' layout (shownChanged).
+    m_strip->setItemCount(reachedFamilies(m_state.scrollMaximum));
+    const int tiles = m_strip->shownTiles();
+    {
+        const QSignalBlocker blocker(m_scroll);
+        m_scroll->setMaximum(lastFamilyPosition(tiles, m_state.scrollMaximum));
+        m_scroll->setValue(
+            positionShowing(m_state.family, m_scroll->value(), m_state.scrollMaximum, tiles));
+    }
+    layOutTiles();
+}
+
 void DisplayPage::layOutTiles()
 {
-    const auto layout = familyLayout(m_scroll->value());
-    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
+    const auto layout
+        = familyLayout(m_scroll->value(), m_strip->shownTiles(), m_state.scrollMaximum);
+    for (std::size_t i = 0; i < m_tiles.size() && i < layout.size(); ++i) {
         const MachineFamily family = layout[i];
         ui::MachineTile *tile = m_tiles[i];
         tile->setKey(familyName(family), pictureOf(family),

@@ -25,6 +25,7 @@ class QStackedWidget;
 
 namespace ui {
 class MachineTile;
+class TileStrip;
 class SegmentedWidget;
 } // namespace ui
 
@@ -61,6 +62,8 @@ Q_SIGNALS:
 
 private:
     void refresh();
+    // The scroll range and the tiles for the number of tiles the strip shows.
+    void fitStrip();
     void layOutTiles();
     void chooseFamily(int tile);
     void chooseSubType(MachineFamily family, int index);
@@ -74,8 +77,10 @@ private:
     QString m_shownMachine;
 
     QLabel *m_title;
-    std::array<ui::MachineTile *, 5> m_tiles {};
+    std::array<ui::MachineTile *, 9> m_tiles {};
+    ui::TileStrip *m_strip;
     QScrollBar *m_scroll;
+    QLabel *m_tilesNote;
     QStackedWidget *m_pages;
     std::array<QLabel *, 3> m_herculesLabels {};
     QLabel *m_optionKey;

@@ -118,26 +118,40 @@ MachineFamily familyOfMachine(const QString &machine)
     return MachineFamily::None;
 }
 
-std::array<MachineFamily, 5> familyLayout(int position)
+int reachedFamilies(int maximum)
 {
-    const int first = position <= 0 ? 0 : (position == 1 ? 2 : 4);
-    std::array<MachineFamily, 5> layout {};
-    for (int i = 0; i < 5; ++i)
-        layout[std::size_t(i)] = kFamilies[std::size_t(first) + std::size_t(i)];
+    return std::clamp(5 + 2 * maximum, 5, int(kFamilies.size()));
+}
+
+int lastFamilyPosition(int tiles, int maximum)
+{
+    const int hidden = reachedFamilies(maximum) - std::max(1, tiles);
+    return hidden <= 0 ? 0 : (hidden + 1) / 2;
+}
+
+std::vector<MachineFamily> familyLayout(int position, int tiles, int maximum)
+{
+    const int reached = reachedFamilies(maximum);
+    const int shown = std::clamp(tiles, 1, reached);
+    const int first = std::clamp(2 * position, 0, reached - shown);
+    std::vector<MachineFamily> layout;
+    for (int i = 0; i < shown; ++i)
+        layout.push_back(kFamilies[std::size_t(first + i)]);
     return layout;
 }
 
-int positionShowing(MachineFamily family, int current, int maximum)
+int positionShowing(MachineFamily family, int current, int maximum, int tiles)
 {
-    const auto shows = [family](int position) {
-        const auto layout = familyLayout(position);
+    const auto shows = [family, maximum, tiles](int position) {
+        const auto layout = familyLayout(position, tiles, maximum);
         return std::find(layout.begin(), layout.end(), family) != layout.end();
     };
-    if (current >= 0 && current <= maximum && shows(current))
+    const int last = lastFamilyPosition(tiles, maximum);
+    if (current >= 0 && current <= last && shows(current))
         return current;
     int best = current;
     int distance = 100;
-    for (int position = 0; position <= maximum; ++position) {
+    for (int position = 0; position <= last; ++position) {
         if (shows(position) && std::abs(position - current) < distance) {
             best = position;
             distance = std::abs(position - current);
@@ -343,7 +357,19 @@ std::array<MachineTileEntry, 6> machineTiles(qint64 vv)
     }
     tiles[5].value = core::before074(vv) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
     tiles[4].enabled = !core::before073(vv);
+    if (!tiles[4].enabled)
+        tiles[4].refusal = described(GraphicsModeNotSupportedText(), "EGA");
     return tiles;
+}
+
+QString machineTilesNote(const std::array<MachineTileEntry, 6> &tiles)
+{
+    QStringList lines;
+    for (const MachineTileEntry &tile : tiles) {
+        if (!tile.enabled && !tile.refusal.isEmpty())
+            lines << tile.refusal;
+    }
+    return lines.join(QLatin1Char(' '));
 }
 
 int machineTileOf(const QString &machine)

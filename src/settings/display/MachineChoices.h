@@ -7,6 +7,7 @@
 // emulator cannot take is shown as what it will run as and stays stored until the user chooses.
 
 #include <array>
+#include <vector>
 
 #include <QList>
 #include <QString>
@@ -24,11 +25,18 @@ MachineFamily familyNamed(const QString &name);
 // The family of a machine value (letter case does not matter); None for an unknown one.
 MachineFamily familyOfMachine(const QString &machine);
 
-// The five families the row of tiles shows at each scroll position (0 to 2).
-std::array<MachineFamily, 5> familyLayout(int position);
+// The row of tiles moves through the families two at a time. `maximum` is the last scroll
+// position of a row of five tiles: 1 reaches up to VESA, 2 up to PC-98. A wider row shows more
+// families at each position and has fewer positions.
+// The families a row of `tiles` tiles shows at each scroll position (0 to its last).
+std::vector<MachineFamily> familyLayout(int position, int tiles = 5, int maximum = 2);
+// The last scroll position of a row of `tiles` tiles: 0 when it shows every family it reaches.
+int lastFamilyPosition(int tiles, int maximum);
+// The number of families a row reaches.
+int reachedFamilies(int maximum);
 // The scroll position that shows `family`: `current` when it already does, else the nearest one up
-// to `maximum` that does; `current` for a family no reachable position shows.
-int positionShowing(MachineFamily family, int current, int maximum);
+// to the last that does; `current` for a family no reachable position shows.
+int positionShowing(MachineFamily family, int current, int maximum, int tiles = 5);
 
 // The pages of sub-type controls.
 enum class MachinePage { Hercules = 0, Plain = 1, CgaVga = 2, Vesa = 3, PC98 = 4, PCjr = 5 };
@@ -101,7 +109,12 @@ struct MachineTileEntry
     QString caption;
     QString value;
     bool enabled = true;
+    // Why a tile that cannot be chosen is crossed out, as the line under the tiles says it.
+    QString refusal;
 };
+// The line under a row of machine tiles: why its crossed-out tiles cannot be chosen; empty when
+// every tile can be.
+QString machineTilesNote(const std::array<MachineTileEntry, 6> &tiles);
 std::array<MachineTileEntry, 6> machineTiles(qint64 vv);
 // The tile that shows `machine` chosen: the tile of its family, whatever sub-type it names (a
 // VESA card is a VGA card); -1 for a machine no tile stands for.

@@ -73,6 +73,7 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     , m_baseDriveCName(baseDriveCName)
     , m_toolboxDrive(toolboxDrive)
     , m_emulatorPicture(new QLabel(this))
+    , m_tilesNote(new QLabel(this))
     , m_arrows(new ui::UpDownArrows(QStringLiteral("UpDownArrows1"), this))
     , m_slider(new QSlider(Qt::Horizontal, this))
     , m_ramDisk(new QPushButton(this))
@@ -97,6 +98,10 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     m_emulatorPicture->setObjectName(QStringLiteral("DbCanvas"));
     m_emulatorPicture->setPixmap(ui::picture(emulatorPictureName(facts)));
     tiles->addWidget(m_emulatorPicture, 0, Qt::AlignTop);
+    // Why a crossed-out tile cannot be chosen.
+    m_tilesNote->setObjectName(QStringLiteral("MachineNoteLabel"));
+    m_tilesNote->setWordWrap(true);
+    m_tilesNote->setVisible(!machineTilesNote(machines).isEmpty());
 
     for (const int i : {2, 3, 4, 6, 7}) {
         m_labels[std::size_t(i)] = new QLabel(this);
@@ -124,6 +129,7 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     auto *grid = new QGridLayout;
     int row = 0;
     grid->addLayout(tiles, row++, 0, 1, 4);
+    grid->addWidget(m_tilesNote, row++, 0, 1, 4);
     grid->addWidget(m_labels[4], row++, 0, 1, 4);
     grid->addWidget(m_boxes[0], row++, 0, 1, 4);
     grid->addWidget(m_labels[2], row++, 0, 1, 4);
@@ -177,6 +183,7 @@ void RunDosboxWindow::retranslate()
     m_labels[3]->setText(core::replacePlaceholder(mounting::MountToolbSubtext(), u"#MntToolbAsDrv",
                                                   mounting::toolboxLetter(m_toolboxDrive).toUpper()
                                                       + QLatin1Char(':')));
+    m_tilesNote->setText(machineTilesNote(machineTiles(m_facts.vv)));
     m_labels[4]->setText(RunDOSbSelectGraphicsModeText());
     m_labels[6]->setText(FrameskipText());
     m_slider->setToolTip(FrameskipSubtext());

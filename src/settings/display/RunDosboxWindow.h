@@ -58,6 +58,7 @@ private:
     qint64 m_frameskip = 0;
     std::array<ui::MachineTile *, 6> m_tiles {};
     QLabel *m_emulatorPicture;
+    QLabel *m_tilesNote;
     std::array<QLabel *, 8> m_labels {}; // members 2, 3, 4, 6 and 7
     std::array<QCheckBox *, 3> m_boxes {};
     ui::UpDownArrows *m_arrows;

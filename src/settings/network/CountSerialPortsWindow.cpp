@@ -39,8 +39,6 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setSectionsMovable(false);
     m_list->header()->setStretchLastSection(true);
-    m_list->setColumnWidth(
-        0, m_list->fontMetrics().horizontalAdvance(QStringLiteral("Port Number ")) + 20);
     m_note->setWordWrap(true);
     QFont small = m_note->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -76,6 +74,11 @@ void CountSerialPortsWindow::retranslate()
     setWindowTitle(CountSerTitle());
     m_description->setText(CountSerDescrText());
     ui::setHeaderCaptions(m_list, {CountPortNmbrText(), CountPortNameText()});
+    // The number column shows its caption whole.
+    m_list->setColumnWidth(
+        0,
+        qMax(m_list->fontMetrics().horizontalAdvance(QStringLiteral("Port Number ")) + 20,
+             m_list->header()->sectionSizeHint(0)));
     m_note->setText(CountSubText());
     m_countButton->setText(CountText());
     m_cancel->setText(core::CancelText());

@@ -222,6 +222,8 @@ void NetworkPage::refresh()
     const int maximum = stripMaximum(m_facts);
     m_strip->setMaximum(maximum);
     m_strip->setEnabled(maximum > 0);
+    // Where every mode has its tile there is nothing to scroll: no scroll bar.
+    m_strip->setVisible(maximum > 0);
     const int position = m_strip->value();
     for (int tile = 0; tile < kStripTiles; ++tile) {
         const int mode = stripMode(position, tile, m_facts);

@@ -54,9 +54,10 @@ QString mixerCellCaption(int channel)
     return channel == 3 ? QStringLiteral("GUS") : mixerChannelName(channel);
 }
 
-int channelOfCell(int cell, int scroll)
+int channelOfCell(int cell, int scroll, int cells)
 {
-    if (cell < 0 || cell >= kMixerCells || scroll < 0 || scroll > 1)
+    cells = std::clamp(cells, 1, kMixerChannelCount);
+    if (cell < 0 || cell >= cells || scroll < 0 || scroll > kMixerChannelCount - cells)
         return -1;
     return cell + scroll;
 }

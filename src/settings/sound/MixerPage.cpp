@@ -20,6 +20,7 @@
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TileButton.h"
+#include "ui/TileStrip.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -48,7 +49,9 @@ QIcon mixerChannelPicture(int channel)
 
 MixerPage::MixerPage(QWidget *parent)
     : ui::GamePage(parent)
-    , m_scroll(named(new QScrollBar(Qt::Horizontal, this), QStringLiteral("MixerScrollBar")))
+    , m_strip(
+          new ui::TileStrip(QStringLiteral("MixerStrip"), QStringLiteral("MixerScrollBar"), this))
+    , m_scroll(m_strip->scrollBar())
     , m_group(named(new QGroupBox(this), QStringLiteral("GroupBox1")))
 {
     setObjectName(QStringLiteral("ContainerMixer1"));
@@ -60,25 +63,34 @@ MixerPage::MixerPage(QWidget *parent)
     // whatever the width, and the volumes below keep their room.
     m_labels[3] = named(new QLabel(this), QStringLiteral("MxrLabel3"));
 
-    auto *cells = new QHBoxLayout;
-    cells->setSpacing(0);
-    for (int i = 0; i < kMixerCells; ++i) {
-        m_cells[i] = named(new ui::TileButton({}, this), QStringLiteral("CanvasMixer%1").arg(i));
+    // The channel cells share the strip's width, as many as it has room for: five where the page
+    // has its own width, at least four.
+    for (int i = 0; i < kMixerChannelCount; ++i) {
+        m_cells[i] = named(new ui::TileButton({}, m_strip), QStringLiteral("CanvasMixer%1").arg(i));
         m_cells[i]->setAutoExclusive(false);
         m_cells[i]->setSingleLineCaption(true);
         m_cells[i]->setIconSize(QSize(32, 32));
-        cells->addWidget(m_cells[i], 1);
+        // Every cell as wide as the widest caption, whichever channel it shows.
+        m_cells[i]->setText(mixerCellCaption(i));
+        m_strip->addTile(m_cells[i]);
         connect(m_cells[i], &QPushButton::clicked, this, [this, i] {
             // The click only picks the channel; the cells show the pick.
-            const int channel = channelOfCell(i, m_scroll->value());
+            const int channel = channelOfCell(i, m_scroll->value(), m_strip->shownTiles());
             if (!App.DasProgrammStartet && channel >= 0)
                 m_channel = channel;
             fill();
         });
     }
-    m_scroll->setRange(0, 1);
+    m_strip->setTilesFill(true);
+    m_strip->setLeastTiles(4, kMixerCells);
+    m_strip->setItemCount(kMixerChannelCount);
+    m_scroll->setRange(0, kMixerChannelCount - m_strip->shownTiles());
     m_scroll->setPageStep(1);
     connect(m_scroll, &QScrollBar::valueChanged, this, [this] { fill(); });
+    connect(m_strip, &ui::TileStrip::shownChanged, this, [this](int cells) {
+        m_scroll->setMaximum(kMixerChannelCount - cells);
+        fill();
+    });
 
     auto *grid = new QGridLayout(m_group);
     for (int side = 0; side < 2; ++side) {
@@ -130,8 +142,7 @@ MixerPage::MixerPage(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_labels[2]);
-    layout->addLayout(cells);
-    layout->addWidget(m_scroll);
+    layout->addWidget(m_strip);
     layout->addWidget(m_labels[3]);
     layout->addWidget(m_group);
     layout->addWidget(m_boxes[1]);
@@ -161,8 +172,8 @@ void MixerPage::hideEvent(QHideEvent *event)
 void MixerPage::fill()
 {
     const auto c = std::size_t(m_channel);
-    for (int i = 0; i < kMixerCells; ++i) {
-        const int channel = channelOfCell(i, m_scroll->value());
+    for (int i = 0; i < m_strip->shownTiles(); ++i) {
+        const int channel = channelOfCell(i, m_scroll->value(), m_strip->shownTiles());
         m_cells[i]->setText(mixerCellCaption(channel));
         m_cells[i]->setIcon(mixerChannelPicture(channel));
         m_cells[i]->setToolTip(mixerChannelName(channel));

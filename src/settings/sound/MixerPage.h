@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/GameSlot.h"
+#include "settings/sound/MixerChoices.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 
@@ -19,6 +20,7 @@ class QSlider;
 
 namespace ui {
 class TileButton;
+class TileStrip;
 class UpDownArrows;
 } // namespace ui
 
@@ -63,7 +65,8 @@ private:
     void storeChannel(const std::function<void(GameSlot &)> &change);
     void pressButton(int index);
 
-    std::array<ui::TileButton *, 5> m_cells {};
+    std::array<ui::TileButton *, kMixerChannelCount> m_cells {};
+    ui::TileStrip *m_strip;
     QScrollBar *m_scroll;
     QGroupBox *m_group;
     std::array<QSlider *, 2> m_sliders {};

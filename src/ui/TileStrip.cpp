@@ -1,0 +1,126 @@
+#include "ui/TileStrip.h"
+
+#include <algorithm>
+
+#include <QScrollBar>
+
+namespace ui {
+
+TileStrip::TileStrip(const QString &objectName, const QString &barName, QWidget *parent)
+    : QWidget(parent)
+    , m_bar(new QScrollBar(Qt::Horizontal, this))
+{
+    setObjectName(objectName);
+    m_bar->setObjectName(barName);
+    m_bar->hide();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TileStrip::addTile(QWidget *tile)
+{
+    tile->setParent(this);
+    m_tiles << tile;
+    layOut();
+}
+
+void TileStrip::setItemCount(int items)
+{
+    m_items = std::clamp(items, 0, int(m_tiles.size()));
+    layOut();
+}
+
+void TileStrip::setLeastTiles(int least, int wanted)
+{
+    m_least = std::max(1, least);
+    m_wanted = std::max(m_least, wanted);
+    updateGeometry();
+    layOut();
+}
+
+void TileStrip::setTilesFill(bool fill)
+{
+    m_fill = fill;
+    layOut();
+}
+
+int TileStrip::tileWidth() const
+{
+    int width = 1;
+    for (const QWidget *tile : m_tiles)
+        width = std::max({width, tile->sizeHint().width(), tile->minimumSizeHint().width()});
+    return width;
+}
+
+int TileStrip::tileHeight() const
+{
+    int height = 0;
+    for (const QWidget *tile : m_tiles)
+        height = std::max({height, tile->sizeHint().height(), tile->minimumSizeHint().height()});
+    return height;
+}
+
+int TileStrip::fittingTiles(int width) const
+{
+    const int fit = width / tileWidth();
+    return std::clamp(fit, std::min(m_least, m_items), m_items);
+}
+
+QSize TileStrip::sizeHint() const
+{
+    const int tiles = std::min(m_wanted, m_items);
+    const int width = std::max(1, tiles) * tileWidth();
+    return {width, heightForWidth(width)};
+}
+
+QSize TileStrip::minimumSizeHint() const
+{
+    // The scroll bar's height comes with the width that needs it (heightForWidth).
+    const int tiles = std::min(m_least, m_items);
+    return {std::max(1, tiles) * tileWidth(), tileHeight()};
+}
+
+int TileStrip::heightForWidth(int width) const
+{
+    const bool scrolls = fittingTiles(width) < m_items;
+    return tileHeight() + (scrolls ? m_bar->sizeHint().height() : 0);
+}
+
+void TileStrip::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void TileStrip::layOut()
+{
+    // A strip not yet given its place shows the tiles it asks room for.
+    const int shown
+        = testAttribute(Qt::WA_Resized) ? fittingTiles(width()) : std::min(m_wanted, m_items);
+    const int each = tileWidth();
+    const int height = tileHeight();
+    int x = 0;
+    for (int i = 0; i < int(m_tiles.size()); ++i) {
+        QWidget *tile = m_tiles.at(i);
+        if (i >= shown) {
+            tile->hide();
+            continue;
+        }
+        // Tiles that share the width take what is left over from the first on.
+        int tileWidth = each;
+        if (m_fill && shown > 0)
+            tileWidth = width() / shown + (i < width() % shown ? 1 : 0);
+        tile->setGeometry(x, 0, tileWidth, height);
+        tile->show();
+        x += tileWidth;
+    }
+    const bool scrolls = shown < m_items;
+    m_bar->setGeometry(0, height, m_fill ? width() : x, m_bar->sizeHint().height());
+    m_bar->setVisible(scrolls);
+    if (shown != m_shown) {
+        m_shown = shown;
+        updateGeometry();
+        Q_EMIT shownChanged(shown);
+    }
+}
+
+} // namespace ui
