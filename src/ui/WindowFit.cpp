@@ -1,15 +1,20 @@
 #include "ui/WindowFit.h"
 
+#include <cmath>
+
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTreeView>
 #include <QWidget>
 
 namespace ui {
@@ -135,6 +140,124 @@ private:
     int m_least;
 };
 
+class DosColumns : public QObject
+{
+public:
+    DosColumns(QPlainTextEdit *text, int columns)
+        : QObject(text)
+        , m_text(text)
+        , m_columns(columns)
+    {
+        text->installEventFilter(this);
+    }
+
+    void fit()
+    {
+        QWidget *window = m_text->window();
+        if (!window->isVisible())
+            return;
+        const qreal advance = QFontMetricsF(m_text->font()).horizontalAdvance(QLatin1Char('M'));
+        const int wanted = int(std::ceil(m_columns * advance))
+            + 2 * int(m_text->document()->documentMargin()) + 1;
+        const int missing = wanted - m_text->viewport()->width();
+        if (missing <= 0)
+            return;
+        int width = window->width() + missing;
+        if (const QScreen *screen = window->screen()) {
+            const int frame = window->frameGeometry().width() - window->width();
+            width = qMin(width, screen->availableGeometry().width() - frame);
+        }
+        if (width > window->width())
+            window->resize(width, window->height());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The area shows with its window; its viewport has its width once it is laid out.
+        if (watched == m_text
+            && (event->type() == QEvent::Show || event->type() == QEvent::FontChange))
+            QMetaObject::invokeMethod(this, &DosColumns::fit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit *m_text;
+    int m_columns;
+};
+
+class LogLines : public QObject
+{
+public:
+    LogLines(QPlainTextEdit *log, int lines)
+        : QObject(log)
+        , m_log(log)
+        , m_lines(lines)
+    {
+        log->installEventFilter(this);
+        fit();
+    }
+
+    void fit()
+    {
+        int height = m_lines * QFontMetrics(m_log->font()).lineSpacing() + 2 * m_log->frameWidth()
+            + 2 * int(m_log->document()->documentMargin()) + 2;
+        if (m_log->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            height += m_log->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_log);
+        m_log->setMinimumHeight(height);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_log && event->type() == QEvent::FontChange)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit *m_log;
+    int m_lines;
+};
+
+class RowsInSight : public QObject
+{
+public:
+    RowsInSight(QAbstractItemView *list, int rows)
+        : QObject(list)
+        , m_list(list)
+        , m_rows(rows)
+        , m_least(list->minimumHeight())
+    {
+        list->installEventFilter(this);
+        fit();
+    }
+
+    void fit()
+    {
+        // A row is a line of its text and the few pixels around it.
+        int height
+            = m_rows * (QFontMetrics(m_list->font()).height() + 8) + 2 * m_list->frameWidth();
+        if (const auto *tree = qobject_cast<const QTreeView *>(m_list);
+            tree && !tree->isHeaderHidden())
+            height += tree->header()->sizeHint().height();
+        m_list->setMinimumHeight(qMax(m_least, height));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_list && event->type() == QEvent::FontChange)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractItemView *m_list;
+    int m_rows;
+    int m_least;
+};
+
 class ParagraphReadable : public QObject
 {
 public:
@@ -182,6 +305,21 @@ private:
 void keepParagraphReadable(QLabel *paragraph, int characters)
 {
     new ParagraphReadable(paragraph, characters);
+}
+
+void showDosColumns(QPlainTextEdit *text, int columns)
+{
+    new DosColumns(text, columns);
+}
+
+void keepRowsInSight(QAbstractItemView *list, int rows)
+{
+    new RowsInSight(list, rows);
+}
+
+void keepLogLinesInSight(QPlainTextEdit *log, int lines)
+{
+    new LogLines(log, lines);
 }
 
 void showShortTextWhole(QPlainTextEdit *text, int lines)
