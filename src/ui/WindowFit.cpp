@@ -226,18 +226,30 @@ public:
     RowsInSight(QAbstractItemView *list, int rows)
         : QObject(list)
         , m_list(list)
+        , m_viewport(list->viewport())
         , m_rows(rows)
         , m_least(list->minimumHeight())
     {
         list->installEventFilter(this);
+        m_viewport->installEventFilter(this);
         fit();
     }
 
     void fit()
     {
-        // A row is a line of its text and the few pixels around it.
-        int height
-            = m_rows * (QFontMetrics(m_list->font()).height() + 8) + 2 * m_list->frameWidth();
+        // A row is a line of its text and the few pixels around it; one that wraps counts with
+        // as many lines as it takes, two at the most.
+        const QFontMetrics metrics(m_list->font());
+        const int line = metrics.height() + 8;
+        const int most = 2 * metrics.lineSpacing() + 8;
+        const QAbstractItemModel *model = m_list->model();
+        int height = 2 * m_list->frameWidth();
+        for (int row = 0; row < m_rows; ++row) {
+            const int hint = model && row < model->rowCount(m_list->rootIndex())
+                ? m_list->sizeHintForRow(row)
+                : 0;
+            height += qMin(most, qMax(line, hint));
+        }
         if (const auto *tree = qobject_cast<const QTreeView *>(m_list);
             tree && !tree->isHeaderHidden())
             height += tree->header()->sizeHint().height();
@@ -247,13 +259,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_list && event->type() == QEvent::FontChange)
+        // Rows wrap anew at a new width.
+        if ((watched == m_list && event->type() == QEvent::FontChange)
+            || (watched == m_viewport && event->type() == QEvent::Resize))
             fit();
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QAbstractItemView *m_list;
+    // Known from the start: while the list is destroyed its viewport still has events.
+    QWidget *m_viewport;
     int m_rows;
     int m_least;
 };

@@ -1064,8 +1064,9 @@ QString listRowsProblem(const QAbstractItemView *view)
         return {};
     const int rows = model->rowCount(view->rootIndex());
     const int wanted = qMin(rows, kLeastListRows);
-    // A row that wraps counts with one line of its text: a list of paragraphs shows three lines.
-    const int line = view->fontMetrics().height() + 8;
+    // A row that wraps counts with two lines of its text at the most: a list of paragraphs
+    // shows a little of each of three.
+    const int line = 2 * view->fontMetrics().lineSpacing() + 8;
     int needed = 0;
     for (int row = 0; row < wanted; ++row) {
         const QRect rect = view->visualRect(model->index(row, 0, view->rootIndex()));

@@ -56,7 +56,9 @@ std::unique_ptr<QWidget> buildShown(const Entry &entry);
 // button; list rows, column headers and drop-down items cut short with no "…" or no tool tip to
 // read them; a list's chosen row out of its sight; a path field scrolled so that its start is
 // hidden; the chosen button of a row that chooses one of many not in the highlight colour; the
-// games list narrower than twenty characters of a title; menu items past the menu's edge.
+// games list narrower than twenty characters of a title; menu items past the menu's edge; a text
+// viewer narrower than 80 columns of its font or a name shortened while the window could grow
+// on its screen; a log showing fewer than ten lines, a list fewer than three rows.
 QStringList layoutProblems(QWidget *window);
 
 // The size View > Reset window size gives the main window, and the font size it is made for.
