@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -243,12 +244,29 @@ public:
         const int line = metrics.height() + 8;
         const int most = 2 * metrics.lineSpacing() + 8;
         const QAbstractItemModel *model = m_list->model();
+        const bool wraps = m_list->property("wordWrap").toBool();
+        // The row's text wraps in the viewport, less the pixels around it; a list that draws
+        // its rows itself tells their height.
+        const int room = qMax(1, m_viewport->width() - 16);
         int height = 2 * m_list->frameWidth();
+        const int count = model ? model->rowCount(m_list->rootIndex()) : 0;
         for (int row = 0; row < m_rows; ++row) {
-            const int hint = model && row < model->rowCount(m_list->rootIndex())
-                ? m_list->sizeHintForRow(row)
-                : 0;
-            height += qMin(most, qMax(line, hint));
+            if (row >= count) {
+                height += line;
+                continue;
+            }
+            int shown = qMax(line, m_list->sizeHintForRow(row));
+            if (wraps) {
+                const QString text
+                    = model->index(row, 0, m_list->rootIndex()).data(Qt::DisplayRole).toString();
+                const int lines
+                    = metrics.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, text)
+                          .height()
+                    / qMax(1, metrics.lineSpacing());
+                if (lines > 1)
+                    shown = qMax(shown, most);
+            }
+            height += qMin(shown, most);
         }
         if (const auto *tree = qobject_cast<const QTreeView *>(m_list);
             tree && !tree->isHeaderHidden())
@@ -259,16 +277,23 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // Rows wrap anew at a new width.
-        if ((watched == m_list && event->type() == QEvent::FontChange)
-            || (watched == m_viewport && event->type() == QEvent::Resize))
+        // At a new text size the rows wrap anew once the list has its new width, and again at
+        // every width the list gets.
+        if (watched == m_list && event->type() == QEvent::FontChange) {
             fit();
+            QMetaObject::invokeMethod(this, &RowsInSight::fit, Qt::QueuedConnection);
+        } else if (watched == m_viewport && event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() != resize->oldSize().width())
+                fit();
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QAbstractItemView *m_list;
-    // Known from the start: while the list is destroyed its viewport still has events.
+    // The list's viewport, in whose width its rows wrap; known from the start: while the list
+    // is destroyed its viewport still has events.
     QWidget *m_viewport;
     int m_rows;
     int m_least;
