@@ -632,8 +632,9 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
     const mainwindow::MainWindowParts parts
         = mainwindow::installMainWindowParts(splitter.get(), pages);
     parts.games->setEntryActions([] {}, [](qint64) {});
-    splitter->resize(860, 480);
     parts.games->showList(list);
+    // As wide as the column and the pages ask for, as the main window opens.
+    splitter->resize(splitter->sizeHint().expandedTo(QSize(860, 480)));
     return splitter;
 }
 
