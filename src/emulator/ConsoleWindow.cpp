@@ -24,6 +24,7 @@
 #include "emulator/EmulatorRun.h"
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 
 namespace emulator {
 
@@ -135,6 +136,7 @@ void ConsoleWindow::buildControls()
     m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_output->setFrameShape(QFrame::StyledPanel);
+    ui::keepLogLinesInSight(m_output);
 
     m_toFrontButton = new QPushButton(this);
     m_toFrontButton->setObjectName(QStringLiteral("DbToFrontBtn"));
@@ -229,6 +231,7 @@ void ConsoleWindow::restoreStoredState()
     App.ShTSize[2] = core::storedTextSize(App.ShTSize[2]);
     m_sizeControl->setSize(App.ShTSize[2]);
     m_output->setFont(ui::dosTextFont(App.ShTSize[2]));
+    updateLeastSize();
 
     m_closeWhenQuits->setChecked(App.CloseConsoleWndw);
     m_toFrontButton->setEnabled(false);
@@ -242,6 +245,8 @@ void ConsoleWindow::applyTextSize()
     m_output->update();
     m_output->setFont(ui::dosTextFont(App.ShTSize[2]));
     m_sizeControl->setSize(App.ShTSize[2]);
+    // The window grows with the lines of the log it keeps in sight.
+    updateLeastSize();
 }
 
 void ConsoleWindow::storeCloseSetting()

@@ -482,8 +482,11 @@ void AddGamesWizard::showEvent(QShowEvent *event)
     fitPages();
 }
 
-// QWizard sizes its page area a little short of what a page needs at large fonts and in wordy
-// languages; the window grows by what is missing, so that no page is squeezed.
+// QWizard opens at least 500x360 and sizes its page area a little short of what a page needs
+// at large fonts and in wordy languages. The window is as large as the page it shows needs: as
+// wide as the widest page asks for, so that the buttons stay where they are from page to page,
+// and as tall as the page shown needs at that width (wrapped labels take the height they need
+// there), so that no page is squeezed and none sits in empty room.
 void AddGamesWizard::fitPages()
 {
     QWidget *shown = currentPage();
@@ -491,19 +494,17 @@ void AddGamesWizard::fitPages()
         return;
     if (layout())
         layout()->activate();
-    // Wrapped labels take the height they need at the page's width.
-    QSize need;
+    int width = 0;
     for (const int id : pageIds()) {
-        QWizardPage *each = page(id);
-        QSize least = each->minimumSizeHint();
-        if (each->layout() && each->layout()->hasHeightForWidth())
-            least.setHeight(
-                qMax(least.height(), each->layout()->totalHeightForWidth(shown->width())));
-        need = need.expandedTo(least);
+        const QWizardPage *each = page(id);
+        width = qMax(width, qMax(each->sizeHint().width(), each->minimumSizeHint().width()));
     }
-    const QSize missing = (need - shown->size()).expandedTo(QSize(0, 0));
-    if (missing.width() > 0 || missing.height() > 0)
-        resize(size() + missing);
+    int height = shown->minimumSizeHint().height();
+    if (shown->layout() && shown->layout()->hasHeightForWidth())
+        height = qMax(height, shown->layout()->totalHeightForWidth(width));
+    const QSize wanted = size() + QSize(width, height) - shown->size();
+    if (wanted != size())
+        resize(wanted);
 }
 
 void AddGamesWizard::changeEvent(QEvent *event)

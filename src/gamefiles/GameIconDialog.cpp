@@ -17,6 +17,7 @@
 #include "gamefiles/GameInfoTexts.h"
 #include "ui/ListHeaders.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 
 namespace gamefiles {
 
@@ -46,6 +47,7 @@ GameIconDialog::GameIconDialog(const QString &folder, const QStringList &files, 
     m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->header()->setStretchLastSection(true);
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    ui::keepRowsInSight(m_list);
     for (const QString &file : files) {
         auto *item = new QTreeWidgetItem(m_list);
         item->setText(1, file);
@@ -154,13 +156,17 @@ void GameIconDialog::applyTextSize(qint64 points)
     if (points > 0)
         font.setPointSize(int(points));
     m_list->setFont(font);
-    // A file name shows whole at every text size: the list grows with its text, past the
-    // width the dialog's own text gives it.
+    // A file name shows whole at every text size: the list grows with its longest name, past
+    // the width the dialog's own text gives it.
     const QFontMetrics metrics(font);
     const int frames = 2 * m_list->frameWidth()
         + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
-    m_list->setMinimumWidth(qMax(fontMetrics().averageCharWidth() * 45,
-                                 metrics.height() + 16 + metrics.averageCharWidth() * 28 + frames));
+    int longest = metrics.averageCharWidth() * 28;
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+        longest = qMax(longest, metrics.horizontalAdvance(m_list->topLevelItem(row)->text(1)));
+    // A cell keeps a few pixels around its text.
+    m_list->setMinimumWidth(
+        qMax(fontMetrics().averageCharWidth() * 45, metrics.height() + 16 + longest + 16 + frames));
     for (int row = 0; row < m_list->topLevelItemCount(); ++row)
         m_list->topLevelItem(row)->setData(0, kDecodedRole, false);
     decodeVisibleIcons();

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "core/App.h"
@@ -22,6 +24,7 @@
 #include "settings/autoexec/AutoexecTexts.h"
 #include "ui/ListToolTips.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 
 namespace gamefiles {
 
@@ -139,6 +142,8 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
 
     ui::keepCutRowToolTips(m_genres);
     ui::keepCutRowToolTips(m_description);
+    ui::keepRowsInSight(m_genres);
+    ui::keepRowsInSight(m_description);
     applyTextSize(core::storedTextSize(App.ShTSize[1]));
 
     connect(m_add, &QPushButton::clicked, this, &GameInfoDialog::addRow);
@@ -227,8 +232,10 @@ void GameInfoDialog::showValue(const GameInfoValue &value)
     }
     m_descriptionChanged = value.descriptionChanged;
     m_title->setText(core::toSingleLine(value.title));
-    // A long title reads from its start, not scrolled to its end.
+    // A long title reads from its start, not scrolled to its end; the field is as wide as the
+    // title where that is wider than its own width.
     m_title->setCursorPosition(0);
+    fitTitleField();
     ui::updateCutRowToolTips(m_description);
     updateButtons();
 }
@@ -309,6 +316,21 @@ void GameInfoDialog::updateButtons()
         ->button(QDialogButtonBox::Ok)
         ->setEnabled(m_page != TitlePage || !m_fullyEditable
                      || hasVisibleCharacter(m_title->text()));
+}
+
+void GameInfoDialog::fitTitleField()
+{
+    QStyleOptionFrame option;
+    option.initFrom(m_title);
+    option.rect = QRect(0, 0, 1000, m_title->sizeHint().height());
+    option.lineWidth
+        = m_title->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_title);
+    const int contents
+        = m_title->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_title).width();
+    // The field draws its text a few pixels inside its contents.
+    const int needed
+        = m_title->fontMetrics().horizontalAdvance(m_title->text()) + (1000 - contents) + 6;
+    m_title->setMinimumWidth(qMax(fontMetrics().averageCharWidth() * 30, needed));
 }
 
 void GameInfoDialog::applyTextSize(qint64 points)

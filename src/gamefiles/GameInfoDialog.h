@@ -68,6 +68,7 @@ private:
     void cleanTitle();
     void updateButtons();
     void applyTextSize(qint64 points);
+    void fitTitleField();
 
     int m_page;
     QString m_gameTitle;

@@ -1,6 +1,7 @@
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QEvent>
@@ -36,6 +37,7 @@
 #include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 #include "ui/WrappedRows.h"
 #include "ui/WrappingButton.h"
 
@@ -45,6 +47,8 @@ namespace {
 
 // The least of a title the games list shows, in characters of its text size.
 constexpr int kTitleCharacters = 20;
+// The most of a title the games list asks room for, in characters of its text size.
+constexpr int kWholeTitleCharacters = 40;
 
 enum Place { GamesPlace = 0, AppSupportPlace = 1, DragDropPlace = 2 };
 
@@ -173,8 +177,10 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     // in a narrow window they give way before the games list and shorten their rows.
     for (QTreeWidget *list : {m_lists, m_genres}) {
         list->installEventFilter(this);
+        list->header()->installEventFilter(this);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->header()->setStretchLastSection(true);
+        ui::keepRowsInSight(list);
     }
     m_textSize = new ui::TextSizeControl(this);
     m_copyToolbox = new ui::WrappingButton(this);
@@ -276,6 +282,7 @@ void GamesListWidget::showList(qint64 list)
         m_filter->setGenre(-1);
     }
     updateTools();
+    updateGeometry();
     emit listShown(list);
     if (isGamesList(list))
         selectRow(0);
@@ -311,6 +318,7 @@ void GamesListWidget::refill()
         m_filter->refilter();
     }
     updateTools();
+    updateGeometry();
     int row = oldSlot >= 0 ? m_filter->rowOfSlot(oldSlot) : -1;
     if (row < 0)
         row = qMin(qMax(oldRow, 0), m_filter->rowCount() - 1);
@@ -383,6 +391,28 @@ void GamesListWidget::fitRowsToText()
     const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
     m_games->setMinimumWidth(columns->sectionSize(GamesListModel::IconColumn) + title + bar
                              + 2 * m_games->frameWidth());
+    updateGeometry();
+}
+
+QSize GamesListWidget::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    if (m_place->currentWidget() != m_games)
+        return hint;
+    const QFontMetrics metrics(m_games->font());
+    int title = 0;
+    const int rows = qMin(m_filter->rowCount(), 2000);
+    for (int row = 0; row < rows; ++row)
+        title = qMax(title,
+                     metrics.horizontalAdvance(
+                         m_filter->index(row, GamesListModel::TitleColumn).data().toString()));
+    title = qMin(title, kWholeTitleCharacters * metrics.averageCharWidth());
+    // A cell keeps a few pixels of its width as margins around its text.
+    const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
+    const int wanted = m_games->horizontalHeader()->sectionSize(GamesListModel::IconColumn) + title
+        + 12 + bar + 2 * m_games->frameWidth();
+    hint.rwidth() += qMax(0, wanted - m_place->sizeHint().width());
+    return hint;
 }
 
 void GamesListWidget::setEntryActions(std::function<void()> addGame,
@@ -447,17 +477,36 @@ void GamesListWidget::updateTools()
 void GamesListWidget::fitListsToRows()
 {
     int widest = 152;
-    for (QTreeWidget *list : {m_lists, m_genres}) {
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            widest = qMax(widest,
-                          list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(0))
-                              + 40);
-    }
-    // Narrower than their rows, the lists wrap them between their words: every word stays
-    // whole, beside a scroll bar.
+    int leftBar = 0;
     const int bar = m_genres->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_genres);
+    // A row keeps a few pixels around its text, the list its frame and its scroll bar.
+    const int around = 2
+            * (m_lists->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lists) + 1
+               + m_lists->frameWidth())
+        + bar;
+    for (QTreeWidget *list : {m_lists, m_genres}) {
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const int text
+                = list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(0));
+            widest = qMax(widest, text + 40);
+            if (list == m_lists)
+                leftBar = qMax(leftBar, text + around);
+        }
+    }
+    // Each header shows its caption whole, beside the scroll bar of its list.
+    int headers = 0;
+    for (QTreeWidget *list : {m_lists, m_genres}) {
+        const QHeaderView *header = list->header();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        headers = qMax(headers,
+                       header->fontMetrics().horizontalAdvance(list->headerItem()->text(0))
+                           + 2 * margin + 4 + bar + 2 * list->frameWidth());
+    }
+    widest = qMax(widest, headers);
+    // The few rows of the left bar show whole. Narrower than their rows, the genres wrap between
+    // their words, each further line indented: every word stays whole, beside a scroll bar.
     const int word = qMax(ui::longestWordOfRows(m_lists), ui::longestWordOfRows(m_genres));
-    const int least = qMin(widest, word + bar + 16);
+    const int least = qMin(widest, std::max({word + bar + 16, leftBar, headers}));
     for (QTreeWidget *list : {m_lists, m_genres}) {
         list->setMinimumWidth(least);
         list->setMaximumWidth(widest);
@@ -469,7 +518,9 @@ bool GamesListWidget::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_games && event->type() == QEvent::FontChange)
         fitRowsToText();
     // A larger text size widens the left bar and the genre list to their longest row again.
-    if ((watched == m_lists || watched == m_genres) && event->type() == QEvent::FontChange)
+    if ((watched == m_lists || watched == m_genres || watched == m_lists->header()
+         || watched == m_genres->header())
+        && event->type() == QEvent::FontChange)
         fitListsToRows();
     if (watched == m_games && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

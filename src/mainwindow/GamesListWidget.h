@@ -65,6 +65,10 @@ public:
     void retranslate();
 
     GamesListModel *model() const { return m_model; }
+
+    // As wide as the lists beside the games list ask for, with the games list as wide as its
+    // longest title (as far as a title reads as a name).
+    QSize sizeHint() const override;
     GamesFilter *filter() const { return m_filter; }
 
 signals:

@@ -276,13 +276,17 @@ void MainWindow::applyStoredSize()
 
 void MainWindow::givePagesTheirWidth(int windowWidth)
 {
-    // The splitter shares a new width by the old proportions: the pages would lose as much as
-    // the games list, which has room to spare. The pages take the width they ask for, as far
-    // as the games list keeps its own least width.
+    // The splitter shares a new width by the old proportions. The games list takes the room
+    // its titles ask for, and the pages give way to it down to the width they need; beyond
+    // that the pages take the width they ask for, as far as the games list keeps its own least
+    // width.
     // The window may take its new width only once the window system has it.
     const int total = windowWidth - (width() - m_splitter->width()) - m_splitter->handleWidth();
-    const int games = m_parts.games->minimumSizeHint().width();
-    const int pages = qMax(0, qMin(m_pages->sizeHint().width(), total - games));
+    const int gamesLeast = m_parts.games->minimumSizeHint().width();
+    const int gamesWanted = qMax(gamesLeast, m_parts.games->sizeHint().width());
+    int pages = qMin(m_pages->sizeHint().width(),
+                     qMax(total - gamesWanted, m_pages->minimumSizeHint().width()));
+    pages = qMax(0, qMin(pages, total - gamesLeast));
     m_splitter->setSizes({total - pages, pages});
 }
 

@@ -23,6 +23,7 @@
 #include "ui/NoRowChosen.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 
 namespace preferences {
 
@@ -47,6 +48,7 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->setMinimumSize(240, 200);
     ui::keepCutRowToolTips(m_list);
+    ui::keepRowsInSight(m_list);
     m_notListed->setObjectName(QStringLiteral("KbdNoteLabel"));
     m_notListed->setWordWrap(true);
     m_notListed->hide();

@@ -172,13 +172,14 @@ void PreferencesWindow::showPage(Page page)
 
 bool PreferencesWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // A page that shows or hides a note (an emulator starts running) asks for another height.
+    // A page that shows or hides a note (an emulator starts running), or whose list follows a
+    // larger or smaller text size, asks for another height.
     if (event->type() == QEvent::LayoutRequest && watched == m_pages->currentWidget()) {
         QWidget *shown = m_pages->currentWidget();
         const int needed
             = std::max(shown->sizeHint().height(),
                        shown->hasHeightForWidth() ? shown->heightForWidth(m_pages->width()) : -1);
-        if (needed > m_pages->height())
+        if (needed != m_pages->height())
             QMetaObject::invokeMethod(this, &PreferencesWindow::fitShownPage, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);

@@ -1,15 +1,21 @@
 #include "ui/WindowFit.h"
 
+#include <cmath>
+
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTreeView>
 #include <QWidget>
 
 namespace ui {
@@ -135,6 +141,164 @@ private:
     int m_least;
 };
 
+class DosColumns : public QObject
+{
+public:
+    DosColumns(QPlainTextEdit *text, int columns)
+        : QObject(text)
+        , m_text(text)
+        , m_columns(columns)
+    {
+        text->installEventFilter(this);
+    }
+
+    void fit()
+    {
+        QWidget *window = m_text->window();
+        if (!window->isVisible())
+            return;
+        const qreal advance = QFontMetricsF(m_text->font()).horizontalAdvance(QLatin1Char('M'));
+        const int wanted = int(std::ceil(m_columns * advance))
+            + 2 * int(m_text->document()->documentMargin()) + 1;
+        const int missing = wanted - m_text->viewport()->width();
+        if (missing <= 0)
+            return;
+        int width = window->width() + missing;
+        if (const QScreen *screen = window->screen()) {
+            const int frame = window->frameGeometry().width() - window->width();
+            width = qMin(width, screen->availableGeometry().width() - frame);
+        }
+        if (width > window->width())
+            window->resize(width, window->height());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The area shows with its window; its viewport has its width once it is laid out.
+        if (watched == m_text
+            && (event->type() == QEvent::Show || event->type() == QEvent::FontChange))
+            QMetaObject::invokeMethod(this, &DosColumns::fit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit *m_text;
+    int m_columns;
+};
+
+class LogLines : public QObject
+{
+public:
+    LogLines(QPlainTextEdit *log, int lines)
+        : QObject(log)
+        , m_log(log)
+        , m_lines(lines)
+    {
+        log->installEventFilter(this);
+        fit();
+    }
+
+    void fit()
+    {
+        int height = m_lines * QFontMetrics(m_log->font()).lineSpacing() + 2 * m_log->frameWidth()
+            + 2 * int(m_log->document()->documentMargin()) + 2;
+        if (m_log->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            height += m_log->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_log);
+        m_log->setMinimumHeight(height);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_log && event->type() == QEvent::FontChange)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit *m_log;
+    int m_lines;
+};
+
+class RowsInSight : public QObject
+{
+public:
+    RowsInSight(QAbstractItemView *list, int rows)
+        : QObject(list)
+        , m_list(list)
+        , m_viewport(list->viewport())
+        , m_rows(rows)
+        , m_least(list->minimumHeight())
+    {
+        list->installEventFilter(this);
+        m_viewport->installEventFilter(this);
+        fit();
+    }
+
+    void fit()
+    {
+        // A row is a line of its text and the few pixels around it; one that wraps counts with
+        // as many lines as it takes, two at the most.
+        const QFontMetrics metrics(m_list->font());
+        const int line = metrics.height() + 8;
+        const int most = 2 * metrics.lineSpacing() + 8;
+        const QAbstractItemModel *model = m_list->model();
+        const bool wraps = m_list->property("wordWrap").toBool();
+        // The row's text wraps in the viewport, less the pixels around it; a list that draws
+        // its rows itself tells their height.
+        const int room = qMax(1, m_viewport->width() - 16);
+        int height = 2 * m_list->frameWidth();
+        const int count = model ? model->rowCount(m_list->rootIndex()) : 0;
+        for (int row = 0; row < m_rows; ++row) {
+            if (row >= count) {
+                height += line;
+                continue;
+            }
+            int shown = qMax(line, m_list->sizeHintForRow(row));
+            if (wraps) {
+                const QString text
+                    = model->index(row, 0, m_list->rootIndex()).data(Qt::DisplayRole).toString();
+                const int lines
+                    = metrics.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, text)
+                          .height()
+                    / qMax(1, metrics.lineSpacing());
+                if (lines > 1)
+                    shown = qMax(shown, most);
+            }
+            height += qMin(shown, most);
+        }
+        if (const auto *tree = qobject_cast<const QTreeView *>(m_list);
+            tree && !tree->isHeaderHidden())
+            height += tree->header()->sizeHint().height();
+        m_list->setMinimumHeight(qMax(m_least, height));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // At a new text size the rows wrap anew once the list has its new width, and again at
+        // every width the list gets.
+        if (watched == m_list && event->type() == QEvent::FontChange) {
+            fit();
+            QMetaObject::invokeMethod(this, &RowsInSight::fit, Qt::QueuedConnection);
+        } else if (watched == m_viewport && event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() != resize->oldSize().width())
+                fit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractItemView *m_list;
+    // The list's viewport, in whose width its rows wrap; known from the start: while the list
+    // is destroyed its viewport still has events.
+    QWidget *m_viewport;
+    int m_rows;
+    int m_least;
+};
+
 class ParagraphReadable : public QObject
 {
 public:
@@ -182,6 +346,21 @@ private:
 void keepParagraphReadable(QLabel *paragraph, int characters)
 {
     new ParagraphReadable(paragraph, characters);
+}
+
+void showDosColumns(QPlainTextEdit *text, int columns)
+{
+    new DosColumns(text, columns);
+}
+
+void keepRowsInSight(QAbstractItemView *list, int rows)
+{
+    new RowsInSight(list, rows);
+}
+
+void keepLogLinesInSight(QPlainTextEdit *log, int lines)
+{
+    new LogLines(log, lines);
 }
 
 void showShortTextWhole(QPlainTextEdit *text, int lines)

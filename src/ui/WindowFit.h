@@ -4,6 +4,7 @@
 // minimum height while its layout trades height for width, so that a wrapped paragraph would be
 // cut under the buttons at a larger font or in a wordier language.
 
+class QAbstractItemView;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
@@ -19,6 +20,18 @@ void keepTextsWhole(QWidget *window);
 // (`lines` at the most), the area is tall enough to show them all at its text size, so that
 // nobody scrolls five lines; a longer text scrolls in the room the window gives it.
 void showShortTextWhole(QPlainTextEdit *text, int lines = 12);
+
+// A text area that shows a file's lines as they are (a readme, a language file): whenever its
+// window shows or its text size changes, the window grows until the area shows `columns` columns
+// of its font, as far as the screen allows. It never shrinks the window.
+void showDosColumns(QPlainTextEdit *text, int columns = 80);
+
+// A log that grows while it is read keeps `lines` lines of its font in sight, at every text size.
+void keepLogLinesInSight(QPlainTextEdit *log, int lines = 10);
+
+// A list keeps `rows` rows of its text size in sight (a line of each, however far it wraps),
+// whatever text size it gets later.
+void keepRowsInSight(QAbstractItemView *list, int rows = 3);
 
 // A wrapped paragraph placed in a column (under a field, beside a list) keeps the column at least
 // `characters` characters of its text size wide, whatever text size it gets later: squeezed, it

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include <vector>
+
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -13,7 +17,27 @@ namespace ui {
 
 namespace {
 
-// Asks for the height a row needs wrapped at the width of its column.
+// The lines of `text` wrapped between its words in `room` px, the lines after the first indented
+// by `indent` px, so that a row that wraps reads as one entry beside the rows under it.
+std::vector<QTextLine> hangingLines(QTextLayout &layout, int room, int indent)
+{
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    std::vector<QTextLine> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const int shift = lines.empty() ? 0 : indent;
+        line.setLineWidth(qMax(1, room - shift));
+        line.setPosition(QPointF(shift, qreal(lines.size()) * line.height()));
+        lines.push_back(line);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Asks for the height a row needs wrapped at the width of its column, and draws a row that
+// wraps with its further lines indented.
 class WrappedRowsDelegate : public QStyledItemDelegate
 {
 public:
@@ -25,18 +49,85 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QStyleOptionViewItem wrapped = option;
-        wrapped.features |= QStyleOptionViewItem::WrapText;
-        // A row reads as far as the list shows it, whatever width its column has beyond.
-        int width = m_list->viewport()->width();
-        if (const int column = m_list->header()->sectionSize(index.column()); column > 0)
-            width = qMin(width, column);
-        // A row is wrapped only within a rectangle of its width.
-        wrapped.rect = QRect(0, 0, qMax(1, width), 1);
-        return QStyledItemDelegate::sizeHint(wrapped, index);
+        const QSize line = QStyledItemDelegate::sizeHint(option, index);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QFontMetrics metrics(option.font);
+        const int around = qMax(0, line.width() - metrics.horizontalAdvance(text));
+        const int room = textRoom(index, around);
+        if (metrics.horizontalAdvance(text) <= room)
+            return line;
+        QTextLayout layout(text, option.font);
+        const auto lines = hangingLines(layout, room, indentFor(text, option.font, room));
+        const int extra = int(lines.size()) - 1;
+        return {room + around, line.height() + extra * metrics.lineSpacing()};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        const QFontMetrics metrics(item.font);
+        QStyleOptionViewItem plain = item;
+        plain.features &= ~QStyleOptionViewItem::WrapText;
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, widget);
+        // A row of one line, or a word too long for any line, is drawn as the style draws it.
+        const int room = textRect.width() - 2 * textMargin(widget);
+        if (metrics.horizontalAdvance(text) <= room || room <= 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QTextLayout layout(text, item.font);
+        const auto lines = hangingLines(layout, room, indentFor(text, item.font, room));
+        item.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled)
+            ? QPalette::Disabled
+            : (item.state & QStyle::State_Active) ? QPalette::Active
+                                                  : QPalette::Inactive;
+        painter->save();
+        painter->setPen(item.palette.color(
+            group,
+            (item.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const qreal height
+            = lines.empty() ? 0 : lines.back().position().y() + lines.back().height();
+        const QPointF origin(textRect.left() + textMargin(widget),
+                             textRect.top() + (textRect.height() - height) / 2);
+        for (const QTextLine &line : lines)
+            line.draw(painter, origin);
+        painter->restore();
     }
 
 private:
+    static int textMargin(const QWidget *widget)
+    {
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    }
+
+    // The room a row's text has: the width the list shows of its column, less what the style
+    // puts around the text.
+    int textRoom(const QModelIndex &index, int around) const
+    {
+        int width = m_list->viewport()->width();
+        if (const int column = m_list->header()->sectionSize(index.column()); column > 0)
+            width = qMin(width, column);
+        return qMax(1, width - around);
+    }
+
+    // Two characters, as far as the longest word still fits an indented line.
+    static int indentFor(const QString &text, const QFont &font, int room)
+    {
+        const QFontMetrics metrics(font);
+        int longest = 0;
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longest = qMax(longest, metrics.horizontalAdvance(word));
+        return qBound(0, room - longest, 2 * metrics.averageCharWidth());
+    }
+
     QTreeView *m_list;
 };
 

@@ -56,6 +56,7 @@ ContentViewerDialog::ContentViewerDialog(const ViewerContent &content, QWidget *
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     ui::showShortTextWhole(m_text);
+    ui::showDosColumns(m_text);
     ui::keepTextsWhole(this);
     m_text->setTabChangesFocus(true);
     m_textSize = new ui::TextSizeControl(m_panel);

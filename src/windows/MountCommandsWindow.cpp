@@ -42,6 +42,7 @@ MountCommandsWindow::MountCommandsWindow(qint64 slot, QWidget *parent)
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     ui::showShortTextWhole(m_text);
+    ui::showDosColumns(m_text);
     ui::keepTextsWhole(this);
     m_text->setTabChangesFocus(true);
     m_problems = new QLabel(this);

@@ -37,7 +37,8 @@ TextFileWindow::TextFileWindow(QWidget *parent)
     m_text->setObjectName(QStringLiteral("EditField1"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ui::showShortTextWhole(m_text);
+    ui::showShortTextWhole(m_text, kShortTextLines);
+    ui::showDosColumns(m_text);
     ui::keepTextsWhole(this);
     m_text->setTabChangesFocus(true);
     m_textSize = new ui::TextSizeControl(this);
@@ -54,10 +55,11 @@ TextFileWindow::TextFileWindow(QWidget *parent)
         App.ShTSize[2] = points;
         applyTextSize();
     });
-    setMinimumSize(548, 480);
     setMaximumSize(1024, 768);
-    // The frame of the last window, as stored; the window system keeps it on a screen.
-    if (App.WndwWidth[0] > 0 && App.WndwHeight[0] > 0) {
+    // The frame of the last window, as stored; the window system keeps it on a screen. Without
+    // one the window is as large as its text (see showFile).
+    m_storedFrame = App.WndwWidth[0] > 0 && App.WndwHeight[0] > 0;
+    if (m_storedFrame) {
         move(int(App.WndwPosH[0]), int(App.WndwPosV[0]));
         resize(int(App.WndwWidth[0]), int(App.WndwHeight[0]));
     }
@@ -92,6 +94,12 @@ bool TextFileWindow::showFile(const QString &path)
     const QString text = viewerText(viewed);
     m_text->setPlainText(text.trimmed().isEmpty() ? QString() : text);
     applyTextSize();
+    // A short text takes the height of its lines, a long one scrolls in the window's own.
+    if (!m_storedFrame && m_text->blockCount() <= kShortTextLines) {
+        if (layout())
+            layout()->activate();
+        resize(width(), minimumSizeHint().height());
+    }
     return !isEmpty();
 }
 

@@ -40,11 +40,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The most lines a text has that the window shows whole.
+    static constexpr int kShortTextLines = 12;
+
     void applyTextSize();
 
     QPlainTextEdit *m_text;
     QPushButton *m_ok;
     ui::TextSizeControl *m_textSize;
+    bool m_storedFrame = false;
 };
 
 // What the document opener does at the end of its work: an open window with no text closes.

@@ -102,8 +102,9 @@ private Q_SLOTS:
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.WndwPosH[2] = 120;
         App.WndwPosV[2] = 80;
+        // Tall enough for the ten lines of the log at the standard text size.
         App.WndwWidth[2] = 600;
-        App.WndwHeight[2] = 320;
+        App.WndwHeight[2] = 380;
         App.ShTSize[2] = 12;
         // The old sink goes first: it puts back the one it replaced when it is destroyed.
         m_sink.reset();
@@ -131,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(open(), w);
         QVERIFY(App.ConsoleWndwisOpen);
         QCOMPARE(w->windowTitle(), emulator::ConsoleTitle() + " (Morvalinth)");
-        QCOMPARE(w->geometry(), QRect(120, 80, 600, 320));
+        QCOMPARE(w->geometry(), QRect(120, 80, 600, 380));
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(output(w)->isReadOnly());
@@ -148,9 +149,9 @@ private Q_SLOTS:
         App.WndwPosH[2] = 100;
         App.WndwPosV[2] = 100;
         App.WndwWidth[2] = 300;
-        App.WndwHeight[2] = 300;
+        App.WndwHeight[2] = 380;
         ConsoleWindow *w = open();
-        QCOMPARE(w->geometry(), QRect(100, 100, 560, 300));
+        QCOMPARE(w->geometry(), QRect(100, 100, 560, 380));
         QCOMPARE(App.WndwWidth[2], qint64(560));
     }
 
@@ -278,10 +279,10 @@ private Q_SLOTS:
             return QRect(picture->mapTo(w, QPoint(0, 0)), picture->size());
         };
         const QRect picture = pictureInWindow();
-        w->resize(800, 500);
+        w->resize(800, 560);
         QCoreApplication::processEvents();
         QCOMPARE(App.WndwWidth[2], qint64(800));
-        QCOMPARE(App.WndwHeight[2], qint64(500));
+        QCOMPARE(App.WndwHeight[2], qint64(560));
         // The controls follow the window's edges: the text grows both ways, the button and the
         // setting widen and stay at the bottom, the text-size control stays in the corner.
         QCOMPARE(output(w)->geometry(), text.adjusted(0, 0, 200, 180));

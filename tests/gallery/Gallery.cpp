@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -1400,6 +1401,207 @@ QStringList cutHeaderProblems(QWidget *window)
                               .arg(needed)
                               .arg(shown);
         }
+// Room for what a window holds: a text viewer as wide as a DOS screen of its font, a log tall
+// enough to follow, a list that shows a few rows, names shown whole where the window could grow.
+
+// The columns of a DOS screen, which a text viewer shows without scrolling sideways.
+constexpr int kViewerColumns = 80;
+// The lines of its output a log shows at the least.
+constexpr int kLogLines = 10;
+// The rows a list shows at the least (all of them when it has fewer).
+constexpr int kLeastListRows = 3;
+// The longest text, in characters, that reads as a name (of a file, a game, a layout) rather than
+// a sentence.
+constexpr int kNameCharacters = 48;
+
+// How much wider the window could get on its screen.
+int roomToGrow(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return 0;
+    return qMax(0, screen->availableGeometry().width() - window->frameGeometry().width());
+}
+
+// A log is a read-only text area that keeps its vertical scroll bar: it grows while it is read.
+bool isLog(const QPlainTextEdit *text)
+{
+    return text->isReadOnly() && text->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+}
+
+// A text viewer shows a file's lines as they are, unwrapped.
+bool isTextViewer(const QPlainTextEdit *text)
+{
+    return text->isReadOnly() && text->lineWrapMode() == QPlainTextEdit::NoWrap && !isLog(text);
+}
+
+QString viewerColumnsProblem(const QPlainTextEdit *text, int room)
+{
+    if (!isTextViewer(text))
+        return {};
+    const qreal advance = QFontMetricsF(text->font()).horizontalAdvance(QLatin1Char('M'));
+    const qreal margins = 2 * text->document()->documentMargin();
+    const int shown = int((text->viewport()->width() - margins) / qMax<qreal>(1, advance));
+    if (shown >= kViewerColumns || room <= 1)
+        return {};
+    return QStringLiteral("its text shows %1 columns of its font, less than the %2 of a DOS "
+                          "screen, though its window could be %3 px wider")
+        .arg(shown)
+        .arg(kViewerColumns)
+        .arg(room);
+}
+
+QString logLinesProblem(const QPlainTextEdit *text)
+{
+    if (!isLog(text))
+        return {};
+    const int spacing = qMax(1, QFontMetrics(text->font()).lineSpacing());
+    const int margins = 2 * int(text->document()->documentMargin());
+    const int shown = (text->viewport()->height() - margins) / spacing;
+    if (shown >= kLogLines)
+        return {};
+    return QStringLiteral("its log shows %1 lines of %2 px, less than %3")
+        .arg(shown)
+        .arg(spacing)
+        .arg(kLogLines);
+}
+
+QString listRowsProblem(const QAbstractItemView *view)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model || qobject_cast<const QHeaderView *>(view))
+        return {};
+    if (const auto *list = qobject_cast<const QListView *>(view);
+        list && list->viewMode() == QListView::IconMode)
+        return {};
+    const int rows = model->rowCount(view->rootIndex());
+    const int wanted = qMin(rows, kLeastListRows);
+    // A row that wraps counts with two lines of its text at the most: a list of paragraphs
+    // shows a little of each of three.
+    const int line = 2 * view->fontMetrics().lineSpacing() + 8;
+    int needed = 0;
+    for (int row = 0; row < wanted; ++row) {
+        const QRect rect = view->visualRect(model->index(row, 0, view->rootIndex()));
+        if (rect.isEmpty())
+            return {};
+        needed += qMin(rect.height(), line);
+    }
+    const int room = view->viewport()->height();
+    if (needed <= room + 1)
+        return {};
+    return QStringLiteral("it shows %1 px of its %2 rows, its first %3 need %4 px")
+        .arg(room)
+        .arg(rows)
+        .arg(wanted)
+        .arg(needed);
+}
+
+// Rows of a list that are names, shortened by their column though the window could grow to show
+// them whole. A list made to give way to its neighbours, or one that wraps its rows, is left out.
+QStringList elidedNames(const QAbstractItemView *view, int room)
+{
+    QStringList names;
+    const QAbstractItemModel *model = view->model();
+    if (!model || room <= 1 || qobject_cast<const QHeaderView *>(view) || wrapsRows(view)
+        || ui::rowsElideWithToolTips(view) || view->horizontalScrollBar()->isVisible())
+        return names;
+    if (const auto *list = qobject_cast<const QListView *>(view);
+        list && list->viewMode() == QListView::IconMode)
+        return names;
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+    const int rowCount = qMin(model->rowCount(view->rootIndex()), 500);
+    const int columnCount = model->columnCount(view->rootIndex());
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < columnCount; ++column) {
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect rect = view->visualRect(index);
+            if (text.isEmpty() || text.size() > kNameCharacters || rect.isEmpty())
+                continue;
+            QStyleOptionViewItem item = option;
+            item.rect = rect;
+            const int needed = view->itemDelegateForIndex(index)->sizeHint(item, index).width();
+            const int width = qMin(rect.width(), view->viewport()->width() - rect.left());
+            if (needed <= width + 1 || needed - width > room)
+                continue;
+            names << QStringLiteral("row %1 \"%2\" needs %3 px, is shortened to %4 px, though "
+                                    "its window could be %5 px wider")
+                         .arg(row)
+                         .arg(text)
+                         .arg(needed)
+                         .arg(width)
+                         .arg(room);
+        }
+    }
+    return names;
+}
+
+// A field whose name is shown in part though the window could grow to show it whole. A path is
+// read from its start, which its field shows (see fieldProblem).
+QString elidedFieldName(const QLineEdit *field, int room)
+{
+    const QString text = field->displayText();
+    if (text.isEmpty() || text.size() > kNameCharacters || room <= 1
+        || field->echoMode() != QLineEdit::Normal || text.startsWith(QLatin1Char('/'))
+        || text.startsWith(QLatin1Char('~')))
+        return {};
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame()
+        ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+        : 0;
+    const QRect contents = field->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins());
+    // The field draws its text 2 px inside its contents on each side.
+    const int shown = contents.width() - 4;
+    const int needed = field->fontMetrics().horizontalAdvance(text);
+    if (needed <= shown || needed - shown > room)
+        return {};
+    return QStringLiteral("its name \"%1\" needs %2 px, the field shows %3, though its window "
+                          "could be %4 px wider")
+        .arg(text)
+        .arg(needed)
+        .arg(shown)
+        .arg(room);
+}
+
+// What a window holds that needs more room than it has, and could have it.
+QStringList roomProblems(QWidget *window)
+{
+    QStringList problems;
+    // The main window shares its width between the games list and the pages, which has rules of
+    // its own (see gamesListProblems).
+    const int room = qobject_cast<QMainWindow *>(window) ? 0 : roomToGrow(window);
+    for (const QPlainTextEdit *text : window->findChildren<QPlainTextEdit *>()) {
+        if (!text->isVisible())
+            continue;
+        for (const QString &fault : {viewerColumnsProblem(text, room), logLinesProblem(text)}) {
+            if (!fault.isEmpty())
+                problems << pathOf(text) + QStringLiteral(": ") + fault;
+        }
+    }
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible())
+            continue;
+        const QString rows = listRowsProblem(view);
+        if (!rows.isEmpty())
+            problems << pathOf(view) + QStringLiteral(": ") + rows;
+        for (const QString &name : elidedNames(view, room))
+            problems << pathOf(view) + QStringLiteral(": ") + name;
+    }
+    for (const QLineEdit *field : window->findChildren<QLineEdit *>()) {
+        if (!field->isVisible() || qobject_cast<QComboBox *>(field->parentWidget())
+            || qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
+            continue;
+        const QString name = elidedFieldName(field, room);
+        if (!name.isEmpty())
+            problems << pathOf(field) + QStringLiteral(": ") + name;
     }
     return problems;
 }
@@ -1428,6 +1630,7 @@ QStringList layoutProblems(QWidget *window)
     problems << stripProblems(window);
     problems << refusedChoiceProblems(window);
     problems << cutHeaderProblems(window);
+    problems << roomProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

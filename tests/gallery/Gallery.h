@@ -59,7 +59,9 @@ std::unique_ptr<QWidget> buildShown(const Entry &entry);
 // games list narrower than twenty characters of a title; menu items past the menu's edge; a row
 // half grey (its caption, value or the heading over it enabled while every control of it is
 // disabled); a disabled list showing a row as chosen, and a list with the focus framing a row as
-// current that is not chosen.
+// current that is not chosen; a text viewer narrower than 80 columns of its font or a name
+// shortened while the window could grow on its screen; a log showing fewer than ten lines, a list
+// fewer than three rows.
 QStringList layoutProblems(QWidget *window);
 
 // The size View > Reset window size gives the main window, and the font size it is made for.

@@ -171,6 +171,10 @@ std::unique_ptr<QWidget> consoleWindow()
     return window;
 }
 
+// The width of the main window's page area at its natural size and the standard font: a drive
+// page is pictured that wide, and as tall as it needs.
+constexpr int kPageAreaWidth = 530;
+
 // A drive page showing a game whose drives are set up as `setUp` leaves them.
 std::unique_ptr<QWidget> drivePage(mainwindow::FloppyCdDrivePage::Kind kind,
                                    const std::function<void(GameSlot &)> &setUp)
@@ -184,8 +188,8 @@ std::unique_ptr<QWidget> drivePage(mainwindow::FloppyCdDrivePage::Kind kind,
     game.ImgBoot = QStringLiteral("n");
     setUp(game);
     auto page = std::make_unique<mainwindow::FloppyCdDrivePage>(kind);
-    page->resize(620, 520);
     page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+    page->resize(page->sizeHint().expandedTo(QSize(kPageAreaWidth, 0)));
     return page;
 }
 
@@ -216,9 +220,9 @@ std::unique_ptr<QWidget> hardDiskPage(qint64 slot, int drive,
     App.BaseDrivecName = QStringLiteral("dosbase");
     setUp(game);
     auto page = std::make_unique<mainwindow::HardDiskDrivePage>();
-    page->resize(720, 760);
     page->showSlot(slot, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
     page->showDrive(drive);
+    page->resize(page->sizeHint().expandedTo(QSize(kPageAreaWidth, 0)));
     return page;
 }
 
@@ -642,8 +646,9 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
     const mainwindow::MainWindowParts parts
         = mainwindow::installMainWindowParts(splitter.get(), pages);
     parts.games->setEntryActions([] {}, [](qint64) {});
-    splitter->resize(860, 480);
     parts.games->showList(list);
+    // As wide as the column and the pages ask for, as the main window opens.
+    splitter->resize(splitter->sizeHint().expandedTo(QSize(860, 480)));
     return splitter;
 }
 

@@ -4,6 +4,8 @@
 // whole; a chosen segment shows in the highlight colour; the main window's pages fit its reset
 // size; Return presses a dialog's OK. The check itself is tried on planted faults.
 
+#include <cmath>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -434,6 +436,27 @@ private Q_SLOTS:
             << "List1: its current-row frame stands on row 0 \"Albania\", which is not chosen";
         QTest::newRow("unmatched list framing no row") << "unmatched list ok"
                                                        << "";
+        QTest::newRow("text viewer narrower than a DOS screen")
+            << "viewer"
+            << "Viewer1: its text shows 40 columns of its font, less than the 80";
+        QTest::newRow("text viewer as wide as a DOS screen") << "viewer ok"
+                                                             << "";
+        QTest::newRow("log showing a few lines") << "log"
+                                                 << "Log1: its log shows 3 lines of";
+        QTest::newRow("log showing ten lines") << "log ok"
+                                               << "";
+        QTest::newRow("list showing a row and a half") << "few rows"
+                                                       << "List1: it shows";
+        QTest::newRow("list showing three rows") << "few rows ok"
+                                                 << "";
+        QTest::newRow("name shortened in a window that could grow")
+            << "name"
+            << "List1: row 1 \"keen-episode-four-with-a-long-name.ico\" needs";
+        QTest::newRow("name shortened in a field of a window that could grow")
+            << "field name"
+            << "Field1: its name \"Starlight Courier 4: The Hidden Oracle\" needs";
+        QTest::newRow("names whole") << "name ok"
+                                     << "";
     }
 
     void plantedFaultsAreFound()
@@ -555,7 +578,8 @@ private Q_SLOTS:
             list->setObjectName(QStringLiteral("List1"));
             for (int row = 0; row < 40; ++row)
                 list->addItem(QStringLiteral("Row %1").arg(row));
-            list->setFixedHeight(80);
+            // Three rows in sight at twice the text size, thirty above the chosen one.
+            list->setFixedHeight(list->sizeHintForRow(0) * 7 + 2 * list->frameWidth());
             list->setCurrentRow(30);
             layout->addWidget(list);
         } else if (fault.startsWith(QLatin1String("header"))) {
@@ -614,6 +638,74 @@ private Q_SLOTS:
                 row->setText(i, QStringLiteral("Choice %1").arg(i));
             row->select(1);
             layout->addWidget(row);
+        } else if (fault.startsWith(QLatin1String("viewer"))
+                   || fault.startsWith(QLatin1String("log"))) {
+            // A file shown as it is, or the output of a run, in the DOS font.
+            auto *viewer = new QPlainTextEdit(&window);
+            const bool log = fault.startsWith(QLatin1String("log"));
+            viewer->setObjectName(log ? QStringLiteral("Log1") : QStringLiteral("Viewer1"));
+            viewer->setReadOnly(true);
+            viewer->setLineWrapMode(QPlainTextEdit::NoWrap);
+            viewer->setFont(ui::dosTextFont(9));
+            QStringList lines;
+            for (int line = 0; line < 30; ++line)
+                lines << QStringLiteral("Line %1 of the text").arg(line);
+            viewer->setPlainText(lines.join(QLatin1Char('\n')));
+            const qreal advance = QFontMetricsF(viewer->font()).horizontalAdvance(QLatin1Char('M'));
+            const int frames
+                = 2 * viewer->frameWidth() + 2 * int(viewer->document()->documentMargin()) + 1;
+            const int bar = viewer->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            viewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            if (log) {
+                viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                viewer->setFixedHeight((fault == QLatin1String("log") ? 3 : 10)
+                                           * viewer->fontMetrics().lineSpacing()
+                                       + frames);
+            } else {
+                viewer->setFixedWidth(
+                    int(std::ceil((fault == QLatin1String("viewer") ? 40 : 80) * advance)) + frames
+                    + bar);
+            }
+            layout->addWidget(viewer);
+        } else if (fault.startsWith(QLatin1String("few rows"))) {
+            auto *list = new QListWidget(&window);
+            list->setObjectName(QStringLiteral("List1"));
+            // Rows tall enough that three of them take more than a list's least height.
+            QFont font = list->font();
+            font.setPointSize(20);
+            list->setFont(font);
+            for (int row = 0; row < 10; ++row)
+                list->addItem(QStringLiteral("Row %1").arg(row));
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list->setFixedHeight(list->sizeHintForRow(0)
+                                     * (fault == QLatin1String("few rows") ? 3 : 6) / 2
+                                 + 2 * list->frameWidth());
+            layout->addWidget(list);
+        } else if (fault == QLatin1String("name") || fault == QLatin1String("name ok")) {
+            // File names, each with its tool tip, in a list narrower than its longest one.
+            auto *list = new QListWidget(&window);
+            list->setObjectName(QStringLiteral("List1"));
+            QFont font = list->font();
+            font.setPointSize(20);
+            list->setFont(font);
+            for (const char *name : {"KEEN.ICO", "keen-episode-four-with-a-long-name.ico"}) {
+                auto *row = new QListWidgetItem(QLatin1String(name), list);
+                row->setToolTip(row->text());
+            }
+            list->setTextElideMode(Qt::ElideMiddle);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            const int needed = list->sizeHintForColumn(0) + 2 * list->frameWidth() + 4;
+            list->setFixedSize(fault == QLatin1String("name") ? needed / 2 : needed,
+                               list->sizeHintForRow(0) * 3 + 2 * list->frameWidth());
+            layout->addWidget(list);
+        } else if (fault == QLatin1String("field name")) {
+            auto *field
+                = new QLineEdit(QStringLiteral("Starlight Courier 4: The Hidden Oracle"), &window);
+            field->setObjectName(QStringLiteral("Field1"));
+            field->setCursorPosition(0);
+            field->setFixedWidth(field->fontMetrics().horizontalAdvance(field->text()) / 2);
+            layout->addWidget(field);
         } else if (fault == QLatin1String("games list")) {
             auto *games = new QTableWidget(3, 2, &window);
             games->setObjectName(QStringLiteral("GametitleLb"));
@@ -954,7 +1046,7 @@ private Q_SLOTS:
             layout->addWidget(list);
             auto *size = new ui::TextSizeControl(window.get());
             layout->addWidget(size);
-            list->setFixedHeight(list->sizeHintForRow(0) * 8 + 2 * list->frameWidth());
+            list->setFixedHeight(list->sizeHintForRow(0) * 12 + 2 * list->frameWidth());
             list->setCurrentRow(5);
             QObject::connect(
                 size, &ui::TextSizeControl::sizeChosen, list, [list, fault](qint64 points) {
