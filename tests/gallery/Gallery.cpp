@@ -1401,6 +1401,10 @@ QStringList cutHeaderProblems(QWidget *window)
                               .arg(needed)
                               .arg(shown);
         }
+    }
+    return problems;
+}
+
 // Room for what a window holds: a text viewer as wide as a DOS screen of its font, a log tall
 // enough to follow, a list that shows a few rows, names shown whole where the window could grow.
 
