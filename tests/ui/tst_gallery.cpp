@@ -22,8 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSlider>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
@@ -39,8 +39,8 @@
 #include "gallery/TextChecks.h"
 #include "ui/DosTextFont.h"
 #include "ui/ListToolTips.h"
-#include "ui/NoRowChosen.h"
 #include "ui/MachineTile.h"
+#include "ui/NoRowChosen.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
