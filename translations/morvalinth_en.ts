@@ -72,11 +72,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>If the game comes on multiple CD-ROMs, you can select them later in the CD ROM toolbar item.</source>
-        <comment>AddGmsFldrorimageSubtext</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Select an image as Drive A:</source>
         <comment>DriveAselimgText</comment>
         <translation type="unfinished"></translation>
@@ -164,6 +159,11 @@
     <message>
         <source>Read from file &apos;FILE_ID.DIZ&apos;</source>
         <comment>AddFileidDizShortText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the game comes on multiple CD-ROMs, you can select them later in the CD-ROM toolbar item.</source>
+        <comment>AddGmsFldrorimageSubtext</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -308,11 +308,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>If a game requests a particular DOS version beeing emulated, you can set it here.</source>
-        <comment>DosVerSubText1</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>It&apos;s not required to set if the game runs fine with DOSBox default setting.</source>
         <comment>DosVerSubtext2</comment>
         <translation type="unfinished"></translation>
@@ -428,11 +423,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Autoexec.bat...</source>
-        <comment>EditAutoeText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open .BAT file</source>
         <comment>OpenBatFileTitleText</comment>
         <translation type="unfinished"></translation>
@@ -450,6 +440,16 @@
     <message>
         <source>Runs leave these lines out, for the reason given after each. They stay stored:</source>
         <comment>AutoeLinesLeftOutText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If a game requests a particular DOS version to be emulated, you can set it here.</source>
+        <comment>DosVerSubText1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Autoexec.bat…</source>
+        <comment>EditAutoeText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -726,11 +726,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The cycles=auto and cycles=max settings can be parameterized to have different startup defaults. Whether if the game in this profile is a protected-mode game, or a real-mode game, the depending setting will affect to it:</source>
-        <comment>SetAdvancedDescrText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>limit</source>
         <comment>LimitText</comment>
         <translation type="unfinished"></translation>
@@ -850,6 +845,11 @@
         <comment>CpuWeitekDescrText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The cycles=auto and cycles=max settings can be parameterized to have different startup defaults. Whether the game in this profile is a protected-mode game or a real-mode game, the matching setting applies to it:</source>
+        <comment>SetAdvancedDescrText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Displaytexts</name>
@@ -920,11 +920,6 @@
     <message>
         <source>If selected, original screen size will be shown.</source>
         <comment>SetScalerSubtext1</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When select a magnification, mark a scaler type from the list below:</source>
-        <comment>SelectScalerTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1028,16 +1023,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>./.</source>
-        <comment>FensterCurrentSubtext2</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Panels &amp;&amp; Menu</source>
-        <comment>FensterCurrentSubtext3</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Set resolution for windowed mode…</source>
         <comment>FensterResSetResolutionText</comment>
         <translation type="unfinished"></translation>
@@ -1093,28 +1078,48 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You&apos;re about to re-set the window resolution.</source>
+        <source>scaler type</source>
+        <comment>ScalertypeText2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you select a magnification, mark a scaler type from the list below:</source>
+        <comment>SelectScalerTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <comment>FensterCurrentSubtext2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>panels &amp;&amp; menu bar</source>
+        <comment>FensterCurrentSubtext3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a GLShader value for OpenGL output. The output chosen, #Output, draws without one: the value takes effect once an OpenGL output is chosen.</source>
+        <comment>GlShaderOtherOutputText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re about to reset the window resolution.</source>
         <comment>FensterResetTitletext</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You&apos;re about to re-set the fullscreen resolution.</source>
+        <source>You&apos;re about to reset the fullscreen resolution.</source>
         <comment>FullResetTitletext</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This will re-set the window resolution to 640 x 480 pixels.</source>
+        <source>This will reset the window resolution to 640 x 480 pixels.</source>
         <comment>FensterResetDescrText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This will re-set the fullscreen resolution to 640 x 480 pixels.</source>
+        <source>This will reset the fullscreen resolution to 640 x 480 pixels.</source>
         <comment>FullResetDescrText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>scaler type</source>
-        <comment>ScalertypeText2</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1179,11 +1184,6 @@
     <message>
         <source>Floppy disk</source>
         <comment>TypeFloppyText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hard Disk</source>
-        <comment>TypeHardDiskText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1422,16 +1422,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tcl: total clusters, between 1 and 65534</source>
-        <comment>SetsizeSubtext4</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fcl: total free clusters, between 1 and tcl</source>
-        <comment>SetsizeSubtext5</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reset size parameters</source>
         <comment>ResetSizeText</comment>
         <translation type="unfinished"></translation>
@@ -1492,21 +1482,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>R:</source>
-        <comment>DriveMntRamDiskAsRText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>as</source>
-        <comment>DriveMntRamDiskOtherText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, as drive-letter</source>
-        <comment>DriveMntRamdiskAsLetterText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Set RAM disk…</source>
         <comment>SetRamDriveMenuitemText</comment>
         <translation type="unfinished"></translation>
@@ -1524,21 +1499,6 @@
     <message>
         <source>This feature will mount the system&apos;s RAM disk (a memory volume) as drive in DOSBox.</source>
         <comment>SetRamdriveTitleSubtext</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usually, Floppy drives are connected to drive-letters A: or B:, so it&apos;s recommended to set the drive-letter appropriate.</source>
-        <comment>DriveMntRamdiskDescrFloppyText1</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Be aware: in Drives section, a Floppy drive A: has been set already.</source>
-        <comment>DriveMntRamdiskDescrFloppyText2</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mounting the RAM disk as Hard Disk Drive should be the best selection available, which doesn&apos;t require some special hints to follow.</source>
-        <comment>DriveMntRamdiskDescrHddText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1569,11 +1529,6 @@
     <message>
         <source>Mount Morvalinth Toolbox at game start</source>
         <comment>MountToolboxText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This will mount a Toolbox folder to drive #MntToolbAsDrv.</source>
-        <comment>MountToolbSubtext</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1647,43 +1602,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CD ROM settings</source>
-        <comment>DrivesMenuCdText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graphic</source>
-        <comment>GraphicsMenuText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Gr.</source>
         <comment>GraphicsMenuTextShort</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>List Mount Commands</source>
-        <comment>ListMntMenuText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View Configuration file</source>
-        <comment>ListConfMenuText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test Mount Commands</source>
-        <comment>TestMntMenuText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wait for user&apos;s keystroke after executing mount commands</source>
         <comment>AddPauseAfterMountText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please do not mount a Boot Drive in DOSBox!</source>
-        <comment>WarnBootDriveMsg1</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1709,6 +1634,86 @@
     <message>
         <source>Drive #DrvLtr is used already by a drive of this game or by the Toolbox. Please choose another drive letter for the RAM disk.</source>
         <comment>RamDiskLetterUsedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard disk</source>
+        <comment>TypeHardDiskText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tcl: total clusters, between 1 and 65535</source>
+        <comment>SetsizeSubtext4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fcl: total free clusters, between 0 and tcl</source>
+        <comment>SetsizeSubtext5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drive R:</source>
+        <comment>DriveMntRamDiskAsRText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another drive</source>
+        <comment>DriveMntRamDiskOtherText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <comment>DriveMntRamdiskAsLetterText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usually, floppy drives are connected to drive-letters A: or B:, so it&apos;s recommended to set the drive-letter appropriate.</source>
+        <comment>DriveMntRamdiskDescrFloppyText1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Be aware: in Drives section, a floppy drive A: has been set already.</source>
+        <comment>DriveMntRamdiskDescrFloppyText2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mounting the RAM disk as a hard disk drive should be the best selection available, which doesn&apos;t require some special hints to follow.</source>
+        <comment>DriveMntRamdiskDescrHddText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will mount a Toolbox folder as drive #MntToolbAsDrv in DOSBox.</source>
+        <comment>MountToolbSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD-ROM settings</source>
+        <comment>DrivesMenuCdText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <comment>GraphicsMenuText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List mount commands</source>
+        <comment>ListMntMenuText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View configuration file</source>
+        <comment>ListConfMenuText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test mount commands</source>
+        <comment>TestMntMenuText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please do not mount a boot drive in DOSBox!</source>
+        <comment>WarnBootDriveMsg1</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1775,11 +1780,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DOSBox CD ROM image</source>
-        <comment>FileTypeCdText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DOSBox Floppy image</source>
         <comment>FileTypeFloppyText</comment>
         <translation type="unfinished"></translation>
@@ -1805,12 +1805,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Morvalinth (User&apos;s Games list)</source>
+        <source>DOSBox CD-ROM image</source>
+        <comment>FileTypeCdText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvalinth User&apos;s Games list</source>
         <comment>FileTypeMvGameslistText_x86</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Morvalinth (User&apos;s Games list)</source>
+        <source>Morvalinth User&apos;s Games list</source>
         <comment>FileTypeMvGameslistText_x64</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1825,11 +1830,6 @@
     <message>
         <source>Full screen does not work for some SDL-based applications like DOSBox.</source>
         <comment>Fix_Lion_Titletext</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some technical reasons broke the fullscreen-ability of SDL-based applications like DOSBox, so can remove the fullscreen setting of all your games now. Click &apos;OK&apos; to confirm this offer, or &apos;Cancel&apos; to leave the setting as is.</source>
-        <comment>Fix_Lion_Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1953,11 +1953,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The parameter values will be re-set to their default values.</source>
-        <comment>ResetSizeParamsSubtext</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Do you want to reset the freesize parameter values?</source>
         <comment>ResetFreesizeParamsText</comment>
         <translation type="unfinished"></translation>
@@ -1973,11 +1968,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to remove this folder from the settings?</source>
-        <comment>ResetSettingsFldrRemoveText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Remove DOSBox from this entry?</source>
         <comment>ResetSettingsDOSbTitle</comment>
         <translation type="unfinished"></translation>
@@ -1985,6 +1975,21 @@
     <message>
         <source>Do you want to remove DOSBox from this entry? Remember that the application DOSBox will be recognized automatically when Morvalinth starts again.</source>
         <comment>ResetSettingsDOSbText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some technical reasons broke the fullscreen-ability of SDL-based applications like DOSBox, so Morvalinth can remove the fullscreen setting of all your games now. Click &apos;OK&apos; to confirm this offer, or &apos;Cancel&apos; to leave the setting as is.</source>
+        <comment>Fix_Lion_Text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parameter values will be reset to their default values.</source>
+        <comment>ResetSizeParamsSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove this folder from the settings?</source>
+        <comment>ResetSettingsFldrRemoveText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2050,11 +2055,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a DOS executive file to run the game with:</source>
-        <comment>SelectDosExeFileText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&apos;Configurations&apos; folder in Morvalinth&apos;s Application Support folder:</source>
         <comment>AppSprtTitleText</comment>
         <translation type="unfinished"></translation>
@@ -2110,16 +2110,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>If you delete a game from the games list, its folder in &apos;Configurations&apos; should also be deleted automatically, except there are some extra files (captures) stored in it. If the latter is the case, the folder will get an extension mark called &apos;#ProfileDeactivatedText&apos; instead of being deleted.</source>
-        <comment>AppSprtDescrText2</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It is safe to delete the &apos;Configuration&apos; folder subfolders, because Morvalinth simply re-creates them, if necessary.</source>
-        <comment>AppSprtDescrText3</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file &apos;#File&apos; could not be opened: #Reason</source>
         <comment>ReadmeNotOpenedText</comment>
         <translation type="unfinished"></translation>
@@ -2137,11 +2127,6 @@
     <message>
         <source>the desktop has no application for it.</source>
         <comment>ReadmeNoApplicationReason</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Edit Game Parameters…</source>
-        <comment>GameParameterSetText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2187,21 +2172,6 @@
     <message>
         <source>Open &apos;Drive C:&apos; in the file manager</source>
         <comment>ViewMenuShowGmsDrvCinFinderNoneText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open this folder</source>
-        <comment>OpenFldrinFinderText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select the game executive file (*.bat, *.com, *.exe):</source>
-        <comment>RunGameSubtextStr</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add parameters to the game executive file:</source>
-        <comment>RunGameParamsText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2307,6 +2277,36 @@
     <message>
         <source>If no default application is known, the system will ask you to choose one.</source>
         <comment>AppSprtLaunchMarkedFileSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a DOS executable file to run the game with:</source>
+        <comment>SelectDosExeFileText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you delete a game from the games list, its folder in &apos;Configurations&apos; should also be deleted automatically, unless some extra files (captures) are stored in it. If the latter is the case, the folder will get an extension mark called &apos;#ProfileDeactivatedText&apos; instead of being deleted.</source>
+        <comment>AppSprtDescrText2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is safe to delete the subfolders of the &apos;Configurations&apos; folder, because Morvalinth simply re-creates them if necessary.</source>
+        <comment>AppSprtDescrText3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit game parameters…</source>
+        <comment>GameParameterSetText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the game executable file (*.bat, *.com, *.exe):</source>
+        <comment>RunGameSubtextStr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add parameters to the game executable file:</source>
+        <comment>RunGameParamsText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2665,11 +2665,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Glide support is available for &apos;DOSBox Glide Wrapper&apos; and &apos;DOSBox Love&apos; ports.</source>
-        <comment>GlideNotYetText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>These are the glide settings offered by the &apos;#AppName&apos; application.</source>
         <comment>GlideAppDescrText</comment>
         <translation type="unfinished"></translation>
@@ -2709,14 +2704,14 @@
         <comment>GlideAbouttoResetText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Glide support is available for &apos;DOSBox Glide Wrapper&apos;, &apos;DOSBox Love&apos; and &apos;DOSBox-X&apos;.</source>
+        <comment>GlideNotYetText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GraphicsModul</name>
-    <message>
-        <source>Graphic settings</source>
-        <comment>GraphicSettingsMenuText</comment>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Amount of frames to skip…</source>
         <comment>Frameskip_TbText</comment>
@@ -2735,11 +2730,6 @@
     <message>
         <source>Further CGA options…</source>
         <comment>MachineCgaDbxOptionsText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a graphic mode to be used for &apos;#GameTitle&apos;.</source>
-        <comment>GraphicsModeWndwSubtitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2820,11 +2810,6 @@
     <message>
         <source>1024x768 at 256 colors, 800x600 at 64k colors</source>
         <comment>MachVMemSub1Text</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M</source>
-        <comment>MachVMemSub2Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2921,6 +2906,21 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>This will set the frameskip rate to a value of 10.</source>
         <comment>FrameskipResetText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics settings</source>
+        <comment>GraphicSettingsMenuText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a graphics mode to be used for &apos;#GameTitle&apos;.</source>
+        <comment>GraphicsModeWndwSubtitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M colors</source>
+        <comment>MachVMemSub2Text</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3050,11 +3050,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Should activate localized keyboard layout, if selected.</source>
-        <comment>UseScanCodesSubtext</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>All games has been set to &apos;#KbdLayout&apos;.</source>
         <comment>SetKbdToDefaultOKText</comment>
         <translation type="unfinished"></translation>
@@ -3114,6 +3109,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>MapperNameRefusedText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>If selected, the localized keyboard layout is used.</source>
+        <comment>UseScanCodesSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Joysticktypen</name>
@@ -3165,11 +3165,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Select a Joystick type to use for #GameTitle:</source>
         <comment>JoystickTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For 4 Axed type, select the Joystick to use:</source>
-        <comment>Joystick4AxeLabeltext</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3225,6 +3220,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Deadzone value:</source>
         <comment>JoystickDeadzoneSliderText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the 4-axis type, select the joystick to use:</source>
+        <comment>Joystick4AxeLabeltext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DOSBox version does not read the Deadzone value. It is kept for the versions that do.</source>
+        <comment>JoystickDeadzoneNotReadText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3603,16 +3608,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
 <context>
     <name>KbdShortcutTexts</name>
     <message>
-        <source>Show DOSBox Keyboard Shortcuts</source>
-        <comment>ShortCutWndwShowText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide DOSBox Keyboard Shortcuts</source>
-        <comment>ShortCutWndwHideText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DOSBox Keyboard Shortcuts</source>
         <comment>ShortCutWndwTitle</comment>
         <translation type="unfinished"></translation>
@@ -3792,6 +3787,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>ShortcutLine16Descr</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show DOSBox keyboard shortcuts</source>
+        <comment>ShortCutWndwShowText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide DOSBox keyboard shortcuts</source>
+        <comment>ShortCutWndwHideText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -3856,11 +3861,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Choose All</source>
-        <comment>EditChooseAllText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <comment>BrowseText</comment>
         <translation type="unfinished"></translation>
@@ -3876,33 +3876,8 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sound Card Driver License</source>
-        <comment>HelpSbLicenseText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound Card Driver Readme</source>
-        <comment>HelpSbReadmeText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SVGA Patch Readme</source>
-        <comment>HelpSVGAPatchText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Count Serial Ports…</source>
-        <comment>HelpCountMenu</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Games</source>
         <comment>GameMenuTitle</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run non-listed Game…</source>
-        <comment>RunGameText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3923,11 +3898,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Empty</source>
         <comment>EmptyText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run recent used game</source>
-        <comment>FileRecentUsedGameText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3966,16 +3936,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save Games List copy…</source>
-        <comment>FileGmsListCopySaveText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore Games List…</source>
-        <comment>FileGmsListCopyRestoreText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reset window size…</source>
         <comment>FileResetWndwSizeText</comment>
         <translation type="unfinished"></translation>
@@ -3986,23 +3946,8 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The window size will be re-set to 860 x 480 pixels, which is the initial window size of the application.</source>
-        <comment>ResetWndwSizeDescrText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The window size will be re-set to #Width x #Height pixels, the smallest size that shows the lists at their text size.</source>
-        <comment>ResetWndwSizeLargerText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Icon file to be displayed…</source>
         <comment>GamesSetIcoFileText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset Settings</source>
-        <comment>WndwResetText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4012,6 +3957,66 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>This document is not part of Morvalinth. Documents of sound card drivers and patches come with those programs; put them into the Toolbox folder to open them here.</source>
         <comment>OutsideDocumentNoteText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select all</source>
+        <comment>EditChooseAllText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound card driver license</source>
+        <comment>HelpSbLicenseText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound card driver readme</source>
+        <comment>HelpSbReadmeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVGA patch readme</source>
+        <comment>HelpSVGAPatchText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count serial ports…</source>
+        <comment>HelpCountMenu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run non-listed game…</source>
+        <comment>RunGameText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run recently used game</source>
+        <comment>FileRecentUsedGameText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save games list copy…</source>
+        <comment>FileGmsListCopySaveText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore games list…</source>
+        <comment>FileGmsListCopyRestoreText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window size will be reset to 860 x 480 pixels, which is the initial window size of the application.</source>
+        <comment>ResetWndwSizeDescrText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window size will be reset to #Width x #Height pixels, the smallest size that shows the lists at their text size.</source>
+        <comment>ResetWndwSizeLargerText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <comment>WndwResetText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4042,11 +4047,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Enable EMS</source>
         <comment>EnableEMSText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Typical for DOS, you&apos;ve to try whether you&apos;ve to tick or not to tick the settings below:</source>
-        <comment>MemSubtext</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4139,6 +4139,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>ChooseMemsizeText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>As usual with DOS, you have to try out whether to tick the settings below or not:</source>
+        <comment>MemSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Modemtexts</name>
@@ -4168,7 +4173,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Directserial settings for #GameTitle:</source>
+        <source>Edit DirectSerial settings for #GameTitle:</source>
         <comment>GameDsTitle</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -4222,11 +4227,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>An error occured while trying to remove this entry.</source>
         <comment>AttemtToDelText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This file seems not to be a DOS executive file.</source>
-        <comment>NoExeFileTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4350,11 +4350,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Run this Game now</source>
-        <comment>RunTheGameDefaultText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Run &apos;#GameTitle&apos;</source>
         <comment>RunTheGameNameText</comment>
         <translation type="unfinished"></translation>
@@ -4362,16 +4357,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Remove #GameTitle…</source>
         <comment>DelEntryText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Game Info…</source>
-        <comment>TabPnlGameinfoText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Game Info (</source>
-        <comment>TabPnlGameInfo2Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4392,11 +4377,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Run DB-INFO.BAT</source>
         <comment>DbinfMenuText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Morvalinth Help</source>
-        <comment>MvHelpMenuText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4500,11 +4480,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drag &amp; Drop Area</source>
-        <comment>LeftBarDragDropAreaText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A Macintosh DOSBox front end</source>
         <comment>AboutSubtext</comment>
         <translation type="unfinished"></translation>
@@ -4569,6 +4544,36 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>DbinfGameMenuText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This file seems not to be a DOS executable file.</source>
+        <comment>NoExeFileTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run this game now</source>
+        <comment>RunTheGameDefaultText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game info…</source>
+        <comment>TabPnlGameinfoText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game info (</source>
+        <comment>TabPnlGameInfo2Text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvalinth help</source>
+        <comment>MvHelpMenuText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop area</source>
+        <comment>LeftBarDragDropAreaText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MountModul</name>
@@ -4598,28 +4603,8 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The command &apos;IMGMAKE&apos; creates floppy or harddisk images.</source>
-        <comment>ImgMakeTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Create a .bat file with the IMGMOUNT command required to mount this image</source>
         <comment>ImgMakeCreateBatfileText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to create a Floppy or a harddisk image?</source>
-        <comment>ImgMakeTypeTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Floppy disks can get sizes up to 2880 kB, harddisk images can be created up to 2 GB.</source>
-        <comment>ImgMakeTypeSubtext</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About to create a Floppy disk image...</source>
-        <comment>ImgMakeFloppyTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4653,21 +4638,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About to create a harddisk image...</source>
-        <comment>ImgMakeHddTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create a pre-configured harddisk image</source>
-        <comment>ImgMakeHddPreconfiguredText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create a custom-made harddisk image</source>
-        <comment>ImgMakeHddCustomMadeText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>To create a disk image with a given size, select &apos;#ImgMakeHddPreconfiguredText&apos;, but to create a disk image with a custom size, select &apos;#ImgMakeHddCustomMadeText&apos;.</source>
         <comment>ImgMakeHddPreconfigCstmSubText</comment>
         <translation type="unfinished"></translation>
@@ -4675,11 +4645,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Be sure, your host hard disk, where you want to create the disk image, offers enough free space to save the file.</source>
         <comment>ImgMakeBeSureText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A simple way to create a harddisk image with custom size is to enter a size in megabytes. If you know what you do, you could also enter the size by using a drive geometry, by a number of cylinders, heads and sectors.</source>
-        <comment>ImgMakeCustommadePreText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4718,11 +4683,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check this option if you don&apos;t want to create a disk image yet. Click &apos;OK&apos; to run IMGMAKE showing its help screen now.</source>
-        <comment>ImgMakeShowHelpSubtext</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Finally, where to save the file?</source>
         <comment>ImgMakeWhereToTitleText</comment>
         <translation type="unfinished"></translation>
@@ -4740,11 +4700,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>The file &apos;#Path&apos; already exists.</source>
         <comment>ImgMakeAlreadyExistsTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IMGMAKE will not overwrite a file which already exists. Click &apos;OK&apos; to delete the file prior to create a new one now or &apos;Cancel&apos; to enter a different name for the new file.</source>
-        <comment>ImgMakeAlreadyExistsText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5074,11 +5029,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>If it doesn&apos;t mount successful, you may have to use the size parameters which can be enabled below:</source>
-        <comment>MntImgSubtext3</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mount the image as</source>
         <comment>MntImageasText1</comment>
         <translation type="unfinished"></translation>
@@ -5096,11 +5046,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>About to display the mount commands.</source>
         <comment>ShowMntDebugLineTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In the upcoming Mount Display window, do you want to see the code line number, which attempts to let mount the internal Toolbox of Morvalinth?</source>
-        <comment>ShowMntDebugLineDescrText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5170,6 +5115,66 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>The line &quot;%1&quot; was left out of the run: it would have DOSBox take a folder or file of this computer for one of its settings.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The command &apos;IMGMAKE&apos; creates floppy or hard disk images.</source>
+        <comment>ImgMakeTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to create a floppy or a hard disk image?</source>
+        <comment>ImgMakeTypeTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floppy disks can get sizes up to 2880 kB, hard disk images can be created up to 2 GB.</source>
+        <comment>ImgMakeTypeSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About to create a floppy disk image…</source>
+        <comment>ImgMakeFloppyTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About to create a hard disk image…</source>
+        <comment>ImgMakeHddTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a pre-configured hard disk image</source>
+        <comment>ImgMakeHddPreconfiguredText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a custom-made hard disk image</source>
+        <comment>ImgMakeHddCustomMadeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A simple way to create a hard disk image with custom size is to enter a size in megabytes. If you know what you do, you could also enter the size by using a drive geometry, by a number of cylinders, heads and sectors.</source>
+        <comment>ImgMakeCustommadePreText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check this option if you don&apos;t want to create a disk image yet: &apos;OK&apos; then runs IMGMAKE showing its help screen.</source>
+        <comment>ImgMakeShowHelpSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMGMAKE will not overwrite a file which already exists. Click &apos;OK&apos; to delete the file before creating a new one, or &apos;Cancel&apos; to enter a different name for the new file.</source>
+        <comment>ImgMakeAlreadyExistsText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If it doesn&apos;t mount successfully, you may have to use the size parameters which can be enabled below:</source>
+        <comment>MntImgSubtext3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the upcoming Mount Display window, do you want to see the code line number, which attempts to mount the internal Toolbox of Morvalinth?</source>
+        <comment>ShowMntDebugLineDescrText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>
@@ -5216,11 +5221,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Select serial connection:</source>
         <comment>SelSerConnectionText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If you connect serial devices not connected before, or connect them sometimes only, please check your Directserial connection again before starting the game.</source>
-        <comment>DsCommentText1</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5306,6 +5306,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Enable IPX</source>
         <comment>EnableipxText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you connect serial devices not connected before, or connect them sometimes only, please check your DirectSerial connection again before starting the game.</source>
+        <comment>DsCommentText1</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5603,11 +5608,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Seconds</source>
-        <comment>PrefsDelay2Text</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>If both Morvalinth and DOSBox get the Spinning wait cursor, please force quit DOSBox and increase this amount.</source>
         <comment>PrefsDelaySubtext1</comment>
         <translation type="unfinished"></translation>
@@ -5682,6 +5682,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>PrefsCodepSubtext</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>seconds</source>
+        <comment>PrefsDelay2Text</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramArguments</name>
@@ -5750,11 +5755,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This window let start DOSBox along with its internal &apos;Help&apos; command.</source>
-        <comment>RunDosbHelpDescrText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Show detailed DOSBox help</source>
         <comment>RunDosbHelpAllText</comment>
         <translation type="unfinished"></translation>
@@ -5762,6 +5762,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Enabling this checkbox runs the &apos;Help /all&apos; command.</source>
         <comment>RunDosbHelpAllSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This window starts DOSBox along with its internal &apos;Help&apos; command.</source>
+        <comment>RunDosbHelpDescrText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5823,11 +5828,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>The Games List has been restored.</source>
         <comment>SaveGmsMsgText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save a games list copy besides the original games list.</source>
-        <comment>SaveGmsWndwTitleSaveText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5908,6 +5908,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Show the v7.x Games List file…</source>
         <comment>SaveGmsTmBtnPreviousText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder and its files stay where they are.</source>
+        <comment>ResetSettingsFldrRemoveSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a games list copy beside the original games list.</source>
+        <comment>SaveGmsWndwTitleSaveText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6115,16 +6125,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enable PC-Speaker emulation</source>
-        <comment>SndPcSpeakerEnableText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Above, select an OPL emulation.</source>
-        <comment>SndOpl73DescrText1</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Below, select an OPL mode:</source>
         <comment>SndOpl73DescrText2</comment>
         <translation type="unfinished"></translation>
@@ -6227,11 +6227,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>This is usually the id of the device you want to use.</source>
         <comment>MidiConfigDescrtext2</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To the right above, select the type of MPU-401 to be emulated.</source>
-        <comment>MpuSubtext</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6410,16 +6405,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Re-set sample rate of Tandy as well</source>
-        <comment>TandyResetAlsoRateText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Re-set sample rate of GUS as well</source>
-        <comment>GusResetAlsoRateText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reset loudness amount of #PrefsMxrResetTextStr.</source>
         <comment>ResetLdnessAmntTitleText1</comment>
         <translation type="unfinished"></translation>
@@ -6430,13 +6415,38 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Re-set volume amount of all devices at once</source>
-        <comment>ResetLdnessAllText</comment>
+        <source>All notes off</source>
+        <comment>AllNotesOffText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All notes off</source>
-        <comment>AllNotesOffText</comment>
+        <source>Enable PC speaker emulation</source>
+        <comment>SndPcSpeakerEnableText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below, select an OPL emulation:</source>
+        <comment>SndOpl73DescrText1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below, select the type of MPU-401 to be emulated:</source>
+        <comment>MpuSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset sample rate of Tandy as well</source>
+        <comment>TandyResetAlsoRateText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset sample rate of GUS as well</source>
+        <comment>GusResetAlsoRateText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset volume amount of all devices at once</source>
+        <comment>ResetLdnessAllText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7185,11 +7195,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>... but earning points increases it.</source>
-        <comment>ToolbGmsTurbocarText8</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mah Jongg for Windows is the Windows 3.1 version of &quot;Mah Jongg -V-G-A-&quot;.</source>
         <comment>ToolbGmsMjWinText1</comment>
         <translation type="unfinished"></translation>
@@ -7337,6 +7342,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Something went wrong, the files have not been copied.</source>
         <comment>CopyFilesErrText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… but earning points increases it.</source>
+        <comment>ToolbGmsTurbocarText8</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
