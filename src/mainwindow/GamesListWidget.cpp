@@ -153,6 +153,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_dragDropText->setObjectName(QStringLiteral("DragDropDescrLabel"));
     m_dragDropText->setWordWrap(true);
     m_dragDropText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    // Where the games list stands inside its frame, the text keeps a margin of a page.
+    m_dragDropText->setMargin(style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this));
     m_place = new QStackedWidget(this);
     m_place->setObjectName(QStringLiteral("GamesListPlace"));
     m_place->insertWidget(GamesPlace, m_games);
@@ -180,7 +182,9 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         list->header()->installEventFilter(this);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->header()->setStretchLastSection(true);
-        ui::keepRowsInSight(list);
+        // Three rows of each, a line of a row that wraps: at the largest text size the window
+        // still fits a laptop's screen, and a wrapped genre reads on as the list scrolls.
+        ui::keepRowsInSight(list, 3, 1);
     }
     m_textSize = new ui::TextSizeControl(this);
     m_copyToolbox = new ui::WrappingButton(this);
@@ -198,7 +202,9 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     gamesColumn->addLayout(toolsRow);
     gamesColumn->addWidget(m_copyToolbox);
     auto *columns = new QHBoxLayout(this);
-    columns->setContentsMargins(0, 0, 0, 0);
+    // The text-size control and the list's buttons keep the window's margin under them.
+    columns->setContentsMargins(0, 0, 0,
+                                style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this));
     columns->addLayout(leftColumn, 0);
     columns->addLayout(gamesColumn, 1);
 

@@ -221,16 +221,21 @@ private:
     int m_lines;
 };
 
+// Where a list keeps the lines of each row it keeps in sight.
+constexpr char kRowLinesProperty[] = "morvalinthRowLinesInSight";
+
 class RowsInSight : public QObject
 {
 public:
-    RowsInSight(QAbstractItemView *list, int rows)
+    RowsInSight(QAbstractItemView *list, int rows, int lines)
         : QObject(list)
         , m_list(list)
         , m_viewport(list->viewport())
         , m_rows(rows)
+        , m_lines(qMax(1, lines))
         , m_least(list->minimumHeight())
     {
+        list->setProperty(kRowLinesProperty, m_lines);
         list->installEventFilter(this);
         m_viewport->installEventFilter(this);
         fit();
@@ -239,10 +244,10 @@ public:
     void fit()
     {
         // A row is a line of its text and the few pixels around it; one that wraps counts with
-        // as many lines as it takes, two at the most.
+        // as many lines as it takes, up to the lines asked for.
         const QFontMetrics metrics(m_list->font());
         const int line = metrics.height() + 8;
-        const int most = 2 * metrics.lineSpacing() + 8;
+        const int most = qMax(line, m_lines * metrics.lineSpacing() + 8);
         const QAbstractItemModel *model = m_list->model();
         const bool wraps = m_list->property("wordWrap").toBool();
         // The row's text wraps in the viewport, less the pixels around it; a list that draws
@@ -296,6 +301,7 @@ private:
     // is destroyed its viewport still has events.
     QWidget *m_viewport;
     int m_rows;
+    int m_lines;
     int m_least;
 };
 
@@ -353,9 +359,15 @@ void showDosColumns(QPlainTextEdit *text, int columns)
     new DosColumns(text, columns);
 }
 
-void keepRowsInSight(QAbstractItemView *list, int rows)
+void keepRowsInSight(QAbstractItemView *list, int rows, int lines)
 {
-    new RowsInSight(list, rows);
+    new RowsInSight(list, rows, lines);
+}
+
+int rowLinesInSight(const QAbstractItemView *list)
+{
+    const QVariant lines = list->property(kRowLinesProperty);
+    return lines.isValid() ? lines.toInt() : 2;
 }
 
 void keepLogLinesInSight(QPlainTextEdit *log, int lines)

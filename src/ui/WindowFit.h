@@ -29,9 +29,12 @@ void showDosColumns(QPlainTextEdit *text, int columns = 80);
 // A log that grows while it is read keeps `lines` lines of its font in sight, at every text size.
 void keepLogLinesInSight(QPlainTextEdit *log, int lines = 10);
 
-// A list keeps `rows` rows of its text size in sight (a line of each, however far it wraps),
-// whatever text size it gets later.
-void keepRowsInSight(QAbstractItemView *list, int rows = 3);
+// A list keeps `rows` rows of its text size in sight, whatever text size it gets later: a row that
+// wraps with as many of its lines as it takes, `lines` at the most.
+void keepRowsInSight(QAbstractItemView *list, int rows = 3, int lines = 2);
+
+// The lines of a wrapping row `list` keeps in sight: those given to keepRowsInSight, else two.
+int rowLinesInSight(const QAbstractItemView *list);
 
 // A wrapped paragraph placed in a column (under a field, beside a list) keeps the column at least
 // `characters` characters of its text size wide, whatever text size it gets later: squeezed, it

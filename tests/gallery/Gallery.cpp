@@ -71,6 +71,7 @@
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
 #include "ui/TileStrip.h"
+#include "ui/WindowFit.h"
 
 namespace gallery {
 
@@ -1480,9 +1481,9 @@ QString listRowsProblem(const QAbstractItemView *view)
         return {};
     const int rows = model->rowCount(view->rootIndex());
     const int wanted = qMin(rows, kLeastListRows);
-    // A row that wraps counts with two lines of its text at the most: a list of paragraphs
-    // shows a little of each of three.
-    const int line = 2 * view->fontMetrics().lineSpacing() + 8;
+    // A row that wraps counts with the lines its list keeps of it (two unless the list says
+    // otherwise): a list of paragraphs shows a little of each of three.
+    const int line = ui::rowLinesInSight(view) * view->fontMetrics().lineSpacing() + 8;
     int needed = 0;
     for (int row = 0; row < wanted; ++row) {
         const QRect rect = view->visualRect(model->index(row, 0, view->rootIndex()));
@@ -1576,9 +1577,64 @@ QString elidedFieldName(const QLineEdit *field, int room)
 }
 
 // What a window holds that needs more room than it has, and could have it.
+// The height a window must fit in: a 1366x768 laptop's screen less its desktop's panels.
+constexpr int kLaptopHeight = 700;
+// The least gap between a text and the edge of its window.
+constexpr int kEdgeGap = 2;
+
+// Labels whose text touches an edge of their window: the window's layout keeps a margin there.
+QStringList edgeTextProblems(QWidget *window)
+{
+    QStringList problems;
+    const QRect inside = window->rect().adjusted(kEdgeGap, kEdgeGap, -kEdgeGap, -kEdgeGap);
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty()
+            || label->objectName().startsWith(QLatin1String("qt_")) || label->window() != window)
+            continue;
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QString text = label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))
+            ? QString()
+            : label->text();
+        const int margin = label->margin();
+        QRect drawn = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        if (!text.isEmpty())
+            drawn = label->style()
+                        ->itemTextRect(label->fontMetrics(), drawn, flags, label->isEnabled(), text)
+                        .intersected(drawn);
+        // Only what shows counts: a page scrolled in its area hides its text under the frame.
+        drawn = drawn.intersected(label->visibleRegion().boundingRect());
+        drawn.translate(label->mapTo(window, QPoint()));
+        if (!drawn.isEmpty() && !inside.contains(drawn))
+            problems << pathOf(label)
+                    + QStringLiteral(": its text \"%1\" lies at %2,%3 %4x%5, within %6 px of "
+                                     "the edge of its %7x%8 window")
+                          .arg(label->text().left(40))
+                          .arg(drawn.x())
+                          .arg(drawn.y())
+                          .arg(drawn.width())
+                          .arg(drawn.height())
+                          .arg(kEdgeGap)
+                          .arg(window->width())
+                          .arg(window->height());
+    }
+    return problems;
+}
+
 QStringList roomProblems(QWidget *window)
 {
     QStringList problems;
+    problems << edgeTextProblems(window);
+    // A main window fits a laptop's screen at every text size.
+    if (qobject_cast<QMainWindow *>(window)) {
+        const int least = window->minimumSize().expandedTo(window->minimumSizeHint()).height();
+        if (least > kLaptopHeight)
+            problems << QStringLiteral("%1: it cannot be made lower than %2 px, taller than the "
+                                       "%3 px a laptop's screen leaves it")
+                            .arg(window->objectName())
+                            .arg(least)
+                            .arg(kLaptopHeight);
+    }
     // The main window shares its width between the games list and the pages, which has rules of
     // its own (see gamesListProblems).
     const int room = qobject_cast<QMainWindow *>(window) ? 0 : roomToGrow(window);

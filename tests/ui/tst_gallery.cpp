@@ -457,6 +457,9 @@ private Q_SLOTS:
             << "Field1: its name \"Starlight Courier 4: The Hidden Oracle\" needs";
         QTest::newRow("names whole") << "name ok"
                                      << "";
+        QTest::newRow("text touching the window's edge")
+            << "edge"
+            << "Label1: its text \"A caption\" lies at";
     }
 
     void plantedFaultsAreFound()
@@ -754,6 +757,8 @@ private Q_SLOTS:
             if (fault.endsWith(QLatin1String(" ok")))
                 ui::showNoRowChosen(list);
         }
+        if (fault == QLatin1String("edge"))
+            layout->setContentsMargins(0, 0, 0, 0);
         if (fault == QLatin1String("scrolls")) {
             auto *area = new QScrollArea(&window);
             area->setObjectName(QStringLiteral("PageArea"));
@@ -804,6 +809,34 @@ private Q_SLOTS:
             QVERIFY2(problems.isEmpty(), qPrintable(all));
         else
             QVERIFY2(all.contains(found), qPrintable(all));
+    }
+
+    // A main window fits a laptop's screen, whatever it holds.
+    void mainWindowFitsALaptop_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("taller than a laptop's screen") << 800 << true;
+        QTest::newRow("as tall as a laptop's screen allows") << 500 << false;
+    }
+
+    void mainWindowFitsALaptop()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, found);
+        QMainWindow window;
+        window.setObjectName(QStringLiteral("Planted"));
+        auto *central = new QWidget(&window);
+        central->setObjectName(QStringLiteral("Central"));
+        central->setMinimumSize(300, height);
+        window.setCentralWidget(central);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString all = gallery::layoutProblems(&window).join(QLatin1Char('\n'));
+        QCOMPARE(
+            all.contains(
+                QStringLiteral("Planted: it cannot be made lower than %1 px, taller").arg(height)),
+            found);
     }
 
     // What a row of choices shows: no tile chosen and refused at once, a strip of tiles as wide as
