@@ -116,15 +116,20 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     contentLayout()->addWidget(m_pages);
 
     m_pages->setCurrentIndex(machineOptionsPage(machine));
-    // The dialog is as large as the page it shows: the other page gives up its size.
-    for (int i = 0; i < m_pages->count(); ++i) {
-        if (i != m_pages->currentIndex())
-            m_pages->widget(i)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    }
     // Staging and the Vadi build have no delay setting.
     for (QWidget *w : std::initializer_list<QWidget *> {m_labels[2], m_delayRow, m_arrows[1],
                                                         m_sliders[1], m_subLabels[1]})
         w->setVisible(!withoutDelay(facts));
+    // The dialog is as large as the page it shows: the other page gives up its size, and its
+    // controls, hidden, the height its wrapped paragraphs would ask at the dialog's width.
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget *page = m_pages->widget(i);
+        if (i == m_pages->currentIndex())
+            continue;
+        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            control->hide();
+    }
 
     connect(m_sliders[0], &QSlider::valueChanged, this, &MachineOptionDialog::showPosition);
     connect(m_arrows[0], &ui::UpDownArrows::up, this, [this] { showPosition(m_position + 1); });
