@@ -144,7 +144,8 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
     for (std::size_t i = 0; i < m_sizeFields.size(); ++i) {
         m_sizeFields[i] = new QLineEdit(this);
         m_sizeFields[i]->setObjectName(QStringLiteral("SizeEditfield") + QString::number(i));
-        m_sizeFields[i]->setAlignment(Qt::AlignCenter);
+        // Sizes and counts read right-aligned, as in every field of a number.
+        m_sizeFields[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_sizeFields[i]->setMaxLength(5);
         const QFontMetrics metrics(m_sizeFields[i]->font());
         m_sizeFields[i]->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("000000")) + 12);

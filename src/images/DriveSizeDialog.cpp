@@ -65,12 +65,14 @@ DriveSizeDialog::DriveSizeDialog(int drive, SizeSet set, const QString &gameTitl
 
     auto *grid = new QGridLayout;
     grid->addWidget(m_driveName, 0, 0);
-    grid->addWidget(m_icon, 2, 0, 1, 1, Qt::AlignTop | Qt::AlignHCenter);
+    // The drive's picture stands under its name, its top in line with the fields' captions.
+    grid->addWidget(m_icon, 1, 0, 1, 1, Qt::AlignTop | Qt::AlignHCenter);
     grid->addWidget(m_use, 0, 1);
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         m_fields[i] = new QLineEdit(this);
         m_fields[i]->setObjectName(QStringLiteral("SizeEditfield") + QString::number(i));
-        m_fields[i]->setAlignment(Qt::AlignCenter);
+        // Sizes and counts read right-aligned, as in every field of a number.
+        m_fields[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_fields[i]->setMaxLength(9);
         m_captions[i] = new QLabel(this);
         m_captions[i]->setObjectName(QStringLiteral("SizeCaption") + QString::number(i));

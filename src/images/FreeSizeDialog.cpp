@@ -73,7 +73,8 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
             .pixmap(48, 48));
     m_use->setObjectName(QStringLiteral("ImgMntCheckbox"));
     m_amount->setObjectName(QStringLiteral("SizeEditfield"));
-    m_amount->setAlignment(Qt::AlignCenter);
+    // Sizes and counts read right-aligned, as in every field of a number.
+    m_amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Only digits can be typed, so that the field never shows an amount other than the one
     // stored; a number above 65535 or none at all keeps OK back with the hint below.
     m_amount->setValidator(new QRegularExpressionValidator(
@@ -119,7 +120,8 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     auto *grid = new QGridLayout;
     grid->addWidget(m_driveName, 0, 0);
     grid->addWidget(m_folderRow, 0, 1, 1, 4);
-    grid->addWidget(m_icon, 1, 0, 2, 1, Qt::AlignTop | Qt::AlignHCenter);
+    // The drive's picture stands under its name, in line with the row of the size.
+    grid->addWidget(m_icon, 2, 0, 1, 1, Qt::AlignCenter);
     grid->addWidget(separator, 1, 1, 1, 4);
     grid->addWidget(m_use, 2, 1);
     grid->addWidget(m_amount, 2, 2);

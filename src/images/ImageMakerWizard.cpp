@@ -367,7 +367,7 @@ void ImageMakerWizard::buildGeometryPage()
         m_spins[i]->setObjectName(QStringLiteral("UpDownArrows1%1").arg(i));
         m_sliders[i] = new QSlider(Qt::Horizontal, page);
         m_sliders[i]->setObjectName(QStringLiteral("Slider1%1").arg(i));
-        m_spins[i]->setAlignment(Qt::AlignRight);
+        m_spins[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_spins[i]->setRange(1, maxima[i]);
         m_sliders[i]->setRange(1, maxima[i]);
         grid->addWidget(m_labels[14 + i], int(i), 0);
