@@ -162,7 +162,7 @@ static void BM_DriveCommandsAndConfigurationText(benchmark::State &state)
         GameSlot &game = App.Games[std::size_t(App.CurrentSelGame)];
         mounting::MountState mounts;
         mounting::updateMountPoint(game);
-        mounting::MountInputs in = mounting::selectedGameInputs();
+        mounting::MountInputs in = mounting::gameInputs(App.CurrentSelGame);
         in.addGameDrives = true;
         in.forGameRun = true;
         mounting::buildMountLines(mounts, in);

@@ -7,11 +7,6 @@
 
 namespace mounting {
 
-MountInputs selectedGameInputs()
-{
-    return gameInputs(App.CurrentSelGame);
-}
-
 MountInputs gameInputs(qint64 slot)
 {
     return gameInputs(slot, slotAt(slot));

@@ -353,10 +353,10 @@ private Q_SLOTS:
         using platform::MountedVolume;
         platform::setMountedVolumesForTesting(QList<MountedVolume> {
             {"/", "", "ext4", false, false}, {left.path(), "", "tmpfs", false, true}});
-        QVERIFY(selectedGameInputs().ramDiskAvailable);
+        QVERIFY(gameInputs(App.CurrentSelGame).ramDiskAvailable);
         platform::setMountedVolumesForTesting(
             QList<MountedVolume> {{"/", "", "ext4", false, false}});
-        const bool available = selectedGameInputs().ramDiskAvailable;
+        const bool available = gameInputs(App.CurrentSelGame).ramDiskAvailable;
         platform::setMountedVolumesForTesting(std::nullopt);
         QVERIFY(!available);
     }

@@ -134,10 +134,8 @@ std::vector<MachineFamily> familyLayout(int position, int tiles, int maximum)
     const int reached = reachedFamilies(maximum);
     const int shown = std::clamp(tiles, 1, reached);
     const int first = std::clamp(2 * position, 0, reached - shown);
-    std::vector<MachineFamily> layout;
-    for (int i = 0; i < shown; ++i)
-        layout.push_back(kFamilies[std::size_t(first + i)]);
-    return layout;
+    const auto begin = kFamilies.begin() + first;
+    return {begin, begin + shown};
 }
 
 int positionShowing(MachineFamily family, int current, int maximum, int tiles)
