@@ -1315,9 +1315,76 @@ int hiddenTilesWithRoom(const QScrollBar *bar)
 // Strips of tiles as the user sees them: a scroll bar of its own (not one of a scroll area) shown
 // where nothing scrolls, and a strip that hides tiles behind its scroll bar while its pane has
 // room for them beside it.
-QStringList stripProblems(QWidget *window)
+// The pixels a list's scroll bar hides: the rows or columns past its end.
+int hiddenByBar(const QAbstractItemView *view, const QScrollBar *bar, Qt::Orientation orientation)
+{
+    const int steps = bar->maximum() - bar->minimum();
+    const bool perPixel = orientation == Qt::Horizontal
+        ? view->horizontalScrollMode() == QAbstractItemView::ScrollPerPixel
+        : view->verticalScrollMode() == QAbstractItemView::ScrollPerPixel;
+    if (perPixel || !view->model() || view->model()->rowCount(view->rootIndex()) == 0)
+        return steps;
+    const QRect first = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
+    return steps * qMax(1, orientation == Qt::Horizontal ? first.width() : first.height());
+}
+
+// The room a pane leaves beside (or under) a control: from the control, or the last of the
+// controls in line with it, to the pane's margin.
+int roomBeside(const QWidget *control, Qt::Orientation orientation)
+{
+    const QWidget *pane = control->parentWidget();
+    if (!pane)
+        return 0;
+    QRect area = pane->contentsRect();
+    if (const QLayout *layout = pane->layout())
+        area = area.marginsRemoved(layout->contentsMargins());
+    const QRect own = control->geometry();
+    int end = orientation == Qt::Horizontal ? own.right() : own.bottom();
+    for (const QWidget *sibling : pane->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!sibling->isVisible() || sibling->isWindow())
+            continue;
+        const QRect rect = sibling->geometry();
+        const bool inLine = orientation == Qt::Horizontal
+            ? rect.top() <= own.bottom() && rect.bottom() >= own.top()
+            : rect.left() <= own.right() && rect.right() >= own.left();
+        if (inLine)
+            end = qMax(end, orientation == Qt::Horizontal ? rect.right() : rect.bottom());
+    }
+    return (orientation == Qt::Horizontal ? area.right() : area.bottom()) - end;
+}
+
+// A list that scrolls while its pane has the room to show what it hides.
+QStringList scrollingListProblems(QWidget *window)
 {
     QStringList problems;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible() || qobject_cast<const QHeaderView *>(view))
+            continue;
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            const QScrollBar *bar = orientation == Qt::Horizontal ? view->horizontalScrollBar()
+                                                                  : view->verticalScrollBar();
+            if (!bar->isVisible() || bar->maximum() <= bar->minimum())
+                continue;
+            const int hidden = hiddenByBar(view, bar, orientation);
+            const int room = roomBeside(view, orientation);
+            if (room >= hidden)
+                problems << pathOf(view)
+                        + QStringLiteral(": scrolls %1 px %2 though its pane has %3 px of room "
+                                         "%4 it")
+                              .arg(hidden)
+                              .arg(orientation == Qt::Horizontal ? QStringLiteral("sideways")
+                                                                 : QStringLiteral("up and down"))
+                              .arg(room)
+                              .arg(orientation == Qt::Horizontal ? QStringLiteral("beside")
+                                                                 : QStringLiteral("under"));
+        }
+    }
+    return problems;
+}
+
+QStringList stripProblems(QWidget *window)
+{
+    QStringList problems = scrollingListProblems(window);
     for (const QScrollBar *bar : window->findChildren<QScrollBar *>()) {
         const QWidget *strip = bar->parentWidget();
         if (!bar->isVisible() || !strip || strip->objectName().startsWith(QLatin1String("qt_"))

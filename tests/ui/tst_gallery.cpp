@@ -457,6 +457,10 @@ private Q_SLOTS:
             << "Field1: its name \"Starlight Courier 4: The Hidden Oracle\" needs";
         QTest::newRow("names whole") << "name ok"
                                      << "";
+        QTest::newRow("list scrolling above room in its pane") << "scrolling list"
+                                                               << "List1: scrolls";
+        QTest::newRow("list as tall as its rows") << "scrolling list ok"
+                                                  << "";
         QTest::newRow("text touching the window's edge")
             << "edge"
             << "Label1: its text \"A caption\" lies at";
@@ -756,6 +760,17 @@ private Q_SLOTS:
             }
             if (fault.endsWith(QLatin1String(" ok")))
                 ui::showNoRowChosen(list);
+        }
+        if (fault.startsWith(QLatin1String("scrolling list"))) {
+            auto *list = new QListWidget(&window);
+            list->setObjectName(QStringLiteral("List1"));
+            for (int row = 0; row < 8; ++row)
+                list->addItem(QStringLiteral("Row %1").arg(row));
+            const int rows = fault == QLatin1String("scrolling list") ? 3 : 8;
+            list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
+            layout->addWidget(list);
+            layout->addStretch(1);
+            window.setMinimumHeight(600);
         }
         if (fault == QLatin1String("edge"))
             layout->setContentsMargins(0, 0, 0, 0);
