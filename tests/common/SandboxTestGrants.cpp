@@ -16,6 +16,12 @@ void installSandboxTestGrants()
             {QCoreApplication::applicationName() + QStringLiteral("-*")}, QDir::Dirs);
         for (const QString &name : scratch)
             folders << temp.filePath(name);
+        // A build tree under the temporary folder holds the stand-in emulator where a run may not
+        // read; the tests' wrapper scripts start it from there.
+        const QString programs = QCoreApplication::applicationDirPath();
+        if (QFileInfo::exists(programs + QStringLiteral("/fake_emulator"))
+            && (programs + u'/').startsWith(temp.canonicalPath() + u'/'))
+            folders << programs;
         for (const char *name : {"MV_FAKE_RECORD", "MV_FAKE_LOG", "MV_FAKE_STDIN"}) {
             const QString file = environment.value(QLatin1String(name));
             if (!file.isEmpty())
