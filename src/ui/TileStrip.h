@@ -35,7 +35,7 @@ public:
     void setLeastTiles(int least, int wanted = 0);
     void setTilesFill(bool fill);
 
-    int itemCount() const { return m_items; }
+    int itemCountForTesting() const { return m_items; }
     // The tiles shown at the strip's width.
     int shownTiles() const { return m_shown; }
     QScrollBar *scrollBar() const { return m_bar; }

@@ -364,10 +364,10 @@ void keepRowsInSight(QAbstractItemView *list, int rows, int lines)
     new RowsInSight(list, rows, lines);
 }
 
-int rowLinesInSight(const QAbstractItemView *list)
+int rowLinesInSightForTesting(const QAbstractItemView *list)
 {
     const QVariant lines = list->property(kRowLinesProperty);
-    return lines.isValid() ? lines.toInt() : 2;
+    return lines.isValid() ? lines.toInt() : kWrappedRowLines;
 }
 
 void keepLogLinesInSight(QPlainTextEdit *log, int lines)

@@ -31,10 +31,12 @@ void keepLogLinesInSight(QPlainTextEdit *log, int lines = 10);
 
 // A list keeps `rows` rows of its text size in sight, whatever text size it gets later: a row that
 // wraps with as many of its lines as it takes, `lines` at the most.
-void keepRowsInSight(QAbstractItemView *list, int rows = 3, int lines = 2);
+constexpr int kWrappedRowLines = 2;
+void keepRowsInSight(QAbstractItemView *list, int rows = 3, int lines = kWrappedRowLines);
 
-// The lines of a wrapping row `list` keeps in sight: those given to keepRowsInSight, else two.
-int rowLinesInSight(const QAbstractItemView *list);
+// The lines of a wrapping row `list` keeps in sight, as the gallery's check reads them: those
+// given to keepRowsInSight, else kWrappedRowLines.
+int rowLinesInSightForTesting(const QAbstractItemView *list);
 
 // A wrapped paragraph placed in a column (under a field, beside a list) keeps the column at least
 // `characters` characters of its text size wide, whatever text size it gets later: squeezed, it

@@ -1550,7 +1550,7 @@ QString listRowsProblem(const QAbstractItemView *view)
     const int wanted = qMin(rows, kLeastListRows);
     // A row that wraps counts with the lines its list keeps of it (two unless the list says
     // otherwise): a list of paragraphs shows a little of each of three.
-    const int line = ui::rowLinesInSight(view) * view->fontMetrics().lineSpacing() + 8;
+    const int line = ui::rowLinesInSightForTesting(view) * view->fontMetrics().lineSpacing() + 8;
     int needed = 0;
     for (int row = 0; row < wanted; ++row) {
         const QRect rect = view->visualRect(model->index(row, 0, view->rootIndex()));

@@ -931,7 +931,7 @@ private Q_SLOTS:
             }
             strip->setLeastTiles(3);
             QObject::connect(strip, &ui::TileStrip::shownChanged, strip, [strip](int tiles) {
-                strip->scrollBar()->setRange(0, strip->itemCount() - tiles);
+                strip->scrollBar()->setRange(0, strip->itemCountForTesting() - tiles);
             });
             strip->setItemCount(8);
             const int tile = strip->tile(0)->sizeHint().width();
