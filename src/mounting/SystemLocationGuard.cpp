@@ -21,6 +21,7 @@
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
 #include "data/SettingsLines.h"
+#include "mounting/DosShellWords.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
@@ -32,43 +33,6 @@
 namespace mounting {
 
 namespace {
-
-// The arguments of a DOS program as DOSBox splits them: at blanks only; a double quote opens a
-// word that the next double quote ends, and a quote inside a word is part of it.
-QStringList dosboxArguments(const QString &text)
-{
-    QStringList result;
-    QString word;
-    bool inWord = false;
-    bool inQuote = false;
-    for (const QChar ch : text) {
-        if (inQuote) {
-            if (ch != QLatin1Char('"')) {
-                word += ch;
-            } else {
-                inQuote = false;
-                result << word;
-                word.clear();
-            }
-        } else if (inWord) {
-            if (ch != QLatin1Char(' ')) {
-                word += ch;
-            } else {
-                inWord = false;
-                result << word;
-                word.clear();
-            }
-        } else if (ch == QLatin1Char('"')) {
-            inQuote = true;
-        } else if (ch != QLatin1Char(' ')) {
-            word += ch;
-            inWord = true;
-        }
-    }
-    if (inWord || inQuote)
-        result << word;
-    return result;
-}
 
 enum class CommandKind { None, Mount, ImgMount, Boot };
 
@@ -350,195 +314,6 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const QString &home)
     return {};
 }
 
-// The variables of the DOS environment as the lines before give them. A name whose value is not
-// known (one the emulator sets, one set from such a value) is in `unknown`.
-struct Environment
-{
-    QHash<QString, QString> values;
-    QSet<QString> unknown;
-};
-
-// A line as DOSBox's batch reader hands it to the shell: "%%" becomes "%", "%1" to "%9" the batch
-// parameters (AUTOEXEC has none: nothing), "%NAME%" the variable's value (nothing when it is not
-// set), a lone "%" that no second one closes is dropped. `unknown` tells that a value went in that
-// is not known here (a variable the lines do not set, "%0", the batch file's name).
-QString batchExpanded(const QString &line, const Environment &env, bool &unknown)
-{
-    QString out;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar ch = line.at(i);
-        if (ch != QLatin1Char('%')) {
-            out += ch;
-            continue;
-        }
-        const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
-        if (next == QLatin1Char('%')) {
-            out += QLatin1Char('%');
-            ++i;
-            continue;
-        }
-        if (next == QLatin1Char('0')) {
-            unknown = true;
-            ++i;
-            continue;
-        }
-        if (next >= QLatin1Char('1') && next <= QLatin1Char('9')) {
-            ++i;
-            continue;
-        }
-        const qsizetype end = line.indexOf(QLatin1Char('%'), i + 1);
-        if (end < 0)
-            continue;
-        const QString name = line.mid(i + 1, end - i - 1).toUpper();
-        const auto value = env.values.constFind(name);
-        if (value != env.values.constEnd() && !env.unknown.contains(name))
-            out += *value;
-        else
-            unknown = true;
-        i = end;
-    }
-    return out;
-}
-
-// The value SET gives its variable: SET expands the text once more, "%%" as "%", "%NAME%" as the
-// value, a lone "%" dropped.
-QString setExpanded(const QString &value, const Environment &env, bool &unknown)
-{
-    QString out;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar ch = value.at(i);
-        if (ch != QLatin1Char('%')) {
-            out += ch;
-            continue;
-        }
-        if (i + 1 < value.size() && value.at(i + 1) == QLatin1Char('%')) {
-            out += QLatin1Char('%');
-            ++i;
-            continue;
-        }
-        const qsizetype end = value.indexOf(QLatin1Char('%'), i + 1);
-        if (end < 0)
-            continue;
-        const QString name = value.mid(i + 1, end - i - 1).toUpper();
-        const auto known = env.values.constFind(name);
-        if (known != env.values.constEnd() && !env.unknown.contains(name))
-            out += *known;
-        else
-            unknown = true;
-        i = end;
-    }
-    return out;
-}
-
-// A line without its redirections, as the shell takes them away before it runs the command:
-// "> file", ">> file" and "< file" outside double quotes. DOSBox 0.74 ends the line at a "|";
-// its forks run what follows as a second command.
-struct ShellLine
-{
-    QString command;
-    bool writesFile = false; // it has an output redirection
-    bool piped = false;
-    QString afterPipe;
-};
-
-ShellLine withoutRedirections(const QString &line)
-{
-    ShellLine result;
-    bool quote = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar ch = line.at(i);
-        if (quote && ch != QLatin1Char('"')) {
-            result.command += ch;
-            continue;
-        }
-        if (ch == QLatin1Char('"')) {
-            quote = !quote;
-            result.command += ch;
-            continue;
-        }
-        if (ch == QLatin1Char('>') || ch == QLatin1Char('<')) {
-            if (ch == QLatin1Char('>')) {
-                result.writesFile = true;
-                if (i + 1 < line.size() && line.at(i + 1) == QLatin1Char('>'))
-                    ++i;
-            }
-            ++i;
-            while (i < line.size() && line.at(i).isSpace())
-                ++i;
-            while (i < line.size() && line.at(i) != QLatin1Char(' ')
-                   && line.at(i) != QLatin1Char('<') && line.at(i) != QLatin1Char('>')
-                   && line.at(i) != QLatin1Char('|'))
-                ++i;
-            --i;
-            continue;
-        }
-        if (ch == QLatin1Char('|')) {
-            result.piped = true;
-            result.afterPipe = line.mid(i + 1);
-            break;
-        }
-        result.command += ch;
-    }
-    return result;
-}
-
-// The shell's own commands of DOSBox 0.74 (a program of that name is never run in their place).
-const QStringList &internalCommands()
-{
-    static const QStringList names
-        = {QStringLiteral("attrib"), QStringLiteral("call"),   QStringLiteral("cd"),
-           QStringLiteral("chdir"),  QStringLiteral("choice"), QStringLiteral("cls"),
-           QStringLiteral("copy"),   QStringLiteral("del"),    QStringLiteral("delete"),
-           QStringLiteral("dir"),    QStringLiteral("echo"),   QStringLiteral("erase"),
-           QStringLiteral("exit"),   QStringLiteral("goto"),   QStringLiteral("help"),
-           QStringLiteral("if"),     QStringLiteral("lh"),     QStringLiteral("loadhigh"),
-           QStringLiteral("md"),     QStringLiteral("mkdir"),  QStringLiteral("path"),
-           QStringLiteral("pause"),  QStringLiteral("rd"),     QStringLiteral("rem"),
-           QStringLiteral("ren"),    QStringLiteral("rename"), QStringLiteral("rmdir"),
-           QStringLiteral("set"),    QStringLiteral("shift"),  QStringLiteral("subst"),
-           QStringLiteral("type"),   QStringLiteral("ver")};
-    return names;
-}
-
-// The command a line runs and the text it gets, split as DOSBox's shell splits them: blanks and
-// "@" before it go, the name ends at a blank, a tab, "/" or "=", or at "." or "\" right after the
-// name of one of the shell's own commands ("cd..", "echo.").
-struct ShellCommandWords
-{
-    QString name; // lower case; "x:" for a change of drive, ":" for a label
-    QString arguments;
-};
-
-ShellCommandWords shellCommand(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && (text.at(i).isSpace() || text.at(i) == QLatin1Char('@')))
-        ++i;
-    if (i < text.size() && text.at(i) == QLatin1Char(':'))
-        return {QStringLiteral(":"), text.mid(i + 1)};
-    QString name;
-    for (; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('/')
-            || ch == QLatin1Char('='))
-            break;
-        if ((ch == QLatin1Char('.') || ch == QLatin1Char('\\'))
-            && internalCommands().contains(name, Qt::CaseInsensitive))
-            break;
-        name += ch;
-    }
-    name = name.toLower();
-    // LOADHIGH runs the command that follows it.
-    if (name == QLatin1String("lh") || name == QLatin1String("loadhigh"))
-        return shellCommand(text.mid(i));
-    return {name, text.mid(i)};
-}
-
-bool isDriveChange(const QString &name)
-{
-    return name.size() == 2 && name.at(0).isLetter() && name.at(1) == QLatin1Char(':');
-}
-
 // The programs of DOSBox that give DOS a drive or write a file of the computer.
 enum class EmulatorProgram { None, Drive, Config, ImgMake };
 
@@ -560,13 +335,6 @@ EmulatorProgram emulatorProgram(const QString &word)
     if (name == QLatin1String("imgmake"))
         return EmulatorProgram::ImgMake;
     return EmulatorProgram::None;
-}
-
-// The words of a line as far as names of files and programs go.
-QStringList nameWords(const QString &text)
-{
-    static const QRegularExpression separators(QStringLiteral("[\\s\"<>|,;=+()]+"));
-    return text.split(separators, Qt::SkipEmptyParts);
 }
 
 // Whether the line names one of DOSBox's drive or file-writing programs other than as the plain
@@ -969,7 +737,7 @@ QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home
     cleaned.reserve(lines.size());
     for (const QString &line : lines)
         cleaned << core::toSingleLine(line);
-    Environment env;
+    ShellVariables env;
     QSet<QChar> systemDrives = {QLatin1Char('z')};
     if (const QString letter = systemDrive.trimmed(); letter.size() == 1 && letter.at(0).isLetter())
         systemDrives.insert(letter.at(0).toLower());
