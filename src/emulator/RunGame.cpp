@@ -20,6 +20,7 @@
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
+#include "emulator/SandboxMode.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
@@ -83,7 +84,9 @@ RunDrives buildRunDrives(const RunRequest &request, GameSlot &game)
     drivesOnly.Autoexec = {};
     const bool hadDriveC = state.hasDriveLine(u'c');
     const qsizetype told = state.problems.size();
-    mounting::guardSystemLocations(state, drivesOnly);
+    mounting::guardSystemLocations(state, drivesOnly, {},
+                                   sandboxHolds() ? mounting::SandboxHolds::Yes
+                                                  : mounting::SandboxHolds::No);
     // Without its drive C a game has nothing to start from: as with a missing folder, the run
     // does not start.
     if (hadDriveC && !state.hasDriveLine(u'c'))

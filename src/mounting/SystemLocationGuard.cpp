@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -25,6 +26,7 @@
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
+#include "mounting/RefusedPlaces.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/Sandbox.h"
@@ -220,57 +222,86 @@ QStringList hostPaths(const DriveCommand &cmd, const QString &home)
     return paths;
 }
 
-// The program's own files: the data folder, the folders on the way to it, and its lists,
-// settings and configurations. Its Toolbox folder is a drive the program gives DOS itself.
-QString refusedProgramFolder(const QString &path)
+// `path` with its links resolved where it exists, else as it is.
+QString realOr(const QString &path)
 {
-    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(data::programFolderPath()));
-    if (folder.isEmpty() || folder == QLatin1String("."))
-        return {};
-    if (platform::isInsideFolder(folder, path))
-        return folder;
-    for (const char *name : core::AppSupportSubfolders) {
-        const QString sub = folder + QLatin1Char('/') + QLatin1String(name);
-        if (platform::isInsideFolder(path, sub))
-            return sub;
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
+}
+
+UserPlaces resolvedPlaces(UserPlaces p)
+{
+    for (QString *folder :
+         {&p.home, &p.configHome, &p.cacheHome, &p.dataHome, &p.runtimeDir, &p.xauthority}) {
+        if (!folder->isEmpty())
+            *folder = realOr(*folder);
     }
-    return {};
+    return p;
 }
 
-QString refusedLocation(const QString &path, const QString &home)
+// What the drive commands of one run are judged against: the user's places as written and with
+// their links resolved, whether a sandbox holds the run, and, for a game's own lines where none
+// does, the places of the game they must keep to.
+struct Judge
 {
-    const QString refused = platform::refusedSystemLocation(path, home);
-    return refused.isEmpty() ? refusedProgramFolder(path) : refused;
-}
+    QString home;
+    UserPlaces places;
+    UserPlaces realPlaces;
+    bool sandboxed = false;
+    std::optional<QStringList> gamePlaces;
+    QStringList realGamePlaces;
+    // Where a sandbox holds the run, a drive that holds the game folder among others (drive C a
+    // level above it) is walked from the game folder down: the walk through a whole library would
+    // cost every start its time, and the links a game brings are in its own folder.
+    QString gameFolder;
 
-QString refusedPath(const QString &path, const QString &home)
+    Judge(const QString &h, SandboxHolds holds)
+        : home(h)
+        , places(UserPlaces::of(h))
+        , realPlaces(resolvedPlaces(places))
+        , sandboxed(holds == SandboxHolds::Yes
+                    || (holds == SandboxHolds::Asked && platform::sandboxAvailable()))
+    {
+    }
+
+    void keepToGamePlaces(const QStringList &folders)
+    {
+        gamePlaces = folders;
+        realGamePlaces.clear();
+        for (const QString &folder : folders)
+            realGamePlaces << realOr(folder);
+    }
+};
+
+// The place a path names, or the place it leads to through a link on its way.
+RefusedPlace refusedPath(const QString &path, const Judge &judge)
 {
-    const QString h = homeOr(home);
-    const QString refused = refusedLocation(path, h);
-    if (!refused.isEmpty())
-        return refused;
-    // A link in the path may lead into a system folder too.
+    if (const RefusedPlace place = refusedPlace(path, judge.places); place.refused())
+        return place;
     const QString real = QFileInfo(path).canonicalFilePath();
     if (!real.isEmpty() && real != path)
-        return refusedLocation(real, QFileInfo(h).canonicalFilePath());
+        return refusedPlace(real, judge.realPlaces);
     return {};
 }
 
 // Links inside a folder that DOS gets as a drive: DOS follows them, into wherever they lead. The
-// first link that leads to a refused location, and that location; nothing when there is none. The
-// walk does not follow the links themselves: each is judged by where it leads.
+// first link that leads to a refused place, and that place; nothing when there is none. Where a
+// sandbox holds the run, only the places no game needs count: the sandbox keeps the run from the
+// others. The walk does not follow the links themselves: each is judged by where it leads.
 struct RefusedLink
 {
     QString link;
-    QString location;
+    RefusedPlace place;
 };
 
-RefusedLink refusedLinkIn(const QString &folder, const QString &home)
+RefusedLink refusedLinkIn(QString folder, const Judge &judge)
 {
+    if (judge.sandboxed && !judge.gameFolder.isEmpty() && judge.gameFolder != folder
+        && platform::isInsideFolder(judge.gameFolder, folder))
+        folder = judge.gameFolder;
     const QFileInfo top(folder);
     if (!top.isDir() || top.isSymLink())
         return {};
-    const QString h = QFileInfo(homeOr(home)).canonicalFilePath();
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -281,35 +312,42 @@ RefusedLink refusedLinkIn(const QString &folder, const QString &home)
         const QString real = entry.canonicalFilePath();
         if (real.isEmpty())
             continue;
-        const QString refused = refusedLocation(real, h.isEmpty() ? homeOr(home) : h);
-        if (!refused.isEmpty())
-            return {entry.filePath(), refused};
+        const RefusedPlace place = refusedPlace(real, judge.realPlaces);
+        if (place.refused() && (!judge.sandboxed || noGameNeeds(place.kind)))
+            return {entry.filePath(), place};
     }
     return {};
 }
 
-// What a drive command (already expanded as the shell expands it) gives DOS that it must not: the
-// system location of one of its paths, or a link in the folder it mounts that leads to one.
+// What a drive command (already expanded as the shell expands it) gives DOS that it must not: a
+// refused place one of its paths is or leads to, a link in the folder it mounts that leads to
+// one, or, for a game's own line the guard alone holds, a path outside the game's places.
 struct DriveVerdict
 {
-    QString location;
+    RefusedPlace place;
     QString link;
+    QString outsideGame; // the path that lies outside the game's places
 };
 
-DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const QString &home)
+DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
 {
-    const QStringList paths = hostPaths(cmd, home);
+    const QStringList paths = hostPaths(cmd, judge.home);
     for (const QString &path : paths) {
-        const QString refused = refusedPath(path, home);
-        if (!refused.isEmpty())
-            return {refused, {}};
+        if (const RefusedPlace place = refusedPath(path, judge); place.refused())
+            return {place, {}, {}};
     }
-    // Where the kernel holds the run, a link leads DOS only where the sandbox lets it: the walk
-    // through every file of the folder would only cost the start its time.
-    if (cmd.kind == CommandKind::Mount && !paths.isEmpty() && !platform::sandboxAvailable()) {
-        const RefusedLink link = refusedLinkIn(paths.first(), home);
+    if (cmd.kind == CommandKind::Mount && !paths.isEmpty()) {
+        RefusedLink link = refusedLinkIn(paths.first(), judge);
         if (!link.link.isEmpty())
-            return {link.location, link.link};
+            return {std::move(link.place), std::move(link.link), {}};
+    }
+    if (judge.gamePlaces) {
+        for (const QString &path : paths) {
+            const QString real = QFileInfo(path).canonicalFilePath();
+            if (!insideGamePlaces(path, *judge.gamePlaces)
+                || (!real.isEmpty() && !insideGamePlaces(real, judge.realGamePlaces)))
+                return {{}, {}, path};
+        }
     }
     return {};
 }
@@ -435,11 +473,71 @@ bool configSetsHostPath(const QString &arguments)
 
 // A line of the [autoexec] section judged as a drive command: it goes through the batch reader
 // first, as every line of the section does, and loses its redirections.
-DriveVerdict judgeLine(const QString &line, const QString &home)
+DriveVerdict judgeLine(const QString &line, const Judge &judge)
 {
     bool unknown = false;
     const QString expanded = batchExpanded(line, {}, unknown);
-    return judgeDriveCommand(parseDriveCommand(withoutRedirections(expanded).command, true), home);
+    return judgeDriveCommand(parseDriveCommand(withoutRedirections(expanded).command, true), judge);
+}
+
+// Why the line was left out, for a refused place it gives DOS itself or through the link `link`.
+QString placeLeftOutText(const QString &line, const QString &link, const RefusedPlace &place)
+{
+    const auto text = [&](const char *direct, const char *throughLink) {
+        return link.isEmpty()
+            ? QCoreApplication::translate("MountModul", direct).arg(line, place.location)
+            : QCoreApplication::translate("MountModul", throughLink)
+                  .arg(line, link, place.location);
+    };
+    switch (place.kind) {
+    case PlaceKind::EmulatorSettings:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "the emulator's settings folder \"%2\", where a game could "
+                                      "plant commands that every later start of the emulator "
+                                      "runs."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to the emulator's settings "
+                                      "folder \"%3\", where a game could plant commands that "
+                                      "every later start of the emulator runs."));
+    case PlaceKind::Cache:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "\"%2\", where your programs keep their caches."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to \"%3\", where your "
+                                      "programs keep their caches."));
+    case PlaceKind::DesktopSession:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "\"%2\", which belongs to your desktop session (the "
+                                      "display's key, the sound server's cookie or their "
+                                      "sockets)."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to \"%3\", which belongs to "
+                                      "your desktop session (the display's key, the sound "
+                                      "server's cookie or their sockets)."));
+    case PlaceKind::SharedMemory:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "\"%2\", the memory your programs share."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to \"%3\", the memory your "
+                                      "programs share."));
+    case PlaceKind::System:
+    case PlaceKind::ProgramData:
+        break;
+    }
+    return text(QT_TRANSLATE_NOOP("MountModul",
+                                  "The line \"%1\" was left out of the run: it would give DOS the "
+                                  "system folder \"%2\"."),
+                QT_TRANSLATE_NOOP("MountModul",
+                                  "The line \"%1\" was left out of the run: the link \"%2\" in the "
+                                  "folder it mounts leads to the system folder \"%3\"."));
 }
 
 } // namespace
@@ -460,7 +558,33 @@ QString mountedDrive(const QString &line)
 
 QString refusedMountLine(const QString &line, const QString &home)
 {
-    return judgeLine(line, home).location;
+    return judgeLine(line, Judge(home, SandboxHolds::Asked)).place.location;
+}
+
+QStringList gamePlaces(const QStringList &driveLines, const QString &home)
+{
+    const UserPlaces places = UserPlaces::of(home);
+    QStringList folders;
+    for (const QString &line : driveLines) {
+        const DriveCommand cmd = parseDriveCommand(line);
+        for (const QString &path : hostPaths(cmd, home)) {
+            if (cmd.kind == CommandKind::Mount) {
+                folders << path;
+                continue;
+            }
+            const QString folder = QFileInfo(path).path();
+            folders << (refusedPlace(folder, places).refused() ? path : folder);
+        }
+    }
+    folders.removeDuplicates();
+    return folders;
+}
+
+bool insideGamePlaces(const QString &path, const QStringList &places)
+{
+    return std::any_of(places.begin(), places.end(), [&path](const QString &place) {
+        return platform::isInsideFolder(path, place);
+    });
 }
 
 bool isDriveCommand(const QString &line)
@@ -594,23 +718,11 @@ QStringList missingHostPaths(const QStringList &lines, const QString &home)
 }
 
 QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &game,
-                                 const QString &home)
+                                 const QString &home, SandboxHolds sandbox)
 {
-    const auto leftOut = [&state](const QString &line, const QString &location) {
-        state.problems << QCoreApplication::translate(
-                              "MountModul",
-                              "The line \"%1\" was left out of the run: it would give DOS the "
-                              "system folder \"%2\".")
-                              .arg(line, location);
-    };
-    const auto leftOutForLink = [&state](const QString &line, const QString &link,
-                                         const QString &location) {
-        state.problems << QCoreApplication::translate(
-                              "MountModul",
-                              "The line \"%1\" was left out of the run: the link \"%2\" in the "
-                              "folder it mounts leads to the system folder \"%3\".")
-                              .arg(line, link, location);
-    };
+    Judge judge(home, sandbox);
+    if (const QString folder = game.PathToGameFldr.toString(); !folder.isEmpty())
+        judge.gameFolder = QDir::cleanPath(fullHostPath(folder, home));
     // The RAM disk of the run may take a drive letter the game leaves unset.
     const QString ramDiskDrive = game.MountRamdiskDoIt
         ? ramDiskLetter(game.MountRamdiskAsDrive.toString()).toLower()
@@ -632,13 +744,10 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
         return unset;
     };
     const auto systemLocation = [&](const QString &line) {
-        const DriveVerdict verdict = judgeLine(line, home);
-        if (verdict.location.isEmpty())
+        const DriveVerdict verdict = judgeLine(line, judge);
+        if (!verdict.place.refused())
             return false;
-        if (verdict.link.isEmpty())
-            leftOut(line, verdict.location);
-        else
-            leftOutForLink(line, verdict.link, verdict.location);
+        state.problems << placeLeftOutText(line, verdict.link, verdict.place);
         return true;
     };
     // Judged as written: the configuration file gets each line as the one clean-up of a line
@@ -660,14 +769,26 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     QString systemDrive = game.DrivesLttrSysFiles.toString().trimmed();
     if (systemDrive.size() == 1 && state.hasDriveLine(systemDrive.at(0)))
         systemDrive.clear();
-    for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home, systemDrive)) {
+    // Where the guard alone holds the run, the game's own lines keep to the places of its drives.
+    std::optional<QStringList> places;
+    if (!judge.sandboxed)
+        places = gamePlaces(state.lines + state.bootLines, home);
+    const SandboxHolds holds = judge.sandboxed ? SandboxHolds::Yes : SandboxHolds::No;
+    for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home, systemDrive, holds, places)) {
         QString &line = autoexec[refused.index];
         switch (refused.reason) {
         case LeftOutReason::SystemLocation:
-            if (refused.link.isEmpty())
-                leftOut(line, refused.location);
-            else
-                leftOutForLink(line, refused.link, refused.location);
+            state.problems << placeLeftOutText(line, refused.link,
+                                               {refused.location, refused.place});
+            break;
+        case LeftOutReason::OutsideGamePlaces:
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "The line \"%1\" was left out of the run: it would give DOS "
+                                  "\"%2\", which is none of the game's own folders or disk "
+                                  "images, and no sandbox holds this run to keep DOS from the "
+                                  "rest of your files.")
+                                  .arg(line, refused.location);
             break;
         case LeftOutReason::UnknownVariable:
             state.problems << QCoreApplication::translate(
@@ -726,12 +847,16 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
 }
 
 QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home,
-                                   const QString &systemDrive)
+                                   const QString &systemDrive, SandboxHolds sandbox,
+                                   const std::optional<QStringList> &gamePlaces)
 {
     // Each line is judged as DOSBox's shell will run it: expanded by the batch reader with the
     // variables the SET lines before it give, its redirections taken away. What cannot be judged
     // that way, because it runs behind a condition, a call, a loop or a pipe, or reaches DOSBox's
     // own programs by another way than their plain command, is left out: the guard fails closed.
+    Judge judge(home, sandbox);
+    if (gamePlaces)
+        judge.keepToGamePlaces(*gamePlaces);
     QList<LeftOutLine> refused;
     QStringList cleaned;
     cleaned.reserve(lines.size());
@@ -806,9 +931,12 @@ QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home
                 refused.append({i, LeftOutReason::UnknownVariable, {}, {}});
                 continue;
             }
-            const DriveVerdict verdict = judgeDriveCommand(cmd, home);
-            if (!verdict.location.isEmpty())
-                refused.append({i, LeftOutReason::SystemLocation, verdict.location, verdict.link});
+            const DriveVerdict verdict = judgeDriveCommand(cmd, judge);
+            if (verdict.place.refused())
+                refused.append({i, LeftOutReason::SystemLocation, verdict.place.location,
+                                verdict.link, verdict.place.kind});
+            else if (!verdict.outsideGame.isEmpty())
+                refused.append({i, LeftOutReason::OutsideGamePlaces, verdict.outsideGame, {}});
             continue;
         }
         case EmulatorProgram::Config:
