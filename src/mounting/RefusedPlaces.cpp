@@ -145,6 +145,23 @@ RefusedPlace refusedPlace(const QString &path, const UserPlaces &places)
     return {};
 }
 
+RefusedPlace placeNoGameNeeds(const QString &path, const UserPlaces &places)
+{
+    if (!path.startsWith(QLatin1Char('/')))
+        return {};
+    // The folders that hold shared memory are the system's, which the other rules leave out.
+    if (platform::isInsideFolder(QStringLiteral("/dev/shm"), path))
+        return {QStringLiteral("/dev/shm"), PlaceKind::SharedMemory};
+    for (const PlaceRule &rule : kRules) {
+        if (!noGameNeeds(rule.kind))
+            continue;
+        QString location = rule.place(path, places);
+        if (!location.isEmpty())
+            return {std::move(location), rule.kind};
+    }
+    return {};
+}
+
 bool noGameNeeds(PlaceKind kind)
 {
     switch (kind) {

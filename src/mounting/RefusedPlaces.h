@@ -50,6 +50,10 @@ struct RefusedPlace
 // "/dev/shm" (though it lies in /dev).
 RefusedPlace refusedPlace(const QString &path, const UserPlaces &places);
 
+// The first place no game needs that `path` is, lies in or holds: where a sandbox holds a run, a
+// link to the root folder, to /dev or to the home folder still leads DOS to them.
+RefusedPlace placeNoGameNeeds(const QString &path, const UserPlaces &places);
+
 // Whether no game needs the place, whatever holds the run: a sandbox leaves these reachable to an
 // emulator (its own settings, the session's files it needs to show a window and play sound), so
 // the guard keeps DOS away from them itself, also through a link.

@@ -312,8 +312,10 @@ RefusedLink refusedLinkIn(QString folder, const Judge &judge)
         const QString real = entry.canonicalFilePath();
         if (real.isEmpty())
             continue;
-        const RefusedPlace place = refusedPlace(real, judge.realPlaces);
-        if (place.refused() && (!judge.sandboxed || noGameNeeds(place.kind)))
+        RefusedPlace place = refusedPlace(real, judge.realPlaces);
+        if (judge.sandboxed && !noGameNeeds(place.kind))
+            place = placeNoGameNeeds(real, judge.realPlaces);
+        if (place.refused())
             return {entry.filePath(), place};
     }
     return {};

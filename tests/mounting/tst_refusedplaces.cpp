@@ -197,6 +197,10 @@ private Q_SLOTS:
             QTest::newRow(row("another game")) << "Games/other" << holds << false;
             QTest::newRow(row("a name like DOSBox's settings")) << ".dosboxgames" << holds << false;
             QTest::newRow(row("a system folder")) << "/etc" << holds << (holds == SandboxHolds::No);
+            // A folder that holds one of them leads DOS there too.
+            QTest::newRow(row("the root folder")) << "/" << holds << true;
+            QTest::newRow(row("the devices, with shared memory")) << "/dev" << holds << true;
+            QTest::newRow(row("the home folder")) << "" << holds << true;
         }
     }
 
@@ -217,7 +221,9 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         const QString game = home + QStringLiteral("/Games/keen");
-        const QString to = target.startsWith(QLatin1Char('/')) ? target : home + u'/' + target;
+        const QString to = target.startsWith(QLatin1Char('/')) ? target
+            : target.isEmpty()                                 ? home
+                                                               : home + u'/' + target;
         QVERIFY(QFile::link(to, game + QStringLiteral("/DATA/LNK")));
         const XdgFolders xdg({{"XDG_CONFIG_HOME", QString()}, {"XDG_CACHE_HOME", QString()}});
 
