@@ -542,6 +542,246 @@ QString placeLeftOutText(const QString &line, const QString &link, const Refused
                                   "folder it mounts leads to the system folder \"%3\"."));
 }
 
+// The game's own lines judged one after the other, as DOSBox's shell will run them: expanded by
+// the batch reader with the variables the SET lines before give, their redirections taken away.
+// Each line goes through the rules below in turn until one keeps it or leaves it out. What cannot
+// be judged that way, because it runs behind a condition, a call, a loop or a pipe, or reaches
+// DOSBox's own programs by another way than their plain command, is left out: the guard fails
+// closed. What a line leaves for those after it (the variables, the letters of DOSBox's own
+// drive, a label a GOTO can return to) is kept here.
+class OwnLinesJudge
+{
+public:
+    OwnLinesJudge(const QStringList &cleaned, const QString &systemDrive, const Judge &judge)
+        : m_lines(cleaned)
+        , m_judge(judge)
+        , m_jumps(hasJump(cleaned))
+    {
+        if (const QString letter = systemDrive.trimmed();
+            letter.size() == 1 && letter.at(0).isLetter())
+            m_systemDrives.insert(letter.at(0).toLower());
+    }
+
+    std::optional<LeftOutLine> judge(qsizetype index)
+    {
+        const QString &text = m_lines.at(index);
+        if (text.trimmed().isEmpty())
+            return std::nullopt;
+        Line line;
+        line.index = index;
+        line.text = text;
+        line.expanded = batchExpanded(text, m_env, line.unknown);
+        line.shell = withoutRedirections(line.expanded);
+        line.command = shellCommand(line.shell.command);
+        if (line.command.name == QLatin1String(":"))
+            m_afterLabel = m_afterLabel || m_jumps;
+        // A line after such a label may run again after a later SET: what it gives is not known.
+        line.plain = !line.shell.piped && !m_afterLabel;
+
+        m_out.reset();
+        for (const Rule rule :
+             {&OwnLinesJudge::opensASection, &OwnLinesJudge::setsAVariable,
+              &OwnLinesJudge::givesADrive, &OwnLinesJudge::runsConfig, &OwnLinesJudge::makesAnImage,
+              &OwnLinesJudge::setsAHostPath, &OwnLinesJudge::reachesTheEmulatorsPrograms}) {
+            if ((this->*rule)(line) != Verdict::Passes)
+                break;
+        }
+        return std::move(m_out);
+    }
+
+private:
+    struct Line
+    {
+        qsizetype index = 0;
+        QString text; // as the configuration file holds it
+        QString expanded; // as the batch reader hands it to the shell
+        ShellLine shell;
+        ShellCommandWords command;
+        bool unknown = false; // a value went in that is not known here
+        bool plain = false; // it runs once, as written: no pipe, no label a GOTO returns to
+    };
+    enum class Verdict { Passes, Kept, LeftOut };
+    using Rule = Verdict (OwnLinesJudge::*)(const Line &);
+
+    Verdict leaveOut(const Line &line, LeftOutReason reason, const QString &location = {},
+                     const QString &link = {}, PlaceKind place = PlaceKind::System)
+    {
+        m_out = LeftOutLine {line.index, reason, location, link, place};
+        return Verdict::LeftOut;
+    }
+
+    // "[" first: DOSBox reads the line as the start of a section of its configuration.
+    Verdict opensASection(const Line &line)
+    {
+        return opensSection(line.text) ? leaveOut(line, LeftOutReason::OpensSection)
+                                       : Verdict::Passes;
+    }
+
+    // SET gives the lines after it their variables; one that may run otherwise than once, as
+    // written, gives them values not known here.
+    Verdict setsAVariable(const Line &line)
+    {
+        if (line.command.name != QLatin1String("set"))
+            return Verdict::Passes;
+        static const QRegularExpression assignment(QStringLiteral("^\\s*([^=]+)=(.*)$"));
+        const QRegularExpressionMatch m = assignment.match(line.command.arguments);
+        if (!m.hasMatch())
+            return Verdict::Kept; // shows a variable, sets none
+        if (!line.plain)
+            return leaveOut(line, LeftOutReason::NotPlain);
+        // SET keeps blanks before "=" in the name; only those before the name go.
+        const QString name = m.captured(1).toUpper();
+        // DOSBox 0.74 and Staging drop a line that starts with "%" as they read the file;
+        // DOSBox-X runs it: either may hold.
+        bool valueUnknown = line.unknown || line.text.trimmed().startsWith(QLatin1Char('%'));
+        const QString value = setExpanded(m.captured(2), m_env, valueUnknown);
+        if (value.isEmpty()) {
+            m_env.values.remove(name);
+            m_env.unknown.remove(name);
+        } else {
+            m_env.values.insert(name, value);
+            if (valueUnknown)
+                m_env.unknown.insert(name);
+            else
+                m_env.unknown.remove(name);
+        }
+        return Verdict::Kept;
+    }
+
+    // MOUNT, IMGMOUNT and BOOT: judged by the places they give DOS.
+    Verdict givesADrive(const Line &line)
+    {
+        if (emulatorProgram(line.command.name) != EmulatorProgram::Drive)
+            return Verdict::Passes;
+        if (!line.plain)
+            return leaveOut(line, LeftOutReason::NotPlain);
+        const DriveCommand cmd = parseDriveCommand(line.shell.command, true);
+        if (cmd.kind == CommandKind::None) {
+            // "mount -z y" moves DOSBox's own drive, and its programs with it.
+            static const QRegularExpression moveZ(QStringLiteral("-z\\s+([A-Za-z])"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            if (const QRegularExpressionMatch m = moveZ.match(line.command.arguments); m.hasMatch())
+                m_systemDrives.insert(m.captured(1).at(0).toLower());
+        }
+        if (line.unknown)
+            return leaveOut(line, LeftOutReason::UnknownVariable);
+        const DriveVerdict verdict = judgeDriveCommand(cmd, m_judge);
+        if (verdict.place.refused())
+            return leaveOut(line, LeftOutReason::SystemLocation, verdict.place.location,
+                            verdict.link, verdict.place.kind);
+        if (!verdict.outsideGame.isEmpty())
+            return leaveOut(line, LeftOutReason::OutsideGamePlaces, verdict.outsideGame);
+        return Verdict::Kept;
+    }
+
+    // CONFIG: it may write a file of the computer, or take one for a setting.
+    Verdict runsConfig(const Line &line)
+    {
+        if (emulatorProgram(line.command.name) != EmulatorProgram::Config)
+            return Verdict::Passes;
+        if (!line.plain)
+            return leaveOut(line, LeftOutReason::NotPlain);
+        if (configWritesFile(line.command.arguments))
+            return leaveOut(line, LeftOutReason::WritesHostFile);
+        if (configSetsHostPath(line.command.arguments))
+            return leaveOut(line, LeftOutReason::SetsHostPath);
+        return Verdict::Kept;
+    }
+
+    // IMGMAKE writes a disk image on the computer.
+    Verdict makesAnImage(const Line &line)
+    {
+        return emulatorProgram(line.command.name) == EmulatorProgram::ImgMake
+            ? leaveOut(line, LeftOutReason::WritesHostFile)
+            : Verdict::Passes;
+    }
+
+    // A command word no program answers that names a setting is handed to CONFIG, which sets
+    // the setting to the rest of the line.
+    Verdict setsAHostPath(const Line &line)
+    {
+        return isHostPathSetting(line.command.name) && !line.command.arguments.trimmed().isEmpty()
+            ? leaveOut(line, LeftOutReason::SetsHostPath)
+            : Verdict::Passes;
+    }
+
+    Verdict reachesTheEmulatorsPrograms(const Line &line)
+    {
+        return namesEmulatorProgram(line.expanded, line.shell, line.command, m_systemDrives)
+            ? leaveOut(line, LeftOutReason::ReachesEmulatorDrive)
+            : Verdict::Kept;
+    }
+
+    const QStringList &m_lines;
+    const Judge &m_judge;
+    const bool m_jumps; // a GOTO among the lines can run those after a label once more
+    bool m_afterLabel = false;
+    ShellVariables m_env;
+    QSet<QChar> m_systemDrives = {QLatin1Char('z')};
+    std::optional<LeftOutLine> m_out;
+};
+
+// What the user is told of the game's own line `line` that the run leaves out.
+QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
+                           const QString &systemDrive)
+{
+    switch (refused.reason) {
+    case LeftOutReason::SystemLocation:
+        return placeLeftOutText(line, refused.link, {refused.location, refused.place});
+    case LeftOutReason::OutsideGamePlaces:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it would give DOS "
+                   "\"%2\", which is none of the game's own folders or disk "
+                   "images, and no sandbox holds this run to keep DOS from the "
+                   "rest of your files.")
+            .arg(line, refused.location);
+    case LeftOutReason::UnknownVariable:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it names a variable "
+                   "that the lines before it do not set, so where it leads is not "
+                   "known.")
+            .arg(line);
+    case LeftOutReason::WritesHostFile:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it would have DOSBox "
+                   "write a file on this computer, outside the DOS drives.")
+            .arg(line);
+    case LeftOutReason::NotPlain:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it uses a drive "
+                   "command, DOSBox's CONFIG or SET where what it does cannot be "
+                   "checked before the run (behind IF, CALL, FOR or a pipe, or "
+                   "after a label a GOTO can return to).")
+            .arg(line);
+    case LeftOutReason::ReachesEmulatorDrive:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it reaches DOSBox's "
+                   "own drive %2: or names one of DOSBox's drive programs other "
+                   "than as its plain command, which cannot be checked before "
+                   "the run.")
+            .arg(line, systemDrive.isEmpty() ? QStringLiteral("Z") : systemDrive.toUpper());
+    case LeftOutReason::OpensSection:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: DOSBox would read it "
+                   "as the start of another section of its configuration file, not "
+                   "as a command.")
+            .arg(line);
+    case LeftOutReason::SetsHostPath:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it would have DOSBox "
+                   "take a folder or file of this computer for one of its settings.")
+            .arg(line);
+    }
+    return {};
+}
+
 } // namespace
 
 QString mountedFolder(const QString &line, const QString &home)
@@ -778,71 +1018,7 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     const SandboxHolds holds = judge.sandboxed ? SandboxHolds::Yes : SandboxHolds::No;
     for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home, systemDrive, holds, places)) {
         QString &line = autoexec[refused.index];
-        switch (refused.reason) {
-        case LeftOutReason::SystemLocation:
-            state.problems << placeLeftOutText(line, refused.link,
-                                               {refused.location, refused.place});
-            break;
-        case LeftOutReason::OutsideGamePlaces:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: it would give DOS "
-                                  "\"%2\", which is none of the game's own folders or disk "
-                                  "images, and no sandbox holds this run to keep DOS from the "
-                                  "rest of your files.")
-                                  .arg(line, refused.location);
-            break;
-        case LeftOutReason::UnknownVariable:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: it names a variable "
-                                  "that the lines before it do not set, so where it leads is not "
-                                  "known.")
-                                  .arg(line);
-            break;
-        case LeftOutReason::WritesHostFile:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: it would have DOSBox "
-                                  "write a file on this computer, outside the DOS drives.")
-                                  .arg(line);
-            break;
-        case LeftOutReason::NotPlain:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: it uses a drive "
-                                  "command, DOSBox's CONFIG or SET where what it does cannot be "
-                                  "checked before the run (behind IF, CALL, FOR or a pipe, or "
-                                  "after a label a GOTO can return to).")
-                                  .arg(line);
-            break;
-        case LeftOutReason::ReachesEmulatorDrive:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: it reaches DOSBox's "
-                                  "own drive %2: or names one of DOSBox's drive programs other "
-                                  "than as its plain command, which cannot be checked before "
-                                  "the run.")
-                                  .arg(line,
-                                       systemDrive.isEmpty() ? QStringLiteral("Z")
-                                                             : systemDrive.toUpper());
-            break;
-        case LeftOutReason::OpensSection:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: DOSBox would read it "
-                                  "as the start of another section of its configuration file, not "
-                                  "as a command.")
-                                  .arg(line);
-            break;
-        case LeftOutReason::SetsHostPath:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: it would have DOSBox "
-                                  "take a folder or file of this computer for one of its settings.")
-                                  .arg(line);
-            break;
-        }
+        state.problems << ownLineLeftOutText(refused, line, systemDrive);
         line.clear();
     }
     return autoexec;
@@ -852,117 +1028,18 @@ QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home
                                    const QString &systemDrive, SandboxHolds sandbox,
                                    const std::optional<QStringList> &gamePlaces)
 {
-    // Each line is judged as DOSBox's shell will run it: expanded by the batch reader with the
-    // variables the SET lines before it give, its redirections taken away. What cannot be judged
-    // that way, because it runs behind a condition, a call, a loop or a pipe, or reaches DOSBox's
-    // own programs by another way than their plain command, is left out: the guard fails closed.
     Judge judge(home, sandbox);
     if (gamePlaces)
         judge.keepToGamePlaces(*gamePlaces);
-    QList<LeftOutLine> refused;
     QStringList cleaned;
     cleaned.reserve(lines.size());
     for (const QString &line : lines)
         cleaned << core::toSingleLine(line);
-    ShellVariables env;
-    QSet<QChar> systemDrives = {QLatin1Char('z')};
-    if (const QString letter = systemDrive.trimmed(); letter.size() == 1 && letter.at(0).isLetter())
-        systemDrives.insert(letter.at(0).toLower());
-    const bool jumps = hasJump(cleaned);
-    bool afterLabel = false;
+    OwnLinesJudge own(cleaned, systemDrive, judge);
+    QList<LeftOutLine> refused;
     for (qsizetype i = 0; i < cleaned.size(); ++i) {
-        const QString &line = cleaned.at(i);
-        if (line.trimmed().isEmpty())
-            continue;
-        if (opensSection(line)) {
-            refused.append({i, LeftOutReason::OpensSection, {}, {}});
-            continue;
-        }
-        bool unknown = false;
-        const QString expanded = batchExpanded(line, env, unknown);
-        const ShellLine shell = withoutRedirections(expanded);
-        const ShellCommandWords command = shellCommand(shell.command);
-        if (command.name == QLatin1String(":"))
-            afterLabel = afterLabel || jumps;
-        // The line may run again after a later SET: what it gives is not known.
-        const bool plain = !shell.piped && !afterLabel;
-
-        if (command.name == QLatin1String("set")) {
-            static const QRegularExpression assignment(QStringLiteral("^\\s*([^=]+)=(.*)$"));
-            const QRegularExpressionMatch m = assignment.match(command.arguments);
-            if (!m.hasMatch())
-                continue; // shows a variable, sets none
-            if (!plain) {
-                refused.append({i, LeftOutReason::NotPlain, {}, {}});
-                continue;
-            }
-            // SET keeps blanks before "=" in the name; only those before the name go.
-            const QString name = m.captured(1).toUpper();
-            // DOSBox 0.74 and Staging drop a line that starts with "%" as they read the file;
-            // DOSBox-X runs it: either may hold.
-            bool valueUnknown = unknown || line.trimmed().startsWith(QLatin1Char('%'));
-            const QString value = setExpanded(m.captured(2), env, valueUnknown);
-            if (value.isEmpty()) {
-                env.values.remove(name);
-                env.unknown.remove(name);
-            } else {
-                env.values.insert(name, value);
-                if (valueUnknown)
-                    env.unknown.insert(name);
-                else
-                    env.unknown.remove(name);
-            }
-            continue;
-        }
-
-        switch (emulatorProgram(command.name)) {
-        case EmulatorProgram::Drive: {
-            if (!plain) {
-                refused.append({i, LeftOutReason::NotPlain, {}, {}});
-                continue;
-            }
-            const DriveCommand cmd = parseDriveCommand(shell.command, true);
-            if (cmd.kind == CommandKind::None) {
-                // "mount -z y" moves DOSBox's own drive, and its programs with it.
-                static const QRegularExpression moveZ(QStringLiteral("-z\\s+([A-Za-z])"),
-                                                      QRegularExpression::CaseInsensitiveOption);
-                if (const QRegularExpressionMatch m = moveZ.match(command.arguments); m.hasMatch())
-                    systemDrives.insert(m.captured(1).at(0).toLower());
-            }
-            if (unknown) {
-                refused.append({i, LeftOutReason::UnknownVariable, {}, {}});
-                continue;
-            }
-            const DriveVerdict verdict = judgeDriveCommand(cmd, judge);
-            if (verdict.place.refused())
-                refused.append({i, LeftOutReason::SystemLocation, verdict.place.location,
-                                verdict.link, verdict.place.kind});
-            else if (!verdict.outsideGame.isEmpty())
-                refused.append({i, LeftOutReason::OutsideGamePlaces, verdict.outsideGame, {}});
-            continue;
-        }
-        case EmulatorProgram::Config:
-            if (!plain)
-                refused.append({i, LeftOutReason::NotPlain, {}, {}});
-            else if (configWritesFile(command.arguments))
-                refused.append({i, LeftOutReason::WritesHostFile, {}, {}});
-            else if (configSetsHostPath(command.arguments))
-                refused.append({i, LeftOutReason::SetsHostPath, {}, {}});
-            continue;
-        case EmulatorProgram::ImgMake:
-            refused.append({i, LeftOutReason::WritesHostFile, {}, {}});
-            continue;
-        case EmulatorProgram::None:
-            break;
-        }
-        // A command word no program answers that names a setting is handed to CONFIG, which sets
-        // the setting to the rest of the line.
-        if (isHostPathSetting(command.name) && !command.arguments.trimmed().isEmpty()) {
-            refused.append({i, LeftOutReason::SetsHostPath, {}, {}});
-            continue;
-        }
-        if (namesEmulatorProgram(expanded, shell, command, systemDrives))
-            refused.append({i, LeftOutReason::ReachesEmulatorDrive, {}, {}});
+        if (std::optional<LeftOutLine> out = own.judge(i))
+            refused.append(std::move(*out));
     }
     return refused;
 }
