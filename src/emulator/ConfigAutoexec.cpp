@@ -14,6 +14,7 @@
 #include "core/TextCleanup.h"
 #include "emulator/ConfigSections.h"
 #include "emulator/RunCommands.h"
+#include "emulator/SandboxMode.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
@@ -417,7 +418,9 @@ void writeAutoexecBody(Context &c)
     mounting::MountState mountCheck;
     mountCheck.lines = c.flags.Mountlinestr;
     mountCheck.bootLines = c.flags.bootLines;
-    const QStringList ownLines = mounting::guardSystemLocations(mountCheck, g, c.env.home);
+    const QStringList ownLines = mounting::guardSystemLocations(
+        mountCheck, g, c.env.home,
+        sandboxHolds() ? mounting::SandboxHolds::Yes : mounting::SandboxHolds::No);
     c.problems << mountCheck.problems;
     const QStringList mounts = mountCheck.lines;
 

@@ -10,6 +10,7 @@
 #include "emulator/CommandLine.h"
 #include "emulator/ConfInputs.h"
 #include "emulator/RunCommands.h"
+#include "emulator/SandboxMode.h"
 #include "mounting/SystemLocationGuard.h"
 #include "platform/PathForms.h"
 #include "platform/SystemLocations.h"
@@ -292,7 +293,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
                             std::optional<core::EmulatorVariant> variant)
 {
     SandboxStart start;
-    if (!platform::sandboxAvailable())
+    if (sandboxMode() == SandboxMode::None)
         return start;
     const RunReach reach = runReach(line, environment);
     // The emulator in use writes its own settings folder at its first start; it must be there to
@@ -336,7 +337,11 @@ QString noSandboxText()
     return QCoreApplication::translate(
         "Sandbox",
         "This run has no sandbox: the system's kernel offers no Landlock, so only the program's "
-        "check of the game's lines keeps DOS away from the rest of your files.");
+        "check of the game's lines holds it. The check leaves out the game's drive commands that "
+        "reach beyond the game's own folders and disk images, or that give DOS a system folder, "
+        "an emulator's settings, the caches or the desktop session's files, also through a link "
+        "in a drive's folder. What the game's programs do once they run it cannot see: they may "
+        "change or delete anything on the game's drives.");
 }
 
 QString sandboxFailedText()
