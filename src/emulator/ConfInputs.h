@@ -81,9 +81,8 @@ struct ConfRunFlags
     // The file is written to be shown, not run: the writer's lasting repairs are not stored.
     bool showsOnly = false;
 
-    // The lines of `drives`, built by the run that writes the file, and the Vadi build's task
-    // left in App.VadiCmd, for a run that starts no listed game's program. A run with a task of
-    // its own sets VadiCmd itself.
+    // The lines of `drives`, built by the run that writes the file, for a run that starts no
+    // listed game's program. A run with a task of the Vadi build sets VadiCmd itself.
     static ConfRunFlags fromApp(const mounting::MountState &drives);
     // The same without drive commands.
     static ConfRunFlags fromApp();

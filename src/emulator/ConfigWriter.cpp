@@ -286,10 +286,6 @@ ConfWriteResult writeFrom(qint64 game, const GameSlot *copy, const ConfRunFlags 
         result.fileName = fileName;
         return result;
     }
-    // A task of the Vadi build is done once: the next file without a new task mounts the drives.
-    if (core::vadiInUse())
-        App.VadiCmd.clear();
-
     ConfWriteResult result;
     // The batch file first: a configuration that calls it must not exist without it.
     if (!conf.batchFile.isEmpty()) {

@@ -331,7 +331,6 @@ StartupResult runStartupSequence()
     settings::convertStoredLayoutNames();
 
     emulator::recheckChosenEmulator();
-    settings::fillCurrentCodePages();
     serialDevicesOrOptionKey();
 
     core::storeMapperfileName(EmulatorFacts::fromApp());

@@ -38,7 +38,6 @@
 #include "mainwindow/PageHostWidget.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "settings/cpu/AdvancedCyclesDialog.h"
 #include "settings/cpu/CpuTypeDialog.h"
 #include "settings/cpu/CycleStepsDialog.h"
@@ -405,7 +404,6 @@ private Q_SLOTS:
             resetAppForTesting();
             emulator::forgetAllEmulatorProcessesForTesting();
             emulator::Runs::instance().clear();
-            mounting::openDocumentValues() = mounting::OpenDocumentValues {};
             QFile::remove(marker);
             GameSlot game = standard;
             game.GameTitle = QStringLiteral("Memtest");

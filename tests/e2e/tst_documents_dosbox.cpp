@@ -26,7 +26,6 @@
 #include "emulator/PlainRun.h"
 #include "emulator/RunCommands.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "settings/display/MachineChoices.h"
 
 using namespace documents;
@@ -91,7 +90,6 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         clearDocuments();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());

@@ -24,7 +24,6 @@
 #include "emulator/RunGame.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 
 using namespace emulator;
 
@@ -85,7 +84,6 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));

@@ -28,7 +28,6 @@
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/RamDiskVolumes.h"
 #include "ui/MachineTile.h"
 #include "windows/DosboxHelpRun.h"
@@ -83,7 +82,6 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));

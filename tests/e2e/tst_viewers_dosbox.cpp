@@ -18,7 +18,6 @@
 #include "emulator/RunGame.h"
 #include "mainwindow/ConfigFileForViewing.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/ViewerContent.h"
 
@@ -57,7 +56,6 @@ private Q_SLOTS:
         MV_REQUIRE_DOSBOX();
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
