@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
+#include "core/ToolboxDriveLetter.h"
 #include "core/VersionAbilities.h"
 #include "core/VersionNumbers.h"
 #include "emulator/AuxiliaryRuns.h"
@@ -111,7 +112,7 @@ CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountSt
     }
 
     const EmulatorFacts facts = EmulatorFacts::fromApp();
-    mounting::checkToolboxDriveLetter();
+    core::checkToolboxDriveLetter();
     const GameSlot &standard = setup.standard;
     const mounting::MountInputs in = plainInputs(standard);
     LineTaker taker(line, vadiDrives, problems);

@@ -14,6 +14,7 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/ToolboxDriveLetter.h"
 #include "emulator/NonListedRun.h"
 #include "emulator/RunCommands.h"
 #include "mounting/DriveTexts.h"
@@ -250,7 +251,7 @@ void RunGameWindow::showProgram()
 RunGameWindow *openRunGameWindow(QWidget *parent)
 {
     mounting::findRamDiskWhenDue();
-    mounting::checkToolboxDriveLetter();
+    core::checkToolboxDriveLetter();
     const EmulatorFacts facts = core::currentEmulatorFacts();
     auto *window
         = new RunGameWindow(facts, storedNonListedValue(facts), App.RamDiskAvailable, parent);
