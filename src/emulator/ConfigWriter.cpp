@@ -327,7 +327,8 @@ ConfWriteResult writeConfForRunFrom(qint64 game, const GameSlot *copy, const Con
         first = result;
         result = writeFrom(game, copy, flags, ConfFile::Fallback);
     }
-    if (!result.fileName.isEmpty())
+    // The file of a run is remembered; a file written to be shown is not one.
+    if (!result.fileName.isEmpty() && !flags.showsOnly)
         App.Configfilename = result.fileName;
     if (result.ok() && !result.problems.isEmpty())
         core::showMessage(

@@ -12,6 +12,7 @@
 
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/ButtonTexts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ToolboxDriveLetter.h"
@@ -170,7 +171,7 @@ void RunGameWindow::retranslate()
     m_parameterLabel->setText(RunGameParamsText());
     m_parameterHint->setText(GameParamSubtext2() + QLatin1Char('\n') + GameParamSubtext3());
     m_ramDisk->setText(mounting::DrvMntRamdiskBtnText());
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 
