@@ -419,11 +419,10 @@ private Q_SLOTS:
             App.NumberOfGames = 14;
             App.CurrentSelGame = 14;
             App.CurrentSelList = core::LeftBarList::UsersGames;
-            App.PathToDosbox = mvtest::realDosbox();
             App.PathToConfigurations = m_dir->filePath(QStringLiteral("Configurations"));
             App.MountToolboxasdrive = QStringLiteral("T:");
             App.QuitDbwhengquits = true;
-            mvtest::useDosbox074();
+            mvtest::useRealDosbox074();
 
             QWidget window;
             ui::GamePage *page

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "common/DiskImages.h"
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -96,9 +97,7 @@ private Q_SLOTS:
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = mvtest::realDosbox();
-        App.dosboxversion[1] = QStringLiteral("74");
+        mvtest::useRealDosbox074();
         App.DosbVersionLatest = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.CurrentSelList = core::LeftBarList::UsersGames;

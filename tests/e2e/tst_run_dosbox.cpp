@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -89,9 +90,7 @@ private Q_SLOTS:
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Conf it's $dir"));
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = mvtest::realDosbox();
-        App.dosboxversion[1] = QStringLiteral("74");
+        mvtest::useRealDosbox074();
         App.DosbVersionLatest = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.CurrentSelList = core::LeftBarList::UsersGames;

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "common/FileDialogs.h"
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -87,9 +88,7 @@ private Q_SLOTS:
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = mvtest::realDosbox();
-        App.dosboxversion[1] = QStringLiteral("74");
+        mvtest::useRealDosbox074();
         App.DosbVersionLatest = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.Games.resize(30);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -110,9 +111,7 @@ private Q_SLOTS:
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = mvtest::realDosbox();
-        App.dosboxversion[1] = QStringLiteral("74");
+        mvtest::useRealDosbox074();
         App.DosbVersionLatest = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.Games.resize(30);

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -61,11 +62,8 @@ private Q_SLOTS:
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = mvtest::realDosbox();
-        App.dosboxversion[1] = QStringLiteral("74");
+        mvtest::useRealDosbox074();
         App.DosbVersionLatest = 74;
-        App.vv = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.CurrentSelList = core::LeftBarList::UsersGames;
         App.QuitDbwhengquits = true;
