@@ -37,7 +37,6 @@
 #include "emulator/EmulatorHooks.h"
 #include "emulator/VersionQuery.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
 #include "platform/SpecialFolders.h"
@@ -66,7 +65,6 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
     startup::resetStartupHooks();

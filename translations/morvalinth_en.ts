@@ -2004,6 +2004,11 @@
         <comment>ResetSettingsFldrRemoveText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>key mapper</source>
+        <comment>KeyMapperSettingsName</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FloppyCdDrivePage</name>
@@ -3128,6 +3133,13 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>InputDevicesPage</name>
+    <message>
+        <source>Maps circularly restricted analogue input to squares. Try enabling this if your left analog stick can only move in a circle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Joysticktypen</name>
     <message>
         <source>None</source>
@@ -4154,6 +4166,14 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>As usual with DOS, you have to try out whether to tick the settings below or not:</source>
         <comment>MemSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuDecisions</name>
+    <message>
+        <source>%1 version %2, %3</source>
+        <comment>AboutEmulatorVersionText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7424,6 +7444,17 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wizards</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -26,7 +26,9 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
     // The texts of the system's language, before the first text is read: the document types, the
     // help and every window keep the language they were made in.
-    core::installTranslation(QLocale::system(), core::translationFolders());
+    // Qt's own texts (standard buttons, file dialogs) follow in the same language.
+    core::installQtTranslation(
+        core::installTranslation(QLocale::system(), core::translationFolders()));
     // The quit sequence decides when the program ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
 

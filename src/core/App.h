@@ -45,9 +45,7 @@ struct AppState
     QString dbCreationdate;
     qint64 vv = 0;
     core::BuildTag DosbMbStr = core::BuildTag::None;
-    QString CFBndlName;
     QString CopyrString;
-    QString VadiCmd;
     std::array<QString, 2> dosboxversion;
     std::array<QString, 2> BoxerVersion;
     std::array<QString, 2> DbglVersion;
@@ -125,18 +123,15 @@ struct AppState
     // Selection and shared working values
     qint64 CurrentSelGame = 0;
     qint64 csg = 0;
-    qint64 CurrentSelPrevgame = 0;
     core::LeftBarList CurrentSelList = core::LeftBarList::None;
     QString KeybEnglName;
     std::array<bool, 3> GameIcoisAvailable {};
-    std::array<std::array<qint64, 12>, 49> KbdCurrentCodepages {};
 
     // Emulator process and console. The run itself is an object of its own around QProcess; these
     // are the values the UI polls or shows.
     QString ErrMsgVar;
     qint64 activateVar = 0;
     bool DbCurrentlyRunsVar = false;
-    qint64 CheckWhDbVar = 0;
     bool ConsoleWndwisOpen = false;
     bool SetWndwTitelShortVar = false;
     bool Waitformaximize = false;

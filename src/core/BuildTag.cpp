@@ -6,7 +6,7 @@ namespace core {
 
 namespace {
 
-constexpr core::NameTable<BuildTag, 9> tagNames {{
+constexpr core::NameTableOf<BuildTag, BuildTag::MB5> tagNames {{
     {BuildTag::MB5, u"MB5"},
     {BuildTag::MB6, u"MB6"},
     {BuildTag::SVN, u"SVN"},
@@ -17,6 +17,7 @@ constexpr core::NameTable<BuildTag, 9> tagNames {{
     {BuildTag::Vadi, u"Vadi"},
     {BuildTag::Staging, u"Staging"},
 }};
+static_assert(core::namesEveryValue(tagNames, BuildTag::MB5));
 
 } // namespace
 

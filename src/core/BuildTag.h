@@ -23,6 +23,7 @@ enum class BuildTag {
     DosboxX, // DOSBox-X read as a plain DOSBox
     Vadi, // the Vadi build
     Staging, // DOSBox Staging
+    Count // not a tag: the number of them (the name table is checked against it)
 };
 
 // The tag a name stands for, without regard to letter case; None for an empty or unknown name.

@@ -6,7 +6,7 @@ namespace core {
 
 namespace {
 
-constexpr core::NameTable<EmulatorVariant, 11> storedNames {{
+constexpr core::NameTableOf<EmulatorVariant, EmulatorVariant::DOSBox> storedNames {{
     {EmulatorVariant::DOSBox, u"DOSBox"},
     {EmulatorVariant::DOSBoxWrapper, u"DOSBoxWrapper"},
     {EmulatorVariant::AppleScriptWrapper, u"AppleScriptWrapper"},
@@ -19,6 +19,7 @@ constexpr core::NameTable<EmulatorVariant, 11> storedNames {{
     {EmulatorVariant::DbxExec, u"DbxExec"},
     {EmulatorVariant::Staging, u"Staging"},
 }};
+static_assert(core::namesEveryValue(storedNames, EmulatorVariant::DOSBox));
 
 } // namespace
 

@@ -25,6 +25,7 @@ enum class EmulatorVariant {
     DbxApp, // a DOSBox-X application bundle
     DbxExec, // a DOSBox-X executable
     Staging, // DOSBox Staging
+    Count // not a variant: the number of them (the name table is checked against it)
 };
 
 // The variant a stored name stands for, without regard to letter case; None for an empty name and

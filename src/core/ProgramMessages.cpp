@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "core/ButtonTexts.h"
+
 namespace core {
 
 namespace {
@@ -33,11 +35,6 @@ bool endsWithAny(const QString &name, std::initializer_list<QStringView> suffixe
             return true;
     }
     return false;
-}
-
-QString okCaption()
-{
-    return QCoreApplication::translate("SmallMsgWndw", "OK");
 }
 
 // The information program's item while a game is selected: it runs on that game's settings.
@@ -111,16 +108,16 @@ std::optional<SmallSheetContent> smallSheetFor(const QString &token)
         sheet.heading = core::ResetWndwSizeTitleText();
         sheet.text = core::ResetWndwSizeDescrText();
         sheet.showCancel = true;
-        sheet.confirmCaption = okCaption();
+        sheet.confirmCaption = core::OkButtonText();
         sheet.reportsAnswer = true;
     } else if (isToken(token, core::VadiConfFldrDescrText())) {
         sheet.heading = core::VadiConfFldrTitleText();
         sheet.text = core::VadiConfFldrDescrText();
-        sheet.confirmCaption = okCaption();
+        sheet.confirmCaption = core::OkButtonText();
     } else if (isToken(token, core::DbCantExecuteTitleText())) {
         sheet.heading = core::DbCantExecuteTitleText();
         sheet.text = core::DbCantExecuteDescrText();
-        sheet.confirmCaption = okCaption();
+        sheet.confirmCaption = core::OkButtonText();
     } else {
         return std::nullopt;
     }

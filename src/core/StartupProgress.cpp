@@ -89,8 +89,6 @@ qint64 startupProgressValue(StartupStep step, qint64 previous, qint64 numberOfGa
         return 113;
     case S::RepairMouseSensitivity:
         return v < 120 ? 120 : 131;
-    case S::CodePages:
-        return 121;
     case S::SerialDevices:
         return 124;
     case S::PlainDosboxBundle:

@@ -45,7 +45,6 @@ enum class StartupStep {
     KeyboardNamesAfterLoad,
     RecheckEmulator,
     RepairMouseSensitivity, // 120, then 131
-    CodePages,
     SerialDevices,
     PlainDosboxBundle,
     EmulatorVersion,

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include "platform/SpecialFolders.h"
@@ -32,6 +33,24 @@ QTranslator *installTranslation(const QLocale &locale, const QStringList &folder
             return translator;
         delete translator;
     }
+    return nullptr;
+}
+
+QString qtTranslationsFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+QTranslator *installQtTranslation(const QTranslator *program, const QString &folder)
+{
+    if (!program || program->language().isEmpty() || folder.isEmpty())
+        return nullptr;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(program->language()), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), folder)
+        && QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
     return nullptr;
 }
 

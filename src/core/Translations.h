@@ -27,4 +27,15 @@ QStringList translationFolders();
 // languages.
 QTranslator *installTranslation(const QLocale &locale, const QStringList &folders);
 
+// The folder of Qt's own catalogues, as this Qt was installed with them.
+QString qtTranslationsFolder();
+
+// Qt's own catalogue ("qtbase_<language>.qm": the standard buttons, the file dialogs, the edit
+// fields' menu) of the language of the program's catalogue `program`, loaded from `folder` and
+// installed beside it, so that Qt's texts speak the language of the program's. Null when there is
+// no program catalogue (the program speaks English, and so does Qt) or `folder` holds none of
+// that language.
+QTranslator *installQtTranslation(const QTranslator *program,
+                                  const QString &folder = qtTranslationsFolder());
+
 } // namespace core

@@ -4,6 +4,7 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
+#include "core/ToolboxDriveLetter.h"
 #include "data/RepairState.h"
 #include "data/StandardSettingsFile.h"
 
@@ -177,15 +178,6 @@ const RecordLayout &prefs70Lines()
 #undef MV_SLOT
 #undef MV_FIXES
 
-// Only "T:" and "Y:" are Toolbox drives; a letter of another case is kept as it was written.
-void checkToolboxDriveLetter()
-{
-    const QString &letter = App.MountToolboxasdrive;
-    if (letter.compare(QLatin1String("T:"), Qt::CaseInsensitive) != 0
-        && letter.compare(QLatin1String("Y:"), Qt::CaseInsensitive) != 0)
-        App.MountToolboxasdrive = QStringLiteral("T:");
-}
-
 // Both formats: revisions 1 and 2 are read (0 and below like 1, which lacks the last lines); a
 // newer one is not read at all.
 std::function<LayoutChoice(qint64)> prefsLayoutFor(const RecordLayout &layout)
@@ -214,7 +206,7 @@ SettingsFileResult readPrefs(const char *subprogram, const QString &path,
         && (result.status == SettingsFileStatus::Done
             || result.status == SettingsFileStatus::Truncated
             || result.status == SettingsFileStatus::Damaged))
-        checkToolboxDriveLetter();
+        core::checkToolboxDriveLetter();
     App.ReadingPrefs = false;
     return result;
 }

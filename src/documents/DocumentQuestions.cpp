@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/ButtonTexts.h"
 #include "core/DesktopOpening.h"
 #include "core/DocumentOpener.h"
 #include "core/Messages.h"
@@ -163,7 +164,7 @@ void askText(const QFileInfo &item)
     const int answer = core::askUser(mounting::AttemptOpenfileText1() + QStringLiteral(" '")
                                          + core::toSingleLine(path) + QLatin1Char('\''),
                                      mounting::AttemptOpenfileText2(),
-                                     {QStringLiteral("OK"), core::CancelText()}, 0, 1);
+                                     {core::OkButtonText(), core::CancelText()}, 0, 1);
     if (answer == 0)
         showTextOf(path);
 }

@@ -3,6 +3,7 @@
 #include "documents/DocumentRouting.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/App.h"
@@ -16,6 +17,7 @@
 #include "core/VersionAbilities.h"
 #include "emulator/ConfInputs.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
 #include "emulator/PlainRun.h"
 #include "emulator/RunCommands.h"
@@ -299,7 +301,10 @@ emulator::EmulatorRun *runOpenedFolder(const QString &folder, bool windows,
     }
     // The folder is drive C itself: the base drive C stays out, its saved setting as it was.
     const QString machine = windows && info.isWritable() ? windowsMachine(App.vv) : QString();
-    return startPlainRunWith(commands, plainSetup(false), machine);
+    emulator::EmulatorRun *run = startPlainRunWith(commands, plainSetup(false), machine);
+    if (run)
+        run->setDroppedFolderName(QDir(info.absoluteFilePath()).dirName());
+    return run;
 }
 
 emulator::EmulatorRun *runOpenedImage(const QString &image, const MountChoice &choice)

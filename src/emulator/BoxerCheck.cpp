@@ -142,8 +142,6 @@ void checkBoxer()
 
     const EmulatorExamination found = readBoxer(platform::fullEmulatorPath(App.PathToBoxer));
     using Source = EmulatorExamination::Source;
-    if (found.source == Source::Read || found.source == Source::OtherProgram)
-        App.CFBndlName = found.bundleName;
     if (found.ownVersion)
         App.BoxerVersion[1] = *found.ownVersion;
     if (!found.boxerExecutable.isEmpty())

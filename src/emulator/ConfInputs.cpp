@@ -63,9 +63,7 @@ ConfEnvironment ConfEnvironment::fromApp()
 
 ConfRunFlags ConfRunFlags::fromApp()
 {
-    ConfRunFlags flags;
-    flags.VadiCmd = App.VadiCmd;
-    return flags;
+    return {};
 }
 
 ConfRunFlags ConfRunFlags::fromApp(const mounting::MountState &drives)

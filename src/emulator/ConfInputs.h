@@ -86,9 +86,8 @@ struct ConfRunFlags
     // facts of the chosen variant when not given.
     std::optional<EmulatorFacts> emulator;
 
-    // The lines of `drives`, built by the run that writes the file, and the Vadi build's task
-    // left in App.VadiCmd, for a run that starts no listed game's program. A run with a task of
-    // its own sets VadiCmd itself.
+    // The lines of `drives`, built by the run that writes the file, for a run that starts no
+    // listed game's program. A run with a task of the Vadi build sets VadiCmd itself.
     static ConfRunFlags fromApp(const mounting::MountState &drives);
     // The same without drive commands.
     static ConfRunFlags fromApp();

@@ -286,10 +286,6 @@ ConfWriteResult writeFrom(qint64 game, const GameSlot *copy, const ConfRunFlags 
         result.fileName = fileName;
         return result;
     }
-    // A task of the Vadi build is done once: the next file without a new task mounts the drives.
-    if (core::vadiInUse())
-        App.VadiCmd.clear();
-
     ConfWriteResult result;
     // The batch file first: a configuration that calls it must not exist without it.
     if (!conf.batchFile.isEmpty()) {
@@ -331,7 +327,8 @@ ConfWriteResult writeConfForRunFrom(qint64 game, const GameSlot *copy, const Con
         first = result;
         result = writeFrom(game, copy, flags, ConfFile::Fallback);
     }
-    if (!result.fileName.isEmpty())
+    // The file of a run is remembered; a file written to be shown is not one.
+    if (!result.fileName.isEmpty() && !flags.showsOnly)
         App.Configfilename = result.fileName;
     if (result.ok() && !result.problems.isEmpty())
         core::showMessage(

@@ -85,13 +85,7 @@ void forgetAllEmulatorProcessesForTesting()
 
 void updateRunningEmulatorState()
 {
-    App.DbCurrentlyRunsVar = false;
-    App.CheckWhDbVar = -1;
-    const QList<QProcess *> processes = emulator::runningEmulatorProcesses();
-    if (processes.isEmpty())
-        return;
-    App.CheckWhDbVar = 0;
-    App.DbCurrentlyRunsVar = true;
+    App.DbCurrentlyRunsVar = !emulator::runningEmulatorProcesses().isEmpty();
 }
 
 bool activateEmulator()

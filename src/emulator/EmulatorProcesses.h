@@ -25,8 +25,7 @@ bool quitAllEmulators(int graceMs = 3000);
 // Forgets every tracked process without touching it (tests).
 void forgetAllEmulatorProcessesForTesting();
 
-// Whether an emulator started by this program runs: App.DbCurrentlyRunsVar, and App.CheckWhDbVar
-// the position of the first running one among them (-1 when none runs).
+// Whether an emulator started by this program runs: App.DbCurrentlyRunsVar.
 void updateRunningEmulatorState();
 
 // Brings the running emulator to the front, as far as the platform lets a program do that; never an

@@ -49,7 +49,7 @@ struct EmulatorExamination
     std::optional<QString> ownVersion;
     QString buildYear; // App.dbCreationdate: the year the item was made, from its file dates
     QString buildDate; // an SVN build's Info.plist date, "yyyy-MM-dd HH:mm:ss" (CvsVersion)
-    QString bundleName; // App.CFBndlName as the reading found it
+    QString bundleName; // what the bundle's own file says it is: "DOSBox", "Boxer", "NotBoxer"
     QString copyright; // App.CopyrString, when the item names one
     QString boxerExecutable; // App.Boxerappstring
     QString versionLine; // the line the preferences window shows under the path

@@ -38,6 +38,10 @@ public:
     // The game the run was started for (0: the standard profile, also for runs of no listed game).
     qint64 gameSlot() const { return m_gameSlot; }
     void setGameSlot(qint64 slot) { m_gameSlot = slot; }
+    // The name of the folder an opened-folder run mounts (DroppedFldrName), which the Window
+    // menu names the run by; empty for every other run.
+    QString droppedFolderName() const { return m_droppedFolderName; }
+    void setDroppedFolderName(const QString &name) { m_droppedFolderName = name; }
 
     // The environment the emulator gets; the program's own unless set.
     void setEnvironment(const QProcessEnvironment &environment);
@@ -88,6 +92,7 @@ private:
 
     CommandLine m_commandLine;
     qint64 m_gameSlot = 0;
+    QString m_droppedFolderName;
     QProcessEnvironment m_environment;
     bool m_hasEnvironment = false;
     QPointer<QProcess> m_process;

@@ -247,8 +247,6 @@ void checkPlainDosboxVersion()
     using Source = EmulatorExamination::Source;
     if (found.has(ExaminationNotice::NotDosbox))
         core::showMessage(emulator::NotDosbinaryText(), App.PathToDosbox);
-    if (found.source == Source::OtherProgram || found.source == Source::Read)
-        App.CFBndlName = found.bundleName;
     if (found.version)
         App.dosboxversion[1] = *found.version;
     if (found.source == Source::Read) {

@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
+#include "core/ToolboxDriveLetter.h"
 #include "core/VersionAbilities.h"
 #include "core/VersionNumbers.h"
 #include "emulator/AuxiliaryRuns.h"
@@ -113,7 +114,7 @@ CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountSt
     }
 
     const EmulatorFacts facts = factsOfEmulatorAt(line.program, EmulatorFacts::fromApp());
-    mounting::checkToolboxDriveLetter();
+    core::checkToolboxDriveLetter();
     const GameSlot &standard = setup.standard;
     const mounting::MountInputs in = plainInputs(standard, facts);
     LineTaker taker(line, vadiDrives, problems);

@@ -12,6 +12,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
+#include "core/ToolboxDriveLetter.h"
 #include "core/VersionNumbers.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
@@ -61,7 +62,7 @@ struct RunDrives
 // mount point the run keeps, or the run's own copy of it.
 RunDrives buildRunDrives(const RunRequest &request, GameSlot &game, const EmulatorFacts &facts)
 {
-    mounting::checkToolboxDriveLetter();
+    core::checkToolboxDriveLetter();
     RunDrives drives;
     mounting::MountState &state = drives.state;
     state.toolbdrvl = request.toolbdrvl;

@@ -143,8 +143,6 @@ void checkDosboxWrapper()
     const EmulatorExamination found
         = readDosboxWrapper(platform::fullEmulatorPath(App.PathToDosbox));
     using Source = EmulatorExamination::Source;
-    if (found.source == Source::OtherProgram || found.source == Source::Read)
-        App.CFBndlName = found.bundleName;
     if (found.known())
         App.CurrentDOSbName = found.variant;
     if (found.version)
@@ -350,9 +348,6 @@ void checkDosboxXBundle()
 
     const EmulatorExamination found
         = readDosboxXBundle(platform::fullEmulatorPath(App.PathToDbx), App.dbCreationdate);
-    if (found.source == EmulatorExamination::Source::OtherProgram
-        || found.source == EmulatorExamination::Source::Read)
-        App.CFBndlName = found.bundleName;
     if (found.has(ExaminationNotice::NotDosbox))
         core::showMessage(emulator::NotDosbinaryText(), App.PathToDbx);
     if (found.ownVersion)

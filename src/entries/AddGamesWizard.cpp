@@ -17,6 +17,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ButtonTexts.h"
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
@@ -418,9 +419,9 @@ QWizardPage *AddGamesWizard::makePage(int index)
 void AddGamesWizard::retranslate()
 {
     setWindowTitle(AddGameTitle());
-    setButtonText(QWizard::BackButton, QStringLiteral("< &Back"));
-    setButtonText(QWizard::NextButton, QStringLiteral("&Next >"));
-    setButtonText(QWizard::FinishButton, QStringLiteral("OK"));
+    setButtonText(QWizard::BackButton, core::BackButtonText());
+    setButtonText(QWizard::NextButton, core::NextButtonText());
+    setButtonText(QWizard::FinishButton, core::OkButtonText());
     setButtonText(QWizard::CancelButton, core::CancelText());
     for (QLabel *heading : m_heading)
         heading->setText(AddGameTitle());

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/ButtonTexts.h"
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -61,7 +62,7 @@ void RemoveRequestSheet::retranslate()
     setWindowTitle(named(core::DelEntryText()));
     m_heading->setText(named(core::RemoveRequestTitle()));
     m_question->setText(named(core::RemoveRequestText()));
-    m_ok->setText(QStringLiteral("OK"));
+    m_ok->setText(core::OkButtonText());
     m_cancel->setText(core::CancelText());
     // A longer title gets a wider sheet, as the question reads best on few lines.
     setMinimumWidth(m_title.size() >= 9 ? 450 : 360);

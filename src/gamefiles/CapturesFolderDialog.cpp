@@ -17,6 +17,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/AppSupportFolders.h"
+#include "core/ButtonTexts.h"
 #include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
@@ -196,7 +197,7 @@ void CapturesFolderDialog::retranslate()
     m_default->setToolTip(shortDefault);
     m_browse->setText(core::BrowseText());
     m_reveal->setText(OpenFldrinFinderText());
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

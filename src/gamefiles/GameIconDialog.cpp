@@ -12,6 +12,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
 #include "gamefiles/GameInfoTexts.h"
@@ -177,7 +178,7 @@ void GameIconDialog::retranslate()
     setWindowTitle(IcoWndwTitleText());
     m_prompt->setText(IcoWndwTitleText());
     ui::setHeaderCaptions(m_list, {IcoWndwIconText(), IcoWndwFNameText()});
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
     m_textSize->retranslate();
 }

@@ -14,6 +14,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
@@ -368,7 +369,7 @@ void GameInfoDialog::retranslate()
     m_add->setToolTip(settings::AutoEditAddText());
     m_delete->setToolTip(settings::AutoEditDelText());
     m_titleLabel->setText(GameTitleText());
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
     m_textSize->retranslate();
 }

@@ -11,6 +11,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "gamefiles/GameInfoTexts.h"
@@ -120,7 +121,7 @@ void GameParamsDialog::retranslate()
     m_help->setText(GameParamSubText1() + QStringLiteral("\n\n") + windows::GameParamSubtext2()
                     + QStringLiteral("\n\n") + windows::GameParamSubtext3() + QStringLiteral("\n\n")
                     + GameParamSubText4());
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

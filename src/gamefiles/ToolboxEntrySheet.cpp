@@ -11,6 +11,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "gamefiles/GameFolderFiles.h"
 #include "gamefiles/GameInfoTexts.h"
@@ -178,7 +179,7 @@ void ToolboxEntrySheet::retranslate()
     m_labels[2]->setText(ReadmefilesText());
     m_viewReadme->setText(ReadmeBtnText());
     m_parameters->setText(menus::GameParameterSetText());
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

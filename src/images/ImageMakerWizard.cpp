@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/ButtonTexts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -463,9 +464,9 @@ void ImageMakerWizard::buildDestinationPage()
 void ImageMakerWizard::retranslate()
 {
     setWindowTitle(QStringLiteral("IMGMAKE GUI"));
-    setButtonText(QWizard::BackButton, QStringLiteral("< &Back"));
-    setButtonText(QWizard::NextButton, QStringLiteral("&Next >"));
-    setButtonText(QWizard::FinishButton, QStringLiteral("OK"));
+    setButtonText(QWizard::BackButton, core::BackButtonText());
+    setButtonText(QWizard::NextButton, core::NextButtonText());
+    setButtonText(QWizard::FinishButton, core::OkButtonText());
     setButtonText(QWizard::CancelButton, core::CancelText());
     const QString mb = settings::MegabyteText();
     const QString gb = settings::MemGigabyteText();
@@ -711,7 +712,7 @@ bool ImageMakerWizard::makeImage()
         const int answer = core::askUser(
             core::replacePlaceholder(ImgMakeAlreadyExistsTitleText(), u"#Path",
                                      QDir::toNativeSeparators(imageThere ? imagePath : batchPath)),
-            ImgMakeAlreadyExistsText(), {QStringLiteral("OK"), core::CancelText()}, 0, 1);
+            ImgMakeAlreadyExistsText(), {core::OkButtonText(), core::CancelText()}, 0, 1);
         // Cancel: back to the name, which the user may change.
         if (answer != 0) {
             m_name->setFocus();

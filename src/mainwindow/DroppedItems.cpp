@@ -3,10 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/App.h"
 #include "core/DocumentOpener.h"
 #include "core/DocumentTypes.h"
-#include "mounting/OpenDocumentValues.h"
 
 namespace mainwindow {
 
@@ -53,24 +51,17 @@ QStringList droppedPaths(const QList<QUrl> &urls)
 
 int openDroppedItems(const QList<QUrl> &urls)
 {
-    App.CurrentSelPrevgame = App.CurrentSelGame;
-    mounting::OpenDocumentValues &mounts = mounting::openDocumentValues();
-    const QString pathToGame = mounts.PathtoGame;
     int handed = 0;
     // Checked one at a time: an item the opener of an earlier one moved or deleted is skipped.
+    // The opener is given the item; its runs borrow the standard profile by themselves, so the
+    // selection is left as it is.
     for (const QUrl &url : urls) {
         QString path;
         if (!isTaken(url, &path))
             continue;
-        mounts.PathtoGame = path;
-        App.CurrentSelGame = 0;
         core::openDocument(path, core::DocumentArrival::Dropped);
         ++handed;
-        App.CurrentSelGame = App.CurrentSelPrevgame;
-        mounts.PathtoGame = pathToGame;
     }
-    App.CurrentSelGame = App.CurrentSelPrevgame;
-    mounts.PathtoGame = pathToGame;
     return handed;
 }
 

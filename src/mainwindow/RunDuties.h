@@ -2,7 +2,8 @@
 
 // What the main window does for each run of the emulator: at the run's start it minimises itself
 // when the user asked for that (App.mvminimize), and a moment after the start it asks for the
-// emulator's window to come to the front, once, unless the run has ended by then. A warning Boxer
+// emulator's window to come to the front, once, unless the run has ended by then (meanwhile
+// App.activateVar is not 0, which the console shows with its wait wheel). A warning Boxer
 // writes on its output is shown once per run.
 
 #include <functional>

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "menus/MenuDecisions.h"
 #include "menus/MenuTexts.h"
@@ -167,7 +168,7 @@ void AboutWindow::retranslate()
     m_aboutText[1]->setText(core::AboutSubtext());
     m_aboutText[2]->setText(AboutVersionText() + App.mvVersion.simplified());
     m_staticField[1]->setText(AboutDosboxNoticeText());
-    m_ok->setText(QStringLiteral("OK"));
+    m_ok->setText(core::OkButtonText());
     if (m_page == Page::Program) {
         setWindowTitle(core::AppleAboutText());
     } else {

@@ -75,13 +75,10 @@ void MainMenuBar::fillMenu(QMenu *menu, int index, MenuActions *actions)
     }
 }
 
-QMenu *MainMenuBar::menu(const QString &name) const
+QMenu *MainMenuBar::menu(TopMenu menu) const
 {
-    for (QMenu *menu : m_menus) {
-        if (menu->objectName() == name)
-            return menu;
-    }
-    return nullptr;
+    const auto at = qsizetype(menu);
+    return at < m_menus.size() ? m_menus.at(at) : nullptr;
 }
 
 void MainMenuBar::fitTitles(int screenWidth)
@@ -92,21 +89,21 @@ void MainMenuBar::fitTitles(int screenWidth)
     }
     m_screenWidth = screenWidth;
     const MenuTitles titles = menuTitlesForWidth(screenWidth);
-    const auto set = [this](const char *name, const QString &title) {
-        if (QMenu *m = menu(QString::fromLatin1(name)))
+    const auto set = [this](TopMenu top, const QString &title) {
+        if (QMenu *m = menu(top))
             m->setTitle(captionWithAccessKey(title).text);
     };
-    set("EditMenu", titles.edit);
-    set("DOSBoxMenu", titles.dosbox);
-    set("WndwMenu", titles.window);
-    set("ViewMenuitem", titles.view);
-    set("DrivesMenu", titles.drives);
-    set("GraphicsMenu", titles.graphics);
+    set(TopMenu::Edit, titles.edit);
+    set(TopMenu::DOSBox, titles.dosbox);
+    set(TopMenu::Window, titles.window);
+    set(TopMenu::View, titles.view);
+    set(TopMenu::Drives, titles.drives);
+    set(TopMenu::Graphics, titles.graphics);
 }
 
 void MainMenuBar::setDosboxTitle(const QString &title)
 {
-    if (QMenu *m = menu(QStringLiteral("DOSBoxMenu")))
+    if (QMenu *m = menu(TopMenu::DOSBox))
         m->setTitle(plainCaption(title).text);
 }
 

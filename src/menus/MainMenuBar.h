@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "menus/InstallMenuBar.h"
+#include "menus/TopMenu.h"
 
 class MainWindow;
 class QMenu;
@@ -22,8 +23,7 @@ class MainMenuBar : public QMenuBar
 public:
     explicit MainMenuBar(MenuActions *actions, QWidget *parent = nullptr);
 
-    // The top menu of that name ("FileMenu" ... "HelpMenuItem").
-    QMenu *menu(const QString &name) const;
+    QMenu *menu(TopMenu menu) const;
     QList<QMenu *> topMenus() const { return m_menus; }
 
     // The titles of the menus with short forms, by the primary screen's width (0: measure it).

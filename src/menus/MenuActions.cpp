@@ -54,7 +54,6 @@
 #include "menus/MenuDecisions.h"
 #include "menus/MenuTexts.h"
 #include "mounting/DriveTexts.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/HostSystem.h"
 #include "platform/ModifierKeys.h"
 #include "platform/PathForms.h"
@@ -115,21 +114,36 @@ QWidget *shownPage(MainWindow *window)
 
 } // namespace
 
-const std::vector<TopMenuEntry> &topMenus()
+namespace {
+
+constexpr std::array<TopMenuEntry, kTopMenuCount> kTopMenus {{
+    {TopMenu::File, "FileMenu", core::FileMenuText},
+    {TopMenu::Edit, "EditMenu", core::EditMenuText},
+    {TopMenu::View, "ViewMenuitem", ViewText},
+    {TopMenu::Genre, "GenreMenuitem", gamefiles::GameGenreShortText},
+    {TopMenu::Games, "GamesMenuitem", core::GameMenuTitle},
+    {TopMenu::Drives, "DrivesMenu", mounting::DrivesMenuText},
+    {TopMenu::Graphics, "GraphicsMenu", mounting::GraphicsMenuText},
+    {TopMenu::DOSBox, "DOSBoxMenu", core::DOSbMenuitemText},
+    {TopMenu::Window, "WndwMenu", core::WndwMenuText},
+    {TopMenu::Help, "HelpMenuItem", core::HelpMenuText},
+}};
+
+constexpr bool inBarOrder(const std::array<TopMenuEntry, kTopMenuCount> &tops)
 {
-    static const std::vector<TopMenuEntry> menus = {
-        {"FileMenu", core::FileMenuText},
-        {"EditMenu", core::EditMenuText},
-        {"ViewMenuitem", ViewText},
-        {"GenreMenuitem", gamefiles::GameGenreShortText},
-        {"GamesMenuitem", core::GameMenuTitle},
-        {"DrivesMenu", mounting::DrivesMenuText},
-        {"GraphicsMenu", mounting::GraphicsMenuText},
-        {"DOSBoxMenu", core::DOSbMenuitemText},
-        {"WndwMenu", core::WndwMenuText},
-        {"HelpMenuItem", core::HelpMenuText},
-    };
-    return menus;
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        if (tops[i].menu != TopMenu(i) || !tops[i].name || !tops[i].text)
+            return false;
+    }
+    return true;
+}
+static_assert(inBarOrder(kTopMenus), "every top menu, in the order of TopMenu");
+
+} // namespace
+
+const std::array<TopMenuEntry, kTopMenuCount> &topMenus()
+{
+    return kTopMenus;
 }
 
 // clang-format off
@@ -343,7 +357,6 @@ MenuSnapshot MenuActions::snapshot() const
     view.selectedSlot = App.CurrentSelGame;
     view.altHeld = platform::optionKeyHeld();
     view.addGameAvailable = entries::hasNewGameWizard();
-    view.droppedFolderName = mounting::openDocumentValues().DroppedFldrName;
     QWidget *focus = QApplication::focusWidget();
     view.textFieldFocused = qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus)
         || qobject_cast<QPlainTextEdit *>(focus);
@@ -352,6 +365,7 @@ MenuSnapshot MenuActions::snapshot() const
         run && run->isRunning()) {
         view.emulatorRunning = true;
         view.runSlot = m_runSlot;
+        view.droppedFolderName = run->droppedFolderName();
     }
     if (QWidget *modal = QApplication::activeModalWidget()) {
         view.sheetOpen = true;

@@ -5,6 +5,7 @@
 // order, separators, English text, shortcut and role; MainMenuBar builds the menus from it. The
 // table of commands gives what choosing each item does.
 
+#include <array>
 #include <vector>
 
 #include <QHash>
@@ -14,6 +15,7 @@
 #include "core/SaveFile.h"
 #include "menus/AboutWindow.h"
 #include "menus/MenuRules.h"
+#include "menus/TopMenu.h"
 
 class MainWindow;
 class QAction;
@@ -31,7 +33,7 @@ enum class ItemRole { None, Quit, Preferences, About };
 
 struct MenuItemEntry
 {
-    // The top menu, 0 (File) to 9 (Help).
+    // The top menu, 0 (File) to 9 (Help): int(TopMenu).
     int menu;
     ItemKind kind;
     MenuItem item;
@@ -44,12 +46,14 @@ struct MenuItemEntry
 
 struct TopMenuEntry
 {
-    const char *name;
+    TopMenu menu;
+    const char *name; // the menu's object name
     QString (*text)();
 };
 
-// The ten top menus, in the order of the bar, and every item in the order of its menu.
-const std::vector<TopMenuEntry> &topMenus();
+// The ten top menus, in the order of the bar (topMenus()[i].menu is TopMenu(i)), and every item
+// in the order of its menu (MenuItemEntry::menu is int(TopMenu)).
+const std::array<TopMenuEntry, kTopMenuCount> &topMenus();
 const std::vector<MenuItemEntry> &menuItems();
 
 class MenuActions : public QObject

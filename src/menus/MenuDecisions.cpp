@@ -1,5 +1,6 @@
 #include "menus/MenuDecisions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -49,6 +50,15 @@ QString continued(const QString &copyright)
     if (copyright.isEmpty())
         return copyright;
     return copyright.at(0).toLower() + copyright.mid(1);
+}
+
+// "<emulator> version <version>, <its credit>" as the translation words it; the sentence is
+// closed with a full stop when the credit does not end in one.
+QString versionSentence(const QString &emulator, const QString &version, const QString &credit)
+{
+    return closed(QCoreApplication::translate("MenuDecisions", "%1 version %2, %3",
+                                              "AboutEmulatorVersionText")
+                      .arg(emulator, version, credit));
 }
 
 QString dosboxXSentence(const EmulatorAboutFacts &f)
@@ -172,41 +182,41 @@ QString emulatorAboutSentence(const EmulatorAboutFacts &f)
     const QString &v = f.version;
     QString sentence;
     if (contains(c, "DOSBox Glide Wrapper"))
-        sentence = closed(QStringLiteral("DOSBox version 0.") + v + QStringLiteral(", ") + c);
+        sentence = versionSentence(QStringLiteral("DOSBox"), QStringLiteral("0.") + v, c);
     if (contains(c, "staging"))
-        sentence
-            = closed(QStringLiteral("DOSBox Staging version 0.") + v + QStringLiteral(", ") + c);
+        sentence = versionSentence(QStringLiteral("DOSBox Staging"), QStringLiteral("0.") + v, c);
     // Debian's DOSBox writes "copyright 2002-2019 DOSBox Team.", without "The".
     if (contains(c, "DOSBox Team")) {
         using core::BuildTag;
         const BuildTag tag = f.buildTag;
         if (core::isAnyOf(tag, {BuildTag::MB5, BuildTag::MB6})) {
-            sentence = closed(QStringLiteral("DOSBox version ") + core::buildTagName(tag)
-                              + QStringLiteral(", ") + c);
+            sentence = versionSentence(QStringLiteral("DOSBox"), core::buildTagName(tag), c);
         } else if (tag == BuildTag::DosboxX) {
             sentence = closed(QStringLiteral("DOSBox-X 0.") + v + QStringLiteral(", ") + c);
         } else if (tag == BuildTag::SVN) {
-            sentence = closed((f.creationDate == QLatin1String("2018-08-28 23:33:05")
-                                   ? QStringLiteral("DOSBox version 0.74-2, ")
-                                   : QStringLiteral("DOSBox version SVN, "))
-                              + c);
+            sentence = versionSentence(QStringLiteral("DOSBox"),
+                                       f.creationDate == QLatin1String("2018-08-28 23:33:05")
+                                           ? QStringLiteral("0.74-2")
+                                           : QStringLiteral("SVN"),
+                                       c);
         } else if (tag == BuildTag::Sdl2) {
-            sentence = closed(QStringLiteral("DOSBox version SVN(sdl2), ") + c);
+            sentence = versionSentence(QStringLiteral("DOSBox"), QStringLiteral("SVN(sdl2)"), c);
         } else if (isAnyOf(f.variant,
                            {EmulatorVariant::DOSBoxWrapper, EmulatorVariant::AppleScriptWrapper})) {
-            sentence = closed((leadingNumber(v) > f.latestVersion
-                                   ? QStringLiteral("DOSBox version SVN, ")
-                                   : QStringLiteral("DOSBox version 0.") + v + QStringLiteral(", "))
-                              + c);
+            sentence
+                = versionSentence(QStringLiteral("DOSBox"),
+                                  leadingNumber(v) > f.latestVersion ? QStringLiteral("SVN")
+                                                                     : QStringLiteral("0.") + v,
+                                  c);
         } else if (f.variant == EmulatorVariant::DbLv) {
-            sentence = closed(QStringLiteral("DOSBoxLove version 0.") + f.dbLvVersion
-                              + QStringLiteral(", ") + continued(c));
+            sentence = versionSentence(QStringLiteral("DOSBoxLove"),
+                                       QStringLiteral("0.") + f.dbLvVersion, continued(c));
         } else if (f.variant == EmulatorVariant::DBGL) {
             sentence = DBGLversionText() + QStringLiteral("0.") + f.dbglVersion
                 + QStringLiteral(" (DOSBox 0.") + v + QLatin1Char(')');
         } else {
-            sentence = closed(QStringLiteral("DOSBox version 0.") + v + QStringLiteral(", ")
-                              + continued(c));
+            sentence
+                = versionSentence(QStringLiteral("DOSBox"), QStringLiteral("0.") + v, continued(c));
         }
     }
     // Boxer is known by the variant chosen, not by a name in its credit text.

@@ -6,7 +6,7 @@ namespace menus {
 
 namespace {
 
-constexpr core::NameTable<MenuItem, 62> itemNames {{
+constexpr core::NameTableOf<MenuItem> itemNames {{
     {MenuItem::AnotherGameMenu, u"AnotherGameMenu"},
     {MenuItem::FileMenuRunrecentgame, u"FileMenuRunrecentgame"},
     {MenuItem::RecentMenuitem, u"RecentMenuitem"},
@@ -70,6 +70,7 @@ constexpr core::NameTable<MenuItem, 62> itemNames {{
     {MenuItem::AboutMenuitem, u"AboutMenuitem"},
     {MenuItem::CountMenu, u"CountMenu"},
 }};
+static_assert(core::namesEveryValue(itemNames, MenuItem::AnotherGameMenu));
 
 } // namespace
 

@@ -74,6 +74,7 @@ enum class MenuItem {
     HelpSVGAPtchMenu,
     AboutMenuitem,
     CountMenu,
+    Count // not an item: the number of them (the name table is checked against it)
 };
 
 // An item, or one member of a set of items that share a name.

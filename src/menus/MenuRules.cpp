@@ -82,13 +82,22 @@ public:
     }
     void enable(MenuItem item, int index, bool on) { at(item, index).enabled = on; }
     void enable(MenuItem item, bool on) { at(item).enabled = on; }
-    void show(MenuItem item, int index, bool on)
+    // Shown and enabled when `on`, hidden and disabled when not: an item that is out of the
+    // menu cannot be reached by its shortcut either.
+    void showAndEnable(MenuItem item, int index, bool on)
     {
         ItemState &s = at(item, index);
         s.enabled = on;
         s.visible = on;
     }
-    void show(MenuItem item, bool on) { show(item, kNoIndex, on); }
+    void showAndEnable(MenuItem item, bool on) { showAndEnable(item, kNoIndex, on); }
+    // Shown in any case, enabled when `enabled`.
+    void showEnabledWhen(MenuItem item, int index, bool enabled)
+    {
+        ItemState &s = at(item, index);
+        s.enabled = enabled;
+        s.visible = true;
+    }
     void text(MenuItem item, int index, const Caption &caption)
     {
         ItemState &s = at(item, index);
@@ -158,7 +167,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
            plainCaption(MachineVmemOptionsText() + QChar(0x2026)));
     s.text(MenuItem::GraphicsMenuitem, 3, plainCaption(GraphicRenderTitleText() + QChar(0x2026)));
     for (int i = 0; i < 4; ++i)
-        s.show(MenuItem::GraphicsVgaMenuitem, i, app.DisplayVgaMenuVar[std::size_t(i)]);
+        s.showAndEnable(MenuItem::GraphicsVgaMenuitem, i, app.DisplayVgaMenuVar[std::size_t(i)]);
 
     // Game Info: switches the right pane, so it only waits while a sheet is open.
     s.text(MenuItem::GameInfoMenu,
@@ -167,12 +176,12 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     s.enable(MenuItem::GameInfoMenu, !sheet);
 
     // Window menu.
-    s.show(MenuItem::WndwMainMenuitem, 0, view.windowsOpen[0]);
-    s.show(MenuItem::WndwMenuitem, 1, view.windowsOpen[1]);
-    s.show(MenuItem::WndwMenuitem, 2, view.windowsOpen[2]);
+    s.showAndEnable(MenuItem::WndwMainMenuitem, 0, view.windowsOpen[0]);
+    s.showAndEnable(MenuItem::WndwMenuitem, 1, view.windowsOpen[1]);
+    s.showAndEnable(MenuItem::WndwMenuitem, 2, view.windowsOpen[2]);
     // The start-up progress window is gone before any menu can open.
-    s.show(MenuItem::WndwMenuitem, 3, false);
-    s.show(MenuItem::WndwMainMenuitem, 1, view.consoleOpen);
+    s.showAndEnable(MenuItem::WndwMenuitem, 3, false);
+    s.showAndEnable(MenuItem::WndwMainMenuitem, 1, view.consoleOpen);
     s.text(
         MenuItem::WndwMainMenuitem, 2,
         plainCaption(view.shortcutsWindowShown ? ShortCutWndwHideText() : ShortCutWndwShowText()));
@@ -184,17 +193,17 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
                 ? view.droppedFolderName
                 : (slotOf(app, 0) ? app.Games[0].GameExefile.toString() : QString());
         s.text(MenuItem::WndwMenuitem, 0, plainCaption(name));
-        s.show(MenuItem::WndwMenuitem, 0, true);
+        s.showAndEnable(MenuItem::WndwMenuitem, 0, true);
     } else {
         s.text(MenuItem::WndwMenuitem, 0, captionWithAccessKey(core::NoDOSbMenuText()));
-        s.show(MenuItem::WndwMenuitem, 0, false);
+        s.showAndEnable(MenuItem::WndwMenuitem, 0, false);
     }
 
     // Help, About and the Vadi folder.
     s.enable(MenuItem::MvHelpMenuitem, 0, true);
     s.enable(MenuItem::AboutMenuitem, 0, true);
     s.enable(MenuItem::AboutMenuitem, 1, app.CurrentDOSbName != EmulatorVariant::None);
-    s.show(MenuItem::VadiConfFldrMenuitem, app.CurrentDOSbName == EmulatorVariant::Vadi);
+    s.showAndEnable(MenuItem::VadiConfFldrMenuitem, app.CurrentDOSbName == EmulatorVariant::Vadi);
 
     // The main window and the Toolbox copy.
     s.text(MenuItem::ActivateMainWndwMenu,
@@ -214,15 +223,14 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     for (int i = 0; i < int(app.Remember.size()); ++i) {
         const qint64 recent = app.Remember[std::size_t(i)];
         if (recentSlotUsable(app, recent)) {
-            s.show(MenuItem::RecentMenuitem, i, tools);
-            s.at(MenuItem::RecentMenuitem, i).visible = true;
+            s.showEnabledWhen(MenuItem::RecentMenuitem, i, tools);
             s.text(MenuItem::RecentMenuitem, i, plainCaption(titleOf(app, recent)));
         } else if (i == 0 && !anyRecent) {
             // The submenu says it is empty rather than opening on nothing.
             s.text(MenuItem::RecentMenuitem, 0, captionWithAccessKey(core::EmptyText()));
             s.enable(MenuItem::RecentMenuitem, 0, false);
         } else {
-            s.show(MenuItem::RecentMenuitem, i, false);
+            s.showAndEnable(MenuItem::RecentMenuitem, i, false);
         }
     }
     s.enable(MenuItem::FileMenuRunrecentgame, tools);
@@ -233,7 +241,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         s.text(MenuItem::DosbImgMakeGuiMenuitem,
                plainCaption(app.ShowImgMakeText.isEmpty() ? ImgMakeGuiMenuText()
                                                           : app.ShowImgMakeText));
-        s.show(MenuItem::DosbImgMakeGuiMenuitem, false);
+        s.showAndEnable(MenuItem::DosbImgMakeGuiMenuitem, false);
         s.text(MenuItem::OpenDbInFndrMenuitem, plainCaption(core::openDbInFinderText(QString())));
         s.enable(MenuItem::OpenDbInFndrMenuitem, false);
     } else {
@@ -244,7 +252,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         s.text(MenuItem::DosbImgMakeGuiMenuitem,
                plainCaption(app.ShowImgMakeText.isEmpty() ? ImgMakeGuiMenuText()
                                                           : app.ShowImgMakeText));
-        s.show(MenuItem::DosbImgMakeGuiMenuitem, app.ShowImgMakeMenuVar);
+        s.showAndEnable(MenuItem::DosbImgMakeGuiMenuitem, app.ShowImgMakeMenuVar);
         s.text(MenuItem::OpenDbInFndrMenuitem,
                plainCaption(app.ShowOpenDbInFndrText.isEmpty()
                                 ? core::openDbInFinderText(variantName(app.CurrentDOSbName))
@@ -304,7 +312,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     s.enable(MenuItem::DrivesSubMenuitem, 4, gamesList && !app.PathToToolbox[1].isEmpty());
     s.enable(MenuItem::AddGamesMenu, 0,
              view.addGameAvailable && app.NumberOfGames < app.MaxNumberOfGames && !sheet);
-    s.show(MenuItem::CountMenu, view.altHeld);
+    s.showAndEnable(MenuItem::CountMenu, view.altHeld);
 
     // Genres: those of the rows of the list shown, 14 included.
     for (int genre = 0; genre <= 14; ++genre)
@@ -354,7 +362,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
 
     for (int i = 0; i < 2; ++i)
         s.enable(MenuItem::FldrDiskSizeMenu, i, app.ShowFldrDiskSizeVar[std::size_t(i)]);
-    s.show(MenuItem::DrivesSubMenuitem, 3, app.RamDiskAvailable);
+    s.showAndEnable(MenuItem::DrivesSubMenuitem, 3, app.RamDiskAvailable);
 
     // The Edit menu's default item names the page or sheet shown.
     QString defaultsTitle = view.defaultsTitle;

@@ -3,11 +3,13 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/ToolboxDriveLetter.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
 #include "mounting/SelectedGameInputs.h"
+#include "mounting/ToolboxDrive.h"
 
 namespace mounting {
 
@@ -27,7 +29,8 @@ std::optional<MountPreview> mountPreview(qint64 slot, const GameSlot &game)
     }
     MountPreview preview;
     preview.game = game;
-    preview.drives.toolbdrvl = checkToolboxDriveLetter();
+    // The letter a run would take, without repairing the stored one: a preview writes nothing.
+    preview.drives.toolbdrvl = toolboxLetter(core::checkedToolboxDrive(App.MountToolboxasdrive));
     MountInputs in = gameInputs(slot, preview.game);
     in.addGameDrives = true;
     in.forGameRun = true;

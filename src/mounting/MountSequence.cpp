@@ -100,13 +100,6 @@ void buildMountLines(MountState &state, const MountInputs &in)
     addDriveChange(state, in);
 }
 
-QString checkToolboxDriveLetter()
-{
-    if (!sameText(App.MountToolboxasdrive, "T:") && !sameText(App.MountToolboxasdrive, "Y:"))
-        App.MountToolboxasdrive = QStringLiteral("T:");
-    return toolboxLetter(App.MountToolboxasdrive);
-}
-
 void reportMountProblems(MountState &state)
 {
     if (state.problems.isEmpty())

@@ -37,10 +37,6 @@ void addDriveChange(mounting::MountState &state, const MountInputs &in);
 // drives) addMainVolume, addImageDrives and addGameDrives, then addDriveChange.
 void buildMountLines(mounting::MountState &state, const MountInputs &in);
 
-// Brings App.MountToolboxasdrive back to "T:" when it is neither "T:" nor "Y:"; returns the Toolbox
-// letter of drive commands, "t" or "y".
-QString checkToolboxDriveLetter();
-
 // Shows what went wrong in the last build, if anything, and forgets it.
 void reportMountProblems(mounting::MountState &state);
 

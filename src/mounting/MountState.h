@@ -8,8 +8,7 @@
 // takes `lines` and then `bootLines`: a BOOT command never returns, so whatever it needs mounted
 // must be mounted before it.
 //
-// The per-game mount data (mount point, image lists) is kept with each game in GameSlot; the
-// values of the open-document flow that live between its calls are in OpenDocumentValues.h.
+// The per-game mount data (mount point, image lists) is kept with each game in GameSlot.
 
 #include <array>
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "core/ButtonTexts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "startup/ResetQuestionTexts.h"
@@ -40,7 +41,7 @@ bool PreferencesPage::confirmEject(bool folder) const
 {
     const startup::ResetSheetWording wording = startup::resetSheetWording(
         folder ? startup::ResetQuestion::RemoveFolder : startup::ResetQuestion::RemoveEmulator);
-    return core::askUser(wording.title, wording.text, {QStringLiteral("OK"), core::CancelText()}, 0,
+    return core::askUser(wording.title, wording.text, {core::OkButtonText(), core::CancelText()}, 0,
                          1)
         == 0;
 }

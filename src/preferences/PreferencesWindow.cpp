@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "data/PreferencesFile.h"
 #include "emulator/EmulatorRun.h"
@@ -224,7 +225,7 @@ void PreferencesWindow::retranslate()
     m_actions[3]->setText(core::TbKeybText());
     m_actions[4]->setText(PrefsTabBaseText());
     m_setAllKeyboards->setText(PrefsSetAllGmsToKbdText());
-    m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     m_buttons->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "preferences/PreferencesTexts.h"
 
@@ -23,7 +24,7 @@ RemoveLanguageFileDialog::RemoveLanguageFileDialog(QWidget *parent)
     m_question->setMinimumWidth(340);
     auto *buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("PrefsRemoveLangButtons"));
-    m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    m_ok = buttons->addButton(core::OkButtonText(), QDialogButtonBox::AcceptRole);
     m_ok->setObjectName(QStringLiteral("PrefsRemoveLangBtn0"));
     m_ok->setDefault(true);
     m_cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);

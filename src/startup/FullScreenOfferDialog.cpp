@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "startup/Fixes.h"
 #include "startup/FixesTexts.h"
@@ -63,7 +64,7 @@ void FullScreenOfferDialog::retranslate()
     m_text->setText(Fix_Lion_Text());
     m_remember->setItemText(0, Fix_Lion_Remembertext1());
     m_remember->setItemText(1, Fix_Lion_Remembertext2());
-    m_ok->setText(QStringLiteral("OK"));
+    m_ok->setText(core::OkButtonText());
     m_cancel->setText(core::CancelText());
 }
 

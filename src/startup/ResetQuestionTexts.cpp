@@ -216,8 +216,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
             w.title = RemoveKeymapperText();
             w.text = RemoveKeymapperSubtext();
         } else {
-            w.title
-                = ResetSettingsTitle114() + QStringLiteral("key mapper") + ResetSettingsTitle23();
+            w.title = ResetSettingsTitle114() + KeyMapperSettingsName() + ResetSettingsTitle23();
             w.text = ResetKeymapperSubtext();
             box(RemoveKeymapperTextaswell());
         }
@@ -284,6 +283,8 @@ QString ResetSettingsTitle113() { return QCoreApplication::translate("FixesModul
 QString ResetMouseSettingsSubtext() { return QCoreApplication::translate("FixesModul", "Set 'autolock' to false and Mouse Sensitivity to the value of 100.", "ResetMouseSettingsSubtext"); }
 QString ResetSettingsTitle114() { return QCoreApplication::translate("FixesModul", "Do you want to reset the ", "ResetSettingsTitle114"); }
 QString ResetSettingsTitle22() { return QCoreApplication::translate("FixesModul", " settings?", "ResetSettingsTitle22"); }
+// What stands between ResetSettingsTitle114 and ResetSettingsTitle23 in the key mapper's question.
+QString KeyMapperSettingsName() { return QCoreApplication::translate("FixesModul", "key mapper", "KeyMapperSettingsName"); }
 QString ResetSettingsTitle23() { return QCoreApplication::translate("FixesModul", " settings?", "ResetSettingsTitle23"); }
 QString ResetSettingsTitleOplText() { return QCoreApplication::translate("FixesModul", "Do you want to reset the OPL settings?", "ResetSettingsTitleOplText"); }
 QString ResetSettingsTitleMemOneText() { return QCoreApplication::translate("FixesModul", "Do you want to reset this memory setting?", "ResetSettingsTitleMemOneText"); }

@@ -110,6 +110,7 @@ QString ResetSettingsTitle113();
 QString ResetMouseSettingsSubtext();
 QString ResetSettingsTitle114();
 QString ResetSettingsTitle22();
+QString KeyMapperSettingsName();
 QString ResetSettingsTitle23();
 QString ResetSettingsTitleOplText();
 QString ResetSettingsTitleMemOneText();

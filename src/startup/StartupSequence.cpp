@@ -16,6 +16,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/SaveFile.h"
 #include "core/StartupProgress.h"
+#include "core/ToolboxDriveLetter.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListCopies.h"
@@ -301,7 +302,7 @@ StartupResult runStartupSequence()
         App.MountToolboxasdrive = QStringLiteral("Y:");
     else
         App.MountToolboxasdrive = QStringLiteral("T:");
-    mounting::checkToolboxDriveLetter();
+    core::checkToolboxDriveLetter();
     mounting::takeBaseDriveCNameIfPresent();
 
     App.dosboxversion[0] = QStringLiteral("65");
@@ -331,7 +332,6 @@ StartupResult runStartupSequence()
     settings::convertStoredLayoutNames();
 
     emulator::recheckChosenEmulator();
-    settings::fillCurrentCodePages();
     serialDevicesOrOptionKey();
 
     core::storeMapperfileName(EmulatorFacts::fromApp());

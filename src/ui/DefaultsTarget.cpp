@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 
+#include "core/ButtonTexts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "platform/ModifierKeys.h"
@@ -30,9 +31,8 @@ bool runDefaults(DefaultsTarget *target, bool alt)
         return false;
     const QString question = target->defaultsQuestion(alt);
     if (!question.isEmpty()) {
-        const int answer = core::askUser(
-            question, QString(),
-            {QApplication::translate("SmallMsgWndw", "OK"), core::CancelText()}, 0, 1);
+        const int answer
+            = core::askUser(question, QString(), {core::OkButtonText(), core::CancelText()}, 0, 1);
         if (answer != 0)
             return false;
     }

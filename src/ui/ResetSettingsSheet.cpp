@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "ui/SheetIcon.h"
 
@@ -61,7 +62,7 @@ void ResetSettingsSheet::retranslate()
     m_description->setText(m_wording.text);
     m_box->setVisible(m_wording.boxShown);
     m_box->setText(m_wording.boxCaption);
-    m_ok->setText(QStringLiteral("OK"));
+    m_ok->setText(core::OkButtonText());
     m_cancel->setText(core::CancelText());
     m_cancel->setVisible(m_wording.cancelShown);
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "gamefiles/GameInfoTexts.h"
@@ -72,7 +73,7 @@ void AppSupportConfirmDialog::showValue(const AppSupportRequest &request)
 void AppSupportConfirmDialog::retranslate()
 {
     showValue(value());
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

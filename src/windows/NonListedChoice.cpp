@@ -9,7 +9,6 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "mounting/DosShortNames.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "settings/display/MachineChoices.h"
@@ -19,12 +18,14 @@ namespace windows {
 NonListedValue storedNonListedValue(const EmulatorFacts &facts)
 {
     NonListedValue value;
-    value.program = mounting::openDocumentValues().PathtoGame;
     if (App.Games.empty())
         return value;
     const GameSlot &standard = App.Games[0];
     value.folder = standard.PathToGameFldr.toString();
     value.exeFile = standard.GameExefile.toString();
+    // The program is the one the run starts: the standard profile's, in its folder.
+    if (!value.folder.isEmpty() && !value.exeFile.isEmpty())
+        value.program = QDir(value.folder).filePath(value.exeFile);
     value.gameFolder = standard.Gamefolder.toString();
     value.parameter = cleanParameter(standard.GameParamsText[0].toString());
     value.machine = settings::runWindowMachine(standard.machinetype.toString(), facts);
@@ -34,7 +35,6 @@ NonListedValue storedNonListedValue(const EmulatorFacts &facts)
 
 void storeNonListedValue(const NonListedValue &value)
 {
-    mounting::openDocumentValues().PathtoGame = value.program;
     if (App.Games.empty())
         return;
     const GameSlot &s = App.Games[0];

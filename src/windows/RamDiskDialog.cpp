@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 
 #include "core/App.h"
+#include "core/ButtonTexts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "mounting/DriveTexts.h"
@@ -111,7 +112,7 @@ void RamDiskDialog::retranslate()
         m_letterChoice->setCurrentIndex(qMax(letterRow, 0));
     }
     m_gone->setText(mounting::DriveMntRamdiskDescrNotavailableText());
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
     showHint();
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "settings/display/DisplayTexts.h"
@@ -78,7 +79,7 @@ void RunDosbHelpWindow::retranslate()
     m_description->setText(settings::RunDosbHelpDescrText());
     m_all->setText(settings::RunDosbHelpAllText());
     m_allHint->setText(settings::RunDosbHelpAllSubtext());
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

@@ -12,8 +12,10 @@
 
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/ButtonTexts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/ToolboxDriveLetter.h"
 #include "emulator/NonListedRun.h"
 #include "emulator/RunCommands.h"
 #include "mounting/DriveTexts.h"
@@ -169,7 +171,7 @@ void RunGameWindow::retranslate()
     m_parameterLabel->setText(RunGameParamsText());
     m_parameterHint->setText(GameParamSubtext2() + QLatin1Char('\n') + GameParamSubtext3());
     m_ramDisk->setText(mounting::DrvMntRamdiskBtnText());
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 
@@ -250,7 +252,7 @@ void RunGameWindow::showProgram()
 RunGameWindow *openRunGameWindow(QWidget *parent)
 {
     mounting::findRamDiskWhenDue();
-    mounting::checkToolboxDriveLetter();
+    core::checkToolboxDriveLetter();
     const EmulatorFacts facts = core::currentEmulatorFacts();
     auto *window
         = new RunGameWindow(facts, storedNonListedValue(facts), App.RamDiskAvailable, parent);

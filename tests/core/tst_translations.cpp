@@ -60,6 +60,7 @@ private slots:
     void catalogueOfTheSystemsLanguage_data();
     void catalogueOfTheSystemsLanguage();
     void germanCatalogueChangesThePagesTexts();
+    void qtsCatalogueFollowsTheProgramsLanguage();
 };
 
 void TestTranslations::init()
@@ -157,6 +158,34 @@ void TestTranslations::germanCatalogueChangesThePagesTexts()
     }
     page.retranslate();
     QCOMPARE(ipxBox->text(), QStringLiteral("Enable IPX"));
+}
+
+// Qt's own catalogue is loaded in the language of the program's, from Qt's folder of catalogues
+// (here the test program's folder, which holds a German stand-in); without a catalogue of the
+// program Qt speaks English too.
+void TestTranslations::qtsCatalogueFollowsTheProgramsLanguage()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    QVERIFY(!core::qtTranslationsFolder().isEmpty());
+    QVERIFY(!core::installQtTranslation(nullptr, folder));
+    {
+        const auto english = startWith(QLocale(QStringLiteral("fr_FR")));
+        QVERIFY(!english);
+        QVERIFY(!core::installQtTranslation(english.get(), folder));
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    }
+    {
+        const auto german = startWith(QLocale(QStringLiteral("de_AT")));
+        QVERIFY(german);
+        const std::unique_ptr<QTranslator> qt(core::installQtTranslation(german.get(), folder));
+        QVERIFY(qt);
+        QCOMPARE(QFileInfo(qt->filePath()).fileName(), QStringLiteral("qtbase_de.qm"));
+        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+        // A folder without Qt's German catalogue leaves Qt's texts English.
+        QVERIFY(!core::installQtTranslation(german.get(), dataFolder()));
+    }
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
 }
 
 MV_TEST_MAIN(TestTranslations)

@@ -758,6 +758,13 @@ void TestGamesList::countWithoutBuiltInGames()
     QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Prince of Persia"));
     QVERIFY(slotAt(16).GameHasBeenDeleted);
 
+    // The least count of two records: one fewer, and the list reads one record too many.
+    freshState();
+    lines[1] = "1";
+    putFile(listPath(), joinLines(lines));
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
+    QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Prince of Persia"));
+
     // Count 0 with no record at all.
     freshState();
     putFile(listPath(), "2\n0\n");
@@ -880,6 +887,8 @@ void TestGamesList::badInput_data()
     QTest::newRow("count not a number")
         << with(1, "fifteen") << Problem::BadCount << qint64(0) << qint64(2);
     QTest::newRow("negative count") << with(1, "-3") << Problem::BadCount << qint64(0) << qint64(2);
+    // The least that is not a count: 0 is an empty list.
+    QTest::newRow("count -1") << with(1, "-1") << Problem::BadCount << qint64(0) << qint64(2);
     QTest::newRow("count beyond 64 bits")
         << with(1, "99999999999999999999999") << Problem::BadCount << qint64(0) << qint64(2);
     QTest::newRow("count far beyond the records")
@@ -900,6 +909,10 @@ void TestGamesList::badInput_data()
                                                     << Problem::BadNumber << qint64(1) << qint64(0);
     QTest::newRow("more records than the count allows")
         << with(1, "0") << Problem::ExtraLines << qint64(1) << qint64(487);
+    // The count holds the 13 built-in slots beside the games: the two records make at most 15, so
+    // 16 is a list one record short, which must not read as whole.
+    QTest::newRow("count one above the records")
+        << with(1, "16") << Problem::MissingRecords << qint64(2) << qint64(948);
     QTest::newRow("endless line") << QByteArray("2\n15\n") + QByteArray(3 << 20, 'x')
                                   << Problem::LineTooLong << qint64(0) << qint64(3);
 }

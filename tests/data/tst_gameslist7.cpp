@@ -166,6 +166,15 @@ private slots:
         QTest::newRow("lines after the last record")
             << one + "more\n"
             << ReadStatus::Damaged << Problem::ExtraLines << qint64(1);
+        // The count is the last slot: 13 plus one per record, no more and no less.
+        QTest::newRow("15 with one record: one short")
+            << list7(6, {record7(6, {})}, 15) << ReadStatus::Damaged << Problem::MissingRecords
+            << qint64(1);
+        QTest::newRow("14 with two records: one over")
+            << list7(6, {record7(6, {}), record7(6, {})}, 14) << ReadStatus::Damaged
+            << Problem::ExtraLines << qint64(1);
+        QTest::newRow("15 with two records") << list7(6, {record7(6, {}), record7(6, {})}, 15)
+                                             << ReadStatus::Read << Problem::None << qint64(2);
         QTest::newRow("13 reads none")
             << QByteArray("6\n13\n") << ReadStatus::Read << Problem::None << qint64(0);
         QTest::newRow("byte order mark")

@@ -10,6 +10,7 @@
 #include "core/AppSupportFolders.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
+#include "data/StandardOverlayFile.h"
 #include "data/StandardSettingsFile.h"
 
 using data::SettingsFileStatus;
@@ -748,6 +749,42 @@ private Q_SLOTS:
         QCOMPARE(data::readPreviousStandardSettings().status, SettingsFileStatus::FileMissing);
         QVERIFY(App.Games[0] == before);
         QVERIFY(!App.ReadingPrefs);
+    }
+
+    // The overlay file is whole as its writer leaves it: one line that is not empty, with its
+    // line end, and nothing after it. Its folder is taken either way.
+    void overlayFileReadsWhole_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a folder") << QByteArray("/srv/overlay\n") << true << "/srv/overlay";
+        QTest::newRow("CRLF") << QByteArray("/srv/overlay\r\n") << true << "/srv/overlay";
+        QTest::newRow("one character") << QByteArray("x\n") << true << "x";
+        QTest::newRow("only the line end") << QByteArray("\n") << false << "";
+        QTest::newRow("empty") << QByteArray() << false << "";
+        QTest::newRow("no line end") << QByteArray("/srv/overlay") << false << "/srv/overlay";
+        QTest::newRow("a second line")
+            << QByteArray("/srv/overlay\nmore\n") << false << "/srv/overlay";
+        // The reader takes a line of at most 4095 bytes with its line end.
+        QTest::newRow("longest line") << QByteArray(4094, 'a') + '\n' << true << QString(4094, 'a');
+        QTest::newRow("one byte longer") << QByteArray(4095, 'a') + '\n'
+                                         << false << QString(4095, 'a');
+    }
+    void overlayFileReadsWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, whole);
+        QFETCH(QString, folder);
+        mvtest::putFile(data::standardOverlayPath(), bytes);
+        QCOMPARE(data::standardOverlayReadsWhole(data::standardOverlayPath()), whole);
+        App.Games[0].DrivesOverlay[1] = QStringLiteral("/before");
+        QCOMPARE(data::readStandardOverlay(), whole);
+        QCOMPARE(App.Games[0].DrivesOverlay[1], folder);
+        // A missing file leaves the folder as it is.
+        QVERIFY(QFile::remove(data::standardOverlayPath()));
+        QVERIFY(!data::readStandardOverlay());
+        QCOMPARE(App.Games[0].DrivesOverlay[1], folder);
     }
 
     void previousFormat()

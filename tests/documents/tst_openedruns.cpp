@@ -27,7 +27,6 @@
 #include "emulator/EmulatorRun.h"
 #include "mounting/MountState.h"
 #include "mounting/MountTexts.h"
-#include "mounting/OpenDocumentValues.h"
 
 using namespace documents;
 using mvtest::waitForEnd;
@@ -160,7 +159,6 @@ private Q_SLOTS:
         emulator::resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         clearDocuments();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
@@ -188,7 +186,6 @@ private Q_SLOTS:
         App.Games[0].startmapper = false;
         App.Games[20].GameTitle = QStringLiteral("Keen");
         App.CurrentSelGame = 20;
-        App.CurrentSelPrevgame = 20;
         m_sink = std::make_unique<mvtest::RecordingSink>();
         m_mountAnswer = MountChoice {};
         m_edit = {};
@@ -285,7 +282,6 @@ private Q_SLOTS:
         // Kind, boot and geometry are values of the run: nothing of them is kept.
         QCOMPARE(settingsTexts(), before);
         QCOMPARE(App.CurrentSelGame, qint64(20));
-        QCOMPARE(App.CurrentSelPrevgame, qint64(20));
         QCOMPARE(m_mountRequests.size(), 1);
         QVERIFY(m_mountRequests.first().image);
     }

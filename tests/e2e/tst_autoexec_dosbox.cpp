@@ -30,7 +30,6 @@
 #include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 
 using namespace emulator;
@@ -148,7 +147,6 @@ private slots:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         // The old sink goes first: it puts back the one it replaced when it is destroyed.
@@ -160,7 +158,6 @@ private slots:
         mvtest::quitRunningEmulators();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     }
 
     void listedGameRun();

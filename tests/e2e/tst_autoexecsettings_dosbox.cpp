@@ -28,7 +28,6 @@
 #include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 
 using namespace emulator;
@@ -149,7 +148,6 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_sink.reset();
@@ -163,7 +161,6 @@ private Q_SLOTS:
         mvtest::quitRunningEmulators();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     }
 
     // A new game: "Reported DOS version:" chosen as the editor shows it (5.0) is stored, and

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
@@ -31,7 +32,7 @@ void chooseRealDosbox()
 {
     resetAppForTesting();
     App.DosbVersionLatest = 74;
-    App.PathToDosbox = mvtest::realDosbox();
+    mvtest::useRealDosbox074();
     checkPlainDosboxVersion();
 }
 

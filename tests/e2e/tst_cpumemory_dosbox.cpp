@@ -38,7 +38,6 @@
 #include "mainwindow/PageHostWidget.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "settings/cpu/AdvancedCyclesDialog.h"
 #include "settings/cpu/CpuTypeDialog.h"
 #include "settings/cpu/CycleStepsDialog.h"
@@ -405,7 +404,6 @@ private Q_SLOTS:
             resetAppForTesting();
             emulator::forgetAllEmulatorProcessesForTesting();
             emulator::Runs::instance().clear();
-            mounting::openDocumentValues() = mounting::OpenDocumentValues {};
             QFile::remove(marker);
             GameSlot game = standard;
             game.GameTitle = QStringLiteral("Memtest");
@@ -421,11 +419,10 @@ private Q_SLOTS:
             App.NumberOfGames = 14;
             App.CurrentSelGame = 14;
             App.CurrentSelList = core::LeftBarList::UsersGames;
-            App.PathToDosbox = mvtest::realDosbox();
             App.PathToConfigurations = m_dir->filePath(QStringLiteral("Configurations"));
             App.MountToolboxasdrive = QStringLiteral("T:");
             App.QuitDbwhengquits = true;
-            mvtest::useDosbox074();
+            mvtest::useRealDosbox074();
 
             QWidget window;
             ui::GamePage *page

@@ -33,7 +33,6 @@
 #include "emulator/RunCommands.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "settings/display/DisplayPage.h"
 #include "settings/display/RunDosboxWindow.h"
 #include "ui/MachineTile.h"
@@ -147,7 +146,6 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));

@@ -40,7 +40,6 @@
 #include "mounting/DriveCommands.h"
 #include "mounting/DriveFolderChoice.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/ModifierKeys.h"
 #include "startup/StartupSequence.h"
 
@@ -250,7 +249,6 @@ private Q_SLOTS:
         // The program as it starts: nothing of the above is left in memory.
         resetAppForTesting();
         data::resetRepairStateForTesting();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         emulator::resetHooks();
         emulator::clearVersionQueryCacheForTesting();
         startup::installProgramHooks();

@@ -23,7 +23,6 @@
 #include "gamefiles/GameParamsDialog.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 
 using namespace emulator;
 
@@ -112,7 +111,6 @@ private slots:
         mvtest::RecordingSink sink;
         emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         const QString games = QDir::home().filePath(QStringLiteral("Games"));
         QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
         QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));

@@ -26,7 +26,6 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "preferences/PreferencesWindow.h"
 #include "ui/SegmentedWidget.h"
 
@@ -97,7 +96,6 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;

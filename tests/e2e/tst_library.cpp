@@ -30,7 +30,6 @@
 #include "emulator/RunGame.h"
 #include "emulator/VersionQuery.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/ModifierKeys.h"
 #include "startup/Fixes.h"
 #include "startup/StartupSequence.h"
@@ -542,7 +541,6 @@ private Q_SLOTS:
         // The program as it starts: nothing of the above is left in memory.
         resetAppForTesting();
         data::resetRepairStateForTesting();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         emulator::resetHooks();
         emulator::clearVersionQueryCacheForTesting();
         startup::installProgramHooks();

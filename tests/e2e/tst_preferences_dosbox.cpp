@@ -30,7 +30,6 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/PathForms.h"
 #include "preferences/BaseDriveCPage.h"
 #include "preferences/EmulatorOptionsPage.h"
@@ -156,7 +155,6 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;

@@ -20,7 +20,6 @@
 #include "emulator/RunGame.h"
 #include "emulator/VersionQuery.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
 #include "startup/StartupSequence.h"
@@ -62,7 +61,6 @@ private Q_SLOTS:
         platform::setOptionKeyForTesting(false);
         resetAppForTesting();
         data::resetRepairStateForTesting();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         emulator::resetHooks();
         emulator::clearVersionQueryCacheForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
@@ -76,7 +74,6 @@ private Q_SLOTS:
         mvtest::quitRunningEmulators();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         emulator::Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         emulator::resetHooks();
         platform::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
         platform::setOptionKeyForTesting(std::nullopt);

@@ -20,7 +20,6 @@
 #include "entries/ProfileNames.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 
 using namespace emulator;
 
@@ -78,7 +77,6 @@ private slots:
         mvtest::RecordingSink sink;
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
 
         const QString games = QDir::home().filePath(QStringLiteral("Games"));
         QVERIFY(QDir().mkpath(games + QStringLiteral("/RIDDLE")));

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "common/FileDialogs.h"
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -28,7 +29,6 @@
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/RamDiskVolumes.h"
 #include "ui/MachineTile.h"
 #include "windows/DosboxHelpRun.h"
@@ -83,15 +83,12 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = mvtest::realDosbox();
-        App.dosboxversion[1] = QStringLiteral("74");
+        mvtest::useRealDosbox074();
         App.DosbVersionLatest = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.Games.resize(30);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -22,7 +23,6 @@
 #include "emulator/RunGame.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxFolders.h"
 #include "windows/ToolboxCopy.h"
@@ -106,15 +106,12 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>(QDir::homePath() + QStringLiteral("/tbXXXXXX"));
         QVERIFY(m_dir->isValid());
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = mvtest::realDosbox();
-        App.dosboxversion[1] = QStringLiteral("74");
+        mvtest::useRealDosbox074();
         App.DosbVersionLatest = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.Games.resize(30);

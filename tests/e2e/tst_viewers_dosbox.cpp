@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -18,7 +19,6 @@
 #include "emulator/RunGame.h"
 #include "mainwindow/ConfigFileForViewing.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/ViewerContent.h"
 
@@ -57,17 +57,13 @@ private Q_SLOTS:
         MV_REQUIRE_DOSBOX();
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = mvtest::realDosbox();
-        App.dosboxversion[1] = QStringLiteral("74");
+        mvtest::useRealDosbox074();
         App.DosbVersionLatest = 74;
-        App.vv = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.CurrentSelList = core::LeftBarList::UsersGames;
         App.QuitDbwhengquits = true;

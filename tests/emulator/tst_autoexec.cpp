@@ -187,7 +187,6 @@ private slots:
     void writerWritesBatchFileBesideConfiguration();
     void problemsAreToldBeforeTheRun();
     void systemFilesLetterOfTheToolbox();
-    void vadiTaskIsConsumed();
     void flagsComeFromMountState();
     void ownInformationProgramStandsInForTolbrek();
     void answerableCommandsStartGameFiles_data();
@@ -1525,31 +1524,6 @@ void TestAutoexec::problemsAreToldBeforeTheRun()
     QVERIFY(sink.messages.at(0).contains(QStringLiteral("/etc")));
     // The game's stored line is kept: only the file goes without it.
     QCOMPARE(App.Games[1].Autoexec[0], QStringLiteral("mount e /etc"));
-}
-
-void TestAutoexec::vadiTaskIsConsumed()
-{
-    // The test's own home folder: the Vadi build's file goes into its ".dosbox" folder.
-    const QDir home = QDir::home();
-    QVERIFY(makeFolder(home.filePath(QStringLiteral(".dosbox"))));
-    App.Games = {conftest::standardSlot(conftest::dosbox074()), baseGame(conftest::dosbox074())};
-    App.CurrentSelGame = 1;
-    App.CurrentDOSbName = core::EmulatorVariant::Vadi;
-    App.vv = 74;
-    App.VadiCmd = QStringLiteral("CountCD");
-    ConfRunFlags flags = ConfRunFlags::fromApp();
-    QCOMPARE(flags.VadiCmd, QStringLiteral("CountCD"));
-    const ConfWriteResult result = writeConfiguration(flags);
-    QVERIFY2(result.ok(), qPrintable(result.errorText));
-    QVERIFY(App.VadiCmd.isEmpty());
-    QVERIFY(readFile(result.path).contains(QStringLiteral("\nmount -cd\n")));
-
-    // Another variant keeps a task it does not take.
-    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-    App.VadiCmd = QStringLiteral("CountCD");
-    App.PathToConfigurations = home.filePath(QStringLiteral("Configurations"));
-    QVERIFY(writeConfiguration(ConfRunFlags::fromApp()).ok());
-    QCOMPARE(App.VadiCmd, QStringLiteral("CountCD"));
 }
 
 void TestAutoexec::flagsComeFromMountState()

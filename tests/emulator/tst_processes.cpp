@@ -48,10 +48,8 @@ private Q_SLOTS:
     void nothingStartedNothingRuns()
     {
         App.DbCurrentlyRunsVar = true;
-        App.CheckWhDbVar = 3;
         updateRunningEmulatorState();
         QVERIFY(!App.DbCurrentlyRunsVar);
-        QCOMPARE(App.CheckWhDbVar, qint64(-1));
     }
 
     void startedEmulatorRunsAndQuits()
@@ -65,7 +63,6 @@ private Q_SLOTS:
 
         updateRunningEmulatorState();
         QVERIFY(App.DbCurrentlyRunsVar);
-        QCOMPARE(App.CheckWhDbVar, qint64(0));
 
         QStringList calls;
         QObject listener;
@@ -80,7 +77,6 @@ private Q_SLOTS:
 
         updateRunningEmulatorState();
         QVERIFY(!App.DbCurrentlyRunsVar);
-        QCOMPARE(App.CheckWhDbVar, qint64(-1));
 
         foreign->kill();
         foreign->waitForFinished(5000);

@@ -29,7 +29,6 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/RamDiskVolumes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 
@@ -120,7 +119,6 @@ private Q_SLOTS:
         resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_record = m_dir->filePath(QStringLiteral("record.json"));
@@ -248,7 +246,6 @@ private Q_SLOTS:
         App.Games[0].startmapper = mapper;
         App.CurrentSelGame = 20;
         App.csg = 20;
-        App.CurrentSelPrevgame = 20;
 
         const Recorded r = runAndRecord(
             [help] { return runPlainDosbox({}, help ? DosboxHelp::Added : DosboxHelp::None); });
@@ -258,7 +255,6 @@ private Q_SLOTS:
         // The selection is the one before the run.
         QCOMPARE(App.CurrentSelGame, qint64(20));
         QCOMPARE(App.csg, qint64(20));
-        QCOMPARE(App.CurrentSelPrevgame, qint64(20));
         QVERIFY(m_sink->messages.isEmpty());
     }
 
@@ -816,7 +812,6 @@ private Q_SLOTS:
         App.Games[3].kbdlayout = QStringLiteral("France (Comma on Numeric Pad)");
         App.CurrentSelGame = 3;
         App.csg = 3;
-        App.CurrentSelPrevgame = 7;
 
         const Recorded r
             = runAndRecord([] { return runGame(RunRequest::game(20, App.CurrentSelList)); });
@@ -828,7 +823,6 @@ private Q_SLOTS:
         QCOMPARE(Runs::instance().current()->gameSlot(), qint64(20));
         QCOMPARE(App.CurrentSelGame, qint64(3));
         QCOMPARE(App.csg, qint64(3));
-        QCOMPARE(App.CurrentSelPrevgame, qint64(7));
     }
 
     void listedGameWhoseFileCannotBeWrittenIsNotStarted()

@@ -32,7 +32,6 @@
 #include "mainwindow/RunDuties.h"
 #include "mainwindow/ShellPageTable.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/SpecialFolders.h"
 #include "ui/GamePage.h"
 
@@ -277,16 +276,13 @@ private slots:
         QFile::remove(dir + "/gone.exe");
 
         App.CurrentSelGame = 20;
-        mounting::openDocumentValues().PathtoGame = QStringLiteral("/before");
         QStringList opened;
         QList<qint64> selectedWhileOpening;
-        QStringList pathsToGame;
         QList<core::DocumentArrival> arrivals;
         core::setDocumentOpener([&](const QString &path, core::DocumentArrival arrival) {
             opened << QFileInfo(path).fileName();
             arrivals << arrival;
             selectedWhileOpening << App.CurrentSelGame;
-            pathsToGame << QFileInfo(mounting::openDocumentValues().PathtoGame).fileName();
             return false; // the opener's refusal changes nothing of the drop
         });
         QVERIFY(mainwindow::acceptsDrop(urls));
@@ -294,10 +290,9 @@ private slots:
         QCOMPARE(opened, QStringList({"one.exe", "two.COM", "three.bat"}));
         // Its questions say the items were dropped.
         QCOMPARE(arrivals, QList<core::DocumentArrival>(3, core::DocumentArrival::Dropped));
-        QCOMPARE(selectedWhileOpening, QList<qint64>({0, 0, 0}));
-        QCOMPARE(pathsToGame, opened);
+        // The opener is given the item; the selection is not borrowed for it.
+        QCOMPARE(selectedWhileOpening, QList<qint64>({20, 20, 20}));
         QCOMPARE(App.CurrentSelGame, 20);
-        QCOMPARE(mounting::openDocumentValues().PathtoGame, QStringLiteral("/before"));
         QVERIFY(!mainwindow::acceptsDrop({QUrl::fromLocalFile(dir + "/notes.txt"),
                                           QUrl(QStringLiteral("https://example.org/a.exe"))}));
 
@@ -351,9 +346,12 @@ private slots:
         run->setEnvironment(environment);
         emulator::Runs::instance().setCurrent(run);
         QVERIFY(run->start());
+        // The console's wait wheel shows until the ask is made or the run has gone.
+        QCOMPARE(App.activateVar, qint64(1));
         QVERIFY(waitForEnd(run));
         QTest::qWait(1300);
         QCOMPARE(asks, sleepMs > 0 ? 1 : 0);
+        QCOMPARE(App.activateVar, qint64(0));
         QCOMPARE(minimised.count(), minimise ? 1 : 0);
         QTRY_VERIFY(QFileInfo::exists(input));
         QCOMPARE(fileBytes(input), QByteArray());

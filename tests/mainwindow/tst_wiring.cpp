@@ -91,9 +91,9 @@ struct Started
             ->action(mvtest::menuItemNamed(QString::fromLatin1(key)));
     }
     // Opens the top menu as the user does, so that its items take their state, and closes it.
-    void openMenu(const char *name)
+    void openMenu(menus::TopMenu top)
     {
-        QMenu *menu = bar()->menu(QLatin1String(name));
+        QMenu *menu = bar()->menu(top);
         menu->popup(window().mapToGlobal(QPoint(10, 10)));
         QApplication::processEvents();
         menu->hide();
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(started.ok);
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
-        started.openMenu("DOSBoxMenu");
+        started.openMenu(menus::TopMenu::DOSBox);
         started.keys(QKeySequence(QStringLiteral("Ctrl+B")));
         QCOMPARE(modalName(), QStringLiteral("RunDOSbWndw"));
         QVERIFY(!emulator::Runs::instance().current());
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(sound);
         sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(1);
         if (byShortcut) {
-            started.openMenu("EditMenu");
+            started.openMenu(menus::TopMenu::Edit);
             QVERIFY(started.item("EditSetDefMenuitem")->isEnabled());
             started.keys(QKeySequence(QStringLiteral("Ctrl+Alt+B")));
         } else {
@@ -206,16 +206,16 @@ private slots:
         started.select(kKeen);
         auto *sound = started.page<settings::SoundDevicesPage>(ShellPage::Sound);
         sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(0);
-        started.openMenu("EditMenu");
+        started.openMenu(menus::TopMenu::Edit);
         QCOMPARE(started.item("EditSetDefMenuitem")->text(),
                  QStringLiteral("Reset Sound Blaster settings"));
         sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(2);
-        started.openMenu("EditMenu");
+        started.openMenu(menus::TopMenu::Edit);
         QVERIFY(started.item("EditSetDefMenuitem")->text().startsWith(u"Set values to default"));
 
         editSlot(kKeen, [](GameSlot &g) { g.Netserial[1] = QStringLiteral("modem"); });
         started.page<QWidget>(ShellPage::Network);
-        started.openMenu("EditMenu");
+        started.openMenu(menus::TopMenu::Edit);
         QCOMPARE(started.item("EditSetDefMenuitem")->text(), QStringLiteral("Clear entry"));
         QVERIFY(started.item("EditSetDefMenuitem")->isEnabled());
     }
@@ -247,9 +247,9 @@ private slots:
         App.Games[std::size_t(kKeen)].machinetype = QStringLiteral("ega");
         App.Games[std::size_t(kOther)].machinetype = machine;
         started.select(kKeen);
-        started.openMenu("GraphicsMenu");
+        started.openMenu(menus::TopMenu::Graphics);
         started.select(kOther);
-        started.openMenu("GraphicsMenu");
+        started.openMenu(menus::TopMenu::Graphics);
         for (int i = 0; i < 4; ++i) {
             const QByteArray key = "GraphicsVgaMenuitem" + QByteArray::number(i);
             QAction *action = started.item(key.constData());
@@ -294,7 +294,7 @@ private slots:
             sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(1);
             QTest::mouseClick(button(sound, "SndPushBtn3"), Qt::LeftButton);
         } else if (sheet == QLatin1String("EditAutoexeGame")) {
-            started.openMenu("EditMenu");
+            started.openMenu(menus::TopMenu::Edit);
             started.keys(QKeySequence(QStringLiteral("Ctrl+E")));
         } else {
             settings::KeyMapperSheet::openFor(&started.window(), kKeen, EmulatorFacts::fromApp());
@@ -358,7 +358,7 @@ private slots:
             QWidget *page = started.page<QWidget>(ShellPage::HardDisk);
             QTest::mouseClick(button(page, "ReadmeBtn"), Qt::LeftButton);
         } else {
-            started.openMenu("GamesMenuitem");
+            started.openMenu(menus::TopMenu::Games);
             QAction *open = started.item("GmsReadmeMenu0");
             QVERIFY(open->isEnabled());
             QVERIFY2(open->text().contains(u"README.TXT"), qPrintable(open->text()));
@@ -378,10 +378,10 @@ private slots:
         started.page<QWidget>(ShellPage::HardDisk);
         started.window().showToolbarPage(ShellPage::GameInfo);
         started.select(kOther);
-        started.openMenu("GamesMenuitem");
+        started.openMenu(menus::TopMenu::Games);
         QVERIFY(!started.item("GmsReadmeMenu0")->isEnabled());
         started.select(kKeen);
-        started.openMenu("GamesMenuitem");
+        started.openMenu(menus::TopMenu::Games);
         QVERIFY(started.item("GmsReadmeMenu0")->isEnabled());
     }
 
@@ -397,12 +397,12 @@ private slots:
         started.select(kKeen);
         started.page<QWidget>(ShellPage::HardDisk);
         started.select(kKeen);
-        started.openMenu("DrivesMenu");
+        started.openMenu(menus::TopMenu::Drives);
         QVERIFY(started.item("FldrDiskSizeMenu0")->isEnabled());
         QVERIFY(started.item("FldrDiskSizeMenu1")->isEnabled());
         started.page<QWidget>(ShellPage::CdRom);
         started.select(kKeen);
-        started.openMenu("DrivesMenu");
+        started.openMenu(menus::TopMenu::Drives);
         QVERIFY(started.item("FldrDiskSizeMenu0")->isEnabled());
         QVERIFY(!started.item("FldrDiskSizeMenu1")->isEnabled());
         // The item opens its sheet on that drive.
@@ -414,7 +414,7 @@ private slots:
         closeOpenSheets();
         started.page<QWidget>(ShellPage::Floppy);
         started.select(kKeen);
-        started.openMenu("DrivesMenu");
+        started.openMenu(menus::TopMenu::Drives);
         QVERIFY(!started.item("FldrDiskSizeMenu0")->isEnabled());
     }
 
@@ -474,7 +474,7 @@ private slots:
         started.window().showToolbarPage(ShellPage::GameInfo);
         QTest::mouseClick(button(&started.window(), "GmsinfoBtn1"), Qt::LeftButton);
         QCOMPARE(modalName(), QStringLiteral("GameInfoWndw"));
-        started.openMenu("GamesMenuitem");
+        started.openMenu(menus::TopMenu::Games);
         closeOpenSheets();
         QApplication::setActiveWindow(&started.window());
         QTRY_VERIFY(started.item("GamesParametersMenu")->isEnabled());
@@ -502,7 +502,7 @@ private slots:
         platform::setOpenHandlerForTesting(refuse);
         platform::setRevealHandlerForTesting(refuse);
         started.select(kKeen);
-        started.openMenu(key.startsWith(u"Mv") ? "HelpMenuItem" : "DrivesMenu");
+        started.openMenu(key.startsWith(u"Mv") ? menus::TopMenu::Help : menus::TopMenu::Drives);
         QAction *action = started.item(key.toLatin1().constData());
         QVERIFY(action->isEnabled());
         action->trigger();

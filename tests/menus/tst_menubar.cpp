@@ -311,52 +311,61 @@ private Q_SLOTS:
         for (int i = 0; i < 10; ++i)
             QCOMPARE(bar.topMenus().at(i)->title(), titles.at(i));
 
-        const auto names = [&bar](const char *menu) {
+        // The menus keep their stored names as object names.
+        const QStringList objectNames
+            = {"FileMenu",   "EditMenu",     "ViewMenuitem", "GenreMenuitem", "GamesMenuitem",
+               "DrivesMenu", "GraphicsMenu", "DOSBoxMenu",   "WndwMenu",      "HelpMenuItem"};
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(bar.menu(menus::TopMenu(i)), bar.topMenus().at(i));
+            QCOMPARE(bar.menu(menus::TopMenu(i))->objectName(), objectNames.at(i));
+        }
+
+        const auto names = [&bar](menus::TopMenu menu) {
             QStringList list;
-            for (QAction *a : bar.menu(QLatin1String(menu))->actions())
+            for (QAction *a : bar.menu(menu)->actions())
                 list << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
             return list.join(QLatin1Char(' '));
         };
         QCOMPARE(
-            names("FileMenu"),
+            names(menus::TopMenu::File),
             QStringLiteral("AnotherGameMenu FileMenuRunrecentgame - RunMenu OpenDbInFndrMenuitem - "
                            "FileRestoreGmsListMenuitem0 FileRestoreGmsListMenuitem1 - "
                            "FileSpecDrvCMenuitem SetCapturesMenuitem - FileCopyFilesMenuitem - "
                            "ActivateMainWndwMenu FileQuit"));
-        QCOMPARE(names("EditMenu"),
+        QCOMPARE(names(menus::TopMenu::Edit),
                  QStringLiteral("EditUndo - EditCut EditCopy EditPaste EditClear - "
                                 "EditSelectAll - EditSetDefMenuitem EditAutoeMenu "
                                 "PreferencesMenu"));
-        QCOMPARE(names("ViewMenuitem"),
+        QCOMPARE(names(menus::TopMenu::View),
                  QStringLiteral("GameslistMenu0 GameslistMenu1 GameslistMenu2 "
                                 "GameslistMenu3 GameslistMenu4 - "
                                 "FileResetWndwSizeMenuitem"));
         QCOMPARE(
-            names("GenreMenuitem").section(QLatin1Char(' '), 0, 3),
+            names(menus::TopMenu::Genre).section(QLatin1Char(' '), 0, 3),
             QStringLiteral("GenreListedMenuitem0 - GenreListedMenuitem2 GenreListedMenuitem3"));
-        QCOMPARE(bar.menu(QStringLiteral("GenreMenuitem"))->actions().size(), 17);
-        QCOMPARE(names("GamesMenuitem"),
+        QCOMPARE(bar.menu(menus::TopMenu::Genre)->actions().size(), 17);
+        QCOMPARE(names(menus::TopMenu::Games),
                  QStringLiteral("GameInfoMenu GameIcoMenuitem GamesParametersMenu - "
                                 "GmsReadmeMenu0 GmsReadmeMenu1 - AddGamesMenu0 "
                                 "AddGamesMenu1"));
-        QCOMPARE(names("DrivesMenu"),
+        QCOMPARE(names(menus::TopMenu::Drives),
                  QStringLiteral("DrivesSubMenuitem0 DrivesSubMenuitem1 DrivesSubMenuitem2 "
                                 "- ViewGmsFldrinFndrMenuitem - DrivesSubMenuitem3 "
                                 "FldrDiskSizeMenu1 FldrDiskSizeMenu0 DrivesSubMenuitem4"));
-        QCOMPARE(names("GraphicsMenu"),
+        QCOMPARE(names(menus::TopMenu::Graphics),
                  QStringLiteral("GraphicsMenuitem0 GraphicsMenuitem1 GraphicsMenuitem2 "
                                 "GraphicsMenuitem3 GraphicsVgaMenuitem0 "
                                 "GraphicsVgaMenuitem1 GraphicsVgaMenuitem2 "
                                 "GraphicsVgaMenuitem3"));
-        QCOMPARE(names("DOSBoxMenu"),
+        QCOMPARE(names(menus::TopMenu::DOSBox),
                  QStringLiteral("FileRunDosboxMenu RunDosbHelpMenu DosbMountMenu0 - "
                                 "DosbMountMenu2 DosbMountMenu1 DosbMountMenu3 "
                                 "DosbMountMenu4 DosbImgMakeGuiMenuitem - "
                                 "VadiConfFldrMenuitem"));
-        QCOMPARE(names("WndwMenu"),
+        QCOMPARE(names(menus::TopMenu::Window),
                  QStringLiteral("WndwMainMenuitem0 WndwMainMenuitem1 WndwMainMenuitem2 "
                                 "WndwMenuitem0 WndwMenuitem1 WndwMenuitem2 WndwMenuitem3"));
-        QCOMPARE(names("HelpMenuItem"),
+        QCOMPARE(names(menus::TopMenu::Help),
                  QStringLiteral("MvHelpMenuitem0 MvToolbMenuitem0 - HelpSB16Menu0 "
                                 "HelpSB16Menu1 HelpSVGAPtchMenu AboutMenuitem0 "
                                 "AboutMenuitem1 CountMenu"));
@@ -379,12 +388,12 @@ private Q_SLOTS:
 
         // Narrow screens get the short titles.
         bar.fitTitles(1280);
-        QCOMPARE(bar.menu(QStringLiteral("DOSBoxMenu"))->title(), QStringLiteral("Db"));
-        QCOMPARE(bar.menu(QStringLiteral("DrivesMenu"))->title(), QStringLiteral("Driv."));
+        QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("Db"));
+        QCOMPARE(bar.menu(menus::TopMenu::Drives)->title(), QStringLiteral("Driv."));
         bar.setDosboxTitle(QStringLiteral("Boxer"));
-        QCOMPARE(bar.menu(QStringLiteral("DOSBoxMenu"))->title(), QStringLiteral("Boxer"));
+        QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("Boxer"));
         bar.fitTitles(1440);
-        QCOMPARE(bar.menu(QStringLiteral("DOSBoxMenu"))->title(), QStringLiteral("DOSBox"));
+        QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("DOSBox"));
     }
 
     // The items whose windows are built open them over the main window, on the current game.

@@ -589,7 +589,9 @@ private Q_SLOTS:
         QCOMPARE(game.Mntnumber, qint64(1));
         QCOMPARE(game.cddrive[0], QStringLiteral("e"));
         QCOMPARE(state.DriveToMount, QStringLiteral("c"));
-        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("T:"));
+        // A Toolbox letter that is none is taken as T: for the preview, and not repaired by it.
+        QCOMPARE(state.toolbdrvl, QStringLiteral("t"));
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("Q:"));
         QVERIFY(sink.messages.isEmpty());
 
         App.CurrentSelGame = 99;

@@ -59,7 +59,6 @@ QStringList emulatorState()
             App.DbglVersion[1],
             App.DbLvVersion,
             App.VadiVersion,
-            App.CFBndlName,
             App.CopyrString,
             App.Boxerappstring,
             App.ErrMsgVar,

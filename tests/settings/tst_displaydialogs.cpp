@@ -26,7 +26,6 @@
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "settings/display/MachineOptionDialog.h"
 #include "settings/display/RunDosboxWindow.h"
 #include "settings/display/VgaOptionsDialog.h"
@@ -332,7 +331,6 @@ private Q_SLOTS:
         emulator::resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         qputenv("MV_FAKE_RECORD", m_record.toLocal8Bit());
         const QString support = m_dir->filePath(QStringLiteral("support"));
         QVERIFY(QDir().mkpath(support + QStringLiteral("/Configurations")));

@@ -462,33 +462,26 @@ private Q_SLOTS:
         QCOMPARE(settings::codePagesOfGroup(group, version), pages);
     }
 
-    void codePageTable_data()
+    // Every group together: the newer emulators' code pages join above 72.
+    void codePagesOfEveryGroup_data()
     {
-        QTest::addColumn<QString>("version");
+        QTest::addColumn<qint64>("version");
         QTest::addColumn<int>("total");
-        QTest::newRow("72") << "72" << 221;
-        QTest::newRow("74") << "74" << 239;
-        QTest::newRow("1 is the latest") << "1" << 239;
+        QTest::newRow("72") << qint64(72) << 221;
+        QTest::newRow("74") << qint64(74) << 239;
     }
-    void codePageTable()
+    void codePagesOfEveryGroup()
     {
-        QFETCH(QString, version);
+        QFETCH(qint64, version);
         QFETCH(int, total);
-        App.dosboxversion[1] = version;
-        App.DosbVersionLatest = 74;
-        App.KbdCurrentCodepages[48][0] = 7;
-        settings::fillCurrentCodePages();
-        int count = 0;
-        for (std::size_t g = 0; g < 48; ++g) {
-            bool ended = false;
-            for (const qint64 page : App.KbdCurrentCodepages[g]) {
-                QVERIFY(!(ended && page != 0)); // contiguous from place 0
-                ended = ended || page == 0;
-                count += page != 0;
-            }
+        qsizetype count = 0;
+        for (qint64 group = 0; group < 48; ++group) {
+            const QList<qint64> pages = settings::codePagesOfGroup(group, version);
+            QVERIFY(!pages.contains(0));
+            count += pages.size();
         }
         QCOMPARE(count, total);
-        QCOMPARE(App.KbdCurrentCodepages[48][0], qint64(7));
+        QVERIFY(settings::codePagesOfGroup(48, version).isEmpty());
     }
 
     // The sheet offers the group's code pages the emulator loads with the layout, each once; a

@@ -19,7 +19,6 @@
 #include "data/GamesListWriter.h"
 #include "emulator/EmulatorFixtures.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/SpecialFolders.h"
 #include "startup/Fixes.h"
 #include "startup/StartupSequence.h"
@@ -47,7 +46,6 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
 }

@@ -18,7 +18,6 @@
 #include "data/PreferencesFile.h"
 #include "emulator/EmulatorFixtures.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/SpecialFolders.h"
 #include "startup/Fixes.h"
 #include "startup/SingleInstance.h"
@@ -48,7 +47,6 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
 }

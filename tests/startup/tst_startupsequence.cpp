@@ -19,7 +19,6 @@
 #include "data/StandardSettingsFile.h"
 #include "emulator/EmulatorFixtures.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/ModifierKeys.h"
 #include "platform/SpecialFolders.h"
 #include "startup/Fixes.h"
@@ -32,7 +31,6 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
 }

@@ -14,7 +14,6 @@
 #include "data/RepairState.h"
 #include "emulator/EmulatorFixtures.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/SpecialFolders.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/StartupSequence.h"
@@ -30,7 +29,6 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
     startup::resetStartupHooks();

@@ -36,7 +36,6 @@
 #include "emulator/Launcher.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/RamDiskVolumes.h"
 #include "ui/MachineTile.h"
 #include "windows/RamDiskDialog.h"
@@ -88,7 +87,6 @@ class TestRunWindows : public QObject
         emulator::resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
         platform::setMountedVolumesForTesting(QList<platform::MountedVolume> {});
         QFile::remove(m_record);
         qputenv("MV_FAKE_RECORD", m_record.toLocal8Bit());
@@ -248,7 +246,8 @@ private Q_SLOTS:
                  machine.at(1) == QLatin1String("vga") || machine.at(1) == QLatin1String("vgaonly")
                      ? QStringLiteral("vga")
                      : machine.at(1));
-        QCOMPARE(mounting::openDocumentValues().PathtoGame, QStringLiteral("~/My Game ü/") + file);
+        QCOMPARE(storedNonListedValue(EmulatorFacts::fromApp()).program,
+                 QStringLiteral("~/My Game ü/") + file);
         QCOMPARE(App.CurrentSelGame, qint64(15));
     }
 
@@ -349,7 +348,8 @@ private Q_SLOTS:
         App.Games[0].machinetype = QStringLiteral("ega");
         App.Games[0].frameskip = 12;
         App.Games[0].GameParamsText[0] = QStringLiteral("/old");
-        mounting::openDocumentValues().PathtoGame = QStringLiteral("~/Old/OLD.BAT");
+        App.Games[0].PathToGameFldr = QStringLiteral("~/Old");
+        App.Games[0].GameExefile = QStringLiteral("OLD.BAT");
         const GameSlot before = App.Games[0];
         QWidget parent;
         RunGameWindow *window = openRunGameWindow(&parent);
@@ -362,7 +362,8 @@ private Q_SLOTS:
         QTest::keyClicks(child<QLineEdit>(window, QStringLiteral("Rungamefield1")), " /new");
         click(window, QStringLiteral("SaveConfButton0"));
         QVERIFY(App.Games[0] == before);
-        QCOMPARE(mounting::openDocumentValues().PathtoGame, QStringLiteral("~/Old/OLD.BAT"));
+        QCOMPARE(storedNonListedValue(EmulatorFacts::fromApp()).program,
+                 QStringLiteral("~/Old/OLD.BAT"));
         QVERIFY(!emulator::Runs::instance().current());
         QVERIFY(!QFile::exists(m_record));
     }

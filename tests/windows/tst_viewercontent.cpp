@@ -276,6 +276,8 @@ private slots:
         App.GamesHasBeenSaved = true;
         const GameSlot stored = slotAt(slot);
         QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+        App.Configfilename = QStringLiteral("Morvalinth.conf");
+        App.MountToolboxasdrive = QStringLiteral("Q:");
 
         const QString written = mainwindow::writeConfigurationForViewing(slot);
         QVERIFY(QFileInfo::exists(written));
@@ -283,10 +285,14 @@ private slots:
         QCOMPARE(slotAt(slot), stored);
         QCOMPARE(changed.count(), 0);
         QVERIFY(App.GamesHasBeenSaved);
+        // Nor anything of the program: the run's file name and the Toolbox letter stay.
+        QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("Q:"));
 
         const emulator::ConfRunFlags flags = emulator::ConfRunFlags::forRun(
             emulator::RunRequest::game(slot, App.CurrentSelList), mounting::MountState());
         QVERIFY(emulator::writeConfForRun(slot, flags).ok());
+        QCOMPARE(App.Configfilename, QFileInfo(written).fileName());
         QCOMPARE(slotAt(slot).Memsize, qint64(16));
         QCOMPARE(slotAt(slot).gusrate, qint64(44100));
         QCOMPARE(changed.count(), 1);

@@ -14,7 +14,6 @@
 #include "core/MorvalinthTexts.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountState.h"
-#include "mounting/OpenDocumentValues.h"
 #include "platform/SpecialFolders.h"
 #include "windows/NonListedChoice.h"
 #include "windows/RamDiskChoice.h"
@@ -31,7 +30,6 @@ class TestWindowChoices : public QObject
         resetAppForTesting();
         App.Games.resize(30);
         App.NumberOfGames = 20;
-        mounting::openDocumentValues() = mounting::OpenDocumentValues {};
     }
 
 private Q_SLOTS:
@@ -224,7 +222,9 @@ private Q_SLOTS:
         QCOMPARE(s.GameParamsText[0], value.parameter);
         QCOMPARE(s.machinetype, value.machine);
         QCOMPARE(s.frameskip, value.frameskip);
-        QCOMPARE(mounting::openDocumentValues().PathtoGame, value.program);
+        // The next opening shows the program the run starts.
+        QCOMPARE(storedNonListedValue(EmulatorFacts::fromApp()).program,
+                 QStringLiteral("~/Games/RUN.BAT"));
         QVERIFY(App.Games[15] == other);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().first().toLongLong(), qint64(0));

@@ -25,6 +25,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ButtonTexts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -420,7 +421,7 @@ void AutoexecEditorDialog::retranslate()
     actions[2]->setText(DosVerTitleText());
     actions[3]->setText(DosVerDateText());
     m_cancelButton->setText(core::CancelText());
-    m_okButton->setText(QStringLiteral("OK"));
+    m_okButton->setText(core::OkButtonText());
     m_clearButton->setText(AutoeWndw3Text());
 
     m_runBox->setText(runLinesCaption(m_slot, ui::captionValue(m_game.GameTitle.toString())));

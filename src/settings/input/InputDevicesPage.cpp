@@ -122,9 +122,6 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
         m_labels[3]->fontMetrics().horizontalAdvance(QStringLiteral("100")));
     m_labels[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labels[4]->setWordWrap(true);
-    m_options[4]->setToolTip(QStringLiteral(
-        "Maps circularly restricted analogue input to squares. Try enabling this if your left "
-        "analog stick can only move in a circle."));
 
     auto *buttonsTab = named(new ui::StackPanel, QStringLiteral("TabPanel1Buttons"));
     auto *buttonsLayout = new QVBoxLayout(buttonsTab);
@@ -292,6 +289,10 @@ void InputDevicesPage::retranslate()
     m_tabs->setTabText(2, JstTabPnlDeadzoneText());
     m_options[0]->setText(JoystickContText());
     m_options[0]->setToolTip(JoystickAutofireSubtext());
+    m_options[4]->setToolTip(QCoreApplication::translate(
+        "InputDevicesPage",
+        "Maps circularly restricted analogue input to squares. Try enabling this if your left "
+        "analog stick can only move in a circle."));
     m_options[1]->setText(JoyButtonwrapText());
     m_options[1]->setToolTip(JoystickButtonwrapSubtext());
     m_options[2]->setText(JoystickSwap34Text());

@@ -11,6 +11,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
@@ -90,7 +91,7 @@ void CodePageSheet::retranslate()
     m_unavailable->setText(
         KbdCodePageUnavailableText().replace(QStringLiteral("#CodePage"), m_stored));
     m_unavailable->setVisible(m_storedUnavailable);
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

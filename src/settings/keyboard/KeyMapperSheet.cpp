@@ -17,6 +17,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ButtonTexts.h"
 #include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
@@ -149,7 +150,7 @@ void KeyMapperSheet::retranslate()
     m_explanation->setText(LoadKeymapperSubtext());
     m_start->setText(LoadkeymapperText());
     m_nameCaption->setText(NameofKeymapperText());
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
     updateButtons();
 }

@@ -1,9 +1,7 @@
 #include "settings/keyboard/KeyboardLayouts.h"
 
-#include "core/App.h"
 #include "core/Dialect.h"
 #include "core/NumericVersion.h"
-#include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 
@@ -296,21 +294,6 @@ QList<qint64> codePagesOfGroup(qint64 group, qint64 version)
     if (version > 72)
         pages << QList<qint64>(row.newer);
     return pages;
-}
-
-void fillCurrentCodePages()
-{
-    core::advanceStartupProgress(core::StartupStep::CodePages);
-    qint64 version = core::leadingInteger(App.dosboxversion[1]);
-    if (version == 1)
-        version = App.DosbVersionLatest;
-    for (qint64 group = 0; group < 48; ++group) {
-        auto &row = App.KbdCurrentCodepages[std::size_t(group)];
-        row.fill(0);
-        const QList<qint64> pages = codePagesOfGroup(group, version);
-        for (qsizetype i = 0; i < pages.size() && i < qsizetype(row.size()); ++i)
-            row[std::size_t(i)] = pages[i];
-    }
 }
 
 CodePageOffer codePageOffer(qint64 group, const QString &layoutCode, const QString &stored,

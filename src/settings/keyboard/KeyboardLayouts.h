@@ -62,9 +62,6 @@ qint64 shownKeyboardMode(qint64 mode, qint64 vv);
 // The DOS code pages of layout group `group` (none outside 0-47), in their order, a code page
 // standing twice offered twice. Versions above 72 append the code pages newer emulators carry.
 QList<qint64> codePagesOfGroup(qint64 group, qint64 version);
-// App.KbdCurrentCodepages rows 0-47 for the version App.dosboxversion[1] reads (a 1 stands for
-// App.DosbVersionLatest); row 48 stays as it is.
-void fillCurrentCodePages();
 
 // What the code-page sheet offers for a game: the code pages of its group that the emulator loads
 // with the game's layout, and what becomes of the stored choice.

@@ -8,6 +8,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/keyboard/KeyboardTexts.h"
 #include "startup/ResetQuestionTexts.h"
@@ -57,8 +58,7 @@ void KeyboardOptionsSheet::retranslate()
     setWindowTitle(UseScanCodesText());
     m_box->setText(UseScanCodesText());
     m_note->setText(UseScanCodesSubtext());
-    // "OK" is the same in every language.
-    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 
