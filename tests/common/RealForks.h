@@ -214,4 +214,18 @@ inline QString withSettingsDump(const QString &conf, Fork fork, const QString &d
     return text + QStringLiteral("exit\n");
 }
 
+// The levels the emulator's own "mixer" report shows, channel name -> left level.
+inline QHash<QString, int> mixerLevels(const QString &report)
+{
+    static const QRegularExpression escapes(QStringLiteral("\x1b\\[[0-9;]*m"));
+    static const QRegularExpression row(QStringLiteral("^([A-Z0-9-]+)\\s+(\\d+):(\\d+)\\s"));
+    QHash<QString, int> levels;
+    for (const QString &raw : QString(report).remove(escapes).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = row.match(raw.trimmed() + QLatin1Char(' '));
+        if (m.hasMatch())
+            levels.insert(m.captured(1), m.captured(2).toInt());
+    }
+    return levels;
+}
+
 } // namespace mvtest
