@@ -337,7 +337,7 @@ QStringList adaptationNotes(const GameSlot &stored, const EmulatorFacts &facts)
                      "Soundtexts",
                      "The emulator has no Sound Blaster at base address %1; it gets %2.")
                      .arg(stored.SndBase.toString(), shown.SndBase.toString());
-    if (stored.gus && stored.gusdma1 != shown.gusdma1
+    if (stored.gus && shown.gus && stored.gusdma1 != shown.gusdma1
         && core::soundDmas(facts).contains(stored.gusdma1))
         notes << (isDosboxX(facts)
                       ? QCoreApplication::translate("Soundtexts",
