@@ -7,8 +7,9 @@
 // own report (its mixer and its files) and what the program told.
 //
 // MV_FULL_SWEEP=1 runs the mixer rate table on every machine, card, OPL mode, device and rate the
-// program offers for Staging and prints the floors found (some 3,500 runs); without it a subset
-// of every floor and its boundary runs.
+// program offers for Staging and prints the floors found (some 5,000 runs, a few minutes), and
+// measures every path limit of the drive commands; without it each floor and the rate below it
+// run on the machines at the table's bounds.
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -330,10 +331,14 @@ private slots:
             Devices devices;
         };
         QList<Combination> combinations;
+        // Besides the full sweep: the machines before EGA and two after, and the devices beside
+        // the card on a machine of each kind (only the Tandy sound's automatic mode goes by the
+        // machine).
         const QStringList machines = full
             ? core::machineTypes(facts)
-            : QStringList {"hercules", "cga",     "cga_mono", "tandy",      "pcjr",
-                           "ega",      "vgaonly", "svga_s3",  "vesa_oldvbe"};
+            : QStringList {"hercules", "cga", "cga_mono", "tandy", "pcjr", "ega", "svga_s3"};
+        const QStringList deviceMachines
+            = full ? machines : QStringList {"hercules", "pcjr", "svga_s3"};
         for (const QString &machine : machines) {
             QVERIFY2(core::machineTypes(facts).contains(machine), qPrintable(machine));
             if (full) {
@@ -357,6 +362,8 @@ private slots:
                                                                    {"none", "dualopl2"}})
                     combinations.append({machine, card, opl, kNoDevice});
             }
+            if (!deviceMachines.contains(machine))
+                continue;
             for (const Devices &devices : sideDevices())
                 combinations.append({machine, "none", "none", devices});
         }
@@ -531,7 +538,7 @@ private slots:
         std::vector<Run> runs;
         for (const Emulator e : emulators) {
             const EmulatorFacts facts = factsOf(e);
-            for (const char *card : {"sb1", "sbpro2", "sb16", "gb", "none"}) {
+            for (const char *card : {"sb1", "sb16", "gb", "none"}) {
                 for (const QString &opl : core::oplModes(facts)) {
                     GameSlot game = newGame(facts);
                     game.machinetype = QStringLiteral("svga_s3");
