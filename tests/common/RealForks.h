@@ -110,7 +110,10 @@ struct ForkRun
 };
 
 // The fork's arguments for a headless run of the configuration file `conf` that ends after its
-// [autoexec]; DOSBox-X also stops itself after `timeoutMs`.
+// [autoexec]; DOSBox-X also stops itself after `timeoutMs`. They are not the program's own:
+// DOSBox-X's "-fastlaunch" saves a second a run and judges the keys and values of a file alike,
+// but once hid a crash the program's runs met. What a run does with a path or a device is
+// judged with the program's command line (common/ProgramArguments.h).
 inline QStringList forkArguments(Fork fork, const QString &conf, int timeoutMs)
 {
     return fork == Fork::DosboxX
