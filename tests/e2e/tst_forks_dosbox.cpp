@@ -522,7 +522,9 @@ QList<FoundPair> foundPairs(Fork fork, const EmulatorFacts &facts)
                          {"pcjr", "sb16", "auto"},     {"tandy", "sb16", "dualopl2"},
                          {"pcjr", "sb16", "opl3gold"}, {"tandy", "sb16", "cms"},
                          {"tandy", "none", "opl3"},    {"pcjr_composite", "sb16", "opl3"},
-                         {"tandy", "gb", "auto"}}
+                         {"tandy", "gb", "auto"},      {"hercules", "sb16", "opl3"},
+                         {"cga", "sb16", "auto"},      {"cga_mono", "sb16", "opl2"},
+                         {"hercules", "sb2", "none"}}
         : QList<Triple> {
             {"svga_s3", "sb16", "opl2"}, {"tandy", "sb16", "opl3"}, {"pcjr", "sb16", "auto"}};
     for (const Triple &t : triples) {
