@@ -5243,6 +5243,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images, and no sandbox holds this run to keep DOS from the rest of your files.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Drive %1 gets only the first %2 of its %3 images: a drive command with all of them is too long for this DOSBox.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>
@@ -6515,6 +6519,42 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Reset volume amount of all devices at once</source>
         <comment>ResetLdnessAllText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The emulator has no Gravis UltraSound on the %1 machine; the game runs without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s %1 machine has no IRQ %2 for the Sound Blaster; it gets IRQ %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Game Blaster has no Sound Blaster channel, so the run does not get this level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Sound Blaster is chosen, so the run does not get this level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chosen sound devices have no FM or CMS chips, so the run does not get this level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The emulator has no Gravis UltraSound on the %1 machine, so the run does not get this level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GUS is switched off, so the run does not get this level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PC speaker is switched off, so the run does not get this level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game mounts no CD image, so the run does not get this level.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -166,7 +166,7 @@ GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts,
     const QList<qint64> rates = core::deviceRates(facts);
 
     keepOr(g.SndBase, core::sbBases(facts), "220");
-    keepOr(g.Sndirq, irqs, 7);
+    keepOr(g.Sndirq, soundBlasterIrqs(g.machinetype.toString(), facts), 7);
     keepOr(g.SndDMA, dmas, 1);
     keepOr(g.SndHDMA, dmas, 5);
     keepOr(g.SndCard, core::sbTypes(facts), "sb16");
@@ -176,6 +176,9 @@ GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts,
     keepOr(g.pcrate, rates, defaultRate);
     keepOr(g.tandysound, core::tandyModes(facts), "auto");
     keepOr(g.tandyrate, rates, defaultRate);
+    // No GUS on the machine: the file says so, so that the run and the pages agree.
+    if (!machineHasGus(g.machinetype.toString(), facts))
+        g.gus = false;
     keepOr(g.gusbase, bases, "240");
     keepOr(g.gusirq1, irqs, 5);
     keepOr(g.gusdma1, dmas, 3);
@@ -222,31 +225,54 @@ QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts)
     return notes.join(QLatin1Char('\n'));
 }
 
+SynthChips synthChips(const QString &card, const QString &oplMode)
+{
+    // Every emulator builds the chips so: a Sound Blaster's "auto" is its OPL (with the CMS chips
+    // on the first two models), the Game Blaster's "auto" its CMS chips, and the OPL2 mode
+    // brings the CMS chips too, with or without a card.
+    const bool soundBlaster = card.startsWith(QLatin1String("sb"), Qt::CaseInsensitive);
+    const bool automatic = sameText(oplMode, QStringLiteral("auto"));
+    SynthChips chips;
+    chips.opl = sameTextAny(oplMode, {"opl2", "dualopl2", "opl3", "opl3gold"})
+        || (automatic && soundBlaster);
+    chips.cms = sameTextAny(oplMode, {"cms", "opl2"})
+        || (automatic && sameTextAny(card, {"sb1", "sb2", "gb"}));
+    return chips;
+}
+
+bool isEgaOrVgaMachine(const QString &machine)
+{
+    const QString m = machine.trimmed().toLower();
+    return m == QLatin1String("ega") || m.startsWith(QLatin1String("vga"))
+        || m.startsWith(QLatin1String("svga")) || m.startsWith(QLatin1String("vesa"));
+}
+
 qint64 lowestMixerRate(const GameSlot &game, const EmulatorFacts &facts)
 {
     if (core::stagingRelease(facts) < 80)
         return 0;
     const QString card = game.SndCard.toString().toLower();
-    const bool cms = sameText(game.OplMode, QStringLiteral("cms"))
-        || (card == QLatin1String("gb") && !sameText(game.OplMode, QStringLiteral("none")));
-    if (card == QLatin1String("sb1") || card == QLatin1String("sb2"))
-        return 32000;
-    if (card == QLatin1String("sbpro1") || card == QLatin1String("sbpro2"))
-        return 22050;
-    // On the Tandy and PCjr machines a Sound Blaster's OPL needs the higher rate; their
-    // composite forms and the other machines do not.
-    const bool soundBlaster = card.startsWith(QLatin1String("sb"));
-    const bool opl = !sameTextAny(game.OplMode, {"none", "cms"});
-    if (soundBlaster && opl && sameTextAny(game.machinetype, {"tandy", "pcjr"}))
-        return 22050;
-    // The OPL2 mode brings the CMS chips along, with or without a card.
-    if (cms || card == QLatin1String("gb") || sameText(game.OplMode, QStringLiteral("opl2")))
-        return 16000;
+    const SynthChips chips = synthChips(card, game.OplMode.toString());
+    qint64 lowest = 0;
     const bool speaker = sameTextAny(game.PCSpeakerStr, {"true", "discrete", "impulse"});
     const bool tandy = sameText(game.tandysound, QStringLiteral("on"))
         || (sameText(game.tandysound, QStringLiteral("auto"))
             && sameTextAny(game.machinetype, {"tandy", "pcjr"}));
-    return speaker || tandy ? 11025 : 0;
+    if (speaker || tandy)
+        lowest = 11025;
+    if (chips.cms)
+        lowest = 16000;
+    // A Sound Blaster's OPL: the first two models need the most, the Pro models more than the
+    // 16, which needs it only on the machines before EGA.
+    if (chips.opl && card.startsWith(QLatin1String("sb"))) {
+        if (card == QLatin1String("sb1") || card == QLatin1String("sb2"))
+            lowest = 32000;
+        else if (card.startsWith(QLatin1String("sbpro"))
+                 || !isEgaOrVgaMachine(
+                     core::offeredMachineType(facts, game.machinetype.toString())))
+            lowest = std::max<qint64>(lowest, 22050);
+    }
+    return lowest;
 }
 
 bool gusDmaFitsMachine(qint64 dma, const QString &machine, const QString &tandy,
@@ -266,17 +292,52 @@ bool gusDmaFitsMachine(qint64 dma, const QString &machine, const QString &tandy,
     return true;
 }
 
+bool machineHasGus(const QString &machine, const EmulatorFacts &facts)
+{
+    return core::familyOf(facts) == core::EmulatorFamily::Staging
+        || isEgaOrVgaMachine(core::offeredMachineType(facts, machine));
+}
+
+QString noGusOnMachineText(const QString &machine)
+{
+    return QCoreApplication::translate(
+               "Soundtexts",
+               "The emulator has no Gravis UltraSound on the %1 machine; the game runs without "
+               "one.")
+        .arg(machine);
+}
+
+QList<qint64> soundBlasterIrqs(const QString &machine, const EmulatorFacts &facts)
+{
+    QList<qint64> irqs = core::soundIrqs(facts);
+    if (isDosboxX(facts)
+        && core::offeredMachineType(facts, machine)
+               .startsWith(QLatin1String("pcjr"), Qt::CaseInsensitive))
+        irqs.removeIf([](qint64 irq) { return irq >= 10; });
+    return irqs;
+}
+
 QStringList adaptationNotes(const GameSlot &stored, const EmulatorFacts &facts)
 {
     QStringList notes;
     const GameSlot shown = adaptedSettings(stored, facts);
+    if (stored.gus && !shown.gus)
+        notes << noGusOnMachineText(shown.machinetype.toString());
+    if (stored.Sndirq != shown.Sndirq && core::soundIrqs(facts).contains(stored.Sndirq))
+        notes << QCoreApplication::translate(
+                     "Soundtexts",
+                     "The emulator's %1 machine has no IRQ %2 for the Sound Blaster; it gets "
+                     "IRQ %3.")
+                     .arg(shown.machinetype.toString())
+                     .arg(stored.Sndirq)
+                     .arg(shown.Sndirq);
     if (!sameText(stored.SndBase, shown.SndBase)
         && core::acceptsValue(core::soundBases(facts), stored.SndBase))
         notes << QCoreApplication::translate(
                      "Soundtexts",
                      "The emulator has no Sound Blaster at base address %1; it gets %2.")
                      .arg(stored.SndBase.toString(), shown.SndBase.toString());
-    if (stored.gus && stored.gusdma1 != shown.gusdma1
+    if (stored.gus && shown.gus && stored.gusdma1 != shown.gusdma1
         && core::soundDmas(facts).contains(stored.gusdma1))
         notes << (isDosboxX(facts)
                       ? QCoreApplication::translate("Soundtexts",

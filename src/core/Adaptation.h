@@ -48,13 +48,28 @@ qint64 mixerPrebufferFor(qint64 stored, const EmulatorFacts &facts);
 // due.
 QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts);
 
+// The synthesiser chips a card and OPL mode bring into a run: an OPL (the mixer's FM channel)
+// and the CMS chips (Staging's GAMEBLASTER channel with the Game Blaster, else CMS). Seen alike on
+// DOSBox 0.74-3, DOSBox-X 2023.03.31 and Staging 0.80.1; the card need not be a Sound Blaster.
+struct SynthChips
+{
+    bool opl = false;
+    bool cms = false;
+};
+SynthChips synthChips(const QString &card, const QString &oplMode);
+
+// The EGA, VGA, SVGA and VESA machines, as against the older Hercules, CGA, Tandy and PCjr ones
+// and DOSBox-X's Amstrad and PC-98 machines.
+bool isEgaOrVgaMachine(const QString &machine);
+
 // The lowest mixer rate the emulator runs the devices of `game` (its adapted settings) with; 0
 // for no limit. DOSBox Staging 0.80 stops at start ("The cutoff frequency needs to be below the
-// Nyquist frequency") when a device's filter does not fit below half the mixer rate: the PC
-// speaker and the Tandy sound need more than 8000 Hz, the CMS chips (the Game Blaster, and the
-// OPL2 mode, which has them too) more than 11025 Hz, the Sound Blaster Pro and a Sound Blaster's
-// OPL on the "tandy" and "pcjr" machines more than 16000 Hz, the Sound Blaster 1 and 2 more than
-// 22050 Hz.
+// Nyquist frequency") when a device's filter does not fit below half the mixer rate. Found by
+// running it on every machine, card, OPL mode and mixer rate the program offers for it: the PC
+// speaker and the Tandy sound need more than 8000 Hz, the CMS chips more than 11025 Hz, a Sound
+// Blaster's OPL 32000 Hz on the Sound Blaster 1 and 2 and 22050 Hz on the Pro models and, on the
+// machines before EGA, on the Sound Blaster 16. A card without OPL, the GUS and the Disney sound
+// source need no more than 8000 Hz.
 qint64 lowestMixerRate(const GameSlot &game, const EmulatorFacts &facts);
 // Whether the GUS may use DMA channel `dma` on the machine with the Tandy sound setting `tandy`:
 // Staging 0.80 crashes at start with a 16-bit channel (5 to 7) on the machines without a second
@@ -62,6 +77,17 @@ qint64 lowestMixerRate(const GameSlot &game, const EmulatorFacts &facts);
 // VGA and SVGA machines when the Tandy sound is switched on there.
 bool gusDmaFitsMachine(qint64 dma, const QString &machine, const QString &tandy,
                        const EmulatorFacts &facts);
+
+// Whether the emulator gives the machine a Gravis UltraSound. Plain DOSBox and DOSBox-X build it
+// only into the EGA and VGA machines: their Hercules, CGA, Tandy, PCjr, Amstrad and PC-98 machines
+// run without one whatever the file says. Staging gives every machine one.
+bool machineHasGus(const QString &machine, const EmulatorFacts &facts);
+// What the user is told where the machine has none.
+QString noGusOnMachineText(const QString &machine);
+// The Sound Blaster IRQs the machine takes, of core::soundIrqs. DOSBox-X's PCjr machines have
+// no second interrupt controller: IRQ 10 to 12 never reach the program there ("Attempted to
+// lower IRQ 10 when slave PIC does not exist"); IRQ 9 stands for IRQ 2 on every machine.
+QList<qint64> soundBlasterIrqs(const QString &machine, const EmulatorFacts &facts);
 
 // What the user is to be told of the stored settings of `stored` that the emulator does not take
 // as they are and that are written otherwise (one sentence each); empty when all are taken.

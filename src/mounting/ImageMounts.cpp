@@ -86,6 +86,36 @@ QStringList quotedImages(MountState &state, const MountInputs &in, int drive,
     return quoted;
 }
 
+// The first of `images` that fit on one drive command of the emulator with `otherBytes` bytes
+// beside them; the user is told of those left out. The writer may name the command by its path
+// on the emulator's own drive: that much is kept free too.
+QStringList fittingImages(MountState &state, const MountInputs &in, const QString &drive,
+                          const QStringList &images, qint64 otherBytes)
+{
+    constexpr qint64 programPathReserve = 64;
+    const qint64 limit = commandLineLimit(in.emulator);
+    if (limit <= 0)
+        return images;
+    qint64 bytes = otherBytes + programPathReserve;
+    qsizetype fit = 0;
+    for (const QString &image : images) {
+        bytes += image.toUtf8().size() + 1;
+        if (bytes >= limit && fit > 0)
+            break;
+        ++fit;
+    }
+    if (fit == images.size())
+        return images;
+    state.problems << QCoreApplication::translate(
+                          "MountModul",
+                          "Drive %1 gets only the first %2 of its %3 images: a drive command "
+                          "with all of them is too long for this DOSBox.")
+                          .arg(drive)
+                          .arg(fit)
+                          .arg(images.size());
+    return images.mid(0, fit);
+}
+
 } // namespace
 
 std::optional<int> bootDrive(const GameSlot &game)
@@ -150,6 +180,7 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
     const bool folderKind = sameText(game.ImgMntType[d], "fldr");
     if (!folderKind && bootDrive(game) == drive) {
         if (drive == 0) {
+            images = fittingImages(state, in, name, images, 16);
             QString line = QStringLiteral("boot ") + images.join(QLatin1Char(' '));
             // A PCjr cartridge boots without a drive.
             if (!names.first().endsWith(QLatin1String(".jrc"), Qt::CaseInsensitive))
@@ -192,11 +223,15 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
                               .arg(images.size());
         images = images.mid(0, 1);
     }
+    const QString options = QStringLiteral(" -t ") + imageType(drive) + imageFsOption(game, drive)
+        + imageSizeOption(game, drive, name, state);
+    images = fittingImages(state, in, name, images,
+                           QStringLiteral("imgmount ").size() + designated.toUtf8().size()
+                               + options.toUtf8().size());
     QString line = QStringLiteral("imgmount ") + designated + QLatin1Char(' ');
     for (const QString &image : images)
         line += image + QLatin1Char(' ');
-    line += QStringLiteral(" -t ") + imageType(drive) + imageFsOption(game, drive)
-        + imageSizeOption(game, drive, name, state);
+    line += options;
     state.addLine(line);
 }
 

@@ -60,20 +60,26 @@ QString unreadableCharacter(const QString &path, PathUse use, const EmulatorFact
 qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use)
 {
     // Measured by the byte length of the full path with Debian's DOSBox 0.74-3, DOSBox-X
-    // 2023.03.31 and DOSBox Staging 0.80.1: the shortest path that aborts the emulator ("buffer
-    // overflow detected", a segmentation fault), on 0.74-3's disk images the shortest after which
-    // none of its start-up commands run. Staging mounts longer folders but reads no file whose
-    // host path reaches 512 bytes: a folder leaves room for an 8.3 name below it. Its images
-    // abort it from about 3807 bytes, a mark that moves with the rest of the command; they stay
-    // well below it. The other builds count as 0.74.
+    // 2023.03.31 and DOSBox Staging 0.80.1, each started as the program starts it (DOSBox-X's
+    // "-fastlaunch" lets it read a CD image of 251 bytes it crashes on otherwise): the shortest
+    // path that aborts the emulator ("buffer overflow detected", a segmentation fault), on
+    // 0.74-3's disk images the shortest after which none of its start-up commands run. Staging
+    // mounts longer folders but reads no file whose host path reaches 512 bytes: a folder leaves
+    // room for an 8.3 name below it. Its images abort it from about 3807 bytes, a mark that moves
+    // with the rest of the command; they stay well below it. The other builds count as 0.74.
     switch (core::familyOf(emulator)) {
     case core::EmulatorFamily::DOSBoxX:
-        return use == PathUse::Folder ? 277 : use == PathUse::CdImage ? 252 : 253;
+        return use == PathUse::Folder ? 277 : use == PathUse::CdImage ? 251 : 253;
     case core::EmulatorFamily::Staging:
         return use == PathUse::Folder ? 499 : 3746;
     default:
         return use == PathUse::Folder ? 239 : use == PathUse::CdImage ? 247 : 3938;
     }
+}
+
+qint64 commandLineLimit(const EmulatorFacts &emulator)
+{
+    return core::familyOf(emulator) == core::EmulatorFamily::Staging ? 4095 : 0;
 }
 
 QString mountableForm(const QString &path, PathUse use, const EmulatorFacts &emulator)

@@ -46,6 +46,11 @@ QString unreadableCharacter(const QString &path, PathUse use, const EmulatorFact
 // drop the rest of its start-up commands; 0 for no known limit.
 qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use);
 
+// A DOS command of this many bytes or more is cut by the emulator where its shell reads it (a
+// line of the batch file that takes what does not fit into DOSBox's AUTOEXEC.BAT): Staging 0.80.1
+// reads 4094 bytes of a line. 0 for no known limit: DOSBox-X read 6830 bytes whole.
+qint64 commandLineLimit(const EmulatorFacts &emulator);
+
 // `path` as the emulator mounts it: DOSBox-X drops a blank at the end of a path, and finds a folder
 // whose name ends in one when a slash follows it.
 QString mountableForm(const QString &path, PathUse use, const EmulatorFacts &emulator);

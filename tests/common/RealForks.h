@@ -110,7 +110,10 @@ struct ForkRun
 };
 
 // The fork's arguments for a headless run of the configuration file `conf` that ends after its
-// [autoexec]; DOSBox-X also stops itself after `timeoutMs`.
+// [autoexec]; DOSBox-X also stops itself after `timeoutMs`. They are not the program's own:
+// DOSBox-X's "-fastlaunch" saves a second a run and judges the keys and values of a file alike,
+// but once hid a crash the program's runs met. What a run does with a path or a device is
+// judged with the program's command line (common/ProgramArguments.h).
 inline QStringList forkArguments(Fork fork, const QString &conf, int timeoutMs)
 {
     return fork == Fork::DosboxX
@@ -212,6 +215,20 @@ inline QString withSettingsDump(const QString &conf, Fork fork, const QString &d
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     return text + QStringLiteral("exit\n");
+}
+
+// The levels the emulator's own "mixer" report shows, channel name -> left level.
+inline QHash<QString, int> mixerLevels(const QString &report)
+{
+    static const QRegularExpression escapes(QStringLiteral("\x1b\\[[0-9;]*m"));
+    static const QRegularExpression row(QStringLiteral("^([A-Z0-9-]+)\\s+(\\d+):(\\d+)\\s"));
+    QHash<QString, int> levels;
+    for (const QString &raw : QString(report).remove(escapes).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = row.match(raw.trimmed() + QLatin1Char(' '));
+        if (m.hasMatch())
+            levels.insert(m.captured(1), m.captured(2).toInt());
+    }
+    return levels;
 }
 
 } // namespace mvtest

@@ -443,6 +443,138 @@ private Q_SLOTS:
             QVERIFY2(notice.contains(QLatin1String("it gets DMA 3")), qPrintable(notice));
     }
 
+    // The lowest mixer rate Staging 0.80.1 runs the devices with, at the bounds the sweep of
+    // every machine, card, OPL mode, device and offered rate found; a stored 8000 Hz is written
+    // at that floor. No other emulator has one.
+    void lowestMixerRates_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("opl");
+        QTest::addColumn<QString>("speaker");
+        QTest::addColumn<QString>("tandy");
+        QTest::addColumn<qint64>("lowest");
+        // clang-format off
+        QTest::newRow("SB16 OPL on SVGA")         << "Staging" << "svga_s3"  << "sb16"   << "auto"     << "off"      << "off"  << qint64(0);
+        QTest::newRow("SB16 OPL on EGA")          << "Staging" << "ega"      << "sb16"   << "opl3"     << "off"      << "off"  << qint64(0);
+        QTest::newRow("SB16 OPL on Hercules")     << "Staging" << "hercules" << "sb16"   << "auto"     << "off"      << "off"  << qint64(22050);
+        QTest::newRow("SB16 OPL on CGA mono")     << "Staging" << "cga_mono" << "sb16"   << "opl3gold" << "off"      << "off"  << qint64(22050);
+        QTest::newRow("SB16 dual OPL2 on Tandy")  << "Staging" << "tandy"    << "sb16"   << "dualopl2" << "off"      << "off"  << qint64(22050);
+        QTest::newRow("SB16 OPL2 brings CMS")     << "Staging" << "svga_s3"  << "sb16"   << "opl2"     << "off"      << "off"  << qint64(16000);
+        QTest::newRow("SB16 CMS on Hercules")     << "Staging" << "hercules" << "sb16"   << "cms"      << "off"      << "off"  << qint64(16000);
+        QTest::newRow("SB16 no OPL on CGA")       << "Staging" << "cga"      << "sb16"   << "none"     << "off"      << "off"  << qint64(0);
+        QTest::newRow("SB1 OPL")                  << "Staging" << "svga_s3"  << "sb1"    << "auto"     << "off"      << "off"  << qint64(32000);
+        QTest::newRow("SB2 OPL3")                 << "Staging" << "pcjr"     << "sb2"    << "opl3"     << "off"      << "off"  << qint64(32000);
+        QTest::newRow("SB2 without OPL")          << "Staging" << "svga_s3"  << "sb2"    << "none"     << "off"      << "off"  << qint64(0);
+        QTest::newRow("SB1 CMS only")             << "Staging" << "svga_s3"  << "sb1"    << "cms"      << "off"      << "off"  << qint64(16000);
+        QTest::newRow("SB Pro OPL on VGA")        << "Staging" << "vgaonly"  << "sbpro1" << "opl3"     << "off"      << "off"  << qint64(22050);
+        QTest::newRow("SB Pro 2 without OPL")     << "Staging" << "svga_s3"  << "sbpro2" << "none"     << "off"      << "off"  << qint64(0);
+        QTest::newRow("Game Blaster")             << "Staging" << "svga_s3"  << "gb"     << "auto"     << "off"      << "off"  << qint64(16000);
+        QTest::newRow("Game Blaster, OPL3 mode")  << "Staging" << "cga"      << "gb"     << "opl3"     << "off"      << "off"  << qint64(0);
+        QTest::newRow("no card, OPL2")            << "Staging" << "svga_s3"  << "none"   << "opl2"     << "off"      << "off"  << qint64(16000);
+        QTest::newRow("no card, OPL3 on CGA")     << "Staging" << "cga"      << "none"   << "opl3"     << "off"      << "off"  << qint64(0);
+        QTest::newRow("speaker")                  << "Staging" << "svga_s3"  << "none"   << "none"     << "discrete" << "off"  << qint64(11025);
+        QTest::newRow("Tandy sound on")           << "Staging" << "svga_s3"  << "none"   << "none"     << "off"      << "on"   << qint64(11025);
+        QTest::newRow("Tandy sound auto on PCjr") << "Staging" << "pcjr"     << "none"   << "none"     << "off"      << "auto" << qint64(11025);
+        QTest::newRow("Tandy sound auto on SVGA") << "Staging" << "svga_s3"  << "none"   << "none"     << "off"      << "auto" << qint64(0);
+        QTest::newRow("speaker and SB16 on CGA")  << "Staging" << "cga"      << "sb16"   << "auto"     << "impulse"  << "auto" << qint64(22050);
+        QTest::newRow("DOSBox-X SB1 on Hercules") << "DbxApp"  << "hercules" << "sb1"    << "auto"     << "true"     << "on"   << qint64(0);
+        QTest::newRow("0.74-3 SB1 on CGA")        << "DOSBox"  << "cga"      << "sb1"    << "auto"     << "true"     << "on"   << qint64(0);
+        // clang-format on
+    }
+    void lowestMixerRates()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, machine);
+        QFETCH(QString, card);
+        QFETCH(QString, opl);
+        QFETCH(QString, speaker);
+        QFETCH(QString, tandy);
+        QFETCH(qint64, lowest);
+        EmulatorFacts facts
+            = emulatorFacts(variant, variant == QLatin1String("Staging") ? 80 : 83,
+                            variant == QLatin1String("DbxApp") ? "DBox-X" : "", "2023");
+        if (variant == QLatin1String("Staging"))
+            facts.version = QStringLiteral("80.1");
+        GameSlot slot = plainSlot();
+        slot.machinetype = machine;
+        slot.SndCard = card;
+        slot.OplMode = opl;
+        slot.PCSpeakerStr = speaker;
+        slot.tandysound = tandy;
+        slot.MixerRate = 8000;
+        const GameSlot shown = core::adaptedSettings(slot, facts, QStringLiteral("T:"));
+        QCOMPARE(core::lowestMixerRate(shown, facts), lowest);
+        QCOMPARE(shown.MixerRate, std::max<qint64>(lowest, 8000));
+        QCOMPARE(core::soundCardNotice(slot, facts).contains(QLatin1String("mixer rate of 8000")),
+                 lowest > 8000);
+    }
+
+    // The machines without a Gravis UltraSound of each emulator: the game keeps its GUS, the
+    // run gets none written and the user is told; DOSBox-X's PCjr machines have no IRQ 10 to 12
+    // for the Sound Blaster, which gets IRQ 7 there, told too. What a machine has stays.
+    void devicesTheMachineLacks_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<qint64>("irq");
+        QTest::addColumn<bool>("gusWritten");
+        QTest::addColumn<qint64>("irqWritten");
+        // clang-format off
+        QTest::newRow("DOSBox-X CGA")              << "DbxApp"  << "cga"             << qint64(10) << false << qint64(10);
+        QTest::newRow("DOSBox-X CGA composite")    << "DbxApp"  << "cga_composite2"  << qint64(5)  << false << qint64(5);
+        QTest::newRow("DOSBox-X Hercules")         << "DbxApp"  << "hercules"        << qint64(7)  << false << qint64(7);
+        QTest::newRow("DOSBox-X Tandy")            << "DbxApp"  << "tandy"           << qint64(11) << false << qint64(11);
+        QTest::newRow("DOSBox-X Amstrad")          << "DbxApp"  << "amstrad"         << qint64(7)  << false << qint64(7);
+        QTest::newRow("DOSBox-X PC-98")            << "DbxApp"  << "pc9821"          << qint64(7)  << false << qint64(7);
+        QTest::newRow("DOSBox-X PCjr, IRQ 10")     << "DbxApp"  << "pcjr"            << qint64(10) << false << qint64(7);
+        QTest::newRow("DOSBox-X PCjr composite, IRQ 12") << "DbxApp" << "pcjr_composite2" << qint64(12) << false << qint64(7);
+        QTest::newRow("DOSBox-X PCjr, IRQ 9")      << "DbxApp"  << "pcjr"            << qint64(9)  << false << qint64(9);
+        QTest::newRow("DOSBox-X EGA")              << "DbxApp"  << "ega"             << qint64(10) << true  << qint64(10);
+        QTest::newRow("DOSBox-X VESA")             << "DbxApp"  << "vesa_nolfb"      << qint64(12) << true  << qint64(12);
+        QTest::newRow("0.74-3 Tandy")              << "DOSBox"  << "tandy"           << qint64(10) << false << qint64(10);
+        QTest::newRow("0.74-3 PCjr")               << "DOSBox"  << "pcjr"            << qint64(10) << false << qint64(10);
+        QTest::newRow("0.74-3 VGA")                << "DOSBox"  << "vgaonly"         << qint64(10) << true  << qint64(10);
+        QTest::newRow("Staging Hercules")          << "Staging" << "hercules"        << qint64(10) << true  << qint64(10);
+        QTest::newRow("Staging PCjr")              << "Staging" << "pcjr"            << qint64(10) << true  << qint64(10);
+        // clang-format on
+    }
+    void devicesTheMachineLacks()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, machine);
+        QFETCH(qint64, irq);
+        QFETCH(bool, gusWritten);
+        QFETCH(qint64, irqWritten);
+        EmulatorFacts facts
+            = emulatorFacts(variant,
+                            variant == QLatin1String("Staging")      ? 80
+                                : variant == QLatin1String("DbxApp") ? 83
+                                                                     : 74,
+                            variant == QLatin1String("DbxApp") ? "DBox-X" : "", "2023");
+        if (variant == QLatin1String("Staging"))
+            facts.version = QStringLiteral("80.1");
+        GameSlot slot = plainSlot();
+        slot.machinetype = machine;
+        slot.SndCard = QStringLiteral("sb16");
+        slot.Sndirq = irq;
+        slot.gus = true;
+        const GameSlot before = slot;
+        const GameSlot shown = core::adaptedSettings(slot, facts, QStringLiteral("T:"));
+        QVERIFY(slot == before);
+        QCOMPARE(shown.gus, gusWritten);
+        QCOMPARE(core::machineHasGus(machine, facts), gusWritten);
+        QCOMPARE(shown.Sndirq, irqWritten);
+        QCOMPARE(core::soundBlasterIrqs(machine, facts).contains(irq), irq == irqWritten);
+        const QString notice = core::soundCardNotice(slot, facts);
+        QCOMPARE(notice.contains(QLatin1String("no Gravis UltraSound on the ") + machine),
+                 !gusWritten);
+        QCOMPARE(notice.contains(
+                     QStringLiteral("no IRQ %1 for the Sound Blaster; it gets IRQ 7").arg(irq)),
+                 irq != irqWritten);
+    }
+
     // A stored base or mixer rate the fork cannot run with is written adapted, and the notice
     // of the written configuration says what the game gets instead.
     void adaptedSoundNotices_data()

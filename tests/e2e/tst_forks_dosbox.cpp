@@ -20,6 +20,7 @@
 #include "common/FactsFixtures.h"
 #include "common/FileDialogs.h"
 #include "common/MenuItems.h"
+#include "common/ProgramArguments.h"
 #include "common/ProgramFixture.h"
 #include "common/RealForks.h"
 #include "common/TestFiles.h"
@@ -106,6 +107,18 @@ QStringList forkFindings(Fork fork, const QString &conf)
     return found;
 }
 
+// The facts of the emulator a test row names.
+EmulatorFacts factsOf(const QString &emulator)
+{
+    if (emulator == QLatin1String("DOSBox-X"))
+        return emulatorFacts(QStringLiteral("DbxExec"), 74, QStringLiteral("DBox-X"),
+                             QStringLiteral("2023"));
+    if (emulator == QLatin1String("Staging"))
+        return emulatorFacts(QStringLiteral("Staging"), 80, QStringLiteral("Staging"),
+                             QStringLiteral("2023"));
+    return emulatorFacts(QStringLiteral("DOSBox"), 74);
+}
+
 // A run of `conf` on one of the three emulators, with how it ended.
 struct EndedRun
 {
@@ -125,14 +138,17 @@ EndedRun runOn(const QString &emulator, const QString &conf, const QString &dir)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setWorkingDirectory(dir);
+    // Started as the program starts it: switches of the tests' own ("-fastlaunch") would hide
+    // what its runs meet.
+    QString program = realDosbox();
     if (emulator == QLatin1String("DOSBox 0.74-3")) {
         process.setProcessEnvironment(headlessEnvironment(home.path()));
-        process.start(realDosbox(), {QStringLiteral("-conf"), path});
     } else {
-        const Fork fork = emulator == QLatin1String("Staging") ? Fork::Staging : Fork::DosboxX;
+        program = realFork(emulator == QLatin1String("Staging") ? Fork::Staging : Fork::DosboxX);
         process.setProcessEnvironment(forkEnvironment(home.path()));
-        process.start(realFork(fork), forkArguments(fork, path, 30000));
     }
+    const emulator::CommandLine line = programCommandLine(program, factsOf(emulator), path);
+    process.start(line.program, line.arguments);
     if (!process.waitForStarted(10000))
         return ended;
     ended.finished = process.waitForFinished(40000);
@@ -143,18 +159,6 @@ EndedRun runOn(const QString &emulator, const QString &conf, const QString &dir)
     ended.crashed = process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0;
     ended.output = QString::fromLocal8Bit(process.readAll());
     return ended;
-}
-
-// The facts of the emulator a test row names.
-EmulatorFacts factsOf(const QString &emulator)
-{
-    if (emulator == QLatin1String("DOSBox-X"))
-        return emulatorFacts(QStringLiteral("DbxExec"), 74, QStringLiteral("DBox-X"),
-                             QStringLiteral("2023"));
-    if (emulator == QLatin1String("Staging"))
-        return emulatorFacts(QStringLiteral("Staging"), 80, QStringLiteral("Staging"),
-                             QStringLiteral("2023"));
-    return emulatorFacts(QStringLiteral("DOSBox"), 74);
 }
 
 // One setting of the sweep: its values as the page or dialog that sets it offers them for the
@@ -405,20 +409,6 @@ QStringList valuesTheForkChanged(const QString &written, const QString &settings
     return changed;
 }
 
-// The levels the emulator's own "mixer" report shows, channel name -> left level.
-QHash<QString, int> mixerLevels(const QString &report)
-{
-    static const QRegularExpression escapes(QStringLiteral("\x1b\\[[0-9;]*m"));
-    static const QRegularExpression row(QStringLiteral("^([A-Z0-9-]+)\\s+(\\d+):(\\d+)\\s"));
-    QHash<QString, int> levels;
-    for (const QString &raw : QString(report).remove(escapes).split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch m = row.match(raw.trimmed() + QLatin1Char(' '));
-        if (m.hasMatch())
-            levels.insert(m.captured(1), m.captured(2).toInt());
-    }
-    return levels;
-}
-
 // A DOS program that writes the date DOS keeps (INT 21h, function 2Ah) to its standard output
 // as four bytes: the year, then day and month.
 QByteArray dateProgram()
@@ -532,7 +522,9 @@ QList<FoundPair> foundPairs(Fork fork, const EmulatorFacts &facts)
                          {"pcjr", "sb16", "auto"},     {"tandy", "sb16", "dualopl2"},
                          {"pcjr", "sb16", "opl3gold"}, {"tandy", "sb16", "cms"},
                          {"tandy", "none", "opl3"},    {"pcjr_composite", "sb16", "opl3"},
-                         {"tandy", "gb", "auto"}}
+                         {"tandy", "gb", "auto"},      {"hercules", "sb16", "opl3"},
+                         {"cga", "sb16", "auto"},      {"cga_mono", "sb16", "opl2"},
+                         {"hercules", "sb2", "none"}}
         : QList<Triple> {
             {"svga_s3", "sb16", "opl2"}, {"tandy", "sb16", "opl3"}, {"pcjr", "sb16", "auto"}};
     for (const Triple &t : triples) {

@@ -1085,8 +1085,8 @@ void TestAutoexec::mixerLine()
 }
 
 // Each level goes to the channel the emulator has for the device: the CMS chips of a Game
-// Blaster are Staging's GAMEBLASTER channel and CMS with a Sound Blaster, its FM part is OPL, its
-// speaker PCSPEAKER; the others keep the old names.
+// Blaster are Staging's GAMEBLASTER channel and CMS otherwise, its FM part is OPL, its speaker
+// PCSPEAKER; the others keep the old names.
 void TestAutoexec::mixerLineNamesEachEmulatorsChannels_data()
 {
     QTest::addColumn<EmulatorFacts>("emulator");
@@ -1106,6 +1106,14 @@ void TestAutoexec::mixerLineNamesEachEmulatorsChannels_data()
     QTest::newRow("DOSBox-X SB16 FM")      << x       << "sb16" << "opl3" << "mixer master 71 mixer sb 72 mixer fm 73 mixer spkr 75 ";
     QTest::newRow("0.74-3 Game Blaster")   << plain   << "gb"   << "auto" << "mixer master 71 mixer cms 73 mixer spkr 75 ";
     QTest::newRow("0.74-3 no card")        << plain   << "none" << "auto" << "mixer master 71 mixer spkr 75 ";
+    // The FM level goes to every chip the card and mode bring, with a card or without one.
+    QTest::newRow("0.74-3 no card, OPL3")  << plain   << "none" << "opl3" << "mixer master 71 mixer fm 73 mixer spkr 75 ";
+    QTest::newRow("0.74-3 no card, CMS")   << plain   << "none" << "cms"  << "mixer master 71 mixer cms 73 mixer spkr 75 ";
+    QTest::newRow("0.74-3 SB1, its OPL2 and CMS") << plain << "sb1" << "auto" << "mixer master 71 mixer sb 72 mixer fm 73 mixer cms 73 mixer spkr 75 ";
+    QTest::newRow("DOSBox-X no card, OPL2") << x      << "none" << "opl2" << "mixer master 71 mixer fm 73 mixer cms 73 mixer spkr 75 ";
+    QTest::newRow("Staging Game Blaster OPL2") << staging << "gb" << "opl2" << "mixer master 71 mixer opl 73 mixer gameblaster 73 mixer pcspeaker 75 ";
+    QTest::newRow("Staging no card, OPL2") << staging << "none" << "opl2" << "mixer master 71 mixer opl 73 mixer cms 73 mixer pcspeaker 75 ";
+    QTest::newRow("Staging SB2")           << staging << "sb2"  << "auto" << "mixer master 71 mixer sb 72 mixer opl 73 mixer cms 73 mixer pcspeaker 75 ";
     // clang-format on
 }
 

@@ -85,6 +85,28 @@ private Q_SLOTS:
             w.images(0, {"d1.img", "", "d3.img"});
         }) << QStringList {"imgmount a \"/img/d1.img\" \"/img/d3.img\"  -t floppy -fs fat"}
                                                           << QStringList {} << 0;
+        // Staging cuts a command line of 4095 bytes: three images of 1500 bytes do not fit on
+        // one, the first two do, and the user is told.
+        const QString a = QString(1495, u'a') + QStringLiteral(".img");
+        const QString b = QString(1495, u'b') + QStringLiteral(".img");
+        const QString c = QString(1495, u'c') + QStringLiteral(".img");
+        const auto onStaging = [a, b, c](bool boot) {
+            return Setup([a, b, c, boot](World &w) {
+                w.in.emulator.variant = core::EmulatorVariant::Staging;
+                w.in.emulator.version = QStringLiteral("0.80");
+                w.images(0, {a, b, c});
+                if (boot)
+                    w.game.ImgBoot = QStringLiteral("0");
+            });
+        };
+        QTest::newRow("Staging: the images that fit on one line")
+            << onStaging(false)
+            << QStringList {QStringLiteral("imgmount a \"/img/%1\" \"/img/%2\"  -t floppy -fs fat")
+                                .arg(a, b)}
+            << QStringList {} << 1;
+        QTest::newRow("Staging: the images that fit on one boot line")
+            << onStaging(true) << QStringList {}
+            << QStringList {QStringLiteral("boot \"/img/%1\" \"/img/%2\" -l a").arg(a, b)} << 1;
         QTest::newRow("0.74-3 takes one floppy image") << Setup([](World &w) {
             w.images(0, {"d1.img", "d2.img"});
         }) << QStringList {"imgmount a \"/img/d1.img\"  -t floppy -fs fat"}

@@ -290,6 +290,54 @@ private Q_SLOTS:
         QVERIFY(App.GamesHasBeenSaved);
     }
 
+    // A channel whose level reaches nothing in a run of the game says why beside its volumes,
+    // and the level is kept: the Game Blaster's Sound Blaster channel, the GUS of a machine
+    // without one, the switched-off PC speaker; a channel the run has says nothing.
+    void channelsTheRunLacksSayWhy_data()
+    {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Game Blaster, Sound Blaster") << "svga_s3"
+                                                     << "gb" << 1 << "Game Blaster";
+        QTest::newRow("Sound Blaster 16") << "svga_s3"
+                                          << "sb16" << 1 << "";
+        QTest::newRow("GUS on Tandy") << "tandy"
+                                      << "sb16" << 3 << "on the tandy machine";
+        QTest::newRow("GUS on VGA") << "vgaonly"
+                                    << "sb16" << 3 << "";
+        QTest::newRow("speaker off") << "svga_s3"
+                                     << "sb16" << 4 << "PC speaker is switched off";
+    }
+    void channelsTheRunLacksSayWhy()
+    {
+        QFETCH(QString, machine);
+        QFETCH(QString, card);
+        QFETCH(int, cell);
+        QFETCH(QString, said);
+        GameSlot &g = slotAt(kGame);
+        g.machinetype = machine;
+        g.SndCard = card;
+        g.OplMode = QStringLiteral("auto");
+        g.gus = true;
+        g.PCSpeakerStr = QStringLiteral("false");
+        g.MixerLeftCrnt[std::size_t(cell)] = g.MixerRightCrnt[std::size_t(cell)] = 60;
+        const QByteArray before = data::composeGamesList();
+        QWidget window;
+        MixerPage page(&window);
+        window.show();
+        page.showSlot(kGame, dosbox074());
+        QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("CanvasMixer%1").arg(cell)),
+                          Qt::LeftButton);
+        auto *note = child<QLabel>(&page, "MixerChannelNote");
+        QCOMPARE(note->isVisible(), !said.isEmpty());
+        if (!said.isEmpty())
+            QVERIFY2(note->text().contains(said), qPrintable(note->text()));
+        QCOMPARE(child<QSlider>(&page, "MixerSlider0")->value(), 60);
+        QCOMPARE(data::composeGamesList(), before);
+    }
+
     void movesAndClicksStoreTheShownChannel()
     {
         QWidget window;

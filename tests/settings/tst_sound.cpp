@@ -529,6 +529,31 @@ private Q_SLOTS:
         QVERIFY(!note->isVisible());
     }
 
+    // On a machine the emulator builds no GUS into, the GUS box shows the GUS the run gets
+    // (none), cannot be ticked and the tab says why; the stored GUS stays for another machine.
+    void gusOnAMachineWithoutOne()
+    {
+        GameSlot &g = slotAt(kGame);
+        g.gus = true;
+        g.machinetype = QStringLiteral("tandy");
+        const QByteArray before = data::composeGamesList();
+        SoundDevicesPage page;
+        page.show();
+        child<QTabWidget>(&page, "TabPanelSnd")->setCurrentIndex(1);
+        page.showSlot(kGame, dosbox074());
+        auto *box = child<QCheckBox>(&page, "GusCb");
+        auto *note = child<QLabel>(&page, "GusLabel2");
+        QVERIFY(!box->isChecked() && !box->isEnabled());
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().contains(QLatin1String("no Gravis UltraSound on the tandy")),
+                 qPrintable(note->text()));
+        QCOMPARE(data::composeGamesList(), before);
+        g.machinetype = QStringLiteral("vgaonly");
+        page.showSlot(kGame, dosbox074());
+        QVERIFY(box->isChecked() && box->isEnabled());
+        QVERIFY(!note->text().contains(QLatin1String("Gravis")));
+    }
+
     void speakerForms()
     {
         SoundDevicesPage page;
@@ -618,9 +643,8 @@ private Q_SLOTS:
 
     // Staging 0.80 cannot run a Sound Blaster 1 below 32000 Hz: the lower rates are not offered,
     // a line says why, and a stored lower rate shows as the lowest it runs with. So for the OPL2
-    // mode below 16000 Hz, and for a Sound Blaster's OPL on the Tandy and PCjr machines below
-    // 22050 Hz (their composite forms run it lower). The OPL's own 49716 Hz is no mixer rate
-    // there.
+    // mode below 16000 Hz, and for a Sound Blaster 16's OPL on the machines before EGA (Hercules,
+    // CGA, Tandy, PCjr) below 22050 Hz. The OPL's own 49716 Hz is no mixer rate there.
     void rateDialogLowestRateForStaging_data()
     {
         QTest::addColumn<EmulatorFacts>("facts");
@@ -641,6 +665,10 @@ private Q_SLOTS:
         QTest::newRow("Staging PCjr SB16 auto") << release << "sb16"   << "auto" << "PCjr"           << 3 << 22050;
         QTest::newRow("Staging Tandy SB16 CMS") << release << "sb16"   << "cms"  << "tandy"          << 2 << 16000;
         QTest::newRow("Staging Tandy no card")  << release << "none"   << "opl3" << "tandy"          << 1 << 11025;
+        QTest::newRow("Staging Hercules SB16")  << release << "sb16"   << "opl3" << "hercules"       << 3 << 22050;
+        QTest::newRow("Staging CGA mono SB16")  << release << "sb16"   << "auto" << "cga_mono"       << 3 << 22050;
+        QTest::newRow("Staging EGA SB16")       << release << "sb16"   << "auto" << "ega"            << 1 << 11025;
+        QTest::newRow("Staging SB2 without OPL") << release << "sb2"   << "none" << "svga_s3"        << 1 << 11025;
         // Staging is offered no composite PCjr: the game runs on its PCjr.
         QTest::newRow("Staging PCjr composite") << release << "sb16"   << "opl3" << "pcjr_composite" << 3 << 22050;
         QTest::newRow("0.74-3 SB1")             << dosbox074() << "sb1" << "opl2" << "tandy"         << 0 << 8000;

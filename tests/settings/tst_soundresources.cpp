@@ -196,6 +196,41 @@ private Q_SLOTS:
         }
     }
 
+    // DOSBox-X's PCjr machines have no IRQ 10 to 12: the Sound Blaster's slider ends at IRQ 9
+    // there and shows a stored IRQ 11 as the IRQ 7 the run gets; the GUS keeps every IRQ, and
+    // another machine the Sound Blaster too.
+    void irqsOfTheGamesMachine_data()
+    {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("PCjr, Sound Blaster") << "pcjr" << 0 << 9 << 7;
+        QTest::newRow("PCjr composite, Sound Blaster") << "pcjr_composite" << 0 << 9 << 7;
+        QTest::newRow("PCjr, GUS") << "pcjr" << 1 << 12 << 11;
+        QTest::newRow("Tandy, Sound Blaster") << "tandy" << 0 << 12 << 11;
+    }
+    void irqsOfTheGamesMachine()
+    {
+        QFETCH(QString, machine);
+        QFETCH(int, card);
+        QFETCH(int, last);
+        QFETCH(int, shown);
+        const EmulatorFacts x = mvtest::emulatorFacts(
+            QStringLiteral("DbxApp"), 83, QStringLiteral("DBox-X"), QStringLiteral("2023"));
+        slotAt(kGame).machinetype = machine;
+        slotAt(kGame).Sndirq = slotAt(kGame).gusirq1 = 11;
+        const QByteArray before = data::composeGamesList();
+        QWidget window;
+        window.show();
+        auto *dialog = SoundIrqDmaDialog::openFor(&window, kGame, SoundCard(card), x);
+        QVERIFY(dialog);
+        QCOMPARE(child<QLabel>(dialog, "SndDmaSubLabel1")->text(), QString::number(last));
+        QCOMPARE(dialog->value().irq, qint64(shown));
+        dialog->reject();
+        QCOMPARE(data::composeGamesList(), before);
+    }
+
     // With the program's notes going to the indication window, as in the main window, the IRQ
     // numbers that collide with the network functions are told there: a floating window, not a
     // question, that closes as soon as the thumb moves on to a number without a note.

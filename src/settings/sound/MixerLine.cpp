@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/Adaptation.h"
 #include "core/Dialect.h"
 #include "core/GameSlot.h"
 #include "platform/TextCompare.h"
@@ -35,27 +36,83 @@ QString mixerCommand(const GameSlot &game, const EmulatorFacts &facts)
     using platform::sameTextAny;
     // Staging 0.80 calls the old names deprecated and names the channels after the devices.
     const bool newNames = core::mixerUsesDeviceNames(facts);
+    const QString card = game.SndCard.toString();
     QString line = channelPart(game, 0, "master", false);
-    if (!sameText(game.SndCard, QStringLiteral("none"))) {
-        // The Game Blaster is no Sound Blaster: no emulator gives it a Sound Blaster channel.
-        const bool gameBlaster = sameText(game.SndCard, QStringLiteral("gb"));
-        if (!gameBlaster)
-            line += channelPart(game, 1, "sb", false);
-        // The FM part is the CMS chips where the card is a Game Blaster or the mode says so;
-        // Staging names the Game Blaster's chips after the card.
-        const bool cms = sameText(game.OplMode, QStringLiteral("cms"))
-            || (gameBlaster && sameText(game.OplMode, QStringLiteral("auto")));
-        const char *cmsName = newNames && gameBlaster ? "gameblaster" : "cms";
-        if (!sameText(game.OplMode, QStringLiteral("none")))
-            line += channelPart(game, 2, cms ? cmsName : newNames ? "opl" : "fm", false);
-    }
+    // The Game Blaster is no Sound Blaster: no emulator gives it a Sound Blaster channel.
+    if (card.startsWith(QLatin1String("sb"), Qt::CaseInsensitive))
+        line += channelPart(game, 1, "sb", false);
+    // The FM level is the level of every synthesiser chip the devices bring; Staging names the
+    // Game Blaster's chips after the card.
+    const core::SynthChips chips = core::synthChips(card, game.OplMode.toString());
+    if (chips.opl)
+        line += channelPart(game, 2, newNames ? "opl" : "fm", false);
+    if (chips.cms)
+        line += channelPart(
+            game, 2, newNames && sameText(card, QStringLiteral("gb")) ? "gameblaster" : "cms",
+            false);
     if (game.gus)
         line += channelPart(game, 3, "gus", false);
     if (sameTextAny(game.PCSpeakerStr, {"true", "discrete", "impulse"}))
         line += channelPart(game, 4, newNames ? "pcspeaker" : "spkr", false);
-    if (game.ImgMntCount[3] > 0 || game.ImgMntCount[4] > 0 || game.ImgMntCount[5] > 0)
+    if (cdAudioHeard(game))
         line += channelPart(game, 5, "cdaudio", true);
     return line;
+}
+
+bool cdAudioHeard(const GameSlot &game)
+{
+    return game.ImgMntCount[3] > 0 || game.ImgMntCount[4] > 0 || game.ImgMntCount[5] > 0;
+}
+
+QString mixerChannelNote(const GameSlot &stored, const EmulatorFacts &facts, int channel)
+{
+    using platform::sameText;
+    using platform::sameTextAny;
+    const GameSlot game = core::adaptedSettings(stored, facts);
+    const QString card = game.SndCard.toString();
+    switch (channel) {
+    case 1:
+        if (sameText(card, QStringLiteral("gb")))
+            return QCoreApplication::translate(
+                "Soundtexts",
+                "The Game Blaster has no Sound Blaster channel, so the run does not "
+                "get this level.");
+        if (!card.startsWith(QLatin1String("sb"), Qt::CaseInsensitive))
+            return QCoreApplication::translate(
+                "Soundtexts", "No Sound Blaster is chosen, so the run does not get this level.");
+        return {};
+    case 2: {
+        const core::SynthChips chips = core::synthChips(card, game.OplMode.toString());
+        if (!chips.opl && !chips.cms)
+            return QCoreApplication::translate(
+                "Soundtexts",
+                "The chosen sound devices have no FM or CMS chips, so the run does "
+                "not get this level.");
+        return {};
+    }
+    case 3:
+        if (game.gus)
+            return {};
+        if (stored.gus)
+            return QCoreApplication::translate("Soundtexts",
+                                               "The emulator has no Gravis UltraSound on the %1 "
+                                               "machine, so the run does not get this level.")
+                .arg(game.machinetype.toString());
+        return QCoreApplication::translate(
+            "Soundtexts", "The GUS is switched off, so the run does not get this level.");
+    case 4:
+        if (sameTextAny(game.PCSpeakerStr, {"true", "discrete", "impulse"}))
+            return {};
+        return QCoreApplication::translate(
+            "Soundtexts", "The PC speaker is switched off, so the run does not get this level.");
+    case 5:
+        if (cdAudioHeard(game))
+            return {};
+        return QCoreApplication::translate(
+            "Soundtexts", "The game mounts no CD image, so the run does not get this level.");
+    default:
+        return {};
+    }
 }
 
 QString GusExecutingText()

@@ -15,6 +15,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "settings/sound/MixerChoices.h"
+#include "settings/sound/MixerLine.h"
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Pictures.h"
@@ -131,6 +132,10 @@ MixerPage::MixerPage(QWidget *parent)
         storeChannel([this, on](GameSlot &g) { g.MixerMute[std::size_t(m_channel)] = on; });
     });
 
+    m_note = named(new QLabel(this), QStringLiteral("MixerChannelNote"));
+    m_note->setWordWrap(true);
+    m_note->hide();
+
     auto *buttons = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
         m_buttons[i] = named(new QPushButton(this), QStringLiteral("MixerBtn%1").arg(i));
@@ -145,6 +150,7 @@ MixerPage::MixerPage(QWidget *parent)
     layout->addWidget(m_strip);
     layout->addWidget(m_labels[3]);
     layout->addWidget(m_group);
+    layout->addWidget(m_note);
     layout->addWidget(m_boxes[1]);
     layout->addLayout(buttons);
     layout->addStretch();
@@ -189,6 +195,11 @@ void MixerPage::fill()
     m_boxes[1]->setChecked(m_shown.MixerMute[c]);
     // A muted channel keeps its volumes; only the mute box stays at hand.
     m_group->setEnabled(!m_shown.MixerMute[c]);
+    const QString note = hasSlot(shownSlot())
+        ? mixerChannelNote(slotAt(shownSlot()), m_facts, m_channel)
+        : QString();
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
 }
 
 void MixerPage::storeChannel(const std::function<void(GameSlot &)> &change)

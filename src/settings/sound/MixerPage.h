@@ -72,6 +72,8 @@ private:
     std::array<QSlider *, 2> m_sliders {};
     std::array<QLabel *, 2> m_values {};
     std::array<QLabel *, 4> m_labels {};
+    // Says why the channel's level reaches nothing in a run of the game, where it does not.
+    QLabel *m_note = nullptr;
     std::array<ui::UpDownArrows *, 2> m_arrows {};
     std::array<QCheckBox *, 2> m_boxes {};
     std::array<QPushButton *, 3> m_buttons {};

@@ -384,6 +384,9 @@ void SoundDevicesPage::fill()
     m_gusLabels[0]->setText(
         replaced(GusTitleText(), QLatin1String("#GameTitle"), g.GameTitle.toString()));
     m_gus->setChecked(g.gus);
+    // The adapted copy has no GUS where the machine has none: the box cannot give it one.
+    const bool gusOnMachine = core::machineHasGus(g.machinetype.toString(), m_facts);
+    m_gus->setEnabled(gusOnMachine);
     const qint64 gusLocation = gusLocationShown(shownSlot(), g.GusInstalledTo);
     for (int i = 0; i < 2; ++i) {
         m_ultradir[i]->setChecked(gusLocation == i);
@@ -392,8 +395,9 @@ void SoundDevicesPage::fill()
     m_ultradir[1]->setText(replaced(GusUltradirLine2(), QLatin1String("T:"), toolboxLetter()));
     m_gusLabels[1]->setText(
         ultradirCurrent(gusLocation, g.Ultradir.toString(), App.MountToolboxasdrive));
-    const QString gusNote
-        = gusDriverNote(g, gusLocation, App.PathToToolbox[1], App.MountToolboxasdrive);
+    const QString gusNote = gusOnMachine
+        ? gusDriverNote(g, gusLocation, App.PathToToolbox[1], App.MountToolboxasdrive)
+        : core::noGusOnMachineText(g.machinetype.toString());
     m_gusLabels[2]->setText(gusNote);
     m_gusLabels[2]->setVisible(!gusNote.isEmpty());
 

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Dialect.h"
@@ -37,10 +38,12 @@ QLabel *smallLabel(QWidget *parent, const QString &name, Qt::Alignment alignment
 } // namespace
 
 SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
-                                     const EmulatorFacts &facts, QWidget *parent)
+                                     const EmulatorFacts &facts, QWidget *parent,
+                                     const QString &machine)
     : ui::ValueDialog<SoundIrqDma>(parent)
     , m_card(card)
-    , m_irqs(core::soundIrqs(facts))
+    , m_irqs(card == SoundCard::SoundBlaster ? core::soundBlasterIrqs(machine, facts)
+                                             : core::soundIrqs(facts))
     , m_dmas(core::soundDmas(facts))
     , m_irq(new QSlider(Qt::Horizontal, this))
     , m_reset(new QPushButton(this))
@@ -114,7 +117,10 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
     });
 
     retranslate();
-    setValue(shownIrqDma(stored, facts));
+    SoundIrqDma shown = shownIrqDma(stored, facts);
+    if (!m_irqs.contains(shown.irq))
+        shown.irq = 7;
+    setValue(shown);
     // The Edit menu resets either card, as the button does.
     ui::offerDefaults(
         this,
@@ -128,7 +134,10 @@ SoundIrqDmaDialog *SoundIrqDmaDialog::openFor(QWidget *over, qint64 slot, SoundC
 {
     if (!hasSlot(slot))
         return nullptr;
-    auto *dialog = new SoundIrqDmaDialog(card, storedIrqDma(slotAt(slot), card), facts, over);
+    const QString machine
+        = core::adaptedDisplaySettings(slotAt(slot), facts).machinetype.toString();
+    auto *dialog
+        = new SoundIrqDmaDialog(card, storedIrqDma(slotAt(slot), card), facts, over, machine);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &SoundIrqDmaDialog::chosen, dialog, [slot, card](const SoundIrqDma &value) {
         editSlot(slot, [card, value](GameSlot &g) { storeIrqDma(g, card, value); });

@@ -25,9 +25,10 @@ class SoundIrqDmaDialog : public ui::ValueDialog<SoundIrqDma>
 
 public:
     // Opens on the stored values of `card`; a value the emulator does not take shows IRQ 5, DMA 3
-    // or high DMA 5.
+    // or high DMA 5. The Sound Blaster's IRQs are those of the game's `machine`
+    // (core::soundBlasterIrqs); a stored one the machine lacks shows the one the run gets.
     SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored, const EmulatorFacts &facts,
-                      QWidget *parent = nullptr);
+                      QWidget *parent = nullptr, const QString &machine = {});
 
     // Opens the dialog over `over` for the card of the game in `slot`; OK stores into that game.
     static SoundIrqDmaDialog *openFor(QWidget *over, qint64 slot, SoundCard card,
