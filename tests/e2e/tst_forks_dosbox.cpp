@@ -1706,7 +1706,11 @@ private slots:
                 run->process.setArguments(forkArguments(fork, path, 30000));
                 run->process.setProcessEnvironment(forkEnvironment(run->home.path()));
             }
-            chosen.push_back({name, settings::keyboardLayoutCodeInList(name, App.vv), page});
+            // The row the user clicked, of two that read the same, by the group kept with it.
+            chosen.push_back(
+                {name,
+                 settings::keyboardLayoutCodeInList(name, App.vv, slotAt(m_slot).KbdLayoutNmbr),
+                 page});
             runs.push_back(std::move(run));
         };
         // The code-page sheet of the page: its check box as `use` asks, the `nth` code page it

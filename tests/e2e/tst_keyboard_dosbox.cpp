@@ -297,7 +297,8 @@ private Q_SLOTS:
         QMap<QString, QList<qint64>> pagesOfCode;
         const EmulatorFacts facts = mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74);
         for (const QString &name : settings::keyboardLayoutNames(74)) {
-            const QString code = settings::keyboardLayoutCodeInList(name, 74);
+            const QString code = settings::keyboardLayoutCodeInList(
+                name, 74, settings::keyboardLayoutGroup(name).value_or(-1));
             const settings::CodePageOffer offer = settings::codePageOffer(
                 settings::keyboardLayoutGroup(name).value(), code, {}, facts);
             QVERIFY2(!offer.offered.isEmpty(), qPrintable(name));
