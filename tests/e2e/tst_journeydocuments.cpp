@@ -328,7 +328,8 @@ private slots:
             QVERIFY(documents::openDocument(inHome(kFolder)));
             auto *dialog = waitForWindow(QStringLiteral("MntFldrAskExeWndw"));
             QVERIFY(dialog);
-            auto *modes = dialog->findChild<ui::SegmentedWidget *>(QStringLiteral("SegmentedButton1"));
+            auto *modes
+                = dialog->findChild<ui::SegmentedWidget *>(QStringLiteral("SegmentedButton1"));
             QVERIFY(modes);
             QTest::mouseClick(modes->segment(documents::RunProgram), Qt::LeftButton);
             auto *programs = dialog->findChild<QListWidget *>(QStringLiteral("Listbox1"));
@@ -343,7 +344,8 @@ private slots:
             const bool started = catcher.wait();
             const QString told = m_program->sink.messages.join(u'|');
             if (!started) {
-                failed << QStringLiteral("round %1: not started, told: \"%2\"").arg(round).arg(told);
+                failed
+                    << QStringLiteral("round %1: not started, told: \"%2\"").arg(round).arg(told);
                 m_program->sink.messages.clear();
                 continue;
             }

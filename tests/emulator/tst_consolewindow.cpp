@@ -332,8 +332,9 @@ private Q_SLOTS:
     {
         App.AddTerminalLayer[0] = true;
         App.CloseConsoleWndw = true;
-        qputenv("MV_FAKE_OUTPUT", "DOSBox version 0.74-3\n---\nExit to error: Can't init SDL No "
-                                  "available video device\n");
+        qputenv("MV_FAKE_OUTPUT",
+                "DOSBox version 0.74-3\n---\nExit to error: Can't init SDL No "
+                "available video device\n");
         qputenv("MV_FAKE_EXIT", "0");
         EmulatorRun *run = startRun(fakeLine(), 0);
         QVERIFY(run);
