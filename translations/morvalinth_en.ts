@@ -562,6 +562,10 @@
         <source>The DOSBox configuration file could not be written, so DOSBox was not started.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>DOSBox Staging reads only its own translations, by their language name (%1), and not the language file &quot;%2&quot;: the game runs in English. Choose a file named after one of them, such as &quot;de.lng&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>
@@ -7514,6 +7518,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>DOSBox has ended with exit status %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOSBox stopped on an error of its own and did not run.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -561,7 +561,10 @@ GameSlot settingsForConfigFile(const GameSlot &game, const EmulatorFacts &facts,
     // 6: video memory
     if (!(adapted.VMemDelay >= -1 && adapted.VMemDelay <= 20))
         adapted.VMemDelay = 0;
-    if (!isOneOfNumbers<qint64>(adapted.VMemSize, {0, 1, 2, 4, 8}))
+    // DOSBox-X and Staging choose the size themselves for -1, the dialog's "Automatic value".
+    const bool automaticSize = dosboxX || core::stagingRelease(facts) >= 80;
+    if (!isOneOfNumbers<qint64>(adapted.VMemSize, {0, 1, 2, 4, 8})
+        && !(automaticSize && adapted.VMemSize == -1))
         adapted.VMemSize = 0;
     // 7: keyboard layout
     if (adapted.kbdlayout.isEmpty())

@@ -22,7 +22,88 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// The glyphs of the control bytes 0x00 to 0x1F; 0x7F is the house.
+constexpr std::array<char16_t, 32> kControlGlyphs = {
+    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
+    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
+    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+constexpr char16_t kDeleteGlyph = 0x2302;
+
+// Whether the control byte may stand inside a line: not NUL, and none of the bytes that end a
+// line or the file.
+bool keptInLine(unsigned char byte)
+{
+    return byte != 0x00 && byte != 0x0A && byte != 0x0D && byte != 0x1A;
+}
+
+// The control byte whose glyph `unit` is, or -1.
+int controlByteOf(char16_t unit)
+{
+    if (unit == kDeleteGlyph)
+        return 0x7F;
+    if (unit < 0x80)
+        return -1;
+    const auto *found = std::find(kControlGlyphs.cbegin() + 1, kControlGlyphs.cend(), unit);
+    if (found == kControlGlyphs.cend())
+        return -1;
+    const auto byte = static_cast<unsigned char>(found - kControlGlyphs.cbegin());
+    return keptInLine(byte) ? byte : -1;
+}
+
 } // namespace
+
+QString fromCodePage437Line(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0x00)
+            continue;
+        if (byte < 0x20)
+            text += QChar(kControlGlyphs[byte]);
+        else if (byte == 0x7F)
+            text += QChar(kDeleteGlyph);
+        else
+            text += byte < 0x80 ? QChar(byte) : QChar(kUpperHalf[byte - 0x80]);
+    }
+    return text;
+}
+
+QByteArray toCodePage437Line(QStringView text)
+{
+    QByteArray bytes = toCodePage437(text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (const int byte = controlByteOf(unit); byte >= 0)
+            bytes[i] = char(byte);
+        else if (unit < 0x20 || unit == 0x7F)
+            bytes[i] = '?';
+    }
+    return bytes;
+}
+
+QString sameWordsAsDos(const QString &line)
+{
+    QString text = line;
+    for (QChar &c : text) {
+        const int byte = controlByteOf(c.unicode());
+        if (byte == 0x09 || byte == 0x0B || byte == 0x0C)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+QString withControlCharacters(const QString &line)
+{
+    QString text = sameWordsAsDos(line);
+    for (QChar &c : text) {
+        if (const int byte = controlByteOf(c.unicode()); byte >= 0)
+            c = QChar(char16_t(byte));
+    }
+    return text;
+}
 
 QString fromCodePage437(QByteArrayView bytes)
 {

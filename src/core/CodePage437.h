@@ -16,4 +16,18 @@ QString fromCodePage437(QByteArrayView bytes);
 // text of every byte back.
 QByteArray toCodePage437(QStringView text);
 
+// A line of a DOS text file (a batch file) as the program keeps it: code page 437, with the
+// control bytes 0x01 to 0x1F and 0x7F as the glyphs DOS draws for them ("\u2190" for ESC, which
+// starts the ANSI.SYS sequences), so that the line stays one line of plain text and
+// toCodePage437Line gives back every byte. Line feed, carriage return and Ctrl+Z never stand in a
+// line: their glyphs are written as question marks. A NUL byte is left out.
+QString fromCodePage437Line(QByteArrayView bytes);
+QByteArray toCodePage437Line(QStringView text);
+// The same line with the glyphs of the control bytes turned back into those control characters,
+// as DOS reads the line from a batch file; tab, vertical tab and form feed, which separate words
+// as a blank does, become blanks, so that whatever judges the line's commands reads them as DOS
+// does (sameWordsAsDos gives that line with the other glyphs as they are).
+QString withControlCharacters(const QString &line);
+QString sameWordsAsDos(const QString &line);
+
 } // namespace core

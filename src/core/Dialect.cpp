@@ -1,5 +1,6 @@
 #include "core/Dialect.h"
 
+#include <QFileInfo>
 #include <QHash>
 
 #include "platform/HostMidi.h"
@@ -91,6 +92,28 @@ int stagingRelease(const EmulatorFacts &facts)
     // Staging numbers its releases from 0.75 on; the version check stores "1" when it read none.
     const qint64 release = detectedVersion(facts);
     return release >= 75 ? int(std::min<qint64>(release, 100000)) : 0;
+}
+
+bool takesOnlyOwnLanguages(const EmulatorFacts &facts)
+{
+    return stagingRelease(facts) >= 80;
+}
+
+QString stagingLanguageName(const EmulatorFacts &facts, const QString &path)
+{
+    if (!takesOnlyOwnLanguages(facts))
+        return {};
+    const QString name = QFileInfo(path).completeBaseName().toLower();
+    return stagingLanguageNames().contains(name) ? name : QString();
+}
+
+const QStringList &stagingLanguageNames()
+{
+    // The translations Staging 0.80.1 carries in resources/translations.
+    static const QStringList names
+        = {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
+           QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("ru")};
+    return names;
 }
 
 bool usesStagingValueSets(const EmulatorFacts &facts)

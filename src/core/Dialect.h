@@ -53,6 +53,15 @@ QString emulatorOwnDriveLetters(const EmulatorFacts &facts);
 // "auto" ("Keyboard layout file auto not found") and loads US, as "none" gives it without the
 // complaint.
 bool takesAutomaticKeyboardLayout(const EmulatorFacts &facts);
+// The language Staging 0.80 gets for the language file `path` the preferences name: it loads only
+// translations of its own, by their language name (it reads the first two letters of its
+// "language" setting and looks for that file beside its program), so a file named after one of
+// them ("de.lng") stands for that language. Empty for another emulator's dialect (which reads the
+// file itself) and for a file named after none of them.
+QString stagingLanguageName(const EmulatorFacts &facts, const QString &path);
+const QStringList &stagingLanguageNames();
+// Whether the emulator takes a language only by the names stagingLanguageName() knows.
+bool takesOnlyOwnLanguages(const EmulatorFacts &facts);
 // Whether the PC speaker is chosen by its model ("discrete", "impulse", "none", "off") rather than
 // switched with "true"/"false": where usesStagingValueSets(), and DOSBox Staging from 0.80 on,
 // which refuses "true" and "false" ("is an invalid value for: pcspeaker") whatever its build date.

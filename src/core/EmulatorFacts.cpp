@@ -4,12 +4,17 @@
 
 EmulatorFacts EmulatorFacts::fromApp()
 {
+    return of(App);
+}
+
+EmulatorFacts EmulatorFacts::of(const AppState &app)
+{
     EmulatorFacts facts;
-    facts.variant = App.CurrentDOSbName;
-    facts.vv = App.vv;
-    facts.version = App.dosboxversion[1];
-    facts.buildTag = App.DosbMbStr;
-    facts.creationDate = App.dbCreationdate;
+    facts.variant = app.CurrentDOSbName;
+    facts.vv = app.vv;
+    facts.version = app.dosboxversion[1];
+    facts.buildTag = app.DosbMbStr;
+    facts.creationDate = app.dbCreationdate;
     return facts;
 }
 

@@ -10,6 +10,8 @@
 #include "core/BuildTag.h"
 #include "core/EmulatorVariant.h"
 
+struct AppState;
+
 struct EmulatorFacts
 {
     core::EmulatorVariant variant = core::EmulatorVariant::None; // App.CurrentDOSbName
@@ -33,6 +35,8 @@ struct EmulatorFacts
 
     // The facts of the emulator chosen now.
     static EmulatorFacts fromApp();
+    // The facts of the emulator chosen in `app`.
+    static EmulatorFacts of(const AppState &app);
 };
 
 namespace core {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QSet>
 
 #include "core/Adaptation.h"
+#include "core/CodePage437.h"
 #include "core/Dialect.h"
 #include "core/DosDate.h"
 #include "core/EmulatorPrograms.h"
@@ -418,8 +420,20 @@ void writeAutoexecBody(Context &c)
     mounting::MountState mountCheck;
     mountCheck.lines = c.flags.Mountlinestr;
     mountCheck.bootLines = c.flags.bootLines;
+    // The guard reads the game's lines word for word as DOS will: a tab kept as its glyph
+    // separates words as a blank does.
+    std::optional<GameSlot> withBlanks;
+    for (std::size_t i = 0; i < g.Autoexec.size(); ++i) {
+        const QString line = g.Autoexec[i].toString();
+        const QString words = core::sameWordsAsDos(line);
+        if (words == line)
+            continue;
+        if (!withBlanks)
+            withBlanks = g;
+        withBlanks->Autoexec[i] = words;
+    }
     const QStringList ownLines = mounting::guardSystemLocations(
-        mountCheck, g, c.env.home,
+        mountCheck, withBlanks ? *withBlanks : g, c.env.home,
         sandboxHolds() ? mounting::SandboxHolds::Yes : mounting::SandboxHolds::No);
     c.problems << mountCheck.problems;
     const QStringList mounts = mountCheck.lines;
@@ -572,7 +586,11 @@ void writeAutoexecBody(Context &c)
                 folder.clear();
         }
     }
-    s.body << own.mid(0, secureAt);
+    // The glyphs of control bytes (an imported AUTOEXEC.BAT keeps ESC so) stand for those bytes,
+    // which no line of the file can hold: the writer leaves them out, as it always has, rather
+    // than hand DOS the glyphs' own characters.
+    for (qsizetype i = 0; i < secureAt; ++i)
+        s.body << core::withControlCharacters(own.at(i));
     // DOSBox's own drive moves before secure mode, which would refuse the move.
     if (!moveSystemDrive.isEmpty()) {
         s.moveAt = s.body.size();
@@ -618,7 +636,7 @@ void writeAutoexecBody(Context &c)
                                   .arg(line);
             continue;
         }
-        s.body << line;
+        s.body << core::withControlCharacters(line);
     }
     s.ownEnd = s.body.size();
 

@@ -6,6 +6,7 @@
 #include "core/Adaptation.h"
 #include "core/Dialect.h"
 #include "core/TextCleanup.h"
+#include "emulator/RunCommands.h"
 #include "platform/PathForms.h"
 #include "platform/SerialDevices.h"
 
@@ -267,6 +268,15 @@ void writeVideoMemory(Context &c)
         all = true;
     else if (c.variantIs(EmulatorVariant::Vadi))
         vadi = true;
+    if (core::stagingRelease(c.facts) >= 80) {
+        // Staging's only video memory setting: megabytes, kilobytes below one, or its own choice.
+        const qint64 size = c.w.VMemSize;
+        c.out.key(QStringLiteral("vmemsize"),
+                  size == -1      ? QStringLiteral("auto")
+                      : size == 0 ? QStringLiteral("512")
+                                  : QString::number(size));
+        return;
+    }
     if (!all && !vadi)
         return;
 
@@ -291,7 +301,22 @@ void writeDosbox(Context &c)
 {
     c.out.header(QStringLiteral("dosbox"));
 
-    if (c.env.UseLanguageFile && languageFileChosen(c.env.PathToLang)) {
+    if (c.env.UseLanguageFile && languageFileChosen(c.env.PathToLang)
+        && core::takesOnlyOwnLanguages(c.facts)) {
+        const QString name = core::stagingLanguageName(c.facts, c.env.PathToLang);
+        if (!name.isEmpty()) {
+            c.out.key(QStringLiteral("language"), name);
+            c.out.blank();
+        } else {
+            c.problems << QCoreApplication::translate(
+                              "ConfigWriter",
+                              "DOSBox Staging reads only its own translations, by their language "
+                              "name (%1), and not the language file \"%2\": the game runs in "
+                              "English. Choose a file named after one of them, such as \"de.lng\".")
+                              .arg(core::stagingLanguageNames().join(QStringLiteral(", ")),
+                                   QFileInfo(c.env.PathToLang).fileName());
+        }
+    } else if (c.env.UseLanguageFile && languageFileChosen(c.env.PathToLang)) {
         // Written bare: DOSBox takes the quotes as part of the file name and stops.
         if (c.env.langexists)
             c.out.key(QStringLiteral("language"),
@@ -736,28 +761,13 @@ void writeDos(Context &c)
     c.out.boolKey(QStringLiteral("umb"), c.w.MemVar[2]);
 
     if (core::takesKeyboardLayout(c.vv)) {
-        switch (c.w.KbdLayoutlistindex) {
-        case 0:
-            if (core::keyboardLayoutLacksAuto(c.vv))
-                c.out.key(QStringLiteral("Keyboardlayout"), QStringLiteral("none"));
-            else if (!core::takesAutomaticKeyboardLayout(c.facts))
-                c.out.key(QStringLiteral("keyboardlayout"), QStringLiteral("none"));
-            else
-                c.out.key(QStringLiteral("keyboardlayout"), QStringLiteral("auto"));
-            break;
-        case 1:
-            c.out.key(QStringLiteral("Keyboardlayout"), QStringLiteral("none"));
-            break;
-        case 2:
-            // A layout the emulator has no file for stays stored (the keyboard page tells it);
-            // the emulator gets the US layout it would fall back to, without its complaint.
-            c.out.key(QStringLiteral("keyboardlayout"),
-                      core::keybHasLayout(c.facts, c.env.KbdShortname) ? c.env.KbdShortname
-                                                                       : QStringLiteral("us"));
-            break;
-        default:
-            break;
-        }
+        const qint64 mode = c.w.KbdLayoutlistindex;
+        const QString value = emulator::keyboardLayoutSetting(mode, c.facts, c.env.KbdShortname);
+        // The key is spelt as the versions without an automatic layout have always had it.
+        const bool capital = mode == 1 || (mode == 0 && core::keyboardLayoutLacksAuto(c.vv));
+        if (!value.isEmpty())
+            c.out.key(capital ? QStringLiteral("Keyboardlayout") : QStringLiteral("keyboardlayout"),
+                      value);
     }
 }
 

@@ -182,7 +182,18 @@ void EmulatorRun::onError(QProcess::ProcessError error)
 
 bool EmulatorRun::endedWell() const
 {
-    return m_state == State::Finished && !m_crashed && m_exitCode == 0;
+    return m_state == State::Finished && !m_crashed && m_exitCode == 0 && ownErrorLine().isEmpty();
+}
+
+QString EmulatorRun::ownErrorLine() const
+{
+    // DOSBox prints it last before it ends; what a DOS program prints never reaches this output.
+    static const QLatin1String marker("Exit to error:");
+    const qsizetype at = m_output.lastIndexOf(marker);
+    if (at < 0 || (at > 0 && m_output.at(at - 1) != QLatin1Char('\n')))
+        return {};
+    const qsizetype end = m_output.indexOf(QLatin1Char('\n'), at);
+    return m_output.mid(at, end < 0 ? -1 : end - at).trimmed();
 }
 
 QString EmulatorRun::endText() const
@@ -192,6 +203,8 @@ QString EmulatorRun::endText() const
         if (m_crashed)
             return m_quitRequested ? tr("DOSBox was told to quit and has ended.")
                                    : tr("DOSBox ended unexpectedly (it crashed).");
+        if (m_exitCode == 0 && !ownErrorLine().isEmpty())
+            return tr("DOSBox stopped on an error of its own and did not run.");
         return tr("DOSBox has ended with exit status %1.").arg(m_exitCode);
     case State::FailedToStart:
         return tr("DOSBox could not be started.");

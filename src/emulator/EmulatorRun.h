@@ -66,8 +66,11 @@ public:
 
     int exitCode() const { return m_exitCode; }
     bool crashed() const { return m_crashed; }
-    // Ended with status 0 and not by a crash.
+    // Ended with status 0, not by a crash, and not stopped by an error of its own: DOSBox 0.74
+    // ends with status 0 when it cannot start at all ("Exit to error: Can't init SDL ...").
     bool endedWell() const;
+    // That error's line of the emulator's output; empty when there is none.
+    QString ownErrorLine() const;
     // One line telling how the run ended, for the console; empty while it has not ended.
     QString endText() const;
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/VersionNumbers.h"
@@ -93,7 +94,9 @@ std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts
         flags[3] = facts.buildYear() > 2020;
     } else if (variant == EmulatorVariant::Staging) {
         const bool newer = leadingInteger(facts.version) > 77;
-        flags[0] = flags[1] = vga && s3 && newer;
+        // Staging 0.80 takes the video memory size, and none of the VGA options (DOSBox-X's
+        // keys); the earlier releases are not known to take either.
+        flags[0] = vga && s3 && core::stagingRelease(facts) >= 80;
         flags[2] = cga && newer;
     } else if (variant == EmulatorVariant::DOSBox && facts.buildTag == core::BuildTag::Glide) {
         flags[3] = true;

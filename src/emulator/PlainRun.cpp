@@ -139,6 +139,7 @@ CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountSt
         const qint64 mode = standard.KbdLayoutlistindex;
         const bool commandLineOnly = vadi && mode == 0 && core::keyboardLayoutLacksAuto(facts.vv);
         const QString keyboard = keyboardCommand(standard, facts, vadi);
+        line.arguments << keyboardSettingArguments(standard, facts);
         if (vadi && !commandLineOnly)
             vadiDrives.addLine(keyboard);
         else

@@ -106,12 +106,64 @@ QString keyboardCommand(qint64 mode, qint64 vv, const QString &code, bool vadiLi
     }
 }
 
+QString keyboardLayoutSetting(qint64 mode, const EmulatorFacts &facts, const QString &code)
+{
+    switch (mode) {
+    case 0:
+        if (core::keyboardLayoutLacksAuto(facts.vv) || !core::takesAutomaticKeyboardLayout(facts))
+            return QStringLiteral("none");
+        return QStringLiteral("auto");
+    case 1:
+        return QStringLiteral("none");
+    case 2:
+        // A layout the emulator has no file for stays stored (the keyboard page tells it); the
+        // emulator gets the US layout it would fall back to, without its complaint.
+        return core::keybHasLayout(facts, code) ? code : QStringLiteral("us");
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+bool keyboardBySetting(const EmulatorFacts &facts)
+{
+    return core::familyOf(facts) == core::EmulatorFamily::DOSBoxX;
+}
+
+QString runLayoutCode(const GameSlot &standard, const EmulatorFacts &facts)
+{
+    const QString code = settings::keyboardLayoutCodeInList(standard.kbdlayout.toString(), facts.vv,
+                                                            standard.KbdLayoutNmbr);
+    // The emulator would fall back to US for a layout it has no file for, with a complaint.
+    return core::keybHasLayout(facts, code) ? code : QStringLiteral("us");
+}
+
+} // namespace
+
+QStringList keyboardSettingArguments(const GameSlot &standard, const EmulatorFacts &facts)
+{
+    if (!keyboardBySetting(facts) || !core::takesKeyboardLayout(facts.vv))
+        return {};
+    const QString value
+        = keyboardLayoutSetting(standard.KbdLayoutlistindex, facts, runLayoutCode(standard, facts));
+    if (value.isEmpty())
+        return {};
+    return {QStringLiteral("-set"), QStringLiteral("dos keyboardlayout=") + value};
+}
+
 QString keyboardCommand(const GameSlot &standard, const EmulatorFacts &facts, bool vadiLine)
 {
-    QString code = settings::keyboardLayoutCodeInList(standard.kbdlayout.toString(), facts.vv);
-    // The emulator would fall back to US for a layout it has no file for, with a complaint.
-    if (!core::keybHasLayout(facts, code))
-        code = QStringLiteral("us");
+    const QString code = runLayoutCode(standard, facts);
+    if (keyboardBySetting(facts)) {
+        // The layout comes with the setting; "keyb" only where that alone does not load it, as
+        // in a game's own file, and never on the PC-98 machine, which has no keyb.
+        if (standard.KbdLayoutlistindex != 2
+            || core::pc98OnDosboxX(standard.machinetype.toString(), facts))
+            return {};
+        return settings::keybCommandForLayout(standard.kbdlayout.toString(), standard.KbdLayoutNmbr,
+                                              code, {}, true, facts);
+    }
     const QString command = keyboardCommand(standard.KbdLayoutlistindex, facts.vv, code, vadiLine);
     if (command.startsWith(QLatin1String("keyboardlayout="), Qt::CaseInsensitive))
         return vadiLine ? command : settingCommand(facts, QStringLiteral("dos"), command);

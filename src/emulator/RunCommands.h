@@ -44,6 +44,15 @@ QString keyboardCommand(qint64 mode, qint64 vv, const QString &code, bool vadiLi
 // shell takes (settingCommand).
 QString keyboardCommand(const GameSlot &standard, const EmulatorFacts &facts,
                         bool vadiLine = false);
+// The value of the [dos] section's keyboard layout a configuration file gets for the keyboard
+// mode `mode` and the layout code `code` (worked out from the game's layout): "none" where the
+// emulator has no automatic layout it can resolve, US for a layout it has no file for.
+QString keyboardLayoutSetting(qint64 mode, const EmulatorFacts &facts, const QString &code);
+// DOSBox-X's keyboard layout for a run without a configuration file of its own: that [dos]
+// setting as its "-set" argument. At its prompt "config -set" comes too late, after DOSBox-X has
+// tried its own default "auto" without a host layout to find. keyboardCommand() then gives only
+// the "keyb" a game's file would get as well. Empty for every other emulator.
+QStringList keyboardSettingArguments(const GameSlot &standard, const EmulatorFacts &facts);
 
 // A setting given at the DOS prompt as `assignment` ("Frameskip=5"): as it is where the shell takes
 // a key and its value as a command, "config -set <section> frameskip=5" on DOSBox-X, whose shell

@@ -273,6 +273,7 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
         // The keyboard code follows the standard profile's layout; it is not stored.
         const qint64 mode = game.KbdLayoutlistindex;
         const QString keyboard = keyboardCommand(game, facts, vadi);
+        line.arguments << keyboardSettingArguments(game, facts);
         if (vadi && !(mode == 0 && core::keyboardLayoutLacksAuto(facts.vv)))
             drives.state.addLine(keyboard);
         else

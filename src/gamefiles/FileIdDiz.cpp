@@ -9,7 +9,6 @@
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
 #include "data/GameRecordLayout.h"
-#include "data/TextLineReader.h"
 #include "platform/PathForms.h"
 
 namespace gamefiles {
@@ -115,10 +114,64 @@ QStringList readFileIdDiz(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return lines;
-    data::TextLineReader reader(&file);
-    QByteArrayView line;
-    while (lines.size() < qsizetype(GameSlot::kDescriptionLines) && reader.next(line))
+    // A line is cut to what the list keeps however long it is: no more of its bytes are held
+    // than a kept line can be made of (four bytes for each character at most), the rest is
+    // skipped on the way to the line's end.
+    constexpr qsizetype keptBytes = 4 * data::kLongestTextThatFits;
+    QByteArray line;
+    bool skipping = false;
+    bool lineOpen = false;
+    bool afterCr = false;
+    bool first = true;
+    const auto finish = [&lines, &line, &skipping, &lineOpen] {
+        if (skipping) {
+            // Not between the bytes of one UTF-8 character, so that the line still reads as
+            // UTF-8 where it is.
+            qsizetype end = line.size();
+            for (int back = 0; back < 3 && end > 0 && (uchar(line.at(end - 1)) & 0xC0) == 0x80;
+                 ++back)
+                --end;
+            if (end > 0 && uchar(line.at(end - 1)) >= 0xC0)
+                --end;
+            line.truncate(end);
+        }
         lines << keptToListLength(core::toSingleLine(decodeLine(line)));
+        line.clear();
+        skipping = false;
+        lineOpen = false;
+    };
+    QByteArray block;
+    while (lines.size() < qsizetype(GameSlot::kDescriptionLines)) {
+        block = file.read(64 * 1024);
+        if (block.isEmpty())
+            break;
+        qsizetype from = 0;
+        if (first) {
+            first = false;
+            if (block.startsWith("\xEF\xBB\xBF"))
+                from = 3;
+        }
+        for (qsizetype i = from;
+             i < block.size() && lines.size() < qsizetype(GameSlot::kDescriptionLines); ++i) {
+            const char c = block.at(i);
+            if (c == '\n' && afterCr) {
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == '\r';
+            if (c == '\n' || c == '\r') {
+                finish();
+                continue;
+            }
+            lineOpen = true;
+            if (line.size() < keptBytes)
+                line += c;
+            else
+                skipping = true;
+        }
+    }
+    if (lineOpen && lines.size() < qsizetype(GameSlot::kDescriptionLines))
+        finish();
     return lines;
 }
 

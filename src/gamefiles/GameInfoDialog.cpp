@@ -1,5 +1,7 @@
 #include "gamefiles/GameInfoDialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -39,6 +41,38 @@ bool isGenre(qint64 genre)
 bool hasVisibleCharacter(const QString &text)
 {
     return !core::toSingleLine(text).trimmed().isEmpty();
+}
+
+// A row shows at most this many characters of its line, more than any screen holds in one row
+// wrapped a few times: laying out a line of hundreds of thousands (a FILE_ID.DIZ may hold one)
+// would hold up the window for seconds at every change of the list. The whole line stays with the
+// row and is what OK keeps, unless the row is edited.
+constexpr qsizetype kShownRowLength = 2000;
+constexpr int kWholeLineRole = Qt::UserRole;
+constexpr int kShownPartRole = Qt::UserRole + 1;
+
+QListWidgetItem *descriptionRow(const QString &line, QListWidget *list)
+{
+    qsizetype shown = std::min(line.size(), kShownRowLength);
+    if (shown < line.size() && shown > 0 && line.at(shown - 1).isHighSurrogate())
+        --shown;
+    auto *item = new QListWidgetItem(line.left(shown), list);
+    if (shown < line.size()) {
+        item->setData(kWholeLineRole, line);
+        item->setData(kShownPartRole, item->text());
+    }
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    return item;
+}
+
+// The line of the row: the whole line while the row shows the start of it unedited; once edited,
+// the row's text.
+QString lineOfRow(const QListWidgetItem *item)
+{
+    const QVariant shown = item->data(kShownPartRole);
+    return shown.isValid() && shown.toString() == item->text()
+        ? item->data(kWholeLineRole).toString()
+        : item->text();
 }
 
 } // namespace
@@ -226,10 +260,8 @@ void GameInfoDialog::showValue(const GameInfoValue &value)
     {
         const QSignalBlocker block(m_description);
         m_description->clear();
-        for (const QString &row : value.description.mid(0, kMaxDescriptionRows)) {
-            auto *item = new QListWidgetItem(row, m_description);
-            item->setFlags(item->flags() | Qt::ItemIsEditable);
-        }
+        for (const QString &row : value.description.mid(0, kMaxDescriptionRows))
+            descriptionRow(row, m_description);
     }
     m_descriptionChanged = value.descriptionChanged;
     m_title->setText(core::toSingleLine(value.title));
@@ -247,7 +279,7 @@ void GameInfoDialog::readValue(GameInfoValue &value) const
         value.genre = m_genres->row(item);
     QStringList rows;
     for (int i = 0; i < m_description->count(); ++i)
-        rows << core::toSingleLine(m_description->item(i)->text());
+        rows << core::toSingleLine(lineOfRow(m_description->item(i)));
     value.description = rows;
     value.descriptionChanged = m_descriptionChanged;
     if (m_fullyEditable)

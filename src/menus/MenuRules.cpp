@@ -1,6 +1,8 @@
 #include "menus/MenuRules.h"
 
 #include "core/App.h"
+#include "core/Dialect.h"
+#include "core/EmulatorFacts.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
@@ -401,6 +403,15 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     const bool gameShown = !gamesList || (slot != 0 && listHasRows);
     for (int i = 1; i <= 3; ++i)
         s.enable(MenuItem::GraphicsMenuitem, i, gameShown);
+    // The scaler and frame-skip dialogs as the Display page offers them: an emulator that reads
+    // neither (Staging 0.80) would never get what they set.
+    const EmulatorFacts facts = EmulatorFacts::of(app);
+    ItemState &scaler = s.at(MenuItem::GraphicsMenuitem, 1);
+    scaler.enabled = scaler.enabled
+        && core::confKey(facts, QStringLiteral("render"), QStringLiteral("scaler")).known;
+    ItemState &frameskip = s.at(MenuItem::GraphicsMenuitem, 2);
+    frameskip.enabled = frameskip.enabled
+        && core::confKey(facts, QStringLiteral("render"), QStringLiteral("frameskip")).known;
     for (int i = 0; i < 4; ++i) {
         ItemState &vga = s.at(MenuItem::GraphicsVgaMenuitem, i);
         vga.enabled = vga.enabled && gameShown;

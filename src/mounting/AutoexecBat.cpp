@@ -87,11 +87,13 @@ AutoexecBatResult importAutoexecBat(GameSlot &game, const QString &home)
     if (eof >= 0)
         bytes.truncate(eof);
     // DOS wrote its batch files in code page 437: an umlaut in a folder name must name that
-    // folder when the line runs.
-    QString text = core::fromCodePage437(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
+    // folder when the line runs. Its control bytes (ESC for ANSI.SYS) are kept as DOS draws them,
+    // so that the export gives the file back byte for byte.
+    bytes.replace("\r\n", "\n");
+    bytes.replace('\r', '\n');
+    QStringList lines;
+    for (const QByteArray &line : bytes.split('\n'))
+        lines << core::fromCodePage437Line(line);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     while (lines.size() > static_cast<qsizetype>(GameSlot::kAutoexecLines)
@@ -133,8 +135,8 @@ AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
             return AutoexecBatResult::Cancelled;
     }
     // Every line up to the last one in use is written, empty ones too, so that the import gives
-    // each line back in its place. A control character would break a line in two or, as Ctrl+Z,
-    // end the batch file for DOS.
+    // each line back in its place. The glyphs of control bytes go back as those bytes, but for
+    // the ones that would break a line in two or, as Ctrl+Z, end the batch file for DOS.
     qsizetype last = -1;
     for (qsizetype i = 0; i < qsizetype(game.Autoexec.size()); ++i) {
         if (!core::toSingleLine(game.Autoexec[std::size_t(i)].toString()).isEmpty())
@@ -142,7 +144,8 @@ AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
     }
     QByteArray bytes;
     for (qsizetype i = 0; i <= last; ++i)
-        bytes += core::toCodePage437(core::toSingleLine(game.Autoexec[std::size_t(i)].toString()))
+        bytes
+            += core::toCodePage437Line(core::toSingleLine(game.Autoexec[std::size_t(i)].toString()))
             + "\r\n";
     if (const core::SaveResult saved = core::SaveFile::save(path, bytes); !saved.ok()) {
         core::showMessage(

@@ -74,7 +74,8 @@ CodePagePopup codePagePopup(const PreferencesValues &values, std::optional<qint6
                             const EmulatorFacts &facts)
 {
     const settings::CodePageOffer offer = settings::codePageOffer(
-        group.value_or(-1), settings::keyboardLayoutCodeInList(values.kbdStandard, facts.vv),
+        group.value_or(-1),
+        settings::keyboardLayoutCodeInList(values.kbdStandard, facts.vv, values.KbdLayoutNmbr),
         values.KbdCodpageString, facts);
     CodePagePopup popup;
     popup.offered = offer.offered;

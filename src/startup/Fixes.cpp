@@ -17,6 +17,7 @@
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TextCompare.h"
+#include "settings/sound/MixerChoices.h"
 #include "startup/FixesTexts.h"
 
 using core::EmulatorVariant;
@@ -170,7 +171,17 @@ bool repairToolboxEntries(const ToolboxEntryTexts &texts)
 
     // The built-in entries never use disk images, whatever a list file says.
     changed |= repairSlots(core::kFirstToolboxSlot, core::kLastIncludedSlot, [](GameSlot &g) {
-        bool c = clear(g.ImgBoot);
+        // Lists written before the entries got their mixer levels hold every level at 0, which
+        // no run can be heard at: they get the mixer page's own levels, 100 on every channel.
+        const auto silent = [](const auto &levels) {
+            return std::all_of(levels.begin(), levels.end(), [](qint64 v) { return v == 0; });
+        };
+        bool c = false;
+        if (!g.GameTitle.isEmpty() && silent(g.MixerLeftCrnt) && silent(g.MixerRightCrnt)) {
+            settings::resetMixerVolumes(g, 0, true);
+            c = true;
+        }
+        c |= clear(g.ImgBoot);
         for (auto &name : g.ImgMntFloppy)
             c |= clear(name);
         for (auto &drive : g.ImgMntCD)

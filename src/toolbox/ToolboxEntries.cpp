@@ -1,6 +1,7 @@
 #include "toolbox/ToolboxEntries.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -10,6 +11,7 @@
 #include "core/VersionAbilities.h"
 #include "data/GameRecordLayout.h"
 #include "mounting/ToolboxDrive.h"
+#include "platform/PathForms.h"
 #include "platform/TextCompare.h"
 #include "toolbox/ToolboxTexts.h"
 
@@ -331,6 +333,14 @@ QString withFolder(const QString &toolbox, const QString &folder)
     return toolbox + QLatin1Char('/') + folder + QLatin1Char('/');
 }
 
+// The entry's folder as the Toolbox copy spells it: the user may have put it there in any letter
+// case, as the READMEs allow, and the host's name is the one DOSBox mounts and DOS changes into.
+QString folderAsSpelt(const QString &toolbox, const QString &folder)
+{
+    const QString found = mounting::findInFolder(platform::fullHostPath(toolbox), folder);
+    return found.isEmpty() || !QFileInfo(found).isDir() ? folder : QFileInfo(found).fileName();
+}
+
 } // namespace
 
 const std::vector<EntryIdentity> &entryIdentities()
@@ -435,6 +445,11 @@ void applyBuiltInSettings(GameSlot &g, const GameSlot &s, qint64 vv, const QStri
     g.MidiDevice = QStringLiteral("none");
     g.MidiMpu401 = QStringLiteral("none");
     g.SbMixer = false;
+    // The levels of a game of the user's own, which starts from the standard profile.
+    g.MixerLeftCrnt = s.MixerLeftCrnt;
+    g.MixerRightCrnt = s.MixerRightCrnt;
+    g.MixerMute = s.MixerMute;
+    g.MixerSimultan = s.MixerSimultan;
     g.MixerBuffersize = s.MixerBuffersize;
     g.MixerPrebuffer = s.MixerPrebuffer;
     g.NetBytesize = s.NetBytesize;
@@ -526,10 +541,11 @@ QList<qint64> setToolboxEntryPaths(const std::function<void()> &repairMappers)
             g.Mntpnt1 = toolbox;
             g.Mntpath[0].clear();
         } else {
-            g.PathToGameFldr = withFolder(toolbox, e.hostFolder);
+            const QString folder = folderAsSpelt(toolbox, e.hostFolder);
+            g.PathToGameFldr = withFolder(toolbox, folder);
             g.MntMinPath = g.PathToGameFldr;
             g.Mntpnt1 = g.PathToGameFldr;
-            g.Mntpath[0] = e.hostFolder;
+            g.Mntpath[0] = folder;
             g.Mntpath[1] = QStringLiteral("Toolbox");
         }
         // The built-in entries take drive C from their mount point, never from a folder of

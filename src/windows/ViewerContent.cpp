@@ -201,7 +201,8 @@ MountCommands mountCommandsText(qint64 slot)
     const GameSlot &run = preview->game;
     emulator::ConfEnvironment env = emulator::ConfEnvironment::fromApp();
     // The keyboard code follows the game's layout and is worked out anew, as for a run.
-    env.KbdShortname = settings::keyboardLayoutCodeInList(run.kbdlayout.toString(), App.vv);
+    env.KbdShortname
+        = settings::keyboardLayoutCodeInList(run.kbdlayout.toString(), App.vv, run.KbdLayoutNmbr);
     // The batch file's place only names it in the section; nothing is written.
     env.batchFolder = QDir(QDir::fromNativeSeparators(App.PathToConfigurations))
                           .filePath(run.ProfilShortname.toString());

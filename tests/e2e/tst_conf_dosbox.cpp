@@ -346,8 +346,11 @@ void TestConfDosbox::everyKeyboardLayoutCode()
     QVERIFY(dir.isValid());
     // The codes of every layout the keyboard page lists for 0.74, each once.
     QStringList codes;
-    for (const QString &layout : settings::keyboardLayoutNames(74))
-        codes << settings::keyboardLayoutCodeInList(layout, 74);
+    const QStringList names = settings::keyboardLayoutNames(74);
+    const QList<settings::KeyboardLayoutRow> rows = settings::keyboardLayoutRows(74);
+    for (qsizetype r = 0; r < names.size(); ++r)
+        codes << settings::keyboardLayoutCodeInList(
+            names[r], 74, settings::keyboardLayoutGroupOfKey(rows[r].key).value_or(-1));
     codes.removeDuplicates();
     QVERIFY(codes.contains(QStringLiteral("tr179")));
     GameSlot slot = conftest::standardSlot(conftest::dosbox074());

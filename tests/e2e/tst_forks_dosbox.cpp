@@ -36,6 +36,7 @@
 #include "e2e/ProgramRoad.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/PlainRun.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/ProfileNames.h"
 #include "entries/ProgramEntry.h"
@@ -1387,6 +1388,142 @@ private slots:
                  qPrintable(m_program->sink.messages.join(u'\n')));
     }
 
+    // Run DOSBox on DOSBox-X, whose keyboard layout the standard profile gives as the game route
+    // writes it: the automatic layout (which DOSBox-X cannot resolve here) is no file "auto" it
+    // looks for, and a PC-98 machine with a layout gets that layout and no keyb, which it lacks.
+    // The run reaches DOS and is seen there.
+    void keyboardOfRunDosboxOnDosboxX_data()
+    {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<qint64>("mode");
+        QTest::addColumn<QString>("loaded"); // a line of the log; empty for none
+        QTest::newRow("automatic layout") << "svga_s3" << qint64(0) << "";
+        QTest::newRow("PC-98, German layout")
+            << "pc98" << qint64(2) << "DOS keyboard layout loaded with main language code GR";
+    }
+
+    void keyboardOfRunDosboxOnDosboxX()
+    {
+        QFETCH(QString, machine);
+        QFETCH(qint64, mode);
+        QFETCH(QString, loaded);
+        MV_REQUIRE_FORK(Fork::DosboxX);
+        QVERIFY2(m_program, "no program");
+        chooseInPreferences(realFork(Fork::DosboxX));
+        if (QTest::currentTestFailed())
+            return;
+        m_program->sink.messages.clear();
+        const GameSlot standard = slotAt(0);
+        auto putBack = qScopeGuard([&] {
+            quitRunningEmulators();
+            editSlot(0, [&standard](GameSlot &g) { g = standard; });
+        });
+        editSlot(0, [&](GameSlot &g) {
+            g.machinetype = machine;
+            g.KbdLayoutlistindex = mode;
+            g.kbdlayout = settings::keyboardLayoutName("KeybGRName");
+            g.KbdLayoutNmbr = 15;
+            g.MountRamdiskDoIt = false;
+            g.MountToolboxDoit = false;
+            g.startmapper = false;
+        });
+        QPointer<EmulatorRun> run = emulator::runPlainDosbox({}, emulator::DosboxHelp::None);
+        QVERIFY2(run, qPrintable(m_program->sink.messages.join(u'|')));
+        const QString arguments = run->commandLine().arguments.join(u' ');
+        QVERIFY2(!arguments.contains(QLatin1String("keyb ")), qPrintable(arguments));
+        QTest::qWait(3000);
+        QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
+        quitRunningEmulators();
+        QVERIFY(waitForEnd(run, 10000));
+        const QString output = run->output();
+        QVERIFY2(!output.contains(QLatin1String("Keyboard layout file")),
+                 qPrintable(output.right(3000)));
+        if (!loaded.isEmpty())
+            QVERIFY2(output.contains(loaded), qPrintable(output.right(3000)));
+        QVERIFY2(forkComplaints(output).isEmpty(), qPrintable(output.right(3000)));
+        QVERIFY2(m_program->sink.messages.isEmpty(),
+                 qPrintable(m_program->sink.messages.join(u'\n')));
+    }
+
+    // Staging 0.80 with what its own pages and the preferences give it: a language file named after
+    // one of its translations loads that translation (it reads only those, by name), and the video
+    // memory chosen in the Graphics menu is the size in effect.
+    void languageAndVideoMemoryOnStaging_data()
+    {
+        QTest::addColumn<QString>("language"); // the file the preferences name; empty: none
+        QTest::addColumn<qint64>("videoMemory");
+        QTest::addColumn<QString>("inEffect");
+        QTest::newRow("German, 1 MB") << "de.lng" << qint64(1) << "1";
+        QTest::newRow("automatic size") << "" << qint64(-1) << "auto";
+        QTest::newRow("512 KB") << "" << qint64(0) << "512";
+    }
+
+    void languageAndVideoMemoryOnStaging()
+    {
+        QFETCH(QString, language);
+        QFETCH(qint64, videoMemory);
+        QFETCH(QString, inEffect);
+        MV_REQUIRE_FORK(Fork::Staging);
+        QVERIFY2(m_program && m_slot > 0, "no game was added");
+        chooseInPreferences(realFork(Fork::Staging));
+        if (QTest::currentTestFailed())
+            return;
+        const GameSlot before = slotAt(m_slot);
+        const QString pathToLang = App.PathToLang;
+        const bool useLanguage = App.UseLanguageFile;
+        auto putBack = qScopeGuard([&] {
+            editSlot(m_slot, [&before](GameSlot &g) { g = before; });
+            App.PathToLang = pathToLang;
+            App.UseLanguageFile = useLanguage;
+        });
+        QTemporaryDir root;
+        if (!language.isEmpty()) {
+            // A translation of the user's own named after Staging's German one.
+            QVERIFY(writeFile(root.filePath(language), "not Staging's own file\n"));
+            App.PathToLang = root.filePath(language);
+            App.UseLanguageFile = true;
+        } else {
+            App.UseLanguageFile = false;
+        }
+        editSlot(m_slot, [videoMemory](GameSlot &g) {
+            g.machinetype = QStringLiteral("svga_s3");
+            g.VMemSize = videoMemory;
+        });
+        SideBySideRun run;
+        run.code = language;
+        run.folder = root.filePath(QStringLiteral("game"));
+        QVERIFY(writeFile(run.folder + QStringLiteral("/GAME.BAT"),
+                          "@echo off\r\nconfig -get dosbox vmemsize > VMEM.TXT\r\n"
+                          "echo RAN> MARKER.TXT\r\nexit\r\n"));
+        emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
+        flags.startsProgram = true;
+        flags.Mountlinestr
+            = {QStringLiteral("mount C \"%1\"").arg(run.folder), QStringLiteral("C:")};
+        m_program->sink.messages.clear();
+        const emulator::ConfWriteResult written = emulator::writeConfForRun(m_slot, flags);
+        QVERIFY2(written.ok(), qPrintable(written.errorText));
+        QVERIFY2(m_program->sink.messages.isEmpty(),
+                 qPrintable(m_program->sink.messages.join(u'\n')));
+        const QString path = run.folder + QStringLiteral("/run.conf");
+        QVERIFY(writeFile(path, fileText(written.path).toUtf8()));
+        run.prepare({});
+        run.process.setProgram(realFork(Fork::Staging));
+        run.process.setArguments(forkArguments(Fork::Staging, path, 30000));
+        run.process.setProcessEnvironment(forkEnvironment(run.home.path()));
+        run.process.start();
+        QVERIFY(run.process.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(run.process.readAll());
+        QVERIFY2(readDosFile(run.folder + QStringLiteral("/MARKER.TXT")).contains("RAN"),
+                 qPrintable(output.right(2000)));
+        QCOMPARE(readDosFile(run.folder + QStringLiteral("/VMEM.TXT")).trimmed(), inEffect);
+        QVERIFY2(!output.contains(QLatin1String("could not be loaded")), qPrintable(output));
+        if (!language.isEmpty())
+            QVERIFY2(output.contains(QLatin1String("Loaded language file"))
+                         && output.contains(QLatin1String("de.lng")),
+                     qPrintable(output));
+        QVERIFY2(forkComplaints(output).isEmpty(), qPrintable(output.right(2000)));
+    }
+
     // The pairs the sweeps found, each set on the game as the pages store it, written by the
     // program for a run and run on the fork chosen in the preferences window, side by side: the
     // game's program reports what DOS got, and the run reaches it.
@@ -1698,7 +1835,11 @@ private slots:
                 run->process.setArguments(forkArguments(fork, path, 30000));
                 run->process.setProcessEnvironment(forkEnvironment(run->home.path()));
             }
-            chosen.push_back({name, settings::keyboardLayoutCodeInList(name, App.vv), page});
+            // The row the user clicked, of two that read the same, by the group kept with it.
+            chosen.push_back(
+                {name,
+                 settings::keyboardLayoutCodeInList(name, App.vv, slotAt(m_slot).KbdLayoutNmbr),
+                 page});
             runs.push_back(std::move(run));
         };
         // The code-page sheet of the page: its check box as `use` asks, the `nth` code page it

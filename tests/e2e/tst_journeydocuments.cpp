@@ -315,6 +315,79 @@ private slots:
         QVERIFY2(dosboxComplaints(output).isEmpty(), qPrintable(output));
     }
 
+    // The folder opened again and again, its program chosen in "Mount and run DOS app", OK: each
+    // time DOSBox starts and runs it, or the user is told why not. MV_OPENED_FOLDER_ROUNDS asks
+    // for more rounds (on a machine kept busy, say).
+    void openedFolderStartsEveryTime()
+    {
+        const int asked = qEnvironmentVariableIntValue("MV_OPENED_FOLDER_ROUNDS");
+        const int rounds = asked > 0 ? asked : 2;
+        QStringList failed;
+        for (int round = 0; round < rounds; ++round) {
+            QFile::remove(inHome(kFolder + QStringLiteral("/MARKER.TXT")));
+            QVERIFY(documents::openDocument(inHome(kFolder)));
+            auto *dialog = waitForWindow(QStringLiteral("MntFldrAskExeWndw"));
+            QVERIFY(dialog);
+            auto *modes
+                = dialog->findChild<ui::SegmentedWidget *>(QStringLiteral("SegmentedButton1"));
+            QVERIFY(modes);
+            QTest::mouseClick(modes->segment(documents::RunProgram), Qt::LeftButton);
+            auto *programs = dialog->findChild<QListWidget *>(QStringLiteral("Listbox1"));
+            QVERIFY(programs);
+            const QList<QListWidgetItem *> mark
+                = programs->findItems(QStringLiteral("MARK.BAT"), Qt::MatchFixedString);
+            QCOMPARE(mark.size(), 1);
+            QTest::mouseClick(programs->viewport(), Qt::LeftButton, {},
+                              programs->visualItemRect(mark.first()).center());
+            RunCatcher catcher;
+            press(dialog, QStringLiteral("AskExeBtn0"));
+            const bool started = catcher.wait();
+            const QString told = m_program->sink.messages.join(u'|');
+            if (!started) {
+                failed
+                    << QStringLiteral("round %1: not started, told: \"%2\"").arg(round).arg(told);
+                m_program->sink.messages.clear();
+                continue;
+            }
+            if (!waitForEnd(catcher.run, kDosboxRunMs)) {
+                failed << QStringLiteral("round %1: still running").arg(round);
+                catcher.run->quit(500);
+                waitForEnd(catcher.run, 10000);
+                continue;
+            }
+            const QString marker = readDosFile(inHome(kFolder + QStringLiteral("/MARKER.TXT")));
+            if (!marker.contains(QLatin1String("RAN from the folder")))
+                failed << QStringLiteral("round %1: no marker, told: \"%2\", output: %3")
+                              .arg(round)
+                              .arg(told, catcher.run->output().right(400));
+            m_program->sink.messages.clear();
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
+    }
+
+    // DOSBox 0.74-3 that cannot open its video device ends at once with status 0 ("Exit to
+    // error: Can't init SDL"): the dialog closes, no DOSBox window comes, and the user is told
+    // why, with DOSBox's own line.
+    void openedFolderDosboxCannotStartIsTold()
+    {
+        const QByteArray video = qgetenv("SDL_VIDEODRIVER");
+        qputenv("SDL_VIDEODRIVER", "none-such");
+        auto putBack = qScopeGuard([&video] { qputenv("SDL_VIDEODRIVER", video); });
+        QVERIFY(documents::openDocument(inHome(kFolder)));
+        auto *dialog = waitForWindow(QStringLiteral("MntFldrAskExeWndw"));
+        QVERIFY(dialog);
+        RunCatcher catcher;
+        press(dialog, QStringLiteral("AskExeBtn0"));
+        QVERIFY(catcher.wait());
+        QVERIFY(waitForEnd(catcher.run, kDosboxRunMs));
+        QCOMPARE(catcher.run->exitCode(), 0);
+        QVERIFY(!catcher.run->endedWell());
+        QCOMPARE(m_program->sink.messages.size(), 1);
+        QVERIFY2(m_program->sink.messages.first().contains(QLatin1String("Can't init SDL")),
+                 qPrintable(m_program->sink.messages.first()));
+        m_program->sink.messages.clear();
+    }
+
     // The runs borrowed the standard profile and gave it back; nobody was told anything; the
     // added game is there after a restart.
     void nothingLostAndNothingSaid()

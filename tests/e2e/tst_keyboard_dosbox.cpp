@@ -296,17 +296,22 @@ private Q_SLOTS:
     {
         QMap<QString, QList<qint64>> pagesOfCode;
         const EmulatorFacts facts = mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74);
-        for (const QString &name : settings::keyboardLayoutNames(74)) {
-            const QString code = settings::keyboardLayoutCodeInList(name, 74);
-            const settings::CodePageOffer offer = settings::codePageOffer(
-                settings::keyboardLayoutGroup(name).value(), code, {}, facts);
+        const QStringList names = settings::keyboardLayoutNames(74);
+        const QList<settings::KeyboardLayoutRow> rows = settings::keyboardLayoutRows(74);
+        for (qsizetype r = 0; r < names.size(); ++r) {
+            const QString &name = names[r];
+            // Each row with its own group, as a click on it stores.
+            const qint64 group = settings::keyboardLayoutGroupOfKey(rows[r].key).value();
+            const QString code = settings::keyboardLayoutCodeInList(name, 74, group);
+            const settings::CodePageOffer offer = settings::codePageOffer(group, code, {}, facts);
             QVERIFY2(!offer.offered.isEmpty(), qPrintable(name));
             for (const qint64 page : offer.offered) {
                 if (!pagesOfCode[code].contains(page))
                     pagesOfCode[code] << page;
             }
         }
-        // 61 codes: the two English "Croatia" rows both give hr.
+        // 61 codes: of the two English "Croatia" rows one gives hr, the other the Yugoslav code yu
+        // that Bosnia's and Slovenia's rows give too.
         QCOMPARE(pagesOfCode.size(), 61);
         QCOMPARE(pagesOfCode.value(QStringLiteral("gr")),
                  (QList<qint64> {858, 850, 437, 852, 853}));

@@ -223,6 +223,32 @@ private Q_SLOTS:
         QVERIFY2(marker.contains(QLatin1String("T:\\AIRLIFT")), qPrintable(marker));
     }
 
+    // The user's Airlift Rescue put into the copy in lower case, as the READMEs allow ("names in
+    // any letter case"): it runs from its folder, and it is heard: the mixer levels DOSBox holds
+    // are those of a game of the user's, not 0:0.
+    void includedGameRunsFromAFolderInAnotherLetterCase()
+    {
+        QVERIFY(writeFile(m_copy + QStringLiteral("/airlift/airlift.bat"),
+                          "@echo off\r\necho RAN> MARKER.TXT\r\ncd>> MARKER.TXT\r\n"
+                          "mixer> MIXER.TXT\r\n"));
+        App.Games[6].GameExefile = QStringLiteral("AIRLIFT.BAT");
+        // As at the next start, which finds the folder.
+        toolbox::setToolboxEntryPaths();
+        selectEntry(6);
+        QPointer<EmulatorRun> run
+            = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+        verifyGoodEnd(run);
+        const QString folder = m_copy + QStringLiteral("/airlift");
+        const QString marker = readDosFile(folder, QStringLiteral("MARKER.TXT"));
+        QVERIFY2(marker.contains(QLatin1String("T:\\AIRLIFT")), qPrintable(marker));
+        const QString mixer = readDosFile(folder, QStringLiteral("MIXER.TXT"));
+        QVERIFY2(mixer.contains(QLatin1String("MASTER")), qPrintable(mixer));
+        for (const QString &line : mixer.split(QLatin1Char('\n'))) {
+            if (line.contains(QLatin1String("MASTER")))
+                QVERIFY2(line.contains(QLatin1String("100:100")), qPrintable(mixer));
+        }
+    }
+
     void missingProgramIsNotStarted()
     {
         selectEntry(7);

@@ -569,6 +569,24 @@ void TestAutoexec::lines_data()
         << mounts
             + QStringList {"cd QUEST", "echo kept", secureLine, "call QUEST.EXE", "call exit"};
 
+    // A tab kept as its glyph separates words for DOS: the guard reads the line as DOS does.
+    QTest::newRow("own line mounting a system location after a tab left out")
+        << release << game([](GameSlot &s) {
+               s.Autoexec[0] = QStringLiteral(u"mount\u25CBe /etc");
+               s.Autoexec[1] = QStringLiteral("echo kept");
+           })
+        << mounts
+            + QStringList {"cd QUEST", "echo kept", secureLine, "call QUEST.EXE", "call exit"};
+    // The glyphs of control bytes an imported AUTOEXEC.BAT kept stand for those bytes, which a
+    // line of the configuration file cannot hold: DOS gets the line without them, a tab as the
+    // blank between words it is, never the glyphs' own characters.
+    QTest::newRow("control bytes of own lines") << release << game([](GameSlot &s) {
+        s.Autoexec[0] = QStringLiteral(u"echo \u2190[1mbold\u2190[0m\u25CBdone\u2022");
+    })
+                                                << mounts
+            + QStringList {"cd QUEST", QStringLiteral("echo [1mbold[0m done"), secureLine,
+                           "call QUEST.EXE", "call exit"};
+
     // Mixer and GUS
     QTest::newRow("mixer line") << release << game([](GameSlot &s) { s.MixerMute[0] = true; })
                                 << mounts + QStringList {"mixer master 0 "} + start;

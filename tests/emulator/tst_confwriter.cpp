@@ -82,6 +82,7 @@ private slots:
 
     void golden_data();
     void golden();
+    void stagingLanguageFileOfAnotherNameIsTold();
     void goldenLinesAreWhatTheEmulatorTakes_data();
     void goldenLinesAreWhatTheEmulatorTakes();
     void keyTableFindsWrongLines_data();
@@ -600,12 +601,49 @@ void TestConfWriter::sectionGates_data()
                s.VMemDelay = 3;
            })
         << sameEnv << "dosbox" << QStringList {"vmemdelay=300"} << QStringList {};
-    QTest::newRow("dosbox staging has no video memory, no weitek")
+    QTest::newRow("dosbox staging 0.80 has the video memory size, no weitek")
         << conftest::staging080() << SlotChange([s3](GameSlot &s) {
                s3(s);
                s.Memsize = 128;
            })
-        << sameEnv << "dosbox" << QStringList {"memsize=63"} << QStringList {"vmemsize", "weitek"};
+        << sameEnv << "dosbox" << QStringList {"memsize=63", "vmemsize=2"}
+        << QStringList {"vmemdelay", "weitek"};
+    // What the video memory dialog shows is what Staging 0.80 gets: its own choice, 512 KB.
+    QTest::newRow("dosbox staging 0.80 chooses its video memory")
+        << conftest::staging080() << SlotChange([s3](GameSlot &s) {
+               s3(s);
+               s.VMemSize = -1;
+           })
+        << sameEnv << "dosbox" << QStringList {"vmemsize=auto"} << QStringList {};
+    QTest::newRow("dosbox staging 0.80 with 512 KB of video memory")
+        << conftest::staging080() << SlotChange([s3](GameSlot &s) {
+               s3(s);
+               s.VMemSize = 0;
+           })
+        << sameEnv << "dosbox" << QStringList {"vmemsize=512"} << QStringList {};
+    // Staging 0.80 loads only its own translations, by their language name.
+    const auto languageFile = [](const char *file) {
+        return EnvChange([file](ConfEnvironment &e) {
+            e.UseLanguageFile = true;
+            e.PathToLang = QString::fromLatin1(file);
+            e.langexists = true;
+        });
+    };
+    QTest::newRow("dosbox staging 0.80 language named after its own")
+        << conftest::staging080() << none << languageFile("~/Languages/DE.lng") << "dosbox"
+        << QStringList {"language=de"} << QStringList {};
+    QTest::newRow("dosbox staging 0.80 language file of another name")
+        << conftest::staging080() << none << languageFile("~/Languages/german.lng") << "dosbox"
+        << QStringList {} << QStringList {"language", "#language"};
+    QTest::newRow("dosbox staging 0.79 reads the file")
+        << conftest::staging079() << none << languageFile("/opt/german.lng") << "dosbox"
+        << QStringList {"language=/opt/german.lng"} << QStringList {};
+    QTest::newRow("dosbox-x chooses its video memory")
+        << conftest::dosboxX2022() << SlotChange([s3](GameSlot &s) {
+               s3(s);
+               s.VMemSize = -1;
+           })
+        << sameEnv << "dosbox" << QStringList {"vmemsize=-1"} << QStringList {};
     QTest::newRow("dosbox memsize 64 for DOSBox is 63")
         << wrap(74) << SlotChange([](GameSlot &s) { s.Memsize = 64; }) << sameEnv << "dosbox"
         << QStringList {"memsize=63"} << QStringList {};
@@ -1068,6 +1106,25 @@ void TestConfWriter::sectionGates()
             QVERIFY2(!line.startsWith(key + QLatin1Char('=')),
                      qPrintable(line + QStringLiteral(" should not be written")));
     }
+}
+
+// A language file Staging 0.80 cannot load is not only left out: the run tells why, naming the
+// languages it loads; a file named after one of them is no problem.
+void TestConfWriter::stagingLanguageFileOfAnotherNameIsTold()
+{
+    const EmulatorFacts staging = conftest::staging080();
+    const GameSlot slot = conftest::standardSlot(staging);
+    ConfEnvironment env = conftest::environment();
+    env.UseLanguageFile = true;
+    env.langexists = true;
+    env.PathToLang = QStringLiteral("~/Languages/german.lng");
+    const ConfText told = buildConfText(slot, staging, env);
+    QCOMPARE(told.problems.size(), 1);
+    QVERIFY2(told.problems.first().contains(QLatin1String("german.lng"))
+                 && told.problems.first().contains(QLatin1String("de, en, es")),
+             qPrintable(told.problems.first()));
+    env.PathToLang = QStringLiteral("~/Languages/de.lng");
+    QVERIFY(buildConfText(slot, staging, env).problems.isEmpty());
 }
 
 // The keys and values each release brought, at the releases on either side of each boundary.

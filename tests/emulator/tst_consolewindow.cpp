@@ -326,6 +326,31 @@ private Q_SLOTS:
         }
     }
 
+    // DOSBox 0.74 ends with status 0 when it cannot start ("Exit to error: Can't init SDL ..."):
+    // the user is told, with DOSBox's line, and the console stays open to read it.
+    void ownErrorAtStatusZeroIsTold()
+    {
+        App.AddTerminalLayer[0] = true;
+        App.CloseConsoleWndw = true;
+        qputenv("MV_FAKE_OUTPUT",
+                "DOSBox version 0.74-3\n---\nExit to error: Can't init SDL No "
+                "available video device\n");
+        qputenv("MV_FAKE_EXIT", "0");
+        EmulatorRun *run = startRun(fakeLine(), 0);
+        QVERIFY(run);
+        QPointer<ConsoleWindow> w = shown();
+        QVERIFY(waitForEnd(run));
+        QVERIFY(!run->endedWell());
+        QCOMPARE(run->ownErrorLine(),
+                 QStringLiteral("Exit to error: Can't init SDL No available video device"));
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY2(m_sink->messages.first().contains(QLatin1String("Can't init SDL")),
+                 qPrintable(m_sink->messages.first()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w);
+        m_sink->messages.clear();
+    }
+
     // An emulator caught in a loop prints without end (DOSBox-X asking for a working folder with
     // nothing on its input: over a hundred megabytes a second). The program keeps the end of
     // it, the console shows that end and keeps answering, and nothing piles up while the run is

@@ -118,12 +118,19 @@ private Q_SLOTS:
                                         << ""
                                         << "cga"
                                         << "0010";
+        // Staging 0.80 takes the video memory size and none of DOSBox-X's VGA options.
         QTest::newRow("Staging 80 svga_s3") << "Staging"
                                             << ""
                                             << "80.1"
                                             << ""
                                             << "svga_s3"
-                                            << "1100";
+                                            << "1000";
+        QTest::newRow("Staging 79 svga_s3") << "Staging"
+                                            << ""
+                                            << "79.1"
+                                            << ""
+                                            << "svga_s3"
+                                            << "0000";
         QTest::newRow("DOSBox sdl2 et4000") << "DOSBox"
                                             << "sdl2"
                                             << "75"

@@ -278,14 +278,15 @@ private Q_SLOTS:
                                        << "80.1"
                                        << "Canada (Legacy)"
                                        << "keyb us";
+        // DOSBox-X takes the layout as the setting a game's file holds, given at its start.
         QTest::newRow("DOSBox-X cf501") << "DbxExec"
                                         << "2023.03.31"
                                         << "Canada (Legacy)"
-                                        << "keyb us";
+                                        << "dos keyboardlayout=us";
         QTest::newRow("DOSBox-X fo") << "DbxExec"
                                      << "2023.03.31"
                                      << "Faeroe Islands"
-                                     << "keyb fo";
+                                     << "dos keyboardlayout=fo";
         QTest::newRow("0.74 fo") << "DOSBox"
                                  << "74"
                                  << "Faeroe Islands"
@@ -311,9 +312,52 @@ private Q_SLOTS:
         App.Games[0].machinetype.clear();
         const Recorded r = runAndRecord([] { return runPlainDosbox({}, DosboxHelp::None); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
-        const qsizetype at = r.args.indexOf(QStringLiteral("-c"));
+        const qsizetype at = r.args.indexOf(
+            variant == QLatin1String("DbxExec") ? QStringLiteral("-set") : QStringLiteral("-c"));
         QVERIFY2(at >= 0 && at + 1 < r.args.size(), qPrintable(r.args.join(' ')));
         QCOMPARE(r.args.at(at + 1), expected);
+    }
+
+    // Run DOSBox on DOSBox-X, whose keyboard settings the plain runs give as its game route
+    // writes them: the automatic layout as "none" (it finds no host layout here and looks for a
+    // file named "auto"), and no "keyb" on the PC-98 machine, which has none.
+    void plainRunKeyboardOnDosboxX_data()
+    {
+        QTest::addColumn<qint64>("mode");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("keyb");
+        QTest::newRow("automatic") << qint64(0) << "svga_s3"
+                                   << "dos keyboardlayout=none" << false;
+        QTest::newRow("none") << qint64(1) << "svga_s3"
+                              << "dos keyboardlayout=none" << false;
+        QTest::newRow("German, PC-98") << qint64(2) << "pc98"
+                                       << "dos keyboardlayout=gr" << false;
+        QTest::newRow("automatic, PC-98") << qint64(0) << "pc98"
+                                          << "dos keyboardlayout=none" << false;
+    }
+
+    void plainRunKeyboardOnDosboxX()
+    {
+        QFETCH(qint64, mode);
+        QFETCH(QString, machine);
+        QFETCH(QString, setting);
+        QFETCH(bool, keyb);
+        App.CurrentDOSbName = core::parseVariant(QStringLiteral("DbxExec"));
+        App.PathToDbx = App.PathToDosbox;
+        useEmulatorVersion(QStringLiteral("2023.03.31"));
+        App.Games[0].KbdLayoutlistindex = mode;
+        App.Games[0].kbdlayout = QStringLiteral("Germany (Standard)");
+        App.Games[0].KbdLayoutNmbr = 15;
+        App.Games[0].machinetype = machine;
+        const Recorded r = runAndRecord([] { return runPlainDosbox({}, DosboxHelp::None); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        const qsizetype at = r.args.indexOf(QStringLiteral("-set"));
+        QVERIFY2(at >= 0 && at + 1 < r.args.size(), qPrintable(r.args.join(' ')));
+        QCOMPARE(r.args.at(at + 1), setting);
+        QCOMPARE(r.args.join(u'|').contains(QLatin1String("keyb ")), keyb);
+        QVERIFY2(!r.args.join(u'|').contains(QLatin1String("keyboardlayout=auto")),
+                 qPrintable(r.args.join(' ')));
     }
 
     // The runs that carry everything on the command line, on each emulator: DOSBox-X asks for
@@ -334,7 +378,7 @@ private Q_SLOTS:
         QTest::newRow("DOSBox-X, Run DOSBox")
             << "DbxExec"
             << "2023.03.31" << false
-            << QStringList {"-nopromptfolder", "-c", "config -set dos keyboardlayout=auto", "-c",
+            << QStringList {"-nopromptfolder", "-set", "dos keyboardlayout=none", "-c",
                             "config -set render frameskip=5"};
         QTest::newRow("Staging 0.80, Run DOSBox")
             << "Staging"
@@ -411,7 +455,9 @@ private Q_SLOTS:
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(App.vv, vv);
         QVERIFY2(r.args.contains(QStringLiteral("-securemode")), qPrintable(r.args.join(' ')));
-        QVERIFY2(r.args.join(u'|').contains(QLatin1String("keyboardlayout=auto")),
+        QVERIFY2(r.args.join(u'|').contains(variant == QLatin1String("DbxExec")
+                                                ? QLatin1String("keyboardlayout=none")
+                                                : QLatin1String("keyboardlayout=auto")),
                  qPrintable(r.args.join(' ')));
     }
 

@@ -22,6 +22,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
+#include "data/GameRecordLayout.h"
 #include "data/GamesListWriter.h"
 #include "emulator/RunCommands.h"
 #include "entries/CapturesFolder.h"
@@ -316,6 +317,38 @@ private Q_SLOTS:
         QVERIFY(readFileIdDiz(inHome("bin/FILE_ID.DIZ")).size() <= 31);
     }
 
+    // A line far longer than the games list keeps is cut to what it keeps, whatever its length,
+    // and the lines after it are read; a UTF-8 line is not cut inside a character, nor does the cut
+    // turn it into code page 437. Line ends of every kind end a line.
+    void fileIdDizLongLinesAreCut_data()
+    {
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("400,000 characters") << qsizetype(400000) << QByteArray("x") << "x";
+        QTest::newRow("2 MiB") << qsizetype(2 << 20) << QByteArray("x") << "x";
+        QTest::newRow("2 MiB of UTF-8")
+            << qsizetype(1 << 20) << QByteArray("\xC3\xA9") << QStringLiteral("\u00e9");
+    }
+    void fileIdDizLongLinesAreCut()
+    {
+        QFETCH(qsizetype, length);
+        QFETCH(QByteArray, unit);
+        QFETCH(QString, character);
+        QByteArray bytes = "\xEF\xBB\xBF"
+                           "A GAME\r\n";
+        bytes += unit.repeated(length);
+        bytes += "\rsecond\n\nlast";
+        mvtest::writeFile(inHome("long/FILE_ID.DIZ"), bytes);
+        const QStringList lines = readFileIdDiz(inHome("long/FILE_ID.DIZ"));
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.at(0), QStringLiteral("A GAME"));
+        QCOMPARE(lines.at(1).size(), std::min(length, data::kLongestTextThatFits));
+        QCOMPARE(lines.at(1), character.repeated(lines.at(1).size()));
+        QCOMPARE(lines.mid(2),
+                 (QStringList {QStringLiteral("second"), QString(), QStringLiteral("last")}));
+    }
+
     void iconFiles()
     {
         const QString folder = inHome("icons");
@@ -442,6 +475,32 @@ private Q_SLOTS:
         QCOMPARE(g.GameDescription[4], QStringLiteral("line 4"));
         QCOMPARE(g.GameDescription[5], QString());
         QCOMPARE(g.GameDescrCount, 4);
+    }
+
+    // A row of the description shows only the start of a line of hundreds of thousands of
+    // characters; OK keeps the whole line as read, and a row edited keeps what it then reads.
+    void longDescriptionLineIsKeptWhole()
+    {
+        const QByteArray longLine(400000, 'x');
+        mvtest::writeFile(inHome("long/FILE_ID.DIZ"), "A GAME\r\n" + longLine + "\r\nend\r\n");
+        slotAt(kUserGame).Drivepathes[1] = QStringLiteral("~/long");
+        QWidget window;
+        GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kUserGame, 1);
+        button(dialog, "ReadFileBtn")->click();
+        auto *rows = child<QListWidget>(dialog, "GameDescrListbox");
+        QCOMPARE(rows->count(), 3);
+        QVERIFY(rows->item(1)->text().size() < 10000);
+        QVERIFY(QString::fromLatin1(longLine).startsWith(rows->item(1)->text()));
+        button(dialog, "GameInfoBtn0")->click();
+        QCOMPARE(slotAt(kUserGame).GameDescription[1].toString(),
+                 QString::fromLatin1(longLine.left(data::kLongestTextThatFits)));
+        QCOMPARE(slotAt(kUserGame).GameDescription[2], QStringLiteral("end"));
+
+        dialog = GameInfoDialog::openFor(&window, kUserGame, 1);
+        rows = child<QListWidget>(dialog, "GameDescrListbox");
+        rows->item(1)->setText(QStringLiteral("short now"));
+        button(dialog, "GameInfoBtn0")->click();
+        QCOMPARE(slotAt(kUserGame).GameDescription[1], QStringLiteral("short now"));
     }
 
     // Which FILE_ID.DIZ the description takes. Files are "folder/NAME" with a first line, or

@@ -330,6 +330,22 @@ private Q_SLOTS:
             {{"GraphicsVgaMenuitem0", 0, 0, "Video memory options…"},
              {"GraphicsVgaMenuitem1", 1, 1, {}},
              {"GraphicsMenuitem3", 1, 1, "Render options…"}});
+        // Staging 0.80 reads neither a software scaler nor a frame skip: as on the Display page,
+        // their dialogs are not offered; the render options are.
+        row("Staging 0.80: no scaler, no frame skip",
+            [](AppState &a, MenuSnapshot &) {
+                a.CurrentDOSbName = core::EmulatorVariant::Staging;
+                a.dosboxversion[1] = QStringLiteral("80.1");
+            },
+            {{"GraphicsMenuitem1", 0, 1, {}},
+             {"GraphicsMenuitem2", 0, 1, {}},
+             {"GraphicsMenuitem3", 1, 1, {}}});
+        row("Staging 0.79 has both",
+            [](AppState &a, MenuSnapshot &) {
+                a.CurrentDOSbName = core::EmulatorVariant::Staging;
+                a.dosboxversion[1] = QStringLiteral("79.1");
+            },
+            {{"GraphicsMenuitem1", 1, 1, {}}, {"GraphicsMenuitem2", 1, 1, {}}});
         row("the prepared run text",
             [](AppState &a, MenuSnapshot &) {
                 a.ShowRunMenuText = QStringLiteral("Run 'A & B'");

@@ -9,6 +9,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/GameSlot.h"
+#include "core/TextCleanup.h"
 #include "mounting/AutoexecBat.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/ImageLists.h"
@@ -346,7 +347,8 @@ private Q_SLOTS:
         QCOMPARE(game.Autoexec[0], QStringLiteral("@echo off"));
         QCOMPARE(game.Autoexec[1], QStringLiteral("keyb gr"));
         QCOMPARE(game.Autoexec[2], QString());
-        QCOMPARE(game.Autoexec[3], QStringLiteral("set BLASTER=A220"));
+        // The tab is kept as DOS draws it, for the export to give it back.
+        QCOMPARE(game.Autoexec[3], QStringLiteral(u"set\u25CBBLASTER=A220"));
         QCOMPARE(game.Autoexec[4], QStringLiteral("cd GAME"));
         for (std::size_t i = 5; i < GameSlot::kAutoexecLines; ++i)
             QCOMPARE(game.Autoexec[i], QString());
@@ -385,6 +387,41 @@ private Q_SLOTS:
         QCOMPARE(fileBytesOrMissing(file),
                  QByteArray("@echo off\r\necho 5 ?\r\ncd \\SPIELE\\\x9A"
                             "BER\r\n"));
+    }
+
+    // Control bytes (ESC of ANSI.SYS sequences, a tab, a bell, DEL) come back byte for byte: each
+    // is kept as the glyph DOS draws for it, so the stored line stays one line of text; a glyph
+    // of a line end or of Ctrl+Z typed into a line is written as a question mark, never as a
+    // byte that would break the file.
+    void autoexecControlBytesRoundTrip()
+    {
+        mvtest::RecordingSink sink;
+        QTemporaryDir dir;
+        QByteArray bytes("@echo off\r\necho \x1b[1;33mYellow\x1b[0m\tdone\x07\r\n");
+        for (char c = 1; c < 0x20; ++c) {
+            if (c != '\n' && c != '\r' && c != '\x1a')
+                bytes += c;
+        }
+        bytes += "\x7f\r\n";
+        const QString file = dir.filePath(QStringLiteral("AUTOEXEC.BAT"));
+        QVERIFY(makeFile(file, bytes));
+        GameSlot game;
+        game.Drivepathes[1] = dir.path();
+        QCOMPARE(importAutoexecBat(game), AutoexecBatResult::Done);
+        QCOMPARE(game.Autoexec[1],
+                 QStringLiteral(u"echo \u2190[1;33mYellow\u2190[0m\u25CBdone\u2022"));
+        for (const SlotText &line : game.Autoexec)
+            QVERIFY(!core::hasControlCharacter(line.toString()));
+        sink.answers = {0};
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
+        QCOMPARE(fileBytesOrMissing(file), bytes);
+
+        game.Autoexec[1] = QStringLiteral(u"echo \u25D9\u266A\u2192");
+        game.Autoexec[2].clear();
+        sink.answers = {0};
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
+        QCOMPARE(fileBytesOrMissing(file), QByteArray("@echo off\r\necho ???\r\n"));
+        QVERIFY(sink.messages.isEmpty());
     }
 
     void autoexecImportLongFile()

@@ -410,27 +410,34 @@ private Q_SLOTS:
         QCOMPARE(settings::keyboardAutoOffered(vv), autoOffered);
     }
 
-    // A layout the version's list lacks is kept in the game and written as "us".
+    // A layout the version's list lacks is kept in the game and written as "us"; of the two rows
+    // that read "Croatia", each gives its own code by the group the game keeps with it.
     void codeWithinTheList_data()
     {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<qint64>("vv");
+        QTest::addColumn<qint64>("group");
         QTest::addColumn<QString>("code");
-        QTest::newRow("Belgium under 0.70") << "Belgium" << qint64(70) << "us";
-        QTest::newRow("Belgium under 0.72") << "Belgium" << qint64(72) << "be";
-        QTest::newRow("Belgium under 0.74") << "Belgium" << qint64(74) << "be";
-        QTest::newRow("dual-layer under 0.72") << "Germany (Dual-layer)" << qint64(72) << "us";
-        QTest::newRow("old code under 0.70") << "bg" << qint64(70) << "bg";
-        QTest::newRow("Turkish under 0.72") << "Turkey (Qwerty)" << qint64(72) << "tr";
-        QTest::newRow("Croatia under 0.70") << "Croatia" << qint64(70) << "hr";
-        QTest::newRow("unknown") << "Atlantis" << qint64(74) << "us";
+        QTest::newRow("Belgium under 0.70") << "Belgium" << qint64(70) << qint64(3) << "us";
+        QTest::newRow("Belgium under 0.72") << "Belgium" << qint64(72) << qint64(3) << "be";
+        QTest::newRow("Belgium under 0.74") << "Belgium" << qint64(74) << qint64(3) << "be";
+        QTest::newRow("dual-layer under 0.72")
+            << "Germany (Dual-layer)" << qint64(72) << qint64(15) << "us";
+        QTest::newRow("old code under 0.70") << "bg" << qint64(70) << qint64(-1) << "bg";
+        QTest::newRow("Turkish under 0.72")
+            << "Turkey (Qwerty)" << qint64(72) << qint64(40) << "tr";
+        QTest::newRow("Croatia under 0.70") << "Croatia" << qint64(70) << qint64(16) << "hr";
+        QTest::newRow("Croatia (hr) under 0.74") << "Croatia" << qint64(74) << qint64(16) << "hr";
+        QTest::newRow("Croatia (yu) under 0.74") << "Croatia" << qint64(74) << qint64(9) << "yu";
+        QTest::newRow("unknown") << "Atlantis" << qint64(74) << qint64(-1) << "us";
     }
     void codeWithinTheList()
     {
         QFETCH(QString, layout);
         QFETCH(qint64, vv);
+        QFETCH(qint64, group);
         QFETCH(QString, code);
-        QCOMPARE(settings::keyboardLayoutCodeInList(layout, vv), code);
+        QCOMPARE(settings::keyboardLayoutCodeInList(layout, vv, group), code);
     }
 
     void codePagesByVersion_data()

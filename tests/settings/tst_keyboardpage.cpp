@@ -14,6 +14,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "settings/keyboard/CodePageSheet.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardPage.h"
 #include "ui/SegmentedWidget.h"
 
@@ -299,10 +300,55 @@ private Q_SLOTS:
             << qint64(74) << "Belgium" << 59 << "Switzerland (German)" << qint64(39);
         QTest::newRow("0.70 replaces an unlisted layout")
             << qint64(70) << "Belgium" << 3 << "Finland" << qint64(12);
-        QTest::newRow("0.72 Croatia") << qint64(72) << "us" << 16 << "Croatia" << qint64(9);
+        // The row of the Croatian layout, not the first row that reads "Croatia".
+        QTest::newRow("0.72 Croatia") << qint64(72) << "us" << 16 << "Croatia" << qint64(16);
         QTest::newRow("code becomes the name")
             << qint64(74) << "gr" << 26 << "Germany (Dual-layer)" << qint64(15);
     }
+    // The two rows that read "Croatia" ("Croatia (hr)", "Croatia (yu)"): each keeps what it names
+    // when the page shows the game again, as after a restart, and the run gets its code.
+    void twoRowsOfOneNameStayApart()
+    {
+        setUpGame(2, QStringLiteral("us"), 0);
+        QStringList texts;
+        {
+            settings::KeyboardPage page;
+            page.resize(400, 700);
+            page.show();
+            page.showSlot(kGame, dosbox(74));
+            QListWidget *rows = list(page);
+            for (int r = 0; r < rows->count(); ++r) {
+                if (rows->item(r)->text().startsWith(QLatin1String("Croatia (")))
+                    texts << rows->item(r)->text();
+            }
+        }
+        QCOMPARE(texts.size(), 2);
+        for (const QString &text : std::as_const(texts)) {
+            const QString code = text.section(QLatin1Char('('), 1).chopped(1);
+            {
+                settings::KeyboardPage page;
+                page.resize(400, 700);
+                page.show();
+                page.showSlot(kGame, dosbox(74));
+                const QList<QListWidgetItem *> found
+                    = list(page)->findItems(text, Qt::MatchExactly);
+                QCOMPARE(found.size(), 1);
+                clickRow(list(page), list(page)->row(found.first()));
+            }
+            const GameSlot &g = App.Games[kGame];
+            QCOMPARE(QString(g.kbdlayout), QStringLiteral("Croatia"));
+            QCOMPARE(
+                settings::keyboardLayoutCodeInList(g.kbdlayout.toString(), 74, g.KbdLayoutNmbr),
+                code);
+            settings::KeyboardPage again;
+            again.resize(400, 700);
+            again.show();
+            again.showSlot(kGame, dosbox(74));
+            QVERIFY(list(again)->currentItem());
+            QCOMPARE(list(again)->currentItem()->text(), text);
+        }
+    }
+
     void rowStoresNameAndGroup()
     {
         QFETCH(qint64, vv);

@@ -353,6 +353,30 @@ private Q_SLOTS:
         QCOMPARE(slotAt(kGame + 1).tandysound, QStringLiteral("off"));
     }
 
+    // DOSBox-X's PC-98 machine has only the Sound Blaster 16: the tiles of the other cards are
+    // not offered there, so the tile shown chosen is the card stored; on another machine they are.
+    void pc98OffersOnlyTheSoundBlaster16()
+    {
+        for (int i = 0; i < kCardTiles; ++i) {
+            const auto tile = CardTile(i);
+            QCOMPARE(tileOffered(tile, dbxApp(), QStringLiteral("pc98")),
+                     tile == CardTile::Sb16 || tile == CardTile::None);
+            QCOMPARE(tileOffered(tile, dbxApp(), QStringLiteral("svga_s3")),
+                     tileOffered(tile, dbxApp()));
+        }
+        slotAt(kGame).machinetype = QStringLiteral("pc98");
+        slotAt(kGame).SndCard = QStringLiteral("sb16");
+        SoundDevicesPage page;
+        page.showSlot(kGame, dbxApp());
+        auto *sb2 = child<QPushButton>(&page, "BlasterCanvas2");
+        QVERIFY(!sb2->isEnabled());
+        QTest::mouseClick(sb2, Qt::LeftButton);
+        QCOMPARE(slotAt(kGame).SndCard, QStringLiteral("sb16"));
+        QVERIFY(child<QPushButton>(&page, "BlasterCanvas0")->isChecked());
+        QVERIFY(!sb2->isChecked());
+        QVERIFY(child<QPushButton>(&page, "BlasterCanvas4")->isEnabled());
+    }
+
     // The OPL modes share segments OPL2 and OPL3 with their dual and gold variants; the boxes tell
     // them apart and keep their ticks while another mode is chosen.
     void oplPairs_data()

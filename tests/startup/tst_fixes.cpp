@@ -87,6 +87,7 @@ private slots:
     void toolboxEntriesRepair_data();
     void toolboxEntriesRepair();
     void toolboxEntriesRepairGivesTheS3EntryItsDescription();
+    void silentToolboxEntriesAreHeard();
 
     void fullScreenOfferDue_data();
     void fullScreenOfferDue();
@@ -168,8 +169,12 @@ void TestFixes::init()
     App.NumberOfGames = kLastGame;
     App.MaxNumberOfGames = kMaxSlot;
     App.Games.resize(kMaxSlot + 1);
-    for (qint64 s = 1; s <= kLastGame; ++s)
+    for (qint64 s = 1; s <= kLastGame; ++s) {
         at(s).GameTitle = QStringLiteral("Game %1").arg(s);
+        // As every game and built-in entry is heard: the repair of silent entries stays out.
+        at(s).MixerLeftCrnt.fill(100);
+        at(s).MixerRightCrnt.fill(100);
+    }
     // Slot 3 is the S3 driver entry, already with its description.
     at(3).GameDescrCount = 4;
     for (std::size_t line = 0; line < 4; ++line)
@@ -293,6 +298,28 @@ void TestFixes::toolboxEntriesRepair()
     App.NowSaveToolbox = false;
     QVERIFY(!repairToolboxEntries(toolboxTexts()));
     QVERIFY(!marked());
+}
+
+// Lists written before the built-in entries got mixer levels hold every level at 0: such an
+// entry is heard again, as a game of the user's is; an entry with a level of its own, a user's game
+// and the standard profile keep theirs.
+void TestFixes::silentToolboxEntriesAreHeard()
+{
+    for (const qint64 slot : {qint64(0), qint64(2), qint64(9), kUser}) {
+        at(slot).MixerLeftCrnt.fill(0);
+        at(slot).MixerRightCrnt.fill(0);
+    }
+    at(9).MixerRightCrnt[4] = 30;
+    QVERIFY(repairToolboxEntries(toolboxTexts()));
+    for (std::size_t channel = 0; channel < GameSlot::kMixerChannels; ++channel) {
+        QCOMPARE(at(2).MixerLeftCrnt[channel], qint64(100));
+        QCOMPARE(at(2).MixerRightCrnt[channel], qint64(100));
+        QVERIFY(!at(2).MixerMute[channel]);
+        QCOMPARE(at(9).MixerLeftCrnt[channel], qint64(0));
+        QCOMPARE(at(kUser).MixerLeftCrnt[channel], qint64(0));
+        QCOMPARE(at(0).MixerLeftCrnt[channel], qint64(0));
+    }
+    QVERIFY(App.NowSaveToolbox);
 }
 
 void TestFixes::toolboxEntriesRepairGivesTheS3EntryItsDescription()

@@ -79,6 +79,21 @@ private Q_SLOTS:
         // clang-format on
     }
 
+    // A built-in entry sounds as a game of the user's: the standard profile's mixer levels.
+    void entriesTakeTheStandardMixerLevels()
+    {
+        App.Games[0].MixerLeftCrnt = {100, 90, 80, 70, 60, 50};
+        App.Games[0].MixerMute[3] = true;
+        setAll();
+        for (qint64 slot = 1; slot <= 13; ++slot) {
+            const GameSlot &g = App.Games[std::size_t(slot)];
+            QCOMPARE(g.MixerLeftCrnt, App.Games[0].MixerLeftCrnt);
+            QCOMPARE(g.MixerRightCrnt, App.Games[0].MixerRightCrnt);
+            QCOMPARE(g.MixerMute, App.Games[0].MixerMute);
+            QCOMPARE(g.MixerSimultan, App.Games[0].MixerSimultan);
+        }
+    }
+
     void identities()
     {
         QFETCH(qint64, slot);
@@ -328,6 +343,12 @@ private Q_SLOTS:
         QVERIFY(mounting::toolboxEntryProblem(7).contains(
             copy + QStringLiteral("/inv78-02/inv78-02.exe")));
         QCOMPARE(mounting::toolboxEntryState(14).state, S::Available);
+        // The runs mount and enter the folders as the copy spells them.
+        QCOMPARE(App.Games[6].PathToGameFldr, QStringLiteral("~/mixed/Toolbox/AIRLIFT/"));
+        QCOMPARE(App.Games[6].Mntpath[0], QStringLiteral("AIRLIFT"));
+        QCOMPARE(App.Games[3].Mntpath[0], QStringLiteral("s3drvrs"));
+        // A folder the copy lacks keeps the entry's own name, which the entry's problem names.
+        QCOMPARE(App.Games[7].Mntpath[0], QStringLiteral("inv78-02"));
         QCOMPARE(mounting::findInFolder(copy, QStringLiteral("airlift/AIRLIFT.EXE")),
                  copy + QStringLiteral("/AIRLIFT/airlift.exe"));
     }

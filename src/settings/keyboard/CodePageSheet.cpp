@@ -65,8 +65,9 @@ CodePageSheet::CodePageSheet(const GameSlot &game, const EmulatorFacts &facts, Q
     m_note->setMinimumWidth(520);
 
     const CodePageOffer offer = codePageOffer(
-        m_group.value_or(-1), keyboardLayoutCodeInList(game.kbdlayout.toString(), facts.vv),
-        m_stored, facts);
+        m_group.value_or(-1),
+        keyboardLayoutCodeInList(game.kbdlayout.toString(), facts.vv, game.KbdLayoutNmbr), m_stored,
+        facts);
     m_storedUnavailable = offer.storedUnavailable;
     // The stored code page the emulator cannot load stays the choice until another is made; it
     // stands first, greyed.

@@ -355,10 +355,20 @@ QString keybCommandForLayout(const QString &layout, qint64 storedGroup, const QS
     return {};
 }
 
-QString keyboardLayoutCodeInList(const QString &layout, qint64 vv)
+QString keyboardLayoutCodeInList(const QString &layout, qint64 vv, qint64 group)
 {
-    if (keyboardLayoutRowOf(layout, vv) < 0)
+    const int row = keyboardLayoutRowOf(layout, vv, group);
+    if (row < 0)
         return QStringLiteral("us");
+    const QList<KeyboardLayoutRow> rows = keyboardLayoutRows(vv);
+    const QStringList names = keyboardLayoutNames(vv);
+    // A name that stands for one row has one code; of two rows that read the same, each has its
+    // own.
+    if (names.count(names.at(row)) > 1) {
+        const QString own = keyboardLayoutCodeOfKey(rows.at(row).key, vv);
+        if (!own.isEmpty())
+            return own;
+    }
     return keyboardLayoutCodeFor(layout, vv);
 }
 

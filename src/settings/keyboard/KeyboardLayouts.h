@@ -97,9 +97,11 @@ QString keybCommandForLayout(const QString &layout, qint64 storedGroup, const QS
                              const QString &codePage, bool layoutSettingWritten,
                              const EmulatorFacts &facts);
 
-// The code the configuration gets for the game's layout `layout` under `vv`: "us" for a layout
-// the version's list does not offer (it is kept in the game, only not written).
-QString keyboardLayoutCodeInList(const QString &layout, qint64 vv);
+// The code the configuration gets for the game's layout `layout` of layout group `group` (the
+// game's KbdLayoutNmbr) under `vv`: where two rows read the same ("Croatia"), the code of the row
+// the group tells (keyboardLayoutRowOf); "us" for a layout the version's list does not offer (it
+// is kept in the game, only not written).
+QString keyboardLayoutCodeInList(const QString &layout, qint64 vv, qint64 group);
 
 // The layout name a run loads for a game whose layout is `layout` (its own, or the standard
 // profile's where it has none): where that is empty too, the configuration gets the US layout,

@@ -100,11 +100,14 @@ void KeyboardPage::fillList()
     // Only the layouts the chosen emulator has a file for: one it lacks would leave US.
     const QStringList all = keyboardLayoutNames(m_facts.vv);
     const QStringList allTexts = keyboardLayoutListTexts(m_facts.vv);
+    const QList<KeyboardLayoutRow> rows = keyboardLayoutRows(m_facts.vv);
     QStringList names;
     QStringList texts;
     m_rows.clear();
     for (int i = 0; i < all.size(); ++i) {
-        if (core::keybHasLayout(m_facts, keyboardLayoutCodeFor(all[i], m_facts.vv))) {
+        const std::optional<qint64> group = keyboardLayoutGroupOfKey(rows.at(i).key);
+        if (core::keybHasLayout(m_facts,
+                                keyboardLayoutCodeInList(all[i], m_facts.vv, group.value_or(-1)))) {
             names << all[i];
             texts << allTexts[i];
             m_rows << i;
@@ -143,7 +146,8 @@ void KeyboardPage::refresh()
     GameSlot shown = core::settingsForConfigFile(core::adaptedSettings(slotAt(slot), m_facts),
                                                  m_facts, slotAt(0));
     shown.kbdlayout = layoutOfRun(shown.kbdlayout.toString());
-    int row = int(m_rows.indexOf(keyboardLayoutRowOf(shown.kbdlayout.toString(), m_facts.vv)));
+    int row = int(m_rows.indexOf(
+        keyboardLayoutRowOf(shown.kbdlayout.toString(), m_facts.vv, shown.KbdLayoutNmbr)));
     // Two rows may read the same ("Croatia"): the one the user chose stays chosen.
     const int current = m_list->currentRow();
     if (row >= 0 && current >= 0
@@ -168,7 +172,8 @@ void KeyboardPage::refresh()
         notes << KbdLayoutNotListedText().replace(QStringLiteral("#Layout"),
                                                   shown.kbdlayout.toString());
     // So does a stored code page the emulator cannot load with the layout.
-    const QString code = keyboardLayoutCodeInList(shown.kbdlayout.toString(), m_facts.vv);
+    const QString code
+        = keyboardLayoutCodeInList(shown.kbdlayout.toString(), m_facts.vv, shown.KbdLayoutNmbr);
     if (row >= 0 && shown.KbdUseCodepage && !shown.KbdCodpageString.trimmed().isEmpty()
         && !core::keybCodePageLoads(m_facts, code, shown.KbdCodpageString.toString()))
         notes << KbdCodePageUnavailableText().replace(QStringLiteral("#CodePage"),
@@ -202,7 +207,12 @@ void KeyboardPage::storeLayout(int row)
     if (m_filling || App.DasProgrammStartet || !hasSlot(slot) || row < 0 || row >= m_list->count())
         return;
     const QString name = layoutNameAt(row);
-    const std::optional<qint64> group = keyboardLayoutGroup(name);
+    // The row's own group: it tells apart two rows that read the same ("Croatia").
+    const QList<KeyboardLayoutRow> rows = keyboardLayoutRows(m_facts.vv);
+    const qsizetype listRow = m_rows.value(row, -1);
+    const std::optional<qint64> group = listRow >= 0 && listRow < rows.size()
+        ? keyboardLayoutGroupOfKey(rows.at(listRow).key)
+        : keyboardLayoutGroup(name);
     editSlot(slot, [&name, group](GameSlot &g) {
         g.kbdlayout = name;
         if (group)

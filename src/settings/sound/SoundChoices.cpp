@@ -68,6 +68,13 @@ bool tileOffered(CardTile tile, const EmulatorFacts &facts)
     return core::acceptsValue(core::sbTypes(facts), cardOfTile(tile, false));
 }
 
+bool tileOffered(CardTile tile, const EmulatorFacts &facts, const QString &machine)
+{
+    if (core::pc98OnDosboxX(machine, facts) && tile != CardTile::Sb16 && tile != CardTile::None)
+        return false;
+    return tileOffered(tile, facts);
+}
+
 bool proBoxOffered(const QString &card, const EmulatorFacts &facts)
 {
     const std::optional<CardTile> tile = tileOfCard(card);

@@ -32,6 +32,9 @@ QString cardOfTile(CardTile tile, bool pro);
 bool isProVariant(const QString &card);
 // Whether the tile can be chosen under the emulator (the Game Blaster came with 0.74).
 bool tileOffered(CardTile tile, const EmulatorFacts &facts);
+// The same on the machine `machine`: DOSBox-X's PC-98 machine has only the Sound Blaster 16 (and
+// none), which its run gets for any other card.
+bool tileOffered(CardTile tile, const EmulatorFacts &facts, const QString &machine);
 // Whether the Pro or Vibra box is offered for `card`: the Pro models always, the Vibra only where
 // the emulator takes "sb16vibra".
 bool proBoxOffered(const QString &card, const EmulatorFacts &facts);

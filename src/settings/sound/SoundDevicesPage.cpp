@@ -367,7 +367,7 @@ void SoundDevicesPage::fill()
     const std::optional<CardTile> tile = tileOfCard(g.SndCard.toString());
     for (int i = 0; i < kCardTiles; ++i) {
         m_tiles[i]->setChecked(tile && int(*tile) == i);
-        m_tiles[i]->setEnabled(tileOffered(CardTile(i), m_facts));
+        m_tiles[i]->setEnabled(tileOffered(CardTile(i), m_facts, g.machinetype.toString()));
     }
     m_sbLabels[1]->setText(
         replaced(SndSetSndBlasterToText(), QLatin1String("#PrefsSndCard"), g.SndCard.toString()));
