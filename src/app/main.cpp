@@ -14,6 +14,7 @@
 #include "startup/ProgramArguments.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
+#include "ui/AccessibleNames.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
 
@@ -29,6 +30,9 @@ int main(int argc, char *argv[])
     core::installTranslation(QLocale::system(), core::translationFolders());
     // The quit sequence decides when the program ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // A screen reader names every control by the caption it is read by.
+    ui::nameControlsByTheirCaptions();
 
     // Every window's icon, which the task bar and the window switcher show.
     QApplication::setWindowIcon(ui::programIcon());

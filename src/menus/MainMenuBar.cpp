@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QShortcut>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -138,6 +139,18 @@ MainMenuBar *installMenuBar(MainWindow *window)
     auto *actions = new MenuActions(window, window);
     auto *bar = new MainMenuBar(actions, window);
     window->setMenuBar(bar);
+    // F10 opens the first menu, as on every Linux desktop; the arrows go on from there.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    menuKey->setObjectName(QStringLiteral("MenuBarKey"));
+    menuKey->setContext(Qt::WindowShortcut);
+    QObject::connect(menuKey, &QShortcut::activated, bar, [bar] {
+        for (QAction *menu : bar->actions()) {
+            if (menu->isVisible() && menu->isEnabled()) {
+                bar->setActiveAction(menu);
+                return;
+            }
+        }
+    });
     // Shortcuts work while the menus are closed: the states are refreshed with the window's own
     // changes as well.
     AppEvents &events = AppEvents::instance();

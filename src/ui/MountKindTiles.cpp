@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "ui/Pictures.h"
+#include "ui/TileKeys.h"
 
 namespace ui {
 
@@ -22,6 +23,8 @@ MountKindTiles::MountKindTiles(const std::array<QString, 3> &names, QWidget *par
         auto *tile = new QToolButton(this);
         tile->setObjectName(names.at(static_cast<std::size_t>(kind)));
         tile->setCheckable(true);
+        // Tab reaches the chosen tile, the arrow keys the others.
+        tile->setFocusPolicy(Qt::StrongFocus);
         tile->setAutoRaise(false);
         tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         tile->setIcon(style()->standardIcon(icons[kind]));
@@ -34,6 +37,7 @@ MountKindTiles::MountKindTiles(const std::array<QString, 3> &names, QWidget *par
             " border: 1px solid palette(dark); border-radius: 4px; padding: 4px; }"
             "QToolButton { border: 1px solid palette(mid); border-radius: 4px; padding: 4px; }"));
         m_group->addButton(tile, kind);
+        moveAmongTilesWithArrows(tile);
         m_tiles[static_cast<std::size_t>(kind)] = tile;
         row->addWidget(tile);
     }

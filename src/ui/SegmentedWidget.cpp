@@ -1,4 +1,5 @@
 #include "ui/SegmentedWidget.h"
+#include "ui/TileKeys.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -12,7 +13,7 @@ SegmentButton::SegmentButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    moveAmongTilesWithArrows(this);
 }
 
 QSize SegmentButton::sizeHint() const

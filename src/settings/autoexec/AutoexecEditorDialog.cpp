@@ -36,7 +36,9 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Captions.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
+#include "ui/TileKeys.h"
 
 namespace settings {
 
@@ -94,7 +96,7 @@ QToolButton *sizeButton(const QString &name, bool larger, QWidget *parent)
     button->setObjectName(name);
     button->setText(QStringLiteral("A"));
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(larger ? ui::LargerTextText() : ui::SmallerTextText());
     QFont font = button->font();
     font.setPointSizeF(font.pointSizeF() * (larger ? 1.3 : 0.8));
     button->setFont(font);
@@ -163,6 +165,7 @@ AutoexecEditorDialog::AutoexecEditorDialog(QWidget *parent)
         if (QWidget *button = m_toolbar->widgetForAction(action))
             button->setObjectName(action->objectName() + QStringLiteral("Button"));
     }
+    ui::reachToolbarByKeyboard(m_toolbar);
 
     m_pages->setObjectName(QStringLiteral("PagePanel1"));
     m_pages->addWidget(buildLinesPage());
