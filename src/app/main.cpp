@@ -15,6 +15,7 @@
 #include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
 #include "ui/AccessibleNames.h"
+#include "ui/FocusFrameStyle.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char *argv[])
 
     // A screen reader names every control by the caption it is read by.
     ui::nameControlsByTheirCaptions();
+    // The focus shows wherever it stands, on the default button too.
+    ui::useFocusFrameStyle();
 
     // Every window's icon, which the task bar and the window switcher show.
     QApplication::setWindowIcon(ui::programIcon());

@@ -35,7 +35,10 @@ MountKindTiles::MountKindTiles(const std::array<QString, 3> &names, QWidget *par
             "QToolButton:checked { background: palette(highlight); color: "
             "palette(highlighted-text);"
             " border: 1px solid palette(dark); border-radius: 4px; padding: 4px; }"
-            "QToolButton { border: 1px solid palette(mid); border-radius: 4px; padding: 4px; }"));
+            "QToolButton { border: 1px solid palette(mid); border-radius: 4px; padding: 4px; }"
+            // The focus: a wider edge, in the highlight or, on the chosen tile, the text colour.
+            "QToolButton:focus { border: 2px solid palette(highlight); padding: 3px; }"
+            "QToolButton:checked:focus { border: 2px solid palette(text); padding: 3px; }"));
         m_group->addButton(tile, kind);
         moveAmongTilesWithArrows(tile);
         m_tiles[static_cast<std::size_t>(kind)] = tile;

@@ -41,6 +41,7 @@
 #include "gallery/TextChecks.h"
 #include "ui/AccessibleNames.h"
 #include "ui/DialogKeys.h"
+#include "ui/FocusFrameStyle.h"
 #include "ui/DosTextFont.h"
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
@@ -75,6 +76,7 @@ private Q_SLOTS:
         m_font = QApplication::font();
         // As the program does.
         ui::nameControlsByTheirCaptions();
+        ui::useFocusFrameStyle();
     }
     void cleanup()
     {
