@@ -1,4 +1,5 @@
 #include "ui/AccessibleNames.h"
+#include "ui/ReadingOrder.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -100,7 +101,10 @@ protected:
             // as it comes on screen: only then do its controls stand where they are read.
             if (widget->isWindow()
                 || qobject_cast<QStackedWidget *>(widget->parentWidget()))
+            {
                 nameControlsOf(widget->window());
+                orderTabsByReading(widget->window());
+            }
         }
         return false;
     }

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace ui {
 
-// Names the controls of every window as it is first shown, for the whole program.
+// Names the controls of every window as it is shown, and puts its Tab order in reading order
+// (ui/ReadingOrder.h), for the whole program.
 void nameControlsByTheirCaptions();
 
 // Names the controls of `window` that have no name yet; what the program does for each window.

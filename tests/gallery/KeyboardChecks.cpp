@@ -158,7 +158,7 @@ QList<QWidget *> tabWalk(QWidget *window)
         // The walk starts where the window put the focus.
         walk << focus;
     }
-    const int most = int(interactiveControls(window).size()) * 2 + 4;
+    const int most = int(window->findChildren<QWidget *>().size()) + 4;
     for (int press = 0; press < most; ++press) {
         QTest::keyClick(focus, Qt::Key_Tab);
         QWidget *now = QApplication::focusWidget();

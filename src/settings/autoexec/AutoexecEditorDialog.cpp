@@ -263,7 +263,6 @@ QWidget *AutoexecEditorDialog::buildPathPage()
     auto *prefix = new QLineEdit(QStringLiteral("PATH=%PATH%;"), page);
     prefix->setObjectName(QStringLiteral("EditField1"));
     prefix->setReadOnly(true);
-    prefix->setFocusPolicy(Qt::NoFocus);
     prefix->setFixedWidth(prefix->fontMetrics().horizontalAdvance(prefix->text()) + 16);
     m_pathField = new QLineEdit(page);
     m_pathField->setObjectName(QStringLiteral("AutoEditField0"));
