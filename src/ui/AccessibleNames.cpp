@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,7 +16,9 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextDocumentFragment>
+#include <QTableView>
 #include <QTextEdit>
+#include <QTreeView>
 
 namespace ui {
 
@@ -75,7 +78,7 @@ QLabel *captionOf(const QWidget *control, const QList<QLabel *> &labels, const Q
             }
         } else if (sameColumn && at.bottom() <= place.top()) {
             const int gap = place.top() - at.bottom();
-            if (gap <= 2 * line && (!above || gap < aboveGap)) {
+            if (gap <= 4 * line && (!above || gap < aboveGap)) {
                 above = label;
                 aboveGap = gap;
             }
@@ -117,19 +120,34 @@ void nameControlsOf(QWidget *window)
     QList<QLabel *> labels;
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (label->isVisibleTo(window) && !label->text().trimmed().isEmpty()
-            && label->pixmap().isNull() && !label->buddy())
+            && label->pixmap().isNull())
             labels << label;
     }
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (!needsCaption(control) || !control->isVisibleTo(window)
             || partOfAnother(control, window) || named(control))
             continue;
+        // A list with column headers is read by its first column's caption.
+        if (auto *view = qobject_cast<QAbstractItemView *>(control); view && view->model()) {
+            const QHeaderView *header = nullptr;
+            if (auto *tree = qobject_cast<QTreeView *>(view))
+                header = tree->isHeaderHidden() ? nullptr : tree->header();
+            else if (auto *table = qobject_cast<QTableView *>(view))
+                header = table->horizontalHeader()->isHidden() ? nullptr : table->horizontalHeader();
+            const QString first
+                = header ? view->model()->headerData(0, Qt::Horizontal).toString() : QString();
+            if (!first.isEmpty()) {
+                control->setAccessibleName(first);
+                continue;
+            }
+        }
         QLabel *caption = captionOf(control, labels, window);
         if (!caption)
             continue;
-        if (caption->parentWidget() == control->parentWidget()) {
+        // A caption names each control of its row (a number box and its slider); it is the
+        // buddy of the first.
+        if (caption->parentWidget() == control->parentWidget() && !caption->buddy()) {
             caption->setBuddy(control);
-            labels.removeOne(caption);
         } else {
             const QString text = caption->text();
             control->setAccessibleName(Qt::mightBeRichText(text)

@@ -14,5 +14,25 @@ QString GenresText();
 QString GamesText();
 QString SmallerTextText();
 QString LargerTextText();
+QString KeyboardLayoutsText();
+QString CodePageText();
+QString SerialPortsText();
+QString DescriptionText();
+QString LookAgainText();
+QString DiskImagesText();
+QString AutoexecLinesText();
+QString ProfileFoldersText();
+QString ProfileFilesText();
+QString DayText();
+QString MonthText();
+QString YearText();
+QString OutputText();
+QString RendererText();
+QString ShaderText();
+QString InstalledEmulatorsText();
+QString ScreenSizesText();
+QString ParameterText();
+QString UseValueText();
+QString FolderText();
 
 } // namespace ui

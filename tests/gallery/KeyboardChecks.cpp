@@ -1,5 +1,7 @@
 #include "gallery/KeyboardChecks.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -8,13 +10,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDebug>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
@@ -118,11 +120,13 @@ QRect placeOf(const QWidget *widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
+// A window of its own that shows a text (not a page shown alone, which has no title, and not a
+// progress, which goes on by itself).
 bool isTextOnlyWindow(const QWidget *window)
 {
     return window->isWindow() && !window->windowTitle().isEmpty()
         && !qobject_cast<const QDialog *>(window) && !qobject_cast<const QMainWindow *>(window)
-        && !qobject_cast<const QMenu *>(window);
+        && !qobject_cast<const QMenu *>(window) && !window->findChild<QProgressBar *>();
 }
 
 } // namespace
@@ -162,8 +166,6 @@ QList<QWidget *> tabWalk(QWidget *window)
     for (int press = 0; press < most; ++press) {
         QTest::keyClick(focus, Qt::Key_Tab);
         QWidget *now = QApplication::focusWidget();
-        if (qEnvironmentVariableIsSet("MV_WALK"))
-            qWarning() << "tab" << focus << "->" << now << (now ? now->window() : nullptr);
         if (!now || now->window() != window)
             break;
         if (!walk.isEmpty() && now == walk.last())
@@ -174,6 +176,15 @@ QList<QWidget *> tabWalk(QWidget *window)
         walk << now;
         focus = now;
     }
+    // The walk read from the control a reader meets first (the top left one) on, so that going
+    // round from the last control to the first is not taken for a step back.
+    const auto first = std::min_element(walk.begin(), walk.end(), [](QWidget *a, QWidget *b) {
+        const QRect pa = placeOf(a);
+        const QRect pb = placeOf(b);
+        const bool sameRow = pa.top() < pb.bottom() && pb.top() < pa.bottom();
+        return sameRow ? pa.left() < pb.left() : pa.top() < pb.top();
+    });
+    std::rotate(walk.begin(), first, walk.end());
     return walk;
 }
 
@@ -188,8 +199,6 @@ QStringList unreachableControls(QWidget *window, const QList<QWidget *> &walk)
             continue;
         problems << QStringLiteral("%1: neither Tab nor an arrow key reaches it, and it has no key")
                         .arg(nameOf(control));
-        if (qEnvironmentVariableIsSet("MV_WALK"))
-            qWarning() << control << control->focusPolicy() << control->isVisible() << control->isEnabled() << control->window() << control->nextInFocusChain() << control->previousInFocusChain();
     }
     return problems;
 }
@@ -288,16 +297,6 @@ QStringList keyboardProblems(QWidget *window)
 {
     const QList<QWidget *> walk = tabWalk(window);
     QStringList problems = unreachableControls(window, walk);
-    if (qEnvironmentVariableIsSet("MV_WALK")) {
-        QStringList chain;
-        for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-            chain << nameOf(w) + QString::number(int(w->focusPolicy())) + (w->isVisible() ? "" : "(h)") + (w->isEnabled() ? "" : "(d)") + (w->focusProxy() ? "(p)" : "");
-        problems << QStringLiteral("chain: ") + chain.join(QLatin1Char(' '));
-        QStringList names;
-        for (QWidget *w : walk)
-            names << nameOf(w);
-        problems << QStringLiteral("walk: ") + names.join(QLatin1Char(' '));
-    }
     problems << unnamedControls(window);
     problems << tabOrderProblems(walk);
     problems << focusNotDrawn(window);

@@ -198,9 +198,6 @@ private Q_SLOTS:
             second->setIcon(window.style()->standardIcon(QStyle::SP_DirIcon));
             if (fault == QLatin1String("named"))
                 second->setAccessibleName(QStringLiteral("Open the folder"));
-        } else if (fault == QLatin1String("backwards") || fault == QLatin1String("upwards")) {
-            QWidget::setTabOrder(first, third);
-            QWidget::setTabOrder(third, second);
         } else if (fault.startsWith(QLatin1String("escape"))) {
             window.setWindowTitle(QStringLiteral("A text"));
             if (fault == QLatin1String("escape ok"))
@@ -208,6 +205,11 @@ private Q_SLOTS:
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // After the window took its reading order as it showed.
+        if (fault == QLatin1String("backwards") || fault == QLatin1String("upwards")) {
+            QWidget::setTabOrder(first, third);
+            QWidget::setTabOrder(third, second);
+        }
         const QStringList problems = gallery::keyboardProblems(&window);
         const QString all = problems.join(QLatin1Char('\n'));
         if (found.isEmpty())

@@ -107,6 +107,7 @@ QSlider *sizeSlider(const QString &name, QWidget *parent)
 {
     auto *slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(name);
+    slider->setAccessibleName(core::MnWndwFontSizeText());
     slider->setRange(0, static_cast<int>(kTextSizes.size()) - 1);
     slider->setPageStep(1);
     slider->setTracking(false);
@@ -194,6 +195,7 @@ QWidget *AutoexecEditorDialog::buildLinesPage()
 
     m_lines = new QListWidget(page);
     m_lines->setObjectName(QStringLiteral("AutoeListbox"));
+    m_lines->setAccessibleName(ui::AutoexecLinesText());
     m_lines->setDragDropMode(QAbstractItemView::InternalMove);
     m_lines->setDefaultDropAction(Qt::MoveAction);
     m_lines->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
@@ -370,6 +372,7 @@ QWidget *AutoexecEditorDialog::buildDatePage()
     for (int i = 0; i < 3; ++i) {
         m_dateLists[i] = new QListWidget(page);
         m_dateLists[i]->setObjectName(QStringLiteral("ListboxDate%1").arg(i));
+        m_dateLists[i]->setAccessibleName(i == 0 ? ui::DayText() : i == 1 ? ui::MonthText() : ui::YearText());
         m_dateLists[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_dateLists[i]->setMinimumHeight(100);
         connect(m_dateLists[i], &QListWidget::currentRowChanged, this,
