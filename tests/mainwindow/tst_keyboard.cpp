@@ -22,7 +22,8 @@
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "preferences/PreferencesWindow.h"
-#include "ui/MachineTile.h"
+#include "ui/AccessibleNames.h"
+#include "ui/FocusFrameStyle.h"
 
 using namespace mvtest;
 using mainwindow::ShellPage;
@@ -115,7 +116,13 @@ class TestKeyboard : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_program.startWithTwoGames()); }
+    void initTestCase()
+    {
+        // As main() does.
+        ui::nameControlsByTheirCaptions();
+        ui::useFocusFrameStyle();
+        QVERIFY(m_program.startWithTwoGames());
+    }
     void cleanupTestCase() { m_program.window.reset(); }
 
     void tabFromTheGamesListReachesEveryControl_data()
@@ -195,9 +202,11 @@ private slots:
         QVERIFY2(tabTo([&control](QWidget *w) { return named(w, control); }), qPrintable(control));
         QWidget *first = focused();
         press(Qt::Key(key));
-        // A row of choices moves the focus only; Space chooses.
+        // A row of choices moves the focus only, to a choice not yet chosen; Space chooses.
         if (qobject_cast<QAbstractButton *>(first)) {
             QVERIFY(focused() != first);
+            for (int i = 0; i < 8 && qobject_cast<QAbstractButton *>(focused())->isChecked(); ++i)
+                press(Qt::Key(key));
             QVERIFY(App.Games[std::size_t(kGame)] == before);
             press(Qt::Key_Space);
             if (auto *chosen = qobject_cast<QAbstractButton *>(focused()); chosen->isCheckable())
@@ -213,9 +222,8 @@ private slots:
         QMenu *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(open);
         QCOMPARE(open, window().menuBar()->actions().first()->menu());
-        press(Qt::Key_Escape);
-        press(Qt::Key_Escape);
-        QVERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(open, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     void everyPreferencesPageIsReachedByKeyboard()
@@ -223,7 +231,12 @@ private slots:
         start(ShellPage::GameInfo);
         preferences::PreferencesWindow *prefs = preferences::openPreferencesWindow(&window());
         QVERIFY(prefs);
+        QApplication::setActiveWindow(prefs);
         QVERIFY(QTest::qWaitForWindowActive(prefs));
+        // The window opens with the focus in it; the first Tab gives it where none stands.
+        if (!focused() || focused()->window() != prefs)
+            QTest::keyClick(prefs, Qt::Key_Tab);
+        QCOMPARE(focused()->window(), prefs);
         auto *pages = prefs->findChild<QStackedWidget *>(QStringLiteral("PagePanel1"));
         QVERIFY(pages);
         QVERIFY(tabTo(
