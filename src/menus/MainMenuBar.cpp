@@ -18,6 +18,7 @@
 #include "menus/MenuDecisions.h"
 #include "menus/MenuRules.h"
 #include "settings/sound/SoundDevicesPage.h"
+#include "ui/Mnemonics.h"
 
 namespace menus {
 
@@ -34,8 +35,10 @@ MainMenuBar::MainMenuBar(MenuActions *actions, QWidget *parent)
         menu->menuAction()->setObjectName(QString::fromLatin1(top.name));
         addMenu(menu);
         m_menus << menu;
-        // The rules run on every opening, so the items show the state of this moment.
+        // The rules run on every opening, so the items show the state of this moment; then
+        // every item has an access key of its own.
         connect(menu, &QMenu::aboutToShow, m_actions, &MenuActions::refresh);
+        connect(menu, &QMenu::aboutToShow, menu, [menu] { ui::giveMnemonics(menu->actions()); });
     }
     for (int i = 0; i < m_menus.size(); ++i)
         fillMenu(m_menus.at(i), i, m_actions);
@@ -64,6 +67,8 @@ void MainMenuBar::fillMenu(QMenu *menu, int index, MenuActions *actions)
             submenu->setToolTipsVisible(true);
             menu->addMenu(submenu);
             connect(submenu, &QMenu::aboutToShow, actions, &MenuActions::refresh);
+            connect(submenu, &QMenu::aboutToShow, submenu,
+                    [submenu] { ui::giveMnemonics(submenu->actions()); });
             break;
         case ItemKind::SubmenuItem:
             if (submenu)
@@ -103,12 +108,14 @@ void MainMenuBar::fitTitles(int screenWidth)
     set("ViewMenuitem", titles.view);
     set("DrivesMenu", titles.drives);
     set("GraphicsMenu", titles.graphics);
+    ui::giveMnemonics(actions());
 }
 
 void MainMenuBar::setDosboxTitle(const QString &title)
 {
     if (QMenu *m = menu(QStringLiteral("DOSBoxMenu")))
         m->setTitle(plainCaption(title).text);
+    ui::giveMnemonics(actions());
 }
 
 void MainMenuBar::retranslate()
