@@ -55,6 +55,8 @@ void MountKindTiles::showKind(qint64 kind)
     for (int k = 0; k < 3; ++k)
         m_tiles[static_cast<std::size_t>(k)]->setChecked(k == kind);
     m_group->setExclusive(true);
+    giveTabToChosen(QList<QToolButton *>(m_tiles.begin(), m_tiles.end()),
+                    kind >= 0 && kind < 3 ? int(kind) : -1);
 }
 
 void MountKindTiles::setDrivePictures(const QString &drive, const QString &images)

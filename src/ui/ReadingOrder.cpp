@@ -67,6 +67,48 @@ QList<QWidget *> inReadingOrder(const QList<QWidget *> &controls, const QWidget 
 
 } // namespace
 
+namespace {
+
+bool takesFocus(const QWidget *widget)
+{
+    return widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy();
+}
+
+// The controls of `container` in reading order: its own controls and the blocks of controls in
+// the containers it holds, each block where its container stands.
+void readControls(QWidget *container, const QWidget *window,
+                  const QHash<const QWidget *, qsizetype> &firstInChain, QList<QWidget *> &out)
+{
+    QList<QWidget *> units;
+    for (QWidget *child : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || !child->isVisibleTo(window) || !firstInChain.contains(child))
+            continue;
+        units << child;
+    }
+    // Qt's order among them is the order they were made in; the reading order starts from it.
+    std::stable_sort(units.begin(), units.end(), [&firstInChain](QWidget *a, QWidget *b) {
+        return firstInChain.value(a) < firstInChain.value(b);
+    });
+    for (QWidget *unit : inReadingOrder(units, window)) {
+        // A control that holds controls of its own (a group box with a check box) keeps its
+        // place and theirs: Qt moves it with its controls only while they follow it in the
+        // chain, and would cut the chain into rounds otherwise.
+        const bool compound = std::any_of(firstInChain.keyBegin(), firstInChain.keyEnd(),
+                                          [unit](const QWidget *w) {
+                                              return w != unit && unit->isAncestorOf(w);
+                                          });
+        // A widget that hands its focus on (a tab widget to its tab bar) keeps its own order too.
+        if (unit->focusProxy() && unit->isAncestorOf(unit->focusProxy()))
+            continue;
+        if (!takesFocus(unit))
+            readControls(unit, window, firstInChain, out);
+        else if (!compound)
+            out << unit;
+    }
+}
+
+} // namespace
+
 void orderTabsByReading(QWidget *window)
 {
     // Qt makes a button row the focus proxy of its default button; Tab then stops at the row
@@ -76,35 +118,21 @@ void orderTabsByReading(QWidget *window)
         if (row->focusProxy())
             row->setFocusProxy(nullptr);
     }
-    // The controls Tab and the arrows go to, in the order Tab goes now.
-    QList<QWidget *> chain;
-    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(window) && !w->focusProxy()
-            && w->window() == window)
-            chain << w;
+    // Where each control Tab goes to stands in the chain, and so where each container's first.
+    QHash<const QWidget *, qsizetype> firstInChain;
+    qsizetype at = 0;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain(), ++at) {
+        if (!takesFocus(w) || !w->isVisibleTo(window) || w->window() != window)
+            continue;
+        for (const QWidget *up = w; up && up != window; up = up->parentWidget()) {
+            if (!firstInChain.contains(up))
+                firstInChain.insert(up, at);
+        }
     }
-    // Each container's controls are put in reading order among themselves. A container
-    // holding a control that is itself a container of controls keeps its order: Qt moves such
-    // a control with all its own, which would cut the chain into rounds.
-    QHash<QWidget *, QList<QWidget *>> siblingsOf;
-    for (QWidget *control : chain)
-        siblingsOf[control->parentWidget()] << control;
-    for (auto it = siblingsOf.cbegin(); it != siblingsOf.cend(); ++it) {
-        const QList<QWidget *> &siblings = it.value();
-        if (siblings.size() < 2)
-            continue;
-        const bool compound = std::any_of(siblings.cbegin(), siblings.cend(), [&](QWidget *w) {
-            return std::any_of(chain.cbegin(), chain.cend(),
-                               [w](QWidget *other) { return other != w && w->isAncestorOf(other); });
-        });
-        if (compound)
-            continue;
-        const QList<QWidget *> read = inReadingOrder(siblings, window);
-        if (read == siblings)
-            continue;
-        for (qsizetype k = 1; k < read.size(); ++k)
-            QWidget::setTabOrder(read.at(k - 1), read.at(k));
-    }
+    QList<QWidget *> ordered;
+    readControls(window, window, firstInChain, ordered);
+    for (qsizetype i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered.at(i - 1), ordered.at(i));
 }
 
 } // namespace ui

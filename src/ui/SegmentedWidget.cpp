@@ -84,6 +84,7 @@ void SegmentedWidget::setSegmentEnabled(int index, bool enabled)
 {
     if (QPushButton *button = segment(index))
         button->setEnabled(enabled);
+    giveTabToChosen(m_segments, selected());
 }
 
 QPushButton *SegmentedWidget::segment(int index) const
@@ -103,6 +104,7 @@ void SegmentedWidget::select(int index)
     for (int i = 0; i < m_segments.size(); ++i)
         m_segments.at(i)->setChecked(i == index);
     m_group->setExclusive(true);
+    giveTabToChosen(m_segments, index);
 }
 
 } // namespace ui

@@ -185,9 +185,9 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("key");
         QTest::newRow("a segment of the CPU page")
-            << int(ShellPage::Cpu) << "SegCtrlCpuCoreSegment0" << int(Qt::Key_Right);
+            << int(ShellPage::Cpu) << "SegCtrlCpuCoreSegment" << int(Qt::Key_Right);
         QTest::newRow("a machine tile of the display page")
-            << int(ShellPage::Display) << "CanvasMachine0" << int(Qt::Key_Right);
+            << int(ShellPage::Display) << "CanvasMachine" << int(Qt::Key_Right);
         QTest::newRow("the memory slider") << int(ShellPage::Memory) << "MemSlider"
                                            << int(Qt::Key_Right);
     }
@@ -199,7 +199,11 @@ private slots:
         QFETCH(int, key);
         start(ShellPage(page));
         const GameSlot before = App.Games[std::size_t(kGame)];
-        QVERIFY2(tabTo([&control](QWidget *w) { return named(w, control); }), qPrintable(control));
+        // Tab goes into a row of choices at its chosen one, or at its first.
+        QVERIFY2(tabTo([&control](QWidget *w) {
+                     return named(w, control) || w->objectName().startsWith(control);
+                 }),
+                 qPrintable(control));
         QWidget *first = focused();
         press(Qt::Key(key));
         // A row of choices moves the focus only, to a choice not yet chosen; Space chooses.
