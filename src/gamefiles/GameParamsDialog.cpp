@@ -14,8 +14,8 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "gamefiles/GameInfoTexts.h"
-#include "windows/RunWindowTexts.h"
 #include "ui/KeyboardTexts.h"
+#include "windows/RunWindowTexts.h"
 
 namespace gamefiles {
 

@@ -19,10 +19,10 @@
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/ProfileFolders.h"
-#include "ui/KeyboardTexts.h"
 
 namespace mainwindow {
 

@@ -84,8 +84,8 @@ FolderCheck checkFolder(QString chosen, const QString &home, bool *missing)
     // A path typed without its start is no folder of the game's: DOSBox mounts whole paths.
     if (!info.isAbsolute() || !info.exists() || !info.isDir() || !info.isReadable()) {
         *missing = true;
-        check.refusal = QCoreApplication::translate(
-                            "DriveFolderChoice", "There is no folder \"%1\" that can be read.")
+        check.refusal = QCoreApplication::translate("DriveFolderChoice",
+                                                    "There is no folder \"%1\" that can be read.")
                             .arg(chosen);
         return check;
     }

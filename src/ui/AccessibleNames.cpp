@@ -15,8 +15,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTextDocumentFragment>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTreeView>
 
@@ -29,8 +29,8 @@ bool needsCaption(const QWidget *widget)
 {
     if (qobject_cast<const QScrollBar *>(widget))
         return false;
-    return qobject_cast<const QAbstractSlider *>(widget)
-        || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractItemView *>(widget)
+    return qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QAbstractItemView *>(widget)
         || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
         || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget);
 }
@@ -102,9 +102,7 @@ protected:
             auto *widget = static_cast<QWidget *>(watched);
             // A window as it opens, and a page of a stack (a tab, a page of the main window)
             // as it comes on screen: only then do its controls stand where they are read.
-            if (widget->isWindow()
-                || qobject_cast<QStackedWidget *>(widget->parentWidget()))
-            {
+            if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget())) {
                 nameControlsOf(widget->window());
                 orderTabsByReading(widget->window());
             }
@@ -133,7 +131,8 @@ void nameControlsOf(QWidget *window)
             if (auto *tree = qobject_cast<QTreeView *>(view))
                 header = tree->isHeaderHidden() ? nullptr : tree->header();
             else if (auto *table = qobject_cast<QTableView *>(view))
-                header = table->horizontalHeader()->isHidden() ? nullptr : table->horizontalHeader();
+                header
+                    = table->horizontalHeader()->isHidden() ? nullptr : table->horizontalHeader();
             const QString first
                 = header ? view->model()->headerData(0, Qt::Horizontal).toString() : QString();
             if (!first.isEmpty()) {

@@ -93,10 +93,9 @@ void readControls(QWidget *container, const QWidget *window,
         // A control that holds controls of its own (a group box with a check box) keeps its
         // place and theirs: Qt moves it with its controls only while they follow it in the
         // chain, and would cut the chain into rounds otherwise.
-        const bool compound = std::any_of(firstInChain.keyBegin(), firstInChain.keyEnd(),
-                                          [unit](const QWidget *w) {
-                                              return w != unit && unit->isAncestorOf(w);
-                                          });
+        const bool compound
+            = std::any_of(firstInChain.keyBegin(), firstInChain.keyEnd(),
+                          [unit](const QWidget *w) { return w != unit && unit->isAncestorOf(w); });
         // A widget that hands its focus on (a tab widget to its tab bar) keeps its own order too.
         if (unit->focusProxy() && unit->isAncestorOf(unit->focusProxy()))
             continue;
@@ -121,7 +120,8 @@ void orderTabsByReading(QWidget *window)
     // Where each control Tab goes to stands in the chain, and so where each container's first.
     QHash<const QWidget *, qsizetype> firstInChain;
     qsizetype at = 0;
-    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain(), ++at) {
+    for (QWidget *w = window->nextInFocusChain(); w && w != window;
+         w = w->nextInFocusChain(), ++at) {
         if (!takesFocus(w) || !w->isVisibleTo(window) || w->window() != window)
             continue;
         for (const QWidget *up = w; up && up != window; up = up->parentWidget()) {

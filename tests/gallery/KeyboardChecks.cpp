@@ -32,8 +32,9 @@ namespace {
 QString nameOf(const QWidget *control)
 {
     const QString name = control->objectName();
-    return name.isEmpty() ? QStringLiteral("<%1>").arg(QLatin1String(control->metaObject()->className()))
-                          : name;
+    return name.isEmpty()
+        ? QStringLiteral("<%1>").arg(QLatin1String(control->metaObject()->className()))
+        : name;
 }
 
 // A part of another control (the field of a drop-down or a number box, a list's own scroll
@@ -52,9 +53,9 @@ bool isInteractive(const QWidget *widget)
 {
     if (qobject_cast<const QScrollBar *>(widget))
         return false;
-    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QAbstractSlider *>(widget)
-        || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QLineEdit *>(widget)
-        || qobject_cast<const QAbstractSpinBox *>(widget)
+    return qobject_cast<const QAbstractButton *>(widget)
+        || qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
         || qobject_cast<const QAbstractItemView *>(widget)
         || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
         || qobject_cast<const QTabBar *>(widget);
@@ -220,9 +221,11 @@ QStringList unnamedControls(QWidget *window)
             || qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractSpinBox *>(control))
             continue;
         if (face->role() == QAccessible::Client)
-            problems << QStringLiteral("%1: a screen reader knows no role of it").arg(nameOf(control));
+            problems
+                << QStringLiteral("%1: a screen reader knows no role of it").arg(nameOf(control));
         if (face->text(QAccessible::Name).trimmed().isEmpty())
-            problems << QStringLiteral("%1: a screen reader finds no name for it").arg(nameOf(control));
+            problems
+                << QStringLiteral("%1: a screen reader finds no name for it").arg(nameOf(control));
     }
     return problems;
 }

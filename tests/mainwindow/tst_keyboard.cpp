@@ -188,8 +188,8 @@ private slots:
             << int(ShellPage::Cpu) << "SegCtrlCpuCoreSegment" << int(Qt::Key_Right);
         QTest::newRow("a machine tile of the display page")
             << int(ShellPage::Display) << "CanvasMachine" << int(Qt::Key_Right);
-        QTest::newRow("the memory slider") << int(ShellPage::Memory) << "MemSlider"
-                                           << int(Qt::Key_Right);
+        QTest::newRow("the memory slider")
+            << int(ShellPage::Memory) << "MemSlider" << int(Qt::Key_Right);
     }
 
     void valuesChangeByKeyboardAlone()

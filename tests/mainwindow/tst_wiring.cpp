@@ -212,7 +212,8 @@ private slots:
                  QStringLiteral("Reset Sound Blaster settings"));
         sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(2);
         started.openMenu("EditMenu");
-        QVERIFY(started.item("EditSetDefMenuitem")->iconText().startsWith(u"Set values to default"));
+        QVERIFY(
+            started.item("EditSetDefMenuitem")->iconText().startsWith(u"Set values to default"));
 
         editSlot(kKeen, [](GameSlot &g) { g.Netserial[1] = QStringLiteral("modem"); });
         started.page<QWidget>(ShellPage::Network);

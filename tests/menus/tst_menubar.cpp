@@ -420,7 +420,8 @@ private Q_SLOTS:
                     continue;
                 const QChar key = ui::mnemonicOf(item->text());
                 if (key.isNull())
-                    problems << where + QStringLiteral(": \"%1\" has no access key").arg(item->text());
+                    problems << where
+                            + QStringLiteral(": \"%1\" has no access key").arg(item->text());
                 else if (seen.contains(key))
                     problems << where
                             + QStringLiteral(": \"%1\" and \"%2\" share %3")

@@ -471,7 +471,8 @@ private Q_SLOTS:
         const menus::MenuTitles titles = menus::menuTitlesForWidth(width);
         QCOMPARE(titles.dosbox, dosbox);
         QCOMPARE(titles.window, window);
-        QCOMPARE(titles.drives, width >= 1440 ? QStringLiteral("&Drives") : QStringLiteral("&Driv."));
+        QCOMPARE(titles.drives,
+                 width >= 1440 ? QStringLiteral("&Drives") : QStringLiteral("&Driv."));
         QCOMPARE(titles.graphics,
                  width >= 1440 ? QStringLiteral("G&raphics") : QStringLiteral("G&r."));
     }

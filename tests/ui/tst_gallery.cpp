@@ -41,8 +41,8 @@
 #include "gallery/TextChecks.h"
 #include "ui/AccessibleNames.h"
 #include "ui/DialogKeys.h"
-#include "ui/FocusFrameStyle.h"
 #include "ui/DosTextFont.h"
+#include "ui/FocusFrameStyle.h"
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
 #include "ui/NoRowChosen.h"
@@ -142,8 +142,9 @@ private Q_SLOTS:
                                        << "";
         QTest::newRow("a button Tab cannot reach") << "no focus"
                                                    << "Second: neither Tab nor an arrow key";
-        QTest::newRow("a button with a picture and no name") << "unnamed"
-                                                             << "Second: a screen reader finds no name";
+        QTest::newRow("a button with a picture and no name")
+            << "unnamed"
+            << "Second: a screen reader finds no name";
         QTest::newRow("a button with a picture and a name") << "named"
                                                             << "";
         QTest::newRow("a button that draws no focus") << "focus"

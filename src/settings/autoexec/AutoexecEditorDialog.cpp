@@ -372,7 +372,9 @@ QWidget *AutoexecEditorDialog::buildDatePage()
     for (int i = 0; i < 3; ++i) {
         m_dateLists[i] = new QListWidget(page);
         m_dateLists[i]->setObjectName(QStringLiteral("ListboxDate%1").arg(i));
-        m_dateLists[i]->setAccessibleName(i == 0 ? ui::DayText() : i == 1 ? ui::MonthText() : ui::YearText());
+        m_dateLists[i]->setAccessibleName(i == 0       ? ui::DayText()
+                                              : i == 1 ? ui::MonthText()
+                                                       : ui::YearText());
         m_dateLists[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_dateLists[i]->setMinimumHeight(100);
         connect(m_dateLists[i], &QListWidget::currentRowChanged, this,
