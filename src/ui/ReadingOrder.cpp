@@ -65,10 +65,6 @@ QList<QWidget *> inReadingOrder(const QList<QWidget *> &controls, const QWidget 
     return ordered;
 }
 
-} // namespace
-
-namespace {
-
 bool takesFocus(const QWidget *widget)
 {
     return widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy();
@@ -93,15 +89,17 @@ void readControls(QWidget *container, const QWidget *window,
         // A control that holds controls of its own (a group box with a check box) keeps its
         // place and theirs: Qt moves it with its controls only while they follow it in the
         // chain, and would cut the chain into rounds otherwise.
-        const bool compound
-            = std::any_of(firstInChain.keyBegin(), firstInChain.keyEnd(),
-                          [unit](const QWidget *w) { return w != unit && unit->isAncestorOf(w); });
         // A widget that hands its focus on (a tab widget to its tab bar) keeps its own order too.
         if (unit->focusProxy() && unit->isAncestorOf(unit->focusProxy()))
             continue;
-        if (!takesFocus(unit))
+        if (!takesFocus(unit)) {
             readControls(unit, window, firstInChain, out);
-        else if (!compound)
+            continue;
+        }
+        const bool compound
+            = std::any_of(firstInChain.keyBegin(), firstInChain.keyEnd(),
+                          [unit](const QWidget *w) { return w != unit && unit->isAncestorOf(w); });
+        if (!compound)
             out << unit;
     }
 }

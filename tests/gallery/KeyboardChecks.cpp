@@ -61,11 +61,6 @@ bool isInteractive(const QWidget *widget)
         || qobject_cast<const QTabBar *>(widget);
 }
 
-bool enabledIn(const QWidget *widget)
-{
-    return widget->isEnabled();
-}
-
 // The buttons the arrow keys move among, as the row of `button` has them.
 QList<QAbstractButton *> arrowRow(QAbstractButton *button)
 {
@@ -196,7 +191,7 @@ QStringList unreachableControls(QWidget *window, const QList<QWidget *> &walk)
         return problems;
     const QSet<const QWidget *> reached(walk.cbegin(), walk.cend());
     for (QWidget *control : interactiveControls(window)) {
-        if (!enabledIn(control) || reachedBy(control, reached, window))
+        if (!control->isEnabled() || reachedBy(control, reached, window))
             continue;
         problems << QStringLiteral("%1: neither Tab nor an arrow key reaches it, and it has no key")
                         .arg(nameOf(control));
