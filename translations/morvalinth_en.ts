@@ -1156,6 +1156,10 @@
         <source>DOSBox cannot mount a path that holds a line break.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no folder &quot;%1&quot; that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DrivePage</name>
@@ -1598,16 +1602,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drives</source>
-        <comment>DrivesMenuText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Driv.</source>
-        <comment>DrivesMenuTextShort</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Floppy settings</source>
         <comment>DrivesMenuFloppyText</comment>
         <translation type="unfinished"></translation>
@@ -1615,11 +1609,6 @@
     <message>
         <source>HDD settings</source>
         <comment>DrivesMenuHddText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gr.</source>
-        <comment>GraphicsMenuTextShort</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1708,11 +1697,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Graphics</source>
-        <comment>GraphicsMenuText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>List mount commands</source>
         <comment>ListMntMenuText</comment>
         <translation type="unfinished"></translation>
@@ -1730,6 +1714,26 @@
     <message>
         <source>Please do not mount a boot drive in DOSBox!</source>
         <comment>WarnBootDriveMsg1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drives</source>
+        <comment>DrivesMenuText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Driv.</source>
+        <comment>DrivesMenuTextShort</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G&amp;raphics</source>
+        <comment>GraphicsMenuText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G&amp;r.</source>
+        <comment>GraphicsMenuTextShort</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3827,6 +3831,144 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>One step up</source>
+        <comment>StepUpText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One step down</source>
+        <comment>StepDownText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game lists</source>
+        <comment>GameListsText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genres</source>
+        <comment>GenresText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <comment>GamesText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smaller text</source>
+        <comment>SmallerTextText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger text</source>
+        <comment>LargerTextText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard layouts</source>
+        <comment>KeyboardLayoutsText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <comment>CodePageText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial ports</source>
+        <comment>SerialPortsText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>DescriptionText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again</source>
+        <comment>LookAgainText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk images</source>
+        <comment>DiskImagesText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines of AUTOEXEC.BAT</source>
+        <comment>AutoexecLinesText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile folders</source>
+        <comment>ProfileFoldersText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files of the profile</source>
+        <comment>ProfileFilesText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>DayText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <comment>MonthText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>YearText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <comment>OutputText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renderer</source>
+        <comment>RendererText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shader</source>
+        <comment>ShaderText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed emulators</source>
+        <comment>InstalledEmulatorsText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen sizes</source>
+        <comment>ScreenSizesText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use parameter %1</source>
+        <comment>ParameterText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this value</source>
+        <comment>UseValueText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>FolderText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Languages</name>
     <message>
         <source>Cancel</source>
@@ -3856,11 +3998,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>&amp;Undo</source>
         <comment>EditUndoText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Cut</source>
-        <comment>EditCutText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3904,11 +4041,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Games</source>
-        <comment>GameMenuTitle</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>About DOSBox</source>
         <comment>AboutDosbText</comment>
         <translation type="unfinished"></translation>
@@ -3934,23 +4066,8 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wndw</source>
-        <comment>WndwMenuShortText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <comment>EditMenuShortText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DOSBox</source>
-        <comment>DOSbMenuitemText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DOSB.</source>
-        <comment>DOSbMenuitemShortText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4045,6 +4162,31 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Reset settings</source>
         <comment>WndwResetText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <comment>EditCutText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Games</source>
+        <comment>GameMenuTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wndw</source>
+        <comment>WndwMenuShortText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;OSBox</source>
+        <comment>DOSbMenuitemText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;OSB.</source>
+        <comment>DOSbMenuitemShortText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

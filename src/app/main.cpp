@@ -14,6 +14,8 @@
 #include "startup/ProgramArguments.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
+#include "ui/AccessibleNames.h"
+#include "ui/FocusFrameStyle.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
 
@@ -31,6 +33,11 @@ int main(int argc, char *argv[])
         core::installTranslation(QLocale::system(), core::translationFolders()));
     // The quit sequence decides when the program ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // A screen reader names every control by the caption it is read by.
+    ui::nameControlsByTheirCaptions();
+    // The focus shows wherever it stands, on the default button too.
+    ui::useFocusFrameStyle();
 
     // Every window's icon, which the task bar and the window switcher show.
     QApplication::setWindowIcon(ui::programIcon());

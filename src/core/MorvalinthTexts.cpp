@@ -14,7 +14,7 @@ QString FileCloseText() { return QCoreApplication::translate("Languages", "&Clos
 QString FileQuitText() { return QCoreApplication::translate("Languages", "Quit", "FileQuitText"); }
 QString FileSaveText() { return QCoreApplication::translate("Languages", "Save", "FileSaveText"); }
 QString EditUndoText() { return QCoreApplication::translate("Languages", "&Undo", "EditUndoText"); }
-QString EditCutText() { return QCoreApplication::translate("Languages", "&Cut", "EditCutText"); }
+QString EditCutText() { return QCoreApplication::translate("Languages", "Cu&t", "EditCutText"); }
 QString EditCopyText() { return QCoreApplication::translate("Languages", "&Copy", "EditCopyText"); }
 QString EditPasteText() { return QCoreApplication::translate("Languages", "&Paste", "EditPasteText"); }
 QString EditDeleteText() { return QCoreApplication::translate("Languages", "&Delete", "EditDeleteText"); }
@@ -28,7 +28,7 @@ QString HelpSbLicenseText() { return QCoreApplication::translate("Languages", "S
 QString HelpSbReadmeText() { return QCoreApplication::translate("Languages", "Sound card driver readme", "HelpSbReadmeText"); }
 QString HelpSVGAPatchText() { return QCoreApplication::translate("Languages", "SVGA patch readme", "HelpSVGAPatchText"); }
 QString HelpCountMenu() { return QCoreApplication::translate("Languages", "Count serial ports…", "HelpCountMenu"); }
-QString GameMenuTitle() { return QCoreApplication::translate("Languages", "Games", "GameMenuTitle"); }
+QString GameMenuTitle() { return QCoreApplication::translate("Languages", "&Games", "GameMenuTitle"); }
 QString RunGameText() { return QCoreApplication::translate("Languages", "Run non-listed game…", "RunGameText"); }
 QString AboutDosbText() { return QCoreApplication::translate("Languages", "About DOSBox", "AboutDosbText"); }
 QString FileActivateMainWndwText() { return QCoreApplication::translate("Languages", "Maximize Morvalinth", "FileActivateMainWndwText"); }
@@ -36,10 +36,10 @@ QString FileMinimizeMainWndwText() { return QCoreApplication::translate("Languag
 QString EmptyText() { return QCoreApplication::translate("Languages", "Empty", "EmptyText"); }
 QString FileRecentUsedGameText() { return QCoreApplication::translate("Languages", "Run recently used game", "FileRecentUsedGameText"); }
 QString WndwMenuText() { return QCoreApplication::translate("Languages", "&Window", "WndwMenuText"); }
-QString WndwMenuShortText() { return QCoreApplication::translate("Languages", "Wndw", "WndwMenuShortText"); }
+QString WndwMenuShortText() { return QCoreApplication::translate("Languages", "&Wndw", "WndwMenuShortText"); }
 QString EditMenuShortText() { return QCoreApplication::translate("Languages", "&Edit", "EditMenuShortText"); }
-QString DOSbMenuitemText() { return QCoreApplication::translate("Languages", "DOSBox", "DOSbMenuitemText"); }
-QString DOSbMenuitemShortText() { return QCoreApplication::translate("Languages", "DOSB.", "DOSbMenuitemShortText"); }
+QString DOSbMenuitemText() { return QCoreApplication::translate("Languages", "D&OSBox", "DOSbMenuitemText"); }
+QString DOSbMenuitemShortText() { return QCoreApplication::translate("Languages", "D&OSB.", "DOSbMenuitemShortText"); }
 QString NoDOSbMenuText() { return QCoreApplication::translate("Languages", "No DOSB. window", "NoDOSbMenuText"); }
 QString FileRestoreShortText() { return QCoreApplication::translate("Languages", "Restore", "FileRestoreShortText"); }
 QString FileGmsListCopySaveText() { return QCoreApplication::translate("Languages", "Save games list copy…", "FileGmsListCopySaveText"); }

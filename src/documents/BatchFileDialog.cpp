@@ -15,6 +15,7 @@
 #include "mounting/MountTexts.h"
 #include "settings/autoexec/AutoexecTexts.h"
 #include "ui/Pictures.h"
+#include "ui/TileKeys.h"
 
 namespace documents {
 
@@ -49,6 +50,7 @@ BatchFileDialog::BatchFileDialog(const QString &name, bool addOffered, bool drop
         m_toolbar->addAction(action);
         m_toolbar->widgetForAction(action)->setObjectName(QLatin1String(actions[i].second));
     }
+    ui::reachToolbarByKeyboard(m_toolbar);
     m_add->setEnabled(addOffered);
     m_message->setObjectName(QStringLiteral("StaticText1"));
     m_message->setWordWrap(true);

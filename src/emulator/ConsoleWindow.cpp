@@ -22,6 +22,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
+#include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
@@ -120,6 +121,8 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
                   | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
 {
     setObjectName(QStringLiteral("ConsoleWndw"));
+    // A window that only shows a text closes on Esc, as a dialog does.
+    ui::closeOnEscape(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setMaximumSize(32000, 32000);
     buildControls();

@@ -19,6 +19,7 @@
 #include "core/AppEvents.h"
 #include "core/ButtonTexts.h"
 #include "core/GameSlot.h"
+#include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "entries/AddGameTexts.h"
@@ -52,6 +53,7 @@ public:
     }
     bool isComplete() const override { return m_wizard->pageComplete(m_index); }
     int nextId() const override { return m_wizard->pageAfter(m_index); }
+    bool validatePage() override { return m_wizard->leavePage(m_index); }
     void changed() { emit completeChanged(); }
 
 private:
@@ -176,6 +178,11 @@ AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent)
     }
 
     buildPages();
+    // A folder can be typed as well as chosen with Browse…; it is checked when the page is left.
+    typeFolder(m_field1[0], FloppyKind);
+    typeFolder(m_field2[0], HardDiskKind);
+    typeFolder(m_field3[0], CdRomKind);
+    typeFolder(m_field4[0], HardDiskKind);
     nameFrames();
     retranslate();
     if (hasSlot(slot))
@@ -558,9 +565,54 @@ void AddGamesWizard::browseFolder(WizardDrive kind)
     if (!choice.taken)
         return;
     m_answers.folder[kind] = choice.storedPath;
+    m_typed[kind] = false;
     nameUntitledGame(QFileInfo(choice.fullPath).fileName());
     showAnswers();
     checkFileIdDiz();
+}
+
+void AddGamesWizard::typeFolder(QLineEdit *field, WizardDrive kind)
+{
+    field->setReadOnly(false);
+    connect(field, &QLineEdit::textEdited, this, [this, kind](const QString &text) {
+        m_answers.folder[kind] = text.trimmed();
+        m_typed[kind] = true;
+        refreshButtons();
+    });
+}
+
+bool AddGamesWizard::takeTypedFolder(WizardDrive kind)
+{
+    if (!m_typed[kind])
+        return true;
+    const mounting::FolderCheck check = mounting::checkTypedDriveFolder(m_answers.folder[kind]);
+    if (!check.choice.taken) {
+        core::showMessage(check.refusal);
+        return false;
+    }
+    m_typed[kind] = false;
+    m_answers.folder[kind] = check.choice.storedPath;
+    nameUntitledGame(QFileInfo(check.choice.fullPath).fileName());
+    showAnswers();
+    checkFileIdDiz();
+    return true;
+}
+
+bool AddGamesWizard::leavePage(int page)
+{
+    const NewGameAnswers &a = m_answers;
+    switch (page) {
+    case 1:
+        return a.floppyFromImage || takeTypedFolder(FloppyKind);
+    case 2:
+        return a.driveCFromProgram || takeTypedFolder(HardDiskKind);
+    case 3:
+        return a.cdFromImage || takeTypedFolder(CdRomKind);
+    case 4:
+        return a.driveC != DriveCChoice::Folder || takeTypedFolder(HardDiskKind);
+    default:
+        return true;
+    }
 }
 
 void AddGamesWizard::browseImage(WizardDrive kind)

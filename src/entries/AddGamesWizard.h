@@ -38,6 +38,9 @@ public:
     // What the pages ask of the flow.
     bool pageComplete(int page) const;
     int pageAfter(int page) const;
+    // Next on `page`: a folder typed there is checked, and the page is left only when it is
+    // taken (a folder refused says why and keeps the page).
+    bool leavePage(int page);
 
     void retranslate();
 
@@ -59,6 +62,8 @@ private:
     void chooseCdKind(int id);
     void chooseDriveC(int id);
     void browseFolder(WizardDrive kind);
+    void typeFolder(QLineEdit *field, WizardDrive kind);
+    bool takeTypedFolder(WizardDrive kind);
     void browseImage(WizardDrive kind);
     void browseProgram();
     void titleEdited();
@@ -69,6 +74,8 @@ private:
 
     qint64 m_slot;
     NewGameAnswers m_answers;
+    // The folders typed and not yet checked, by drive kind.
+    std::array<bool, 3> m_typed {};
     QString m_dizFound; // the FILE_ID.DIZ the description box was last set for
     int m_framesNamed = 0;
 

@@ -25,6 +25,7 @@
 #include "gamefiles/FileIdDiz.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "settings/autoexec/AutoexecTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
@@ -102,6 +103,7 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     m_pages->setObjectName(QStringLiteral("PagePanel1"));
     m_genres->setObjectName(QStringLiteral("GameInfoListbox"));
     m_description->setObjectName(QStringLiteral("GameDescrListbox"));
+    m_description->setAccessibleName(ui::DescriptionText());
     m_add->setObjectName(QStringLiteral("DescrEditBtn0"));
     m_delete->setObjectName(QStringLiteral("DescrEditBtn1"));
     m_readFile->setObjectName(QStringLiteral("ReadFileBtn"));

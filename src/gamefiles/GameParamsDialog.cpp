@@ -15,6 +15,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "windows/RunWindowTexts.h"
 
 namespace gamefiles {
@@ -35,6 +36,7 @@ GameParamsDialog::GameParamsDialog(QWidget *parent)
     for (int p = 0; p < 6; ++p) {
         m_switches[p] = new QCheckBox(this);
         m_switches[p]->setObjectName(QStringLiteral("GpChkBox%1").arg(p));
+        m_switches[p]->setAccessibleName(ui::ParameterText().arg(p + 1));
         m_texts[p] = new QLineEdit(this);
         m_texts[p]->setObjectName(QStringLiteral("GpTxtField%1").arg(p));
         m_texts[p]->setMinimumWidth(m_texts[p]->fontMetrics().horizontalAdvance(QLatin1Char('M'))

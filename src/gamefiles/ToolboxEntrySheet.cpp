@@ -20,6 +20,7 @@
 #include "menus/MenuTexts.h"
 #include "platform/PathForms.h"
 #include "toolbox/ToolboxEntries.h"
+#include "ui/KeyboardTexts.h"
 
 namespace gamefiles {
 
@@ -66,6 +67,7 @@ ToolboxEntrySheet::ToolboxEntrySheet(qint64 slot, bool fixedProgram, QWidget *pa
     m_labels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_programs->setObjectName(QStringLiteral("GameExePopup"));
     m_reload->setObjectName(QStringLiteral("ReloadCanvas"));
+    m_reload->setAccessibleName(ui::LookAgainText());
     m_reload->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     m_readmes->setObjectName(QStringLiteral("ReadmePopup"));
     m_viewReadme->setObjectName(QStringLiteral("ReadmefileOpenBtn"));

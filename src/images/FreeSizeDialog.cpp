@@ -23,6 +23,7 @@
 #include "images/ImageTexts.h"
 #include "mounting/DriveTexts.h"
 #include "settings/memory/MemTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
 
 namespace images {
@@ -66,6 +67,7 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     ui::addDefaultsShortcut(this, this);
     m_driveName->setObjectName(QStringLiteral("ImgMntStatictext0"));
     m_folderRow->setObjectName(QStringLiteral("ListBox1"));
+    m_folderRow->setAccessibleName(ui::FolderText());
     m_icon->setObjectName(QStringLiteral("Canvas1"));
     m_icon->setPixmap(
         style()

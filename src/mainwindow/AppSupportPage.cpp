@@ -19,6 +19,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/ProfileFolders.h"
@@ -76,6 +77,7 @@ AppSupportPage::AppSupportPage(QWidget *parent)
     for (int i = 0; i < 2; ++i) {
         m_lists[i] = new QListWidget(this);
         m_lists[i]->setObjectName(QStringLiteral("AppSpprtListbox%1").arg(i));
+        m_lists[i]->setAccessibleName(i == 0 ? ui::ProfileFoldersText() : ui::ProfileFilesText());
         m_lists[i]->setSelectionMode(QAbstractItemView::SingleSelection);
         m_lists[i]->setTextElideMode(Qt::ElideRight);
         grid->addWidget(m_lists[i], 1, i);

@@ -12,6 +12,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
 
 namespace mainwindow {
@@ -38,6 +39,7 @@ GameInfoPage::GameInfoPage(QWidget *parent)
     m_favourite->setObjectName(QStringLiteral("GameInfoCb"));
     m_description = new QListWidget(this);
     m_description->setObjectName(QStringLiteral("GameDescrListbox"));
+    m_description->setAccessibleName(ui::DescriptionText());
     // The description's lines wrap at the area's width: read whole, never scrolled sideways.
     ui::keepCutRowToolTips(m_description);
     // The description takes the height left under the fields, a few lines at the least, so that

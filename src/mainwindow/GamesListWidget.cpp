@@ -34,6 +34,7 @@
 #include "mainwindow/GamesListRules.h"
 #include "mounting/MountTexts.h"
 #include "ui/CutOffToolTipDelegate.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
 #include "ui/TextSizeControl.h"
@@ -126,6 +127,11 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_games->setSelectionMode(QAbstractItemView::SingleSelection);
     m_games->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_games->setShowGrid(false);
+    m_lists->setAccessibleName(ui::GameListsText());
+    m_genres->setAccessibleName(ui::GenresText());
+    m_games->setAccessibleName(ui::GamesText());
+    // Tab leaves the list for the next control, as in every other list; the arrows move the row.
+    m_games->setTabKeyNavigation(false);
     m_games->setWordWrap(false);
     // A title longer than its column elides; only then its tool tip reads it whole (an icon is
     // never cut).
@@ -172,7 +178,6 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     for (QToolButton *button : {m_favourites, m_icons}) {
         button->setIconSize(QSize(26, 22));
         button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus);
     }
 
     // The left bar and the genre list are as wide as their longest row where there is room;
@@ -478,6 +483,9 @@ void GamesListWidget::updateTools()
                                               : gamefiles::ListMenuFavsOnlyText());
     m_icons->setToolTip(App.ListIcosOnly ? gamefiles::ListMenuNotIcosOnlyText()
                                          : gamefiles::ListmenuIcosOnlyText());
+    // The name stays; a screen reader tells the pressed state.
+    m_favourites->setAccessibleName(gamefiles::ListMenuFavsOnlyText());
+    m_icons->setAccessibleName(gamefiles::ListmenuIcosOnlyText());
 }
 
 void GamesListWidget::fitListsToRows()

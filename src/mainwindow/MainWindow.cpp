@@ -52,6 +52,7 @@
 #include "ui/Pictures.h"
 #include "ui/SmallMessageSheet.h"
 #include "ui/TextSizeControl.h"
+#include "ui/TileKeys.h"
 #include "ui/WindowFit.h"
 #include "windows/CopyToolboxSheet.h"
 
@@ -443,6 +444,7 @@ void MainWindow::buildToolbar()
         }
     }
     addToolBar(Qt::TopToolBarArea, m_toolbar);
+    ui::reachToolbarByKeyboard(m_toolbar);
     setToolbarPictures();
 }
 

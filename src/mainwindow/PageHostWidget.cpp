@@ -93,6 +93,8 @@ void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
     auto *holder = new PageScrollArea;
     holder->setObjectName(QStringLiteral("%1Area").arg(shellPageEntry(page).item));
     holder->setFrameShape(QFrame::NoFrame);
+    // The page's controls take the focus; the area around them is no stop of Tab.
+    holder->setFocusPolicy(Qt::NoFocus);
     holder->setWidgetResizable(true);
     holder->setWidget(widget);
     m_pages[index] = widget;

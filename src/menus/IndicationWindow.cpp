@@ -8,6 +8,7 @@
 
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
+#include "ui/DialogKeys.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
 
@@ -27,6 +28,8 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("ErrMsgWindow"));
+    // A window that only shows a text closes on Esc, as a dialog does.
+    ui::closeOnEscape(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_text = new QPlainTextEdit(this);

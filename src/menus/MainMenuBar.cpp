@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QShortcut>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -17,6 +18,7 @@
 #include "menus/MenuDecisions.h"
 #include "menus/MenuRules.h"
 #include "settings/sound/SoundDevicesPage.h"
+#include "ui/Mnemonics.h"
 
 namespace menus {
 
@@ -33,8 +35,10 @@ MainMenuBar::MainMenuBar(MenuActions *actions, QWidget *parent)
         menu->menuAction()->setObjectName(QString::fromLatin1(top.name));
         addMenu(menu);
         m_menus << menu;
-        // The rules run on every opening, so the items show the state of this moment.
+        // The rules run on every opening, so the items show the state of this moment; then
+        // every item has an access key of its own.
         connect(menu, &QMenu::aboutToShow, m_actions, &MenuActions::refresh);
+        connect(menu, &QMenu::aboutToShow, menu, [menu] { ui::giveMnemonics(menu->actions()); });
     }
     for (int i = 0; i < m_menus.size(); ++i)
         fillMenu(m_menus.at(i), i, m_actions);
@@ -63,6 +67,8 @@ void MainMenuBar::fillMenu(QMenu *menu, int index, MenuActions *actions)
             submenu->setToolTipsVisible(true);
             menu->addMenu(submenu);
             connect(submenu, &QMenu::aboutToShow, actions, &MenuActions::refresh);
+            connect(submenu, &QMenu::aboutToShow, submenu,
+                    [submenu] { ui::giveMnemonics(submenu->actions()); });
             break;
         case ItemKind::SubmenuItem:
             if (submenu)
@@ -99,12 +105,14 @@ void MainMenuBar::fitTitles(int screenWidth)
     set(TopMenu::View, titles.view);
     set(TopMenu::Drives, titles.drives);
     set(TopMenu::Graphics, titles.graphics);
+    ui::giveMnemonics(actions());
 }
 
 void MainMenuBar::setDosboxTitle(const QString &title)
 {
     if (QMenu *m = menu(TopMenu::DOSBox))
         m->setTitle(plainCaption(title).text);
+    ui::giveMnemonics(actions());
 }
 
 void MainMenuBar::retranslate()
@@ -135,6 +143,18 @@ MainMenuBar *installMenuBar(MainWindow *window)
     auto *actions = new MenuActions(window, window);
     auto *bar = new MainMenuBar(actions, window);
     window->setMenuBar(bar);
+    // F10 opens the first menu, as on every Linux desktop; the arrows go on from there.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    menuKey->setObjectName(QStringLiteral("MenuBarKey"));
+    menuKey->setContext(Qt::WindowShortcut);
+    QObject::connect(menuKey, &QShortcut::activated, bar, [bar] {
+        for (QAction *menu : bar->actions()) {
+            if (menu->isVisible() && menu->isEnabled()) {
+                bar->setActiveAction(menu);
+                return;
+            }
+        }
+    });
     // Shortcuts work while the menus are closed: the states are refreshed with the window's own
     // changes as well.
     AppEvents &events = AppEvents::instance();

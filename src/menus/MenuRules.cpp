@@ -45,18 +45,28 @@ QString singleLine(QString text)
 Caption makeCaption(const QString &raw, int maxLength, bool keepAccessKey)
 {
     QString text = singleLine(raw);
-    QString prefix;
-    if (keepAccessKey && text.size() > 1 && text.at(0) == QLatin1Char('&')
-        && text.at(1).isLetterOrNumber()) {
-        prefix = QStringLiteral("&");
-        text = text.mid(1);
+    // The access key: the first "&" before a letter or digit, wherever it stands ("G&raphics");
+    // every other "&" shows as itself.
+    qsizetype key = -1;
+    if (keepAccessKey) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text.at(i) == QLatin1Char('&') && text.at(i + 1).isLetterOrNumber()) {
+                key = i;
+                text.remove(i, 1);
+                break;
+            }
+        }
     }
     Caption caption;
     if (maxLength > 1 && text.size() > maxLength) {
         caption.toolTip = singleLine(raw);
         text = text.left(maxLength - 1) + QChar(0x2026);
     }
-    caption.text = prefix + core::escapeAccessKeys(text);
+    if (key >= 0 && key < text.size())
+        caption.text = core::escapeAccessKeys(text.left(key)) + QLatin1Char('&')
+            + core::escapeAccessKeys(text.mid(key));
+    else
+        caption.text = core::escapeAccessKeys(text);
     return caption;
 }
 
@@ -139,7 +149,7 @@ MenuTitles menuTitlesForWidth(int screenWidth)
                 ViewText(),           mounting::DrivesMenuText(), mounting::GraphicsMenuText()};
     // "Db" is a fixed title for the narrowest screens, not a translatable text.
     return {core::EditMenuShortText(),
-            screenWidth < 1281 ? QStringLiteral("Db") : core::DOSbMenuitemShortText(),
+            screenWidth < 1281 ? QStringLiteral("D&b") : core::DOSbMenuitemShortText(),
             core::WndwMenuShortText(),
             ViewTextShort(),
             mounting::DrivesMenuTextShort(),

@@ -70,29 +70,60 @@ QString folderRefusal(const QString &fullPath)
     return {};
 }
 
-FolderChoice chooseDriveFolder(const FolderRequest &request, const QString &home)
+namespace {
+
+// The checks of a folder given in full; `missing` tells a folder that is not there (or not
+// readable) from one that is refused.
+FolderCheck checkFolder(QString chosen, const QString &home, bool *missing)
 {
-    FolderChoice choice;
-    if (!installedDialog())
-        return choice;
-    QString chosen = installedDialog()(request);
-    if (chosen.isEmpty())
-        return choice;
+    FolderCheck check;
+    *missing = false;
     while (chosen.size() > 1 && chosen.endsWith(QLatin1Char('/')))
         chosen.chop(1);
     const QFileInfo info(chosen);
-    if (!info.exists() || !info.isDir() || !info.isReadable())
-        return choice;
-    const QString refusal = folderRefusal(chosen);
-    if (!refusal.isEmpty()) {
-        core::showMessage(refusal);
-        return choice;
+    // A path typed without its start is no folder of the game's: DOSBox mounts whole paths.
+    if (!info.isAbsolute() || !info.exists() || !info.isDir() || !info.isReadable()) {
+        *missing = true;
+        check.refusal = QCoreApplication::translate("DriveFolderChoice",
+                                                    "There is no folder \"%1\" that can be read.")
+                            .arg(chosen);
+        return check;
     }
+    check.refusal = folderRefusal(chosen);
+    if (!check.refusal.isEmpty())
+        return check;
+    FolderChoice &choice = check.choice;
     choice.taken = true;
     choice.fullPath = chosen;
     choice.storedPath = platform::shortenHome(chosen, home);
     choice.label = labelFromFolderName(info.fileName());
-    return choice;
+    return check;
+}
+
+} // namespace
+
+FolderChoice chooseDriveFolder(const FolderRequest &request, const QString &home)
+{
+    if (!installedDialog())
+        return {};
+    const QString chosen = installedDialog()(request);
+    if (chosen.isEmpty())
+        return {};
+    bool missing = false;
+    const FolderCheck check = checkFolder(chosen, home, &missing);
+    // A folder the dialog offered and that went away meanwhile is not worth a message.
+    if (!check.choice.taken && !missing)
+        core::showMessage(check.refusal);
+    return check.choice;
+}
+
+FolderCheck checkTypedDriveFolder(const QString &typed, const QString &home)
+{
+    const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    bool missing = false;
+    return checkFolder(platform::expandHome(trimmed, home), home, &missing);
 }
 
 void storeDriveCFolder(GameSlot &game, const FolderChoice &choice, bool levelToGameFolder,

@@ -38,6 +38,15 @@ inline constexpr qint64 kMaxFolderPathLength = 113;
 // caller stores what was taken.
 FolderChoice chooseDriveFolder(const FolderRequest &request, const QString &home = {});
 
+// The same checks of a folder the user typed ("~/" stands for the home folder): what is taken, or
+// why not, a missing or unreadable folder included.
+struct FolderCheck
+{
+    FolderChoice choice;
+    QString refusal;
+};
+FolderCheck checkTypedDriveFolder(const QString &typed, const QString &home = {});
+
 // Stores a folder taken for drive C of a user's game: drive C's path, the game folder, its DOS
 // folder name, the shortest mount path, the volume label from the folder's name and the drive C
 // candidates and mount point worked out for it. `levelToGameFolder` makes the game folder itself

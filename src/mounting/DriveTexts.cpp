@@ -101,13 +101,13 @@ QString CountCdRunCmndText() { return QCoreApplication::translate("Drivestexts",
 QString CountCDTooltipText() { return QCoreApplication::translate("Drivestexts", "Run DOSBox and count CD/DVD drives…", "CountCDTooltipText"); }
 QString DriveLowLevelText() { return QCoreApplication::translate("Drivestexts", "Low-Level SDL support", "DriveLowLevelText"); }
 QString DriveLowLevelBtntext() { return QCoreApplication::translate("Drivestexts", "Which number to choose?…", "DriveLowLevelBtntext"); }
-QString DrivesMenuText() { return QCoreApplication::translate("Drivestexts", "Drives", "DrivesMenuText"); }
-QString DrivesMenuTextShort() { return QCoreApplication::translate("Drivestexts", "Driv.", "DrivesMenuTextShort"); }
+QString DrivesMenuText() { return QCoreApplication::translate("Drivestexts", "&Drives", "DrivesMenuText"); }
+QString DrivesMenuTextShort() { return QCoreApplication::translate("Drivestexts", "&Driv.", "DrivesMenuTextShort"); }
 QString DrivesMenuFloppyText() { return QCoreApplication::translate("Drivestexts", "Floppy settings", "DrivesMenuFloppyText"); }
 QString DrivesMenuHddText() { return QCoreApplication::translate("Drivestexts", "HDD settings", "DrivesMenuHddText"); }
 QString DrivesMenuCdText() { return QCoreApplication::translate("Drivestexts", "CD-ROM settings", "DrivesMenuCdText"); }
-QString GraphicsMenuText() { return QCoreApplication::translate("Drivestexts", "Graphics", "GraphicsMenuText"); }
-QString GraphicsMenuTextShort() { return QCoreApplication::translate("Drivestexts", "Gr.", "GraphicsMenuTextShort"); }
+QString GraphicsMenuText() { return QCoreApplication::translate("Drivestexts", "G&raphics", "GraphicsMenuText"); }
+QString GraphicsMenuTextShort() { return QCoreApplication::translate("Drivestexts", "G&r.", "GraphicsMenuTextShort"); }
 QString ListMntMenuText() { return QCoreApplication::translate("Drivestexts", "List mount commands", "ListMntMenuText"); }
 QString ListConfMenuText() { return QCoreApplication::translate("Drivestexts", "View configuration file", "ListConfMenuText"); }
 QString TestMntMenuText() { return QCoreApplication::translate("Drivestexts", "Test mount commands", "TestMntMenuText"); }

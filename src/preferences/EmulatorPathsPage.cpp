@@ -21,6 +21,7 @@
 #include "preferences/EmulatorExamination.h"
 #include "preferences/PreferencesTexts.h"
 #include "settings/keyboard/KeyboardLayouts.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/Pictures.h"
 
 namespace preferences {
@@ -39,6 +40,7 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     m_emulatorBrowse->setObjectName(QStringLiteral("PrefsButton0"));
     m_installed = new QComboBox(this);
     m_installed->setObjectName(QStringLiteral("PrefsEmulatorPopup"));
+    m_installed->setAccessibleName(ui::InstalledEmulatorsText());
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("PrefsDbCanvas"));
     m_icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));

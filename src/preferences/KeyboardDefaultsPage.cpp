@@ -19,6 +19,7 @@
 #include "settings/input/InputDevTexts.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
 #include "ui/NoRowChosen.h"
 #include "ui/SegmentedWidget.h"
@@ -42,6 +43,7 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
 {
     setObjectName(QStringLiteral("KeyboardPage"));
     m_list->setObjectName(QStringLiteral("KbdLb"));
+    m_list->setAccessibleName(ui::KeyboardLayoutsText());
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -54,6 +56,7 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     m_notListed->hide();
     m_useCodePage->setObjectName(QStringLiteral("KbdCb"));
     m_codePages->setObjectName(QStringLiteral("KbdPopupMenu"));
+    m_codePages->setAccessibleName(ui::CodePageText());
     m_codePages->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_unavailable->setObjectName(QStringLiteral("KbdCdPgUnavailableLabel"));
     m_unavailable->setWordWrap(true);

@@ -26,6 +26,7 @@
 #include "preferences/PreferencesTexts.h"
 #include "preferences/ProgramSettingsPage.h"
 #include "ui/Pictures.h"
+#include "ui/TileKeys.h"
 #include "ui/WindowFit.h"
 
 namespace preferences {
@@ -64,6 +65,7 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
             showPage(static_cast<Page>(i));
         });
     }
+    ui::reachToolbarByKeyboard(m_toolbar);
     // 0.65 knows no keyboard layouts.
     m_actions[3]->setEnabled(keyboardPageOffered(App.vv));
 

@@ -69,7 +69,6 @@ CountCdSheet::CountCdSheet(Task task, QWidget *parent, emulator::AuxiliaryRun *r
 
     connect(m_start, &QPushButton::clicked, this, &CountCdSheet::startRun);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
-    setTabOrder(m_close, m_start);
     retranslate();
 }
 

@@ -1,9 +1,9 @@
 #include "ui/MachineTile.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/Pictures.h"
+#include "ui/TileKeys.h"
 
 namespace ui {
 
@@ -24,17 +24,19 @@ QFont captionFont(const QWidget *tile)
 } // namespace
 
 MachineTile::MachineTile(const QString &objectName, QWidget *parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , m_width(kWidth)
 {
     setObjectName(objectName);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    moveAmongTilesWithArrows(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void MachineTile::setKey(const QString &key, const QString &picture, const QString &disabledPicture)
 {
     setToolTip(key);
+    setText(key);
     m_picture = picture;
     m_disabledPicture = disabledPicture.isEmpty() ? picture : disabledPicture;
     update();
@@ -103,13 +105,14 @@ void MachineTile::paintEvent(QPaintEvent *)
     const bool blackCaption = !dark || (m_marked && m_markedByKey);
     p.setPen(blackCaption ? Qt::black : Qt::white);
     p.drawText(QPointF(std::min(w / 2.0 - 16, (w - advance) / 2.0), h - 12), caption);
-}
-
-void MachineTile::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && isEnabled())
-        Q_EMIT clicked();
-    QWidget::mousePressEvent(event);
+    // The focus is a frame inside the border, in a colour that stands out of the tile's fill.
+    if (hasFocus()) {
+        const QColor ink = m_marked ? palette().color(QPalette::Active, QPalette::HighlightedText)
+                                    : palette().color(QPalette::Active, QPalette::Highlight);
+        p.setPen(QPen(ink, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(2.5, 2.5, w - 5.0, h - 5.0));
+    }
 }
 
 } // namespace ui

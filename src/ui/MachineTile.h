@@ -3,13 +3,16 @@
 // One picture tile of a row of choices (a machine family, a magnification): a frame filled in the
 // palette's highlight while the tile is marked, the picture, and the tile's key as its caption and
 // tooltip. A disabled tile draws its disabled picture crossed out and takes no clicks. Setting
-// the key or the mark from code only draws; a click emits clicked().
+// the key or the mark from code only draws; a click, or Space while the tile has the focus,
+// emits clicked(). A tile is a button to the keyboard and to a screen reader: it takes the focus,
+// the arrow keys move to the tile beside it (a strip of tiles scrolls on at its ends), and its
+// key is its accessible name.
 
-#include <QWidget>
+#include <QAbstractButton>
 
 namespace ui {
 
-class MachineTile : public QWidget
+class MachineTile : public QAbstractButton
 {
     Q_OBJECT
 
@@ -32,12 +35,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-Q_SIGNALS:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QString m_picture;

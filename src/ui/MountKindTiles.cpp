@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "ui/Pictures.h"
+#include "ui/TileKeys.h"
 
 namespace ui {
 
@@ -22,6 +23,8 @@ MountKindTiles::MountKindTiles(const std::array<QString, 3> &names, QWidget *par
         auto *tile = new QToolButton(this);
         tile->setObjectName(names.at(static_cast<std::size_t>(kind)));
         tile->setCheckable(true);
+        // Tab reaches the chosen tile, the arrow keys the others.
+        tile->setFocusPolicy(Qt::StrongFocus);
         tile->setAutoRaise(false);
         tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         tile->setIcon(style()->standardIcon(icons[kind]));
@@ -32,8 +35,12 @@ MountKindTiles::MountKindTiles(const std::array<QString, 3> &names, QWidget *par
             "QToolButton:checked { background: palette(highlight); color: "
             "palette(highlighted-text);"
             " border: 1px solid palette(dark); border-radius: 4px; padding: 4px; }"
-            "QToolButton { border: 1px solid palette(mid); border-radius: 4px; padding: 4px; }"));
+            "QToolButton { border: 1px solid palette(mid); border-radius: 4px; padding: 4px; }"
+            // The focus: a wider edge, in the highlight or, on the chosen tile, the text colour.
+            "QToolButton:focus { border: 2px solid palette(highlight); padding: 3px; }"
+            "QToolButton:checked:focus { border: 2px solid palette(text); padding: 3px; }"));
         m_group->addButton(tile, kind);
+        moveAmongTilesWithArrows(tile);
         m_tiles[static_cast<std::size_t>(kind)] = tile;
         row->addWidget(tile);
     }
@@ -48,6 +55,8 @@ void MountKindTiles::showKind(qint64 kind)
     for (int k = 0; k < 3; ++k)
         m_tiles[static_cast<std::size_t>(k)]->setChecked(k == kind);
     m_group->setExclusive(true);
+    giveTabToChosen(QList<QToolButton *>(m_tiles.begin(), m_tiles.end()),
+                    kind >= 0 && kind < 3 ? int(kind) : -1);
 }
 
 void MountKindTiles::setDrivePictures(const QString &drive, const QString &images)

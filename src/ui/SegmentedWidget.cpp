@@ -1,4 +1,5 @@
 #include "ui/SegmentedWidget.h"
+#include "ui/TileKeys.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -12,7 +13,7 @@ SegmentButton::SegmentButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    moveAmongTilesWithArrows(this);
 }
 
 QSize SegmentButton::sizeHint() const
@@ -83,6 +84,7 @@ void SegmentedWidget::setSegmentEnabled(int index, bool enabled)
 {
     if (QPushButton *button = segment(index))
         button->setEnabled(enabled);
+    giveTabToChosen(m_segments, selected());
 }
 
 QPushButton *SegmentedWidget::segment(int index) const
@@ -102,6 +104,7 @@ void SegmentedWidget::select(int index)
     for (int i = 0; i < m_segments.size(); ++i)
         m_segments.at(i)->setChecked(i == index);
     m_group->setExclusive(true);
+    giveTabToChosen(m_segments, index);
 }
 
 } // namespace ui

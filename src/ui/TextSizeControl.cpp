@@ -94,6 +94,8 @@ TextSizeControl::TextSizeControl(QWidget *parent)
 
     m_label->setObjectName(QStringLiteral("SizeLabel"));
     m_label->setAlignment(Qt::AlignCenter);
+    // The caption names the slider to a screen reader.
+    m_label->setBuddy(m_slider);
     QFont small = m_label->font();
     small.setPointSizeF(qMax(6.0, small.pointSizeF() - 2));
     m_label->setFont(small);

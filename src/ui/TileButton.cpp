@@ -3,6 +3,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "ui/TileKeys.h"
+
 namespace ui {
 
 namespace {
@@ -16,7 +18,7 @@ TileButton::TileButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    moveAmongTilesWithArrows(this);
     // The chosen tile takes the palette's highlight, so it follows a dark appearance too.
     setStyleSheet(QStringLiteral("QPushButton:checked { background: palette(highlight); color: "
                                  "palette(highlighted-text); }"));

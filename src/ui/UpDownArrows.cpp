@@ -3,6 +3,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/KeyboardTexts.h"
+
 namespace ui {
 
 namespace {
@@ -11,7 +13,7 @@ QToolButton *arrow(const QString &name, Qt::ArrowType type, QWidget *parent)
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setArrowType(type);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setAutoRaise(true);
     button->setAutoRepeat(true);
     // Two arrows stand in the height of one line, as the arrows of a number box do.
@@ -30,6 +32,8 @@ UpDownArrows::UpDownArrows(const QString &name, QWidget *parent)
 {
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
+    m_up->setAccessibleName(StepUpText());
+    m_down->setAccessibleName(StepDownText());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -1,7 +1,7 @@
 #pragma once
 
 // A pair of small arrows, one above the other, that step a value kept elsewhere: the owner
-// decides what up and down mean. The arrows take no keyboard focus.
+// decides what up and down mean. Each arrow takes the focus by Tab and steps with Space.
 
 #include <QWidget>
 

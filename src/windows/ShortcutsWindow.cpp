@@ -18,6 +18,7 @@
 
 #include "core/App.h"
 #include "core/TextSizes.h"
+#include "ui/DialogKeys.h"
 #include "ui/ListHeaders.h"
 #include "ui/NoRowChosen.h"
 #include "ui/TextSizeControl.h"
@@ -84,6 +85,8 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
     , m_textSize(new ui::TextSizeControl(this))
 {
     setObjectName(QStringLiteral("ShortCutWndw"));
+    // A window that only shows a text closes on Esc, as a dialog does.
+    ui::closeOnEscape(this);
     ui::keepTextsWhole(this);
     setMinimumSize(560, 356);
     m_list->setObjectName(QStringLiteral("ListBox1"));

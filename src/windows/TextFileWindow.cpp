@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
+#include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
@@ -31,6 +32,8 @@ TextFileWindow::TextFileWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("ShowLngWindow"));
+    // A window that only shows a text closes on Esc, as a dialog does.
+    ui::closeOnEscape(this);
     setAttribute(Qt::WA_DeleteOnClose);
     auto *grid = new QGridLayout(this);
     m_text = new QPlainTextEdit(this);

@@ -216,6 +216,52 @@ private slots:
             QVERIFY(!control(QLatin1String(hidden))->isVisibleTo(wizard()));
     }
 
+    // The game folder typed instead of chosen with Browse…: it is checked when Next leaves the
+    // page; a folder that is not there, a path DOSBox cannot mount and a path without its start
+    // keep the page and say why, a folder that is there is taken as Browse… takes it.
+    void typedGameFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("in the home folder") << "~/Games/ROCKET" << true;
+        QTest::newRow("in full, with a slash at its end") << inHome("Games/ROCKET/") << true;
+        QTest::newRow("not there") << "~/Games/NOWHERE" << false;
+        QTest::newRow("a file") << "~/Games/OTHER/GO.EXE" << false;
+        QTest::newRow("without its start") << "Games/ROCKET" << false;
+        QTest::newRow("a double quote") << "~/Games/RO\"CKET" << false;
+    }
+    void typedGameFolder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        QDir().mkpath(inHome(QStringLiteral("Games/RO\"CKET")));
+        openWizard();
+        next();
+        QCOMPARE(wizard()->currentId(), 2);
+        auto *folder = control<QLineEdit>(QStringLiteral("TextField20"));
+        QVERIFY(!folder->isReadOnly());
+        folder->setFocus();
+        QTest::keyClicks(folder, typed);
+        // Next is offered as soon as something is typed; leaving the page checks it.
+        QVERIFY(enabled(QStringLiteral("AddGmsSwitchBtn1")));
+        next();
+        if (!taken) {
+            QCOMPARE(wizard()->currentId(), 2);
+            QCOMPARE(m_sink->messages.size(), 1);
+            QVERIFY(m_folders.isEmpty());
+            return;
+        }
+        QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
+        QCOMPARE(wizard()->currentId(), 6);
+        QCOMPARE(field(QStringLiteral("TextField6")), QStringLiteral("ROCKET"));
+        back();
+        QCOMPARE(field(QStringLiteral("TextField20")), inHome(QStringLiteral("Games/ROCKET")));
+        next();
+        const qint64 slot = wizard()->slot();
+        ok();
+        QCOMPARE(slotAt(slot).Drivepathes[1], QStringLiteral("~/Games/ROCKET"));
+    }
+
     // Each route through the dialog, the dialogs answering; OK lists the game, selected.
     void routes_data()
     {

@@ -2107,6 +2107,11 @@ QStringList returnKeyProblems(QDialog *dialog)
     QWidget *focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
     if (qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QTextEdit *>(focus))
         return {};
+    // The editor of a list's row takes Return to finish the row, as a text area takes it.
+    for (QWidget *up = focus->parentWidget(); up && up != dialog; up = up->parentWidget()) {
+        if (qobject_cast<QAbstractItemView *>(up))
+            return {};
+    }
     QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
     for (QWidget *control : dialog->findChildren<QWidget *>())
         control->blockSignals(true);

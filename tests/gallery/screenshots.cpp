@@ -15,6 +15,8 @@
 
 #include "core/App.h"
 #include "gallery/Gallery.h"
+#include "ui/AccessibleNames.h"
+#include "ui/FocusFrameStyle.h"
 
 int main(int argc, char **argv)
 {
@@ -29,6 +31,9 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // As the program does.
+    ui::nameControlsByTheirCaptions();
+    ui::useFocusFrameStyle();
 
     const QStringList arguments = QCoreApplication::arguments();
     const QDir folder(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("screenshots"));

@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(App.Games[std::size_t(kKeen)].gus, confirm);
     }
 
-    // The Edit menu's reset item is named by the tab or port shown.
+    // The Edit menu's reset item is named by the tab or port shown (read without the access key
+    // the open menu gives it).
     void resetItemTitles()
     {
         Started started;
@@ -207,16 +208,17 @@ private slots:
         auto *sound = started.page<settings::SoundDevicesPage>(ShellPage::Sound);
         sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(0);
         started.openMenu(menus::TopMenu::Edit);
-        QCOMPARE(started.item("EditSetDefMenuitem")->text(),
+        QCOMPARE(started.item("EditSetDefMenuitem")->iconText(),
                  QStringLiteral("Reset Sound Blaster settings"));
         sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(2);
         started.openMenu(menus::TopMenu::Edit);
-        QVERIFY(started.item("EditSetDefMenuitem")->text().startsWith(u"Set values to default"));
+        QVERIFY(
+            started.item("EditSetDefMenuitem")->iconText().startsWith(u"Set values to default"));
 
         editSlot(kKeen, [](GameSlot &g) { g.Netserial[1] = QStringLiteral("modem"); });
         started.page<QWidget>(ShellPage::Network);
         started.openMenu(menus::TopMenu::Edit);
-        QCOMPARE(started.item("EditSetDefMenuitem")->text(), QStringLiteral("Clear entry"));
+        QCOMPARE(started.item("EditSetDefMenuitem")->iconText(), QStringLiteral("Clear entry"));
         QVERIFY(started.item("EditSetDefMenuitem")->isEnabled());
     }
 

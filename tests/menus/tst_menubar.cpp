@@ -41,6 +41,7 @@
 #include "platform/PathForms.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
+#include "ui/Mnemonics.h"
 #include "ui/TextSizeControl.h"
 
 using namespace mvtest;
@@ -166,7 +167,7 @@ const ItemRow kItems[] = {
 #endif
     {"ActivateMainWndwMenu", "Maximize Morvalinth", "Ctrl+M"},
     {"EditUndo", "&Undo", "Ctrl+Z"},
-    {"EditCut", "&Cut", "Ctrl+X"},
+    {"EditCut", "Cu&t", "Ctrl+X"},
     {"EditCopy", "&Copy", "Ctrl+C"},
     {"EditPaste", "&Paste", "Ctrl+V"},
     {"EditClear", "&Delete", ""},
@@ -305,8 +306,9 @@ private Q_SLOTS:
         menus::MenuActions actions(nullptr);
         menus::MainMenuBar bar(&actions);
         bar.fitTitles(1600);
-        const QStringList titles = {"&File",  "&Edit",    "&View",  "Genre",   "Games",
-                                    "Drives", "Graphics", "DOSBox", "&Window", "&Help"};
+        // Each title has an access key of its own; "Genre" takes the first free letter.
+        const QStringList titles = {"&File",   "&Edit",     "&View",   "Ge&nre",  "&Games",
+                                    "&Drives", "G&raphics", "D&OSBox", "&Window", "&Help"};
         QCOMPARE(bar.topMenus().size(), 10);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(bar.topMenus().at(i)->title(), titles.at(i));
@@ -388,12 +390,68 @@ private Q_SLOTS:
 
         // Narrow screens get the short titles.
         bar.fitTitles(1280);
-        QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("Db"));
-        QCOMPARE(bar.menu(menus::TopMenu::Drives)->title(), QStringLiteral("Driv."));
+        QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("D&b"));
+        QCOMPARE(bar.menu(menus::TopMenu::Drives)->title(), QStringLiteral("&Driv."));
         bar.setDosboxTitle(QStringLiteral("Boxer"));
-        QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("Boxer"));
+        QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("&Boxer"));
         bar.fitTitles(1440);
-        QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("DOSBox"));
+        QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("D&OSBox"));
+    }
+
+    // Alt and a letter open every menu, and a letter every item of an open menu: each title and
+    // each item has an access key, none twice in one menu, on every screen width and with a
+    // game's title in an item.
+    void everyTitleAndItemHasItsOwnAccessKey_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::newRow("wide") << 1600;
+        QTest::newRow("laptop") << 1366;
+        QTest::newRow("narrow") << 1024;
+    }
+
+    void everyTitleAndItemHasItsOwnAccessKey()
+    {
+        QFETCH(int, screenWidth);
+        resetAppForTesting();
+        App.Games.resize(std::size_t(core::kFirstUserGameSlot) + 1);
+        App.NumberOfGames = core::kFirstUserGameSlot;
+        App.Games.back().GameTitle = SlotText(QStringLiteral("&Rescue & Run"));
+        App.Remember = {core::kFirstUserGameSlot, 0, 0, 0, 0, 0};
+        App.CurrentSelGame = core::kFirstUserGameSlot;
+        menus::MenuActions actions(nullptr);
+        menus::MainMenuBar bar(&actions);
+        bar.fitTitles(screenWidth);
+        const auto keysOf = [](const QList<QAction *> &items, const QString &where) {
+            QStringList problems;
+            QHash<QChar, QString> seen;
+            for (const QAction *item : items) {
+                if (!item->isVisible() || item->isSeparator())
+                    continue;
+                const QChar key = ui::mnemonicOf(item->text());
+                if (key.isNull())
+                    problems << where
+                            + QStringLiteral(": \"%1\" has no access key").arg(item->text());
+                else if (seen.contains(key))
+                    problems << where
+                            + QStringLiteral(": \"%1\" and \"%2\" share %3")
+                                  .arg(seen.value(key), item->text(), key);
+                else
+                    seen.insert(key, item->text());
+            }
+            return problems;
+        };
+        QStringList problems = keysOf(bar.actions(), QStringLiteral("the menu bar"));
+        QList<QMenu *> menus = bar.topMenus();
+        for (qsizetype i = 0; i < menus.size(); ++i) {
+            QMenu *menu = menus.at(i);
+            emit menu->aboutToShow();
+            problems << keysOf(menu->actions(), menu->objectName());
+            for (QAction *item : menu->actions()) {
+                if (item->menu() && item->isVisible())
+                    menus << item->menu();
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // The items whose windows are built open them over the main window, on the current game.

@@ -467,16 +467,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("dosbox");
         QTest::addColumn<QString>("window");
-        QTest::newRow("1440") << 1440 << "DOSBox"
+        QTest::newRow("1440") << 1440 << "D&OSBox"
                               << "&Window";
-        QTest::newRow("1439") << 1439 << "DOSB."
-                              << "Wndw";
-        QTest::newRow("1281") << 1281 << "DOSB."
-                              << "Wndw";
-        QTest::newRow("1280") << 1280 << "Db"
-                              << "Wndw";
-        QTest::newRow("800") << 800 << "Db"
-                             << "Wndw";
+        QTest::newRow("1439") << 1439 << "D&OSB."
+                              << "&Wndw";
+        QTest::newRow("1281") << 1281 << "D&OSB."
+                              << "&Wndw";
+        QTest::newRow("1280") << 1280 << "D&b"
+                              << "&Wndw";
+        QTest::newRow("800") << 800 << "D&b"
+                             << "&Wndw";
     }
 
     void titlesByWidth()
@@ -487,9 +487,10 @@ private Q_SLOTS:
         const menus::MenuTitles titles = menus::menuTitlesForWidth(width);
         QCOMPARE(titles.dosbox, dosbox);
         QCOMPARE(titles.window, window);
-        QCOMPARE(titles.drives, width >= 1440 ? QStringLiteral("Drives") : QStringLiteral("Driv."));
+        QCOMPARE(titles.drives,
+                 width >= 1440 ? QStringLiteral("&Drives") : QStringLiteral("&Driv."));
         QCOMPARE(titles.graphics,
-                 width >= 1440 ? QStringLiteral("Graphics") : QStringLiteral("Gr."));
+                 width >= 1440 ? QStringLiteral("G&raphics") : QStringLiteral("G&r."));
     }
 
     void genreOfItem()

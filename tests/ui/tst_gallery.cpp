@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -36,8 +37,12 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "gallery/Gallery.h"
+#include "gallery/KeyboardChecks.h"
 #include "gallery/TextChecks.h"
+#include "ui/AccessibleNames.h"
+#include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
+#include "ui/FocusFrameStyle.h"
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
 #include "ui/NoRowChosen.h"
@@ -66,7 +71,13 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_font = QApplication::font(); }
+    void initTestCase()
+    {
+        m_font = QApplication::font();
+        // As the program does.
+        ui::nameControlsByTheirCaptions();
+        ui::useFocusFrameStyle();
+    }
     void cleanup()
     {
         QCoreApplication::removeTranslator(&m_longer);
@@ -100,6 +111,112 @@ private Q_SLOTS:
         const QStringList problems = gallery::windowProblems(window.get());
         window.reset();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Every window by keyboard and with a screen reader, once, at the standard font: Tab and the
+    // arrows reach every control, each has a name, the focus shows where it stands and follows
+    // the reading order, and Esc closes a window that only shows a text.
+    void everyWindowByKeyboard_data()
+    {
+        QTest::addColumn<int>("entry");
+        const auto &entries = gallery::entries();
+        for (int i = 0; i < int(entries.size()); ++i)
+            QTest::addRow("%s", qPrintable(entries[std::size_t(i)].name)) << i;
+    }
+
+    void everyWindowByKeyboard()
+    {
+        QFETCH(int, entry);
+        std::unique_ptr<QWidget> window
+            = shownAt(gallery::entries()[std::size_t(entry)], gallery::kFontSizes[0], false);
+        const QStringList problems = gallery::keyboardProblems(window.get());
+        window.reset();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void plantedKeyboardFaultsAreFound_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("nothing wrong") << "none"
+                                       << "";
+        QTest::newRow("a button Tab cannot reach") << "no focus"
+                                                   << "Second: neither Tab nor an arrow key";
+        QTest::newRow("a button with a picture and no name")
+            << "unnamed"
+            << "Second: a screen reader finds no name";
+        QTest::newRow("a button with a picture and a name") << "named"
+                                                            << "";
+        QTest::newRow("a button that draws no focus") << "focus"
+                                                      << "Second: it looks the same with the focus";
+        QTest::newRow("Tab from right to left") << "backwards"
+                                                << "Third: Tab goes from it back left to Second";
+        QTest::newRow("Tab up a column") << "upwards"
+                                         << "Third: Tab goes from it back up to Second";
+        QTest::newRow("a text window Esc does not close") << "escape"
+                                                          << "Planted: Esc does not close it";
+        QTest::newRow("a text window Esc closes") << "escape ok"
+                                                  << "";
+    }
+
+    void plantedKeyboardFaultsAreFound()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, found);
+        // A button that paints itself plainly, never showing the focus.
+        class FlatButton : public QPushButton
+        {
+        public:
+            using QPushButton::QPushButton;
+
+        protected:
+            void paintEvent(QPaintEvent *) override
+            {
+                QPainter painter(this);
+                painter.fillRect(rect(), palette().button());
+                painter.drawText(rect(), Qt::AlignCenter, text());
+            }
+        };
+        QWidget window;
+        window.setObjectName(QStringLiteral("Planted"));
+        auto *layout = new QGridLayout(&window);
+        auto *first = new QPushButton(QStringLiteral("First"), &window);
+        first->setObjectName(QStringLiteral("First"));
+        QPushButton *second = fault == QLatin1String("focus")
+            ? new FlatButton(QStringLiteral("Second"), &window)
+            : new QPushButton(QStringLiteral("Second"), &window);
+        second->setObjectName(QStringLiteral("Second"));
+        const bool column = fault == QLatin1String("upwards");
+        auto *third = new QPushButton(QStringLiteral("Third"), &window);
+        third->setObjectName(QStringLiteral("Third"));
+        layout->addWidget(first, 0, 0);
+        layout->addWidget(second, column ? 1 : 0, column ? 0 : 1);
+        layout->addWidget(third, column ? 2 : 0, column ? 0 : 2);
+        if (fault == QLatin1String("no focus")) {
+            second->setFocusPolicy(Qt::NoFocus);
+        } else if (fault == QLatin1String("unnamed") || fault == QLatin1String("named")) {
+            second->setText(QString());
+            second->setIcon(window.style()->standardIcon(QStyle::SP_DirIcon));
+            if (fault == QLatin1String("named"))
+                second->setAccessibleName(QStringLiteral("Open the folder"));
+        } else if (fault.startsWith(QLatin1String("escape"))) {
+            window.setWindowTitle(QStringLiteral("A text"));
+            if (fault == QLatin1String("escape ok"))
+                ui::closeOnEscape(&window);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // After the window took its reading order as it showed.
+        if (fault == QLatin1String("backwards") || fault == QLatin1String("upwards")) {
+            QWidget::setTabOrder(first, third);
+            QWidget::setTabOrder(third, second);
+        }
+        const QStringList problems = gallery::keyboardProblems(&window);
+        const QString all = problems.join(QLatin1Char('\n'));
+        if (found.isEmpty())
+            QVERIFY2(problems.isEmpty(), qPrintable(all));
+        else
+            QVERIFY2(all.contains(found), qPrintable(all));
     }
 
     // What every window says, in the program's own texts: no words of another system, one

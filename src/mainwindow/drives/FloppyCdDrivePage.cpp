@@ -31,6 +31,7 @@
 #include "platform/PathForms.h"
 #include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/MountKindTiles.h"
 
 namespace mainwindow {
@@ -179,6 +180,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     images->addWidget(m_imageBrowse, 2, 2);
     m_images = new QListWidget(imagePage);
     m_images->setObjectName(QStringLiteral("DrvImgLb"));
+    m_images->setAccessibleName(ui::DiskImagesText());
     connect(m_images, &QListWidget::itemChanged, this, &FloppyCdDrivePage::tickImage);
     images->addWidget(m_images, 3, 0, 1, 3);
     images->addWidget(m_imageTexts[1], 4, 0, 1, 3);

@@ -42,6 +42,7 @@
 #include "ui/Captions.h"
 #include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/MountKindTiles.h"
 #include "ui/WindowFit.h"
 
@@ -314,6 +315,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
         auto *refresh
             = named(new QToolButton(m_usersGroup), QStringLiteral("DrvCExeCanvas%1").arg(i));
         refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+        refresh->setAccessibleName(ui::LookAgainText());
         connect(refresh, &QToolButton::clicked, this, &HardDiskDrivePage::fill);
         m_refresh[at(i)] = refresh;
     }

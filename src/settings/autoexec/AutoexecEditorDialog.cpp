@@ -37,7 +37,9 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Captions.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
+#include "ui/TileKeys.h"
 
 namespace settings {
 
@@ -95,7 +97,7 @@ QToolButton *sizeButton(const QString &name, bool larger, QWidget *parent)
     button->setObjectName(name);
     button->setText(QStringLiteral("A"));
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(larger ? ui::LargerTextText() : ui::SmallerTextText());
     QFont font = button->font();
     font.setPointSizeF(font.pointSizeF() * (larger ? 1.3 : 0.8));
     button->setFont(font);
@@ -106,6 +108,7 @@ QSlider *sizeSlider(const QString &name, QWidget *parent)
 {
     auto *slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(name);
+    slider->setAccessibleName(core::MnWndwFontSizeText());
     slider->setRange(0, static_cast<int>(kTextSizes.size()) - 1);
     slider->setPageStep(1);
     slider->setTracking(false);
@@ -164,6 +167,7 @@ AutoexecEditorDialog::AutoexecEditorDialog(QWidget *parent)
         if (QWidget *button = m_toolbar->widgetForAction(action))
             button->setObjectName(action->objectName() + QStringLiteral("Button"));
     }
+    ui::reachToolbarByKeyboard(m_toolbar);
 
     m_pages->setObjectName(QStringLiteral("PagePanel1"));
     m_pages->addWidget(buildLinesPage());
@@ -192,6 +196,7 @@ QWidget *AutoexecEditorDialog::buildLinesPage()
 
     m_lines = new QListWidget(page);
     m_lines->setObjectName(QStringLiteral("AutoeListbox"));
+    m_lines->setAccessibleName(ui::AutoexecLinesText());
     m_lines->setDragDropMode(QAbstractItemView::InternalMove);
     m_lines->setDefaultDropAction(Qt::MoveAction);
     m_lines->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
@@ -261,7 +266,6 @@ QWidget *AutoexecEditorDialog::buildPathPage()
     auto *prefix = new QLineEdit(QStringLiteral("PATH=%PATH%;"), page);
     prefix->setObjectName(QStringLiteral("EditField1"));
     prefix->setReadOnly(true);
-    prefix->setFocusPolicy(Qt::NoFocus);
     prefix->setFixedWidth(prefix->fontMetrics().horizontalAdvance(prefix->text()) + 16);
     m_pathField = new QLineEdit(page);
     m_pathField->setObjectName(QStringLiteral("AutoEditField0"));
@@ -369,6 +373,9 @@ QWidget *AutoexecEditorDialog::buildDatePage()
     for (int i = 0; i < 3; ++i) {
         m_dateLists[i] = new QListWidget(page);
         m_dateLists[i]->setObjectName(QStringLiteral("ListboxDate%1").arg(i));
+        m_dateLists[i]->setAccessibleName(i == 0       ? ui::DayText()
+                                              : i == 1 ? ui::MonthText()
+                                                       : ui::YearText());
         m_dateLists[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_dateLists[i]->setMinimumHeight(100);
         connect(m_dateLists[i], &QListWidget::currentRowChanged, this,

@@ -16,6 +16,7 @@
 #include "settings/cpu/CpuTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/WindowFit.h"
 
 namespace settings {
@@ -46,6 +47,7 @@ AdvancedCyclesDialog::AdvancedCyclesDialog(const GameSlot &stored, const Emulato
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i] = new QCheckBox(this);
         m_boxes[i]->setObjectName(QStringLiteral("AdvancedCpuCheckbox") + QString::number(i));
+        m_boxes[i]->setAccessibleName(ui::UseValueText());
     }
     m_percent->setObjectName(QStringLiteral("PopupMenu10"));
     for (int row = 0; row <= 9; ++row)

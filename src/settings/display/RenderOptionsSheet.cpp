@@ -24,6 +24,7 @@
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/CutOffToolTipDelegate.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/NoRowChosen.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"
@@ -107,6 +108,7 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     , m_textSize(new ui::TextSizeControl(this))
 {
     setObjectName(QStringLiteral("RenderWndw"));
+    m_outputs->setAccessibleName(ui::OutputText());
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         m_labels[i] = new QLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("GrOptLabel") + QString::number(i));
@@ -127,6 +129,7 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     auto *sdl2Page = new QWidget(m_panel);
     sdl2Page->setObjectName(QStringLiteral("GLShaderPanelPage0"));
     m_sdl2Renderers = makeList(QStringLiteral("Sdl2Renderer"), sdl2Page);
+    m_sdl2Renderers->setAccessibleName(ui::RendererText());
     fill(m_sdl2Renderers, sdl2RendererRows());
     m_vsync = new QCheckBox(QStringLiteral("VSync"), sdl2Page);
     m_vsync->setObjectName(QStringLiteral("VSyncCb"));
@@ -146,6 +149,7 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     auto *stagingPage = new QWidget(m_panel);
     stagingPage->setObjectName(QStringLiteral("GLShaderPanelPage1"));
     m_stagingRenderers = makeList(QStringLiteral("StagingRenderer"), stagingPage);
+    m_stagingRenderers->setAccessibleName(ui::RendererText());
     fill(m_stagingRenderers, stagingRendererRows());
     m_labels[7]->setParent(stagingPage);
     m_labels[8]->setParent(stagingPage);
@@ -161,6 +165,7 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     m_glShaders = makeList(QStringLiteral("LbGLShader"), shaderPage);
     fill(m_glShaders, glShaders());
     m_stagingShaders = makeList(QStringLiteral("LbStagingShader"), shaderPage);
+    m_stagingShaders->setAccessibleName(ui::ShaderText());
     fill(m_stagingShaders, stagingShaders());
     m_labels[9]->setParent(shaderPage);
     m_labels[9]->setWordWrap(true);

@@ -13,6 +13,7 @@
 #include "emulator/ConfInputs.h"
 #include "settings/display/DisplayTexts.h"
 #include "ui/CutOffToolTipDelegate.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"
 
@@ -47,6 +48,7 @@ ScreenSizeListDialog::ScreenSizeListDialog(const QString &gameTitle, ResolutionM
     bold.setBold(true);
     m_labels[0]->setFont(bold);
     m_list->setObjectName(QStringLiteral("DisplayListbox"));
+    m_list->setAccessibleName(ui::ScreenSizesText());
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

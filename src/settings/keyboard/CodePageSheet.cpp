@@ -17,6 +17,7 @@
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "settings/keyboard/KeyboardTexts.h"
+#include "ui/KeyboardTexts.h"
 
 namespace settings {
 
@@ -47,6 +48,7 @@ CodePageSheet::CodePageSheet(const GameSlot &game, const EmulatorFacts &facts, Q
     setObjectName(QStringLiteral("KbdCdPgWndw"));
     m_use->setObjectName(QStringLiteral("KbdCb"));
     m_pages->setObjectName(QStringLiteral("KbdPopupMenu"));
+    m_pages->setAccessibleName(ui::CodePageText());
     m_note->setObjectName(QStringLiteral("Label1"));
     m_note->setWordWrap(true);
     m_unavailable->setObjectName(QStringLiteral("KbdCdPgUnavailableLabel"));

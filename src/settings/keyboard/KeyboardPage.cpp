@@ -15,6 +15,7 @@
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
 #include "ui/NoRowChosen.h"
 #include "ui/SegmentedWidget.h"
@@ -29,6 +30,7 @@ KeyboardPage::KeyboardPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("KeyboardPage"));
     m_list->setObjectName(QStringLiteral("KbdLb"));
+    m_list->setAccessibleName(ui::KeyboardLayoutsText());
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

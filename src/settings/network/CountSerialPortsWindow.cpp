@@ -11,6 +11,7 @@
 
 #include "core/MorvalinthTexts.h"
 #include "settings/network/NetworkTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ListHeaders.h"
 
 namespace settings {
@@ -29,6 +30,7 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     m_count->setObjectName(QStringLiteral("EditField1"));
     m_description->setObjectName(QStringLiteral("StaticText1"));
     m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->setAccessibleName(ui::SerialPortsText());
     m_note->setObjectName(QStringLiteral("StaticText2"));
     m_countButton->setObjectName(QStringLiteral("CountButton1"));
     m_cancel->setObjectName(QStringLiteral("CountButton0"));

@@ -51,7 +51,6 @@ QPushButton *tile(QWidget *parent, const QString &name, const QString &caption, 
 {
     auto *button = named(new ui::SegmentButton(caption, parent), name);
     button->setCheckable(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(word);
     return button;
 }

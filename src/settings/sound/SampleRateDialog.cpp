@@ -64,7 +64,6 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
         auto *segment = new ui::SegmentButton(QString::number(m_rates.at(i)), this);
         segment->setObjectName(QStringLiteral("SegCtrlSample%1").arg(i));
         segment->setCheckable(true);
-        segment->setFocusPolicy(Qt::NoFocus);
         segment->setEnabled(sampleRateOffered(m_rates.at(i), type, facts));
         m_segments->addButton(segment, i);
         row->addWidget(segment);

@@ -154,7 +154,6 @@ QWidget *SoundDevicesPage::segments(const QString &name, const QStringList &capt
         auto *segment
             = named(new ui::SegmentButton(captions.at(i), control), name + QString::number(i));
         segment->setCheckable(true);
-        segment->setFocusPolicy(Qt::NoFocus);
         group->addButton(segment, i);
         row->addWidget(segment, 1);
     }

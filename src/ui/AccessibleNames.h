@@ -1,0 +1,20 @@
+#pragma once
+
+// Names for a screen reader. A control that has no caption of its own (a list, a slider, a
+// drop-down, a field) is named by the caption a sighted user reads it by: the label just left of
+// it in its row, or else the label just above it. A label beside its control becomes its buddy,
+// so that the name follows the label's text and the label's access key moves to the control.
+// Controls that show only a picture are named where they are made.
+
+class QWidget;
+
+namespace ui {
+
+// Names the controls of every window as it is shown, and puts its Tab order in reading order
+// (ui/ReadingOrder.h), for the whole program.
+void nameControlsByTheirCaptions();
+
+// Names the controls of `window` that have no name yet; what the program does for each window.
+void nameControlsOf(QWidget *window);
+
+} // namespace ui

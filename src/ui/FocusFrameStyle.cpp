@@ -1,0 +1,48 @@
+#include "ui/FocusFrameStyle.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace ui {
+
+void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *option,
+                                  QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (!(option->state & State_HasFocus) || !(option->state & State_KeyboardFocusChange))
+        return;
+    // A list or a text to read frames itself in the highlight, as a field does.
+    if (element == CE_ShapedFrame && qobject_cast<const QAbstractScrollArea *>(widget)) {
+        painter->save();
+        painter->setPen(option->palette.color(QPalette::Active, QPalette::Highlight));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+        return;
+    }
+    if (element != CE_PushButton)
+        return;
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (!button || (button->features & QStyleOptionButton::Flat))
+        return;
+    // A dotted line in the button's text colour, a few pixels inside its edge: it reads on the
+    // default button's tint and on a chosen segment's highlight alike.
+    const bool chosen = button->state & State_On;
+    painter->save();
+    QPen pen(option->palette.color(chosen ? QPalette::HighlightedText : QPalette::ButtonText));
+    pen.setStyle(Qt::DotLine);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(4, 4, -5, -5));
+    painter->restore();
+}
+
+void useFocusFrameStyle()
+{
+    if (!dynamic_cast<FocusFrameStyle *>(QApplication::style()))
+        QApplication::setStyle(new FocusFrameStyle);
+}
+
+} // namespace ui

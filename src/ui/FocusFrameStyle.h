@@ -1,0 +1,24 @@
+#pragma once
+
+// The program's style: the platform's own, with the focus always drawn. Some styles draw the
+// default button (which takes Return) just as they draw a button with the focus, so a keyboard
+// user cannot tell where Space acts; a push button with the focus gets a frame of its own inside
+// its edge as well, and a list or text area with the focus a frame in the highlight colour.
+
+#include <QProxyStyle>
+
+namespace ui {
+
+class FocusFrameStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+};
+
+// Gives the program that style (once; the application owns it).
+void useFocusFrameStyle();
+
+} // namespace ui

@@ -1,0 +1,38 @@
+#pragma once
+
+// The names a screen reader gives the controls that show only a picture or a sign, and the
+// keyboard's own words.
+
+#include <QString>
+
+namespace ui {
+
+QString StepUpText();
+QString StepDownText();
+QString GameListsText();
+QString GenresText();
+QString GamesText();
+QString SmallerTextText();
+QString LargerTextText();
+QString KeyboardLayoutsText();
+QString CodePageText();
+QString SerialPortsText();
+QString DescriptionText();
+QString LookAgainText();
+QString DiskImagesText();
+QString AutoexecLinesText();
+QString ProfileFoldersText();
+QString ProfileFilesText();
+QString DayText();
+QString MonthText();
+QString YearText();
+QString OutputText();
+QString RendererText();
+QString ShaderText();
+QString InstalledEmulatorsText();
+QString ScreenSizesText();
+QString ParameterText();
+QString UseValueText();
+QString FolderText();
+
+} // namespace ui

@@ -1,0 +1,136 @@
+#include "ui/ReadingOrder.h"
+
+#include <algorithm>
+
+#include <QDialogButtonBox>
+#include <QHash>
+#include <QList>
+#include <QRect>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+QRect placeOf(const QWidget *widget, const QWidget *window)
+{
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+// Whether `a` is read before `b` by their places alone.
+bool readBefore(const QRect &a, const QRect &b)
+{
+    const bool sameRow = a.top() < b.bottom() && b.top() < a.bottom();
+    const bool sameColumn = a.left() < b.right() && b.left() < a.right();
+    if (sameRow)
+        return a.right() <= b.left();
+    if (sameColumn)
+        return a.bottom() <= b.top();
+    return false;
+}
+
+// `controls` in reading order, each as late as its first place allows: a stable order of the
+// relation above.
+QList<QWidget *> inReadingOrder(const QList<QWidget *> &controls, const QWidget *window)
+{
+    QList<QRect> places;
+    for (const QWidget *control : controls)
+        places << placeOf(control, window);
+    QList<QWidget *> ordered;
+    QList<bool> taken(controls.size(), false);
+    for (qsizetype round = 0; round < controls.size(); ++round) {
+        // The first control in the given order that nothing left must be read before.
+        qsizetype next = -1;
+        for (qsizetype i = 0; i < controls.size() && next < 0; ++i) {
+            if (taken.at(i))
+                continue;
+            bool free = true;
+            for (qsizetype j = 0; j < controls.size() && free; ++j)
+                free = taken.at(j) || j == i || !readBefore(places.at(j), places.at(i));
+            if (free)
+                next = i;
+        }
+        if (next < 0) {
+            // The places contradict each other (overlapping controls): the given order.
+            for (qsizetype i = 0; i < controls.size(); ++i) {
+                if (!taken.at(i)) {
+                    next = i;
+                    break;
+                }
+            }
+        }
+        taken[next] = true;
+        ordered << controls.at(next);
+    }
+    return ordered;
+}
+
+bool takesFocus(const QWidget *widget)
+{
+    return widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy();
+}
+
+// The controls of `container` in reading order: its own controls and the blocks of controls in
+// the containers it holds, each block where its container stands.
+void readControls(QWidget *container, const QWidget *window,
+                  const QHash<const QWidget *, qsizetype> &firstInChain, QList<QWidget *> &out)
+{
+    QList<QWidget *> units;
+    for (QWidget *child : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || !child->isVisibleTo(window) || !firstInChain.contains(child))
+            continue;
+        units << child;
+    }
+    // Qt's order among them is the order they were made in; the reading order starts from it.
+    std::stable_sort(units.begin(), units.end(), [&firstInChain](QWidget *a, QWidget *b) {
+        return firstInChain.value(a) < firstInChain.value(b);
+    });
+    for (QWidget *unit : inReadingOrder(units, window)) {
+        // A control that holds controls of its own (a group box with a check box) keeps its
+        // place and theirs: Qt moves it with its controls only while they follow it in the
+        // chain, and would cut the chain into rounds otherwise.
+        // A widget that hands its focus on (a tab widget to its tab bar) keeps its own order too.
+        if (unit->focusProxy() && unit->isAncestorOf(unit->focusProxy()))
+            continue;
+        if (!takesFocus(unit)) {
+            readControls(unit, window, firstInChain, out);
+            continue;
+        }
+        const bool compound
+            = std::any_of(firstInChain.keyBegin(), firstInChain.keyEnd(),
+                          [unit](const QWidget *w) { return w != unit && unit->isAncestorOf(w); });
+        if (!compound)
+            out << unit;
+    }
+}
+
+} // namespace
+
+void orderTabsByReading(QWidget *window)
+{
+    // Qt makes a button row the focus proxy of its default button; Tab then stops at the row
+    // and goes nowhere while that button is disabled or hidden, and skips the controls after
+    // it. The buttons take the focus themselves.
+    for (QDialogButtonBox *row : window->findChildren<QDialogButtonBox *>()) {
+        if (row->focusProxy())
+            row->setFocusProxy(nullptr);
+    }
+    // Where each control Tab goes to stands in the chain, and so where each container's first.
+    QHash<const QWidget *, qsizetype> firstInChain;
+    qsizetype at = 0;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window;
+         w = w->nextInFocusChain(), ++at) {
+        if (!takesFocus(w) || !w->isVisibleTo(window) || w->window() != window)
+            continue;
+        for (const QWidget *up = w; up && up != window; up = up->parentWidget()) {
+            if (!firstInChain.contains(up))
+                firstInChain.insert(up, at);
+        }
+    }
+    QList<QWidget *> ordered;
+    readControls(window, window, firstInChain, ordered);
+    for (qsizetype i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered.at(i - 1), ordered.at(i));
+}
+
+} // namespace ui

@@ -1,0 +1,115 @@
+#include "ui/TileKeys.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ui/TileStrip.h"
+
+namespace ui {
+
+namespace {
+
+// The tiles of `tile`'s row that the keyboard can go to, in reading order. A button group gives
+// Tab to its checked button only (the others keep the focus by click and by these keys).
+QList<QAbstractButton *> rowOf(QAbstractButton *tile)
+{
+    QList<QAbstractButton *> row;
+    if (QButtonGroup *group = tile->group()) {
+        row = group->buttons();
+    } else if (QWidget *parent = tile->parentWidget()) {
+        for (QAbstractButton *other :
+             parent->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+            if (other->metaObject() == tile->metaObject())
+                row << other;
+        }
+    }
+    row.erase(std::remove_if(row.begin(), row.end(),
+                             [tile](const QAbstractButton *other) {
+                                 return other != tile
+                                     && (!other->isVisible() || !other->isEnabled()
+                                         || other->focusPolicy() == Qt::NoFocus);
+                             }),
+              row.end());
+    std::sort(row.begin(), row.end(), [](const QAbstractButton *a, const QAbstractButton *b) {
+        const QPoint pa = a->mapToGlobal(QPoint(0, 0));
+        const QPoint pb = b->mapToGlobal(QPoint(0, 0));
+        if (pa.y() + a->height() <= pb.y())
+            return true;
+        if (pb.y() + b->height() <= pa.y())
+            return false;
+        return pa.x() < pb.x();
+    });
+    return row;
+}
+
+class ArrowKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        int step = 0;
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            step = -1;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            step = 1;
+            break;
+        default:
+            return false;
+        }
+        auto *tile = static_cast<QAbstractButton *>(watched);
+        const QList<QAbstractButton *> row = rowOf(tile);
+        const qsizetype at = row.indexOf(tile);
+        const qsizetype next = at + step;
+        if (at >= 0 && next >= 0 && next < row.size()) {
+            row.at(next)->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        } else if (auto *strip = qobject_cast<TileStrip *>(tile->parentWidget())) {
+            // The end of the tiles shown: the strip scrolls on under the focus.
+            QScrollBar *bar = strip->scrollBar();
+            bar->setValue(bar->value() + step);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void moveAmongTilesWithArrows(QAbstractButton *tile)
+{
+    static QPointer<ArrowKeys> keys;
+    if (!keys)
+        keys = new ArrowKeys(QCoreApplication::instance());
+    tile->installEventFilter(keys);
+}
+
+void reachToolbarByKeyboard(QToolBar *bar)
+{
+    for (QAction *action : bar->actions()) {
+        auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
+        if (!button)
+            continue;
+        button->setFocusPolicy(Qt::TabFocus);
+        moveAmongTilesWithArrows(button);
+    }
+}
+
+} // namespace ui

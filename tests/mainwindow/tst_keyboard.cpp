@@ -1,0 +1,265 @@
+// The started program worked by keyboard alone, as a user without a mouse works it: from the
+// games list Tab reaches every other control of the window, whichever page is shown; every
+// toolbar page opens from the toolbar's buttons; a segment, a machine tile and a slider change
+// the shown game's value with the arrow keys and Space; F10 opens the menus; and every page of
+// the preferences window is reached from its toolbar.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "common/ProgramFixture.h"
+#include "common/TestMain.h"
+#include "mainwindow/PageHostWidget.h"
+#include "mainwindow/ShellPageTable.h"
+#include "preferences/PreferencesWindow.h"
+#include "ui/AccessibleNames.h"
+#include "ui/FocusFrameStyle.h"
+
+using namespace mvtest;
+using mainwindow::ShellPage;
+
+namespace {
+
+constexpr qint64 kGame = core::kFirstUserGameSlot;
+
+// A part of another control that takes the focus for it.
+bool partOfAnother(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up)
+            || qobject_cast<const QAbstractItemView *>(up))
+            return true;
+    }
+    return false;
+}
+
+// The controls of `window` a user can put the focus on with Tab.
+QList<QWidget *> focusTakers(QWidget *window)
+{
+    QList<QWidget *> takers;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->isWindow() || !widget->isVisibleTo(window) || !widget->isEnabled()
+            || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy()
+            || partOfAnother(widget, window))
+            continue;
+        if (widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        takers << widget;
+    }
+    return takers;
+}
+
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+void press(Qt::Key key)
+{
+    QWidget *focus = focused();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key);
+    QApplication::processEvents();
+}
+
+// Presses Tab until `wanted` has the focus; false when it never comes.
+bool tabTo(const std::function<bool(QWidget *)> &wanted, int most = 600)
+{
+    for (int i = 0; i < most; ++i) {
+        if (focused() && wanted(focused()))
+            return true;
+        QWidget *focus = focused();
+        if (!focus)
+            return false;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return focused() && wanted(focused());
+}
+
+bool named(QWidget *widget, const QString &name)
+{
+    return widget->objectName() == name;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+    ProgramFixture m_program;
+
+    MainWindow &window() { return *m_program.window; }
+    QWidget *gamesList() { return window().findChild<QWidget *>(QStringLiteral("GametitleLb")); }
+
+    // The user's games, the game selected, `page` shown and the focus in the games list.
+    void start(ShellPage page)
+    {
+        window().show();
+        QApplication::setActiveWindow(&window());
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        window().parts().games->showList(1);
+        QVERIFY(window().parts().games->selectSlot(kGame));
+        window().showToolbarPage(page);
+        gamesList()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focused(), gamesList());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // As main() does.
+        ui::nameControlsByTheirCaptions();
+        ui::useFocusFrameStyle();
+        QVERIFY(m_program.startWithTwoGames());
+    }
+    void cleanupTestCase() { m_program.window.reset(); }
+
+    void tabFromTheGamesListReachesEveryControl_data()
+    {
+        QTest::addColumn<int>("page");
+        for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages())
+            QTest::addRow("%s", entry.item) << int(entry.page);
+    }
+
+    void tabFromTheGamesListReachesEveryControl()
+    {
+        QFETCH(int, page);
+        start(ShellPage(page));
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 600; ++i) {
+            press(Qt::Key_Tab);
+            if (focused() == gamesList())
+                break;
+            QVERIFY2(focused() && focused()->window() == &window(), "Tab left the window");
+            reached.insert(focused());
+        }
+        QCOMPARE(focused(), gamesList());
+        QStringList missed;
+        for (QWidget *control : focusTakers(&window())) {
+            if (control != gamesList() && !reached.contains(control))
+                missed << control->objectName();
+        }
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1String(", "))));
+        // Among them what the list stood in the way of.
+        for (const char *name : {"AddGmsBtn", "GmsinfoBtn0", "Slider1"}) {
+            const bool found = std::any_of(reached.cbegin(), reached.cend(), [name](QWidget *w) {
+                return w->objectName() == QLatin1String(name);
+            });
+            QVERIFY2(found, name);
+        }
+    }
+
+    void everyToolbarPageOpensByKeyboard()
+    {
+        start(ShellPage::GameInfo);
+        auto *toolbar = window().findChild<QToolBar *>(QStringLiteral("Toolbar31"));
+        QVERIFY(toolbar);
+        QVERIFY(tabTo([toolbar](QWidget *w) { return w->parentWidget() == toolbar; }));
+        // From the first page's button on, the arrows go along the bar and Space opens.
+        const auto &pages = mainwindow::shellPages();
+        QVERIFY(tabTo([&pages](QWidget *w) { return named(w, QLatin1String(pages[0].item)); }));
+        for (const mainwindow::ShellPageEntry &entry : pages) {
+            QCOMPARE(focused()->objectName(), QLatin1String(entry.item));
+            press(Qt::Key_Space);
+            QCOMPARE(window().pageHost()->shownPage(), std::optional<ShellPage>(entry.page));
+            // The focus stays on the bar, so the next page is one key away.
+            QCOMPARE(focused()->objectName(), QLatin1String(entry.item));
+            press(Qt::Key_Right);
+        }
+    }
+
+    void valuesChangeByKeyboardAlone_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::newRow("a segment of the CPU page")
+            << int(ShellPage::Cpu) << "SegCtrlCpuCoreSegment" << int(Qt::Key_Right);
+        QTest::newRow("a machine tile of the display page")
+            << int(ShellPage::Display) << "CanvasMachine" << int(Qt::Key_Right);
+        QTest::newRow("the memory slider")
+            << int(ShellPage::Memory) << "MemSlider" << int(Qt::Key_Right);
+    }
+
+    void valuesChangeByKeyboardAlone()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        start(ShellPage(page));
+        const GameSlot before = App.Games[std::size_t(kGame)];
+        // Tab goes into a row of choices at its chosen one, or at its first.
+        QVERIFY2(tabTo([&control](QWidget *w) {
+                     return named(w, control) || w->objectName().startsWith(control);
+                 }),
+                 qPrintable(control));
+        QWidget *first = focused();
+        press(Qt::Key(key));
+        // A row of choices moves the focus only, to a choice not yet chosen; Space chooses.
+        if (qobject_cast<QAbstractButton *>(first)) {
+            QVERIFY(focused() != first);
+            for (int i = 0; i < 8 && qobject_cast<QAbstractButton *>(focused())->isChecked(); ++i)
+                press(Qt::Key(key));
+            QVERIFY(App.Games[std::size_t(kGame)] == before);
+            press(Qt::Key_Space);
+            if (auto *chosen = qobject_cast<QAbstractButton *>(focused()); chosen->isCheckable())
+                QVERIFY(chosen->isChecked());
+        }
+        QVERIFY2(!(App.Games[std::size_t(kGame)] == before), "nothing was stored");
+    }
+
+    void f10OpensTheMenus()
+    {
+        start(ShellPage::GameInfo);
+        press(Qt::Key_F10);
+        QMenu *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(open);
+        QCOMPARE(open, window().menuBar()->actions().first()->menu());
+        QTest::keyClick(open, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    void everyPreferencesPageIsReachedByKeyboard()
+    {
+        start(ShellPage::GameInfo);
+        preferences::PreferencesWindow *prefs = preferences::openPreferencesWindow(&window());
+        QVERIFY(prefs);
+        QApplication::setActiveWindow(prefs);
+        QVERIFY(QTest::qWaitForWindowActive(prefs));
+        // The window opens with the focus in it; the first Tab gives it where none stands.
+        if (!focused() || focused()->window() != prefs)
+            QTest::keyClick(prefs, Qt::Key_Tab);
+        QCOMPARE(focused()->window(), prefs);
+        auto *pages = prefs->findChild<QStackedWidget *>(QStringLiteral("PagePanel1"));
+        QVERIFY(pages);
+        QVERIFY(tabTo(
+            [](QWidget *w) { return named(w, QStringLiteral("PrefsToolitemDbPathesButton")); }));
+        QSet<int> shown;
+        for (int i = 0; i < 5; ++i) {
+            auto *button = qobject_cast<QToolButton *>(focused());
+            QVERIFY(button);
+            if (button->isEnabled()) {
+                press(Qt::Key_Space);
+                QCOMPARE(pages->currentIndex(), i);
+                shown.insert(i);
+            }
+            press(Qt::Key_Right);
+        }
+        QCOMPARE(shown.size(), 5);
+        prefs->reject();
+    }
+};
+
+MV_TEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

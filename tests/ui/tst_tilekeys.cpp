@@ -1,0 +1,112 @@
+// The keys of rows of choices and of the toolbars: the arrow keys move the focus along a row
+// of segments or tiles without choosing, Space chooses the one with the focus, a strip of tiles
+// scrolls on under the focus at its ends, and a toolbar's buttons take the focus and the arrows.
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/TestMain.h"
+#include "ui/MachineTile.h"
+#include "ui/SegmentedWidget.h"
+#include "ui/TileKeys.h"
+#include "ui/TileStrip.h"
+
+class TestTileKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void segmentsMoveWithArrowsAndChooseWithSpace()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *row = new ui::SegmentedWidget(QStringLiteral("Row"), 3, &window);
+        layout->addWidget(row);
+        for (int i = 0; i < 3; ++i)
+            row->setText(i, QStringLiteral("Choice %1").arg(i));
+        row->setSegmentEnabled(1, false);
+        row->select(0);
+        QSignalSpy pressed(row, &ui::SegmentedWidget::pressed);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        row->segment(0)->setFocus(Qt::TabFocusReason);
+        // The disabled segment is passed over; nothing is chosen on the way.
+        QTest::keyClick(row->segment(0), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), row->segment(2));
+        QCOMPARE(row->selected(), 0);
+        QCOMPARE(pressed.size(), 0);
+        // At the end of the row the focus stays.
+        QTest::keyClick(row->segment(2), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), row->segment(2));
+        QTest::keyClick(row->segment(2), Qt::Key_Space);
+        QCOMPARE(row->selected(), 2);
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(pressed.at(0).at(0).toInt(), 2);
+        QTest::keyClick(row->segment(2), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), row->segment(0));
+    }
+
+    void aStripScrollsOnUnderTheFocus()
+    {
+        QWidget window;
+        auto *strip = new ui::TileStrip(QStringLiteral("Strip"), QStringLiteral("Bar"), &window);
+        QList<ui::MachineTile *> tiles;
+        for (int i = 0; i < 5; ++i) {
+            auto *tile = new ui::MachineTile(QStringLiteral("Tile%1").arg(i));
+            tile->setKey(QStringLiteral("T%1").arg(i), {});
+            strip->addTile(tile);
+            tiles << tile;
+        }
+        strip->setItemCount(5);
+        strip->setLeastTiles(2, 2);
+        QScrollBar *bar = strip->scrollBar();
+        bar->setRange(0, 3);
+        window.resize(tiles[0]->sizeHint().width() * 2, 120);
+        strip->resize(tiles[0]->sizeHint().width() * 2, strip->heightForWidth(200));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(strip->shownTiles(), 2);
+        QSignalSpy clicked(tiles[1], &ui::MachineTile::clicked);
+        tiles[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tiles[0], Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), tiles[1]);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(tiles[1], Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), tiles[1]);
+        QCOMPARE(bar->value(), 1);
+        QCOMPARE(clicked.size(), 0);
+        QTest::keyClick(tiles[1], Qt::Key_Space);
+        QCOMPARE(clicked.size(), 1);
+        // The tile is a button to a screen reader, named by its key.
+        QCOMPARE(tiles[1]->text(), QStringLiteral("T1"));
+    }
+
+    void toolbarButtonsTakeTheFocus()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *bar = new QToolBar(&window);
+        layout->addWidget(bar);
+        QAction *first = bar->addAction(QStringLiteral("One"));
+        QAction *second = bar->addAction(QStringLiteral("Two"));
+        ui::reachToolbarByKeyboard(bar);
+        QSignalSpy triggered(second, &QAction::triggered);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *one = bar->widgetForAction(first);
+        QWidget *two = bar->widgetForAction(second);
+        QVERIFY(one->focusPolicy() & Qt::TabFocus);
+        one->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(one, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), two);
+        QTest::keyClick(two, Qt::Key_Space);
+        QCOMPARE(triggered.size(), 1);
+    }
+};
+
+MV_TEST_MAIN(TestTileKeys)
+#include "tst_tilekeys.moc"
