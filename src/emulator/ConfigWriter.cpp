@@ -268,8 +268,8 @@ ConfWriteResult writeFrom(qint64 game, const GameSlot *copy, const ConfRunFlags 
     if (copy && game == 0)
         env.standardProfile = *copy;
     // The keyboard code follows the game's layout; it is not stored, so it is worked out anew.
-    env.KbdShortname
-        = settings::keyboardLayoutCodeInList(slot.kbdlayout.toString(), facts.vv, slot.KbdLayoutNmbr);
+    env.KbdShortname = settings::keyboardLayoutCodeInList(slot.kbdlayout.toString(), facts.vv,
+                                                          slot.KbdLayoutNmbr);
     env.batchFolder = QFileInfo(path).absolutePath();
     const ConfText conf = buildConfText(slot, facts, env, flags);
     // A run keeps the writer's repairs, also when the file cannot be written; like every change of
