@@ -39,6 +39,11 @@ public:
     qint64 gameSlot() const { return m_gameSlot; }
     void setGameSlot(qint64 slot) { m_gameSlot = slot; }
 
+    // What the run is for, as the Window menu names it: the program, folder or image it was
+    // opened with, or the emulator of a plain run; empty for a listed game, named by its title.
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+
     // The environment the emulator gets; the program's own unless set.
     void setEnvironment(const QProcessEnvironment &environment);
 
@@ -88,6 +93,7 @@ private:
 
     CommandLine m_commandLine;
     qint64 m_gameSlot = 0;
+    QString m_name;
     QProcessEnvironment m_environment;
     bool m_hasEnvironment = false;
     QPointer<QProcess> m_process;

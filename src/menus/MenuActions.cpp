@@ -352,6 +352,7 @@ MenuSnapshot MenuActions::snapshot() const
         run && run->isRunning()) {
         view.emulatorRunning = true;
         view.runSlot = m_runSlot;
+        view.runName = run->name();
     }
     if (QWidget *modal = QApplication::activeModalWidget()) {
         view.sheetOpen = true;

@@ -216,6 +216,21 @@ private Q_SLOTS:
                 v.droppedFolderName = QStringLiteral("KEEN & CO");
             },
             {{"WndwMenuitem0", 1, 1, "KEEN && CO"}});
+        // Every run names what it runs: its own name first (a plain run's emulator, the image
+        // opened), a dropped folder named earlier being gone; the emulator when nothing is named.
+        row("a run of an opened image after a dropped folder",
+            [](AppState &, MenuSnapshot &v) {
+                v.emulatorRunning = true;
+                v.droppedFolderName = QStringLiteral("KEEN");
+                v.runName = QStringLiteral("disk.img");
+            },
+            {{"WndwMenuitem0", 1, 1, "disk.img"}});
+        row("a run that names nothing",
+            [](AppState &a, MenuSnapshot &v) {
+                v.emulatorRunning = true;
+                a.CurrentDOSbName = core::EmulatorVariant::Staging;
+            },
+            {{"WndwMenuitem0", 1, 1, "DOSBox Staging"}});
         row("open windows of the Window menu",
             [](AppState &, MenuSnapshot &v) {
                 v.windowsOpen[1] = true;
