@@ -158,9 +158,9 @@ MainWindow::MainWindow(QWidget *parent)
     // included, go to the document opener.
     setAcceptDrops(true);
     setMinimumSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight);
-    // A larger text size of the lists widens them: the window grows with them, and gives the
-    // room back at a smaller size.
-    ui::keepTextsWhole(this);
+    // A larger text size of the lists widens them: the window grows with them as far as its
+    // screen allows, and gives the room back at a smaller size.
+    ui::keepTextsWholeOnItsScreen(this);
 
     auto *quit = new QAction(this);
     // The menu bar takes this action as its Quit item.

@@ -25,9 +25,10 @@ namespace {
 class TextsWhole : public QObject
 {
 public:
-    explicit TextsWhole(QWidget *window)
+    TextsWhole(QWidget *window, bool onItsScreen)
         : QObject(window)
         , m_window(window)
+        , m_onItsScreen(onItsScreen)
         , m_own(window->minimumSize())
     {
         window->setProperty(kTextsWholeProperty, QVariant::fromValue<QObject *>(this));
@@ -50,7 +51,7 @@ protected:
         if (watched == m_window && !m_fitting
             && (event->type() == QEvent::Show || event->type() == QEvent::Resize
                 || event->type() == QEvent::LayoutRequest)) {
-            if (event->type() == QEvent::Resize)
+            if (m_onItsScreen && event->type() == QEvent::Resize)
                 noteResize(*static_cast<QResizeEvent *>(event));
             fit();
         }
@@ -62,7 +63,7 @@ private:
     QSize screenRoom() const
     {
         const QScreen *screen = m_window->screen();
-        if (!screen)
+        if (!m_onItsScreen || !screen)
             return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
         const QRect outer = m_window->frameGeometry();
         const QRect inner = m_window->geometry();
@@ -111,7 +112,7 @@ private:
         // Qt's own layout may have grown the window for its controls as it is activated.
         const QSize before = m_window->size();
         layout->activate();
-        if (m_window->size() != before) {
+        if (m_onItsScreen && m_window->size() != before) {
             if (!m_before.isValid())
                 m_before = before;
             m_grownTo = m_window->size();
@@ -120,8 +121,8 @@ private:
         // A minimum the window sets itself later is its own too, kept under ours; before the
         // first fit only the layout may have set one.
         const QSize current = m_window->minimumSize();
-        if (current != layout->totalMinimumSize()
-            && (m_set.isValid() ? current != m_set : current != m_own))
+        if (m_set.isValid() ? current != m_set
+                            : current != m_own && current != layout->totalMinimumSize())
             m_own = current;
         // Qt leaves a window whose texts wrap, or one that set a minimum size of its own, smaller
         // than its controls may grow: it keeps the width of its widest control, such as a list
@@ -136,9 +137,12 @@ private:
         int shownWidth = m_window->width();
         if (width > shownWidth)
             shownWidth = width;
-        else if (m_before.isValid() && shownWidth > m_before.width())
+        else if (m_onItsScreen && m_before.isValid() && shownWidth > m_before.width())
             shownWidth = qMax(width, m_before.width());
         shownWidth = qMin(shownWidth, qMax(width, room.width()));
+        // A smaller least width first: the one set before would hold the window wide.
+        if (width < m_window->minimumWidth())
+            m_window->setMinimumWidth(width);
         resizeTo(QSize(shownWidth, m_window->height()));
         const int needed = layout->hasHeightForWidth()
             ? layout->totalHeightForWidth(m_window->width())
@@ -151,7 +155,7 @@ private:
         int shownHeight = m_window->height();
         if (minimum.height() > shownHeight)
             shownHeight = minimum.height();
-        else if (m_before.isValid() && shownHeight > m_before.height())
+        else if (m_onItsScreen && m_before.isValid() && shownHeight > m_before.height())
             shownHeight = qMax(minimum.height(), m_before.height());
         shownHeight = qMin(shownHeight, qMax(minimum.height(), room.height()));
         resizeTo(QSize(m_window->width(), shownHeight));
@@ -161,6 +165,8 @@ private:
     }
 
     QWidget *m_window;
+    // The window never grows past its screen and gives back what it grew.
+    bool m_onItsScreen;
     bool m_fitting = false;
     // The minimum the window set itself, and the one set here last.
     QSize m_own;
@@ -479,7 +485,12 @@ void showShortTextWhole(QPlainTextEdit *text, int lines)
 
 void keepTextsWhole(QWidget *window)
 {
-    new TextsWhole(window);
+    new TextsWhole(window, false);
+}
+
+void keepTextsWholeOnItsScreen(QWidget *window)
+{
+    new TextsWhole(window, true);
 }
 
 } // namespace ui

@@ -30,7 +30,10 @@ private Q_SLOTS:
         auto *layout = new QVBoxLayout(&window);
         auto *wide = new QLabel(QStringLiteral("A list at a larger text size"), &window);
         layout->addWidget(wide);
-        ui::keepTextsWhole(&window);
+        // A least size of its own, as the main window has: Qt's layout leaves the window's size
+        // to it.
+        window.setMinimumSize(100, 100);
+        ui::keepTextsWholeOnItsScreen(&window);
         window.resize(300, 200);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
