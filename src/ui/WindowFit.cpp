@@ -139,7 +139,6 @@ private:
             shownWidth = width;
         else if (m_onItsScreen && m_before.isValid() && shownWidth > m_before.width())
             shownWidth = qMax(width, m_before.width());
-        shownWidth = qMin(shownWidth, qMax(width, room.width()));
         // A smaller least width first: the one set before would hold the window wide.
         if (width < m_window->minimumWidth())
             m_window->setMinimumWidth(width);
@@ -157,7 +156,6 @@ private:
             shownHeight = minimum.height();
         else if (m_onItsScreen && m_before.isValid() && shownHeight > m_before.height())
             shownHeight = qMax(minimum.height(), m_before.height());
-        shownHeight = qMin(shownHeight, qMax(minimum.height(), room.height()));
         resizeTo(QSize(m_window->width(), shownHeight));
         if (m_before.isValid() && m_window->size() == m_before)
             m_before = QSize();
