@@ -6029,11 +6029,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
 <context>
     <name>SaveGmsWndwModule</name>
     <message>
-        <source>User&apos;s Games8 Copy.MvGamesX64</source>
-        <comment>SaveGmsCopyOfGmsListFilename</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Do you want to delete this copy file of the Games List?</source>
         <comment>SaveGmsConfirmToDelTitleText</comment>
         <translation type="unfinished"></translation>

@@ -38,4 +38,29 @@ QString variantName(EmulatorVariant variant)
     return variantNameView(variant).toString();
 }
 
+QString shownVariantName(EmulatorVariant variant)
+{
+    switch (variant) {
+    case EmulatorVariant::Dbx:
+    case EmulatorVariant::DbxApp:
+    case EmulatorVariant::DbxExec:
+        return QStringLiteral("DOSBox-X");
+    case EmulatorVariant::Staging:
+        return QStringLiteral("DOSBox Staging");
+    case EmulatorVariant::DbLv:
+        return QStringLiteral("DOSBoxLove");
+    case EmulatorVariant::Boxer:
+    case EmulatorVariant::DBGL:
+    case EmulatorVariant::Vadi:
+        return variantName(variant);
+    case EmulatorVariant::None:
+    case EmulatorVariant::DOSBox:
+    case EmulatorVariant::DOSBoxWrapper:
+    case EmulatorVariant::AppleScriptWrapper:
+    case EmulatorVariant::Count:
+        break;
+    }
+    return QStringLiteral("DOSBox");
+}
+
 } // namespace core

@@ -35,6 +35,9 @@ EmulatorVariant parseVariant(QStringView name);
 QString variantName(EmulatorVariant variant);
 // The same name without a copy: the view stays valid as long as the program runs.
 QStringView variantNameView(EmulatorVariant variant);
+// The name a user knows the emulator by ("DOSBox-X", "DOSBox Staging"); "DOSBox" for None and
+// for the wrappers of the plain DOSBox.
+QString shownVariantName(EmulatorVariant variant);
 
 inline bool isAnyOf(EmulatorVariant variant, std::initializer_list<EmulatorVariant> variants)
 {

@@ -16,8 +16,9 @@ namespace data {
 
 QString gamesListCopyFileName()
 {
-    return QCoreApplication::translate("SaveGmsWndwModule", "User's Games8 Copy.MvGamesX64",
-                                       "SaveGmsCopyOfGmsListFilename");
+    // A stored name, not a text: a translation would look for the copy under another name and
+    // lose the one already saved.
+    return QStringLiteral("User's Games8 Copy.MvGamesX64");
 }
 
 } // namespace data

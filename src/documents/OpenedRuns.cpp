@@ -74,9 +74,10 @@ void replaceMachine(emulator::CommandLine &line, const QString &machine)
 }
 
 // The plain run of the standard profile with `commands` after its own, built on `setup`, the
-// run's own copy of the profile; `machine`, when given, is this run's.
+// run's own copy of the profile; `machine`, when given, is this run's. `name` is what the run is
+// known by (the item opened).
 emulator::EmulatorRun *startPlainRunWith(const QStringList &commands, emulator::PlainRunSetup setup,
-                                         const QString &machine)
+                                         const QString &machine, const QString &name)
 {
     if (App.Games.empty())
         return nullptr;
@@ -98,7 +99,7 @@ emulator::EmulatorRun *startPlainRunWith(const QStringList &commands, emulator::
     } else {
         emulator::addCommands(line, commands);
     }
-    return emulator::startRun(line, 0);
+    return emulator::startRun(line, 0, name);
 }
 
 // The stored standard profile for one run; the base drive C joins it when `withBaseDriveC` and
@@ -301,10 +302,8 @@ emulator::EmulatorRun *runOpenedFolder(const QString &folder, bool windows,
     }
     // The folder is drive C itself: the base drive C stays out, its saved setting as it was.
     const QString machine = windows && info.isWritable() ? windowsMachine(App.vv) : QString();
-    emulator::EmulatorRun *run = startPlainRunWith(commands, plainSetup(false), machine);
-    if (run)
-        run->setDroppedFolderName(QDir(info.absoluteFilePath()).dirName());
-    return run;
+    return startPlainRunWith(commands, plainSetup(false), machine,
+                             QDir(info.absoluteFilePath()).dirName());
 }
 
 emulator::EmulatorRun *runOpenedImage(const QString &image, const MountChoice &choice)
@@ -329,7 +328,7 @@ emulator::EmulatorRun *runOpenedImage(const QString &image, const MountChoice &c
     // Nothing is mounted beside a booted disk: the guest owns the machine.
     if (checked.boot)
         setup.standard.MountToolboxDoit = false;
-    return startPlainRunWith(commands, setup, {});
+    return startPlainRunWith(commands, setup, {}, info.fileName());
 }
 
 qint64 listedGameOfProgram(const QString &programPath)

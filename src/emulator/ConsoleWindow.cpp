@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowPlacement.h"
 
 namespace emulator {
 
@@ -230,6 +232,16 @@ void ConsoleWindow::restoreStoredState()
     setGeometry(bounded(App.WndwPosH[2], -32000, 32000), bounded(App.WndwPosV[2], -32000, 32000),
                 bounded(App.WndwWidth[2], kLeastSize.width(), 32000),
                 bounded(App.WndwHeight[2], 0, 32000));
+    // A console never placed (no position stored) opens beside the main window rather than in
+    // the screen's corner, where its title bar would stand above the screen and it would cover
+    // the main window's menus; a stored place is kept as far as the screen shows it whole.
+    const bool neverPlaced = App.WndwPosH[2] == 0 && App.WndwPosV[2] == 0;
+    const QWidget *main = nullptr;
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != this && top->objectName() == QLatin1String("Window2") && top->isVisible())
+            main = top;
+    }
+    ui::placeBeside(this, main, neverPlaced);
 
     App.ShTSize[2] = core::storedTextSize(App.ShTSize[2]);
     m_sizeControl->setSize(App.ShTSize[2]);

@@ -38,10 +38,12 @@ public:
     // The game the run was started for (0: the standard profile, also for runs of no listed game).
     qint64 gameSlot() const { return m_gameSlot; }
     void setGameSlot(qint64 slot) { m_gameSlot = slot; }
-    // The name of the folder an opened-folder run mounts (DroppedFldrName), which the Window
-    // menu names the run by; empty for every other run.
-    QString droppedFolderName() const { return m_droppedFolderName; }
-    void setDroppedFolderName(const QString &name) { m_droppedFolderName = name; }
+
+    // What the run is for, as the Window menu names it: the program, folder (DroppedFldrName) or
+    // image it was opened with, or the emulator of a plain run; empty for a listed game, named by
+    // its title.
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
 
     // The environment the emulator gets; the program's own unless set.
     void setEnvironment(const QProcessEnvironment &environment);
@@ -95,7 +97,7 @@ private:
 
     CommandLine m_commandLine;
     qint64 m_gameSlot = 0;
-    QString m_droppedFolderName;
+    QString m_name;
     QProcessEnvironment m_environment;
     bool m_hasEnvironment = false;
     QPointer<QProcess> m_process;

@@ -66,7 +66,7 @@ QString boxerProgramPath(const QString &gameFolder, const QString &program, cons
     return QDir::cleanPath(folder + QLatin1Char('/') + program);
 }
 
-EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
+EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot, const QString &name)
 {
     if (App.mvminimize)
         App.SetWndwTitelShortVar = true;
@@ -120,6 +120,7 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
 
     auto *run = new EmulatorRun(line);
     run->setGameSlot(slot);
+    run->setName(name);
     Runs::instance().setCurrent(run);
     if (!run->start())
         return nullptr;

@@ -113,7 +113,7 @@ EmulatorRun *runUnlistedProgram()
         core::showMessage(line.error, emulatorMissing ? line.program : QString());
         return nullptr;
     }
-    return startRun(line, 0);
+    return startRun(line, 0, App.Games[0].GameExefile.toString().trimmed());
 }
 
 } // namespace emulator

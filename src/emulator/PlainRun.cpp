@@ -233,7 +233,7 @@ EmulatorRun *runPlainDosbox(const std::function<std::optional<PlainRunChoice>()>
         // DOSBox does not read this file in a plain run: its failure stops nothing.
         writeConfiguration(core::kStandardProfileSlot, flags);
     }
-    return startRun(line, 0);
+    return startRun(line, 0, core::shownVariantName(App.CurrentDOSbName));
 }
 
 } // namespace emulator

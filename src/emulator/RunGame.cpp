@@ -298,7 +298,12 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
             return nullptr;
     }
 
-    EmulatorRun *run = startRun(line, g);
+    // A listed game is named by its title; the rest by the program they start.
+    QString name;
+    if (g == 0)
+        name = request.openedProgram.isEmpty() ? game.GameExefile.toString().trimmed()
+                                               : QFileInfo(request.openedProgram).fileName();
+    EmulatorRun *run = startRun(line, g, name);
     if (run)
         rememberGame(App.Remember, g, request.list);
     return run;

@@ -91,9 +91,16 @@ QString uniqueShortName(const QString &candidate, qint64 slot)
     QString name = candidate;
     for (;;) {
         // A file (or a link to nothing) of that name in Configurations would keep the folder from
-        // being made; a folder left there is used with its contents.
-        const QFileInfo onDisk(profileFolderPath(name));
-        bool taken = (onDisk.exists() || onDisk.isSymLink()) && !onDisk.isDir();
+        // being made. A folder that holds anything belongs to a game the list no longer knows
+        // (kept when an older list was restored): its configuration and captures are not handed
+        // to another game. Only an empty one, left by a game that never reached the list, is
+        // used.
+        const QString path = profileFolderPath(name);
+        const QFileInfo onDisk(path);
+        bool taken = (onDisk.exists() || onDisk.isSymLink())
+            && (!onDisk.isDir() || onDisk.isSymLink()
+                || !QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
+                                       | QDir::NoDotAndDotDot));
         for (qint64 other = 0; other < qint64(App.Games.size()); ++other) {
             if (other != slot && platform::sameText(slotAt(other).ProfilShortname, name)) {
                 taken = true;

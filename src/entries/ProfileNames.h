@@ -23,8 +23,8 @@ QString shortNameCandidate(const GameSlot &game, qint64 slot, const QString &bas
 QString bumpedShortName(const QString &name);
 
 // `candidate`, bumped until no slot but `slot` has it as short name (letter case ignored;
-// removed games included, since their folders may still be there) and no file that is not a
-// folder has its name in Configurations.
+// removed games included, since their folders may still be there) and nothing but an empty folder
+// has its name in Configurations.
 QString uniqueShortName(const QString &candidate, qint64 slot);
 
 // Whether `name` may name a folder inside Configurations: not empty, not "." or "..", no "/".

@@ -598,6 +598,32 @@ void GamesListWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points)
+{
+    App.ShTSize[0] = points;
+    games->setTextSize(points);
+    // Every list under the host takes the size, hidden ones too, so that a page shows it when it
+    // is next shown; rows follow the text.
+    const auto apply = [points](QWidget *list) {
+        QFont font = list->font();
+        font.setPointSize(int(points));
+        list->setFont(font);
+    };
+    // The lists' column headers keep the window's text size: they are captions, not rows, and
+    // would otherwise take the lists' size from the list around them.
+    for (QAbstractItemView *list : host->findChildren<QAbstractItemView *>()) {
+        if (qobject_cast<QHeaderView *>(list)) {
+            QFont caption = list->font();
+            caption.setPointSizeF(host->font().pointSizeF());
+            list->setFont(caption);
+        } else {
+            apply(list);
+        }
+    }
+    if (auto *appSupport = host->findChild<QTextEdit *>(QStringLiteral("AppSprtTextArea")))
+        apply(appSupport);
+}
+
 MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages)
 {
     MainWindowParts parts;

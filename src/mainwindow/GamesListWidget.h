@@ -134,4 +134,8 @@ struct MainWindowParts
 // game is shown on the page on screen, a list of games shows the game info page.
 MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages);
 
+// The lists' text size `points` chosen: the games list and every list and the data folder's text
+// under `host` take it.
+void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points);
+
 } // namespace mainwindow

@@ -159,9 +159,9 @@ MainWindow::MainWindow(QWidget *parent)
     // included, go to the document opener.
     setAcceptDrops(true);
     setMinimumSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight);
-    // A larger text size of the lists widens them: the window grows with them, and gives the
-    // room back at a smaller size.
-    ui::keepTextsWhole(this);
+    // A larger text size of the lists widens them: the window grows with them as far as its
+    // screen allows, and gives the room back at a smaller size.
+    ui::keepTextsWholeOnItsScreen(this);
 
     auto *quit = new QAction(this);
     // The menu bar takes this action as its Quit item.
@@ -366,10 +366,14 @@ void MainWindow::endProcessAfterQuit(int exitCode)
 
 void MainWindow::storeUserSize()
 {
-    // The stored size comes back on a larger screen: the one fitted to this screen is not kept.
-    if (windowState() == Qt::WindowNoState && isVisible() && size() != m_appliedSize) {
-        App.Wndw2Width = width();
-        App.Wndw2Heigth = height();
+    // The stored size comes back on a larger screen: the one fitted to this screen is not kept,
+    // nor the one the window grew to for a larger text size, which it gives back at a smaller
+    // one: the size the user gave it is.
+    const QSize grownFrom = ui::sizeBeforeGrowing(this);
+    const QSize own = grownFrom.isValid() ? grownFrom : size();
+    if (windowState() == Qt::WindowNoState && isVisible() && own != m_appliedSize) {
+        App.Wndw2Width = own.width();
+        App.Wndw2Heigth = own.height();
     }
 }
 
@@ -562,28 +566,7 @@ void MainWindow::tick()
 
 void MainWindow::applyListTextSize(qint64 points)
 {
-    App.ShTSize[0] = points;
-    m_parts.games->setTextSize(points);
-    // Every list of the window takes the size, hidden ones too, so that a page shows it when it
-    // is next shown; rows follow the text.
-    const auto apply = [points](QWidget *list) {
-        QFont font = list->font();
-        font.setPointSize(int(points));
-        list->setFont(font);
-    };
-    // The lists' column headers keep the window's text size: they are captions, not rows, and
-    // would otherwise take the lists' size from the list around them.
-    for (QAbstractItemView *list : findChildren<QAbstractItemView *>()) {
-        if (qobject_cast<QHeaderView *>(list)) {
-            QFont caption = list->font();
-            caption.setPointSizeF(font().pointSizeF());
-            list->setFont(caption);
-        } else {
-            apply(list);
-        }
-    }
-    if (auto *appSupport = findChild<QTextEdit *>(QStringLiteral("AppSprtTextArea")))
-        apply(appSupport);
+    mainwindow::applyListTextSize(this, m_parts.games, points);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

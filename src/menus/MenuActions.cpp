@@ -365,7 +365,7 @@ MenuSnapshot MenuActions::snapshot() const
         run && run->isRunning()) {
         view.emulatorRunning = true;
         view.runSlot = m_runSlot;
-        view.droppedFolderName = run->droppedFolderName();
+        view.runName = run->name();
     }
     if (QWidget *modal = QApplication::activeModalWidget()) {
         view.sheetOpen = true;

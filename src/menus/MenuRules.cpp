@@ -200,10 +200,15 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     if (view.emulatorRunning) {
         // The game the run was started for, not the one selected since.
         QString name = titleOf(app, view.runSlot);
-        if (view.runSlot == 0)
-            name = !view.droppedFolderName.isEmpty()
-                ? view.droppedFolderName
-                : (slotOf(app, 0) ? app.Games[0].GameExefile.toString() : QString());
+        if (view.runSlot == 0) {
+            // Every route names what it runs; the emulator itself stands for a run that
+            // names nothing, never the text of no run at all.
+            name = view.runName;
+            if (name.isEmpty() && slotOf(app, 0))
+                name = app.Games[0].GameExefile.toString().trimmed();
+            if (name.isEmpty())
+                name = core::shownVariantName(app.CurrentDOSbName);
+        }
         s.text(MenuItem::WndwMenuitem, 0, plainCaption(name));
         s.showAndEnable(MenuItem::WndwMenuitem, 0, true);
     } else {

@@ -44,7 +44,8 @@ struct MenuSnapshot
     // A run of the emulator goes on, started for `runSlot` (0: no listed game).
     bool emulatorRunning = false;
     qint64 runSlot = 0;
-    QString droppedFolderName;
+    // What a run of no listed game is for (EmulatorRun::name).
+    QString runName;
     bool altHeld = false;
     // A sheet is open over the main window; its name ("Keymapper" for the key-mapper sheet).
     bool sheetOpen = false;

@@ -78,6 +78,7 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     connect(m_installed, &QComboBox::activated, this,
             [this](int row) { chooseEmulator(m_installed->itemData(row).toString()); });
     connect(m_emulatorBrowse, &QPushButton::clicked, this, &EmulatorPathsPage::browseForEmulator);
+    // Return, and the focus leaving the field (Tab, a click elsewhere), take what is typed.
     connect(m_emulatorField, &QLineEdit::editingFinished, this,
             &EmulatorPathsPage::takeTypedEmulator);
     connect(m_imagesBrowse, &QPushButton::clicked, this, &EmulatorPathsPage::browseForImagesFolder);
@@ -248,17 +249,25 @@ void EmulatorPathsPage::showInList(const QString &fullPath)
     m_installed->setCurrentIndex(row);
 }
 
-void EmulatorPathsPage::takeTypedEmulator()
+bool EmulatorPathsPage::takeTypedEmulator()
 {
     // Once per edit: the message of a refused path takes the focus and ends the editing again.
     if (!m_emulatorField->isModified())
-        return;
+        return true;
     m_emulatorField->setModified(false);
     const QString typed = m_emulatorField->text().trimmed();
     // A path that is refused, or none, gives the field back its emulator; the eject button is
     // the way to clear it.
-    if (typed.isEmpty() || !chooseEmulator(platform::fullEmulatorPath(typed)))
+    if (typed.isEmpty() || !chooseEmulator(platform::fullEmulatorPath(typed))) {
         showValues();
+        return typed.isEmpty();
+    }
+    return true;
+}
+
+bool EmulatorPathsPage::takeTypedText()
+{
+    return takeTypedEmulator();
 }
 
 void EmulatorPathsPage::browseForEmulator()

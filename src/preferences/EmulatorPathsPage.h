@@ -22,6 +22,7 @@ public:
     void apply(PreferencesValues &values) const override;
     void retranslate() override;
     void setEmulatorRunning(bool running) override;
+    bool takeTypedText() override;
 
     // Takes the emulator at `path` (chosen with Browse, in the list of installed ones, or typed
     // into the field) when it is one; otherwise says why and changes nothing.
@@ -39,8 +40,8 @@ signals:
 private:
     void showValues();
     void browseForEmulator();
-    // The path typed into the field, checked as a chosen one is.
-    void takeTypedEmulator();
+    // The path typed into the field, checked as a chosen one is; false when it was refused.
+    bool takeTypedEmulator();
     // Selects the row of the emulator at `fullPath` in the list, adding one when it is not there.
     void showInList(const QString &fullPath);
     void browseForImagesFolder();

@@ -22,6 +22,9 @@ public:
     virtual void load(const PreferencesValues &values) = 0;
     virtual void apply(PreferencesValues &values) const = 0;
     virtual void retranslate() = 0;
+    // OK was pressed: what is typed into a field and not yet taken is taken now, checked as it
+    // is when the field is left. False when the page refused it (and said why): the window stays.
+    virtual bool takeTypedText() { return true; }
     // An emulator run of this program is going (or has ended): a page that chooses the emulator
     // keeps the user from changing it meanwhile.
     virtual void setEmulatorRunning(bool running) { Q_UNUSED(running); }

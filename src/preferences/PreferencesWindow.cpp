@@ -233,6 +233,10 @@ void PreferencesWindow::retranslate()
 
 void PreferencesWindow::accept()
 {
+    for (PreferencesPage *editor : m_editors) {
+        if (!editor->takeTypedText())
+            return;
+    }
     for (PreferencesPage *editor : m_editors)
         editor->apply(m_values);
     applyPreferencesValues(m_values);

@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/MorvalinthTexts.h"
 #include "platform/PathForms.h"
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
+#include "ui/WindowFit.h"
 
 namespace toolbox {
 
@@ -28,19 +31,25 @@ ToolboxDocumentWindow::ToolboxDocumentWindow(ToolboxDocument document, const QSt
     small.setPointSizeF(qMax(6.0, small.pointSizeF() - 1));
     m_label->setFont(small);
     m_text->setReadOnly(true);
-    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A DOS text keeps its own line breaks: shown as written, 80 columns wide as far as the
+    // screen allows, as the program's other viewers show such files.
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(ui::dosTextFont(m_text->font().pointSize()));
+    m_text->setTabChangesFocus(true);
+    ui::showDosColumns(m_text);
+    m_close = new QPushButton(this);
+    m_close->setObjectName(QStringLiteral("PushButton1"));
+    m_close->setDefault(true);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 20);
     layout->addWidget(m_label);
     layout->addWidget(m_text, 1);
+    layout->addWidget(m_close, 0, Qt::AlignRight);
     ui::closeOnEscape(this);
     setMinimumSize(400, 300);
-    setMaximumSize(640, document == ToolboxDocument::SvgaPatchReadme ? 480 : 600);
-    // Wide enough for the longest word of a wordy translation of the label.
-    resize(520, 320);
+    resize(520, 360);
 
     retranslate();
     reload(copyFolder);
@@ -56,6 +65,7 @@ void ToolboxDocumentWindow::retranslate()
     const DocumentSource &source = documentSource(m_document);
     setWindowTitle(source.title());
     m_label->setText(source.label());
+    m_close->setText(core::FileCloseText());
 }
 
 void ToolboxDocumentWindow::changeEvent(QEvent *event)

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace toolbox {
 
@@ -34,6 +35,7 @@ private:
     ToolboxDocument m_document;
     QLabel *m_label;
     QPlainTextEdit *m_text;
+    QPushButton *m_close;
 };
 
 // Shows the window of `document` over `parent`, made on first use, filled from the present copy.

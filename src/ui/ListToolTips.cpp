@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "ui/CurrentRowInView.h"
+#include "ui/WrappedRows.h"
 
 namespace ui {
 
@@ -71,7 +72,8 @@ void keepCutRowToolTips(QListWidget *list)
     // A row longer than the list wraps onto more lines, so that rows that begin alike ("Romania
     // (Standard)", "Romania (Qwerty)") stay apart at a large text size; the tool tip still
     // shows a row that is cut all the same.
-    list->setWordWrap(true);
+    // Its further lines indented, a wrapped row reads as one, not as a row of its own.
+    ui::indentWrappedRows(list);
     list->setTextElideMode(Qt::ElideNone);
     keepCurrentRowInView(list);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

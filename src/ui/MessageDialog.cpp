@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "mainwindow/ShellRules.h"
+
 namespace ui {
 
 namespace {
@@ -31,6 +33,13 @@ private:
     bool m_set = false;
 };
 
+// Every box is titled with the program's name: a window manager draws the title bar of a window
+// without one blank, and a list of windows shows nothing to tell it by.
+void titleBox(QMessageBox *box)
+{
+    box->setWindowTitle(QString::fromLatin1(mainwindow::kShortWindowTitle));
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text,
@@ -38,6 +47,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text
 {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setObjectName(QStringLiteral("MessageBox"));
+    titleBox(box.get());
     box->setIcon(warning ? QMessageBox::Warning : QMessageBox::Information);
     box->setText(text);
     box->setInformativeText(detail);
@@ -52,6 +62,7 @@ std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &tex
 {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setObjectName(QStringLiteral("QuestionBox"));
+    titleBox(box.get());
     box->setIcon(QMessageBox::Question);
     box->setText(text);
     box->setInformativeText(detail);

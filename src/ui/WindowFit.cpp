@@ -25,12 +25,24 @@ namespace {
 class TextsWhole : public QObject
 {
 public:
-    explicit TextsWhole(QWidget *window)
+    TextsWhole(QWidget *window, bool onItsScreen)
         : QObject(window)
         , m_window(window)
+        , m_onItsScreen(onItsScreen)
         , m_own(window->minimumSize())
     {
+        window->setProperty(kTextsWholeProperty, QVariant::fromValue<QObject *>(this));
         window->installEventFilter(this);
+    }
+
+    static constexpr const char *kTextsWholeProperty = "mvTextsWhole";
+
+    // The size the window had before it grew for its controls, while it is grown; else invalid.
+    QSize sizeBeforeGrowing() const
+    {
+        if (!m_before.isValid() || m_window->size() == m_before)
+            return {};
+        return m_before;
     }
 
 protected:
@@ -38,19 +50,74 @@ protected:
     {
         if (watched == m_window && !m_fitting
             && (event->type() == QEvent::Show || event->type() == QEvent::Resize
-                || event->type() == QEvent::LayoutRequest))
+                || event->type() == QEvent::LayoutRequest)) {
+            if (m_onItsScreen && event->type() == QEvent::Resize)
+                noteResize(*static_cast<QResizeEvent *>(event));
             fit();
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // The largest size a window of this screen can take with its frame.
+    QSize screenRoom() const
+    {
+        const QScreen *screen = m_window->screen();
+        if (!m_onItsScreen || !screen)
+            return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+        const QRect outer = m_window->frameGeometry();
+        const QRect inner = m_window->geometry();
+        const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
+        return screen->availableSize() - frame;
+    }
+
+    // Qt's own layout grows a window to the least size of its controls; any other size the
+    // window is given (the user dragging its edge, a stored size) is the one to come back to
+    // from now on.
+    void noteResize(const QResizeEvent &resize)
+    {
+        if (resize.size() == m_grownTo)
+            return;
+        const QLayout *layout = m_window->layout();
+        const QSize least = layout ? layout->totalMinimumSize() : QSize();
+        const bool grownForControls = (resize.size().width() > resize.oldSize().width()
+                                       && resize.size().width() == least.width())
+            || (resize.size().height() > resize.oldSize().height()
+                && resize.size().height() == least.height());
+        if (!grownForControls) {
+            m_before = QSize();
+            return;
+        }
+        if (!m_before.isValid() && resize.oldSize().isValid())
+            m_before = resize.oldSize();
+        m_grownTo = resize.size();
+    }
+
+    void resizeTo(QSize size)
+    {
+        if (size == m_window->size())
+            return;
+        if (!m_before.isValid())
+            m_before = m_window->size();
+        m_grownTo = size;
+        m_window->resize(size);
+    }
+
     void fit()
     {
         QLayout *layout = m_window->layout();
         if (!m_window->isWindow() || !layout)
             return;
         m_fitting = true;
+        // Qt's own layout may have grown the window for its controls as it is activated.
+        const QSize before = m_window->size();
         layout->activate();
+        if (m_onItsScreen && m_window->size() != before) {
+            if (!m_before.isValid())
+                m_before = before;
+            m_grownTo = m_window->size();
+        }
+        const QSize room = screenRoom();
         // A minimum the window sets itself later is its own too, kept under ours; before the
         // first fit only the layout may have set one.
         const QSize current = m_window->minimumSize();
@@ -61,28 +128,62 @@ private:
         // than its controls may grow: it keeps the width of its widest control, such as a list
         // widened for a larger text size. The minimum follows the controls back as they shrink
         // again, so that a smaller text size gives the room back.
+        // Never past the screen the window is on: what does not fit there scrolls or is cut
+        // inside the window, whose edges stay on the screen.
         const int least = layout->totalMinimumSize().width();
-        const int width = qMax(m_own.width(), least);
-        if (width > m_window->width())
-            m_window->resize(width, m_window->height());
+        const int width = qMin(qMax(m_own.width(), least), qMax(m_own.width(), room.width()));
+        // Grown for its controls, the window gives the room back as they shrink, down to the
+        // size it had before.
+        int shownWidth = m_window->width();
+        if (width > shownWidth)
+            shownWidth = width;
+        else if (m_onItsScreen && m_before.isValid() && shownWidth > m_before.width())
+            shownWidth = qMax(width, m_before.width());
+        // A smaller least width first: the one set before would hold the window wide.
+        if (width < m_window->minimumWidth())
+            m_window->setMinimumWidth(width);
+        resizeTo(QSize(shownWidth, m_window->height()));
         const int needed = layout->hasHeightForWidth()
             ? layout->totalHeightForWidth(m_window->width())
             : layout->totalMinimumSize().height();
-        const QSize minimum(width, qMax(m_own.height(), needed));
+        const QSize minimum(
+            width, qMin(qMax(m_own.height(), needed), qMax(m_own.height(), room.height())));
         if (minimum != m_window->minimumSize())
             m_window->setMinimumSize(minimum);
         m_set = m_window->minimumSize();
-        if (minimum.height() > m_window->height())
-            m_window->resize(m_window->width(), minimum.height());
+        int shownHeight = m_window->height();
+        if (minimum.height() > shownHeight)
+            shownHeight = minimum.height();
+        else if (m_onItsScreen && m_before.isValid() && shownHeight > m_before.height())
+            shownHeight = qMax(minimum.height(), m_before.height());
+        resizeTo(QSize(m_window->width(), shownHeight));
+        if (m_before.isValid() && m_window->size() == m_before)
+            m_before = QSize();
         m_fitting = false;
     }
 
     QWidget *m_window;
+    // The window never grows past its screen and gives back what it grew.
+    bool m_onItsScreen;
     bool m_fitting = false;
     // The minimum the window set itself, and the one set here last.
     QSize m_own;
     QSize m_set;
+    // The size the window had before it was first grown here, and the size it was given last.
+    QSize m_before;
+    QSize m_grownTo;
 };
+
+} // namespace
+
+QSize sizeBeforeGrowing(const QWidget *window)
+{
+    if (const QObject *fit = window->property(TextsWhole::kTextsWholeProperty).value<QObject *>())
+        return static_cast<const TextsWhole *>(fit)->sizeBeforeGrowing();
+    return {};
+}
+
+namespace {
 
 class ShortTextWhole : public QObject
 {
@@ -382,7 +483,12 @@ void showShortTextWhole(QPlainTextEdit *text, int lines)
 
 void keepTextsWhole(QWidget *window)
 {
-    new TextsWhole(window);
+    new TextsWhole(window, false);
+}
+
+void keepTextsWholeOnItsScreen(QWidget *window)
+{
+    new TextsWhole(window, true);
 }
 
 } // namespace ui

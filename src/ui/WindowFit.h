@@ -7,6 +7,7 @@
 class QAbstractItemView;
 class QLabel;
 class QPlainTextEdit;
+class QSize;
 class QWidget;
 
 namespace ui {
@@ -15,6 +16,13 @@ namespace ui {
 // the height its layout needs at its width whenever it is laid out or resized, and cannot be made
 // smaller than that.
 void keepTextsWhole(QWidget *window);
+// The same for a window that sets a least size of its own (the main window), and never past the
+// work area of its screen: as its controls need less again it shrinks back, down to the size it
+// had before it grew.
+void keepTextsWholeOnItsScreen(QWidget *window);
+// The size a window given to keepTextsWholeOnItsScreen had before it grew for its controls, while
+// it stands grown; invalid when it has the size it was given.
+QSize sizeBeforeGrowing(const QWidget *window);
 
 // A text area of a window that shows a text to be read: while the text has a few lines only
 // (`lines` at the most), the area is tall enough to show them all at its text size, so that

@@ -25,6 +25,52 @@ QRect placedGeometry(const QRect &parentFrame, QSize size, const QMargins &frame
     return outer.marginsRemoved(frame);
 }
 
+QRect besideGeometry(const QRect &anchorFrame, QSize size, const QMargins &frame,
+                     const QRect &workArea)
+{
+    const QSize outer = size.grownBy(frame);
+    QRect wanted(QPoint(anchorFrame.right() + 1, anchorFrame.top()), outer);
+    if (wanted.right() > workArea.right()) {
+        if (anchorFrame.left() - outer.width() >= workArea.left())
+            wanted.moveRight(anchorFrame.left() - 1);
+        else
+            wanted.moveRight(workArea.right());
+    }
+    return placedGeometry(wanted, size, frame, workArea);
+}
+
+namespace {
+
+QMargins frameOf(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+void placeBeside(QWidget *window, const QWidget *anchor, bool beside)
+{
+    const bool anchorShown = anchor && anchor->isVisible();
+    QScreen *screen = anchorShown && beside ? anchor->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The window system tells a frame only once a window is shown: the anchor's stands in.
+    const QMargins frame = anchorShown ? frameOf(anchor) : QMargins();
+    const QRect workArea = screen->availableGeometry();
+    const QSize size = window->size().expandedTo(window->minimumSize());
+    if (beside && anchorShown) {
+        window->setGeometry(besideGeometry(anchor->frameGeometry(), size, frame, workArea));
+        return;
+    }
+    const QRect outer = window->geometry().marginsAdded(frame);
+    window->setGeometry(placedGeometry(outer, size, frame, workArea, window->minimumSize()));
+}
+
 void placeOverParent(QWidget *window)
 {
     QWidget *parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
@@ -35,13 +81,7 @@ void placeOverParent(QWidget *window)
     if (!screen)
         return;
     const QRect workArea = screen->availableGeometry();
-    QMargins frame;
-    if (parentShown) {
-        const QRect outer = parent->frameGeometry();
-        const QRect inner = parent->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    }
+    const QMargins frame = parentShown ? frameOf(parent) : QMargins();
     window->ensurePolished();
     const QSize size = window->testAttribute(Qt::WA_Resized)
         ? window->size()

@@ -24,4 +24,15 @@ QRect placedGeometry(const QRect &parentFrame, QSize size, const QMargins &frame
 // Places `window` (not yet shown) so over its parent window, at the size it will open with.
 void placeOverParent(QWidget *window);
 
+// The geometry (without the frame) of a window of `size` with a frame of `frame` beside
+// `anchorFrame`: right of it where the work area has room, else left of it, else over its right
+// part; its top level with the anchor's; whole inside `workArea`.
+QRect besideGeometry(const QRect &anchorFrame, QSize size, const QMargins &frame,
+                     const QRect &workArea);
+
+// Places `window`, a window of its own that belongs to none (not yet shown, at the size it will
+// open with), beside `anchor` when `beside` is set and `anchor` is shown; else where it stands.
+// Either way it ends whole inside the work area of its screen, its title bar included.
+void placeBeside(QWidget *window, const QWidget *anchor, bool beside);
+
 } // namespace ui

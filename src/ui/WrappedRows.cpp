@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QListView>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
@@ -16,6 +17,8 @@
 namespace ui {
 
 namespace {
+
+constexpr char kMarksWrappedRows[] = "mvMarksWrappedRows";
 
 // The lines of `text` wrapped between its words in `room` px, the lines after the first indented
 // by `indent` px, so that a row that wraps reads as one entry beside the rows under it.
@@ -41,15 +44,19 @@ std::vector<QTextLine> hangingLines(QTextLayout &layout, int room, int indent)
 class WrappedRowsDelegate : public QStyledItemDelegate
 {
 public:
-    explicit WrappedRowsDelegate(QTreeView *list)
+    explicit WrappedRowsDelegate(QAbstractItemView *list)
         : QStyledItemDelegate(list)
         , m_list(list)
     {
+        list->setProperty(kMarksWrappedRows, true);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QSize line = QStyledItemDelegate::sizeHint(option, index);
+        // The row's size on one line: the style wraps a list's text by itself where it may.
+        QStyleOptionViewItem oneLine = option;
+        oneLine.features &= ~QStyleOptionViewItem::WrapText;
+        const QSize line = QStyledItemDelegate::sizeHint(oneLine, index);
         const QString text = index.data(Qt::DisplayRole).toString();
         const QFontMetrics metrics(option.font);
         const int around = qMax(0, line.width() - metrics.horizontalAdvance(text));
@@ -113,8 +120,13 @@ private:
     int textRoom(const QModelIndex &index, int around) const
     {
         int width = m_list->viewport()->width();
-        if (const int column = m_list->header()->sectionSize(index.column()); column > 0)
-            width = qMin(width, column);
+        if (const auto *tree = qobject_cast<const QTreeView *>(m_list)) {
+            if (const int column = tree->header()->sectionSize(index.column()); column > 0)
+                width = qMin(width, column);
+        } else if (const auto *list = qobject_cast<const QListView *>(m_list)) {
+            // A list keeps its rows' spacing around them.
+            width -= 2 * list->spacing();
+        }
         return qMax(1, width - around);
     }
 
@@ -128,7 +140,7 @@ private:
         return qBound(0, room - longest, 2 * metrics.averageCharWidth());
     }
 
-    QTreeView *m_list;
+    QAbstractItemView *m_list;
 };
 
 // Lays the rows out again when the list's width changes: their heights follow it.
@@ -184,6 +196,17 @@ void wrapRowsBetweenWords(QTreeView *list)
     list->setUniformRowHeights(false);
     list->setItemDelegate(new WrappedRowsDelegate(list));
     new RowsFollowWidth(list);
+}
+
+void indentWrappedRows(QListView *list)
+{
+    list->setWordWrap(true);
+    list->setItemDelegate(new WrappedRowsDelegate(list));
+}
+
+bool marksWrappedRows(const QAbstractItemView *view)
+{
+    return view->property(kMarksWrappedRows).toBool();
 }
 
 int longestWordOfRows(const QTreeView *list)

@@ -4,12 +4,21 @@
 // every row reads whole, in as many lines as it needs, and the list needs no more width than its
 // longest word.
 
+class QAbstractItemView;
+class QListView;
 class QTreeView;
 
 namespace ui {
 
 // Makes the rows of `list` wrap between their words and follow its width from now on.
 void wrapRowsBetweenWords(QTreeView *list);
+
+// Makes the rows of `list`, which wraps them at its width, indent their further lines the same
+// way, so that a wrapped row reads as one.
+void indentWrappedRows(QListView *list);
+
+// Whether the rows of `view` that wrap indent their further lines.
+bool marksWrappedRows(const QAbstractItemView *view);
 
 // The width the longest word of the rows of `list` takes at its font: a row cannot wrap
 // narrower.

@@ -394,7 +394,9 @@ void GamesListCopiesWindow::done(int result)
 void GamesListCopiesWindow::retranslate()
 {
     const bool save = m_mode == Mode::Save;
-    setWindowTitle(SaveGmsWndwTitleSaveText());
+    // Each mode is titled as the menu item that opens it; the save mode's heading says it too.
+    setWindowTitle(save ? SaveGmsWndwTitleSaveText()
+                        : QString(core::FileGmsListCopyRestoreText()).remove(QChar(0x2026)));
     m_labels[0]->setText(save ? SaveGmsWndwTitleSaveText() : SaveGmsWndwTitleRestoreText());
     const QString action = save ? core::FileSaveText() : core::FileRestoreShortText();
     m_labels[1]->setText(

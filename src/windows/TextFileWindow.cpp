@@ -58,7 +58,6 @@ TextFileWindow::TextFileWindow(QWidget *parent)
         App.ShTSize[2] = points;
         applyTextSize();
     });
-    setMaximumSize(1024, 768);
     // The frame of the last window, as stored; the window system keeps it on a screen. Without
     // one the window is as large as its text (see showFile).
     m_storedFrame = App.WndwWidth[0] > 0 && App.WndwHeight[0] > 0;

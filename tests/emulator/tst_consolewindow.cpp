@@ -144,6 +144,55 @@ private Q_SLOTS:
         QCOMPARE(checkBox(w)->text(), emulator::PrefsCloseConsoleWndwText());
     }
 
+    // A console never placed opens beside the main window, on the side with room; a stored place
+    // the screen does not show whole is moved inside it. Never at the screen's corner.
+    void opensBesideTheMainWindow_data()
+    {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QRect>("mainWindow");
+        QTest::addColumn<QString>("side");
+        QTest::newRow("room on the right") << QPoint() << QRect(20, 60, 150, 300) << "right";
+        QTest::newRow("room on the left") << QPoint() << QRect(620, 60, 150, 300) << "left";
+        QTest::newRow("no room beside") << QPoint() << QRect(30, 60, 700, 300) << "over";
+        QTest::newRow("stored above the screen")
+            << QPoint(-200, -60) << QRect(20, 60, 150, 300) << "inside";
+    }
+    void opensBesideTheMainWindow()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(QRect, mainWindow);
+        QFETCH(QString, side);
+        App.WndwPosH[2] = stored.x();
+        App.WndwPosV[2] = stored.y();
+        App.WndwWidth[2] = 560;
+        QWidget main;
+        main.setObjectName(QStringLiteral("Window2"));
+        main.setGeometry(mainWindow);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        ConsoleWindow *w = open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect frame = w->frameGeometry();
+        const QRect mainFrame = main.frameGeometry();
+        const QRect work = w->screen()->availableGeometry();
+        QVERIFY2(work.contains(frame),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+        if (side != QLatin1String("inside"))
+            QVERIFY(frame.topLeft() != work.topLeft());
+        if (side == QLatin1String("right"))
+            QCOMPARE(frame.left(), mainFrame.right() + 1);
+        else if (side == QLatin1String("left"))
+            QCOMPARE(frame.right(), mainFrame.left() - 1);
+        else if (side == QLatin1String("over"))
+            QCOMPARE(frame.right(), work.right());
+        if (side != QLatin1String("inside"))
+            QCOMPARE(frame.top(), mainFrame.top());
+    }
+
     void resetGeometryGetsTheLeastWidth()
     {
         App.WndwPosH[2] = 100;

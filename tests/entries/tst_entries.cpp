@@ -204,6 +204,14 @@ private slots:
                               << "Doom01";
         QTest::newRow("standard profile") << QStringList {} << "dosgame1"
                                           << "dosgame2";
+        // A folder no game names: an empty one left behind is used, one that holds a game's
+        // files (kept after a restore) is not, nor is a link to a folder.
+        QTest::newRow("empty folder left") << QStringList {} << "Left"
+                                           << "Left";
+        QTest::newRow("kept folder") << QStringList {} << "Kept"
+                                     << "Kept1";
+        QTest::newRow("link to a folder") << QStringList {} << "Linked"
+                                          << "Linked1";
     }
     void uniqueNames()
     {
@@ -215,6 +223,10 @@ private slots:
         QFile::link(home() + QStringLiteral("/nowhere"),
                     profileFolderPath(QStringLiteral("Dangling")));
         QDir().mkpath(profileFolderPath(QStringLiteral("Left")));
+        mvtest::putFile(profileFolderPath(QStringLiteral("Kept")) + QStringLiteral("/Kept.conf"),
+                        "[autoexec]\n");
+        QFile::link(profileFolderPath(QStringLiteral("Left")),
+                    profileFolderPath(QStringLiteral("Linked")));
         for (int i = 0; i < earlier.size(); ++i)
             slotAt(14 + i).ProfilShortname = earlier[i];
         QCOMPARE(uniqueShortName(candidate, 19), expected);
@@ -250,14 +262,21 @@ private slots:
         QVERIFY(!App.GamesHasBeenSaved);
     }
 
-    void reusedFolderKeepsItsFiles()
+    // A folder that holds files no game of the list names (kept when an older list was restored)
+    // is not handed to a new game of the same name: it gets a folder of its own, and the kept
+    // one keeps its files.
+    void keptFolderIsNotTakenOver()
     {
         mvtest::putFile(configurations() + QStringLiteral("/Zork/shot.png"), "png");
+        mvtest::putFile(configurations() + QStringLiteral("/Zork/Zork.conf"), "[autoexec]\n");
         slotAt(14).GameTitle = QStringLiteral("Zork");
         nameUnnamedProfiles();
-        QCOMPARE(slotAt(14).ProfilShortname, QStringLiteral("Zork"));
+        QCOMPARE(slotAt(14).ProfilShortname, QStringLiteral("Zork1"));
+        QVERIFY(QFileInfo(configurations() + QStringLiteral("/Zork1")).isDir());
         QCOMPARE(mvtest::fileBytes(configurations() + QStringLiteral("/Zork/shot.png")),
                  QByteArray("png"));
+        QCOMPARE(mvtest::fileBytes(configurations() + QStringLiteral("/Zork/Zork.conf")),
+                 QByteArray("[autoexec]\n"));
     }
 
     // ---- Home-relative paths ----

@@ -59,6 +59,7 @@
 #include <QWidget>
 #include <QWizard>
 
+#include "common/OffscreenScreen.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -66,12 +67,14 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "ui/CutOffToolTipDelegate.h"
+#include "ui/DosTextFont.h"
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
 #include "ui/TileStrip.h"
 #include "ui/WindowFit.h"
+#include "ui/WrappedRows.h"
 
 namespace gallery {
 
@@ -114,6 +117,16 @@ QString LongTextTranslator::lengthen(const QString &text)
     for (int i = 0; i < extra; ++i)
         added += letters.at(i % letters.size());
     return text.left(end) + added + text.mid(end);
+}
+
+QSize screenSize()
+{
+    return mvtest::screenSizeFrom(qgetenv("MV_GALLERY_SCREEN"), kLaptopScreen);
+}
+
+bool useGalleryScreen(const QString &folder)
+{
+    return mvtest::useOffscreenScreen(screenSize(), folder);
 }
 
 void setFontSize(int points)
@@ -1501,10 +1514,94 @@ bool isLog(const QPlainTextEdit *text)
     return text->isReadOnly() && text->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
 }
 
-// A text viewer shows a file's lines as they are, unwrapped.
+// A text viewer shows a file's lines as they are, unwrapped; a DOS file's lines (none longer than
+// a DOS screen) wrapped at the viewer's width are read in one all the same: narrower than a DOS
+// screen, its lines break in two. Paragraphs of the program's own that wrap are no such file.
 bool isTextViewer(const QPlainTextEdit *text)
 {
-    return text->isReadOnly() && text->lineWrapMode() == QPlainTextEdit::NoWrap && !isLog(text);
+    if (!text->isReadOnly() || isLog(text))
+        return false;
+    if (text->lineWrapMode() == QPlainTextEdit::NoWrap)
+        return true;
+    if (text->font().family() != ui::dosTextFamily() || text->document()->isEmpty())
+        return false;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.length() - 1 > kViewerColumns)
+            return false;
+    }
+    return true;
+}
+
+// A window of its own that shows a text viewer closes by a Close button, as every viewer of the
+// program does: the title bar's cross is not where a reader looks for it.
+QString viewerCloseProblem(QWidget *window)
+{
+    if (qobject_cast<QMainWindow *>(window) || !window->isWindow())
+        return {};
+    const QList<QPlainTextEdit *> texts = window->findChildren<QPlainTextEdit *>();
+    const auto viewer = std::find_if(texts.cbegin(), texts.cend(), [](const QPlainTextEdit *text) {
+        return text->isVisible() && isTextViewer(text);
+    });
+    if (viewer == texts.cend())
+        return {};
+    const QString close = QString(core::FileCloseText()).remove(QLatin1Char('&'));
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->isEnabled()
+            && QString(button->text()).remove(QLatin1Char('&')) == close)
+            return {};
+    }
+    return QStringLiteral("%1: the window shows the text viewer %2 but has no \"%3\" button")
+        .arg(window->objectName(), (*viewer)->objectName(), close);
+}
+
+// A window never stands wider or taller than the work area of its screen: its edges, and the
+// controls along them, would be out of reach.
+QString screenSizeProblem(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!window->isWindow() || !screen)
+        return {};
+    const QSize room = screen->availableSize();
+    const QSize outer = window->frameGeometry().size();
+    if (outer.width() <= room.width() && outer.height() <= room.height())
+        return {};
+    return QStringLiteral("%1: %2x%3, larger than the %4x%5 its screen's work area shows")
+        .arg(window->objectName())
+        .arg(outer.width())
+        .arg(outer.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// A row of a one-column list that wraps onto a second line reads as two rows unless its further
+// lines are marked as its own (indented under its first line).
+QStringList unmarkedWrappedRowProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        if (!view->isVisible() || !model || !wrapsRows(view) || ui::marksWrappedRows(view)
+            || model->columnCount(view->rootIndex()) != 1)
+            continue;
+        const int line = view->fontMetrics().lineSpacing();
+        const int rows = qMin(model->rowCount(view->rootIndex()), 500);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = model->index(row, 0, view->rootIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect rect = view->visualRect(index);
+            if (text.isEmpty() || text.contains(QLatin1Char('\n')) || rect.isEmpty())
+                continue;
+            const int room = qMin(rect.width(), view->viewport()->width() - rect.left());
+            if (view->fontMetrics().horizontalAdvance(text) + 8 <= room || rect.height() < 2 * line)
+                continue;
+            problems << QStringLiteral("%1: row %2 \"%3\" wraps onto a line of its own that "
+                                       "is not indented: it reads as another row")
+                            .arg(pathOf(view))
+                            .arg(row)
+                            .arg(text);
+        }
+    }
+    return problems;
 }
 
 QString viewerColumnsProblem(const QPlainTextEdit *text, int room)
@@ -1758,6 +1855,11 @@ QStringList layoutProblems(QWidget *window)
     problems << refusedChoiceProblems(window);
     problems << cutHeaderProblems(window);
     problems << roomProblems(window);
+    problems << unmarkedWrappedRowProblems(window);
+    for (const QString &fault : {viewerCloseProblem(window), screenSizeProblem(window)}) {
+        if (!fault.isEmpty())
+            problems << fault;
+    }
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

@@ -33,6 +33,13 @@ const std::vector<Entry> &entries();
 // The font sizes every entry is checked and pictured at.
 inline constexpr int kFontSizes[] = {10, 14};
 
+// The gallery is drawn on a screen users have: a laptop's 1366x768 unless MV_GALLERY_SCREEN
+// names another ("1920x1080"). Given to the offscreen platform before the application is made.
+inline constexpr QSize kLaptopScreen {1366, 768};
+QSize screenSize();
+// Makes the offscreen platform's screen that size; the configuration file lives in `folder`.
+bool useGalleryScreen(const QString &folder);
+
 // A translation that makes every text 40% longer, the growth of a wordy language.
 class LongTextTranslator : public QTranslator
 {

@@ -646,6 +646,12 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
     const mainwindow::MainWindowParts parts
         = mainwindow::installMainWindowParts(splitter.get(), pages);
     parts.games->setEntryActions([] {}, [](qint64) {});
+    // The text-size slider sizes every list of the column, as in the main window.
+    mainwindow::GamesListWidget *games = parts.games;
+    QSplitter *host = splitter.get();
+    QObject::connect(
+        games, &mainwindow::GamesListWidget::textSizeChosen, host,
+        [host, games](qint64 points) { mainwindow::applyListTextSize(host, games, points); });
     parts.games->showList(list);
     // As wide as the column and the pages ask for, as the main window opens.
     splitter->resize(splitter->sizeHint().expandedTo(QSize(860, 480)));
@@ -815,6 +821,21 @@ std::unique_ptr<QWidget> addGamesWizard(int page)
 std::unique_ptr<QWidget> smallSheet(QString (*token)())
 {
     return std::unique_ptr<QWidget>(ui::SmallMessageSheet::forToken(token(), nullptr));
+}
+
+// View > Reset window size's question as the main window asks it at this font: it names the size
+// the reset gives the window, which the reset pictures show.
+std::unique_ptr<QWidget> resetSizeSheet()
+{
+    QSize size;
+    {
+        const std::unique_ptr<QWidget> window = mainWindow(mainwindow::ShellPage::GameInfo);
+        window->show();
+        QCoreApplication::processEvents();
+        size = static_cast<MainWindow *>(window.get())->resetSize();
+    }
+    return std::make_unique<ui::SmallMessageSheet>(
+        core::resetWindowSizeSheet(size.width(), size.height()));
 }
 
 // The AUTOEXEC editor on one page, for a game with a few lines, under 0.74-3 or DOSBox-X.
@@ -1481,8 +1502,7 @@ const std::vector<Entry> &entries()
          }},
         {QStringLiteral("SmallMsgWndw-running"),
          [] { return smallSheet(core::DosbisCurrentlyRunningTitleText); }},
-        {QStringLiteral("SmallMsgWndw-resetsize"),
-         [] { return smallSheet(core::FileResetWndwSizeText); }},
+        {QStringLiteral("SmallMsgWndw-resetsize"), resetSizeSheet},
         {QStringLiteral("SmallMsgWndw-vadi"),
          [] { return smallSheet(core::VadiConfFldrDescrText); }},
         {QStringLiteral("SmallMsgWndw-boxer"),

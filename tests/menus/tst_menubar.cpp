@@ -671,13 +671,22 @@ private Q_SLOTS:
             QVERIFY(waitForEnd(emulator::Runs::instance().current()));
         }
         menus::MenuActions *actions = menuActions(window);
-        // Plain DOSBox runs without a listed game.
+        // Plain DOSBox runs without a listed game; the Window menu names the emulator.
+        qputenv("MV_FAKE_SLEEP_MS", "3000");
         QVERIFY(choose(window, QStringLiteral("FileRunDosboxMenu")));
         QWidget *runWindow = QApplication::activeModalWidget();
         QVERIFY(runWindow && runWindow->objectName() == QLatin1String("RunDOSbWndw"));
         QTest::mouseClick(runWindow->findChild<QPushButton *>(QStringLiteral("OKButton0")),
                           Qt::LeftButton);
-        QVERIFY(waitForEnd(emulator::Runs::instance().current()));
+        emulator::EmulatorRun *plain = emulator::Runs::instance().current();
+        QVERIFY(plain);
+        QTRY_VERIFY(plain->isRunning());
+        actions->refresh();
+        QCOMPARE(item(window, QStringLiteral("WndwMenuitem0"))->text(), QStringLiteral("DOSBox"));
+        QVERIFY(item(window, QStringLiteral("WndwMenuitem0"))->isVisible());
+        qunsetenv("MV_FAKE_SLEEP_MS");
+        plain->quit(100);
+        QVERIFY(waitForEnd(plain));
         QCOMPARE(actions->runSlot(), qint64(0));
 
         // A run of the first game, the second selected since: the Window menu names the first.

@@ -213,9 +213,23 @@ private Q_SLOTS:
             [](AppState &, MenuSnapshot &v) {
                 v.emulatorRunning = true;
                 v.runSlot = 0;
-                v.droppedFolderName = QStringLiteral("KEEN & CO");
+                v.runName = QStringLiteral("KEEN & CO");
             },
             {{"WndwMenuitem0", 1, 1, "KEEN && CO"}});
+        // Every run names what it runs (a plain run's emulator, the image opened); the emulator
+        // when nothing is named.
+        row("a run of an opened image",
+            [](AppState &, MenuSnapshot &v) {
+                v.emulatorRunning = true;
+                v.runName = QStringLiteral("disk.img");
+            },
+            {{"WndwMenuitem0", 1, 1, "disk.img"}});
+        row("a run that names nothing",
+            [](AppState &a, MenuSnapshot &v) {
+                v.emulatorRunning = true;
+                a.CurrentDOSbName = core::EmulatorVariant::Staging;
+            },
+            {{"WndwMenuitem0", 1, 1, "DOSBox Staging"}});
         row("open windows of the Window menu",
             [](AppState &, MenuSnapshot &v) {
                 v.windowsOpen[1] = true;

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
@@ -416,6 +417,66 @@ private slots:
         QCOMPARE(popup->count(), rows);
         QCOMPARE(popup->currentText(), path);
         window.accept();
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DbxExec"));
+        QCOMPARE(App.PathToDbx, QStringLiteral("~/dosbox-x"));
+    }
+
+    // A typed path is taken however the typing ends: Return, Tab to the next control, or OK
+    // pressed with the focus still in the field. A refused one keeps the window open on OK.
+    void typedEmulatorPathIsTakenOnLeaving_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("refused");
+        for (const char *ending : {"Return", "Tab", "OK"}) {
+            QTest::addRow("%s", ending) << QString::fromLatin1(ending) << false;
+            QTest::addRow("%s, not an emulator", ending) << QString::fromLatin1(ending) << true;
+        }
+    }
+    void typedEmulatorPathIsTakenOnLeaving()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, refused);
+        fakeEmulator(mvtest::homePath(), QStringLiteral("dosbox-x"),
+                     QStringLiteral("DOSBox-X version 2022.08.0 SDL2"));
+        mvtest::putFile(mvtest::homePath() + QStringLiteral("/notes.txt"), "hello\n");
+        mvtest::RecordingSink sink;
+        PreferencesWindow window;
+        window.showPage(Page::EmulatorPaths);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *field = child<QLineEdit>(&window, "EmulatorPathsPage", "PrefsEditfield0");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        QTest::keyClicks(field,
+                         refused ? QStringLiteral("~/notes.txt") : QStringLiteral("~/dosbox-x"));
+        auto *ok = window.findChild<QPushButton *>(QStringLiteral("OKButton0"));
+        if (ending == QLatin1String("Return"))
+            QTest::keyClick(field, Qt::Key_Return);
+        else if (ending == QLatin1String("Tab"))
+            QTest::keyClick(field, Qt::Key_Tab);
+        else
+            ok->click();
+        if (ending == QLatin1String("Tab")) {
+            QVERIFY(!field->hasFocus());
+            if (!refused)
+                QCOMPARE(child<QLabel>(&window, "EmulatorPathsPage", "PrefsSubtext3")->text(),
+                         QStringLiteral("Version of this DOSBox: 0.84.2 (DOSBox-X)"));
+            ok->click();
+        }
+        QCOMPARE(sink.messages.size(), refused ? 1 : 0);
+        if (refused) {
+            // Told why; the field shows the emulator in force and the window waits.
+            QCOMPARE(field->text(), QStringLiteral("/nowhere/dosbox-staging"));
+            // OK with a refused path still in the field leaves the window open to mend it.
+            QCOMPARE(window.isVisible(), ending == QLatin1String("OK"));
+            if (window.isVisible())
+                QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("Staging"));
+            QVERIFY(App.PathToDbx.isEmpty());
+            window.reject();
+            return;
+        }
+        QVERIFY(!window.isVisible());
         QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DbxExec"));
         QCOMPARE(App.PathToDbx, QStringLiteral("~/dosbox-x"));
     }

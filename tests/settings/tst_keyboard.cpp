@@ -629,6 +629,14 @@ private Q_SLOTS:
                  int(translated.indexOf(settings::layoutFromStoredName(
                      QStringLiteral("Russian Federation (Standard)")))));
         QCOMPARE(settings::keyboardLayoutGroup(QStringLiteral("USA (Standard)")), qint64(43));
+        // A layout whose stored name is not its English shown name, kept under the shown one
+        // (chosen in a list without a translation): the same row, not one "not offered".
+        const QString russian = QStringLiteral("Russian Federation (Standard layout)");
+        QVERIFY(russian != settings::keyboardLayoutName("KeybRUName"));
+        QCOMPARE(settings::keyboardLayoutRowOf(russian, 74),
+                 int(translated.indexOf(settings::keyboardLayoutName("KeybRUName"))));
+        QCOMPARE(settings::keyboardLayoutGroup(russian),
+                 settings::keyboardLayoutGroup(QStringLiteral("Russian Federation (Standard)")));
         QCOMPARE(settings::keyboardLayoutCodeFor(QStringLiteral("Finland"), 74), "su");
         QCOMPARE(settings::keyboardLayoutRowOf(QStringLiteral("Atlantis"), 74), -1);
         QCoreApplication::removeTranslator(&longer);

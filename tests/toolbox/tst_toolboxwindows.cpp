@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/GameSlot.h"
+#include "core/MorvalinthTexts.h"
 #include "toolbox/ToolboxAboutSheet.h"
 #include "toolbox/ToolboxActions.h"
 #include "toolbox/ToolboxDocumentWindow.h"
@@ -232,7 +234,16 @@ private Q_SLOTS:
         auto *text = child<QPlainTextEdit>(first, "EditField1");
         QVERIFY(text->isReadOnly());
         QCOMPARE(text->toPlainText(), QStringLiteral("Patch\nsteps\n"));
-        QCOMPARE(first->maximumSize(), QSize(640, 480));
+        // The DOS text as written, 80 columns of it in sight where the screen has the room, and
+        // a Close button.
+        QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        const int columns = int(text->viewport()->width()
+                                / QFontMetricsF(text->font()).horizontalAdvance(QLatin1Char('M')));
+        QTRY_VERIFY(columns >= 80
+                    || first->frameGeometry().width() >= first->screen()->availableSize().width());
+        auto *close = child<QPushButton>(first, "PushButton1");
+        QCOMPARE(close->text(), core::FileCloseText());
         // Asked again, the same window shows, read anew.
         QVERIFY(mvtest::writeFile(copy + QStringLiteral("/svgaptch/readme.txt"), "New"));
         QCOMPARE(showToolboxDocument(ToolboxDocument::SvgaPatchReadme, m_window), first);
@@ -244,6 +255,8 @@ private Q_SLOTS:
         QVERIFY(child<QPlainTextEdit>(license, "EditField1")
                     ->toPlainText()
                     .contains(QLatin1String("SB16INST")));
+        close->click();
+        QVERIFY(!first->isVisible());
         // Esc closes the window, as it does a dialog, wherever the focus stands in it.
         QPointer<ToolboxDocumentWindow> closing = license;
         license->activateWindow();

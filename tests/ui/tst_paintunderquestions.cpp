@@ -4,21 +4,32 @@
 // keeps every window's pixels whatever the program does; an X server without a compositor keeps
 // none, so a window shows only what the program paints after the server asks. The test starts an
 // X server of its own (Xvfb, without a window manager) and runs on the xcb platform; where Xvfb is
-// not installed it skips. What is on the screen is read back from the server itself.
+// not installed it skips. What is on the screen is read back from the server itself. The
+// restored list's message is also shown under a real window manager (twm, started by the test
+// where it is installed), which frames and titles it: its title and its own pixels are read from
+// the server.
 
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
 #include <utility>
+
+#ifdef MV_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "common/FactsFixtures.h"
 #include "common/TestMain.h"
@@ -100,6 +111,141 @@ double unpaintedShare(QWidget *window, const QRegion &part)
 
 // A text cursor blinks and a busy wheel turns: a few points may change between two reads.
 constexpr double kPainted = 0.02;
+
+#ifdef MV_HAVE_XCB
+xcb_connection_t *xConnection()
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The title the window manager reads from the window (WM_NAME), as the server holds it.
+QString serverTitle(const QWidget *window)
+{
+    xcb_connection_t *connection = xConnection();
+    if (!connection)
+        return {};
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(connection, 0, xcb_window_t(window->winId()), XCB_ATOM_WM_NAME,
+                           XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return {};
+    const QString title
+        = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
+                            xcb_get_property_value_length(reply));
+    free(reply);
+    return title;
+}
+
+// Whether a window manager has taken the window in: it stands in a frame of the manager's, not
+// on the root window.
+bool framedByWindowManager(const QWidget *window)
+{
+    xcb_connection_t *connection = xConnection();
+    if (!connection)
+        return false;
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(
+        connection, xcb_query_tree(connection, xcb_window_t(window->winId())), nullptr);
+    if (!tree)
+        return false;
+    const bool framed = tree->parent != tree->root;
+    free(tree);
+    return framed;
+}
+
+// The window's own image as the server gives it (what `xwd -id` reads): its drawable, not the
+// screen at its place. Null where the server gives none in a form read here.
+QImage serverImageOf(const QWidget *window)
+{
+    xcb_connection_t *connection = xConnection();
+    if (!connection)
+        return {};
+    const qreal ratio = window->devicePixelRatioF();
+    const int width = int(window->width() * ratio);
+    const int height = int(window->height() * ratio);
+    const xcb_get_image_cookie_t cookie
+        = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_drawable_t(window->winId()), 0,
+                        0, uint16_t(width), uint16_t(height), ~0u);
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(connection, cookie, nullptr);
+    if (!reply)
+        return {};
+    QImage image;
+    // Depth 24 or 32 in 32 bits a point, the server's byte order being the machine's.
+    if ((reply->depth == 24 || reply->depth == 32)
+        && xcb_get_image_data_length(reply) >= width * height * 4) {
+        image = QImage(xcb_get_image_data(reply), width, height, width * 4, QImage::Format_RGB32)
+                    .copy();
+    }
+    free(reply);
+    return image;
+}
+
+// The share of the window's points where the server's image of the window itself differs from
+// what the window paints.
+double unpaintedInOwnImage(QWidget *window)
+{
+    const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage own = serverImageOf(window);
+    if (own.isNull() || own.size() != painted.size())
+        return 1.0;
+    qint64 points = 0;
+    qint64 differing = 0;
+    for (int y = 0; y < own.height(); y += 2) {
+        for (int x = 0; x < own.width(); x += 2) {
+            ++points;
+            if ((own.pixel(x, y) & 0xffffff) != (painted.pixel(x, y) & 0xffffff))
+                ++differing;
+        }
+    }
+    return points ? double(differing) / double(points) : 1.0;
+}
+#endif
+
+// A window manager of the test's own on its X server: twm, placing windows where they ask to be
+// (it would wait for a click to place each one otherwise), its titles in the one font every X
+// server has (it ends at once when a font it is given cannot be opened). Ends with the object.
+class WindowManager
+{
+public:
+    WindowManager()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("twm"));
+        if (program.isEmpty() || !m_config.isValid())
+            return;
+        QFile config(m_config.filePath(QStringLiteral("twmrc")));
+        if (!config.open(QIODevice::WriteOnly))
+            return;
+        config.write("UsePPosition \"on\"\nRandomPlacement\nNoGrabServer\n"
+                     "TitleFont \"fixed\"\nMenuFont \"fixed\"\nIconFont \"fixed\"\n"
+                     "ResizeFont \"fixed\"\nIconManagerFont \"fixed\"\n");
+        config.close();
+        // It names every character set the font lacks.
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(program, {QStringLiteral("-f"), config.fileName()});
+        m_started = m_process.waitForStarted();
+    }
+    ~WindowManager()
+    {
+        if (!m_started)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    WindowManager(const WindowManager &) = delete;
+    WindowManager &operator=(const WindowManager &) = delete;
+
+    bool running() const { return m_started && m_process.state() == QProcess::Running; }
+
+private:
+    QTemporaryDir m_config;
+    QProcess m_process;
+    bool m_started = false;
+};
 
 struct Seen
 {
@@ -293,6 +439,80 @@ private Q_SLOTS:
                                            "of it not painted")
                                 .arg(seen.behindAfterMove)));
         behind->hide();
+    }
+
+    // File > Restore games list… > Restore under a window manager that frames its windows: the
+    // message is titled, and the server's pixels show it drawn, at its place on the screen and
+    // in its own image, while it waits.
+    void restoredMessageUnderAWindowManager()
+    {
+#ifndef MV_HAVE_XCB
+        QSKIP("built without the xcb headers (Debian: apt-get install libxcb1-dev)");
+#else
+        const WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        ui::MessageDialog messages;
+        core::MessageSink *before = core::installMessageSink(&messages);
+        const auto sinkBack = qScopeGuard([before] { core::installMessageSink(before); });
+        listWithACopy();
+        windows::GamesListCopiesWindow copies(windows::GamesListCopiesWindow::Mode::Restore);
+        copies.showPage(1);
+        copies.move(100, 100);
+        copies.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&copies));
+        // The window manager has taken the window into a frame of its own.
+        QTRY_VERIFY(framedByWindowManager(&copies));
+        copies.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&copies));
+
+        bool seen = false;
+        bool framed = false;
+        QString title;
+        double onScreen = 1.0;
+        double ownImage = 1.0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &watch, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || seen)
+                return;
+            seen = true;
+            if (QTest::qWaitForWindowExposed(box)) {
+                // Waited for as long as a person would look at it.
+                (void)QTest::qWaitFor(
+                    [&] {
+                        framed = framedByWindowManager(box);
+                        title = serverTitle(box);
+                        onScreen = unpaintedShare(box, box->rect());
+                        ownImage = unpaintedInOwnImage(box);
+                        return framed && onScreen < kPainted && ownImage < kPainted;
+                    },
+                    5000);
+            }
+            if (QAbstractButton *button = box->defaultButton())
+                button->click();
+            else
+                box->done(0);
+        });
+        watch.start(20);
+        auto *copy = copies.findChild<QTreeWidget *>(QStringLiteral("Listbox21"));
+        if (copy && !copy->currentItem() && copy->topLevelItemCount() > 0)
+            copy->setCurrentItem(copy->topLevelItem(0));
+        copies.findChild<QPushButton *>(QStringLiteral("SaveGmsBtn1"))->click();
+        watch.stop();
+
+        QVERIFY2(seen, "the restored list's message did not open");
+        QVERIFY2(framed, "the window manager did not frame the message");
+        QCOMPARE(title, QStringLiteral("Morvalinth"));
+        QVERIFY2(
+            onScreen < kPainted,
+            qPrintable(
+                QStringLiteral("the message on the screen: %1 of it not painted").arg(onScreen)));
+        QVERIFY2(
+            ownImage < kPainted,
+            qPrintable(
+                QStringLiteral("the message's own image: %1 of it not painted").arg(ownImage)));
+#endif
     }
 };
 

@@ -138,6 +138,30 @@ private slots:
         QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::NothingToSave);
     }
 
+    // The copy's file name is stored, not shown: a translation that changes every text finds
+    // the copy saved before it and saves under the same name.
+    void copyNameIsNeverTranslated()
+    {
+        saveList({"A", "B"});
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+        class EveryTextOther : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *sourceText, const char *,
+                              int) const override
+            {
+                return QStringLiteral("Other ") + QString::fromUtf8(sourceText);
+            }
+        } translator;
+        QCoreApplication::installTranslator(&translator);
+        QCOMPARE(data::gamesListCopyFileName(), kCopy8);
+        QVERIFY(windows::gamesListCopyExists());
+        QCOMPARE(windows::copyRows(GamesListFormat::Current),
+                 QList<windows::ListFileRow>({{kCopy8, 2}}));
+        QCoreApplication::removeTranslator(&translator);
+    }
+
     void restoresFromACopy_data()
     {
         QTest::addColumn<GamesListFormat>("format");

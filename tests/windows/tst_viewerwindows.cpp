@@ -426,12 +426,16 @@ private slots:
     void copiesWindowsOpenInsideTheWorkArea_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("save") << int(windows::GamesListCopiesWindow::Mode::Save);
-        QTest::newRow("restore") << int(windows::GamesListCopiesWindow::Mode::Restore);
+        QTest::addColumn<QString>("title");
+        QTest::newRow("save") << int(windows::GamesListCopiesWindow::Mode::Save)
+                              << "Save a games list copy beside the original games list.";
+        QTest::newRow("restore") << int(windows::GamesListCopiesWindow::Mode::Restore)
+                                 << "Restore games list";
     }
     void copiesWindowsOpenInsideTheWorkArea()
     {
         QFETCH(int, mode);
+        QFETCH(QString, title);
         addGame(m_dir.filePath(QStringLiteral("Quest")));
         QVERIFY(data::saveGamesList().saved());
         QWidget main;
@@ -442,6 +446,8 @@ private slots:
         auto *window = windows::openGamesListCopiesWindow(
             &main, static_cast<windows::GamesListCopiesWindow::Mode>(mode));
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Each mode has its own title.
+        QCOMPARE(window->windowTitle(), title);
         const QRect frame = window->frameGeometry();
         QVERIFY2(work.contains(frame),
                  qPrintable(QStringLiteral("%1,%2 %3x%4")

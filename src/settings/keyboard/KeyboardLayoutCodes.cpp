@@ -192,8 +192,11 @@ bool namesKeyboardLayout(const char *key, const QString &text)
         for (const DisplayName &name : row.names) {
             if (!name.text.constant || qstrcmp(name.text.constant, key) != 0)
                 continue;
+            // The name shown in the language in use, the name stored, and the English name
+            // shown: a layout chosen under another language or none is still the same layout.
             return text.compare(displayName(name), Qt::CaseInsensitive) == 0
                 || text.compare(QLatin1String(name.storedName()), Qt::CaseInsensitive) == 0
+                || text.compare(QString::fromUtf8(name.text.english), Qt::CaseInsensitive) == 0
                 || (name.older
                     && text.compare(QLatin1String(name.older), Qt::CaseInsensitive) == 0);
         }

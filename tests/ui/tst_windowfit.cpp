@@ -1,0 +1,68 @@
+// A window that keeps its texts whole grows for a control that needs more room, never past the
+// screen it is on, and gives the room back when the control needs less, down to the size it had.
+
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "common/TestMain.h"
+#include "ui/WindowFit.h"
+
+class TestWindowFit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void growsOnItsScreenAndShrinksBack_data()
+    {
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<bool>("userResizes");
+        QTest::newRow("wider than the window") << 500 << false;
+        QTest::newRow("wider than the screen") << 5000 << false;
+        QTest::newRow("resized by the user while grown") << 500 << true;
+    }
+    void growsOnItsScreenAndShrinksBack()
+    {
+        QFETCH(int, needed);
+        QFETCH(bool, userResizes);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *wide = new QLabel(QStringLiteral("A list at a larger text size"), &window);
+        layout->addWidget(wide);
+        // A least size of its own, as the main window has: Qt's layout leaves the window's size
+        // to it.
+        window.setMinimumSize(100, 100);
+        ui::keepTextsWholeOnItsScreen(&window);
+        window.resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), QSize(300, 200));
+        QVERIFY(!ui::sizeBeforeGrowing(&window).isValid());
+
+        wide->setMinimumWidth(needed);
+        QCoreApplication::processEvents();
+        const QSize room = window.screen()->availableSize()
+            - (window.frameGeometry().size() - window.geometry().size());
+        QCOMPARE(window.width(),
+                 qMin(needed + layout->contentsMargins().left() + layout->contentsMargins().right(),
+                      room.width()));
+        QVERIFY(window.frameGeometry().width() <= window.screen()->availableSize().width());
+        QCOMPARE(ui::sizeBeforeGrowing(&window), QSize(300, 200));
+
+        if (userResizes) {
+            window.resize(window.width() + 40, 260);
+            QCoreApplication::processEvents();
+            QVERIFY(!ui::sizeBeforeGrowing(&window).isValid());
+        }
+        const QSize given = window.size();
+        wide->setMinimumWidth(10);
+        QCoreApplication::processEvents();
+        // Back to the size it had before it grew; a size the user gave it since stays.
+        QCOMPARE(window.size(), userResizes ? given : QSize(300, 200));
+        QVERIFY(!ui::sizeBeforeGrowing(&window).isValid());
+    }
+};
+
+MV_TEST_MAIN(TestWindowFit)
+#include "tst_windowfit.moc"
