@@ -850,6 +850,11 @@
         <comment>SetAdvancedDescrText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This version of the emulator offers only the slow type of this processor.</source>
+        <comment>CpuTypeOnlySlowText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Displaytexts</name>
@@ -1714,6 +1719,16 @@
     <message>
         <source>Please do not mount a boot drive in DOSBox!</source>
         <comment>WarnBootDriveMsg1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is mounted as this drive: choose a folder or an image above to set it up.</source>
+        <comment>DriveNotMountedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.</source>
+        <comment>MountToolbNoCopyText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3230,6 +3245,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>This DOSBox version does not read the Deadzone value. It is kept for the versions that do.</source>
         <comment>JoystickDeadzoneNotReadText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DOSBox version does not translate circular input. The setting is kept for the versions that do.</source>
+        <comment>JoystickCircularNotReadText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -133,8 +133,6 @@ void ConsoleWindow::buildControls()
     m_output->setObjectName(QStringLiteral("EditField1"));
     m_output->setReadOnly(true);
     m_output->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_output->setFrameShape(QFrame::StyledPanel);
     ui::keepLogLinesInSight(m_output);
 

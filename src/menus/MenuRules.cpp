@@ -173,9 +173,9 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     // The start-up progress window is gone before any menu can open.
     s.show(MenuItem::WndwMenuitem, 3, false);
     s.show(MenuItem::WndwMainMenuitem, 1, view.consoleOpen);
-    s.text(
-        MenuItem::WndwMainMenuitem, 2,
-        plainCaption(view.shortcutsWindowShown ? ShortCutWndwHideText() : ShortCutWndwShowText()));
+    s.text(MenuItem::WndwMainMenuitem, 2,
+           plainCaption(view.shortcutsWindowShown ? ShortCutWndwHideText()
+                                                  : ShortCutWndwShowText() + QChar(0x2026)));
     if (view.emulatorRunning) {
         // The game the run was started for, not the one selected since.
         QString name = titleOf(app, view.runSlot);

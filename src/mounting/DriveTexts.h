@@ -92,6 +92,8 @@ QString DriveMntRamdiskDescrNotavailableText();
 QString DrvMntRamdiskBtnText();
 QString MountToolboxText();
 QString MountToolbSubtext();
+QString MountToolbNoCopyText();
+QString DriveNotMountedText();
 QString MountToolbGameText();
 QString SetToolbDriveMenuitemText();
 QString CountCDText();

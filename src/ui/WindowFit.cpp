@@ -370,9 +370,29 @@ int rowLinesInSightForTesting(const QAbstractItemView *list)
     return lines.isValid() ? lines.toInt() : kWrappedRowLines;
 }
 
+constexpr char kLogProperty[] = "morvalinthLog";
+
 void keepLogLinesInSight(QPlainTextEdit *log, int lines)
 {
+    log->setProperty(kLogProperty, true);
     new LogLines(log, lines);
+}
+
+bool isLogForTesting(const QPlainTextEdit *text)
+{
+    return text->property(kLogProperty).toBool();
+}
+
+void resizeWithinScreen(QWidget *window, QSize size)
+{
+    size = size.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
+    if (const QScreen *screen = window->screen()) {
+        const QRect frame = window->frameGeometry();
+        const QSize frames(frame.width() - window->width(), frame.height() - window->height());
+        const QSize room = screen->availableGeometry().size() - frames;
+        size = size.boundedTo(room.expandedTo(window->minimumSize()));
+    }
+    window->resize(size);
 }
 
 void showShortTextWhole(QPlainTextEdit *text, int lines)

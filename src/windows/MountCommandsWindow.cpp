@@ -101,7 +101,8 @@ void MountCommandsWindow::applyTextSize()
     App.ShTSize[2] = points;
     m_textSize->setSize(points);
     m_text->setFont(ui::dosTextFont(points));
-    resize(std::max(mountCommandsWindowWidth(points), sizeHint().width()), height());
+    ui::resizeWithinScreen(
+        this, {std::max(mountCommandsWindowWidth(points), sizeHint().width()), height()});
 }
 
 void MountCommandsWindow::chooseTextSize(qint64 points)

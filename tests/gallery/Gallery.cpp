@@ -1,4 +1,5 @@
 #include "gallery/Gallery.h"
+#include "gallery/LooksChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1495,10 +1496,10 @@ int roomToGrow(const QWidget *window)
     return qMax(0, screen->availableGeometry().width() - window->frameGeometry().width());
 }
 
-// A log is a read-only text area that keeps its vertical scroll bar: it grows while it is read.
+// A log is a read-only text area that grows while it is read.
 bool isLog(const QPlainTextEdit *text)
 {
-    return text->isReadOnly() && text->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    return text->isReadOnly() && ui::isLogForTesting(text);
 }
 
 // A text viewer shows a file's lines as they are, unwrapped.
@@ -1509,7 +1510,8 @@ bool isTextViewer(const QPlainTextEdit *text)
 
 QString viewerColumnsProblem(const QPlainTextEdit *text, int room)
 {
-    if (!isTextViewer(text))
+    // A log holds the lines of a DOS screen too.
+    if (!isTextViewer(text) && !isLog(text))
         return {};
     const qreal advance = QFontMetricsF(text->font()).horizontalAdvance(QLatin1Char('M'));
     const qreal margins = 2 * text->document()->documentMargin();
@@ -1758,6 +1760,9 @@ QStringList layoutProblems(QWidget *window)
     problems << refusedChoiceProblems(window);
     problems << cutHeaderProblems(window);
     problems << roomProblems(window);
+    problems << idleScrollBarProblems(window);
+    problems << viewerWiderThanScreenProblems(window);
+    problems << unexplainedDisabledProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;
@@ -2163,6 +2168,11 @@ QStringList windowProblems(QWidget *window, const Stage &stage)
         }
         problems << textSizeRoundTripProblems(window, least, resetSize);
     }
+    // What a caption promises does not change with the font or the language. Pressing every
+    // button leaves the window in no state to judge its looks; Return is pressed last, as it
+    // holds every signal.
+    if (QApplication::font().pointSize() <= kResetSizeFont && !longTextsShown())
+        problems << missingEllipsisProblems(window);
     if (auto *dialog = qobject_cast<QDialog *>(window))
         problems << returnKeyProblems(dialog);
     return problems;

@@ -588,6 +588,9 @@ std::unique_ptr<QWidget> capturesDialog(bool useDefault)
 {
     fillLibrary(false);
     slotAt(14).ProfilShortname = QStringLiteral("Starlight Courier 4");
+    // A folder the user chose is there to be shown.
+    if (!useDefault)
+        QDir().mkpath(QDir::homePath() + QStringLiteral("/DOS Games/Captures/Courier"));
     auto dialog = std::make_unique<gamefiles::CapturesFolderDialog>(14);
     dialog->setValue(
         {useDefault, useDefault ? QString() : QStringLiteral("~/DOS Games/Captures/Courier")});

@@ -43,6 +43,7 @@
 #include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
+#include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 
 namespace mainwindow {
@@ -164,6 +165,9 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     // Drive C of a user's game holds the most rows; the main window scrolls the page where the
     // screen is too small for them.
     m_pages = named(new QStackedWidget(this), QStringLiteral("HddPgPnl"));
+    // Said over the rows, where the eye goes from the tiles.
+    m_notMounted = ui::whyOffLine(QStringLiteral("DrvNotMountedLabel"), this);
+    column->addWidget(m_notMounted);
     column->addWidget(m_pages, 1);
 
     // Inner page 0: the folder of hard disk D:.
@@ -436,6 +440,7 @@ void HardDiskDrivePage::showDrive(int drive)
 
 void HardDiskDrivePage::retranslate()
 {
+    m_notMounted->setText(mounting::DriveNotMountedText());
     m_tiles->setTileTexts({QCoreApplication::translate("HardDiskDrivePage", "None"),
                            QCoreApplication::translate("HardDiskDrivePage", "Folder"),
                            mounting::TbDriveImgText()});
@@ -462,7 +467,7 @@ void HardDiskDrivePage::retranslate()
     m_usersTexts[5]->setText(mounting::DrivePathtoOverlayText());
     m_usersTexts[6]->setText(mounting::DrivePathtoOverlaySubtext());
     m_usersTexts[7]->setText(mounting::Labeldrivectext());
-    m_readmeOpen->setText(gamefiles::ReadmeBtnText());
+    m_readmeOpen->setText(gamefiles::ReadmeBtnText() + QChar(0x2026));
     const QString refresh
         = QCoreApplication::translate("HardDiskDrivePage", "Look in the folder again");
     for (QToolButton *button : m_refresh)
@@ -489,7 +494,10 @@ void HardDiskDrivePage::fill()
     m_tiles->showKind(type);
     m_tiles->tile(2)->setVisible(hardDiskImageTileOffered(d, list));
     m_pages->setCurrentIndex(hardDiskInnerPage(d, type, list));
+    // With nothing mounted the rows of a folder or an image have nothing to set: a line says so
+    // in their place.
     m_pages->setEnabled(hardDiskPageEnabled(type));
+    m_notMounted->setVisible(!m_pages->isEnabled());
 
     if (shown)
         App.ShowFldrDiskSizeVar

@@ -9,6 +9,7 @@ QString CpuCoreSubTitleText() { return QCoreApplication::translate("CpuTexts", "
 QString CpuCoreSubtext() { return QCoreApplication::translate("CpuTexts", "'Auto' will switch to dynamic if available and appropriate.", "CpuCoreSubtext"); }
 QString CpuTypeSubtext() { return QCoreApplication::translate("CpuTexts", "Select a CPU type to be emulated:", "CpuTypeSubtext"); }
 QString CpuPushBtnTypeText() { return QCoreApplication::translate("CpuTexts", "CPU type options…", "CpuPushBtnTypeText"); }
+QString CpuTypeOnlySlowText() { return QCoreApplication::translate("CpuTexts", "This version of the emulator offers only the slow type of this processor.", "CpuTypeOnlySlowText"); }
 QString PriorityTitleText() { return QCoreApplication::translate("CpuTexts", "CPU Priority level:", "PriorityTitleText"); }
 QString CpuPriority0Subtext() { return QCoreApplication::translate("CpuTexts", "Active priority:", "CpuPriority0Subtext"); }
 QString CpuPriority1SubText() { return QCoreApplication::translate("CpuTexts", "Inactive priority:", "CpuPriority1SubText"); }

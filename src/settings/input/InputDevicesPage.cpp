@@ -25,6 +25,7 @@
 #include "ui/Pictures.h"
 #include "ui/TileButton.h"
 #include "ui/UpDownArrows.h"
+#include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 
 namespace settings {
@@ -135,6 +136,8 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     auto *leverLayout = new QVBoxLayout(leverTab);
     for (std::size_t i = 2; i < 5; ++i)
         leverLayout->addWidget(m_options[i]);
+    m_circularNote = ui::whyOffLine(QStringLiteral("CircularNoteLabel"), leverTab);
+    leverLayout->addWidget(m_circularNote);
     leverLayout->addStretch(1);
     auto *deadzoneTab = named(new ui::StackPanel, QStringLiteral("TabPanel1Deadzone"));
     auto *deadzoneLayout = new QGridLayout(deadzoneTab);
@@ -147,6 +150,7 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     // in a main window of its reset size once the mouse rows take their room.
     deadzoneLayout->addWidget(m_labels[3], 2, 3);
     m_deadzoneNote->setWordWrap(true);
+    ui::markAsWhyOff(m_deadzoneNote);
     deadzoneLayout->addWidget(m_deadzoneNote, 3, 0, 1, 4);
     deadzoneLayout->setColumnStretch(2, 1);
     deadzoneLayout->setRowStretch(4, 1);
@@ -303,6 +307,7 @@ void InputDevicesPage::retranslate()
     m_labels[1]->setText(JoystickDeadzoneDescrText());
     m_labels[2]->setText(JoystickDeadzoneSliderText());
     m_deadzoneNote->setText(JoystickDeadzoneNotReadText());
+    m_circularNote->setText(JoystickCircularNotReadText());
     m_labels[4]->setText(Joystick4AxeLabeltext());
     m_fourAxis->setItemText(0, Joystick4AxeSubtext1());
     m_fourAxis->setItemText(1, Joystick4AxeSubtext2());
@@ -347,6 +352,7 @@ void InputDevicesPage::refresh()
                                            m_deadzoneArrows, m_deadzone, m_labels[3]})
         w->setEnabled(s.deadzoneOffered);
     m_deadzoneNote->setVisible(!s.deadzoneOffered);
+    m_circularNote->setVisible(!s.deadzoneOffered);
 
     m_mouseBoxes[0]->setChecked(s.autolock);
     m_mouseBoxes[1]->setChecked(s.useVertical);
