@@ -211,7 +211,12 @@ QStringList unexplainedDisabledProblems(QWidget *window)
             || std::any_of(settings.begin(), settings.end(),
                            [](const QWidget *control) { return control->isEnabled(); }))
             continue;
-        if (holdsWhy(whole) || whyFollows(whole) || (!whole->isWindow() && offBySwitch(whole)))
+        // The line may stand over the group or page, in a part of the window that holds it.
+        bool told = holdsWhy(whole) || whyFollows(whole);
+        for (const QWidget *at = whole->parentWidget(); !told && at && !at->isWindow();
+             at = at->parentWidget())
+            told = holdsWhy(at);
+        if (told || (!whole->isWindow() && offBySwitch(whole)))
             continue;
         reported << whole;
         QStringList names;
