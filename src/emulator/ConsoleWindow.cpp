@@ -135,6 +135,9 @@ void ConsoleWindow::buildControls()
     m_output->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_output->setFrameShape(QFrame::StyledPanel);
     ui::keepLogLinesInSight(m_output);
+    // DOSBox writes the lines of a DOS screen: the window opens wide enough for them, as far as
+    // the screen allows, at every text size.
+    ui::showDosColumns(m_output);
 
     m_toFrontButton = new QPushButton(this);
     m_toFrontButton->setObjectName(QStringLiteral("DbToFrontBtn"));

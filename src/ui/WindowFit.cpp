@@ -121,6 +121,15 @@ public:
         if (m_text->lineWrapMode() == QPlainTextEdit::NoWrap
             && m_text->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
             height += m_text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_text);
+        // At a large text size the lines are shown as far as the screen allows: the rest of the
+        // window stays on it.
+        const QWidget *window = m_text->window();
+        if (const QScreen *screen = window->screen();
+            screen && window != m_text && window->layout()) {
+            const int frames = window->frameGeometry().height() - window->height();
+            const int others = window->layout()->minimumSize().height() - m_text->minimumHeight();
+            height = qMin(height, screen->availableGeometry().height() - frames - others);
+        }
         m_text->setMinimumHeight(qMax(m_least, height));
     }
 

@@ -1309,6 +1309,9 @@ private Q_SLOTS:
         HddPage page;
         page.show();
         page.showSlot(kIncluded, mvtest::emulatorFacts(QStringLiteral("DOSBox"), vv));
+        // Shown alone, the page opened with no drive's rows; it makes room for them as the main
+        // window's scrolled pane does.
+        page.adjustSize();
         auto *base = control<QRadioButton>(&page, QStringLiteral("ToolbCRadioBtn0"));
         auto *own = control<QRadioButton>(&page, QStringLiteral("ToolbCRadioBtn1"));
         QCOMPARE(base->isEnabled(), !baseName.isEmpty());

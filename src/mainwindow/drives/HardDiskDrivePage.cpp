@@ -169,6 +169,8 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     m_notMounted = ui::whyOffLine(QStringLiteral("DrvNotMountedLabel"), this);
     column->addWidget(m_notMounted);
     column->addWidget(m_pages, 1);
+    // Keeps that line at the top while the rows are hidden.
+    column->addStretch(0);
 
     // Inner page 0: the folder of hard disk D:.
     auto *folderPage = named(new ui::StackPanel(m_pages), QStringLiteral("HddPgPnlFolder"));
@@ -497,6 +499,7 @@ void HardDiskDrivePage::fill()
     // With nothing mounted the rows of a folder or an image have nothing to set: a line says so
     // in their place.
     m_pages->setEnabled(hardDiskPageEnabled(type));
+    m_pages->setVisible(m_pages->isEnabled());
     m_notMounted->setVisible(!m_pages->isEnabled());
 
     if (shown)
