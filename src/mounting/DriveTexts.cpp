@@ -90,6 +90,7 @@ QString DriveMntRamdiskDescrCDText3() { return QCoreApplication::translate("Driv
 QString DriveMntRamdiskDescrNotavailableText() { return QCoreApplication::translate("Drivestexts", "At the time Morvalinth has been started, a RAM disk was available. Currently, it seems the RAM disk has been ejected now.", "DriveMntRamdiskDescrNotavailableText"); }
 QString DrvMntRamdiskBtnText() { return QCoreApplication::translate("Drivestexts", "Set RAM disk options…", "DrvMntRamdiskBtnText"); }
 QString MountToolboxText() { return QCoreApplication::translate("Drivestexts", "Mount Morvalinth Toolbox at game start", "MountToolboxText"); }
+QString DriveOverlayNotOfferedText() { return QCoreApplication::translate("Drivestexts", "This DOSBox version mounts no overlay drives: the game writes into the original folder.", "DriveOverlayNotOfferedText"); }
 QString DriveNotMountedText() { return QCoreApplication::translate("Drivestexts", "Nothing is mounted as this drive: choose above what to mount.", "DriveNotMountedText"); }
 QString MountToolbNoCopyText() { return QCoreApplication::translate("Drivestexts", "There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.", "MountToolbNoCopyText"); }
 QString MountToolbSubtext() { return QCoreApplication::translate("Drivestexts", "This will mount a Toolbox folder as drive #MntToolbAsDrv in DOSBox.", "MountToolbSubtext"); }

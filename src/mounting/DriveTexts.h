@@ -94,6 +94,7 @@ QString MountToolboxText();
 QString MountToolbSubtext();
 QString MountToolbNoCopyText();
 QString DriveNotMountedText();
+QString DriveOverlayNotOfferedText();
 QString MountToolbGameText();
 QString SetToolbDriveMenuitemText();
 QString CountCDText();

@@ -127,7 +127,12 @@ public:
         if (const QScreen *screen = window->screen();
             screen && window != m_text && window->layout()) {
             const int frames = window->frameGeometry().height() - window->height();
-            const int others = window->layout()->minimumSize().height() - m_text->minimumHeight();
+            // A wrapped caption takes the lines it needs at the window's width.
+            QLayout *layout = window->layout();
+            const int whole = layout->hasHeightForWidth()
+                ? layout->totalHeightForWidth(window->width())
+                : layout->totalMinimumSize().height();
+            const int others = whole - qMax(m_text->minimumHeight(), m_text->sizeHint().height());
             height = qMin(height, screen->availableGeometry().height() - frames - others);
         }
         m_text->setMinimumHeight(qMax(m_least, height));

@@ -188,6 +188,9 @@ std::unique_ptr<QWidget> drivePage(mainwindow::FloppyCdDrivePage::Kind kind,
     game.ImgBoot = QStringLiteral("n");
     setUp(game);
     auto page = std::make_unique<mainwindow::FloppyCdDrivePage>(kind);
+    // As in the main window, whose sheets the page's buttons open.
+    const auto sheet = [](qint64, int) {};
+    page->setSheets(sheet, sheet, sheet);
     page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
     page->resize(page->sizeHint().expandedTo(QSize(kPageAreaWidth, 0)));
     return page;
@@ -1166,7 +1169,7 @@ std::unique_ptr<QWidget> freeSizeDialog(int drive, qint64 vv)
 {
     return std::make_unique<images::FreeSizeDialog>(
         drive, vv, QStringLiteral("Wing Commander II: Vengeance of the Kilrathi"),
-        QStringLiteral("/home/player/DOS/Wing Commander II/Speech Accessory Pack/Drive"),
+        QDir::homePath() + QStringLiteral("/DOS/Wing Commander II/Speech Accessory Pack/Drive"),
         images::FreeSizeValues {true, drive == 0 ? QStringLiteral("720") : QStringLiteral("12ab")});
 }
 

@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -186,6 +187,26 @@ bool whyFollows(const QWidget *whole)
     return false;
 }
 
+// Whether a button acts on the row chosen in a list beside it while no row is chosen: it is grey
+// until one is, which the empty choice says.
+bool waitsForChosenRow(const QWidget *button)
+{
+    for (const QWidget *at = button->parentWidget(); at; at = at->parentWidget()) {
+        const QList<QAbstractItemView *> views = at->findChildren<QAbstractItemView *>();
+        bool beside = false;
+        for (const QAbstractItemView *view : views) {
+            if (!view->isVisible() || !view->selectionModel())
+                continue;
+            beside = true;
+            if (!view->selectionModel()->hasSelection())
+                return true;
+        }
+        if (beside || at->isWindow())
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList unexplainedDisabledProblems(QWidget *window)
@@ -225,6 +246,27 @@ QStringList unexplainedDisabledProblems(QWidget *window)
         problems << pathOf(whole)
                 + QStringLiteral(": every setting of it (%1) is disabled and no line says why")
                       .arg(names.join(QStringLiteral(", ")));
+    }
+    // A grey button that would open a window reads as broken too, unless a switch beside it or
+    // a line in the part of the window that holds it says why.
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        const QString caption = plainCaption(button->text());
+        if (!button->isVisible() || button->isEnabled() || button->window() != window
+            || !caption.endsWith(QChar(0x2026))
+            || qobject_cast<const QDialogButtonBox *>(button->parentWidget()))
+            continue;
+        const bool within
+            = std::any_of(reported.begin(), reported.end(),
+                          [button](const QWidget *at) { return at->isAncestorOf(button); });
+        bool told = within || offBySwitch(button) || waitsForChosenRow(button);
+        for (const QWidget *at = button->parentWidget(); !told && at; at = at->parentWidget()) {
+            told = holdsWhy(at);
+            if (at->isWindow())
+                break;
+        }
+        if (!told)
+            problems << pathOf(button)
+                    + QStringLiteral(": \"%1\" is disabled and no line says why").arg(caption);
     }
     return problems;
 }

@@ -50,6 +50,16 @@ namespace mainwindow {
 
 namespace {
 
+// The line under an overlay row explains overlays; where the emulator has none it says so
+// instead, and stays readable while the row is grey.
+void showOverlayNote(QLabel *note, bool allowed)
+{
+    ui::markAsWhyOff(note);
+    note->setText(allowed ? mounting::DrivePathtoOverlaySubtext()
+                          : mounting::DriveOverlayNotOfferedText());
+    note->setEnabled(true);
+}
+
 // The space between the rows of the drive's panels and groups.
 constexpr int kRowSpacing = 4;
 
@@ -535,6 +545,7 @@ void HardDiskDrivePage::fillFolderPage(const GameSlot &game, const QString &titl
          {static_cast<QWidget *>(m_folderTexts[2]), static_cast<QWidget *>(m_folderTexts[3]),
           static_cast<QWidget *>(m_folderFields[1]), static_cast<QWidget *>(m_folderBrowses[1])})
         w->setEnabled(overlay);
+    showOverlayNote(m_folderTexts[3], overlay);
     m_folderEjects[1]->setEnabled(overlay && !game.DrivesOverlay[di].isEmpty());
 }
 
@@ -579,6 +590,7 @@ void HardDiskDrivePage::fillListsDriveC(const GameSlot &game)
          {static_cast<QWidget *>(m_listsTexts[1]), static_cast<QWidget *>(m_listsTexts[3]),
           static_cast<QWidget *>(m_listsOverlay), static_cast<QWidget *>(m_listsOverlayBrowse)})
         w->setEnabled(state.overlayRow);
+    showOverlayNote(m_listsTexts[3], state.overlayRow);
     m_listsOverlayEject->setEnabled(state.overlayEject);
 }
 
@@ -621,6 +633,7 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
          {static_cast<QWidget *>(m_usersTexts[5]), static_cast<QWidget *>(m_usersTexts[6]),
           static_cast<QWidget *>(m_usersFields[1]), static_cast<QWidget *>(m_usersBrowses[2])})
         w->setEnabled(state.overlayRow);
+    showOverlayNote(m_usersTexts[6], state.overlayRow);
     m_usersEjects[1]->setEnabled(state.overlayEject);
 }
 

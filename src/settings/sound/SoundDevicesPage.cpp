@@ -25,6 +25,7 @@
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TileButton.h"
+#include "ui/WhyOffLine.h"
 
 namespace settings {
 
@@ -136,6 +137,8 @@ SoundDevicesPage::SoundDevicesPage(QWidget *parent)
     grid->addWidget(m_pushButtons[3], 1, 1);
     grid->addWidget(m_pushButtons[4], 2, 0, 1, 2);
     layout->addLayout(grid);
+    m_buttonsWhy = ui::whyOffLine(QStringLiteral("SndButtonsWhyLabel"), this);
+    layout->addWidget(m_buttonsWhy);
     layout->addStretch();
 
     // The buttons follow the tab at once: no timer, no token left behind for an open dialog.
@@ -312,6 +315,8 @@ void SoundDevicesPage::buildOplTab(QWidget *tab)
     row->addWidget(m_oplBoxes[1]);
     row->addStretch();
     layout->addLayout(row);
+    m_oplWhy = ui::whyOffLine(QStringLiteral("OplWhyLabel"), tab);
+    layout->addWidget(m_oplWhy);
     layout->addStretch();
     connect(m_oplEmu, &QButtonGroup::idClicked, this, [this](int id) {
         const QString word = oplEmuSegmentWords().value(id);
@@ -427,6 +432,11 @@ void SoundDevicesPage::fill()
         m_oplBoxes[i]->setEnabled(oplBoxEnabled(i, g.OplMode.toString(), m_facts));
         m_oplBoxes[i]->setChecked(m_oplTicks[i]);
     }
+    const auto allOffered = [](const std::array<bool, 5> &offered) {
+        return std::find(offered.begin(), offered.end(), false) == offered.end();
+    };
+    m_oplWhy->setVisible(!allOffered(emus) || !allOffered(modes) || !m_oplBoxes[0]->isEnabled()
+                         || !m_oplBoxes[1]->isEnabled());
     updateButtons();
 }
 
@@ -444,6 +454,11 @@ void SoundDevicesPage::updateButtons()
             m_pushButtons[i + 1]->setText(*m_buttons.captions[i]);
         m_pushButtons[i + 1]->setEnabled(m_buttons.enabled[i]);
     }
+    // A tab shows no grey button still named after another tab's device.
+    for (int i = 0; i < 3; ++i)
+        m_pushButtons[i + 1]->setVisible(m_buttons.shown[i]);
+    m_buttonsWhy->setText(m_buttons.whyOff);
+    m_buttonsWhy->setVisible(!m_buttons.whyOff.isEmpty());
     m_pushButtons[4]->setVisible(m_buttons.toolboxCopyShown);
     m_pushButtons[4]->setEnabled(m_buttons.toolboxCopyShown);
     Q_EMIT resetTitleChanged();
@@ -534,6 +549,7 @@ void SoundDevicesPage::retranslate()
     m_otherBoxes[1]->setText(SndPcSpeakerEnableText());
     m_oplLabels[0]->setText(SndOpl73DescrText1());
     m_oplLabels[1]->setText(SndOpl73DescrText2());
+    m_oplWhy->setText(SndOplGreyText());
     m_pushButtons[0]->setText(core::SetValuesToDefaultText() + kEllipsis);
     m_pushButtons[1]->setText(SndSetSbBaseAdrText());
     m_pushButtons[2]->setText(SndSetPcSampleRateText());
