@@ -1263,6 +1263,16 @@ private Q_SLOTS:
         QTest::newRow("window disabled whole, its OK enabled")
             << "grey window"
             << "Planted: every setting of it (Box1) is disabled and no line says why";
+        QTest::newRow("off button, no line why")
+            << "off button"
+            << "Button1: \"Settings…\" is disabled and no line says why";
+        QTest::newRow("off button, a line saying why") << "off button ok"
+                                                       << "";
+        QTest::newRow("off button beside the unticked box that turns it on")
+            << "off button switch ok"
+            << "";
+        QTest::newRow("off button acting on a row not chosen yet") << "off button row ok"
+                                                                   << "";
         QTest::newRow("button opening a window without dots")
             << "opens"
             << "Button1: \"Settings\" opens a window or asks first, with no \"…\"";
@@ -1371,6 +1381,27 @@ private Q_SLOTS:
                 layout->addWidget(ok);
                 // The caption stands for the setting it heads.
                 label->setEnabled(false);
+            }
+        } else if (fault.startsWith(QLatin1String("off button"))) {
+            auto *button = new QPushButton(QStringLiteral("Settings\u2026"), inside);
+            button->setObjectName(QStringLiteral("Button1"));
+            button->setEnabled(false);
+            layout->addWidget(button);
+            if (fault == QLatin1String("off button ok")) {
+                auto *why = ui::whyOffLine(QStringLiteral("Why1"), inside);
+                why->setText(QStringLiteral("This version has no such settings."));
+                why->setWordWrap(false);
+                layout->addWidget(why);
+            } else if (fault == QLatin1String("off button switch ok")) {
+                auto *box = new QCheckBox(QStringLiteral("Use the settings"), inside);
+                box->setObjectName(QStringLiteral("Switch1"));
+                layout->addWidget(box);
+            } else if (fault == QLatin1String("off button row ok")) {
+                auto *list = new QListWidget(inside);
+                list->setObjectName(QStringLiteral("List1"));
+                list->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+                ui::showNoRowChosen(list);
+                layout->addWidget(list);
             }
         } else if (fault.startsWith(QLatin1String("opens")) || fault == QLatin1String("runs")
                    || fault == QLatin1String("asks") || fault == QLatin1String("acts")) {
