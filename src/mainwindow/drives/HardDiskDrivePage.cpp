@@ -666,10 +666,18 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
             m_usersTexts[3]->setText(gamefiles::GameExeFileNotFoundText());
             m_usersTexts[3]->setVisible(shown && programs.isEmpty());
         } else {
-            // A stored program the folder does not hold (now) is shown and stays stored.
-            if (index < 0 && !game.GameExefile.isEmpty()) {
-                m_programs->addItem(game.GameExefile.toString());
+            // A stored program the folder does not hold (now) is shown and stays stored, marked
+            // as missing.
+            const bool missing = index < 0 && !game.GameExefile.isEmpty();
+            if (missing) {
+                m_programs->addItem(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                    game.GameExefile.toString());
                 index = m_programs->count() - 1;
+                m_programs->setItemData(
+                    index,
+                    core::replacePlaceholder(gamefiles::GameExeFileMissingText(), u"#GameExeFile",
+                                             game.GameExefile.toString()),
+                    Qt::ToolTipRole);
             }
             m_programs->setCurrentIndex(index);
             m_programs->setEnabled(m_programs->count() > 0);
@@ -678,10 +686,17 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
                 m_usersTexts[3]->setText(
                     core::replacePlaceholder(mounting::PathToGameFldrNotMounted1Text(),
                                              u"#GameExeFile", game.GameExefile.toString()));
+            else if (missing)
+                m_usersTexts[3]->setText(
+                    core::replacePlaceholder(gamefiles::GameExeFileMissingText(), u"#GameExeFile",
+                                             game.GameExefile.toString())
+                    + (programs.isEmpty() ? u' ' + gamefiles::GameExeFileNotFoundText()
+                                          : QString()));
             else
                 m_usersTexts[3]->setText(gamefiles::GameExeFileNotFoundText());
             m_usersTexts[3]->setVisible(
-                shown && (folderThere ? programs.isEmpty() : !game.GameExefile.isEmpty()));
+                shown
+                && (folderThere ? programs.isEmpty() || missing : !game.GameExefile.isEmpty()));
         }
     }
     keepNamesWhole(m_programs);
