@@ -1,8 +1,12 @@
 #include "menus/IndicationWindow.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,17 +33,40 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     setObjectName(QStringLiteral("ErrMsgWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // It reads as a message: a sign, the text on the window's own ground with no frame and no
+    // cursor (it can still be selected and copied), and a button that closes it.
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("TextArea1"));
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_text->setFrameShape(QFrame::NoFrame);
+    QPalette ground = m_text->palette();
+    ground.setColor(QPalette::Base, ground.color(QPalette::Window));
+    m_text->setPalette(ground);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_text->setTabChangesFocus(true);
     // A message of a few lines shows whole at every text size; the window grows to it.
     ui::showShortTextWhole(m_text);
+    auto *sign = new QLabel(this);
+    sign->setObjectName(QStringLiteral("SignLabel"));
+    sign->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     m_size = new ui::TextSizeControl(this);
     m_size->setObjectName(QStringLiteral("Slider1"));
+    m_close = new QPushButton(this);
+    m_close->setObjectName(QStringLiteral("CloseButton"));
+    m_close->setDefault(true);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    auto *message = new QHBoxLayout;
+    message->addWidget(sign, 0, Qt::AlignTop);
+    message->addWidget(m_text, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_size, 0, Qt::AlignLeft);
+    bottom->addStretch(1);
+    bottom->addWidget(m_close, 0, Qt::AlignBottom);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_text, 1);
-    layout->addWidget(m_size, 0, Qt::AlignLeft);
+    layout->addLayout(message, 1);
+    layout->addLayout(bottom);
     connect(m_size, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
         App.ShTSize[2] = points;
         applyTextSize();
@@ -92,6 +119,7 @@ void IndicationWindow::closeWhenEmpty()
 void IndicationWindow::retranslate()
 {
     setWindowTitle(core::IndicationWndwTitle());
+    m_close->setText(core::FileCloseText());
 }
 
 void IndicationWindow::changeEvent(QEvent *event)

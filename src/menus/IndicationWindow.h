@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class QPushButton;
 class QTimer;
 
 namespace ui {
@@ -42,6 +43,7 @@ protected:
 private:
     QPlainTextEdit *m_text = nullptr;
     ui::TextSizeControl *m_size = nullptr;
+    QPushButton *m_close = nullptr;
     QTimer *m_timer = nullptr;
 };
 
