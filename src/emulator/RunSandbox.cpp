@@ -1,5 +1,7 @@
 #include "emulator/RunSandbox.h"
 
+#include <atomic>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -287,11 +289,22 @@ platform::SandboxRules sandboxRules(const RunReach &reach)
     return rules;
 }
 
+namespace {
+// Version queries start from worker threads.
+std::atomic<bool> g_refuseStarts {false};
+std::atomic<int> g_refusedStarts {0};
+} // namespace
+
 SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
                             const QProcessEnvironment &environment,
                             std::optional<core::EmulatorVariant> variant)
 {
     SandboxStart start;
+    if (g_refuseStarts) {
+        ++g_refusedStarts;
+        start.error = QStringLiteral("No emulator is started here.");
+        return start;
+    }
     if (!platform::sandboxAvailable())
         return start;
     const RunReach reach = runReach(line, environment);
@@ -324,6 +337,18 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     if (start.sandboxed)
         start.sandbox->applyTo(process);
     return start;
+}
+
+void refuseEmulatorStartsForTesting(bool refuse)
+{
+    g_refuseStarts = refuse;
+    if (refuse)
+        g_refusedStarts = 0;
+}
+
+int refusedEmulatorStartsForTesting()
+{
+    return g_refusedStarts;
 }
 
 void setSandboxGrantsForTesting(SandboxTestGrants grants)

@@ -1,9 +1,9 @@
 #include "menus/IndicationWindow.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -33,21 +33,16 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     setObjectName(QStringLiteral("ErrMsgWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // It reads as a message: a sign, the text on the window's own ground with no frame and no
+    // It reads as a message: a sign, the text on the window's ground with no frame and no
     // cursor (it can still be selected and copied), and a button that closes it.
-    m_text = new QPlainTextEdit(this);
+    m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("TextArea1"));
-    m_text->setReadOnly(true);
+    m_text->setWordWrap(true);
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_text->setFrameShape(QFrame::NoFrame);
-    QPalette ground = m_text->palette();
-    ground.setColor(QPalette::Base, ground.color(QPalette::Window));
-    m_text->setPalette(ground);
-    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_text->setTabChangesFocus(true);
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A message of a few lines shows whole at every text size; the window grows to it.
-    ui::showShortTextWhole(m_text);
+    ui::keepTextsWhole(this);
     auto *sign = new QLabel(this);
     sign->setObjectName(QStringLiteral("SignLabel"));
     sign->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
@@ -76,7 +71,6 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &IndicationWindow::closeWhenEmpty);
     m_timer->start();
-    setMinimumWidth(500);
     setMaximumWidth(1024);
     resize(500, 160);
     // The stored size applies from the start.
@@ -91,12 +85,12 @@ IndicationWindow *IndicationWindow::openWindow()
 
 void IndicationWindow::takePendingMessage()
 {
-    m_text->setPlainText(std::exchange(App.ErrMsgVar, QString()));
+    m_text->setText(std::exchange(App.ErrMsgVar, QString()));
 }
 
 QString IndicationWindow::text() const
 {
-    return m_text->toPlainText();
+    return m_text->text();
 }
 
 void IndicationWindow::applyTextSize()
@@ -107,12 +101,14 @@ void IndicationWindow::applyTextSize()
     QFont font = m_text->font();
     font.setPointSize(int(points));
     m_text->setFont(font);
+    // Squeezed, the message would read a word or two a line.
+    m_text->setMinimumWidth(20 * QFontMetrics(font).averageCharWidth());
     m_size->setSize(stored);
 }
 
 void IndicationWindow::closeWhenEmpty()
 {
-    if (m_text->toPlainText().isEmpty())
+    if (m_text->text().isEmpty())
         close();
 }
 

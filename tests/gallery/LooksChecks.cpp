@@ -36,6 +36,7 @@
 #include <QWizard>
 
 #include "core/Messages.h"
+#include "emulator/RunSandbox.h"
 #include "platform/FileManager.h"
 #include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
@@ -383,6 +384,8 @@ void collectItems(QMenu *menu, QList<QPair<QMenu *, QAction *>> &items)
 QStringList missingEllipsisProblems(QWidget *window)
 {
     QStringList problems;
+    // A button that runs a game or a tool starts no emulator here.
+    emulator::refuseEmulatorStartsForTesting(true);
     platform::setRevealHandlerForTesting([](const QString &) { return true; });
     platform::setOpenHandlerForTesting([](const QString &) { return true; });
     const auto keepShown = [window] {
@@ -425,6 +428,7 @@ QStringList missingEllipsisProblems(QWidget *window)
     }
     platform::setRevealHandlerForTesting({});
     platform::setOpenHandlerForTesting({});
+    emulator::refuseEmulatorStartsForTesting(false);
     return problems;
 }
 

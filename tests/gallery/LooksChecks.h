@@ -24,8 +24,8 @@ QStringList unexplainedDisabledProblems(QWidget *window);
 // Buttons and menu items that open a window or ask a question first, and whose caption does not
 // end in "…" to say so. Each enabled button of the window (and each menu item of a main window's
 // menu bar) is pressed, with every question answered by its cancel button and every window it
-// opens closed again; links and files to be opened go nowhere. Leaves the window fit only to be
-// destroyed.
+// opens closed again; links and files to be opened go nowhere and no emulator is started. Leaves
+// the window fit only to be destroyed.
 QStringList missingEllipsisProblems(QWidget *window);
 
 } // namespace gallery

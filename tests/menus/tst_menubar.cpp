@@ -995,7 +995,7 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(App.ErrMsgVar.isEmpty());
         QCOMPARE(window->text(), message);
-        auto *textArea = window->findChild<QPlainTextEdit *>(QStringLiteral("TextArea1"));
+        auto *textArea = window->findChild<QLabel *>(QStringLiteral("TextArea1"));
         QCOMPARE(textArea->font().pointSize(), points);
         // The stored size stays as it was until the user chooses one.
         QCOMPARE(App.ShTSize[2], storedSize);
@@ -1013,6 +1013,14 @@ private Q_SLOTS:
         // Emptied, it closes at the next tick.
         textArea->clear();
         QTRY_VERIFY_WITH_TIMEOUT(!window, 3000);
+
+        // Its button closes it too.
+        App.ErrMsgVar = message;
+        window = menus::showPendingIndication();
+        QVERIFY(window);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("CloseButton")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!window);
     }
 
     void notesGoToTheIndicationWindow()

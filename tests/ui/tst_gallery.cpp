@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -39,7 +40,10 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "emulator/CommandLine.h"
+#include "emulator/RunSandbox.h"
 #include "gallery/Gallery.h"
+#include "gallery/LooksChecks.h"
 #include "gallery/TextChecks.h"
 #include "ui/DosTextFont.h"
 #include "ui/ListToolTips.h"
@@ -1291,6 +1295,35 @@ private Q_SLOTS:
             << "EditMenu/SetDefault: \"Set values to default\" opens a window or asks first";
         QTest::newRow("menu item asking first with dots") << "menu asks ok"
                                                           << "";
+    }
+
+    // Pressing every button runs no game: the one way an emulator starts refuses while the
+    // buttons are pressed, and only then.
+    void pressingEveryButtonStartsNoEmulator()
+    {
+        gallery::setFontSize(gallery::kFontSizes[0]);
+        QDialog window;
+        window.setObjectName(QStringLiteral("Planted"));
+        auto *layout = new QVBoxLayout(&window);
+        auto *run = new QPushButton(QStringLiteral("Run game"), &window);
+        run->setObjectName(QStringLiteral("RunButton"));
+        layout->addWidget(run);
+        bool started = false;
+        QProcess process;
+        connect(run, &QPushButton::clicked, &window, [&] {
+            emulator::CommandLine line;
+            line.program = QStringLiteral("/bin/true");
+            const emulator::SandboxStart start
+                = emulator::sandboxProcess(process, line, QProcessEnvironment::systemEnvironment());
+            started = start.ok();
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(gallery::missingEllipsisProblems(&window).isEmpty());
+        QVERIFY(!started);
+        QCOMPARE(emulator::refusedEmulatorStartsForTesting(), 1);
+        run->click();
+        QVERIFY(started);
     }
 
     void plantedLooksFaultsAreFound()
