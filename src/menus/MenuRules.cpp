@@ -361,6 +361,9 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     if (defaultsTitle.isEmpty())
         defaultsTitle = app.EditSetDefStrText.isEmpty() ? core::SetValuesToDefaultText()
                                                         : app.EditSetDefStrText;
+    // The item asks before it resets: its caption says so, whichever page named it.
+    if (!defaultsTitle.endsWith(QChar(0x2026)))
+        defaultsTitle += QChar(0x2026);
     s.text(MenuItem::EditSetDefMenuitem, plainCaption(defaultsTitle));
     s.enable(MenuItem::EditSetDefMenuitem, app.EditSetDefShowVar && view.defaultsTargetShown);
 
