@@ -193,23 +193,32 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
 
     auto *mouse = new QGridLayout;
     mouse->setColumnStretch(2, 1);
-    const auto scale = [this](std::size_t low, std::size_t value, std::size_t high) {
+    // The values stand beside their sliders: centred between the end labels they would read as
+    // the scale's middle.
+    const auto scale = [this](std::size_t low, std::size_t high) {
         auto *row = new QHBoxLayout;
         row->addWidget(m_subLabels[low], 1);
-        row->addWidget(m_subLabels[value], 1);
         row->addWidget(m_subLabels[high], 1);
         return row;
     };
+    for (std::size_t value : {0, 1}) {
+        m_subLabels[value]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_subLabels[value]->setFont(font());
+        m_subLabels[value]->setMinimumWidth(
+            m_subLabels[value]->fontMetrics().horizontalAdvance(QStringLiteral("1000")));
+    }
     mouse->addWidget(m_labels[5], 0, 0);
     mouse->addWidget(m_arrows[0], 0, 1);
     mouse->addWidget(m_sliders[0], 0, 2);
-    mouse->addLayout(scale(2, 0, 3), 1, 2);
+    mouse->addWidget(m_subLabels[0], 0, 3);
+    mouse->addLayout(scale(2, 3), 1, 2);
     mouse->addWidget(m_mouseBoxes[1], 2, 0);
     mouse->addWidget(m_arrows[1], 2, 1);
     mouse->addWidget(m_sliders[1], 2, 2);
-    mouse->addLayout(scale(4, 1, 5), 3, 2);
+    mouse->addWidget(m_subLabels[1], 2, 3);
+    mouse->addLayout(scale(4, 5), 3, 2);
     // The sheet button stands in the first row, over the place of the rows it replaces.
-    mouse->addWidget(m_sheetButton, 0, 0, 1, 3);
+    mouse->addWidget(m_sheetButton, 0, 0, 1, 4);
     m_sheetButton->setAutoDefault(false);
     m_sheetButton->hide();
     // The defaults button stands at the right end of the row of tabs: beside the lock box the two
