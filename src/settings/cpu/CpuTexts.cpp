@@ -51,7 +51,7 @@ QString CpuCyclUpDownTitleText() { return QCoreApplication::translate("CpuTexts"
 QString CpuCyclUpDownDescrText() { return QCoreApplication::translate("CpuTexts", "By pressing the keyboard shortcuts Ctrl-F11 and Ctrl-F12, the CPU cycle amount will be changed by the values given here.", "CpuCyclUpDownDescrText"); }
 QString CpuDelimiterSignText() { return QCoreApplication::translate("CpuTexts", ",", "CpuDelimiterSignText"); }
 QString CpuTypeSubNoFurtherText() { return QCoreApplication::translate("CpuTexts", "This CPU type setting doesn't offer further options. ", "CpuTypeSubNoFurtherText"); }
-QString CpuTypeSubNotSupportedText() { return QCoreApplication::translate("CpuTexts", "DOSBox versions prior to 0.73 doesn't support CPU type settings.", "CpuTypeSubNotSupportedText"); }
+QString CpuTypeSubNotSupportedText() { return QCoreApplication::translate("CpuTexts", "DOSBox versions before 0.73 do not support CPU type settings.", "CpuTypeSubNotSupportedText"); }
 QString CpuWeitekCbText() { return QCoreApplication::translate("CpuTexts", "Enable Weitek Coprocessor", "CpuWeitekCbText"); }
 QString CpuWeitekDescrText() { return QCoreApplication::translate("CpuTexts", "Emulate the Weitek coprocessor. Has effect if cputype=386 or 486.", "CpuWeitekDescrText"); }
 // clang-format on

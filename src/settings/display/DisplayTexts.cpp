@@ -83,10 +83,10 @@ QString MachVMemSub4Text() { return QCoreApplication::translate("GraphicsModul",
 QString MachVmemDelayText() { return QCoreApplication::translate("GraphicsModul", "I/O delay:", "MachVmemDelayText"); }
 QString MachVMemDefaultText() { return QCoreApplication::translate("GraphicsModul", "Default", "MachVMemDefaultText"); }
 QString MachVMemDisabledText() { return QCoreApplication::translate("GraphicsModul", "Disabled", "MachVMemDisabledText"); }
-QString MachVMemDelayHelpText() { return QCoreApplication::translate("GraphicsModul", "VGA Memory I/O delay in nanoseconds. Enable this option if you are running a game that needs slower VGA memory to work properly. If your game is not sensitive to VGA RAM I/O speed, then turning on this option will do nothing.", "MachVMemDelayHelpText"); }
+QString MachVMemDelayHelpText() { return QCoreApplication::translate("GraphicsModul", "VGA memory I/O delay in nanoseconds. Set a delay if a game needs slower VGA memory to work properly; a game that is not sensitive to the speed of VGA memory runs the same with any delay.", "MachVMemDelayHelpText"); }
 
 QString VgaDbxTitleText() { return QCoreApplication::translate("GraphicsModul", "DOSbox-X options for VGA:", "VgaDbxTitleText"); }
-QString VgaDbxBiosSizeOvrText() { return QCoreApplication::translate("GraphicsModul", "VGA bios size override:", "VgaDbxBiosSizeOvrText"); }
+QString VgaDbxBiosSizeOvrText() { return QCoreApplication::translate("GraphicsModul", "VGA BIOS size override:", "VgaDbxBiosSizeOvrText"); }
 QString VgaDbxBiosOvrrDescrText() { return QCoreApplication::translate("GraphicsModul", "Override the size of the VGA BIOS (normally 32KB in compatible or 12KB in non-compatible).", "VgaDbxBiosOvrrDescrText"); }
 QString VgaDbxEnableVgaResizeDelayText() { return QCoreApplication::translate("GraphicsModul", "Enable VGA resize delay", "VgaDbxEnableVgaResizeDelayText"); }
 QString VgaDbxEnableVgaDescrText() { return QCoreApplication::translate("GraphicsModul", "If the DOS game you are running relies on certain VGA raster tricks that affect active display area, enable this option.\nThis adds a delay between VGA mode changes and window updates. It also means that if you are capturing video that your capture will also show a few garbled frames at any point mode changes occur, which is why this option is disabled by default.", "VgaDbxEnableVgaDescrText"); }
