@@ -172,7 +172,7 @@ const ItemRow kItems[] = {
     {"EditClear", "&Delete", ""},
     {"EditSelectAll", "&Select all", "Ctrl+A"},
     {"EditSetDefMenuitem", "Set values to default", "Ctrl+Alt+B"},
-    {"EditAutoeMenu", "Edit Autoexec.bat…", "Ctrl+E"},
+    {"EditAutoeMenu", "Edit AUTOEXEC.BAT…", "Ctrl+E"},
     {"PreferencesMenu", "Preferences…", ""},
     {"GameslistMenu0", "Games included", "Ctrl+T"},
     {"GameslistMenu1", "User's games", "Ctrl+G"},
