@@ -16,7 +16,7 @@ QString TypeHardDiskText() { return QCoreApplication::translate("Drivestexts", "
 QString TypeCdromText() { return QCoreApplication::translate("Drivestexts", "CD-ROM", "TypeCdromText"); }
 QString TypeFloppyTextShort() { return QCoreApplication::translate("Drivestexts", "Floppy", "TypeFloppyTextShort"); }
 QString TypeCdromTextShort() { return QCoreApplication::translate("Drivestexts", "CD", "TypeCdromTextShort"); }
-QString DriveFldrOtherTitleText() { return QCoreApplication::translate("Drivestexts", "Mount folder as drive #DrvLtr of game '#GameTitle':", "DriveFldrOtherTitleText"); }
+QString DriveFldrOtherTitleText() { return QCoreApplication::translate("Drivestexts", "Mount this folder as Drive #DrvLtr of game '#GameTitle':", "DriveFldrOtherTitleText"); }
 QString DriveFldrCTitleText() { return QCoreApplication::translate("Drivestexts", "Mount this folder as Drive C: of game '#GameTitle':", "DriveFldrCTitleText"); }
 QString DriveFldrCdTitleText() { return QCoreApplication::translate("Drivestexts", "Mount folders as CD-ROM for game '#GameTitle':", "DriveFldrCdTitleText"); }
 QString DriveFldrCdSubtext1() { return QCoreApplication::translate("Drivestexts", "A folder on your hard disk or a real CD-ROM medium inserted.", "DriveFldrCdSubtext1"); }
