@@ -24,7 +24,7 @@ QString SetScalerTypeNoneText() { return QCoreApplication::translate("Displaytex
 QString SetScalerType2xText() { return QCoreApplication::translate("Displaytexts", "Scale 2x", "SetScalerType2xText"); }
 QString SetScalerType3xText() { return QCoreApplication::translate("Displaytexts", "Scale 3x", "SetScalerType3xText"); }
 QString SetScalerType4xText() { return QCoreApplication::translate("Displaytexts", "Larger", "SetScalerType4xText"); }
-QString FullresText() { return QCoreApplication::translate("Displaytexts", "Select Fullscreen mode settings:", "FullresText"); }
+QString FullresText() { return QCoreApplication::translate("Displaytexts", "Select fullscreen mode settings:", "FullresText"); }
 QString FensterResText() { return QCoreApplication::translate("Displaytexts", "Select windowed mode settings:", "FensterResText"); }
 QString FullResSubtext() { return QCoreApplication::translate("Displaytexts", "Run '#GameTitle' in fullscreen mode.", "FullResSubtext"); }
 QString FensterResSubtext() { return QCoreApplication::translate("Displaytexts", "Run '#GameTitle' in a window.", "FensterResSubtext"); }
@@ -33,7 +33,7 @@ QString FullOriginalSubtext() { return QCoreApplication::translate("Displaytexts
 QString FullCurrentText() { return QCoreApplication::translate("Displaytexts", "Current display setting", "FullCurrentText"); }
 QString FullCurrentText2() { return QCoreApplication::translate("Displaytexts", "Send to DOSBox as:", "FullCurrentText2"); }
 QString DisplayFixedValueText() { return QCoreApplication::translate("Displaytexts", "Select a fixed value", "DisplayFixedValueText"); }
-QString FullResSetResolutionText() { return QCoreApplication::translate("Displaytexts", "Set Fullscreen screen resolution\u2026", "FullResSetResolutionText"); }
+QString FullResSetResolutionText() { return QCoreApplication::translate("Displaytexts", "Set fullscreen resolution\u2026", "FullResSetResolutionText"); }
 QString FullCurrentSubtext1() { return QCoreApplication::translate("Displaytexts", "Set Fullresolution=", "FullCurrentSubtext1"); }
 QString FensterOriginalSubtext() { return QCoreApplication::translate("Displaytexts", "Set Windowresolution=original", "FensterOriginalSubtext"); }
 QString FensterCurrentText() { return QCoreApplication::translate("Displaytexts", "Fit into current display setting", "FensterCurrentText"); }
