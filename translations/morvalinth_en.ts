@@ -243,11 +243,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear Autoexec.bat content</source>
-        <comment>AutoeWndw3Text</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Set the path line in AUTOEXEC section:</source>
         <comment>PathTitleText</comment>
         <translation type="unfinished"></translation>
@@ -448,7 +443,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Autoexec.bat…</source>
+        <source>Clear AUTOEXEC.BAT content</source>
+        <comment>AutoeWndw3Text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit AUTOEXEC.BAT…</source>
         <comment>EditAutoeText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -831,11 +831,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DOSBox versions prior to 0.73 doesn&apos;t support CPU type settings.</source>
-        <comment>CpuTypeSubNotSupportedText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enable Weitek Coprocessor</source>
         <comment>CpuWeitekCbText</comment>
         <translation type="unfinished"></translation>
@@ -853,6 +848,11 @@
     <message>
         <source>This version of the emulator offers only the slow type of this processor.</source>
         <comment>CpuTypeOnlySlowText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOSBox versions before 0.73 do not support CPU type settings.</source>
+        <comment>CpuTypeSubNotSupportedText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -958,11 +958,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Fullscreen mode settings:</source>
-        <comment>FullresText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Select windowed mode settings:</source>
         <comment>FensterResText</comment>
         <translation type="unfinished"></translation>
@@ -1000,11 +995,6 @@
     <message>
         <source>Select a fixed value</source>
         <comment>DisplayFixedValueText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set Fullscreen screen resolution…</source>
-        <comment>FullResSetResolutionText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1127,6 +1117,16 @@
         <comment>FullResetDescrText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select fullscreen mode settings:</source>
+        <comment>FullresText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set fullscreen resolution…</source>
+        <comment>FullResSetResolutionText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentHandOver</name>
@@ -1204,11 +1204,6 @@
     <message>
         <source>CD</source>
         <comment>TypeCdromTextShort</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mount folder as drive #DrvLtr of game &apos;#GameTitle&apos;:</source>
-        <comment>DriveFldrOtherTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1722,13 +1717,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nothing is mounted as this drive: choose a folder or an image above to set it up.</source>
-        <comment>DriveNotMountedText</comment>
+        <source>There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.</source>
+        <comment>MountToolbNoCopyText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.</source>
-        <comment>MountToolbNoCopyText</comment>
+        <source>Mount this folder as Drive #DrvLtr of game &apos;#GameTitle&apos;:</source>
+        <comment>DriveFldrOtherTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DOSBox version mounts no overlay drives: the game writes into the original folder.</source>
+        <comment>DriveOverlayNotOfferedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is mounted as this drive: choose above what to mount.</source>
+        <comment>DriveNotMountedText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2324,6 +2329,11 @@
         <comment>RunGameParamsText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The game&apos;s program #GameExeFile is missing from this folder.</source>
+        <comment>GameExeFileMissingText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameInfoModul</name>
@@ -2853,18 +2863,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>VGA Memory I/O delay in nanoseconds. Enable this option if you are running a game that needs slower VGA memory to work properly. If your game is not sensitive to VGA RAM I/O speed, then turning on this option will do nothing.</source>
-        <comment>MachVMemDelayHelpText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DOSbox-X options for VGA:</source>
         <comment>VgaDbxTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>VGA bios size override:</source>
-        <comment>VgaDbxBiosSizeOvrText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2936,6 +2936,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M colors</source>
         <comment>MachVMemSub2Text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VGA memory I/O delay in nanoseconds. Set a delay if a game needs slower VGA memory to work properly; a game that is not sensitive to the speed of VGA memory runs the same with any delay.</source>
+        <comment>MachVMemDelayHelpText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VGA BIOS size override:</source>
+        <comment>VgaDbxBiosSizeOvrText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3622,6 +3632,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>The stored code page #CodePage cannot be loaded by this DOSBox version with this layout. It is kept until you choose another.</source>
         <comment>KbdCodePageUnavailableText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DOSBox version has no automatic layout: a game set to Auto starts with no layout.</source>
+        <comment>KbdAutoNotOfferedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A layout of the list and its code page are used with &quot;#Internal&quot; only.</source>
+        <comment>KbdListNeedsInternalText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5069,11 +5089,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Let display the code line number</source>
-        <comment>ShowMntDebugCbText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Disk image size doesn&apos;t match the drive type. If it is smaller than 2880kB, it must be a floppy disk image, otherwise a hard disk image.</source>
         <comment>ShowTooBigMsgText</comment>
         <translation type="unfinished"></translation>
@@ -5195,6 +5210,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>ShowMntDebugLineDescrText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This version of DOSBox cannot set the free size of a drive.</source>
+        <comment>freeSizeNotOfferedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add remarks naming the program line behind each command</source>
+        <comment>ShowMntDebugCbText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>
@@ -5284,11 +5309,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Me</source>
-        <comment>MeText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Options</source>
         <comment>OptionsText</comment>
         <translation type="unfinished"></translation>
@@ -5331,6 +5351,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>If you connect serial devices not connected before, or connect them sometimes only, please check your DirectSerial connection again before starting the game.</source>
         <comment>DsCommentText1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <comment>MeText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5886,11 +5911,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Counts</source>
-        <comment>SaveGmsWndwLbCountsText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete the Games List copy currently selected…</source>
         <comment>SaveGmsWndwDelCopyText</comment>
         <translation type="unfinished"></translation>
@@ -5938,6 +5958,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Save a games list copy beside the original games list.</source>
         <comment>SaveGmsWndwTitleSaveText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <comment>SaveGmsWndwLbCountsText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6467,6 +6492,21 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Reset volume amount of all devices at once</source>
         <comment>ResetLdnessAllText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DOSBox version sets this sample rate itself.</source>
+        <comment>SndRateSetItselfText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This game uses one sample rate for every device.</source>
+        <comment>SndOneRateForAllText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices in grey are not offered by this DOSBox version; DualOpl2 goes with OPL2, OPL3Gold with OPL3.</source>
+        <comment>SndOplGreyText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -209,9 +209,8 @@ private Q_SLOTS:
     {
         const settings::CpuTypeOffer offer = settings::cpuTypeOffer(factsNamed("0.72"));
         QVERIFY(!offer.supported);
-        QCOMPARE(
-            offer.note,
-            QStringLiteral("DOSBox versions before 0.73 do not support CPU type settings."));
+        QCOMPARE(offer.note,
+                 QStringLiteral("DOSBox versions before 0.73 do not support CPU type settings."));
         QCOMPARE(settings::cpuTypeOffer(factsNamed("0.73")).note,
                  QStringLiteral("This CPU type setting doesn't offer further options. "));
         settings::CpuTypeDialog dialog(QStringLiteral("386_slow"), false, factsNamed("0.72"));
