@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(App.Games[std::size_t(kKeen)].gus, confirm);
     }
 
-    // The Edit menu's reset item is named by the tab or port shown.
+    // The Edit menu's reset item is named by the tab or port shown; it asks first.
     void resetItemTitles()
     {
         Started started;
@@ -208,7 +208,7 @@ private slots:
         sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(0);
         started.openMenu("EditMenu");
         QCOMPARE(started.item("EditSetDefMenuitem")->text(),
-                 QStringLiteral("Reset Sound Blaster settings"));
+                 QStringLiteral("Reset Sound Blaster settings\u2026"));
         sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(2);
         started.openMenu("EditMenu");
         QVERIFY(started.item("EditSetDefMenuitem")->text().startsWith(u"Set values to default"));
@@ -216,7 +216,7 @@ private slots:
         editSlot(kKeen, [](GameSlot &g) { g.Netserial[1] = QStringLiteral("modem"); });
         started.page<QWidget>(ShellPage::Network);
         started.openMenu("EditMenu");
-        QCOMPARE(started.item("EditSetDefMenuitem")->text(), QStringLiteral("Clear entry"));
+        QCOMPARE(started.item("EditSetDefMenuitem")->text(), QStringLiteral("Clear entry\u2026"));
         QVERIFY(started.item("EditSetDefMenuitem")->isEnabled());
     }
 
