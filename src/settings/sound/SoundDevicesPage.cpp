@@ -21,6 +21,7 @@
 #include "settings/sound/SampleRateDialog.h"
 #include "settings/sound/SoundTexts.h"
 #include "toolbox/ToolboxTexts.h"
+#include "ui/MountKindTiles.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
@@ -174,7 +175,10 @@ void SoundDevicesPage::buildSoundBlasterTab(QWidget *tab)
     for (int i = 0; i < kCardTiles; ++i) {
         auto *tile = named(new ui::TileButton(QString::fromLatin1(captions[i]), tab),
                            QStringLiteral("BlasterCanvas%1").arg(i));
-        QIcon picture(ui::picture(QLatin1String(pictures[i])));
+        // No card: the Sound Blaster's card crossed out, as the drive pages show no drive.
+        QIcon picture = i == int(CardTile::None)
+            ? ui::crossedPicture(ui::picture(QStringLiteral("sb16pict4")), QSize(64, 64))
+            : QIcon(ui::picture(QLatin1String(pictures[i])));
         // The Game Blaster an emulator does not offer shows its greyed card.
         if (i == int(CardTile::GameBlaster))
             picture.addPixmap(ui::picture(QStringLiteral("sbGb8PictDisabled")), QIcon::Disabled);
@@ -182,7 +186,7 @@ void SoundDevicesPage::buildSoundBlasterTab(QWidget *tab)
         tile->setIconSize(QSize(32, 32));
         tile->setToolTip(tile->text());
         m_tiles[i] = tile;
-        row->addWidget(tile, i == 4 ? 0 : 1);
+        row->addWidget(tile, 1);
         connect(tile, &QPushButton::clicked, this, [this, i] { chooseTile(CardTile(i)); });
     }
     layout->addLayout(row);
