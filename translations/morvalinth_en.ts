@@ -243,11 +243,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear Autoexec.bat content</source>
-        <comment>AutoeWndw3Text</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Set the path line in AUTOEXEC section:</source>
         <comment>PathTitleText</comment>
         <translation type="unfinished"></translation>
@@ -448,7 +443,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Autoexec.bat…</source>
+        <source>Clear AUTOEXEC.BAT content</source>
+        <comment>AutoeWndw3Text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit AUTOEXEC.BAT…</source>
         <comment>EditAutoeText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -847,11 +847,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DOSBox versions prior to 0.73 doesn&apos;t support CPU type settings.</source>
-        <comment>CpuTypeSubNotSupportedText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enable Weitek Coprocessor</source>
         <comment>CpuWeitekCbText</comment>
         <translation type="unfinished"></translation>
@@ -864,6 +859,16 @@
     <message>
         <source>The cycles=auto and cycles=max settings can be parameterized to have different startup defaults. Whether the game in this profile is a protected-mode game or a real-mode game, the matching setting applies to it:</source>
         <comment>SetAdvancedDescrText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This version of the emulator offers only the slow type of this processor.</source>
+        <comment>CpuTypeOnlySlowText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOSBox versions before 0.73 do not support CPU type settings.</source>
+        <comment>CpuTypeSubNotSupportedText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -969,11 +974,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Fullscreen mode settings:</source>
-        <comment>FullresText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Select windowed mode settings:</source>
         <comment>FensterResText</comment>
         <translation type="unfinished"></translation>
@@ -1011,11 +1011,6 @@
     <message>
         <source>Select a fixed value</source>
         <comment>DisplayFixedValueText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set Fullscreen screen resolution…</source>
-        <comment>FullResSetResolutionText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1138,6 +1133,16 @@
         <comment>FullResetDescrText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select fullscreen mode settings:</source>
+        <comment>FullresText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set fullscreen resolution…</source>
+        <comment>FullResSetResolutionText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentHandOver</name>
@@ -1219,11 +1224,6 @@
     <message>
         <source>CD</source>
         <comment>TypeCdromTextShort</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mount folder as drive #DrvLtr of game &apos;#GameTitle&apos;:</source>
-        <comment>DriveFldrOtherTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1734,6 +1734,26 @@
     <message>
         <source>G&amp;r.</source>
         <comment>GraphicsMenuTextShort</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount this folder as Drive #DrvLtr of game &apos;#GameTitle&apos;:</source>
+        <comment>DriveFldrOtherTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DOSBox version mounts no overlay drives: the game writes into the original folder.</source>
+        <comment>DriveOverlayNotOfferedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is mounted as this drive: choose above what to mount.</source>
+        <comment>DriveNotMountedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.</source>
+        <comment>MountToolbNoCopyText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2334,6 +2354,11 @@
         <comment>RunGameParamsText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The game&apos;s program #GameExeFile is missing from this folder.</source>
+        <comment>GameExeFileMissingText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameInfoModul</name>
@@ -2863,18 +2888,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>VGA Memory I/O delay in nanoseconds. Enable this option if you are running a game that needs slower VGA memory to work properly. If your game is not sensitive to VGA RAM I/O speed, then turning on this option will do nothing.</source>
-        <comment>MachVMemDelayHelpText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DOSbox-X options for VGA:</source>
         <comment>VgaDbxTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>VGA bios size override:</source>
-        <comment>VgaDbxBiosSizeOvrText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2946,6 +2961,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M colors</source>
         <comment>MachVMemSub2Text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VGA memory I/O delay in nanoseconds. Set a delay if a game needs slower VGA memory to work properly; a game that is not sensitive to the speed of VGA memory runs the same with any delay.</source>
+        <comment>MachVMemDelayHelpText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VGA BIOS size override:</source>
+        <comment>VgaDbxBiosSizeOvrText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3262,6 +3287,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>This DOSBox version does not read the Deadzone value. It is kept for the versions that do.</source>
         <comment>JoystickDeadzoneNotReadText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DOSBox version does not translate circular input. The setting is kept for the versions that do.</source>
+        <comment>JoystickCircularNotReadText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3634,6 +3664,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>The stored code page #CodePage cannot be loaded by this DOSBox version with this layout. It is kept until you choose another.</source>
         <comment>KbdCodePageUnavailableText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DOSBox version has no automatic layout: a game set to Auto starts with no layout.</source>
+        <comment>KbdAutoNotOfferedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A layout of the list and its code page are used with &quot;#Internal&quot; only.</source>
+        <comment>KbdListNeedsInternalText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5227,11 +5267,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Let display the code line number</source>
-        <comment>ShowMntDebugCbText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Disk image size doesn&apos;t match the drive type. If it is smaller than 2880kB, it must be a floppy disk image, otherwise a hard disk image.</source>
         <comment>ShowTooBigMsgText</comment>
         <translation type="unfinished"></translation>
@@ -5393,6 +5428,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>Drive %1 gets only the first %2 of its %3 images: a drive command with all of them is too long for this DOSBox.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This version of DOSBox cannot set the free size of a drive.</source>
+        <comment>freeSizeNotOfferedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add remarks naming the program line behind each command</source>
+        <comment>ShowMntDebugCbText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>
@@ -5482,11 +5527,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Me</source>
-        <comment>MeText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Options</source>
         <comment>OptionsText</comment>
         <translation type="unfinished"></translation>
@@ -5529,6 +5569,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>If you connect serial devices not connected before, or connect them sometimes only, please check your DirectSerial connection again before starting the game.</source>
         <comment>DsCommentText1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <comment>MeText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6079,11 +6124,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Counts</source>
-        <comment>SaveGmsWndwLbCountsText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete the Games List copy currently selected…</source>
         <comment>SaveGmsWndwDelCopyText</comment>
         <translation type="unfinished"></translation>
@@ -6131,6 +6171,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Save a games list copy beside the original games list.</source>
         <comment>SaveGmsWndwTitleSaveText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <comment>SaveGmsWndwLbCountsText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6696,6 +6741,21 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The game mounts no CD image, so the run does not get this level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DOSBox version sets this sample rate itself.</source>
+        <comment>SndRateSetItselfText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This game uses one sample rate for every device.</source>
+        <comment>SndOneRateForAllText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices in grey are not offered by this DOSBox version; DualOpl2 goes with OPL2, OPL3Gold with OPL3.</source>
+        <comment>SndOplGreyText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

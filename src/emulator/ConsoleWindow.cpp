@@ -138,10 +138,11 @@ void ConsoleWindow::buildControls()
     m_output->setObjectName(QStringLiteral("EditField1"));
     m_output->setReadOnly(true);
     m_output->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_output->setFrameShape(QFrame::StyledPanel);
     ui::keepLogLinesInSight(m_output);
+    // DOSBox writes the lines of a DOS screen: the window opens wide enough for them, as far as
+    // the screen allows, at every text size.
+    ui::showDosColumns(m_output);
 
     m_toFrontButton = new QPushButton(this);
     m_toFrontButton->setObjectName(QStringLiteral("DbToFrontBtn"));

@@ -1,5 +1,7 @@
 #include "emulator/RunSandbox.h"
 
+#include <atomic>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -288,11 +290,22 @@ platform::SandboxRules sandboxRules(const RunReach &reach)
     return rules;
 }
 
+namespace {
+// Version queries start from worker threads.
+std::atomic<bool> g_refuseStarts {false};
+std::atomic<int> g_refusedStarts {0};
+} // namespace
+
 SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
                             const QProcessEnvironment &environment,
                             std::optional<core::EmulatorVariant> variant)
 {
     SandboxStart start;
+    if (g_refuseStarts) {
+        ++g_refusedStarts;
+        start.error = QStringLiteral("No emulator is started here.");
+        return start;
+    }
     if (sandboxMode() == SandboxMode::None)
         return start;
     const RunReach reach = runReach(line, environment);
@@ -325,6 +338,18 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     if (start.sandboxed)
         start.sandbox->applyTo(process);
     return start;
+}
+
+void refuseEmulatorStartsForTesting(bool refuse)
+{
+    g_refuseStarts = refuse;
+    if (refuse)
+        g_refusedStarts = 0;
+}
+
+int refusedEmulatorStartsForTesting()
+{
+    return g_refusedStarts;
 }
 
 void setSandboxGrantsForTesting(SandboxTestGrants grants)

@@ -69,6 +69,12 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
 using SandboxTestGrants = std::function<QStringList(const QProcessEnvironment &)>;
 void setSandboxGrantsForTesting(SandboxTestGrants grants);
 
+// Tests: while refused, no emulator is started, by any route (a run, a tool's run, a version
+// query): sandboxProcess() answers with an error and counts the start. The gallery presses every
+// button of every window.
+void refuseEmulatorStartsForTesting(bool refuse);
+int refusedEmulatorStartsForTesting();
+
 // The first line of the console of a run the kernel cannot hold.
 QString noSandboxText();
 // What the user is told when a run was not started because its sandbox could not be made.

@@ -7,6 +7,7 @@
 // One line per text keeps the table readable.
 // clang-format off
 namespace gamefiles {
+QString GameExeFileMissingText() { return QCoreApplication::translate("GameFilesModul", "The game's program #GameExeFile is missing from this folder.", "GameExeFileMissingText"); }
 QString GameExeFileNotFoundText() { return QCoreApplication::translate("GameFilesModul", "No EXE files have been found in this folder.", "GameExeFileNotFoundText"); }
 QString GameExeFileText() { return QCoreApplication::translate("GameFilesModul", "Run DOS game with:", "GameExeFileText"); }
 QString ReadmefilesText() { return QCoreApplication::translate("GameFilesModul", "Readme files found:", "ReadmefilesText"); }

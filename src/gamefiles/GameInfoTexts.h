@@ -42,6 +42,7 @@ QString ListmenuIcosOnlyText();
 QString ListMenuNotIcosOnlyText();
 
 // The note of the program popup on the drive C page for a folder without programs.
+QString GameExeFileMissingText();
 QString GameExeFileNotFoundText();
 QString GameExeFileText();
 QString ReadmefilesText();

@@ -179,7 +179,7 @@ void ToolboxEntrySheet::retranslate()
     m_labels[0]->setText(SelectDosExeFileText());
     m_labels[1]->setText(GameExeFileText());
     m_labels[2]->setText(ReadmefilesText());
-    m_viewReadme->setText(ReadmeBtnText());
+    m_viewReadme->setText(ReadmeBtnText() + QChar(0x2026));
     m_parameters->setText(menus::GameParameterSetText());
     buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());

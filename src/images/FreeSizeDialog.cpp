@@ -22,9 +22,11 @@
 #include "images/ImageFileSystemDialog.h"
 #include "images/ImageTexts.h"
 #include "mounting/DriveTexts.h"
+#include "platform/PathForms.h"
 #include "settings/memory/MemTexts.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/WhyOffLine.h"
 
 namespace images {
 
@@ -60,6 +62,7 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     , m_unit(new QLabel(this))
     , m_subtext(new QLabel(this))
     , m_hint(new QLabel(this))
+    , m_notOffered(ui::whyOffLine(QStringLiteral("FreeSizeNotOffered"), this))
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("FreeSizeWndw"));
@@ -107,9 +110,10 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     m_hint->setWordWrap(true);
 
     // One row: the folder the drive mounts, whole in its tool tip.
-    auto *row = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirIcon),
-                                    QDir::toNativeSeparators(folder), m_folderRow);
-    row->setToolTip(QDir::toNativeSeparators(folder));
+    // In the home folder it reads "~/…", as in the other windows.
+    const QString shown = QDir::toNativeSeparators(platform::shortenHome(folder));
+    auto *row = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirIcon), shown, m_folderRow);
+    row->setToolTip(shown);
     m_folderRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_folderRow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_folderRow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -133,6 +137,7 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     // Below the grid: wrapped texts get their height there.
     contentLayout()->addWidget(m_subtext);
     contentLayout()->addWidget(m_hint);
+    contentLayout()->addWidget(m_notOffered);
 
     connect(m_use, &QCheckBox::toggled, this, &FreeSizeDialog::check);
     connect(m_amount, &QLineEdit::textChanged, this, &FreeSizeDialog::check);
@@ -157,6 +162,7 @@ void FreeSizeDialog::retranslate()
     m_unit->setText(m_drive == 0 ? settings::KilobyteTextShort() : settings::MegabyteText());
     m_subtext->setText(mounting::FreeSizeSubtext());
     m_hint->setText(freeSizeInvalidText());
+    m_notOffered->setText(freeSizeNotOfferedText());
     m_reset->setText(mounting::ResetFreesizeText());
 }
 
@@ -196,6 +202,7 @@ void FreeSizeDialog::check()
     m_subtext->setEnabled(offered);
     m_amount->setEnabled(offered && use);
     m_unit->setEnabled(offered && use);
+    m_notOffered->setVisible(!offered);
     // Where the fields cannot be changed, OK stores the switch and keeps a stored amount it cannot
     // take.
     const bool wrong = offered && use && !freeSizeAcceptable(m_amount->text());

@@ -68,6 +68,7 @@ private:
     QLabel *m_unit;
     QLabel *m_subtext;
     QLabel *m_hint;
+    QLabel *m_notOffered;
     QPushButton *m_reset;
 };
 

@@ -332,6 +332,7 @@ void ImageMakerWizard::buildSizePage()
     m_customSize = new QLineEdit(page);
     m_customSize->setObjectName(QStringLiteral("TextField2"));
     m_customSize->setMaxLength(9);
+    m_customSize->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labels[11] = new QLabel(page);
     m_labels[11]->setObjectName(QStringLiteral("ImgMakeLabel11"));
     row->addWidget(m_labels[10]);

@@ -65,6 +65,7 @@ QString sizeImageHelpText();
 QString sizeFieldInvalidText();
 // The free-size dialog's check and the file-system dialog's note on the drive number.
 QString freeSizeInvalidText();
+QString freeSizeNotOfferedText();
 QString driveNumberSessionText();
 
 } // namespace images

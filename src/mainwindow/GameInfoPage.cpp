@@ -194,7 +194,7 @@ void GameInfoPage::retranslate()
     m_favourite->setText(GameFavText());
     m_editButtons[1]->setText(core::EditMenuShortText() + QStringLiteral("…"));
     m_editButtons[2]->setText(EditDescrText());
-    m_editButtons[3]->setText(core::EditMenuShortText());
+    m_editButtons[3]->setText(core::EditMenuShortText() + QStringLiteral("…"));
 }
 
 } // namespace mainwindow

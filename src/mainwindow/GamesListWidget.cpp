@@ -253,6 +253,18 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         refill();
     });
     connect(m_info, &QToolButton::clicked, this, &GamesListWidget::gameInfoRequested);
+    // The first favourite ticked in a list whose button was off leaves the button off, rather
+    // than hiding every other game of the list at its next refill.
+    // The button follows the list's last favourite unticked too.
+    connect(&AppEvents::instance(), &AppEvents::slotChanged, this, [this] {
+        if (!isGamesList(m_list) || listHasFavourite(m_list) == m_favouritesOffered)
+            return;
+        if (!m_favouritesOffered)
+            App.ListFavsOnly = false;
+        updateTools();
+    });
+    // The tool tip names the game chosen; with none it names no game that has gone.
+    connect(this, &GamesListWidget::noGameSelected, m_info, [this] { m_info->setToolTip({}); });
     connect(m_textSize, &ui::TextSizeControl::sizeChosen, this, &GamesListWidget::textSizeChosen);
     connect(m_copyToolbox, &QPushButton::clicked, this, &GamesListWidget::toolboxCopyRequested);
     // The copy button follows the Toolbox folders: offered while there is no copy, usable while
@@ -471,9 +483,12 @@ void GamesListWidget::updateTools()
     m_add->setEnabled(tools.add && m_addGame);
     m_remove->setEnabled(tools.remove && m_removeGame);
     m_info->setEnabled(tools.info);
+    // A games list with no favourite has nothing to filter by: its button is off whatever the
+    // preference, which the other lists keep.
     m_favourites->setEnabled(isGamesList(m_list) && listHasFavourite(m_list));
+    m_favouritesOffered = m_favourites->isEnabled();
     m_icons->setEnabled(m_list == UsersGamesList);
-    m_favourites->setChecked(App.ListFavsOnly);
+    m_favourites->setChecked(App.ListFavsOnly && m_favouritesOffered);
     m_icons->setChecked(App.ListIcosOnly);
     // Offered in the lists of built-in entries while no Toolbox copy is in use.
     m_copyToolbox->setVisible((m_list == IncludedGamesList || m_list == ToolboxList)

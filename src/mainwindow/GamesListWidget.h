@@ -116,6 +116,8 @@ private:
     std::function<void()> m_addGame;
     std::function<void(qint64)> m_removeGame;
     qint64 m_list = -1;
+    // Whether the favourites button was enabled for the list shown, when last looked at.
+    bool m_favouritesOffered = false;
     // The game selected when the list was replaced as a whole (-1: none).
     qint64 m_slotBeforeReset = -1;
 };

@@ -1,8 +1,12 @@
 #include "menus/IndicationWindow.h"
 
 #include <QEvent>
-#include <QPlainTextEdit>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,17 +36,35 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     ui::closeOnEscape(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    m_text = new QPlainTextEdit(this);
+    // It reads as a message: a sign, the text on the window's ground with no frame and no
+    // cursor (it can still be selected and copied), and a button that closes it.
+    m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("TextArea1"));
-    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setTabChangesFocus(true);
+    m_text->setWordWrap(true);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A message of a few lines shows whole at every text size; the window grows to it.
-    ui::showShortTextWhole(m_text);
+    ui::keepTextsWhole(this);
+    auto *sign = new QLabel(this);
+    sign->setObjectName(QStringLiteral("SignLabel"));
+    sign->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     m_size = new ui::TextSizeControl(this);
     m_size->setObjectName(QStringLiteral("Slider1"));
+    m_close = new QPushButton(this);
+    m_close->setObjectName(QStringLiteral("CloseButton"));
+    m_close->setDefault(true);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    auto *message = new QHBoxLayout;
+    message->addWidget(sign, 0, Qt::AlignTop);
+    message->addWidget(m_text, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_size, 0, Qt::AlignLeft);
+    bottom->addStretch(1);
+    bottom->addWidget(m_close, 0, Qt::AlignBottom);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_text, 1);
-    layout->addWidget(m_size, 0, Qt::AlignLeft);
+    layout->addLayout(message, 1);
+    layout->addLayout(bottom);
     connect(m_size, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
         App.ShTSize[2] = points;
         applyTextSize();
@@ -52,7 +74,6 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &IndicationWindow::closeWhenEmpty);
     m_timer->start();
-    setMinimumWidth(500);
     setMaximumWidth(1024);
     resize(500, 160);
     // The stored size applies from the start.
@@ -67,12 +88,12 @@ IndicationWindow *IndicationWindow::openWindow()
 
 void IndicationWindow::takePendingMessage()
 {
-    m_text->setPlainText(std::exchange(App.ErrMsgVar, QString()));
+    m_text->setText(std::exchange(App.ErrMsgVar, QString()));
 }
 
 QString IndicationWindow::text() const
 {
-    return m_text->toPlainText();
+    return m_text->text();
 }
 
 void IndicationWindow::applyTextSize()
@@ -83,18 +104,21 @@ void IndicationWindow::applyTextSize()
     QFont font = m_text->font();
     font.setPointSize(int(points));
     m_text->setFont(font);
+    // Squeezed, the message would read a word or two a line.
+    m_text->setMinimumWidth(20 * QFontMetrics(font).averageCharWidth());
     m_size->setSize(stored);
 }
 
 void IndicationWindow::closeWhenEmpty()
 {
-    if (m_text->toPlainText().isEmpty())
+    if (m_text->text().isEmpty())
         close();
 }
 
 void IndicationWindow::retranslate()
 {
     setWindowTitle(core::IndicationWndwTitle());
+    m_close->setText(core::FileCloseText());
 }
 
 void IndicationWindow::changeEvent(QEvent *event)

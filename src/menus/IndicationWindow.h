@@ -1,12 +1,14 @@
 #pragma once
 
 // The floating window of notes that arise while the user works (ErrMsgWindow): one message at a
-// time, as plain text, at the text size of App.ShTSize[2]; it closes itself once its text is
-// empty. Code stores its message in App.ErrMsgVar and calls showPendingIndication().
+// time, as plain text beside a sign with a Close button, at the text size of App.ShTSize[2]; it
+// closes itself once its text is empty. Code stores its message in App.ErrMsgVar and calls
+// showPendingIndication().
 
 #include <QWidget>
 
-class QPlainTextEdit;
+class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace ui {
@@ -40,8 +42,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QPlainTextEdit *m_text = nullptr;
+    QLabel *m_text = nullptr;
     ui::TextSizeControl *m_size = nullptr;
+    QPushButton *m_close = nullptr;
     QTimer *m_timer = nullptr;
 };
 

@@ -146,6 +146,12 @@ const std::array<TopMenuEntry, kTopMenuCount> &topMenus()
     return kTopMenus;
 }
 
+// The caption of an item that opens a window: it ends in "…" to say so.
+template<QString (*text)()> QString opensWindow()
+{
+    return text() + QChar(0x2026);
+}
+
 // clang-format off
 const std::vector<MenuItemEntry> &menuItems()
 {
@@ -264,13 +270,13 @@ const std::vector<MenuItemEntry> &menuItems()
         {8, K::Item, MenuItem::WndwMenuitem, 3, startup::MvStartVorgangTitleText, ""},
         // Help
         {9, K::Item, MenuItem::MvHelpMenuitem, 0, core::MvHelpMenuText, platform::kHelpShortcut},
-        {9, K::Item, MenuItem::MvToolbMenuitem, 0, ToolbAboutText, ""},
+        {9, K::Item, MenuItem::MvToolbMenuitem, 0, opensWindow<ToolbAboutText>, ""},
         {9, K::Separator, MenuItem::UntitledSeparator0, kNo, nullptr, ""},
-        {9, K::Item, MenuItem::HelpSB16Menu, 0, core::HelpSbLicenseText, ""},
-        {9, K::Item, MenuItem::HelpSB16Menu, 1, core::HelpSbReadmeText, ""},
-        {9, K::Item, MenuItem::HelpSVGAPtchMenu, kNo, core::HelpSVGAPatchText, ""},
-        {9, K::Item, MenuItem::AboutMenuitem, 0, core::AppleAboutText, "", R::About},
-        {9, K::Item, MenuItem::AboutMenuitem, 1, core::AboutDosbText, ""},
+        {9, K::Item, MenuItem::HelpSB16Menu, 0, opensWindow<core::HelpSbLicenseText>, ""},
+        {9, K::Item, MenuItem::HelpSB16Menu, 1, opensWindow<core::HelpSbReadmeText>, ""},
+        {9, K::Item, MenuItem::HelpSVGAPtchMenu, kNo, opensWindow<core::HelpSVGAPatchText>, ""},
+        {9, K::Item, MenuItem::AboutMenuitem, 0, opensWindow<core::AppleAboutText>, "", R::About},
+        {9, K::Item, MenuItem::AboutMenuitem, 1, opensWindow<core::AboutDosbText>, ""},
         {9, K::Item, MenuItem::CountMenu, kNo, core::HelpCountMenu, ""},
     };
     return items;

@@ -194,9 +194,9 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     // The start-up progress window is gone before any menu can open.
     s.showAndEnable(MenuItem::WndwMenuitem, 3, false);
     s.showAndEnable(MenuItem::WndwMainMenuitem, 1, view.consoleOpen);
-    s.text(
-        MenuItem::WndwMainMenuitem, 2,
-        plainCaption(view.shortcutsWindowShown ? ShortCutWndwHideText() : ShortCutWndwShowText()));
+    s.text(MenuItem::WndwMainMenuitem, 2,
+           plainCaption(view.shortcutsWindowShown ? ShortCutWndwHideText()
+                                                  : ShortCutWndwShowText() + QChar(0x2026)));
     if (view.emulatorRunning) {
         // The game the run was started for, not the one selected since.
         QString name = titleOf(app, view.runSlot);
@@ -386,6 +386,9 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     if (defaultsTitle.isEmpty())
         defaultsTitle = app.EditSetDefStrText.isEmpty() ? core::SetValuesToDefaultText()
                                                         : app.EditSetDefStrText;
+    // The item asks before it resets: its caption says so, whichever page named it.
+    if (!defaultsTitle.endsWith(QChar(0x2026)))
+        defaultsTitle += QChar(0x2026);
     s.text(MenuItem::EditSetDefMenuitem, plainCaption(defaultsTitle));
     s.enable(MenuItem::EditSetDefMenuitem, app.EditSetDefShowVar && view.defaultsTargetShown);
 

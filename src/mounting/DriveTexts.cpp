@@ -16,7 +16,7 @@ QString TypeHardDiskText() { return QCoreApplication::translate("Drivestexts", "
 QString TypeCdromText() { return QCoreApplication::translate("Drivestexts", "CD-ROM", "TypeCdromText"); }
 QString TypeFloppyTextShort() { return QCoreApplication::translate("Drivestexts", "Floppy", "TypeFloppyTextShort"); }
 QString TypeCdromTextShort() { return QCoreApplication::translate("Drivestexts", "CD", "TypeCdromTextShort"); }
-QString DriveFldrOtherTitleText() { return QCoreApplication::translate("Drivestexts", "Mount folder as drive #DrvLtr of game '#GameTitle':", "DriveFldrOtherTitleText"); }
+QString DriveFldrOtherTitleText() { return QCoreApplication::translate("Drivestexts", "Mount this folder as Drive #DrvLtr of game '#GameTitle':", "DriveFldrOtherTitleText"); }
 QString DriveFldrCTitleText() { return QCoreApplication::translate("Drivestexts", "Mount this folder as Drive C: of game '#GameTitle':", "DriveFldrCTitleText"); }
 QString DriveFldrCdTitleText() { return QCoreApplication::translate("Drivestexts", "Mount folders as CD-ROM for game '#GameTitle':", "DriveFldrCdTitleText"); }
 QString DriveFldrCdSubtext1() { return QCoreApplication::translate("Drivestexts", "A folder on your hard disk or a real CD-ROM medium inserted.", "DriveFldrCdSubtext1"); }
@@ -90,6 +90,9 @@ QString DriveMntRamdiskDescrCDText3() { return QCoreApplication::translate("Driv
 QString DriveMntRamdiskDescrNotavailableText() { return QCoreApplication::translate("Drivestexts", "At the time Morvalinth has been started, a RAM disk was available. Currently, it seems the RAM disk has been ejected now.", "DriveMntRamdiskDescrNotavailableText"); }
 QString DrvMntRamdiskBtnText() { return QCoreApplication::translate("Drivestexts", "Set RAM disk options…", "DrvMntRamdiskBtnText"); }
 QString MountToolboxText() { return QCoreApplication::translate("Drivestexts", "Mount Morvalinth Toolbox at game start", "MountToolboxText"); }
+QString DriveOverlayNotOfferedText() { return QCoreApplication::translate("Drivestexts", "This DOSBox version mounts no overlay drives: the game writes into the original folder.", "DriveOverlayNotOfferedText"); }
+QString DriveNotMountedText() { return QCoreApplication::translate("Drivestexts", "Nothing is mounted as this drive: choose above what to mount.", "DriveNotMountedText"); }
+QString MountToolbNoCopyText() { return QCoreApplication::translate("Drivestexts", "There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.", "MountToolbNoCopyText"); }
 QString MountToolbSubtext() { return QCoreApplication::translate("Drivestexts", "This will mount a Toolbox folder as drive #MntToolbAsDrv in DOSBox.", "MountToolbSubtext"); }
 QString MountToolbGameText() { return QCoreApplication::translate("Drivestexts", "Deactivated, because it will be started from Toolbox.", "MountToolbGameText"); }
 QString SetToolbDriveMenuitemText() { return QCoreApplication::translate("Drivestexts", "Toolbox drive settings…", "SetToolbDriveMenuitemText"); }

@@ -35,7 +35,7 @@ QString DragDropSubText() { return QCoreApplication::translate("MountModul", "Th
 QString DrvTestImagesText() { return QCoreApplication::translate("MountModul", "Test Images in DOSBox", "DrvTestImagesText"); }
 QString ShowMntDebugLineTitleText() { return QCoreApplication::translate("MountModul", "About to display the mount commands.", "ShowMntDebugLineTitleText"); }
 QString ShowMntDebugLineDescrText() { return QCoreApplication::translate("MountModul", "In the upcoming Mount Display window, do you want to see the code line number, which attempts to mount the internal Toolbox of Morvalinth?", "ShowMntDebugLineDescrText"); }
-QString ShowMntDebugCbText() { return QCoreApplication::translate("MountModul", "Let display the code line number", "ShowMntDebugCbText"); }
+QString ShowMntDebugCbText() { return QCoreApplication::translate("MountModul", "Add remarks naming the program line behind each command", "ShowMntDebugCbText"); }
 QString ShowTooBigMsgText() { return QCoreApplication::translate("MountModul", "Disk image size doesn't match the drive type. If it is smaller than 2880kB, it must be a floppy disk image, otherwise a hard disk image.", "ShowTooBigMsgText"); }
 QString PathToGameFldrNotMounted1Text() { return QCoreApplication::translate("MountModul", "The disk containing this DOS executable file, #GameExeFile seems not to be mounted yet. Be sure to mount the disk or disk image first.", "PathToGameFldrNotMounted1Text"); }
 // clang-format on

@@ -23,6 +23,7 @@
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/Pictures.h"
+#include "ui/WhyOffLine.h"
 
 namespace preferences {
 
@@ -45,6 +46,8 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     m_icon->setObjectName(QStringLiteral("PrefsDbCanvas"));
     m_icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
     m_versionLine = subtext(QStringLiteral("PrefsSubtext3"), this);
+    // While a run goes it says why the emulator's row is grey.
+    ui::markAsWhyOff(m_versionLine);
     m_imagesLabel = new QLabel(this);
     m_imagesLabel->setObjectName(QStringLiteral("PrefsTextfield1"));
     m_imagesField = new QLineEdit(this);

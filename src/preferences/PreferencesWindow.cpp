@@ -226,7 +226,7 @@ void PreferencesWindow::retranslate()
     m_actions[2]->setText(QStringLiteral("Morvalinth"));
     m_actions[3]->setText(core::TbKeybText());
     m_actions[4]->setText(PrefsTabBaseText());
-    m_setAllKeyboards->setText(PrefsSetAllGmsToKbdText());
+    m_setAllKeyboards->setText(PrefsSetAllGmsToKbdText() + QChar(0x2026));
     m_buttons->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     m_buttons->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }

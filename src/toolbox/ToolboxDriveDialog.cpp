@@ -11,6 +11,7 @@
 
 #include "core/MorvalinthTexts.h"
 #include "mounting/DriveTexts.h"
+#include "ui/WhyOffLine.h"
 
 namespace toolbox {
 
@@ -42,12 +43,15 @@ ToolboxDriveDialog::ToolboxDriveDialog(bool mounted, const QString &driveLetter,
     m_box->setEnabled(copyPresent);
     m_caption->setEnabled(copyPresent);
     m_note->setEnabled(copyPresent);
+    m_why = ui::whyOffLine(QStringLiteral("MountToolbNoCopyText"), this);
+    m_why->setVisible(!copyPresent);
 
     auto *row = new QHBoxLayout;
     row->addWidget(m_box, 0, Qt::AlignTop);
     row->addWidget(m_caption, 1);
     contentLayout()->addLayout(row);
     contentLayout()->addWidget(m_note);
+    contentLayout()->addWidget(m_why);
     setMinimumWidth(387);
 
     retranslate();
@@ -74,6 +78,7 @@ void ToolboxDriveDialog::retranslate()
     if (at >= 0)
         note.replace(at, qsizetype(sizeof("#MntToolbAsDrv") - 1), m_letter);
     m_note->setText(note);
+    m_why->setText(mounting::MountToolbNoCopyText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

@@ -40,6 +40,7 @@ private:
     // box as a click on the box's own text would.
     QLabel *m_caption;
     QLabel *m_note;
+    QLabel *m_why = nullptr; // why the box is off: no copy of the Toolbox to mount
 };
 
 } // namespace toolbox

@@ -59,9 +59,8 @@ void MountKindTiles::showKind(qint64 kind)
                     kind >= 0 && kind < 3 ? int(kind) : -1);
 }
 
-void MountKindTiles::setDrivePictures(const QString &drive, const QString &images)
+QIcon crossedPicture(const QPixmap &device, QSize side)
 {
-    const QSize side = m_tiles[0]->iconSize() * 2;
     QPixmap crossed(side);
     crossed.fill(Qt::transparent);
     {
@@ -69,8 +68,8 @@ void MountKindTiles::setDrivePictures(const QString &drive, const QString &image
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRect whole(QPoint(0, 0), side);
-        painter.drawPixmap(whole, picture(drive));
-        // The drive with a dark red cross: no drive.
+        painter.drawPixmap(whole, device);
+        // The device with a dark red cross: no device.
         painter.setPen(
             QPen(QColor(0x99, 0x00, 0x00), side.width() / 9.0, Qt::SolidLine, Qt::RoundCap));
         const QRectF cross = QRectF(whole).adjusted(side.width() * 0.15, side.height() * 0.15,
@@ -78,7 +77,12 @@ void MountKindTiles::setDrivePictures(const QString &drive, const QString &image
         painter.drawLine(cross.topLeft(), cross.bottomRight());
         painter.drawLine(cross.topRight(), cross.bottomLeft());
     }
-    m_tiles[0]->setIcon(QIcon(crossed));
+    return QIcon(crossed);
+}
+
+void MountKindTiles::setDrivePictures(const QString &drive, const QString &images)
+{
+    m_tiles[0]->setIcon(crossedPicture(picture(drive), m_tiles[0]->iconSize() * 2));
     m_tiles[2]->setIcon(QIcon(picture(images)));
 }
 

@@ -10,9 +10,14 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QIcon;
+class QPixmap;
 class QToolButton;
 
 namespace ui {
+
+// `device` drawn at `side` with a dark red cross over it: the tile of no such device.
+QIcon crossedPicture(const QPixmap &device, QSize side);
 
 class MountKindTiles : public QWidget
 {

@@ -222,6 +222,20 @@ public:
         if (m_text->lineWrapMode() == QPlainTextEdit::NoWrap
             && m_text->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
             height += m_text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_text);
+        // At a large text size the lines are shown as far as the screen allows: the rest of the
+        // window stays on it.
+        const QWidget *window = m_text->window();
+        if (const QScreen *screen = window->screen();
+            screen && window != m_text && window->layout()) {
+            const int frames = window->frameGeometry().height() - window->height();
+            // A wrapped caption takes the lines it needs at the window's width.
+            QLayout *layout = window->layout();
+            const int whole = layout->hasHeightForWidth()
+                ? layout->totalHeightForWidth(window->width())
+                : layout->totalMinimumSize().height();
+            const int others = whole - qMax(m_text->minimumHeight(), m_text->sizeHint().height());
+            height = qMin(height, screen->availableGeometry().height() - frames - others);
+        }
         m_text->setMinimumHeight(qMax(m_least, height));
     }
 
@@ -471,9 +485,29 @@ int rowLinesInSightForTesting(const QAbstractItemView *list)
     return lines.isValid() ? lines.toInt() : kWrappedRowLines;
 }
 
+constexpr char kLogProperty[] = "morvalinthLog";
+
 void keepLogLinesInSight(QPlainTextEdit *log, int lines)
 {
+    log->setProperty(kLogProperty, true);
     new LogLines(log, lines);
+}
+
+bool isLogForTesting(const QPlainTextEdit *text)
+{
+    return text->property(kLogProperty).toBool();
+}
+
+void resizeWithinScreen(QWidget *window, QSize size)
+{
+    size = size.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
+    if (const QScreen *screen = window->screen()) {
+        const QRect frame = window->frameGeometry();
+        const QSize frames(frame.width() - window->width(), frame.height() - window->height());
+        const QSize room = screen->availableGeometry().size() - frames;
+        size = size.boundedTo(room.expandedTo(window->minimumSize()));
+    }
+    window->resize(size);
 }
 
 void showShortTextWhole(QPlainTextEdit *text, int lines)

@@ -4,6 +4,8 @@
 // minimum height while its layout trades height for width, so that a wrapped paragraph would be
 // cut under the buttons at a larger font or in a wordier language.
 
+#include <QSize>
+
 class QAbstractItemView;
 class QLabel;
 class QPlainTextEdit;
@@ -36,6 +38,14 @@ void showDosColumns(QPlainTextEdit *text, int columns = 80);
 
 // A log that grows while it is read keeps `lines` lines of its font in sight, at every text size.
 void keepLogLinesInSight(QPlainTextEdit *log, int lines = 10);
+
+// Whether `text` is a log kept by keepLogLinesInSight, as the gallery's check reads it.
+bool isLogForTesting(const QPlainTextEdit *text);
+
+// Resizes `window` to `size`, but never wider or taller than the screen it is on leaves room for
+// (with its frame), nor smaller than its layout needs: a viewer opens at the width of its text
+// size on a large screen and stays on a small one.
+void resizeWithinScreen(QWidget *window, QSize size);
 
 // A list keeps `rows` rows of its text size in sight, whatever text size it gets later: a row that
 // wraps with as many of its lines as it takes, `lines` at the most.

@@ -78,8 +78,9 @@ ContentViewerDialog::ContentViewerDialog(const ViewerContent &content, QWidget *
 
     applyTextSize();
     // The width follows the text size at opening only; a later size changes the text alone.
-    resize(std::max(contentViewerWidth(App.ShTSize[2]), sizeHint().width()),
-           std::max(365, sizeHint().height()));
+    ui::resizeWithinScreen(this,
+                           {std::max(contentViewerWidth(App.ShTSize[2]), sizeHint().width()),
+                            std::max(365, sizeHint().height())});
     const ViewedText viewed = readTextForViewing(content.path, content.fallback);
     // A file that cannot be read shows why in place of its text.
     m_text->setPlainText(viewed.readOk ? viewerText(viewed) : viewed.problem);

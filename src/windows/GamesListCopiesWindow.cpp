@@ -418,7 +418,8 @@ void GamesListCopiesWindow::retranslate()
     m_showCurrent->setText(SaveGmsTmBtnText());
     m_showPrevious->setText(SaveGmsTmBtnPreviousText());
     m_buttons[0]->setText(core::FileCloseText());
-    m_buttons[1]->setText(action);
+    // Saving over a copy and restoring ask first.
+    m_buttons[1]->setText(action + QChar(0x2026));
     // The pages' wrapped texts decide the height the page panel needs, whichever page is shown.
     m_pages->setMinimumHeight(0);
     m_pages->setMinimumHeight(m_pages->minimumSizeHint().height());

@@ -60,9 +60,11 @@ MountCommandsWindow::MountCommandsWindow(qint64 slot, QWidget *parent)
     grid->addWidget(m_subtitle, 1, 0, 1, 3);
     grid->addWidget(m_text, 2, 0, 1, 3);
     grid->addWidget(m_problems, 3, 0, 1, 3);
-    grid->addWidget(m_textSize, 4, 0, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(m_pause, 4, 1, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(m_close, 4, 2, Qt::AlignRight | Qt::AlignBottom);
+    // The setting has a row of its own: beside the text size and Close its long caption would
+    // make the window wider than a small screen at a large font.
+    grid->addWidget(m_pause, 4, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(m_textSize, 5, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(m_close, 5, 2, Qt::AlignRight | Qt::AlignBottom);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(2, 1);
 
@@ -101,7 +103,8 @@ void MountCommandsWindow::applyTextSize()
     App.ShTSize[2] = points;
     m_textSize->setSize(points);
     m_text->setFont(ui::dosTextFont(points));
-    resize(std::max(mountCommandsWindowWidth(points), sizeHint().width()), height());
+    ui::resizeWithinScreen(
+        this, {std::max(mountCommandsWindowWidth(points), sizeHint().width()), height()});
 }
 
 void MountCommandsWindow::chooseTextSize(qint64 points)

@@ -113,8 +113,13 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
         layingOut = false;
     });
     m_fnHint->setObjectName(QStringLiteral("StaticText1"));
-    m_fnHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A note under the table, as notes read elsewhere: in italics at the window's own size,
+    // whatever size the table's text takes.
+    m_fnHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fnHint->setWordWrap(true);
+    QFont note = m_fnHint->font();
+    note.setItalic(true);
+    m_fnHint->setFont(note);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_textSize, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -177,9 +182,6 @@ void ShortcutsWindow::applyTextSize(qint64 points)
     QFont font = m_list->font();
     font.setPointSize(int(points));
     m_list->setFont(font);
-    QFont hint = m_fnHint->font();
-    hint.setPointSize(int(points));
-    m_fnHint->setFont(hint);
     // The keys column fits its widest entry at this size, at least the table's width.
     int keys = keyColumnWidth(points);
     const QFontMetrics metrics(font);

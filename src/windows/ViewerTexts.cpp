@@ -45,7 +45,7 @@ QString SaveGmsWndwDescrSaveText() { return core::withDataFolder(QCoreApplicatio
 #endif
 QString SaveGmsWndwLbOrigText() { return QCoreApplication::translate("SaveGmsWndwModule", "Current games list", "SaveGmsWndwLbOrigText"); }
 QString SaveGmsWndwLbCopyText() { return QCoreApplication::translate("SaveGmsWndwModule", "Games list copy", "SaveGmsWndwLbCopyText"); }
-QString SaveGmsWndwLbCountsText() { return QCoreApplication::translate("SaveGmsWndwModule", "Counts", "SaveGmsWndwLbCountsText"); }
+QString SaveGmsWndwLbCountsText() { return QCoreApplication::translate("SaveGmsWndwModule", "Games", "SaveGmsWndwLbCountsText"); }
 QString SaveGmsWndwDelCopyText() { return QCoreApplication::translate("SaveGmsWndwModule", "Delete the Games List copy currently selected…", "SaveGmsWndwDelCopyText"); }
 QString SaveGms7Text() { return QCoreApplication::translate("SaveGmsWndwModule", "Morvalinth 7 list", "SaveGms7Text"); }
 QString SaveGmsTmDescrText() { return QCoreApplication::translate("SaveGmsWndwModule", "Click the button '#SaveGmsTmBtnText' below to see the Games List files in the file manager. Older versions of them are kept by your own backup tool: call up this folder there yourself.", "SaveGmsTmDescrText"); }

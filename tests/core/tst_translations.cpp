@@ -154,7 +154,8 @@ void TestTranslations::germanCatalogueChangesThePagesTexts()
         // The placeholder of the translated text is filled in as in the English one.
         QCOMPARE(title->text(), QStringLiteral("Serial1 als Dummy betreiben."));
         // A text the catalogue does not hold keeps its English default.
-        QCOMPARE(child<QPushButton>(&page, "ListenportBtn")->text(), QStringLiteral("Clear entry"));
+        QCOMPARE(child<QPushButton>(&page, "ListenportBtn")->text(),
+                 QStringLiteral("Clear entry\u2026"));
     }
     page.retranslate();
     QCOMPARE(ipxBox->text(), QStringLiteral("Enable IPX"));

@@ -328,10 +328,12 @@ private Q_SLOTS:
             return QRect(picture->mapTo(w, QPoint(0, 0)), picture->size());
         };
         const QRect picture = pictureInWindow();
-        w->resize(800, 560);
+        // It opens as wide as a DOS screen's lines need; it is then made larger by hand.
+        const QSize larger = w->size() + QSize(200, 180);
+        w->resize(larger);
         QCoreApplication::processEvents();
-        QCOMPARE(App.WndwWidth[2], qint64(800));
-        QCOMPARE(App.WndwHeight[2], qint64(560));
+        QCOMPARE(App.WndwWidth[2], qint64(larger.width()));
+        QCOMPARE(App.WndwHeight[2], qint64(larger.height()));
         // The controls follow the window's edges: the text grows both ways, the button and the
         // setting widen and stay at the bottom, the text-size control stays in the corner.
         QCOMPARE(output(w)->geometry(), text.adjusted(0, 0, 200, 180));

@@ -1,4 +1,5 @@
 #include "gallery/Gallery.h"
+#include "gallery/LooksChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1508,10 +1509,10 @@ int roomToGrow(const QWidget *window)
     return qMax(0, screen->availableGeometry().width() - window->frameGeometry().width());
 }
 
-// A log is a read-only text area that keeps its vertical scroll bar: it grows while it is read.
+// A log is a read-only text area that grows while it is read.
 bool isLog(const QPlainTextEdit *text)
 {
-    return text->isReadOnly() && text->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    return text->isReadOnly() && ui::isLogForTesting(text);
 }
 
 // A text viewer shows a file's lines as they are, unwrapped; a DOS file's lines (none longer than
@@ -1606,7 +1607,8 @@ QStringList unmarkedWrappedRowProblems(QWidget *window)
 
 QString viewerColumnsProblem(const QPlainTextEdit *text, int room)
 {
-    if (!isTextViewer(text))
+    // A log holds the lines of a DOS screen too.
+    if (!isTextViewer(text) && !isLog(text))
         return {};
     const qreal advance = QFontMetricsF(text->font()).horizontalAdvance(QLatin1Char('M'));
     const qreal margins = 2 * text->document()->documentMargin();
@@ -1860,6 +1862,9 @@ QStringList layoutProblems(QWidget *window)
         if (!fault.isEmpty())
             problems << fault;
     }
+    problems << idleScrollBarProblems(window);
+    problems << viewerWiderThanScreenProblems(window);
+    problems << unexplainedDisabledProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;
@@ -2270,6 +2275,11 @@ QStringList windowProblems(QWidget *window, const Stage &stage)
         }
         problems << textSizeRoundTripProblems(window, least, resetSize);
     }
+    // What a caption promises does not change with the font or the language. Pressing every
+    // button leaves the window in no state to judge its looks; Return is pressed last, as it
+    // holds every signal.
+    if (QApplication::font().pointSize() <= kResetSizeFont && !longTextsShown())
+        problems << missingEllipsisProblems(window);
     if (auto *dialog = qobject_cast<QDialog *>(window))
         problems << returnKeyProblems(dialog);
     return problems;

@@ -188,6 +188,9 @@ std::unique_ptr<QWidget> drivePage(mainwindow::FloppyCdDrivePage::Kind kind,
     game.ImgBoot = QStringLiteral("n");
     setUp(game);
     auto page = std::make_unique<mainwindow::FloppyCdDrivePage>(kind);
+    // As in the main window, whose sheets the page's buttons open.
+    const auto sheet = [](qint64, int) {};
+    page->setSheets(sheet, sheet, sheet);
     page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
     page->resize(page->sizeHint().expandedTo(QSize(kPageAreaWidth, 0)));
     return page;
@@ -588,6 +591,9 @@ std::unique_ptr<QWidget> capturesDialog(bool useDefault)
 {
     fillLibrary(false);
     slotAt(14).ProfilShortname = QStringLiteral("Starlight Courier 4");
+    // A folder the user chose is there to be shown.
+    if (!useDefault)
+        QDir().mkpath(QDir::homePath() + QStringLiteral("/DOS Games/Captures/Courier"));
     auto dialog = std::make_unique<gamefiles::CapturesFolderDialog>(14);
     dialog->setValue(
         {useDefault, useDefault ? QString() : QStringLiteral("~/DOS Games/Captures/Courier")});
@@ -1184,7 +1190,7 @@ std::unique_ptr<QWidget> freeSizeDialog(int drive, qint64 vv)
 {
     return std::make_unique<images::FreeSizeDialog>(
         drive, vv, QStringLiteral("Wing Commander II: Vengeance of the Kilrathi"),
-        QStringLiteral("/home/player/DOS/Wing Commander II/Speech Accessory Pack/Drive"),
+        QDir::homePath() + QStringLiteral("/DOS/Wing Commander II/Speech Accessory Pack/Drive"),
         images::FreeSizeValues {true, drive == 0 ? QStringLiteral("720") : QStringLiteral("12ab")});
 }
 

@@ -87,11 +87,17 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 15000);
         QCOMPARE(sink.questions.size(), 1);
         QVERIFY(sink.questions.first().startsWith(mounting::WantToRunDOSappText()));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !QJsonDocument::fromJson(mvtest::fileBytes(record)).object().isEmpty(), 5000);
-        const QJsonArray args
-            = QJsonDocument::fromJson(mvtest::fileBytes(record)).object().value("args").toArray();
-        QVERIFY(args.contains(QStringLiteral("call GAME.EXE")));
+        // The stand-in records every start, the question for its version included, so the run is
+        // the start whose arguments name the program.
+        const auto recordedArguments = [&record] {
+            return QJsonDocument::fromJson(mvtest::fileBytes(record))
+                .object()
+                .value("args")
+                .toArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(recordedArguments().contains(QStringLiteral("call GAME.EXE")),
+                                 5000);
+        const QJsonArray args = recordedArguments();
         QVERIFY(args.contains("mount c \"" + QFileInfo(program).absolutePath() + "\""));
         QCOMPARE(App.CurrentSelGame, qint64(5));
         for (emulator::EmulatorRun *run : emulator::Runs::instance().running())

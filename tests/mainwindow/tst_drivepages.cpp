@@ -1102,6 +1102,12 @@ private Q_SLOTS:
         QCOMPARE(programs->currentText(), QStringLiteral("PINBALL.EXE"));
         QCOMPARE(game.GameExefile, QStringLiteral("PINBALL.EXE"));
         QVERIFY(App.GamesHasBeenSaved);
+        // ...marked as missing, in the list and in the line under it.
+        QVERIFY(!programs->itemIcon(programs->currentIndex()).isNull());
+        auto *note = control<QLabel>(&page, QStringLiteral("DrvLabelHddExe3"));
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().contains(QStringLiteral("PINBALL.EXE is missing")),
+                 qPrintable(note->text()));
     }
 
     // A Toolbox program or included game: the program and readme rows of its game folder stand
@@ -1309,6 +1315,9 @@ private Q_SLOTS:
         HddPage page;
         page.show();
         page.showSlot(kIncluded, mvtest::emulatorFacts(QStringLiteral("DOSBox"), vv));
+        // Shown alone, the page opened with no drive's rows; it makes room for them as the main
+        // window's scrolled pane does.
+        page.adjustSize();
         auto *base = control<QRadioButton>(&page, QStringLiteral("ToolbCRadioBtn0"));
         auto *own = control<QRadioButton>(&page, QStringLiteral("ToolbCRadioBtn1"));
         QCOMPARE(base->isEnabled(), !baseName.isEmpty());

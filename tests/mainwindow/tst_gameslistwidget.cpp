@@ -196,6 +196,33 @@ private slots:
         QVERIFY(!find<QToolButton>("ListFavsCanvas")->isEnabled());
         QVERIFY(App.ListFavsOnly);
         QCOMPARE(shownSlots(), (QList<qint64> {6}));
+        // ...and off.
+        QVERIFY(!find<QToolButton>("ListFavsCanvas")->isChecked());
+        // Its last favourite unticked, a list's button is disabled and off at once; the first
+        // favourite ticked there later keeps it off and hides no game.
+        m_parts.games->showList(1);
+        slotAt(16).isfavorite = false;
+        emit AppEvents::instance().slotChanged(16);
+        QVERIFY(!find<QToolButton>("ListFavsCanvas")->isEnabled());
+        QVERIFY(!find<QToolButton>("ListFavsCanvas")->isChecked());
+        slotAt(17).isfavorite = true;
+        emit AppEvents::instance().slotChanged(17);
+        QVERIFY(find<QToolButton>("ListFavsCanvas")->isEnabled());
+        QVERIFY(!find<QToolButton>("ListFavsCanvas")->isChecked());
+        QVERIFY(!App.ListFavsOnly);
+        m_parts.games->showList(1);
+        QCOMPARE(shownSlots(), (QList<qint64> {14, 15, 16, 17}));
+    }
+
+    // With no game in the list the game-info button names none.
+    void infoToolTipFollowsTheChosenGame()
+    {
+        m_parts.games->showList(1);
+        QVERIFY(m_parts.games->selectSlot(15));
+        auto *info = find<QToolButton>("GmsinfoBtn0");
+        QVERIFY(info->toolTip().contains(slotAt(15).GameTitle.toString()));
+        emit m_parts.games->noGameSelected();
+        QVERIFY(info->toolTip().isEmpty());
     }
 
     // A click on the "Game title" header sorts the rows by title, a second the other way; a row

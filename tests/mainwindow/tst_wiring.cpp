@@ -198,8 +198,8 @@ private slots:
         QCOMPARE(App.Games[std::size_t(kKeen)].gus, confirm);
     }
 
-    // The Edit menu's reset item is named by the tab or port shown (read without the access key
-    // the open menu gives it).
+    // The Edit menu's reset item is named by the tab or port shown and asks first (read without
+    // the access key the open menu gives it).
     void resetItemTitles()
     {
         Started started;
@@ -209,7 +209,7 @@ private slots:
         sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(0);
         started.openMenu(menus::TopMenu::Edit);
         QCOMPARE(started.item("EditSetDefMenuitem")->iconText(),
-                 QStringLiteral("Reset Sound Blaster settings"));
+                 QStringLiteral("Reset Sound Blaster settings\u2026"));
         sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(2);
         started.openMenu(menus::TopMenu::Edit);
         QVERIFY(
@@ -218,7 +218,8 @@ private slots:
         editSlot(kKeen, [](GameSlot &g) { g.Netserial[1] = QStringLiteral("modem"); });
         started.page<QWidget>(ShellPage::Network);
         started.openMenu(menus::TopMenu::Edit);
-        QCOMPARE(started.item("EditSetDefMenuitem")->iconText(), QStringLiteral("Clear entry"));
+        QCOMPARE(started.item("EditSetDefMenuitem")->iconText(),
+                 QStringLiteral("Clear entry\u2026"));
         QVERIFY(started.item("EditSetDefMenuitem")->isEnabled());
     }
 

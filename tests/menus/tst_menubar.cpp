@@ -173,7 +173,7 @@ const ItemRow kItems[] = {
     {"EditClear", "&Delete", ""},
     {"EditSelectAll", "&Select all", "Ctrl+A"},
     {"EditSetDefMenuitem", "Set values to default", "Ctrl+Alt+B"},
-    {"EditAutoeMenu", "Edit Autoexec.bat…", "Ctrl+E"},
+    {"EditAutoeMenu", "Edit AUTOEXEC.BAT…", "Ctrl+E"},
     {"PreferencesMenu", "Preferences…", ""},
     {"GameslistMenu0", "Games included", "Ctrl+T"},
     {"GameslistMenu1", "User's games", "Ctrl+G"},
@@ -227,10 +227,10 @@ const ItemRow kItems[] = {
     {"WndwMenuitem1", "Preferences…", ""},
     {"WndwMenuitem2", "Reset settings", ""},
     {"MvHelpMenuitem0", "Morvalinth help", platform::kHelpShortcut},
-    {"MvToolbMenuitem0", "About Toolbox included", ""},
-    {"HelpSVGAPtchMenu", "SVGA patch readme", ""},
-    {"AboutMenuitem0", "About Morvalinth", ""},
-    {"AboutMenuitem1", "About DOSBox", ""},
+    {"MvToolbMenuitem0", "About Toolbox included…", ""},
+    {"HelpSVGAPtchMenu", "SVGA patch readme…", ""},
+    {"AboutMenuitem0", "About Morvalinth…", ""},
+    {"AboutMenuitem1", "About DOSBox\u2026", ""},
     {"CountMenu", "Count serial ports…", ""},
     {"FileQuit", "Quit", "Ctrl+Q"},
 };
@@ -1071,7 +1071,7 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(App.ErrMsgVar.isEmpty());
         QCOMPARE(window->text(), message);
-        auto *textArea = window->findChild<QPlainTextEdit *>(QStringLiteral("TextArea1"));
+        auto *textArea = window->findChild<QLabel *>(QStringLiteral("TextArea1"));
         QCOMPARE(textArea->font().pointSize(), points);
         // The stored size stays as it was until the user chooses one.
         QCOMPARE(App.ShTSize[2], storedSize);
@@ -1089,6 +1089,14 @@ private Q_SLOTS:
         // Emptied, it closes at the next tick.
         textArea->clear();
         QTRY_VERIFY_WITH_TIMEOUT(!window, 3000);
+
+        // Its button closes it too.
+        App.ErrMsgVar = message;
+        window = menus::showPendingIndication();
+        QVERIFY(window);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("CloseButton")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!window);
     }
 
     void notesGoToTheIndicationWindow()

@@ -315,7 +315,7 @@ private Q_SLOTS:
              {"GameInfoMenu", 0, -1, {}},
              {"FileSpecDrvCMenuitem", 0, -1, {}},
              {"GmsReadmeMenu0", 0, 1, "Open Readme"},
-             {"EditSetDefMenuitem", 1, 1, "Set values to default"}});
+             {"EditSetDefMenuitem", 1, 1, "Set values to default\u2026"}});
         row("key-mapper sheet with Alt held",
             [](AppState &a, MenuSnapshot &v) {
                 v.sheetOpen = true;
@@ -331,10 +331,10 @@ private Q_SLOTS:
                 a.EditSetDefShowVar = true;
                 v.defaultsTargetShown = true;
             },
-            {{"EditSetDefMenuitem", 1, 1, "Set CPU values to default"}});
+            {{"EditSetDefMenuitem", 1, 1, "Set CPU values to default\u2026"}});
         row("default item without a page that resets",
             [](AppState &a, MenuSnapshot &) { a.EditSetDefShowVar = true; },
-            {{"EditSetDefMenuitem", 0, 1, "Set values to default"}});
+            {{"EditSetDefMenuitem", 0, 1, "Set values to default\u2026"}});
         row("a focused text field", [](AppState &, MenuSnapshot &v) { v.textFieldFocused = true; },
             {{"EditUndo", 1, -1, {}}, {"EditPaste", 1, -1, {}}, {"EditSelectAll", 1, -1, {}}});
         row("VGA flags hide their items; the sheets' items end in an ellipsis",

@@ -209,9 +209,8 @@ private Q_SLOTS:
     {
         const settings::CpuTypeOffer offer = settings::cpuTypeOffer(factsNamed("0.72"));
         QVERIFY(!offer.supported);
-        QCOMPARE(
-            offer.note,
-            QStringLiteral("DOSBox versions prior to 0.73 doesn't support CPU type settings."));
+        QCOMPARE(offer.note,
+                 QStringLiteral("DOSBox versions before 0.73 do not support CPU type settings."));
         QCOMPARE(settings::cpuTypeOffer(factsNamed("0.73")).note,
                  QStringLiteral("This CPU type setting doesn't offer further options. "));
         settings::CpuTypeDialog dialog(QStringLiteral("386_slow"), false, factsNamed("0.72"));
@@ -385,7 +384,7 @@ private Q_SLOTS:
             QCOMPARE(App.Games[kGame], before);
         else
             QCOMPARE(page->findChild<QLabel *>("CpuLabel3")->text(),
-                     QStringLiteral("Currently selected: 386_Prefetch"));
+                     QStringLiteral("Currently selected: 386 (prefetch)"));
     }
 
     void cyclesRules()

@@ -16,6 +16,7 @@
 #include "settings/keyboard/CodePageSheet.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardPage.h"
+#include "settings/keyboard/KeyboardTexts.h"
 #include "ui/SegmentedWidget.h"
 
 namespace {
@@ -136,9 +137,13 @@ private Q_SLOTS:
         QCOMPARE(button(page, 0)->isEnabled(), listEnabled);
         QVERIFY(button(page, 1)->isEnabled() && button(page, 2)->isEnabled());
         auto *label = page.findChild<QLabel *>(QStringLiteral("KbdNoteLabel"));
-        QCOMPARE(label->isVisible(), note);
+        // The note tells of a layout not offered, and says why the grey choices are grey.
+        QCOMPARE(label->isVisible(), note || !autoEnabled || !listEnabled);
         if (note)
             QVERIFY(label->text().contains(layout));
+        QCOMPARE(label->text().contains(settings::KbdAutoNotOfferedText()), !autoEnabled);
+        QCOMPARE(label->text().contains(settings::KbdListNeedsInternalText().left(20)),
+                 !listEnabled);
 
         QCOMPARE(App.Games[kGame], before);
         QCOMPARE(App.Games[0], profile);
@@ -372,7 +377,9 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toLongLong(), kGame);
         QCOMPARE(list(page)->currentRow(), row);
-        QVERIFY(!page.findChild<QLabel *>(QStringLiteral("KbdNoteLabel"))->isVisible());
+        // No layout is noted as not offered; a version without Auto still says so.
+        const auto *note = page.findChild<QLabel *>(QStringLiteral("KbdNoteLabel"));
+        QVERIFY(!note->isVisible() || note->text() == settings::KbdAutoNotOfferedText());
     }
 
     void buttonsAskForTheirSheetsOnTheShownGame()

@@ -235,7 +235,7 @@ private Q_SLOTS:
             << "About to display the mount commands."
             << "In the upcoming Mount Display window, do you want to see the code line number, "
                "which attempts to mount the internal Toolbox of Morvalinth?"
-            << "Let display the code line number" << false;
+            << "Add remarks naming the program line behind each command" << false;
         QTest::newRow("Tolbrek") << ResetQuestion::CopyTolbrek << ResetQuestionInputs {}
                                  << kTolbrekTitle << kTolbrekText
                                  << "Don't ask again with this version" << true;

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,8 +20,10 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -36,9 +39,13 @@
 
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "emulator/CommandLine.h"
+#include "emulator/RunSandbox.h"
 #include "gallery/Gallery.h"
 #include "gallery/KeyboardChecks.h"
+#include "gallery/LooksChecks.h"
 #include "gallery/TextChecks.h"
 #include "ui/AccessibleNames.h"
 #include "ui/DialogKeys.h"
@@ -51,6 +58,8 @@
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
 #include "ui/TileStrip.h"
+#include "ui/WhyOffLine.h"
+#include "ui/WindowFit.h"
 #include "ui/WrappedRows.h"
 
 namespace {
@@ -882,15 +891,14 @@ private Q_SLOTS:
             const int bar = viewer->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
             viewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             if (log) {
-                viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                ui::keepLogLinesInSight(viewer, 1);
                 viewer->setFixedHeight((fault == QLatin1String("log") ? 3 : 10)
                                            * viewer->fontMetrics().lineSpacing()
                                        + frames);
-            } else {
-                const bool narrow
-                    = fault == QLatin1String("viewer") || fault == QLatin1String("viewer wrapped");
-                viewer->setFixedWidth(int(std::ceil((narrow ? 40 : 80) * advance)) + frames + bar);
             }
+            const bool narrow
+                = fault == QLatin1String("viewer") || fault == QLatin1String("viewer wrapped");
+            viewer->setFixedWidth(int(std::ceil((narrow ? 40 : 80) * advance)) + frames + bar);
             layout->addWidget(viewer);
         } else if (fault.startsWith(QLatin1String("few rows"))) {
             auto *list = new QListWidget(&window);
@@ -951,8 +959,9 @@ private Q_SLOTS:
             slider->setObjectName(QStringLiteral("Slider1"));
             auto *value = new QLabel(QStringLiteral("10"), &window);
             value->setObjectName(QStringLiteral("Value1"));
-            auto *why = new QLabel(QStringLiteral("This version does not read it."), &window);
-            why->setObjectName(QStringLiteral("Why1"));
+            auto *why = ui::whyOffLine(QStringLiteral("Why1"), &window);
+            why->setText(QStringLiteral("This version does not read it."));
+            why->setWordWrap(false);
             grid->addWidget(heading, 0, 0, 1, 3);
             grid->addWidget(caption, 1, 0);
             grid->addWidget(slider, 1, 1);
@@ -975,6 +984,9 @@ private Q_SLOTS:
             if (fault.startsWith(QLatin1String("disabled"))) {
                 list->setCurrentRow(1);
                 list->setEnabled(false);
+                auto *why = ui::whyOffLine(QStringLiteral("Why1"), &window);
+                why->setText(QStringLiteral("Chosen for you."));
+                layout->insertWidget(1, why);
             }
             if (fault.endsWith(QLatin1String(" ok")))
                 ui::showNoRowChosen(list);
@@ -1384,11 +1396,17 @@ private Q_SLOTS:
                 box->setEnabled(false);
             else if (fault == QLatin1String("path off"))
                 field->setEnabled(false);
-            else if (fault == QLatin1String("path all off"))
+            else if (fault == QLatin1String("path all off")) {
                 for (QWidget *control :
                      {static_cast<QWidget *>(caption), static_cast<QWidget *>(box),
                       static_cast<QWidget *>(field), static_cast<QWidget *>(browse)})
                     control->setEnabled(false);
+                // A row off whole says why.
+                auto *why = ui::whyOffLine(QStringLiteral("Why1"), window.get());
+                why->setText(QStringLiteral("This version reads no overlay."));
+                why->setWordWrap(false);
+                grid->addWidget(why, 1, 0, 1, 4);
+            }
         } else if (fault.startsWith(QLatin1String("words"))) {
             // A list beside the window's content that wraps its rows between words and may
             // elide with tool tips, made as wide as its longest word but not its text margins.
@@ -1449,6 +1467,240 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         if (auto *reset = window->findChild<QPushButton *>(QStringLiteral("ResetButton")))
             reset->setFocus();
+        const QStringList problems = gallery::windowProblems(window.get());
+        const QString all = problems.join(QLatin1Char('\n'));
+        if (found.isEmpty())
+            QVERIFY2(problems.isEmpty(), qPrintable(all));
+        else
+            QVERIFY2(all.contains(found), qPrintable(all));
+    }
+    // How a window behaves and what its captions promise: a bar with nothing to scroll, a viewer
+    // past its screen's edge, settings all off with no word why, a caption that opens a window or
+    // asks first with no "…".
+    void plantedLooksFaultsAreFound_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("nothing wrong") << "none"
+                                       << "";
+        QTest::newRow("bar with nothing to scroll")
+            << "idle bar"
+            << "Text1: its vertical scroll bar shows with nothing to scroll";
+        QTest::newRow("bar shown as needed") << "idle bar ok"
+                                             << "";
+        QTest::newRow("viewer wider than its screen") << "wide viewer"
+                                                      << "Planted: the viewer is";
+        QTest::newRow("viewer within its screen") << "wide viewer ok"
+                                                  << "";
+        QTest::newRow("group disabled whole, no line why")
+            << "grey group"
+            << "Group1: every setting of it (Box1, Box2) is disabled and no line says why";
+        QTest::newRow("group disabled whole, a line under it saying why") << "grey group ok"
+                                                                          << "";
+        QTest::newRow("setting off beside the unticked box that turns it on") << "grey switch ok"
+                                                                              << "";
+        QTest::newRow("window disabled whole, its OK enabled")
+            << "grey window"
+            << "Planted: every setting of it (Box1) is disabled and no line says why";
+        QTest::newRow("off button, no line why")
+            << "off button"
+            << "Button1: \"Settings…\" is disabled and no line says why";
+        QTest::newRow("off button, a line saying why") << "off button ok"
+                                                       << "";
+        QTest::newRow("off button beside the unticked box that turns it on")
+            << "off button switch ok"
+            << "";
+        QTest::newRow("off button acting on a row not chosen yet") << "off button row ok"
+                                                                   << "";
+        QTest::newRow("button opening a window without dots")
+            << "opens"
+            << "Button1: \"Settings\" opens a window or asks first, with no \"…\"";
+        QTest::newRow("button running a window of its own without dots")
+            << "runs"
+            << "Button1: \"Settings\" opens a window or asks first";
+        QTest::newRow("button asking first without dots")
+            << "asks"
+            << "Button1: \"Set values to default\" opens a window or asks first";
+        QTest::newRow("button opening a window with dots") << "opens ok"
+                                                           << "";
+        QTest::newRow("button that acts at once") << "acts"
+                                                  << "";
+        QTest::newRow("menu item asking first without dots")
+            << "menu asks"
+            << "EditMenu/SetDefault: \"Set values to default\" opens a window or asks first";
+        QTest::newRow("menu item asking first with dots") << "menu asks ok"
+                                                          << "";
+    }
+
+    // Pressing every button runs no game: the one way an emulator starts refuses while the
+    // buttons are pressed, and only then.
+    void pressingEveryButtonStartsNoEmulator()
+    {
+        gallery::setFontSize(gallery::kFontSizes[0]);
+        QDialog window;
+        window.setObjectName(QStringLiteral("Planted"));
+        auto *layout = new QVBoxLayout(&window);
+        auto *run = new QPushButton(QStringLiteral("Run game"), &window);
+        run->setObjectName(QStringLiteral("RunButton"));
+        layout->addWidget(run);
+        bool started = false;
+        QProcess process;
+        connect(run, &QPushButton::clicked, &window, [&] {
+            emulator::CommandLine line;
+            line.program = QStringLiteral("/bin/true");
+            const emulator::SandboxStart start
+                = emulator::sandboxProcess(process, line, QProcessEnvironment::systemEnvironment());
+            started = start.ok();
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(gallery::missingEllipsisProblems(&window).isEmpty());
+        QVERIFY(!started);
+        QCOMPARE(emulator::refusedEmulatorStartsForTesting(), 1);
+        run->click();
+        QVERIFY(started);
+    }
+
+    void plantedLooksFaultsAreFound()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, found);
+        // Captions are judged at the program's standard font.
+        gallery::setFontSize(gallery::kFontSizes[0]);
+        std::unique_ptr<QWidget> window;
+        QWidget *inside = nullptr;
+        if (fault.startsWith(QLatin1String("menu"))) {
+            auto main = std::make_unique<QMainWindow>();
+            main->menuBar()->setObjectName(QStringLiteral("MenuBar1"));
+            auto *menu = main->menuBar()->addMenu(QStringLiteral("Edit"));
+            menu->setObjectName(QStringLiteral("EditMenu"));
+            QAction *item = menu->addAction(fault.endsWith(QLatin1String(" ok"))
+                                                ? QStringLiteral("Set values to default\u2026")
+                                                : QStringLiteral("Set values to default"));
+            item->setObjectName(QStringLiteral("SetDefault"));
+            connect(item, &QAction::triggered, [] {
+                core::askUser(QStringLiteral("Set every value to its default?"), {},
+                              {QStringLiteral("Set"), QStringLiteral("Cancel")}, 0, 1);
+            });
+            inside = new QWidget(main.get());
+            inside->setObjectName(QStringLiteral("Inside"));
+            main->setCentralWidget(inside);
+            window = std::move(main);
+        } else {
+            window = std::make_unique<QDialog>();
+            inside = window.get();
+        }
+        window->setObjectName(QStringLiteral("Planted"));
+        auto *layout = new QVBoxLayout(inside);
+        auto *label = new QLabel(QStringLiteral("A caption"), inside);
+        label->setObjectName(QStringLiteral("Label1"));
+        layout->addWidget(label);
+        if (fault.startsWith(QLatin1String("idle bar"))) {
+            auto *text = new QPlainTextEdit(QStringLiteral("one\ntwo"), inside);
+            text->setObjectName(QStringLiteral("Text1"));
+            text->setReadOnly(true);
+            text->setVerticalScrollBarPolicy(fault.endsWith(QLatin1String(" ok"))
+                                                 ? Qt::ScrollBarAsNeeded
+                                                 : Qt::ScrollBarAlwaysOn);
+            layout->addWidget(text);
+        } else if (fault.startsWith(QLatin1String("wide viewer"))) {
+            auto *text = new QPlainTextEdit(QStringLiteral("C:\\>mount c /home"), inside);
+            text->setObjectName(QStringLiteral("Text1"));
+            text->setReadOnly(true);
+            text->setLineWrapMode(QPlainTextEdit::NoWrap);
+            text->setFont(ui::dosTextFont(9));
+            layout->addWidget(text);
+            const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+            window->resize(fault.endsWith(QLatin1String(" ok")) ? room.width() - 100
+                                                                : room.width() + 200,
+                           200);
+        } else if (fault.startsWith(QLatin1String("grey"))) {
+            QWidget *holder = inside;
+            if (fault.startsWith(QLatin1String("grey group"))) {
+                auto *other = new QComboBox(inside);
+                other->addItem(QStringLiteral("Another setting"));
+                other->setObjectName(QStringLiteral("Other1"));
+                layout->addWidget(other);
+                auto *group = new QGroupBox(QStringLiteral("Lever"), inside);
+                group->setObjectName(QStringLiteral("Group1"));
+                new QVBoxLayout(group);
+                layout->addWidget(group);
+                holder = group;
+            }
+            for (int i = 1; i <= (holder == inside ? 1 : 2); ++i) {
+                auto *box = new QCheckBox(QStringLiteral("Setting %1").arg(i), holder);
+                box->setObjectName(QStringLiteral("Box%1").arg(i));
+                box->setEnabled(false);
+                holder->layout()->addWidget(box);
+            }
+            if (fault == QLatin1String("grey switch ok")) {
+                auto *box = new QCheckBox(QStringLiteral("Use the lever"), holder);
+                box->setObjectName(QStringLiteral("Switch1"));
+                holder->layout()->addWidget(box);
+            } else if (fault.endsWith(QLatin1String(" ok"))) {
+                auto *why = ui::whyOffLine(QStringLiteral("Why1"), inside);
+                why->setText(QStringLiteral("This version has no lever."));
+                why->setWordWrap(false);
+                layout->addWidget(why);
+            }
+            if (holder == inside) {
+                auto *ok = new QPushButton(QStringLiteral("OK"), inside);
+                ok->setObjectName(QStringLiteral("OkButton"));
+                layout->addWidget(ok);
+                // The caption stands for the setting it heads.
+                label->setEnabled(false);
+            }
+        } else if (fault.startsWith(QLatin1String("off button"))) {
+            auto *button = new QPushButton(QStringLiteral("Settings\u2026"), inside);
+            button->setObjectName(QStringLiteral("Button1"));
+            button->setEnabled(false);
+            layout->addWidget(button);
+            if (fault == QLatin1String("off button ok")) {
+                auto *why = ui::whyOffLine(QStringLiteral("Why1"), inside);
+                why->setText(QStringLiteral("This version has no such settings."));
+                why->setWordWrap(false);
+                layout->addWidget(why);
+            } else if (fault == QLatin1String("off button switch ok")) {
+                auto *box = new QCheckBox(QStringLiteral("Use the settings"), inside);
+                box->setObjectName(QStringLiteral("Switch1"));
+                layout->addWidget(box);
+            } else if (fault == QLatin1String("off button row ok")) {
+                auto *list = new QListWidget(inside);
+                list->setObjectName(QStringLiteral("List1"));
+                list->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+                ui::showNoRowChosen(list);
+                layout->addWidget(list);
+            }
+        } else if (fault.startsWith(QLatin1String("opens")) || fault == QLatin1String("runs")
+                   || fault == QLatin1String("asks") || fault == QLatin1String("acts")) {
+            const QString caption = fault == QLatin1String("asks")
+                ? QStringLiteral("Set values to default")
+                : fault == QLatin1String("acts")       ? QStringLiteral("Apply")
+                : fault.endsWith(QLatin1String(" ok")) ? QStringLiteral("Settings\u2026")
+                                                       : QStringLiteral("Settings");
+            auto *button = new QPushButton(caption, inside);
+            button->setObjectName(QStringLiteral("Button1"));
+            layout->addWidget(button);
+            QWidget *parent = window.get();
+            connect(button, &QPushButton::clicked, button, [fault, parent, label] {
+                if (fault == QLatin1String("asks")) {
+                    core::askUser(QStringLiteral("Set every value to its default?"), {},
+                                  {QStringLiteral("Set"), QStringLiteral("Cancel")}, 0, 1);
+                } else if (fault == QLatin1String("acts")) {
+                    label->setText(QStringLiteral("Applied"));
+                } else {
+                    auto *dialog = new QDialog(parent);
+                    dialog->setObjectName(QStringLiteral("Opened"));
+                    dialog->setAttribute(Qt::WA_DeleteOnClose);
+                    if (fault == QLatin1String("runs"))
+                        dialog->exec();
+                    else
+                        dialog->open();
+                }
+            });
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QStringList problems = gallery::windowProblems(window.get());
         const QString all = problems.join(QLatin1Char('\n'));
         if (found.isEmpty())

@@ -89,7 +89,7 @@ private slots:
         data::sizeGameSlots();
     }
 
-    // "Counts" shows games: format 8's count and format 7's last slot less the 13 built-in
+    // "Games" shows games: format 8's count and format 7's last slot less the 13 built-in
     // entries; names that are folders or hold no count are passed over.
     void listsTheListsAndTheirCopies()
     {

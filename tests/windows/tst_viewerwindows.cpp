@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTreeWidget>
 
@@ -140,7 +141,10 @@ private slots:
         slider->triggerAction(QAbstractSlider::SliderMove);
         Q_EMIT slider->sliderReleased();
         QTRY_COMPARE(App.ShTSize[2], 24);
-        QVERIFY(window.width() >= 950);
+        // As wide as the text size asks, as far as the screen allows.
+        QVERIFY(window.frameGeometry().width()
+                >= qMin(950, window.screen()->availableGeometry().width()));
+        QVERIFY(window.frameGeometry().width() <= window.screen()->availableGeometry().width());
         QCOMPARE(child<QPlainTextEdit>(&window, "MntField")->font().pointSize(), 24);
         QCOMPARE(App.WndwWidth, widths);
 
@@ -503,7 +507,7 @@ private slots:
         QCOMPARE(save.page(), 1);
         QVERIFY(!child<QTreeWidget>(&save, "Listbox21")->isEnabled());
         QVERIFY(!button(&save, "DelBtn1")->isEnabled());
-        QCOMPARE(button(&save, "SaveGmsBtn1")->text(), QStringLiteral("Save"));
+        QCOMPARE(button(&save, "SaveGmsBtn1")->text(), QStringLiteral("Save…"));
         QVERIFY(!child<QLabel>(&save, "SaveGmsLabel1")->text().contains(u'#'));
         button(&save, "SaveGmsBtn1")->click();
         const QString copy = data::gamesListFolder() + u'/' + data::gamesListCopyFileName();

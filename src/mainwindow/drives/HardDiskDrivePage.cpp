@@ -44,11 +44,22 @@
 #include "ui/EjectButton.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MountKindTiles.h"
+#include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 
 namespace mainwindow {
 
 namespace {
+
+// The line under an overlay row explains overlays; where the emulator has none it says so
+// instead, and stays readable while the row is grey.
+void showOverlayNote(QLabel *note, bool allowed)
+{
+    ui::markAsWhyOff(note);
+    note->setText(allowed ? mounting::DrivePathtoOverlaySubtext()
+                          : mounting::DriveOverlayNotOfferedText());
+    note->setEnabled(true);
+}
 
 // The space between the rows of the drive's panels and groups.
 constexpr int kRowSpacing = 4;
@@ -165,7 +176,12 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     // Drive C of a user's game holds the most rows; the main window scrolls the page where the
     // screen is too small for them.
     m_pages = named(new QStackedWidget(this), QStringLiteral("HddPgPnl"));
+    // Said over the rows, where the eye goes from the tiles.
+    m_notMounted = ui::whyOffLine(QStringLiteral("DrvNotMountedLabel"), this);
+    column->addWidget(m_notMounted);
     column->addWidget(m_pages, 1);
+    // Keeps that line at the top while the rows are hidden.
+    column->addStretch(0);
 
     // Inner page 0: the folder of hard disk D:.
     auto *folderPage = named(new ui::StackPanel(m_pages), QStringLiteral("HddPgPnlFolder"));
@@ -438,6 +454,7 @@ void HardDiskDrivePage::showDrive(int drive)
 
 void HardDiskDrivePage::retranslate()
 {
+    m_notMounted->setText(mounting::DriveNotMountedText());
     m_tiles->setTileTexts({QCoreApplication::translate("HardDiskDrivePage", "None"),
                            QCoreApplication::translate("HardDiskDrivePage", "Folder"),
                            mounting::TbDriveImgText()});
@@ -464,7 +481,7 @@ void HardDiskDrivePage::retranslate()
     m_usersTexts[5]->setText(mounting::DrivePathtoOverlayText());
     m_usersTexts[6]->setText(mounting::DrivePathtoOverlaySubtext());
     m_usersTexts[7]->setText(mounting::Labeldrivectext());
-    m_readmeOpen->setText(gamefiles::ReadmeBtnText());
+    m_readmeOpen->setText(gamefiles::ReadmeBtnText() + QChar(0x2026));
     const QString refresh
         = QCoreApplication::translate("HardDiskDrivePage", "Look in the folder again");
     for (QToolButton *button : m_refresh)
@@ -491,7 +508,11 @@ void HardDiskDrivePage::fill()
     m_tiles->showKind(type);
     m_tiles->tile(2)->setVisible(hardDiskImageTileOffered(d, list));
     m_pages->setCurrentIndex(hardDiskInnerPage(d, type, list));
+    // With nothing mounted the rows of a folder or an image have nothing to set: a line says so
+    // in their place.
     m_pages->setEnabled(hardDiskPageEnabled(type));
+    m_pages->setVisible(m_pages->isEnabled());
+    m_notMounted->setVisible(!m_pages->isEnabled());
 
     if (shown)
         App.ShowFldrDiskSizeVar
@@ -526,6 +547,7 @@ void HardDiskDrivePage::fillFolderPage(const GameSlot &game, const QString &titl
          {static_cast<QWidget *>(m_folderTexts[2]), static_cast<QWidget *>(m_folderTexts[3]),
           static_cast<QWidget *>(m_folderFields[1]), static_cast<QWidget *>(m_folderBrowses[1])})
         w->setEnabled(overlay);
+    showOverlayNote(m_folderTexts[3], overlay);
     m_folderEjects[1]->setEnabled(overlay && !game.DrivesOverlay[di].isEmpty());
 }
 
@@ -570,6 +592,7 @@ void HardDiskDrivePage::fillListsDriveC(const GameSlot &game)
          {static_cast<QWidget *>(m_listsTexts[1]), static_cast<QWidget *>(m_listsTexts[3]),
           static_cast<QWidget *>(m_listsOverlay), static_cast<QWidget *>(m_listsOverlayBrowse)})
         w->setEnabled(state.overlayRow);
+    showOverlayNote(m_listsTexts[3], state.overlayRow);
     m_listsOverlayEject->setEnabled(state.overlayEject);
 }
 
@@ -612,6 +635,7 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
          {static_cast<QWidget *>(m_usersTexts[5]), static_cast<QWidget *>(m_usersTexts[6]),
           static_cast<QWidget *>(m_usersFields[1]), static_cast<QWidget *>(m_usersBrowses[2])})
         w->setEnabled(state.overlayRow);
+    showOverlayNote(m_usersTexts[6], state.overlayRow);
     m_usersEjects[1]->setEnabled(state.overlayEject);
 }
 
@@ -644,10 +668,18 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
             m_usersTexts[3]->setText(gamefiles::GameExeFileNotFoundText());
             m_usersTexts[3]->setVisible(shown && programs.isEmpty());
         } else {
-            // A stored program the folder does not hold (now) is shown and stays stored.
-            if (index < 0 && !game.GameExefile.isEmpty()) {
-                m_programs->addItem(game.GameExefile.toString());
+            // A stored program the folder does not hold (now) is shown and stays stored, marked
+            // as missing.
+            const bool missing = index < 0 && !game.GameExefile.isEmpty();
+            if (missing) {
+                m_programs->addItem(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                    game.GameExefile.toString());
                 index = m_programs->count() - 1;
+                m_programs->setItemData(
+                    index,
+                    core::replacePlaceholder(gamefiles::GameExeFileMissingText(), u"#GameExeFile",
+                                             game.GameExefile.toString()),
+                    Qt::ToolTipRole);
             }
             m_programs->setCurrentIndex(index);
             m_programs->setEnabled(m_programs->count() > 0);
@@ -656,10 +688,17 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
                 m_usersTexts[3]->setText(
                     core::replacePlaceholder(mounting::PathToGameFldrNotMounted1Text(),
                                              u"#GameExeFile", game.GameExefile.toString()));
+            else if (missing)
+                m_usersTexts[3]->setText(
+                    core::replacePlaceholder(gamefiles::GameExeFileMissingText(), u"#GameExeFile",
+                                             game.GameExefile.toString())
+                    + (programs.isEmpty() ? u' ' + gamefiles::GameExeFileNotFoundText()
+                                          : QString()));
             else
                 m_usersTexts[3]->setText(gamefiles::GameExeFileNotFoundText());
             m_usersTexts[3]->setVisible(
-                shown && (folderThere ? programs.isEmpty() : !game.GameExefile.isEmpty()));
+                shown
+                && (folderThere ? programs.isEmpty() || missing : !game.GameExefile.isEmpty()));
         }
     }
     keepNamesWhole(m_programs);

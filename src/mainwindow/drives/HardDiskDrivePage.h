@@ -72,6 +72,7 @@ private:
     std::array<QAbstractButton *, 2> m_letters {};
     ui::MountKindTiles *m_tiles;
     QStackedWidget *m_pages;
+    QLabel *m_notMounted = nullptr; // why the rows are grey: nothing is mounted
 
     // Inner page 0: the folder of hard disk D:.
     QLabel *m_folderTitle;

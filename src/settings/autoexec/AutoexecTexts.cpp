@@ -12,7 +12,7 @@ QString AutoeWndw1CommonText() { return QCoreApplication::translate("AutoeTexts"
 QString AutoeWndw1GameText() { return QCoreApplication::translate("AutoeTexts", "Before running #GameTitle execute these commands:", "AutoeWndw1GameText"); }
 QString AutoEditAddText() { return QCoreApplication::translate("AutoeTexts", "Add another line…", "AutoEditAddText"); }
 QString AutoEditDelText() { return QCoreApplication::translate("AutoeTexts", "Delete marked line…", "AutoEditDelText"); }
-QString AutoeWndw3Text() { return QCoreApplication::translate("AutoeTexts", "Clear Autoexec.bat content", "AutoeWndw3Text"); }
+QString AutoeWndw3Text() { return QCoreApplication::translate("AutoeTexts", "Clear AUTOEXEC.BAT content", "AutoeWndw3Text"); }
 QString PathTitleText() { return QCoreApplication::translate("AutoeTexts", "Set the path line in AUTOEXEC section:", "PathTitleText"); }
 QString PathSubText() { return QCoreApplication::translate("AutoeTexts", "The %PATH% part makes sure to not overwrite the current DOS path, \"PATH=Z:/\", but to append your additions.", "PathSubText"); }
 QString AutoeSysDrvTitleText() { return QCoreApplication::translate("AutoeTexts", "Set the System Files drive-letter below:", "AutoeSysDrvTitleText"); }
@@ -51,7 +51,7 @@ QString AeDbDateMvRespond3() { return QCoreApplication::translate("AutoeTexts", 
 QString PathToolbText() { return QCoreApplication::translate("AutoeTexts", "Path settings", "PathToolbText"); }
 QString DosVerTitleText() { return QCoreApplication::translate("AutoeTexts", "DOS version", "DosVerTitleText"); }
 QString DosVerDateText() { return QCoreApplication::translate("AutoeTexts", "Date", "DosVerDateText"); }
-QString EditAutoeText() { return QCoreApplication::translate("AutoeTexts", "Edit Autoexec.bat…", "EditAutoeText"); }
+QString EditAutoeText() { return QCoreApplication::translate("AutoeTexts", "Edit AUTOEXEC.BAT…", "EditAutoeText"); }
 QString OpenBatFileTitleText() { return QCoreApplication::translate("AutoeTexts", "Open .BAT file", "OpenBatFileTitleText"); }
 QString AutoeSysDrvInvalidText() { return QCoreApplication::translate("AutoeTexts", "The System Files drive-letter must be one letter from A to Y.", "AutoeSysDrvInvalidText"); }
 QString AutoeSysDrvInUseText() { return QCoreApplication::translate("AutoeTexts", "The game already uses drive #DrvLtr: choose another System Files drive-letter.", "AutoeSysDrvInUseText"); }

@@ -41,6 +41,7 @@ AdvancedCyclesDialog::AdvancedCyclesDialog(const GameSlot &stored, const Emulato
         m_fields[i] = new QLineEdit(this);
         m_fields[i]->setObjectName(QStringLiteral("AdvancedCpuEditfield") + QString::number(i));
         m_fields[i]->setMaxLength(7);
+        m_fields[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_fields[i]->setMinimumWidth(
             m_fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
     }

@@ -67,14 +67,19 @@ QString cpuTypeNote(const QString &cpuType)
     const qsizetype length = cpuType.size();
     if (length <= 4)
         return {};
-    QString titled = cpuType;
-    bool wordStart = true;
-    for (QChar &c : titled) {
-        if (wordStart)
-            c = c.toUpper();
-        wordStart = c == QLatin1Char('_') || c.isSpace();
-    }
-    return core::CurrentlySelectedText() + QLatin1Char(' ') + titled;
+    // The type's word read as a name: "pentium_slow" is "Pentium (slow)", "pentium_mmx" is
+    // "Pentium MMX".
+    QStringList parts = cpuType.toLower().split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return {};
+    QString name = parts.takeFirst();
+    name[0] = name[0].toUpper();
+    const QString rest = parts.join(QLatin1Char(' '));
+    if (rest == QLatin1String("mmx"))
+        name += QStringLiteral(" MMX");
+    else if (!rest.isEmpty())
+        name += QStringLiteral(" (") + rest + QLatin1Char(')');
+    return core::CurrentlySelectedText() + QLatin1Char(' ') + name;
 }
 
 CpuPageState cpuPageState(const GameSlot &shown, const EmulatorFacts &facts)

@@ -9,6 +9,7 @@ QString CpuCoreSubTitleText() { return QCoreApplication::translate("CpuTexts", "
 QString CpuCoreSubtext() { return QCoreApplication::translate("CpuTexts", "'Auto' will switch to dynamic if available and appropriate.", "CpuCoreSubtext"); }
 QString CpuTypeSubtext() { return QCoreApplication::translate("CpuTexts", "Select a CPU type to be emulated:", "CpuTypeSubtext"); }
 QString CpuPushBtnTypeText() { return QCoreApplication::translate("CpuTexts", "CPU type options…", "CpuPushBtnTypeText"); }
+QString CpuTypeOnlySlowText() { return QCoreApplication::translate("CpuTexts", "This version of the emulator offers only the slow type of this processor.", "CpuTypeOnlySlowText"); }
 QString PriorityTitleText() { return QCoreApplication::translate("CpuTexts", "CPU Priority level:", "PriorityTitleText"); }
 QString CpuPriority0Subtext() { return QCoreApplication::translate("CpuTexts", "Active priority:", "CpuPriority0Subtext"); }
 QString CpuPriority1SubText() { return QCoreApplication::translate("CpuTexts", "Inactive priority:", "CpuPriority1SubText"); }
@@ -50,7 +51,7 @@ QString CpuCyclUpDownTitleText() { return QCoreApplication::translate("CpuTexts"
 QString CpuCyclUpDownDescrText() { return QCoreApplication::translate("CpuTexts", "By pressing the keyboard shortcuts Ctrl-F11 and Ctrl-F12, the CPU cycle amount will be changed by the values given here.", "CpuCyclUpDownDescrText"); }
 QString CpuDelimiterSignText() { return QCoreApplication::translate("CpuTexts", ",", "CpuDelimiterSignText"); }
 QString CpuTypeSubNoFurtherText() { return QCoreApplication::translate("CpuTexts", "This CPU type setting doesn't offer further options. ", "CpuTypeSubNoFurtherText"); }
-QString CpuTypeSubNotSupportedText() { return QCoreApplication::translate("CpuTexts", "DOSBox versions prior to 0.73 doesn't support CPU type settings.", "CpuTypeSubNotSupportedText"); }
+QString CpuTypeSubNotSupportedText() { return QCoreApplication::translate("CpuTexts", "DOSBox versions before 0.73 do not support CPU type settings.", "CpuTypeSubNotSupportedText"); }
 QString CpuWeitekCbText() { return QCoreApplication::translate("CpuTexts", "Enable Weitek Coprocessor", "CpuWeitekCbText"); }
 QString CpuWeitekDescrText() { return QCoreApplication::translate("CpuTexts", "Emulate the Weitek coprocessor. Has effect if cputype=386 or 486.", "CpuWeitekDescrText"); }
 // clang-format on

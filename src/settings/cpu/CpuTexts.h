@@ -10,6 +10,7 @@ QString CpuCoreSubTitleText();
 QString CpuCoreSubtext();
 QString CpuTypeSubtext();
 QString CpuPushBtnTypeText();
+QString CpuTypeOnlySlowText();
 QString PriorityTitleText();
 QString CpuPriority0Subtext();
 QString CpuPriority1SubText();

@@ -16,6 +16,7 @@
 #include "core/Dialect.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
+#include "ui/WhyOffLine.h"
 
 namespace settings {
 
@@ -81,6 +82,8 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
         // A mark of the one type the page offers: it cannot be changed.
         m_slowMarks[i]->setChecked(true);
         m_slowMarks[i]->setEnabled(false);
+        m_onlySlow[i] = ui::whyOffLine(QStringLiteral("CpuTypeOnlySlowText") + QString::number(i),
+                                       pages[i + 2]);
         m_weitek[i] = new QCheckBox(pages[2 - i]);
         m_weitek[i]->setObjectName(QStringLiteral("WeitekCheckbox") + QString::number(i));
     }
@@ -110,6 +113,8 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
         }
         row->addStretch(1);
         layouts[p]->addLayout(row);
+        if (p == 2)
+            layouts[p]->addWidget(m_onlySlow[0]);
         layouts[p]->addWidget(m_subtexts[p]);
         QCheckBox *weitek = m_weitek[2 - p];
         layouts[p]->addWidget(weitek);
@@ -125,6 +130,7 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
     pentiumRow->addWidget(m_pentium);
     pentiumRow->addStretch(1);
     layouts[3]->addLayout(pentiumRow);
+    layouts[3]->addWidget(m_onlySlow[1]);
     layouts[3]->addWidget(m_subtexts[3]);
     layouts[3]->addStretch(1);
 
@@ -138,6 +144,8 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
     }
     m_slowMarks[0]->setVisible(m_offer.only486Slow);
     m_slowMarks[1]->setVisible(m_offer.onlyPentiumSlow);
+    m_onlySlow[0]->setVisible(m_offer.only486Slow);
+    m_onlySlow[1]->setVisible(m_offer.onlyPentiumSlow);
     m_subtexts[6]->setVisible(!m_offer.onlyPentiumSlow);
     m_pentium->setVisible(!m_offer.onlyPentiumSlow);
     for (std::size_t p = 0; p < 3; ++p)
@@ -229,6 +237,8 @@ void CpuTypeDialog::retranslate()
     }
     m_slowMarks[0]->setText(familyCaption(CpuTypeNmbrSlowText(), QStringLiteral("486")));
     m_slowMarks[1]->setText(familyCaption(CpuTypeNmbrSlowText(), QStringLiteral("Pentium")));
+    for (QLabel *line : m_onlySlow)
+        line->setText(CpuTypeOnlySlowText());
     for (QCheckBox *weitek : m_weitek)
         weitek->setText(CpuWeitekCbText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());

@@ -53,6 +53,7 @@ CycleStepsDialog::CycleStepsDialog(const GameSlot &stored, const EmulatorFacts &
         m_fields[i] = new QLineEdit(m_group);
         m_fields[i]->setObjectName(QStringLiteral("CpuCyclesField") + QString::number(i));
         m_fields[i]->setMaxLength(4);
+        m_fields[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_fields[i]->setFixedWidth(
             m_fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     }

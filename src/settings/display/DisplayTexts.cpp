@@ -24,7 +24,7 @@ QString SetScalerTypeNoneText() { return QCoreApplication::translate("Displaytex
 QString SetScalerType2xText() { return QCoreApplication::translate("Displaytexts", "Scale 2x", "SetScalerType2xText"); }
 QString SetScalerType3xText() { return QCoreApplication::translate("Displaytexts", "Scale 3x", "SetScalerType3xText"); }
 QString SetScalerType4xText() { return QCoreApplication::translate("Displaytexts", "Larger", "SetScalerType4xText"); }
-QString FullresText() { return QCoreApplication::translate("Displaytexts", "Select Fullscreen mode settings:", "FullresText"); }
+QString FullresText() { return QCoreApplication::translate("Displaytexts", "Select fullscreen mode settings:", "FullresText"); }
 QString FensterResText() { return QCoreApplication::translate("Displaytexts", "Select windowed mode settings:", "FensterResText"); }
 QString FullResSubtext() { return QCoreApplication::translate("Displaytexts", "Run '#GameTitle' in fullscreen mode.", "FullResSubtext"); }
 QString FensterResSubtext() { return QCoreApplication::translate("Displaytexts", "Run '#GameTitle' in a window.", "FensterResSubtext"); }
@@ -33,7 +33,7 @@ QString FullOriginalSubtext() { return QCoreApplication::translate("Displaytexts
 QString FullCurrentText() { return QCoreApplication::translate("Displaytexts", "Current display setting", "FullCurrentText"); }
 QString FullCurrentText2() { return QCoreApplication::translate("Displaytexts", "Send to DOSBox as:", "FullCurrentText2"); }
 QString DisplayFixedValueText() { return QCoreApplication::translate("Displaytexts", "Select a fixed value", "DisplayFixedValueText"); }
-QString FullResSetResolutionText() { return QCoreApplication::translate("Displaytexts", "Set Fullscreen screen resolution\u2026", "FullResSetResolutionText"); }
+QString FullResSetResolutionText() { return QCoreApplication::translate("Displaytexts", "Set fullscreen resolution\u2026", "FullResSetResolutionText"); }
 QString FullCurrentSubtext1() { return QCoreApplication::translate("Displaytexts", "Set Fullresolution=", "FullCurrentSubtext1"); }
 QString FensterOriginalSubtext() { return QCoreApplication::translate("Displaytexts", "Set Windowresolution=original", "FensterOriginalSubtext"); }
 QString FensterCurrentText() { return QCoreApplication::translate("Displaytexts", "Fit into current display setting", "FensterCurrentText"); }
@@ -83,10 +83,10 @@ QString MachVMemSub4Text() { return QCoreApplication::translate("GraphicsModul",
 QString MachVmemDelayText() { return QCoreApplication::translate("GraphicsModul", "I/O delay:", "MachVmemDelayText"); }
 QString MachVMemDefaultText() { return QCoreApplication::translate("GraphicsModul", "Default", "MachVMemDefaultText"); }
 QString MachVMemDisabledText() { return QCoreApplication::translate("GraphicsModul", "Disabled", "MachVMemDisabledText"); }
-QString MachVMemDelayHelpText() { return QCoreApplication::translate("GraphicsModul", "VGA Memory I/O delay in nanoseconds. Enable this option if you are running a game that needs slower VGA memory to work properly. If your game is not sensitive to VGA RAM I/O speed, then turning on this option will do nothing.", "MachVMemDelayHelpText"); }
+QString MachVMemDelayHelpText() { return QCoreApplication::translate("GraphicsModul", "VGA memory I/O delay in nanoseconds. Set a delay if a game needs slower VGA memory to work properly; a game that is not sensitive to the speed of VGA memory runs the same with any delay.", "MachVMemDelayHelpText"); }
 
 QString VgaDbxTitleText() { return QCoreApplication::translate("GraphicsModul", "DOSbox-X options for VGA:", "VgaDbxTitleText"); }
-QString VgaDbxBiosSizeOvrText() { return QCoreApplication::translate("GraphicsModul", "VGA bios size override:", "VgaDbxBiosSizeOvrText"); }
+QString VgaDbxBiosSizeOvrText() { return QCoreApplication::translate("GraphicsModul", "VGA BIOS size override:", "VgaDbxBiosSizeOvrText"); }
 QString VgaDbxBiosOvrrDescrText() { return QCoreApplication::translate("GraphicsModul", "Override the size of the VGA BIOS (normally 32KB in compatible or 12KB in non-compatible).", "VgaDbxBiosOvrrDescrText"); }
 QString VgaDbxEnableVgaResizeDelayText() { return QCoreApplication::translate("GraphicsModul", "Enable VGA resize delay", "VgaDbxEnableVgaResizeDelayText"); }
 QString VgaDbxEnableVgaDescrText() { return QCoreApplication::translate("GraphicsModul", "If the DOS game you are running relies on certain VGA raster tricks that affect active display area, enable this option.\nThis adds a delay between VGA mode changes and window updates. It also means that if you are capturing video that your capture will also show a few garbled frames at any point mode changes occur, which is why this option is disabled by default.", "VgaDbxEnableVgaDescrText"); }

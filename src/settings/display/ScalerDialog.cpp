@@ -168,7 +168,7 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
     retranslate();
     setValue(stored);
     offerEditMenuReset(this, true);
-    App.EditSetDefStrText = SetScalerdefaulttext();
+    App.EditSetDefStrText = SetScalerdefaulttext() + QChar(0x2026);
 }
 
 void ScalerDialog::retranslate()
@@ -184,7 +184,7 @@ void ScalerDialog::retranslate()
     m_notes[1]->setText(core::replacePlaceholder(SetScalerSubtext3(), u"#SetScalerType4xText",
                                                  SetScalerType4xText()));
     m_force->setText(ForceScalerText());
-    m_reset->setText(SetScalerdefaulttext());
+    m_reset->setText(SetScalerdefaulttext() + QChar(0x2026));
     m_textSize->retranslate();
     m_heading->setText(shownPage() == 0 ? SetScalerSubtext1() : SelectScalerTitle());
 }

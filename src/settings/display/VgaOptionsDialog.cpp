@@ -49,7 +49,11 @@ VgaOptionsDialog::VgaOptionsDialog(const EmulatorFacts &facts, const VgaOptions 
         m_scale[i]->setFont(smaller(m_scale[i]->font()));
     }
     m_scale[0]->setText(QStringLiteral("0"));
-    m_scale[1]->setAlignment(Qt::AlignCenter);
+    // The value stands beside the slider, as the other sliders' do: centred between the end
+    // labels it would read as the scale's middle.
+    m_scale[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_scale[1]->setFont(font());
+    m_scale[1]->setMinimumWidth(m_scale[1]->fontMetrics().horizontalAdvance(QStringLiteral("32")));
     m_scale[2]->setText(QStringLiteral("32"));
     m_scale[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (std::size_t i = 0; i < m_descriptions.size(); ++i) {
@@ -75,21 +79,21 @@ VgaOptionsDialog::VgaOptionsDialog(const EmulatorFacts &facts, const VgaOptions 
     grid->addWidget(m_labels[0], 0, 0);
     grid->addWidget(m_arrows, 0, 1);
     grid->addWidget(m_slider, 0, 2, 1, 3);
+    grid->addWidget(m_scale[1], 0, 5);
     grid->addWidget(m_scale[0], 1, 2);
-    grid->addWidget(m_scale[1], 1, 3);
     grid->addWidget(m_scale[2], 1, 4);
-    grid->addWidget(m_descriptions[0], 2, 0, 1, 5);
+    grid->addWidget(m_descriptions[0], 2, 0, 1, 6);
     int row = 3;
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         auto *line = new QFrame(this);
         line->setObjectName(QStringLiteral("VgaDbxSeparator") + QString::number(i));
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Sunken);
-        grid->addWidget(line, row++, 0, 1, 5);
-        grid->addWidget(m_boxes[i], row++, 0, 1, 5);
-        grid->addWidget(m_descriptions[i + 1], row++, 0, 1, 5);
+        grid->addWidget(line, row++, 0, 1, 6);
+        grid->addWidget(m_boxes[i], row++, 0, 1, 6);
+        grid->addWidget(m_descriptions[i + 1], row++, 0, 1, 6);
     }
-    grid->addWidget(m_labels[1], row, 0, 1, 5);
+    grid->addWidget(m_labels[1], row, 0, 1, 6);
     grid->setColumnStretch(3, 1);
     contentLayout()->addLayout(grid);
 

@@ -29,6 +29,7 @@ QString JoystickTimedSubtext() { return QCoreApplication::translate("Joysticktyp
 QString JoystickDeadzoneTitleText() { return QCoreApplication::translate("Joysticktypen", "Set the Deadzone value:", "JoystickDeadzoneTitleText"); }
 QString JoystickDeadzoneDescrText() { return QCoreApplication::translate("Joysticktypen", "Set the percentage of motion to ignore. A value of 100 turns the stick into a digital one.", "JoystickDeadzoneDescrText"); }
 QString JoystickDeadzoneSliderText() { return QCoreApplication::translate("Joysticktypen", "Deadzone value:", "JoystickDeadzoneSliderText"); }
+QString JoystickCircularNotReadText() { return QCoreApplication::translate("Joysticktypen", "This DOSBox version does not translate circular input. The setting is kept for the versions that do.", "JoystickCircularNotReadText"); }
 QString JoystickDeadzoneNotReadText() { return QCoreApplication::translate("Joysticktypen", "This DOSBox version does not read the Deadzone value. It is kept for the versions that do.", "JoystickDeadzoneNotReadText"); }
 
 QString JoystickContText() { return QCoreApplication::translate("InputDevTexts", "Continuous fire while button keeps pressed", "JoystickContText"); }

@@ -33,6 +33,7 @@ QString JoystickDeadzoneTitleText();
 QString JoystickDeadzoneDescrText();
 QString JoystickDeadzoneSliderText();
 QString JoystickDeadzoneNotReadText();
+QString JoystickCircularNotReadText();
 
 // InputDevTexts
 QString JoystickContText();

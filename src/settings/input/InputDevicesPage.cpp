@@ -25,6 +25,7 @@
 #include "ui/Pictures.h"
 #include "ui/TileButton.h"
 #include "ui/UpDownArrows.h"
+#include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 
 namespace settings {
@@ -132,6 +133,8 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     auto *leverLayout = new QVBoxLayout(leverTab);
     for (std::size_t i = 2; i < 5; ++i)
         leverLayout->addWidget(m_options[i]);
+    m_circularNote = ui::whyOffLine(QStringLiteral("CircularNoteLabel"), leverTab);
+    leverLayout->addWidget(m_circularNote);
     leverLayout->addStretch(1);
     auto *deadzoneTab = named(new ui::StackPanel, QStringLiteral("TabPanel1Deadzone"));
     auto *deadzoneLayout = new QGridLayout(deadzoneTab);
@@ -144,6 +147,7 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     // in a main window of its reset size once the mouse rows take their room.
     deadzoneLayout->addWidget(m_labels[3], 2, 3);
     m_deadzoneNote->setWordWrap(true);
+    ui::markAsWhyOff(m_deadzoneNote);
     deadzoneLayout->addWidget(m_deadzoneNote, 3, 0, 1, 4);
     deadzoneLayout->setColumnStretch(2, 1);
     deadzoneLayout->setRowStretch(4, 1);
@@ -186,23 +190,32 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
 
     auto *mouse = new QGridLayout;
     mouse->setColumnStretch(2, 1);
-    const auto scale = [this](std::size_t low, std::size_t value, std::size_t high) {
+    // The values stand beside their sliders: centred between the end labels they would read as
+    // the scale's middle.
+    const auto scale = [this](std::size_t low, std::size_t high) {
         auto *row = new QHBoxLayout;
         row->addWidget(m_subLabels[low], 1);
-        row->addWidget(m_subLabels[value], 1);
         row->addWidget(m_subLabels[high], 1);
         return row;
     };
+    for (std::size_t value : {0, 1}) {
+        m_subLabels[value]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_subLabels[value]->setFont(font());
+        m_subLabels[value]->setMinimumWidth(
+            m_subLabels[value]->fontMetrics().horizontalAdvance(QStringLiteral("1000")));
+    }
     mouse->addWidget(m_labels[5], 0, 0);
     mouse->addWidget(m_arrows[0], 0, 1);
     mouse->addWidget(m_sliders[0], 0, 2);
-    mouse->addLayout(scale(2, 0, 3), 1, 2);
+    mouse->addWidget(m_subLabels[0], 0, 3);
+    mouse->addLayout(scale(2, 3), 1, 2);
     mouse->addWidget(m_mouseBoxes[1], 2, 0);
     mouse->addWidget(m_arrows[1], 2, 1);
     mouse->addWidget(m_sliders[1], 2, 2);
-    mouse->addLayout(scale(4, 1, 5), 3, 2);
+    mouse->addWidget(m_subLabels[1], 2, 3);
+    mouse->addLayout(scale(4, 5), 3, 2);
     // The sheet button stands in the first row, over the place of the rows it replaces.
-    mouse->addWidget(m_sheetButton, 0, 0, 1, 3);
+    mouse->addWidget(m_sheetButton, 0, 0, 1, 4);
     m_sheetButton->setAutoDefault(false);
     m_sheetButton->hide();
     // The defaults button stands at the right end of the row of tabs: beside the lock box the two
@@ -304,6 +317,7 @@ void InputDevicesPage::retranslate()
     m_labels[1]->setText(JoystickDeadzoneDescrText());
     m_labels[2]->setText(JoystickDeadzoneSliderText());
     m_deadzoneNote->setText(JoystickDeadzoneNotReadText());
+    m_circularNote->setText(JoystickCircularNotReadText());
     m_labels[4]->setText(Joystick4AxeLabeltext());
     m_fourAxis->setItemText(0, Joystick4AxeSubtext1());
     m_fourAxis->setItemText(1, Joystick4AxeSubtext2());
@@ -348,6 +362,7 @@ void InputDevicesPage::refresh()
                                            m_deadzoneArrows, m_deadzone, m_labels[3]})
         w->setEnabled(s.deadzoneOffered);
     m_deadzoneNote->setVisible(!s.deadzoneOffered);
+    m_circularNote->setVisible(!s.deadzoneOffered);
 
     m_mouseBoxes[0]->setChecked(s.autolock);
     m_mouseBoxes[1]->setChecked(s.useVertical);

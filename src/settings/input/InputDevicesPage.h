@@ -76,6 +76,7 @@ private:
     QSlider *m_deadzone;
     // Under the dead-zone row, while the emulator does not read it.
     QLabel *m_deadzoneNote;
+    QLabel *m_circularNote = nullptr;
     QComboBox *m_fourAxis;
     QPushButton *m_reset;
     std::array<QCheckBox *, 2> m_mouseBoxes {};

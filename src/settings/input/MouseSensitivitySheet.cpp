@@ -71,21 +71,30 @@ MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const Emula
     auto *grid = new QGridLayout;
     grid->setColumnStretch(2, 1);
     grid->setColumnMinimumWidth(2, 300);
-    const auto scale = [this](std::size_t low, std::size_t value, std::size_t high) {
+    // The values stand beside their sliders: centred between the end labels they would read as
+    // the scale's middle.
+    const auto scale = [this](std::size_t low, std::size_t high) {
         auto *row = new QHBoxLayout;
         row->addWidget(m_subLabels[low], 1);
-        row->addWidget(m_subLabels[value], 1);
         row->addWidget(m_subLabels[high], 1);
         return row;
     };
+    for (std::size_t value : {0, 1}) {
+        m_subLabels[value]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_subLabels[value]->setFont(font());
+        m_subLabels[value]->setMinimumWidth(
+            m_subLabels[value]->fontMetrics().horizontalAdvance(QStringLiteral("1000")));
+    }
     grid->addWidget(m_caption, 0, 0);
     grid->addWidget(m_arrows[0], 0, 1);
     grid->addWidget(m_sliders[0], 0, 2);
-    grid->addLayout(scale(2, 0, 3), 1, 2);
+    grid->addWidget(m_subLabels[0], 0, 3);
+    grid->addLayout(scale(2, 3), 1, 2);
     grid->addWidget(m_useVertical, 2, 0);
     grid->addWidget(m_arrows[1], 2, 1);
     grid->addWidget(m_sliders[1], 2, 2);
-    grid->addLayout(scale(4, 1, 5), 3, 2);
+    grid->addWidget(m_subLabels[1], 2, 3);
+    grid->addLayout(scale(4, 5), 3, 2);
     contentLayout()->addWidget(m_title);
     contentLayout()->addLayout(grid);
     contentLayout()->addStretch(1);

@@ -83,9 +83,10 @@ KeyMapperSheet::KeyMapperSheet(const GameSlot &game, const QString &fileName,
     grid->addWidget(m_browse, 1, 2);
     grid->setColumnStretch(1, 1);
 
+    // At the left, as in every window that offers to open a folder.
     auto *openRow = new QHBoxLayout;
-    openRow->addStretch(1);
     openRow->addWidget(m_open);
+    openRow->addStretch(1);
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(m_nameCaption);
     nameRow->addWidget(m_name, 1);

@@ -19,6 +19,7 @@
 #include "ui/ListToolTips.h"
 #include "ui/NoRowChosen.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/WhyOffLine.h"
 
 namespace settings {
 
@@ -38,6 +39,7 @@ KeyboardPage::KeyboardPage(QWidget *parent)
     ui::keepCutRowToolTips(m_list);
     m_note->setObjectName(QStringLiteral("KbdNoteLabel"));
     m_note->setWordWrap(true);
+    ui::markAsWhyOff(m_note);
     m_note->hide();
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         m_buttons[i] = new QPushButton(this);
@@ -180,6 +182,12 @@ void KeyboardPage::refresh()
         && !core::keybCodePageLoads(m_facts, code, shown.KbdCodpageString.toString()))
         notes << KbdCodePageUnavailableText().replace(QStringLiteral("#CodePage"),
                                                       shown.KbdCodpageString.trimmed());
+    // Choices that are grey say why.
+    if (!keyboardAutoOffered(m_facts.vv))
+        notes << KbdAutoNotOfferedText();
+    if (mode >= 0 && mode < 2)
+        notes << KbdListNeedsInternalText().replace(QStringLiteral("#Internal"),
+                                                    KbdDbInternalShortText());
     m_note->setText(notes.join(QLatin1Char('\n')));
     m_note->setVisible(!notes.isEmpty());
 

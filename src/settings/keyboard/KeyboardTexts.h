@@ -14,6 +14,8 @@ QString PrefsCodepSubtext();
 QString OpenFldrinFinderText();
 // Our own: a stored layout the emulator's list lacks, a stored code page it cannot load, a key
 // mapper file name that is no plain file name.
+QString KbdAutoNotOfferedText();
+QString KbdListNeedsInternalText();
 QString KbdLayoutNotListedText();
 QString KbdCodePageUnavailableText();
 QString MapperNameRefusedText();

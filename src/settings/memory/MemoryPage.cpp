@@ -108,6 +108,7 @@ MemoryPage::MemoryPage(QWidget *parent)
     // The slider gives way before its caption when the page is narrow.
     m_slider->setMinimumWidth(120);
     m_loadfixField->setMaxLength(12);
+    m_loadfixField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_loadfixField->setFixedWidth(
         m_loadfixField->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
     m_sizeButton->hide();

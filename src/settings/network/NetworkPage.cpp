@@ -196,7 +196,7 @@ void NetworkPage::retranslate()
     m_boxes[0]->setText(QStringLiteral("Listenport:"));
     m_boxes[1]->setText(EnableipxText());
     m_listenNote->setText(Listenportsubtext());
-    m_clearEntry->setText(ClearEntryText());
+    m_clearEntry->setText(ClearEntryText() + QChar(0x2026));
     refresh();
 }
 

@@ -31,7 +31,7 @@ QString UseDtrText() { return QCoreApplication::translate("Networktexts", "Use D
 QString InhSocketText() { return QCoreApplication::translate("Networktexts", "InhSocket", "InhSocketText"); }
 QString TransparentText() { return QCoreApplication::translate("Networktexts", "Transparent", "TransparentText"); }
 QString TelnetText() { return QCoreApplication::translate("Networktexts", "Telnet", "TelnetText"); }
-QString MeText() { return QCoreApplication::translate("Networktexts", "Me", "MeText"); }
+QString MeText() { return QCoreApplication::translate("Networktexts", "This computer", "MeText"); }
 QString OptionsText() { return QCoreApplication::translate("Networktexts", "Options", "OptionsText"); }
 QString NmActasServerText() { return QCoreApplication::translate("Networktexts", "Act as server", "NmActasServerText"); }
 QString NmActasClientText() { return QCoreApplication::translate("Networktexts", "Client. Connect to server:", "NmActasClientText"); }

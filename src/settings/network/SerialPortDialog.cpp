@@ -43,6 +43,8 @@ constexpr int kServerField = 2;
 QLineEdit *numberField(QWidget *parent, const QString &name)
 {
     auto *field = named(new QLineEdit(parent), name);
+    // Numbers stand right-aligned, as in every number field of the program.
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(u'0') * 10);
     // Room for a port number or delay of five digits, however the row around it is squeezed.
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);

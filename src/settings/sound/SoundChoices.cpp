@@ -230,6 +230,8 @@ SoundButtons soundButtons(SoundTab tab, const EmulatorFacts &facts, const GameSl
         b.captions[0] = SndSetSbBaseAdrText() + kEllipsis;
         b.captions[1] = SndSetPcSampleRateText();
         b.enabled = {true, false, true};
+        // The Sound Blaster has no rate of its own here.
+        b.shown = {true, false, true};
         break;
     case SoundTab::Gus:
         b.resetToken = QStringLiteral("GUS");
@@ -244,6 +246,7 @@ SoundButtons soundButtons(SoundTab tab, const EmulatorFacts &facts, const GameSl
         b.resetToken = QStringLiteral("Tandy");
         b.captions[1] = SndSetTandysamplerateText() + kEllipsis;
         b.enabled = {false, deviceRateEditable(facts) && !game.SetGlobalRate, false};
+        b.shown = {false, true, false};
         break;
     case SoundTab::Other:
         b.resetToken = QStringLiteral("Snd");
@@ -252,13 +255,19 @@ SoundButtons soundButtons(SoundTab tab, const EmulatorFacts &facts, const GameSl
         b.enabled = {
             false, core::confKey(facts, QStringLiteral("speaker"), QStringLiteral("pcrate")).known,
             false};
+        b.shown = {false, true, false};
         break;
     case SoundTab::Opl:
         b.resetToken = QStringLiteral("OPL");
         b.captions[1] = OplRateSetText();
         b.enabled = {false, deviceRateEditable(facts), false};
+        b.shown = {false, true, false};
         break;
     }
+    if (b.shown[1] && !b.enabled[1])
+        b.whyOff = deviceRateEditable(facts) && game.SetGlobalRate && tab != SoundTab::Other
+            ? SndOneRateForAllText()
+            : SndRateSetItselfText();
     return b;
 }
 

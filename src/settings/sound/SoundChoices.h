@@ -73,6 +73,10 @@ struct SoundButtons
     // Captions of buttons 1 to 3; none keeps what the button shows.
     std::array<std::optional<QString>, 3> captions;
     std::array<bool, 3> enabled {};
+    // Buttons that belong to the tab; the others are hidden.
+    std::array<bool, 3> shown {true, true, true};
+    // Why a button of the tab is grey, where it is.
+    QString whyOff;
     // Button 4, the copy of the Toolbox files.
     bool toolboxCopyShown = false;
     // The reset question's token and the Edit menu's reset item for the tab.

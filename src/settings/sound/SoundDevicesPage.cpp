@@ -21,10 +21,12 @@
 #include "settings/sound/SampleRateDialog.h"
 #include "settings/sound/SoundTexts.h"
 #include "toolbox/ToolboxTexts.h"
+#include "ui/MountKindTiles.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TileButton.h"
+#include "ui/WhyOffLine.h"
 
 namespace settings {
 
@@ -136,6 +138,8 @@ SoundDevicesPage::SoundDevicesPage(QWidget *parent)
     grid->addWidget(m_pushButtons[3], 1, 1);
     grid->addWidget(m_pushButtons[4], 2, 0, 1, 2);
     layout->addLayout(grid);
+    m_buttonsWhy = ui::whyOffLine(QStringLiteral("SndButtonsWhyLabel"), this);
+    layout->addWidget(m_buttonsWhy);
     layout->addStretch();
 
     // The buttons follow the tab at once: no timer, no token left behind for an open dialog.
@@ -170,7 +174,10 @@ void SoundDevicesPage::buildSoundBlasterTab(QWidget *tab)
     for (int i = 0; i < kCardTiles; ++i) {
         auto *tile = named(new ui::TileButton(QString::fromLatin1(captions[i]), tab),
                            QStringLiteral("BlasterCanvas%1").arg(i));
-        QIcon picture(ui::picture(QLatin1String(pictures[i])));
+        // No card: the Sound Blaster's card crossed out, as the drive pages show no drive.
+        QIcon picture = i == int(CardTile::None)
+            ? ui::crossedPicture(ui::picture(QStringLiteral("sb16pict4")), QSize(64, 64))
+            : QIcon(ui::picture(QLatin1String(pictures[i])));
         // The Game Blaster an emulator does not offer shows its greyed card.
         if (i == int(CardTile::GameBlaster))
             picture.addPixmap(ui::picture(QStringLiteral("sbGb8PictDisabled")), QIcon::Disabled);
@@ -178,7 +185,7 @@ void SoundDevicesPage::buildSoundBlasterTab(QWidget *tab)
         tile->setIconSize(QSize(32, 32));
         tile->setToolTip(tile->text());
         m_tiles[i] = tile;
-        row->addWidget(tile, i == 4 ? 0 : 1);
+        row->addWidget(tile, 1);
         connect(tile, &QPushButton::clicked, this, [this, i] { chooseTile(CardTile(i)); });
     }
     layout->addLayout(row);
@@ -311,6 +318,8 @@ void SoundDevicesPage::buildOplTab(QWidget *tab)
     row->addWidget(m_oplBoxes[1]);
     row->addStretch();
     layout->addLayout(row);
+    m_oplWhy = ui::whyOffLine(QStringLiteral("OplWhyLabel"), tab);
+    layout->addWidget(m_oplWhy);
     layout->addStretch();
     connect(m_oplEmu, &QButtonGroup::idClicked, this, [this](int id) {
         const QString word = oplEmuSegmentWords().value(id);
@@ -430,6 +439,11 @@ void SoundDevicesPage::fill()
         m_oplBoxes[i]->setEnabled(oplBoxEnabled(i, g.OplMode.toString(), m_facts));
         m_oplBoxes[i]->setChecked(m_oplTicks[i]);
     }
+    const auto allOffered = [](const std::array<bool, 5> &offered) {
+        return std::find(offered.begin(), offered.end(), false) == offered.end();
+    };
+    m_oplWhy->setVisible(!allOffered(emus) || !allOffered(modes) || !m_oplBoxes[0]->isEnabled()
+                         || !m_oplBoxes[1]->isEnabled());
     updateButtons();
 }
 
@@ -447,6 +461,11 @@ void SoundDevicesPage::updateButtons()
             m_pushButtons[i + 1]->setText(*m_buttons.captions[i]);
         m_pushButtons[i + 1]->setEnabled(m_buttons.enabled[i]);
     }
+    // A tab shows no grey button still named after another tab's device.
+    for (int i = 0; i < 3; ++i)
+        m_pushButtons[i + 1]->setVisible(m_buttons.shown[i]);
+    m_buttonsWhy->setText(m_buttons.whyOff);
+    m_buttonsWhy->setVisible(!m_buttons.whyOff.isEmpty());
     m_pushButtons[4]->setVisible(m_buttons.toolboxCopyShown);
     m_pushButtons[4]->setEnabled(m_buttons.toolboxCopyShown);
     Q_EMIT resetTitleChanged();
@@ -537,6 +556,7 @@ void SoundDevicesPage::retranslate()
     m_otherBoxes[1]->setText(SndPcSpeakerEnableText());
     m_oplLabels[0]->setText(SndOpl73DescrText1());
     m_oplLabels[1]->setText(SndOpl73DescrText2());
+    m_oplWhy->setText(SndOplGreyText());
     m_pushButtons[0]->setText(core::SetValuesToDefaultText() + kEllipsis);
     m_pushButtons[1]->setText(SndSetSbBaseAdrText());
     m_pushButtons[2]->setText(SndSetPcSampleRateText());

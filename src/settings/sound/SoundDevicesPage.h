@@ -87,6 +87,8 @@ private:
     QButtonGroup *m_oplEmu;
     QButtonGroup *m_oplMode;
     std::array<QCheckBox *, 2> m_oplBoxes {};
+    QLabel *m_oplWhy = nullptr;
+    QLabel *m_buttonsWhy = nullptr;
     std::array<QPushButton *, 5> m_pushButtons {};
 
     EmulatorFacts m_facts;

@@ -73,8 +73,11 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
             = smallLabel(this, QStringLiteral("SndDmaSubLabel%1").arg(row * 3), Qt::AlignLeft);
         QLabel *last
             = smallLabel(this, QStringLiteral("SndDmaSubLabel%1").arg(row * 3 + 1), Qt::AlignRight);
+        // The value stands beside its slider: centred between the end labels it would read as
+        // the scale's middle.
         QLabel *current = smallLabel(this, QStringLiteral("SndDmaSubLabel%1").arg(row * 3 + 2),
-                                     Qt::AlignCenter);
+                                     Qt::AlignRight | Qt::AlignVCenter);
+        current->setFont(font());
         first->setText(QString::number(values.value(0)));
         last->setText(QString::number(values.value(values.size() - 1)));
         const std::size_t at = std::size_t(row) * 3;
@@ -83,10 +86,12 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
         m_subLabels[at + 2] = current;
         auto *values_row = new QHBoxLayout;
         values_row->addWidget(first);
-        values_row->addWidget(current, 1);
+        values_row->addStretch(1);
         values_row->addWidget(last);
+        current->setMinimumWidth(current->fontMetrics().horizontalAdvance(last->text() + u' '));
         grid->addWidget(m_labels[row + 1], row * 2, 0);
         grid->addWidget(sliders[row], row * 2, 1);
+        grid->addWidget(current, row * 2, 2);
         grid->addLayout(values_row, row * 2 + 1, 1);
         connect(sliders[row], &QSlider::valueChanged, this, &SoundIrqDmaDialog::showLabels);
     }

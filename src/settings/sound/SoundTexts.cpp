@@ -36,6 +36,9 @@ QString DisneySubtext() { return QCoreApplication::translate("Soundtexts", "Most
 QString SndPcSpeakerText() { return QCoreApplication::translate("Soundtexts", "PC speaker settings", "SndPcSpeakerText"); }
 QString SndPcSpeakerEnableText() { return QCoreApplication::translate("Soundtexts", "Enable PC speaker emulation", "SndPcSpeakerEnableText"); }
 QString SndOpl73DescrText1() { return QCoreApplication::translate("Soundtexts", "Below, select an OPL emulation:", "SndOpl73DescrText1"); }
+QString SndRateSetItselfText() { return QCoreApplication::translate("Soundtexts", "This DOSBox version sets this sample rate itself.", "SndRateSetItselfText"); }
+QString SndOneRateForAllText() { return QCoreApplication::translate("Soundtexts", "This game uses one sample rate for every device.", "SndOneRateForAllText"); }
+QString SndOplGreyText() { return QCoreApplication::translate("Soundtexts", "Choices in grey are not offered by this DOSBox version; DualOpl2 goes with OPL2, OPL3Gold with OPL3.", "SndOplGreyText"); }
 QString SndOpl73DescrText2() { return QCoreApplication::translate("Soundtexts", "Below, select an OPL mode:", "SndOpl73DescrText2"); }
 QString OplRateSetText() { return QCoreApplication::translate("Soundtexts", "Set OPL sample rate…", "OplRateSetText"); }
 QString MixerTitleText() { return QCoreApplication::translate("Soundtexts", "Set loudness amount of selected sound output device.", "MixerTitleText"); }

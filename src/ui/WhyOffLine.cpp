@@ -1,0 +1,32 @@
+#include "ui/WhyOffLine.h"
+
+#include <QLabel>
+#include <QString>
+#include <QVariant>
+
+namespace ui {
+
+namespace {
+constexpr char kWhyOffProperty[] = "morvalinthSaysWhyOff";
+} // namespace
+
+QLabel *whyOffLine(const QString &objectName, QWidget *parent)
+{
+    auto *line = new QLabel(parent);
+    line->setObjectName(objectName);
+    line->setWordWrap(true);
+    markAsWhyOff(line);
+    return line;
+}
+
+void markAsWhyOff(QLabel *line)
+{
+    line->setProperty(kWhyOffProperty, true);
+}
+
+bool saysWhyOffForTesting(const QLabel *line)
+{
+    return line->property(kWhyOffProperty).toBool();
+}
+
+} // namespace ui

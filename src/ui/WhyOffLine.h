@@ -1,0 +1,22 @@
+#pragma once
+
+// A line under settings that cannot be changed here, saying why (the emulator does not read them,
+// another setting turns them off). It stays enabled, to be read, while the settings are grey: a
+// setting grey with no word why reads as broken.
+
+class QLabel;
+class QString;
+class QWidget;
+
+namespace ui {
+
+// A new word-wrapping line with `objectName`, marked as saying why.
+QLabel *whyOffLine(const QString &objectName, QWidget *parent);
+
+// Marks an existing line as saying why the settings beside it are off.
+void markAsWhyOff(QLabel *line);
+
+// Whether `line` was made or marked to say why, as the gallery's check reads it.
+bool saysWhyOffForTesting(const QLabel *line);
+
+} // namespace ui

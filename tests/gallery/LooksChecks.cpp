@@ -1,0 +1,435 @@
+#include "gallery/LooksChecks.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QWizard>
+
+#include "core/Messages.h"
+#include "emulator/RunSandbox.h"
+#include "platform/FileManager.h"
+#include "ui/WhyOffLine.h"
+#include "ui/WindowFit.h"
+
+namespace gallery {
+
+namespace {
+
+QString pathOf(const QWidget *control)
+{
+    QStringList names;
+    for (const QWidget *at = control; at; at = at->parentWidget()) {
+        if (!at->objectName().isEmpty())
+            names.prepend(at->objectName());
+        if (at->isWindow())
+            break;
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+QString plainCaption(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    return text.trimmed();
+}
+
+} // namespace
+
+QStringList idleScrollBarProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QAbstractScrollArea *area : window->findChildren<QAbstractScrollArea *>()) {
+        if (!area->isVisible() || area->window() != window)
+            continue;
+        for (const QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+            if (bar->isVisible() && bar->minimum() == bar->maximum())
+                problems << pathOf(area)
+                        + QStringLiteral(": its %1 scroll bar shows with nothing to scroll")
+                              .arg(bar->orientation() == Qt::Vertical
+                                       ? QStringLiteral("vertical")
+                                       : QStringLiteral("horizontal"));
+        }
+    }
+    return problems;
+}
+
+QStringList viewerWiderThanScreenProblems(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return {};
+    const QList<QPlainTextEdit *> texts = window->findChildren<QPlainTextEdit *>();
+    const bool viewer = std::any_of(texts.begin(), texts.end(), [](const QPlainTextEdit *text) {
+        return text->isVisible() && text->isReadOnly()
+            && (text->lineWrapMode() == QPlainTextEdit::NoWrap || ui::isLogForTesting(text));
+    });
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (!viewer || (frame.width() <= room.width() && frame.height() <= room.height()))
+        return {};
+    return {QStringLiteral("%1: the viewer is %2x%3 px, larger than the %4x%5 px its screen "
+                           "leaves it")
+                .arg(window->objectName())
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(room.width())
+                .arg(room.height())};
+}
+
+namespace {
+
+// A control that holds a value the user sets, as a whole: a compound of parts (a pair of arrows,
+// a strip of segments) counts once.
+bool isSetting(const QWidget *widget)
+{
+    if (qobject_cast<const QScrollBar *>(widget) || qobject_cast<const QHeaderView *>(widget))
+        return false;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->isCheckable();
+    return qobject_cast<const QAbstractSlider *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || (qobject_cast<const QLineEdit *>(widget)
+            && !qobject_cast<const QAbstractSpinBox *>(widget->parentWidget())
+            && !qobject_cast<const QComboBox *>(widget->parentWidget()))
+        || qobject_cast<const QAbstractItemView *>(widget);
+}
+
+// A line in sight that says why settings are off.
+bool saysWhy(const QLabel *label)
+{
+    return label->isVisible() && label->isEnabled() && !label->text().trimmed().isEmpty()
+        && ui::saysWhyOffForTesting(label);
+}
+
+// Whether a setting is off because of a switch beside it, which says so by its own state: a box
+// (unticked, or a ticked "Mute") or a choice of several in the same group, or the unticked box of
+// its group.
+bool offBySwitch(const QWidget *control)
+{
+    for (const QWidget *at = control->parentWidget(); at && !at->isWindow();
+         at = at->parentWidget()) {
+        if (const auto *group = qobject_cast<const QGroupBox *>(at);
+            group && group->isCheckable() && !group->isChecked())
+            return true;
+    }
+    const QWidget *parent = control->parentWidget();
+    if (!parent)
+        return false;
+    for (const QAbstractButton *button :
+         parent->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        if (button == control || !button->isVisible() || !button->isEnabled())
+            continue;
+        if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button))
+            return true;
+    }
+    return false;
+}
+
+// The parts of a window that a user reads as one thing to set: the window, its groups, its pages.
+bool isWhole(const QWidget *widget)
+{
+    return widget->isWindow() || qobject_cast<const QGroupBox *>(widget)
+        || qobject_cast<const QStackedWidget *>(widget->parentWidget())
+        || widget->objectName().startsWith(QLatin1String("Container"));
+}
+
+bool holdsWhy(const QWidget *whole)
+{
+    const QList<QLabel *> labels = whole->findChildren<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(), saysWhy);
+}
+
+// Whether a line that says why follows `whole` in the layout that holds it: the note under a group.
+bool whyFollows(const QWidget *whole)
+{
+    const QWidget *parent = whole->parentWidget();
+    if (!parent || !parent->layout())
+        return false;
+    QList<QLayout *> layouts = parent->findChildren<QLayout *>();
+    layouts << parent->layout();
+    for (QLayout *layout : layouts) {
+        const int at = layout->indexOf(whole);
+        for (int i = at + 1; at >= 0 && i < layout->count(); ++i) {
+            if (const auto *label = qobject_cast<const QLabel *>(layout->itemAt(i)->widget());
+                label && saysWhy(label))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether a button acts on the row chosen in a list beside it while no row is chosen: it is grey
+// until one is, which the empty choice says.
+bool waitsForChosenRow(const QWidget *button)
+{
+    for (const QWidget *at = button->parentWidget(); at; at = at->parentWidget()) {
+        const QList<QAbstractItemView *> views = at->findChildren<QAbstractItemView *>();
+        bool beside = false;
+        for (const QAbstractItemView *view : views) {
+            if (!view->isVisible() || !view->selectionModel())
+                continue;
+            beside = true;
+            if (!view->selectionModel()->hasSelection())
+                return true;
+        }
+        if (beside || at->isWindow())
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList unexplainedDisabledProblems(QWidget *window)
+{
+    QStringList problems;
+    QList<QWidget *> wholes = window->findChildren<QWidget *>();
+    wholes.prepend(window);
+    QList<const QWidget *> reported;
+    for (QWidget *whole : wholes) {
+        if (!whole->isVisible() || whole->window() != window || !isWhole(whole))
+            continue;
+        const bool within
+            = std::any_of(reported.begin(), reported.end(),
+                          [whole](const QWidget *at) { return at->isAncestorOf(whole); });
+        if (within)
+            continue;
+        QList<QWidget *> settings;
+        for (QWidget *control : whole->findChildren<QWidget *>()) {
+            if (control->isVisible() && isSetting(control))
+                settings << control;
+        }
+        if (settings.isEmpty()
+            || std::any_of(settings.begin(), settings.end(),
+                           [](const QWidget *control) { return control->isEnabled(); }))
+            continue;
+        // The line may stand over the group or page, in a part of the window that holds it.
+        bool told = holdsWhy(whole) || whyFollows(whole);
+        for (const QWidget *at = whole->parentWidget(); !told && at && !at->isWindow();
+             at = at->parentWidget())
+            told = holdsWhy(at);
+        if (told || (!whole->isWindow() && offBySwitch(whole)))
+            continue;
+        reported << whole;
+        QStringList names;
+        for (const QWidget *control : settings.mid(0, 4))
+            names << control->objectName();
+        problems << pathOf(whole)
+                + QStringLiteral(": every setting of it (%1) is disabled and no line says why")
+                      .arg(names.join(QStringLiteral(", ")));
+    }
+    // A grey button that would open a window reads as broken too, unless a switch beside it or
+    // a line in the part of the window that holds it says why.
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        const QString caption = plainCaption(button->text());
+        if (!button->isVisible() || button->isEnabled() || button->window() != window
+            || !caption.endsWith(QChar(0x2026))
+            || qobject_cast<const QDialogButtonBox *>(button->parentWidget()))
+            continue;
+        const bool within
+            = std::any_of(reported.begin(), reported.end(),
+                          [button](const QWidget *at) { return at->isAncestorOf(button); });
+        bool told = within || offBySwitch(button) || waitsForChosenRow(button);
+        for (const QWidget *at = button->parentWidget(); !told && at; at = at->parentWidget()) {
+            told = holdsWhy(at);
+            if (at->isWindow())
+                break;
+        }
+        if (!told)
+            problems << pathOf(button)
+                    + QStringLiteral(": \"%1\" is disabled and no line says why").arg(caption);
+    }
+    return problems;
+}
+
+namespace {
+
+// Answers every question with its cancel button and shows no message, counting the questions.
+class QuestionCounter : public core::MessageSink
+{
+public:
+    void show(const QString &, const QString &) override { }
+    int ask(const QString &, const QString &, const QStringList &, int defaultIndex,
+            int cancelIndex) override
+    {
+        ++asked;
+        return cancelIndex >= 0 ? cancelIndex : defaultIndex;
+    }
+    int asked = 0;
+};
+
+bool isOwnWindow(const QWidget *widget)
+{
+    const Qt::WindowType type = widget->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && !qobject_cast<const QMenu *>(widget);
+}
+
+QSet<QWidget *> shownWindows()
+{
+    QSet<QWidget *> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && isOwnWindow(widget))
+            shown.insert(widget);
+    }
+    return shown;
+}
+
+void closeWindow(QWidget *widget)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(widget))
+        dialog->reject();
+    widget->close();
+    widget->hide();
+}
+
+// Runs `act` and tells whether it opened a window or asked a question. A window that runs its own
+// event loop is closed from within it.
+bool opensOrAsks(const std::function<void()> &act)
+{
+    const QSet<QWidget *> before = shownWindows();
+    QuestionCounter counter;
+    core::MessageSink *previous = core::installMessageSink(&counter);
+    bool opened = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget *widget : shownWindows()) {
+            if (!before.contains(widget) && widget->isModal()) {
+                opened = true;
+                closeWindow(widget);
+            }
+        }
+    });
+    closer.start();
+    act();
+    QCoreApplication::processEvents();
+    closer.stop();
+    for (QWidget *widget : shownWindows()) {
+        if (!before.contains(widget)) {
+            opened = true;
+            closeWindow(widget);
+        }
+    }
+    QCoreApplication::processEvents();
+    core::installMessageSink(previous);
+    return opened || counter.asked > 0;
+}
+
+// A caption of signs alone (+, -, the eject sign) has no room for "…".
+bool hasWords(const QString &caption)
+{
+    return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
+}
+
+bool pressable(const QAbstractButton *button, const QWidget *window)
+{
+    if (!button->isVisible() || !button->isEnabled() || button->isCheckable()
+        || button->window() != window || !hasWords(button->text())
+        || qobject_cast<const QDialogButtonBox *>(button->parentWidget())
+        || qobject_cast<const QWizard *>(button->window())
+        || button->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    if (const auto *push = qobject_cast<const QPushButton *>(button))
+        return !push->menu();
+    if (const auto *tool = qobject_cast<const QToolButton *>(button))
+        return !tool->menu() && !tool->defaultAction();
+    return false;
+}
+
+void collectItems(QMenu *menu, QList<QPair<QMenu *, QAction *>> &items)
+{
+    Q_EMIT menu->aboutToShow();
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
+            continue;
+        if (action->menu())
+            collectItems(action->menu(), items);
+        else if (!action->isCheckable() && action->menuRole() != QAction::QuitRole)
+            items << qMakePair(menu, action);
+    }
+}
+
+} // namespace
+
+QStringList missingEllipsisProblems(QWidget *window)
+{
+    QStringList problems;
+    // A button that runs a game or a tool starts no emulator here.
+    emulator::refuseEmulatorStartsForTesting(true);
+    platform::setRevealHandlerForTesting([](const QString &) { return true; });
+    platform::setOpenHandlerForTesting([](const QString &) { return true; });
+    const auto keepShown = [window] {
+        if (!window->isVisible())
+            window->show();
+        QCoreApplication::processEvents();
+    };
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (pressable(button, window))
+            buttons << button;
+    }
+    for (const QPointer<QAbstractButton> &button : buttons) {
+        keepShown();
+        if (!button || !pressable(button, window))
+            continue;
+        const QString caption = plainCaption(button->text());
+        if (!caption.endsWith(QChar(0x2026)) && opensOrAsks([&button] { button->click(); }))
+            problems << pathOf(button)
+                    + QStringLiteral(": \"%1\" opens a window or asks first, with no \"…\"")
+                          .arg(caption);
+    }
+    if (auto *main = qobject_cast<QMainWindow *>(window); main && main->menuBar()) {
+        QList<QPair<QMenu *, QAction *>> items;
+        for (QAction *top : main->menuBar()->actions()) {
+            if (top->menu() && top->isVisible())
+                collectItems(top->menu(), items);
+        }
+        for (const auto &[menu, action] : items) {
+            keepShown();
+            Q_EMIT menu->aboutToShow();
+            if (!action->isEnabled() || !action->isVisible())
+                continue;
+            const QString caption = plainCaption(action->text());
+            if (!caption.endsWith(QChar(0x2026)) && opensOrAsks([action] { action->trigger(); }))
+                problems << menu->objectName() + QLatin1Char('/') + action->objectName()
+                        + QStringLiteral(": \"%1\" opens a window or asks first, with no \"…\"")
+                              .arg(caption);
+        }
+    }
+    platform::setRevealHandlerForTesting({});
+    platform::setOpenHandlerForTesting({});
+    emulator::refuseEmulatorStartsForTesting(false);
+    return problems;
+}
+
+} // namespace gallery

@@ -1,0 +1,31 @@
+#pragma once
+
+// Beside the layout check of Gallery.h: what a user finds odd in how a shown window behaves and
+// says what it does, one line each.
+
+#include <QStringList>
+
+class QWidget;
+
+namespace gallery {
+
+// Scroll bars in sight with nothing to scroll: a bar with no thumb reads as a text that goes on
+// where there is none.
+QStringList idleScrollBarProblems(QWidget *window);
+
+// A window that shows a file's lines or a log (a text viewer) and reaches past the screen it is
+// on: its right edge, its Close button and its scroll bar cannot be reached.
+QStringList viewerWiderThanScreenProblems(QWidget *window);
+
+// A group of settings, a page or a whole window whose every control is disabled with no line in
+// sight that says why: it reads as broken.
+QStringList unexplainedDisabledProblems(QWidget *window);
+
+// Buttons and menu items that open a window or ask a question first, and whose caption does not
+// end in "…" to say so. Each enabled button of the window (and each menu item of a main window's
+// menu bar) is pressed, with every question answered by its cancel button and every window it
+// opens closed again; links and files to be opened go nowhere and no emulator is started. Leaves
+// the window fit only to be destroyed.
+QStringList missingEllipsisProblems(QWidget *window);
+
+} // namespace gallery
