@@ -236,13 +236,8 @@ void ConsoleWindow::restoreStoredState()
     // A console never placed (no position stored) opens beside the main window rather than in
     // the screen's corner, where its title bar would stand above the screen and it would cover
     // the main window's menus; a stored place is kept as far as the screen shows it whole.
-    const bool neverPlaced = App.WndwPosH[2] == 0 && App.WndwPosV[2] == 0;
-    const QWidget *main = nullptr;
-    for (const QWidget *top : QApplication::topLevelWidgets()) {
-        if (top != this && top->objectName() == QLatin1String("Window2") && top->isVisible())
-            main = top;
-    }
-    ui::placeBeside(this, main, neverPlaced);
+    m_placeWhenShown = App.WndwPosH[2] == 0 && App.WndwPosV[2] == 0;
+    placeBesideMainWindow();
 
     App.ShTSize[2] = core::storedTextSize(App.ShTSize[2]);
     m_sizeControl->setSize(App.ShTSize[2]);
@@ -254,6 +249,32 @@ void ConsoleWindow::restoreStoredState()
     m_waitWheel->setVisible(true);
     m_opened = true;
     update();
+}
+
+void ConsoleWindow::placeBesideMainWindow()
+{
+    const QWidget *main = nullptr;
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != this && top->objectName() == QLatin1String("Window2") && top->isVisible())
+            main = top;
+    }
+    ui::placeBeside(this, main, m_placeWhenShown);
+}
+
+void ConsoleWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The log widens to its DOS columns as it shows (queued before this): the place beside the
+    // main window is taken again at the width the window then has.
+    if (m_placeWhenShown) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                placeBesideMainWindow();
+                m_placeWhenShown = false;
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void ConsoleWindow::applyTextSize()

@@ -84,10 +84,12 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
     void restoreStoredState();
+    void placeBesideMainWindow();
     void updateLeastSize();
     void storeCloseSetting();
     void refreshOutput();
@@ -106,6 +108,7 @@ private:
     qint64 m_shownEnd = 0; // how far into the run's output the text goes
     bool m_refreshPending = false;
     bool m_opened = false;
+    bool m_placeWhenShown = false; // never placed: beside the main window once its width is known
 };
 
 // Holds the console window: opens it for every run that is to be shown and closes it when the

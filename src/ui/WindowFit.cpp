@@ -283,8 +283,17 @@ public:
             const int frame = window->frameGeometry().width() - window->width();
             width = qMin(width, screen->availableGeometry().width() - frame);
         }
-        if (width > window->width())
-            window->resize(width, window->height());
+        if (width <= window->width())
+            return;
+        window->resize(width, window->height());
+        // Grown to the right, the window keeps inside its screen: it moves left as far as needed.
+        if (const QScreen *screen = window->screen()) {
+            const QRect room = screen->availableGeometry();
+            const QRect frame = window->frameGeometry();
+            const int past = frame.right() + (width - window->width()) - room.right();
+            if (past > 0)
+                window->move(qMax(room.left(), frame.left() - past), frame.top());
+        }
     }
 
 protected:

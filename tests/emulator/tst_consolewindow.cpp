@@ -152,8 +152,8 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("mainWindow");
         QTest::addColumn<QString>("side");
         QTest::newRow("room on the right") << QPoint() << QRect(20, 60, 150, 300) << "right";
-        QTest::newRow("room on the left") << QPoint() << QRect(620, 60, 150, 300) << "left";
-        QTest::newRow("no room beside") << QPoint() << QRect(30, 60, 700, 300) << "over";
+        QTest::newRow("room on the left") << QPoint() << QRect(1100, 60, 150, 300) << "left";
+        QTest::newRow("no room beside") << QPoint() << QRect(300, 60, 700, 300) << "over";
         QTest::newRow("stored above the screen")
             << QPoint(-200, -60) << QRect(20, 60, 150, 300) << "inside";
     }

@@ -109,7 +109,6 @@ constexpr KnownFinding kKnownFindings[] = {
     {"SetSizeWndwBig-D-Folder", 0x8, 0x0},
     {"ShortCutWndw-12", 0xa, 0x0},
     {"ShortCutWndw-36", 0xa, 0x0},
-    {"ShowConfContentWndwModal-config", 0xf, 0x0},
     {"Window2-TbCDROM", 0xf, 0xa},
     {"Window2-TbCPU", 0xf, 0xa},
     {"Window2-TbFloppyItem", 0xf, 0xa},
@@ -1610,6 +1609,9 @@ private Q_SLOTS:
             text->setLineWrapMode(QPlainTextEdit::NoWrap);
             text->setFont(ui::dosTextFont(9));
             layout->addWidget(text);
+            auto *close = new QPushButton(core::FileCloseText(), inside);
+            close->setObjectName(QStringLiteral("CloseButton"));
+            layout->addWidget(close);
             const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
             window->resize(fault.endsWith(QLatin1String(" ok")) ? room.width() - 100
                                                                 : room.width() + 200,
