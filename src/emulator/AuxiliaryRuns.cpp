@@ -124,14 +124,19 @@ bool startVadi()
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->setWorkingDirectory(QFileInfo(build.program).absolutePath());
     process->setStandardInputFile(QProcess::nullDevice());
-    const SandboxStart sandbox = sandboxProcess(
-        *process, build, QProcessEnvironment::systemEnvironment(), App.CurrentDOSbName);
+    process->setProgram(build.program);
+    CommandLine held = build;
+    held.workingDirectory = process->workingDirectory();
+    tellWhenNoSandbox(platform::sandboxMode());
+    const SandboxStart sandbox
+        = sandboxProcess(*process, held, QProcessEnvironment::systemEnvironment(),
+                         emulatorSettingsHome(App.CurrentDOSbName));
     if (!sandbox.ok()) {
         core::showMessage(sandboxFailedText(), sandbox.error);
         process->deleteLater();
         return false;
     }
-    process->start(build.program, {});
+    process->start();
     // A start that fails does so at once; the caller learns of it rather than of a run that never
     // came.
     if (!process->waitForStarted()) {
@@ -181,9 +186,10 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
     connect(process, &QProcess::finished, this,
             [this, process](int exitCode, QProcess::ExitStatus exitStatus) {
                 const QString output = QString::fromLocal8Bit(process->readAll());
-                if (exitCode == platform::Sandbox::kFailedExitCode
-                    && exitStatus == QProcess::NormalExit) {
-                    const QString why = platform::Sandbox::failureIn(output);
+                if (exitStatus == QProcess::NormalExit) {
+                    QString why = namespaceFailureIn(exitCode, output);
+                    if (why.isEmpty() && exitCode == platform::Sandbox::kFailedExitCode)
+                        why = platform::Sandbox::failureIn(output);
                     if (!why.isEmpty())
                         core::showMessage(sandboxFailedText(), why);
                 }
@@ -201,8 +207,9 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
 
     const QProcessEnvironment environment
         = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
-    const SandboxStart sandbox
-        = sandboxProcess(*process, commandLine, environment, App.CurrentDOSbName);
+    tellWhenNoSandbox(platform::sandboxMode());
+    const SandboxStart sandbox = sandboxProcess(*process, commandLine, environment,
+                                                emulatorSettingsHome(App.CurrentDOSbName));
     if (!sandbox.ok()) {
         core::showMessage(sandboxFailedText(), sandbox.error);
         process->deleteLater();

@@ -549,8 +549,11 @@ void writeAutoexecBody(Context &c)
     QStringList own;
     if (g.RunAutoexec) {
         for (const QString &line : ownLines) {
-            if (!line.isEmpty())
-                own << line;
+            if (line.isEmpty())
+                continue;
+            own << line;
+            if (mounting::isDriveCommand(line))
+                c.ownDriveLines << line;
         }
     }
     qsizetype secureAt = own.size();

@@ -102,8 +102,9 @@ bool EmulatorRun::start()
 
     const QProcessEnvironment environment
         = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
-    const SandboxStart sandbox
-        = sandboxProcess(*process, m_commandLine, environment, App.CurrentDOSbName);
+    tellWhenNoSandbox(platform::sandboxMode());
+    const SandboxStart sandbox = sandboxProcess(*process, m_commandLine, environment,
+                                                emulatorSettingsHome(App.CurrentDOSbName));
     if (!sandbox.ok()) {
         // No emulator runs half held.
         m_state = State::FailedToStart;
@@ -116,8 +117,9 @@ bool EmulatorRun::start()
         Q_EMIT ended();
         return false;
     }
-    if (!sandbox.sandboxed)
-        appendOutput(noSandboxText() + QLatin1Char('\n'));
+    appendOutput(sandboxModeText(sandbox.mode) + QLatin1Char('\n'));
+    if (sandbox.sharesNetwork)
+        appendOutput(sharedNetworkText() + QLatin1Char('\n'));
 
     m_state = State::Starting;
     process->start();
@@ -204,8 +206,10 @@ void EmulatorRun::reportEnd()
 {
     if (endedWell() || (m_crashed && m_quitRequested))
         return;
-    if (m_exitCode == platform::Sandbox::kFailedExitCode && !m_crashed) {
-        const QString why = platform::Sandbox::failureIn(m_output);
+    if (!m_crashed) {
+        QString why = namespaceFailureIn(m_exitCode, m_output);
+        if (why.isEmpty() && m_exitCode == platform::Sandbox::kFailedExitCode)
+            why = platform::Sandbox::failureIn(m_output);
         if (!why.isEmpty()) {
             core::showMessage(sandboxFailedText(), why);
             return;

@@ -186,7 +186,7 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
 // of it. False when it could not be written (the writer has told the user); nothing may be started
 // then.
 bool writeConfiguration(const RunRequest &request, const mounting::MountState &drives,
-                        const GameSlot *copy, QString *path)
+                        const GameSlot *copy, QString *path, QStringList *ownDriveLines = nullptr)
 {
     ConfRunFlags flags = ConfRunFlags::forRun(request, drives);
     if (!takeMountLines(flags, drives, kSubprogram))
@@ -197,6 +197,8 @@ bool writeConfiguration(const RunRequest &request, const mounting::MountState &d
         return false;
     if (path)
         *path = QFileInfo(result.path).absoluteFilePath();
+    if (ownDriveLines)
+        *ownDriveLines = result.ownDriveLines;
     return true;
 }
 
@@ -274,11 +276,14 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
 
     if (!commandLineRoute) {
         QString confPath;
-        if (!writeConfiguration(request, drives.state, onCopy ? &game : nullptr, &confPath))
+        QStringList gameDriveLines;
+        if (!writeConfiguration(request, drives.state, onCopy ? &game : nullptr, &confPath,
+                                &gameDriveLines))
             return nullptr;
         line.arguments << QStringLiteral("-conf") << confPath;
-        // The run may write to the drives the file gives it, and only to those.
-        line.ownDriveLines = drives.state.allLines();
+        // The run may write to the drives the file gives it, and only to those: the program's
+        // own, and those of the game's own lines that the file keeps.
+        line.ownDriveLines = drives.state.allLines() + gameDriveLines;
     } else {
         QString detail;
         const QString problem

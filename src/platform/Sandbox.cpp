@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <atomic>
 #include <cerrno>
@@ -33,11 +36,84 @@ namespace {
 
 std::atomic<int> abiOverride {-1};
 
+QMutex &modeLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+std::optional<SandboxMode> &forcedMode()
+{
+    static std::optional<SandboxMode> mode;
+    return mode;
+}
+
+// Whether bubblewrap makes a namespace here as the runs need it: without privileges it needs the
+// kernel's user namespaces, which a system may switch off or a container may not pass on.
+bool namespaceWorks(const QString &tool)
+{
+    if (tool.isEmpty())
+        return false;
+    const QString nothing = QStandardPaths::findExecutable(QStringLiteral("true"));
+    if (nothing.isEmpty())
+        return false;
+    QStringList arguments {QStringLiteral("--ro-bind"), QStringLiteral("/usr"),
+                           QStringLiteral("/usr")};
+    for (const char *link : {"/bin", "/lib", "/lib64"}) {
+        const QFileInfo info {QLatin1String(link)};
+        if (info.isSymLink())
+            arguments << QStringLiteral("--symlink") << info.symLinkTarget() << QLatin1String(link);
+        else if (info.isDir())
+            arguments << QStringLiteral("--ro-bind") << QLatin1String(link) << QLatin1String(link);
+    }
+    arguments << QStringLiteral("--proc") << QStringLiteral("/proc") << QStringLiteral("--dev")
+              << QStringLiteral("/dev") << QStringLiteral("--unshare-pid")
+              << QStringLiteral("--unshare-ipc") << QStringLiteral("--unshare-net")
+              << QStringLiteral("--die-with-parent") << QStringLiteral("--new-session")
+              << QStringLiteral("--") << QFileInfo(nothing).canonicalFilePath();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(tool, arguments);
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 } // namespace
 
 void overrideSandboxAbiForTesting(int abi)
 {
     abiOverride = abi;
+}
+
+QString namespaceTool()
+{
+    static const QString tool = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
+    return tool;
+}
+
+SandboxMode sandboxMode()
+{
+    {
+        const QMutexLocker locker(&modeLock());
+        if (forcedMode())
+            return *forcedMode();
+    }
+    // Tried once per start of the program: a run of nothing takes a few milliseconds.
+    static const bool namespaces = namespaceWorks(namespaceTool());
+    if (namespaces)
+        return SandboxMode::Namespace;
+    return sandboxAvailable() ? SandboxMode::KernelRuleset : SandboxMode::None;
+}
+
+void forceSandboxModeForTesting(std::optional<SandboxMode> mode)
+{
+    const QMutexLocker locker(&modeLock());
+    forcedMode() = mode;
 }
 
 QByteArray Sandbox::failureMarker()

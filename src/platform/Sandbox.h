@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QProcess;
 
@@ -49,6 +50,28 @@ inline bool sandboxAvailable()
 
 // Tests: makes sandboxAbi() answer `abi` (a negative value returns to the kernel's answer).
 void overrideSandboxAbiForTesting(int abi);
+
+// How the runs are held, best first.
+enum class SandboxMode {
+    // A private mount namespace made by bubblewrap: in the run's file system exists only what the
+    // run is given, at its own path.
+    Namespace,
+    // The Landlock ruleset: the computer's file system is there, the kernel refuses what the
+    // ruleset does not grant.
+    KernelRuleset,
+    // Neither: only the program's check of a game's lines stands between DOS and the files.
+    None,
+};
+
+// The mode every run of this program start gets: the namespace where bubblewrap is there and can
+// make one (tried once, with a run of nothing), else the kernel ruleset where the kernel offers
+// Landlock, else none.
+SandboxMode sandboxMode();
+// The bubblewrap program, empty when there is none.
+QString namespaceTool();
+
+// Tests: makes sandboxMode() answer `mode` (nullopt returns to what the computer offers).
+void forceSandboxModeForTesting(std::optional<SandboxMode> mode);
 
 // A ruleset made from rules, to be applied to one process.
 class Sandbox
