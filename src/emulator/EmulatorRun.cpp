@@ -39,7 +39,7 @@ EmulatorRun::~EmulatorRun()
         m_process->disconnect(this);
         // Nobody reads it any more: while it is waited for, what it prints is dropped.
         m_process->closeReadChannel(QProcess::StandardOutput);
-        m_process->terminate();
+        platform::askProcessToQuit(*m_process);
         if (!m_process->waitForFinished(3000)) {
             m_process->kill();
             m_process->waitForFinished(2000);
@@ -225,7 +225,7 @@ void EmulatorRun::quit(int graceMs)
         return;
     m_quitRequested = true;
     m_process->setProperty("mvQuitRequested", true);
-    m_process->terminate();
+    platform::askProcessToQuit(*m_process);
     // A DOS program that never idles keeps DOSBox from hearing the request.
     QPointer<QProcess> process = m_process;
     QTimer::singleShot(graceMs, this, [process] {

@@ -609,8 +609,9 @@ NamespacePlan namespacePlan(const RunReach &reach, const QString &sessionName)
     plan.workingDirectory = homeIsRoot ? QStringLiteral("/") : home;
     const QString wd = reach.workingDirectory;
     for (const NamespaceEntry &entry : std::as_const(out)) {
-        if (!wd.isEmpty() && entry.kind != Kind::Symlink && entry.kind != Kind::Device
-            && entry.kind != Kind::Unlisted && QFileInfo(wd).isDir()
+        // Only a folder of the computer brings what lies in it; the home folder is empty.
+        const bool bound = entry.kind == Kind::ReadOnly || entry.kind == Kind::ReadWrite;
+        if (!wd.isEmpty() && bound && QFileInfo(wd).isDir()
             && platform::isInsideFolder(wd, entry.target)) {
             plan.workingDirectory = wd;
             break;

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #ifdef Q_OS_LINUX
+#include <csignal>
 #include <fcntl.h>
 #include <linux/landlock.h>
 #include <sys/prctl.h>
@@ -108,6 +109,57 @@ SandboxMode sandboxMode()
     if (namespaces)
         return SandboxMode::Namespace;
     return sandboxAvailable() ? SandboxMode::KernelRuleset : SandboxMode::None;
+}
+
+namespace {
+
+// The processes that `pid` started, as the kernel lists them.
+QList<qint64> childrenOf(qint64 pid)
+{
+    QList<qint64> found;
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!children.open(QIODevice::ReadOnly))
+        return found;
+    for (const QByteArray &word : children.readAll().simplified().split(' ')) {
+        bool ok = false;
+        const qint64 child = word.toLongLong(&ok);
+        if (ok && child > 0)
+            found << child;
+    }
+    return found;
+}
+
+// The processes below `pid` that started none themselves: the programs bubblewrap runs, not its
+// own keepers, which would end the whole run at once.
+QList<qint64> leavesBelow(qint64 pid, int depth = 0)
+{
+    QList<qint64> leaves;
+    for (const qint64 child : childrenOf(pid)) {
+        const QList<qint64> below = depth < 8 ? leavesBelow(child, depth + 1) : QList<qint64>();
+        if (below.isEmpty())
+            leaves << child;
+        else
+            leaves << below;
+    }
+    return leaves;
+}
+
+} // namespace
+
+void askProcessToQuit(QProcess &process)
+{
+#ifdef Q_OS_LINUX
+    const qint64 pid = process.processId();
+    if (pid > 0 && process.program() == namespaceTool()) {
+        const QList<qint64> inside = leavesBelow(pid);
+        if (!inside.isEmpty()) {
+            for (const qint64 child : inside)
+                ::kill(pid_t(child), SIGTERM);
+            return;
+        }
+    }
+#endif
+    process.terminate();
 }
 
 void forceSandboxModeForTesting(std::optional<SandboxMode> mode)

@@ -70,6 +70,11 @@ SandboxMode sandboxMode();
 // The bubblewrap program, empty when there is none.
 QString namespaceTool();
 
+// Asks `process` to quit. bubblewrap ends its run at once when it is asked itself, so a process in
+// a namespace is asked through the programs it started, which may then save and close their
+// files.
+void askProcessToQuit(QProcess &process);
+
 // Tests: makes sandboxMode() answer `mode` (nullopt returns to what the computer offers).
 void forceSandboxModeForTesting(std::optional<SandboxMode> mode);
 
