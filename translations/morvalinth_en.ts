@@ -5773,10 +5773,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
 <context>
     <name>Sandbox</name>
     <message>
-        <source>This run has no sandbox: the system&apos;s kernel offers no Landlock, so only the program&apos;s check of the game&apos;s lines keeps DOS away from the rest of your files.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DOSBox was not started: the sandbox that keeps it to the game&apos;s own folders could not be set up.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5794,6 +5790,26 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The kernel refused the rule for &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run has a file system of its own: DOS finds there only the game&apos;s drives, its profile folder and the files its settings name; the rest of your files are not there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the game&apos;s drives, its profile folder and the files its settings name. Install bubblewrap to give each run a file system of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run shares the computer&apos;s network: the game&apos;s settings use IPX, a modem, a null modem or a network card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer. DOS can read, change and delete every file your account can; the program only leaves out the game&apos;s own lines that name system folders, your settings or its own files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sandbox holds the runs of DOSBox on this computer: a game&apos;s own lines, its batch files and its programs can reach every file of yours. Install bubblewrap to give each run a file system of its own.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
