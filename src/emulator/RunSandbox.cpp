@@ -365,7 +365,8 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
         const QStringList paths = mounting::driveHostPaths({driveLine}, reach.home);
         if (mountsCdrom(driveLine) && !mounting::mountedFolder(driveLine, reach.home).isEmpty()) {
             reach.readOnlyDrives << paths;
-            cdrom = true;
+            // The disc itself is played through its device only where the drive asks for it.
+            cdrom = cdrom || driveLine.contains(QLatin1String("-usecd"), Qt::CaseInsensitive);
             continue;
         }
         // A disk image brings its folder whole: the BIN files of its cue sheet, the second
