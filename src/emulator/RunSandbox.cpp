@@ -539,6 +539,9 @@ NamespacePlan namespacePlan(const RunReach &reach, const QString &sessionName)
             place(Kind::ReadOnly, folder);
         else
             place(Kind::ReadOnly, realPath(reach.program));
+        // The run starts the emulator by the path it was given, which may be a link.
+        if (realPath(reach.program) != reach.program)
+            places.append({Kind::ReadOnly, realPath(reach.program), reach.program});
     }
     for (const QString &path : reach.readable) {
         const QString real = realPath(path);
