@@ -411,13 +411,6 @@ QString emulatorSettingsHome(std::optional<core::EmulatorVariant> variant)
     return data + QStringLiteral("/Emulator Settings/") + name;
 }
 
-QStringList emulatorSettingsFolders(const RunReach &reach)
-{
-    return {reach.home + QStringLiteral("/.dosbox"), reach.configHome + QStringLiteral("/dosbox"),
-            reach.configHome + QStringLiteral("/dosbox-x"),
-            reach.dataHome + QStringLiteral("/dosbox-x"), reach.cacheHome};
-}
-
 platform::SandboxRules sandboxRules(const RunReach &reach)
 {
     platform::SandboxRules rules;
@@ -540,7 +533,10 @@ NamespacePlan namespacePlan(const RunReach &reach, const QString &sessionName)
         else
             place(Kind::ReadOnly, realPath(reach.program));
         // The run starts the emulator by the path it was given, which may be a link.
-        if (realPath(reach.program) != reach.program)
+        bool inSystem = platform::isInsideFolder(reach.program, QStringLiteral("/usr"));
+        for (const SystemTop &top : systemTops())
+            inSystem = inSystem || platform::isInsideFolder(reach.program, top.path);
+        if (!inSystem && realPath(reach.program) != reach.program)
             places.append({Kind::ReadOnly, realPath(reach.program), reach.program});
     }
     for (const QString &path : reach.readable) {

@@ -101,10 +101,6 @@ QString emulatorSettingsHome(std::optional<core::EmulatorVariant> variant);
 // the temporary folders, to grant all that lies beside them.
 platform::SandboxRules sandboxRules(const RunReach &reach);
 
-// The user's own settings folders of the emulators in `reach`'s home (configuration, mapper,
-// shaders) and the caches: what no run writes.
-QStringList emulatorSettingsFolders(const RunReach &reach);
-
 // The outcome of putting a process into its sandbox.
 struct SandboxStart
 {

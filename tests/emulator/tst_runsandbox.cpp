@@ -162,9 +162,11 @@ private Q_SLOTS:
             QVERIFY2(grant.path != QLatin1String("/"), "the whole file system");
         }
         // The user's own settings folders of the emulators and the caches are not granted.
-        QVERIFY(
-            emulator::emulatorSettingsFolders(reach).contains(m_home + QStringLiteral("/.dosbox")));
-        for (const QString &folder : emulator::emulatorSettingsFolders(reach))
+        const QStringList userSettings {
+            m_home + QStringLiteral("/.dosbox"), reach.configHome + QStringLiteral("/dosbox"),
+            reach.configHome + QStringLiteral("/dosbox-x"),
+            reach.dataHome + QStringLiteral("/dosbox-x"), reach.cacheHome};
+        for (const QString &folder : userSettings)
             QVERIFY2(!reachable(rules, folder + QStringLiteral("/x.conf")), qPrintable(folder));
         // Of the system nothing but the programs, their settings and the kernel's views.
         for (const char *path : {"/media/stick/x", "/mnt/x", "/root/x", "/srv/x", "/opt/x",
