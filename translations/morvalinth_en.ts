@@ -487,6 +487,18 @@
         <source>it would have DOSBox take a folder or file of this computer for a setting</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it would give DOS &quot;%1&quot;, which no game needs: the emulator&apos;s settings, the caches, the desktop session&apos;s files or shared memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link &quot;%1&quot; in the folder it mounts leads to &quot;%2&quot;, which no game needs: the emulator&apos;s settings, the caches, the desktop session&apos;s files or shared memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it would give DOS &quot;%1&quot;, which is none of the game&apos;s own folders, and no sandbox holds the run</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -5175,6 +5187,42 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>ShowMntDebugLineDescrText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS the emulator&apos;s settings folder &quot;%2&quot;, where a game could plant commands that every later start of the emulator runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to the emulator&apos;s settings folder &quot;%3&quot;, where a game could plant commands that every later start of the emulator runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, where your programs keep their caches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, where your programs keep their caches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which belongs to your desktop session (the display&apos;s key, the sound server&apos;s cookie or their sockets).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, which belongs to your desktop session (the display&apos;s key, the sound server&apos;s cookie or their sockets).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, the memory your programs share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, the memory your programs share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images, and no sandbox holds this run to keep DOS from the rest of your files.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>
@@ -5805,11 +5853,19 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer. DOS can read, change and delete every file your account can; the program only leaves out the game&apos;s own lines that name system folders, your settings or its own files.</source>
+        <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer, so only the program&apos;s check of the game&apos;s lines holds it. The check leaves out the game&apos;s drive commands that reach beyond the game&apos;s own folders and disk images, or that give DOS a system folder, an emulator&apos;s settings, the caches or the desktop session&apos;s files, also through a link in a drive&apos;s folder. What the game&apos;s programs do once they run it cannot see: they may change or delete anything on the game&apos;s drives and reach every file your account can.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No sandbox holds the runs of DOSBox on this computer: a game&apos;s own lines, its batch files and its programs can reach every file of yours. Install bubblewrap to give each run a file system of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program it needs to run, &quot;%1&quot;, is missing.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -136,6 +136,12 @@ bool startVadi()
         process->deleteLater();
         return false;
     }
+    if (!sandbox.cannotStart.isEmpty()) {
+        core::showMessage(emulator::CantFindDosbText(),
+                          build.program + QLatin1Char('\n') + sandbox.cannotStart);
+        process->deleteLater();
+        return false;
+    }
     process->start();
     // A start that fails does so at once; the caller learns of it rather than of a run that never
     // came.
@@ -212,6 +218,12 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
                                                 emulatorSettingsHome(App.CurrentDOSbName));
     if (!sandbox.ok()) {
         core::showMessage(sandboxFailedText(), sandbox.error);
+        process->deleteLater();
+        return false;
+    }
+    if (!sandbox.cannotStart.isEmpty()) {
+        core::showMessage(emulator::CantFindDosbText(),
+                          commandLine.program + QLatin1Char('\n') + sandbox.cannotStart);
         process->deleteLater();
         return false;
     }

@@ -4,6 +4,8 @@
 // running program and the flags of the run being prepared. The configuration writer and its
 // sections share these.
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -80,6 +82,9 @@ struct ConfRunFlags
     QString DriveToMount = QStringLiteral("c"); // the drive the run starts on
     // The file is written to be shown, not run: the writer's lasting repairs are not stored.
     bool showsOnly = false;
+    // The emulator the run starts, as its version answer tells it (factsOfEmulatorAt()); the
+    // facts of the chosen variant when not given.
+    std::optional<EmulatorFacts> emulator;
 
     // The lines of `drives`, built by the run that writes the file, and the Vadi build's task
     // left in App.VadiCmd, for a run that starts no listed game's program. A run with a task of

@@ -21,6 +21,7 @@
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
+#include "platform/Sandbox.h"
 #include "settings/autoexec/AutoexecEditing.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/sound/MixerLine.h"
@@ -417,7 +418,9 @@ void writeAutoexecBody(Context &c)
     mounting::MountState mountCheck;
     mountCheck.lines = c.flags.Mountlinestr;
     mountCheck.bootLines = c.flags.bootLines;
-    const QStringList ownLines = mounting::guardSystemLocations(mountCheck, g, c.env.home);
+    const QStringList ownLines = mounting::guardSystemLocations(
+        mountCheck, g, c.env.home,
+        platform::sandboxHolds() ? mounting::SandboxHolds::Yes : mounting::SandboxHolds::No);
     c.problems << mountCheck.problems;
     const QStringList mounts = mountCheck.lines;
 

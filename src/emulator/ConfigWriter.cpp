@@ -207,7 +207,7 @@ ConfWriteResult writeFrom(qint64 game, const GameSlot *copy, const ConfRunFlags 
         return result;
     }
 
-    const EmulatorFacts facts = currentEmulatorFacts();
+    const EmulatorFacts facts = flags.emulator.value_or(currentEmulatorFacts());
     if (!copy && App.MapperfileNameStr.isEmpty())
         core::storeMapperfileName(facts);
     // A copy of the standard profile is prepared as the slot itself would be.
@@ -268,7 +268,7 @@ ConfWriteResult writeFrom(qint64 game, const GameSlot *copy, const ConfRunFlags 
     if (copy && game == 0)
         env.standardProfile = *copy;
     // The keyboard code follows the game's layout; it is not stored, so it is worked out anew.
-    env.KbdShortname = settings::keyboardLayoutCodeInList(slot.kbdlayout.toString(), App.vv);
+    env.KbdShortname = settings::keyboardLayoutCodeInList(slot.kbdlayout.toString(), facts.vv);
     env.batchFolder = QFileInfo(path).absolutePath();
     const ConfText conf = buildConfText(slot, facts, env, flags);
     // A run keeps the writer's repairs, also when the file cannot be written; like every change of

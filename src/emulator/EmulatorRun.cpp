@@ -117,6 +117,19 @@ bool EmulatorRun::start()
         Q_EMIT ended();
         return false;
     }
+    if (!sandbox.cannotStart.isEmpty()) {
+        m_state = State::FailedToStart;
+        appendOutput(tr("DOSBox could not be started.") + QLatin1Char('\n') + sandbox.cannotStart
+                     + QLatin1Char('\n'));
+        process->disconnect(this);
+        process->deleteLater();
+        m_process = nullptr;
+        core::showMessage(tr("DOSBox could not be started."),
+                          m_commandLine.program + QLatin1Char('\n') + sandbox.cannotStart);
+        Q_EMIT outputChanged();
+        Q_EMIT ended();
+        return false;
+    }
     appendOutput(sandboxModeText(sandbox.mode) + QLatin1Char('\n'));
     if (sandbox.sharesNetwork)
         appendOutput(sharedNetworkText() + QLatin1Char('\n'));

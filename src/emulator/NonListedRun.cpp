@@ -12,6 +12,7 @@
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
+#include "emulator/FoundEmulatorFacts.h"
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
@@ -32,7 +33,7 @@ CommandLine anotherGameCommandLine()
     if (!line.canStart() || App.Games.empty())
         return line;
     const GameSlot &slot = App.Games[0];
-    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    const EmulatorFacts facts = factsOfEmulatorAt(line.program, EmulatorFacts::fromApp());
 
     // Without a folder or a program there is nothing to run; say so instead of starting DOSBox
     // on a command line that cannot work.
@@ -69,7 +70,7 @@ CommandLine anotherGameCommandLine()
     const QString machine = machineArgument(slot.machinetype.toString(), facts);
     if (!machine.isEmpty())
         line.arguments << QStringLiteral("-machine") << machine;
-    if (core::takesSecureMode(App.vv) && App.Securemode)
+    if (core::takesSecureMode(facts.vv) && App.Securemode)
         line.arguments << QStringLiteral("-securemode");
     if (slot.startmapper)
         line.arguments << QStringLiteral("-startmapper");
@@ -88,7 +89,7 @@ CommandLine anotherGameCommandLine()
         program += QLatin1Char(' ') + parameter;
     // Secure mode goes on right before the program, as for a listed game: "-securemode" acts only
     // after the "-c" commands, and the program's batch file could mount anything before that.
-    if (core::takesSecureMode(App.vv))
+    if (core::takesSecureMode(facts.vv))
         addCommand(line, core::secureModeCommand(facts, QStringLiteral("z")));
     addCommand(line, program);
     return line;

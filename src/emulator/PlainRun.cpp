@@ -12,6 +12,7 @@
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/FoundEmulatorFacts.h"
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
@@ -31,9 +32,10 @@ namespace {
 
 // The mount builders' inputs for the run's standard profile in a run without a listed game:
 // whatever list the main window shows, such a run mounts the standard profile's drives.
-mounting::MountInputs plainInputs(const GameSlot &standard)
+mounting::MountInputs plainInputs(const GameSlot &standard, const EmulatorFacts &facts)
 {
     mounting::MountInputs in = mounting::gameInputs(core::kStandardProfileSlot, standard);
+    in.emulator = facts;
     in.list = core::LeftBarList::None;
     return in;
 }
@@ -110,10 +112,10 @@ CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountSt
         return line;
     }
 
-    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    const EmulatorFacts facts = factsOfEmulatorAt(line.program, EmulatorFacts::fromApp());
     mounting::checkToolboxDriveLetter();
     const GameSlot &standard = setup.standard;
-    const mounting::MountInputs in = plainInputs(standard);
+    const mounting::MountInputs in = plainInputs(standard, facts);
     LineTaker taker(line, vadiDrives, problems);
 
     // DOS changes to drive C after the run's other commands: there a file of the folder (a
@@ -131,10 +133,10 @@ CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountSt
         taker.take();
     }
 
-    if (core::takesKeyboardLayout(App.vv)) {
+    if (core::takesKeyboardLayout(facts.vv)) {
         // The keyboard code follows the standard profile's layout; it is not stored.
         const qint64 mode = standard.KbdLayoutlistindex;
-        const bool commandLineOnly = vadi && mode == 0 && core::keyboardLayoutLacksAuto(App.vv);
+        const bool commandLineOnly = vadi && mode == 0 && core::keyboardLayoutLacksAuto(facts.vv);
         const QString keyboard = keyboardCommand(standard, facts, vadi);
         if (vadi && !commandLineOnly)
             vadiDrives.addLine(keyboard);
@@ -148,7 +150,7 @@ CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountSt
             line.arguments << QStringLiteral("-machine") << machine;
         if (setup.startMapper.value_or(standard.startmapper))
             line.arguments << QStringLiteral("-startmapper");
-        if (core::takesSecureMode(App.vv) && App.Securemode)
+        if (core::takesSecureMode(facts.vv) && App.Securemode)
             line.arguments << QStringLiteral("-securemode");
         addCommand(line, frameskipCommand(facts, standard.frameskip));
         const core::LanguageFile language = core::findLanguageFile();

@@ -17,6 +17,7 @@
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
+#include "emulator/FoundEmulatorFacts.h"
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
@@ -30,6 +31,7 @@
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
+#include "platform/Sandbox.h"
 
 using core::updateNumericVersion;
 using platform::sameText;
@@ -57,7 +59,7 @@ struct RunDrives
 // change to the start drive. They are built for this run alone, from the drive letters of its
 // request, so that nothing of one run is left behind for the next. `game` is the slot itself, whose
 // mount point the run keeps, or the run's own copy of it.
-RunDrives buildRunDrives(const RunRequest &request, GameSlot &game)
+RunDrives buildRunDrives(const RunRequest &request, GameSlot &game, const EmulatorFacts &facts)
 {
     mounting::checkToolboxDriveLetter();
     RunDrives drives;
@@ -65,6 +67,7 @@ RunDrives buildRunDrives(const RunRequest &request, GameSlot &game)
     state.toolbdrvl = request.toolbdrvl;
     state.DriveToMount = request.DriveToMount;
     mounting::MountInputs in = mounting::gameInputs(request.slot, game);
+    in.emulator = facts;
     in.list = request.list;
     in.toolboxDrive = request.toolbdrvl.toUpper() + QLatin1Char(':');
     in.justTestMount = request.testsMounts();
@@ -83,7 +86,9 @@ RunDrives buildRunDrives(const RunRequest &request, GameSlot &game)
     drivesOnly.Autoexec = {};
     const bool hadDriveC = state.hasDriveLine(u'c');
     const qsizetype told = state.problems.size();
-    mounting::guardSystemLocations(state, drivesOnly);
+    mounting::guardSystemLocations(state, drivesOnly, {},
+                                   platform::sandboxHolds() ? mounting::SandboxHolds::Yes
+                                                            : mounting::SandboxHolds::No);
     // Without its drive C a game has nothing to start from: as with a missing folder, the run
     // does not start.
     if (hadDriveC && !state.hasDriveLine(u'c'))
@@ -174,7 +179,7 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
     } else {
         // As in a run with a configuration file, secure mode goes on right before the program
         // starts, whatever the preference: "-securemode" acts only after the "-c" commands.
-        if (core::takesSecureMode(App.vv))
+        if (core::takesSecureMode(facts.vv))
             commands.insert(commands.size() - 1,
                             core::secureModeCommand(facts, QStringLiteral("z")));
         addCommands(line, commands);
@@ -186,9 +191,11 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
 // of it. False when it could not be written (the writer has told the user); nothing may be started
 // then.
 bool writeConfiguration(const RunRequest &request, const mounting::MountState &drives,
-                        const GameSlot *copy, QString *path, QStringList *ownDriveLines = nullptr)
+                        const GameSlot *copy, const EmulatorFacts &facts, QString *path,
+                        QStringList *ownDriveLines = nullptr)
 {
     ConfRunFlags flags = ConfRunFlags::forRun(request, drives);
+    flags.emulator = facts;
     if (!takeMountLines(flags, drives, kSubprogram))
         return false;
     const ConfWriteResult result
@@ -230,20 +237,20 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
     }
     const bool vadi = core::vadiInUse();
     const bool commandLineRoute = !request.writesConfiguration();
-    const EmulatorFacts facts = EmulatorFacts::fromApp();
-
     CommandLine line = executableForCurrentVariant();
     if (!line.canStart()) {
         return refuse(line.error.isEmpty() ? emulator::CantFindDosbText() : line.error,
                       line.program);
     }
+    // Written for the emulator that starts, whatever the chosen variant says it is.
+    const EmulatorFacts facts = factsOfEmulatorAt(line.program, EmulatorFacts::fromApp());
 
     if (game.startmapper)
         line.arguments << QStringLiteral("-startmapper");
     if (commandLineRoute) {
         // With a configuration file of the run the file switches secure mode on, after its
         // mounts; on the command line the switch works, as DOSBox's own [autoexec] is not used.
-        if (core::takesSecureMode(App.vv) && App.Securemode)
+        if (core::takesSecureMode(facts.vv) && App.Securemode)
             line.arguments << QStringLiteral("-securemode");
         // "-noautoexec" would skip the [autoexec] of the run's own file as well: it only keeps
         // the [autoexec] of the user's own DOSBox configuration out of a run without a file.
@@ -251,7 +258,7 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
             line.arguments << QStringLiteral("-noautoexec");
     }
 
-    RunDrives drives = buildRunDrives(request, game);
+    RunDrives drives = buildRunDrives(request, game, facts);
     if (!drives.state.driveCRefused.isEmpty())
         return refuse(driveCNotGivenText(), drives.state.driveCRefused.join(QLatin1Char('\n')));
     if (!drives.systemFolder.isEmpty()) {
@@ -264,11 +271,11 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
         return refuseMissingDrives(drives.state.missing);
     tellMountProblems(drives.state.problems);
 
-    if (g == 0 && core::takesKeyboardLayout(App.vv)) {
+    if (g == 0 && core::takesKeyboardLayout(facts.vv)) {
         // The keyboard code follows the standard profile's layout; it is not stored.
         const qint64 mode = game.KbdLayoutlistindex;
         const QString keyboard = keyboardCommand(game, facts, vadi);
-        if (vadi && !(mode == 0 && core::keyboardLayoutLacksAuto(App.vv)))
+        if (vadi && !(mode == 0 && core::keyboardLayoutLacksAuto(facts.vv)))
             drives.state.addLine(keyboard);
         else
             addCommand(line, keyboard);
@@ -277,7 +284,7 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
     if (!commandLineRoute) {
         QString confPath;
         QStringList gameDriveLines;
-        if (!writeConfiguration(request, drives.state, onCopy ? &game : nullptr, &confPath,
+        if (!writeConfiguration(request, drives.state, onCopy ? &game : nullptr, facts, &confPath,
                                 &gameDriveLines))
             return nullptr;
         line.arguments << QStringLiteral("-conf") << confPath;
@@ -290,7 +297,8 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
             = addCommandLineRoute(line, drives.state, request, game, facts, detail);
         if (!problem.isEmpty())
             return refuse(problem, detail);
-        if (vadi && !writeConfiguration(request, drives.state, onCopy ? &game : nullptr, nullptr))
+        if (vadi
+            && !writeConfiguration(request, drives.state, onCopy ? &game : nullptr, facts, nullptr))
             return nullptr;
     }
 

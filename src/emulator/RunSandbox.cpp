@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "core/AppSupportFolders.h"
 #include "core/Messages.h"
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
@@ -331,6 +332,29 @@ bool &noSandboxTold()
     return told;
 }
 
+// Why the kernel would refuse to run `program` at all, empty when it would run it: the file is
+// no program, or the interpreter its first line names is missing. bubblewrap itself always starts,
+// and would tell this only after the run as its own failure.
+QString cannotRun(const QString &program)
+{
+    const QFileInfo info(program);
+    if (!info.isFile() || !info.isExecutable())
+        return QCoreApplication::translate("Sandbox", "The file is not a program.");
+    QFile file(program);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray first = file.readLine(512);
+    if (!first.startsWith("#!"))
+        return {};
+    const QString interpreter
+        = QString::fromLocal8Bit(first.mid(2)).trimmed().section(QLatin1Char(' '), 0, 0);
+    if (interpreter.startsWith(QLatin1Char('/')) && !QFileInfo(interpreter).isExecutable())
+        return QCoreApplication::translate("Sandbox",
+                                           "The program it needs to run, \"%1\", is missing.")
+            .arg(interpreter);
+    return {};
+}
+
 } // namespace
 
 RunReach runReach(const CommandLine &line, const QProcessEnvironment &environment,
@@ -408,7 +432,8 @@ QString emulatorSettingsHome(std::optional<core::EmulatorVariant> variant)
         name = QStringLiteral("DOSBox");
     else
         name = core::variantName(v);
-    return data + QStringLiteral("/Emulator Settings/") + name;
+    return data + QLatin1Char('/') + QLatin1String(core::EmulatorSettingsSubfolder)
+        + QLatin1Char('/') + name;
 }
 
 platform::SandboxRules sandboxRules(const RunReach &reach)
@@ -692,6 +717,10 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
 
     switch (start.mode) {
     case platform::SandboxMode::Namespace: {
+        if (!line.program.isEmpty())
+            start.cannotStart = cannotRun(line.program);
+        if (!start.cannotStart.isEmpty())
+            return start;
         NamespacePlan plan = namespacePlan(reach, sessionToken());
         for (const QString &path : testPaths)
             plan.entries.append({NamespaceEntry::Kind::ReadWrite, path, path});
@@ -785,9 +814,12 @@ QString noSandboxText()
     return QCoreApplication::translate(
         "Sandbox",
         "This run has no sandbox: neither bubblewrap nor the kernel's Landlock can hold it on this "
-        "computer. DOS can read, change and delete every file your account can; the program only "
-        "leaves out the game's own lines that name system folders, your settings or its own "
-        "files.");
+        "computer, so only the program's check of the game's lines holds it. The check leaves out "
+        "the game's drive commands that reach beyond the game's own folders and disk images, or "
+        "that give DOS a system folder, an emulator's settings, the caches or the desktop "
+        "session's files, also through a link in a drive's folder. What the game's programs do "
+        "once they run it cannot see: they may change or delete anything on the game's drives "
+        "and reach every file your account can.");
 }
 
 QString noSandboxNoticeText()

@@ -110,6 +110,8 @@ struct SandboxStart
     bool sandboxed = false; // the namespace or the kernel holds the run
     bool sharesNetwork = false; // the namespace keeps the computer's network for the run
     QString error; // the sandbox that should hold could not be made: do not start
+    // The emulator's program cannot be run at all: tell it as a start that failed.
+    QString cannotStart;
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -10,10 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <pwd.h>
-#endif
+#include <optional>
 
 #include "core/AppSupportFolders.h"
 #include "core/EmulatorFacts.h"
@@ -21,9 +18,12 @@
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
 #include "data/SettingsLines.h"
+#include "mounting/DosShellWords.h"
+#include "mounting/DriveCommandWords.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
+#include "mounting/RefusedPlaces.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/Sandbox.h"
@@ -33,280 +33,87 @@ namespace mounting {
 
 namespace {
 
-// The arguments of a DOS program as DOSBox splits them: at blanks only; a double quote opens a
-// word that the next double quote ends, and a quote inside a word is part of it.
-QStringList dosboxArguments(const QString &text)
+// `path` with its links resolved where it exists, else as it is.
+QString realOr(const QString &path)
 {
-    QStringList result;
-    QString word;
-    bool inWord = false;
-    bool inQuote = false;
-    for (const QChar ch : text) {
-        if (inQuote) {
-            if (ch != QLatin1Char('"')) {
-                word += ch;
-            } else {
-                inQuote = false;
-                result << word;
-                word.clear();
-            }
-        } else if (inWord) {
-            if (ch != QLatin1Char(' ')) {
-                word += ch;
-            } else {
-                inWord = false;
-                result << word;
-                word.clear();
-            }
-        } else if (ch == QLatin1Char('"')) {
-            inQuote = true;
-        } else if (ch != QLatin1Char(' ')) {
-            word += ch;
-            inWord = true;
-        }
-    }
-    if (inWord || inQuote)
-        result << word;
-    return result;
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
 }
 
-enum class CommandKind { None, Mount, ImgMount, Boot };
-
-// The drive command a program word starts, however it is written: "mount", "MOUNT.COM",
-// "z:mount", "z:\mount.com".
-CommandKind commandKind(QString word)
+UserPlaces resolvedPlaces(UserPlaces p)
 {
-    word = word.toLower();
-    if (word.size() >= 2 && word.at(1) == QLatin1Char(':') && word.at(0).isLetter())
-        word.remove(0, 2);
-    word = word.mid(word.lastIndexOf(QLatin1Char('\\')) + 1);
-    for (const char *extension : {".com", ".exe", ".bat"}) {
-        if (word.endsWith(QLatin1String(extension)))
-            word.chop(4);
+    for (QString *folder :
+         {&p.home, &p.configHome, &p.cacheHome, &p.dataHome, &p.runtimeDir, &p.xauthority}) {
+        if (!folder->isEmpty())
+            *folder = realOr(*folder);
     }
-    if (word == QLatin1String("mount"))
-        return CommandKind::Mount;
-    if (word == QLatin1String("imgmount"))
-        return CommandKind::ImgMount;
-    if (word == QLatin1String("boot"))
-        return CommandKind::Boot;
-    return CommandKind::None;
+    return p;
 }
 
-struct DriveCommand
+// What the drive commands of one run are judged against: the user's places as written and with
+// their links resolved, whether a sandbox holds the run, and, for a game's own lines where none
+// does, the places of the game they must keep to.
+struct Judge
 {
-    CommandKind kind = CommandKind::None;
-    QString drive; // the drive letter or BIOS number, lower case; boot: the -l letter
-    QStringList paths; // the host paths as written, "%%" read as "%"
-    QString type;
+    QString home;
+    UserPlaces places;
+    UserPlaces realPlaces;
+    bool sandboxed = false;
+    std::optional<QStringList> gamePlaces;
+    QStringList realGamePlaces;
+    // Where a sandbox holds the run, a drive that holds the game folder among others (drive C a
+    // level above it) is walked from the game folder down: the walk through a whole library would
+    // cost every start its time, and the links a game brings are in its own folder.
+    QString gameFolder;
+
+    Judge(const QString &h, SandboxHolds holds)
+        : home(h)
+        , places(UserPlaces::of(h))
+        , realPlaces(resolvedPlaces(places))
+        , sandboxed(holds == SandboxHolds::Yes
+                    || (holds == SandboxHolds::Asked && platform::sandboxHolds()))
+    {
+    }
+
+    void keepToGamePlaces(const QStringList &folders)
+    {
+        gamePlaces = folders;
+        realGamePlaces.clear();
+        for (const QString &folder : folders)
+            realGamePlaces << realOr(folder);
+    }
 };
 
-// A line as the drive command it runs. DOSBox's shell ends a program name at a blank, a tab, "/"
-// or "="; a command may stand behind LH, CALL, an IF condition or anything else, so every word of
-// the line that names a drive command is taken as one, the first that does winning.
-DriveCommand parseDriveCommand(const QString &line, bool expanded = false)
+// The place a path names, or the place it leads to through a link on its way.
+RefusedPlace refusedPath(const QString &path, const Judge &judge)
 {
-    DriveCommand cmd;
-    static const QRegularExpression programWord(QStringLiteral("[^\\s/=@]+"));
-    auto it = programWord.globalMatch(line);
-    // A remark or a text put out names no command, whatever its words are.
-    static const QRegularExpression quiet(QStringLiteral("^[\\s@]*(rem|echo)([\\s.:]|$)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    if (quiet.match(line).hasMatch())
-        return cmd;
-    while (it.hasNext() && cmd.kind == CommandKind::None) {
-        const QRegularExpressionMatch m = it.next();
-        cmd.kind = commandKind(m.captured());
-        if (cmd.kind == CommandKind::None)
-            continue;
-        QString rest = line.mid(m.capturedEnd());
-        rest.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        const QStringList w = dosboxArguments(rest);
-        static const QStringList valueSwitches
-            = {QStringLiteral("-t"),     QStringLiteral("-size"),  QStringLiteral("-freesize"),
-               QStringLiteral("-label"), QStringLiteral("-usecd"), QStringLiteral("-fs"),
-               QStringLiteral("-l"),     QStringLiteral("-ide")};
-        QStringList plain;
-        for (qsizetype i = 0; i < w.size(); ++i) {
-            const QString &word = w.at(i);
-            if (word.startsWith(QLatin1Char('-')) && word.size() > 1) {
-                // MOUNT and IMGMOUNT unmount the word after "-u", wherever it stands; a "-u"
-                // with nothing after it is no switch of theirs, and the line mounts.
-                if (word.compare(QLatin1String("-u"), Qt::CaseInsensitive) == 0
-                    && cmd.kind != CommandKind::Boot) {
-                    if (i + 1 < w.size()) {
-                        cmd.kind = CommandKind::None;
-                        return cmd;
-                    }
-                    continue;
-                }
-                const bool takesValue = valueSwitches.contains(word, Qt::CaseInsensitive);
-                if (takesValue && i + 1 < w.size()) {
-                    if (word.compare(QLatin1String("-t"), Qt::CaseInsensitive) == 0)
-                        cmd.type = w.at(i + 1).toLower();
-                    if (word.compare(QLatin1String("-l"), Qt::CaseInsensitive) == 0)
-                        cmd.drive = w.at(i + 1).toLower();
-                    ++i;
-                }
-                continue;
-            }
-            QString value = word;
-            if (!expanded)
-                value.replace(QLatin1String("%%"), QLatin1String("%"));
-            plain << value;
-        }
-        if (cmd.kind == CommandKind::Boot) {
-            cmd.paths = plain;
-            return cmd;
-        }
-        if (plain.size() < 2) {
-            cmd.kind = CommandKind::None;
-            continue;
-        }
-        cmd.drive = plain.at(0).toLower();
-        if (cmd.drive.endsWith(QLatin1Char(':')))
-            cmd.drive.chop(1);
-        cmd.paths = cmd.kind == CommandKind::Mount ? plain.mid(1, 1) : plain.mid(1);
-    }
-    return cmd;
-}
-
-QString homeOr(const QString &home)
-{
-    return QDir::cleanPath(home.isEmpty() ? QDir::homePath() : home);
-}
-
-// The home folder of the user `name`, empty when there is no such user.
-QString homeOfUser(const QString &name)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray user = QFile::encodeName(name);
-    if (const passwd *entry = getpwnam(user.constData()))
-        return QFile::decodeName(entry->pw_dir);
-#else
-    Q_UNUSED(name);
-#endif
-    return {};
-}
-
-// `path` (absolute) with each ".." taken from the folder the links before it lead to, as the
-// operating system takes it: "/games/link/.." is the folder above the link's target, not /games.
-// Links that no ".." follows stay as written, so that the path names what the user wrote.
-QString withParentsOfLinks(const QString &path)
-{
-    if (!path.contains(QLatin1String("..")))
-        return QDir::cleanPath(path);
-    QString current = QStringLiteral("/");
-    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        if (part == QLatin1String("."))
-            continue;
-        if (part == QLatin1String("..")) {
-            const QString real = QFileInfo(current).canonicalFilePath();
-            current = QFileInfo(real.isEmpty() ? current : real).path();
-            continue;
-        }
-        current
-            = current == QLatin1String("/") ? current + part : current + QLatin1Char('/') + part;
-    }
-    return QDir::cleanPath(current);
-}
-
-// A host path as DOSBox opens it: "~" and "~/..." in the home folder, "~user/..." in that user's
-// home folder, anything else not starting with "/" in DOSBox's working folder, which a run sets to
-// the home folder.
-QString resolvedHostPath(const QString &written, const QString &home)
-{
-    if (written.isEmpty())
-        return {};
-    QString path = written;
-    if (path.startsWith(QLatin1Char('~'))) {
-        const qsizetype slash = path.indexOf(QLatin1Char('/'));
-        const QString user = path.mid(1, slash < 0 ? -1 : slash - 1);
-        const QString rest = slash < 0 ? QString() : path.mid(slash);
-        const QString userHome = user.isEmpty() ? homeOr(home) : homeOfUser(user);
-        if (!userHome.isEmpty())
-            path = userHome + rest;
-    }
-    if (!path.startsWith(QLatin1Char('/')))
-        path = homeOr(home) + QLatin1Char('/') + path;
-    return withParentsOfLinks(path);
-}
-
-// An image path of IMGMOUNT or BOOT that names a file of a DOS drive ("C:\GAME.IMG") rather than
-// a host file: DOSBox finds it on a drive that was mounted before.
-bool isDosPath(const QString &written)
-{
-    return written.size() >= 2 && written.at(1) == QLatin1Char(':') && written.at(0).isLetter();
-}
-
-// The host paths a drive command opens, resolved.
-QStringList hostPaths(const DriveCommand &cmd, const QString &home)
-{
-    QStringList paths;
-    for (const QString &written : cmd.paths) {
-        if (cmd.kind != CommandKind::Mount
-            && (isDosPath(written)
-                || written.compare(QLatin1String("empty"), Qt::CaseInsensitive) == 0))
-            continue;
-        const QString path = resolvedHostPath(written, home);
-        if (!path.isEmpty())
-            paths << path;
-    }
-    return paths;
-}
-
-// The program's own files: the data folder, the folders on the way to it, and its lists,
-// settings and configurations. Its Toolbox folder is a drive the program gives DOS itself.
-QString refusedProgramFolder(const QString &path)
-{
-    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(data::programFolderPath()));
-    if (folder.isEmpty() || folder == QLatin1String("."))
-        return {};
-    if (platform::isInsideFolder(folder, path))
-        return folder;
-    for (const char *name : core::AppSupportSubfolders) {
-        const QString sub = folder + QLatin1Char('/') + QLatin1String(name);
-        if (platform::isInsideFolder(path, sub))
-            return sub;
-    }
-    return {};
-}
-
-QString refusedLocation(const QString &path, const QString &home)
-{
-    const QString refused = platform::refusedSystemLocation(path, home);
-    return refused.isEmpty() ? refusedProgramFolder(path) : refused;
-}
-
-QString refusedPath(const QString &path, const QString &home)
-{
-    const QString h = homeOr(home);
-    const QString refused = refusedLocation(path, h);
-    if (!refused.isEmpty())
-        return refused;
-    // A link in the path may lead into a system folder too.
+    if (const RefusedPlace place = refusedPlace(path, judge.places); place.refused())
+        return place;
     const QString real = QFileInfo(path).canonicalFilePath();
     if (!real.isEmpty() && real != path)
-        return refusedLocation(real, QFileInfo(h).canonicalFilePath());
+        return refusedPlace(real, judge.realPlaces);
     return {};
 }
 
 // Links inside a folder that DOS gets as a drive: DOS follows them, into wherever they lead. The
-// first link that leads to a refused location, and that location; nothing when there is none. The
-// walk does not follow the links themselves: each is judged by where it leads.
+// first link that leads to a refused place, and that place; nothing when there is none. Where a
+// sandbox holds the run, only the places no game needs and the program's data count: the sandbox
+// keeps the run from the others. The walk does not follow the links themselves: each is judged by
+// where it leads.
 struct RefusedLink
 {
     QString link;
-    QString location;
+    RefusedPlace place;
 };
 
-RefusedLink refusedLinkIn(const QString &folder, const QString &home)
+RefusedLink refusedLinkIn(QString folder, const Judge &judge)
 {
+    if (judge.sandboxed && !judge.gameFolder.isEmpty() && judge.gameFolder != folder
+        && platform::isInsideFolder(judge.gameFolder, folder))
+        folder = judge.gameFolder;
     const QFileInfo top(folder);
     if (!top.isDir() || top.isSymLink())
         return {};
-    const QString h = QFileInfo(homeOr(home)).canonicalFilePath();
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -317,226 +124,48 @@ RefusedLink refusedLinkIn(const QString &folder, const QString &home)
         const QString real = entry.canonicalFilePath();
         if (real.isEmpty())
             continue;
-        const QString refused = refusedLocation(real, h.isEmpty() ? homeOr(home) : h);
-        if (!refused.isEmpty())
-            return {entry.filePath(), refused};
+        RefusedPlace place = refusedPlace(real, judge.realPlaces);
+        // The sandbox gives every run a part of the data folder (its configuration file, the
+        // emulator's settings), which a link would lead DOS to.
+        if (judge.sandboxed && !noGameNeeds(place.kind) && place.kind != PlaceKind::ProgramData)
+            place = placeNoGameNeeds(real, judge.realPlaces);
+        if (place.refused())
+            return {entry.filePath(), place};
     }
     return {};
 }
 
-// What a drive command (already expanded as the shell expands it) gives DOS that it must not: the
-// system location of one of its paths, or a link in the folder it mounts that leads to one.
+// What a drive command (already expanded as the shell expands it) gives DOS that it must not: a
+// refused place one of its paths is or leads to, a link in the folder it mounts that leads to
+// one, or, for a game's own line the guard alone holds, a path outside the game's places.
 struct DriveVerdict
 {
-    QString location;
+    RefusedPlace place;
     QString link;
+    QString outsideGame; // the path that lies outside the game's places
 };
 
-DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const QString &home)
+DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
 {
-    const QStringList paths = hostPaths(cmd, home);
+    const QStringList paths = hostPaths(cmd, judge.home);
     for (const QString &path : paths) {
-        const QString refused = refusedPath(path, home);
-        if (!refused.isEmpty())
-            return {refused, {}};
+        if (const RefusedPlace place = refusedPath(path, judge); place.refused())
+            return {place, {}, {}};
     }
-    // Where the kernel holds the run, a link leads DOS only where the sandbox lets it: the walk
-    // through every file of the folder would only cost the start its time.
-    if (cmd.kind == CommandKind::Mount && !paths.isEmpty() && !platform::sandboxAvailable()) {
-        const RefusedLink link = refusedLinkIn(paths.first(), home);
+    if (cmd.kind == CommandKind::Mount && !paths.isEmpty()) {
+        RefusedLink link = refusedLinkIn(paths.first(), judge);
         if (!link.link.isEmpty())
-            return {link.location, link.link};
+            return {std::move(link.place), std::move(link.link), {}};
+    }
+    if (judge.gamePlaces) {
+        for (const QString &path : paths) {
+            const QString real = QFileInfo(path).canonicalFilePath();
+            if (!insideGamePlaces(path, *judge.gamePlaces)
+                || (!real.isEmpty() && !insideGamePlaces(real, judge.realGamePlaces)))
+                return {{}, {}, path};
+        }
     }
     return {};
-}
-
-// The variables of the DOS environment as the lines before give them. A name whose value is not
-// known (one the emulator sets, one set from such a value) is in `unknown`.
-struct Environment
-{
-    QHash<QString, QString> values;
-    QSet<QString> unknown;
-};
-
-// A line as DOSBox's batch reader hands it to the shell: "%%" becomes "%", "%1" to "%9" the batch
-// parameters (AUTOEXEC has none: nothing), "%NAME%" the variable's value (nothing when it is not
-// set), a lone "%" that no second one closes is dropped. `unknown` tells that a value went in that
-// is not known here (a variable the lines do not set, "%0", the batch file's name).
-QString batchExpanded(const QString &line, const Environment &env, bool &unknown)
-{
-    QString out;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar ch = line.at(i);
-        if (ch != QLatin1Char('%')) {
-            out += ch;
-            continue;
-        }
-        const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
-        if (next == QLatin1Char('%')) {
-            out += QLatin1Char('%');
-            ++i;
-            continue;
-        }
-        if (next == QLatin1Char('0')) {
-            unknown = true;
-            ++i;
-            continue;
-        }
-        if (next >= QLatin1Char('1') && next <= QLatin1Char('9')) {
-            ++i;
-            continue;
-        }
-        const qsizetype end = line.indexOf(QLatin1Char('%'), i + 1);
-        if (end < 0)
-            continue;
-        const QString name = line.mid(i + 1, end - i - 1).toUpper();
-        const auto value = env.values.constFind(name);
-        if (value != env.values.constEnd() && !env.unknown.contains(name))
-            out += *value;
-        else
-            unknown = true;
-        i = end;
-    }
-    return out;
-}
-
-// The value SET gives its variable: SET expands the text once more, "%%" as "%", "%NAME%" as the
-// value, a lone "%" dropped.
-QString setExpanded(const QString &value, const Environment &env, bool &unknown)
-{
-    QString out;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar ch = value.at(i);
-        if (ch != QLatin1Char('%')) {
-            out += ch;
-            continue;
-        }
-        if (i + 1 < value.size() && value.at(i + 1) == QLatin1Char('%')) {
-            out += QLatin1Char('%');
-            ++i;
-            continue;
-        }
-        const qsizetype end = value.indexOf(QLatin1Char('%'), i + 1);
-        if (end < 0)
-            continue;
-        const QString name = value.mid(i + 1, end - i - 1).toUpper();
-        const auto known = env.values.constFind(name);
-        if (known != env.values.constEnd() && !env.unknown.contains(name))
-            out += *known;
-        else
-            unknown = true;
-        i = end;
-    }
-    return out;
-}
-
-// A line without its redirections, as the shell takes them away before it runs the command:
-// "> file", ">> file" and "< file" outside double quotes. DOSBox 0.74 ends the line at a "|";
-// its forks run what follows as a second command.
-struct ShellLine
-{
-    QString command;
-    bool writesFile = false; // it has an output redirection
-    bool piped = false;
-    QString afterPipe;
-};
-
-ShellLine withoutRedirections(const QString &line)
-{
-    ShellLine result;
-    bool quote = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar ch = line.at(i);
-        if (quote && ch != QLatin1Char('"')) {
-            result.command += ch;
-            continue;
-        }
-        if (ch == QLatin1Char('"')) {
-            quote = !quote;
-            result.command += ch;
-            continue;
-        }
-        if (ch == QLatin1Char('>') || ch == QLatin1Char('<')) {
-            if (ch == QLatin1Char('>')) {
-                result.writesFile = true;
-                if (i + 1 < line.size() && line.at(i + 1) == QLatin1Char('>'))
-                    ++i;
-            }
-            ++i;
-            while (i < line.size() && line.at(i).isSpace())
-                ++i;
-            while (i < line.size() && line.at(i) != QLatin1Char(' ')
-                   && line.at(i) != QLatin1Char('<') && line.at(i) != QLatin1Char('>')
-                   && line.at(i) != QLatin1Char('|'))
-                ++i;
-            --i;
-            continue;
-        }
-        if (ch == QLatin1Char('|')) {
-            result.piped = true;
-            result.afterPipe = line.mid(i + 1);
-            break;
-        }
-        result.command += ch;
-    }
-    return result;
-}
-
-// The shell's own commands of DOSBox 0.74 (a program of that name is never run in their place).
-const QStringList &internalCommands()
-{
-    static const QStringList names
-        = {QStringLiteral("attrib"), QStringLiteral("call"),   QStringLiteral("cd"),
-           QStringLiteral("chdir"),  QStringLiteral("choice"), QStringLiteral("cls"),
-           QStringLiteral("copy"),   QStringLiteral("del"),    QStringLiteral("delete"),
-           QStringLiteral("dir"),    QStringLiteral("echo"),   QStringLiteral("erase"),
-           QStringLiteral("exit"),   QStringLiteral("goto"),   QStringLiteral("help"),
-           QStringLiteral("if"),     QStringLiteral("lh"),     QStringLiteral("loadhigh"),
-           QStringLiteral("md"),     QStringLiteral("mkdir"),  QStringLiteral("path"),
-           QStringLiteral("pause"),  QStringLiteral("rd"),     QStringLiteral("rem"),
-           QStringLiteral("ren"),    QStringLiteral("rename"), QStringLiteral("rmdir"),
-           QStringLiteral("set"),    QStringLiteral("shift"),  QStringLiteral("subst"),
-           QStringLiteral("type"),   QStringLiteral("ver")};
-    return names;
-}
-
-// The command a line runs and the text it gets, split as DOSBox's shell splits them: blanks and
-// "@" before it go, the name ends at a blank, a tab, "/" or "=", or at "." or "\" right after the
-// name of one of the shell's own commands ("cd..", "echo.").
-struct ShellCommandWords
-{
-    QString name; // lower case; "x:" for a change of drive, ":" for a label
-    QString arguments;
-};
-
-ShellCommandWords shellCommand(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && (text.at(i).isSpace() || text.at(i) == QLatin1Char('@')))
-        ++i;
-    if (i < text.size() && text.at(i) == QLatin1Char(':'))
-        return {QStringLiteral(":"), text.mid(i + 1)};
-    QString name;
-    for (; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('/')
-            || ch == QLatin1Char('='))
-            break;
-        if ((ch == QLatin1Char('.') || ch == QLatin1Char('\\'))
-            && internalCommands().contains(name, Qt::CaseInsensitive))
-            break;
-        name += ch;
-    }
-    name = name.toLower();
-    // LOADHIGH runs the command that follows it.
-    if (name == QLatin1String("lh") || name == QLatin1String("loadhigh"))
-        return shellCommand(text.mid(i));
-    return {name, text.mid(i)};
-}
-
-bool isDriveChange(const QString &name)
-{
-    return name.size() == 2 && name.at(0).isLetter() && name.at(1) == QLatin1Char(':');
 }
 
 // The programs of DOSBox that give DOS a drive or write a file of the computer.
@@ -560,13 +189,6 @@ EmulatorProgram emulatorProgram(const QString &word)
     if (name == QLatin1String("imgmake"))
         return EmulatorProgram::ImgMake;
     return EmulatorProgram::None;
-}
-
-// The words of a line as far as names of files and programs go.
-QStringList nameWords(const QString &text)
-{
-    static const QRegularExpression separators(QStringLiteral("[\\s\"<>|,;=+()]+"));
-    return text.split(separators, Qt::SkipEmptyParts);
 }
 
 // Whether the line names one of DOSBox's drive or file-writing programs other than as the plain
@@ -667,11 +289,311 @@ bool configSetsHostPath(const QString &arguments)
 
 // A line of the [autoexec] section judged as a drive command: it goes through the batch reader
 // first, as every line of the section does, and loses its redirections.
-DriveVerdict judgeLine(const QString &line, const QString &home)
+DriveVerdict judgeLine(const QString &line, const Judge &judge)
 {
     bool unknown = false;
     const QString expanded = batchExpanded(line, {}, unknown);
-    return judgeDriveCommand(parseDriveCommand(withoutRedirections(expanded).command, true), home);
+    return judgeDriveCommand(parseDriveCommand(withoutRedirections(expanded).command, true), judge);
+}
+
+// Why the line was left out, for a refused place it gives DOS itself or through the link `link`.
+QString placeLeftOutText(const QString &line, const QString &link, const RefusedPlace &place)
+{
+    const auto text = [&](const char *direct, const char *throughLink) {
+        return link.isEmpty()
+            ? QCoreApplication::translate("MountModul", direct).arg(line, place.location)
+            : QCoreApplication::translate("MountModul", throughLink)
+                  .arg(line, link, place.location);
+    };
+    switch (place.kind) {
+    case PlaceKind::EmulatorSettings:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "the emulator's settings folder \"%2\", where a game could "
+                                      "plant commands that every later start of the emulator "
+                                      "runs."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to the emulator's settings "
+                                      "folder \"%3\", where a game could plant commands that "
+                                      "every later start of the emulator runs."));
+    case PlaceKind::Cache:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "\"%2\", where your programs keep their caches."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to \"%3\", where your "
+                                      "programs keep their caches."));
+    case PlaceKind::DesktopSession:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "\"%2\", which belongs to your desktop session (the "
+                                      "display's key, the sound server's cookie or their "
+                                      "sockets)."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to \"%3\", which belongs to "
+                                      "your desktop session (the display's key, the sound "
+                                      "server's cookie or their sockets)."));
+    case PlaceKind::SharedMemory:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "\"%2\", the memory your programs share."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to \"%3\", the memory your "
+                                      "programs share."));
+    case PlaceKind::System:
+    case PlaceKind::ProgramData:
+        break;
+    }
+    return text(QT_TRANSLATE_NOOP("MountModul",
+                                  "The line \"%1\" was left out of the run: it would give DOS the "
+                                  "system folder \"%2\"."),
+                QT_TRANSLATE_NOOP("MountModul",
+                                  "The line \"%1\" was left out of the run: the link \"%2\" in the "
+                                  "folder it mounts leads to the system folder \"%3\"."));
+}
+
+// The game's own lines judged one after the other, as DOSBox's shell will run them: expanded by
+// the batch reader with the variables the SET lines before give, their redirections taken away.
+// Each line goes through the rules below in turn until one keeps it or leaves it out. What cannot
+// be judged that way, because it runs behind a condition, a call, a loop or a pipe, or reaches
+// DOSBox's own programs by another way than their plain command, is left out: the guard fails
+// closed. What a line leaves for those after it (the variables, the letters of DOSBox's own
+// drive, a label a GOTO can return to) is kept here.
+class OwnLinesJudge
+{
+public:
+    OwnLinesJudge(const QStringList &cleaned, const QString &systemDrive, const Judge &judge)
+        : m_lines(cleaned)
+        , m_judge(judge)
+        , m_jumps(hasJump(cleaned))
+    {
+        if (const QString letter = systemDrive.trimmed();
+            letter.size() == 1 && letter.at(0).isLetter())
+            m_systemDrives.insert(letter.at(0).toLower());
+    }
+
+    std::optional<LeftOutLine> judge(qsizetype index)
+    {
+        const QString &text = m_lines.at(index);
+        if (text.trimmed().isEmpty())
+            return std::nullopt;
+        Line line;
+        line.index = index;
+        line.text = text;
+        line.expanded = batchExpanded(text, m_env, line.unknown);
+        line.shell = withoutRedirections(line.expanded);
+        line.command = shellCommand(line.shell.command);
+        if (line.command.name == QLatin1String(":"))
+            m_afterLabel = m_afterLabel || m_jumps;
+        // A line after such a label may run again after a later SET: what it gives is not known.
+        line.plain = !line.shell.piped && !m_afterLabel;
+
+        m_out.reset();
+        for (const Rule rule :
+             {&OwnLinesJudge::opensASection, &OwnLinesJudge::setsAVariable,
+              &OwnLinesJudge::givesADrive, &OwnLinesJudge::runsConfig, &OwnLinesJudge::makesAnImage,
+              &OwnLinesJudge::setsAHostPath, &OwnLinesJudge::reachesTheEmulatorsPrograms}) {
+            if ((this->*rule)(line) != Verdict::Passes)
+                break;
+        }
+        return std::move(m_out);
+    }
+
+private:
+    struct Line
+    {
+        qsizetype index = 0;
+        QString text; // as the configuration file holds it
+        QString expanded; // as the batch reader hands it to the shell
+        ShellLine shell;
+        ShellCommandWords command;
+        bool unknown = false; // a value went in that is not known here
+        bool plain = false; // it runs once, as written: no pipe, no label a GOTO returns to
+    };
+    enum class Verdict { Passes, Kept, LeftOut };
+    using Rule = Verdict (OwnLinesJudge::*)(const Line &);
+
+    Verdict leaveOut(const Line &line, LeftOutReason reason, const QString &location = {},
+                     const QString &link = {}, PlaceKind place = PlaceKind::System)
+    {
+        m_out = LeftOutLine {line.index, reason, location, link, place};
+        return Verdict::LeftOut;
+    }
+
+    // "[" first: DOSBox reads the line as the start of a section of its configuration.
+    Verdict opensASection(const Line &line)
+    {
+        return opensSection(line.text) ? leaveOut(line, LeftOutReason::OpensSection)
+                                       : Verdict::Passes;
+    }
+
+    // SET gives the lines after it their variables; one that may run otherwise than once, as
+    // written, gives them values not known here.
+    Verdict setsAVariable(const Line &line)
+    {
+        if (line.command.name != QLatin1String("set"))
+            return Verdict::Passes;
+        static const QRegularExpression assignment(QStringLiteral("^\\s*([^=]+)=(.*)$"));
+        const QRegularExpressionMatch m = assignment.match(line.command.arguments);
+        if (!m.hasMatch())
+            return Verdict::Kept; // shows a variable, sets none
+        if (!line.plain)
+            return leaveOut(line, LeftOutReason::NotPlain);
+        // SET keeps blanks before "=" in the name; only those before the name go.
+        const QString name = m.captured(1).toUpper();
+        // DOSBox 0.74 and Staging drop a line that starts with "%" as they read the file;
+        // DOSBox-X runs it: either may hold.
+        bool valueUnknown = line.unknown || line.text.trimmed().startsWith(QLatin1Char('%'));
+        const QString value = setExpanded(m.captured(2), m_env, valueUnknown);
+        if (value.isEmpty()) {
+            m_env.values.remove(name);
+            m_env.unknown.remove(name);
+        } else {
+            m_env.values.insert(name, value);
+            if (valueUnknown)
+                m_env.unknown.insert(name);
+            else
+                m_env.unknown.remove(name);
+        }
+        return Verdict::Kept;
+    }
+
+    // MOUNT, IMGMOUNT and BOOT: judged by the places they give DOS.
+    Verdict givesADrive(const Line &line)
+    {
+        if (emulatorProgram(line.command.name) != EmulatorProgram::Drive)
+            return Verdict::Passes;
+        if (!line.plain)
+            return leaveOut(line, LeftOutReason::NotPlain);
+        const DriveCommand cmd = parseDriveCommand(line.shell.command, true);
+        if (cmd.kind == CommandKind::None) {
+            // "mount -z y" moves DOSBox's own drive, and its programs with it.
+            static const QRegularExpression moveZ(QStringLiteral("-z\\s+([A-Za-z])"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            if (const QRegularExpressionMatch m = moveZ.match(line.command.arguments); m.hasMatch())
+                m_systemDrives.insert(m.captured(1).at(0).toLower());
+        }
+        if (line.unknown)
+            return leaveOut(line, LeftOutReason::UnknownVariable);
+        const DriveVerdict verdict = judgeDriveCommand(cmd, m_judge);
+        if (verdict.place.refused())
+            return leaveOut(line, LeftOutReason::SystemLocation, verdict.place.location,
+                            verdict.link, verdict.place.kind);
+        if (!verdict.outsideGame.isEmpty())
+            return leaveOut(line, LeftOutReason::OutsideGamePlaces, verdict.outsideGame);
+        return Verdict::Kept;
+    }
+
+    // CONFIG: it may write a file of the computer, or take one for a setting.
+    Verdict runsConfig(const Line &line)
+    {
+        if (emulatorProgram(line.command.name) != EmulatorProgram::Config)
+            return Verdict::Passes;
+        if (!line.plain)
+            return leaveOut(line, LeftOutReason::NotPlain);
+        if (configWritesFile(line.command.arguments))
+            return leaveOut(line, LeftOutReason::WritesHostFile);
+        if (configSetsHostPath(line.command.arguments))
+            return leaveOut(line, LeftOutReason::SetsHostPath);
+        return Verdict::Kept;
+    }
+
+    // IMGMAKE writes a disk image on the computer.
+    Verdict makesAnImage(const Line &line)
+    {
+        return emulatorProgram(line.command.name) == EmulatorProgram::ImgMake
+            ? leaveOut(line, LeftOutReason::WritesHostFile)
+            : Verdict::Passes;
+    }
+
+    // A command word no program answers that names a setting is handed to CONFIG, which sets
+    // the setting to the rest of the line.
+    Verdict setsAHostPath(const Line &line)
+    {
+        return isHostPathSetting(line.command.name) && !line.command.arguments.trimmed().isEmpty()
+            ? leaveOut(line, LeftOutReason::SetsHostPath)
+            : Verdict::Passes;
+    }
+
+    Verdict reachesTheEmulatorsPrograms(const Line &line)
+    {
+        return namesEmulatorProgram(line.expanded, line.shell, line.command, m_systemDrives)
+            ? leaveOut(line, LeftOutReason::ReachesEmulatorDrive)
+            : Verdict::Kept;
+    }
+
+    const QStringList &m_lines;
+    const Judge &m_judge;
+    const bool m_jumps; // a GOTO among the lines can run those after a label once more
+    bool m_afterLabel = false;
+    ShellVariables m_env;
+    QSet<QChar> m_systemDrives = {QLatin1Char('z')};
+    std::optional<LeftOutLine> m_out;
+};
+
+// What the user is told of the game's own line `line` that the run leaves out.
+QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
+                           const QString &systemDrive)
+{
+    switch (refused.reason) {
+    case LeftOutReason::SystemLocation:
+        return placeLeftOutText(line, refused.link, {refused.location, refused.place});
+    case LeftOutReason::OutsideGamePlaces:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it would give DOS "
+                   "\"%2\", which is none of the game's own folders or disk "
+                   "images, and no sandbox holds this run to keep DOS from the "
+                   "rest of your files.")
+            .arg(line, refused.location);
+    case LeftOutReason::UnknownVariable:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it names a variable "
+                   "that the lines before it do not set, so where it leads is not "
+                   "known.")
+            .arg(line);
+    case LeftOutReason::WritesHostFile:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it would have DOSBox "
+                   "write a file on this computer, outside the DOS drives.")
+            .arg(line);
+    case LeftOutReason::NotPlain:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it uses a drive "
+                   "command, DOSBox's CONFIG or SET where what it does cannot be "
+                   "checked before the run (behind IF, CALL, FOR or a pipe, or "
+                   "after a label a GOTO can return to).")
+            .arg(line);
+    case LeftOutReason::ReachesEmulatorDrive:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it reaches DOSBox's "
+                   "own drive %2: or names one of DOSBox's drive programs other "
+                   "than as its plain command, which cannot be checked before "
+                   "the run.")
+            .arg(line, systemDrive.isEmpty() ? QStringLiteral("Z") : systemDrive.toUpper());
+    case LeftOutReason::OpensSection:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: DOSBox would read it "
+                   "as the start of another section of its configuration file, not "
+                   "as a command.")
+            .arg(line);
+    case LeftOutReason::SetsHostPath:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it would have DOSBox "
+                   "take a folder or file of this computer for one of its settings.")
+            .arg(line);
+    }
+    return {};
 }
 
 } // namespace
@@ -692,7 +614,33 @@ QString mountedDrive(const QString &line)
 
 QString refusedMountLine(const QString &line, const QString &home)
 {
-    return judgeLine(line, home).location;
+    return judgeLine(line, Judge(home, SandboxHolds::Asked)).place.location;
+}
+
+QStringList gamePlaces(const QStringList &driveLines, const QString &home)
+{
+    const UserPlaces places = UserPlaces::of(home);
+    QStringList folders;
+    for (const QString &line : driveLines) {
+        const DriveCommand cmd = parseDriveCommand(line);
+        for (const QString &path : hostPaths(cmd, home)) {
+            if (cmd.kind == CommandKind::Mount) {
+                folders << path;
+                continue;
+            }
+            const QString folder = QFileInfo(path).path();
+            folders << (refusedPlace(folder, places).refused() ? path : folder);
+        }
+    }
+    folders.removeDuplicates();
+    return folders;
+}
+
+bool insideGamePlaces(const QString &path, const QStringList &places)
+{
+    return std::any_of(places.begin(), places.end(), [&path](const QString &place) {
+        return platform::isInsideFolder(path, place);
+    });
 }
 
 bool isDriveCommand(const QString &line)
@@ -826,23 +774,11 @@ QStringList missingHostPaths(const QStringList &lines, const QString &home)
 }
 
 QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &game,
-                                 const QString &home)
+                                 const QString &home, SandboxHolds sandbox)
 {
-    const auto leftOut = [&state](const QString &line, const QString &location) {
-        state.problems << QCoreApplication::translate(
-                              "MountModul",
-                              "The line \"%1\" was left out of the run: it would give DOS the "
-                              "system folder \"%2\".")
-                              .arg(line, location);
-    };
-    const auto leftOutForLink = [&state](const QString &line, const QString &link,
-                                         const QString &location) {
-        state.problems << QCoreApplication::translate(
-                              "MountModul",
-                              "The line \"%1\" was left out of the run: the link \"%2\" in the "
-                              "folder it mounts leads to the system folder \"%3\".")
-                              .arg(line, link, location);
-    };
+    Judge judge(home, sandbox);
+    if (const QString folder = game.PathToGameFldr.toString(); !folder.isEmpty())
+        judge.gameFolder = QDir::cleanPath(fullHostPath(folder, home));
     // The RAM disk of the run may take a drive letter the game leaves unset.
     const QString ramDiskDrive = game.MountRamdiskDoIt
         ? ramDiskLetter(game.MountRamdiskAsDrive.toString()).toLower()
@@ -864,13 +800,10 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
         return unset;
     };
     const auto systemLocation = [&](const QString &line) {
-        const DriveVerdict verdict = judgeLine(line, home);
-        if (verdict.location.isEmpty())
+        const DriveVerdict verdict = judgeLine(line, judge);
+        if (!verdict.place.refused())
             return false;
-        if (verdict.link.isEmpty())
-            leftOut(line, verdict.location);
-        else
-            leftOutForLink(line, verdict.link, verdict.location);
+        state.problems << placeLeftOutText(line, verdict.link, verdict.place);
         return true;
     };
     // Judged as written: the configuration file gets each line as the one clean-up of a line
@@ -892,179 +825,35 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     QString systemDrive = game.DrivesLttrSysFiles.toString().trimmed();
     if (systemDrive.size() == 1 && state.hasDriveLine(systemDrive.at(0)))
         systemDrive.clear();
-    for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home, systemDrive)) {
+    // Where the guard alone holds the run, the game's own lines keep to the places of its drives.
+    std::optional<QStringList> places;
+    if (!judge.sandboxed)
+        places = gamePlaces(state.lines + state.bootLines, home);
+    const SandboxHolds holds = judge.sandboxed ? SandboxHolds::Yes : SandboxHolds::No;
+    for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home, systemDrive, holds, places)) {
         QString &line = autoexec[refused.index];
-        switch (refused.reason) {
-        case LeftOutReason::SystemLocation:
-            if (refused.link.isEmpty())
-                leftOut(line, refused.location);
-            else
-                leftOutForLink(line, refused.link, refused.location);
-            break;
-        case LeftOutReason::UnknownVariable:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: it names a variable "
-                                  "that the lines before it do not set, so where it leads is not "
-                                  "known.")
-                                  .arg(line);
-            break;
-        case LeftOutReason::WritesHostFile:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: it would have DOSBox "
-                                  "write a file on this computer, outside the DOS drives.")
-                                  .arg(line);
-            break;
-        case LeftOutReason::NotPlain:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: it uses a drive "
-                                  "command, DOSBox's CONFIG or SET where what it does cannot be "
-                                  "checked before the run (behind IF, CALL, FOR or a pipe, or "
-                                  "after a label a GOTO can return to).")
-                                  .arg(line);
-            break;
-        case LeftOutReason::ReachesEmulatorDrive:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: it reaches DOSBox's "
-                                  "own drive %2: or names one of DOSBox's drive programs other "
-                                  "than as its plain command, which cannot be checked before "
-                                  "the run.")
-                                  .arg(line,
-                                       systemDrive.isEmpty() ? QStringLiteral("Z")
-                                                             : systemDrive.toUpper());
-            break;
-        case LeftOutReason::OpensSection:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: DOSBox would read it "
-                                  "as the start of another section of its configuration file, not "
-                                  "as a command.")
-                                  .arg(line);
-            break;
-        case LeftOutReason::SetsHostPath:
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "The line \"%1\" was left out of the run: it would have DOSBox "
-                                  "take a folder or file of this computer for one of its settings.")
-                                  .arg(line);
-            break;
-        }
+        state.problems << ownLineLeftOutText(refused, line, systemDrive);
         line.clear();
     }
     return autoexec;
 }
 
 QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home,
-                                   const QString &systemDrive)
+                                   const QString &systemDrive, SandboxHolds sandbox,
+                                   const std::optional<QStringList> &gamePlaces)
 {
-    // Each line is judged as DOSBox's shell will run it: expanded by the batch reader with the
-    // variables the SET lines before it give, its redirections taken away. What cannot be judged
-    // that way, because it runs behind a condition, a call, a loop or a pipe, or reaches DOSBox's
-    // own programs by another way than their plain command, is left out: the guard fails closed.
-    QList<LeftOutLine> refused;
+    Judge judge(home, sandbox);
+    if (gamePlaces)
+        judge.keepToGamePlaces(*gamePlaces);
     QStringList cleaned;
     cleaned.reserve(lines.size());
     for (const QString &line : lines)
         cleaned << core::toSingleLine(line);
-    Environment env;
-    QSet<QChar> systemDrives = {QLatin1Char('z')};
-    if (const QString letter = systemDrive.trimmed(); letter.size() == 1 && letter.at(0).isLetter())
-        systemDrives.insert(letter.at(0).toLower());
-    const bool jumps = hasJump(cleaned);
-    bool afterLabel = false;
+    OwnLinesJudge own(cleaned, systemDrive, judge);
+    QList<LeftOutLine> refused;
     for (qsizetype i = 0; i < cleaned.size(); ++i) {
-        const QString &line = cleaned.at(i);
-        if (line.trimmed().isEmpty())
-            continue;
-        if (opensSection(line)) {
-            refused.append({i, LeftOutReason::OpensSection, {}, {}});
-            continue;
-        }
-        bool unknown = false;
-        const QString expanded = batchExpanded(line, env, unknown);
-        const ShellLine shell = withoutRedirections(expanded);
-        const ShellCommandWords command = shellCommand(shell.command);
-        if (command.name == QLatin1String(":"))
-            afterLabel = afterLabel || jumps;
-        // The line may run again after a later SET: what it gives is not known.
-        const bool plain = !shell.piped && !afterLabel;
-
-        if (command.name == QLatin1String("set")) {
-            static const QRegularExpression assignment(QStringLiteral("^\\s*([^=]+)=(.*)$"));
-            const QRegularExpressionMatch m = assignment.match(command.arguments);
-            if (!m.hasMatch())
-                continue; // shows a variable, sets none
-            if (!plain) {
-                refused.append({i, LeftOutReason::NotPlain, {}, {}});
-                continue;
-            }
-            // SET keeps blanks before "=" in the name; only those before the name go.
-            const QString name = m.captured(1).toUpper();
-            // DOSBox 0.74 and Staging drop a line that starts with "%" as they read the file;
-            // DOSBox-X runs it: either may hold.
-            bool valueUnknown = unknown || line.trimmed().startsWith(QLatin1Char('%'));
-            const QString value = setExpanded(m.captured(2), env, valueUnknown);
-            if (value.isEmpty()) {
-                env.values.remove(name);
-                env.unknown.remove(name);
-            } else {
-                env.values.insert(name, value);
-                if (valueUnknown)
-                    env.unknown.insert(name);
-                else
-                    env.unknown.remove(name);
-            }
-            continue;
-        }
-
-        switch (emulatorProgram(command.name)) {
-        case EmulatorProgram::Drive: {
-            if (!plain) {
-                refused.append({i, LeftOutReason::NotPlain, {}, {}});
-                continue;
-            }
-            const DriveCommand cmd = parseDriveCommand(shell.command, true);
-            if (cmd.kind == CommandKind::None) {
-                // "mount -z y" moves DOSBox's own drive, and its programs with it.
-                static const QRegularExpression moveZ(QStringLiteral("-z\\s+([A-Za-z])"),
-                                                      QRegularExpression::CaseInsensitiveOption);
-                if (const QRegularExpressionMatch m = moveZ.match(command.arguments); m.hasMatch())
-                    systemDrives.insert(m.captured(1).at(0).toLower());
-            }
-            if (unknown) {
-                refused.append({i, LeftOutReason::UnknownVariable, {}, {}});
-                continue;
-            }
-            const DriveVerdict verdict = judgeDriveCommand(cmd, home);
-            if (!verdict.location.isEmpty())
-                refused.append({i, LeftOutReason::SystemLocation, verdict.location, verdict.link});
-            continue;
-        }
-        case EmulatorProgram::Config:
-            if (!plain)
-                refused.append({i, LeftOutReason::NotPlain, {}, {}});
-            else if (configWritesFile(command.arguments))
-                refused.append({i, LeftOutReason::WritesHostFile, {}, {}});
-            else if (configSetsHostPath(command.arguments))
-                refused.append({i, LeftOutReason::SetsHostPath, {}, {}});
-            continue;
-        case EmulatorProgram::ImgMake:
-            refused.append({i, LeftOutReason::WritesHostFile, {}, {}});
-            continue;
-        case EmulatorProgram::None:
-            break;
-        }
-        // A command word no program answers that names a setting is handed to CONFIG, which sets
-        // the setting to the rest of the line.
-        if (isHostPathSetting(command.name) && !command.arguments.trimmed().isEmpty()) {
-            refused.append({i, LeftOutReason::SetsHostPath, {}, {}});
-            continue;
-        }
-        if (namesEmulatorProgram(expanded, shell, command, systemDrives))
-            refused.append({i, LeftOutReason::ReachesEmulatorDrive, {}, {}});
+        if (std::optional<LeftOutLine> out = own.judge(i))
+            refused.append(std::move(*out));
     }
     return refused;
 }

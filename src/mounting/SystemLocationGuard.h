@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include "mounting/RefusedPlaces.h"
+
 struct GameSlot;
 struct EmulatorFacts;
 
@@ -27,8 +31,9 @@ QString mountedFolder(const QString &line, const QString &home = {});
 // The drive letter a MOUNT command mounts, lower case; empty when it is none.
 QString mountedDrive(const QString &line);
 
-// The system location a line would give DOS: the folder of a MOUNT command, or an image file of
-// IMGMOUNT or BOOT, resolved as above. Empty when it gives none.
+// The refused place a line would give DOS (RefusedPlaces.h): the folder of a MOUNT command, an
+// image file of IMGMOUNT or BOOT, resolved as above, or a link in the folder that leads to one.
+// Empty when it gives none.
 QString refusedMountLine(const QString &line, const QString &home = {});
 
 // Whether the line is a drive command, which DOSBox refuses in secure mode: MOUNT, IMGMOUNT or
@@ -44,9 +49,17 @@ QStringList missingHostPaths(const QStringList &lines, const QString &home = {})
 // resolves them; lines that are no drive commands name none.
 QStringList driveHostPaths(const QStringList &lines, const QString &home = {});
 
+// Whether a sandbox holds the run whose lines are judged. Where none does the guard is the only
+// wall: it walks the drives' folders for links to every place it refuses, and keeps the game's own
+// drive lines to the game's places. Where one does, a link counts only when it leads to a place no
+// game needs. `Asked` takes the kernel's answer: a ruleset it offers holds the run.
+enum class SandboxHolds { Asked, Yes, No };
+
 // Why a run leaves a line of the game's own AUTOEXEC lines out.
 enum class LeftOutReason {
-    SystemLocation, // a drive command that gives DOS the system location `location`
+    SystemLocation, // a drive command that gives DOS the refused place `location` (see `place`)
+    OutsideGamePlaces, // a drive command that reaches `location`, which is none of the game's
+                       // places, where no sandbox holds the run
     UnknownVariable, // a drive command through a variable none of the lines before it set
     WritesHostFile, // it has DOSBox write a file of the computer (CONFIG -writeconf, IMGMAKE)
     NotPlain, // a drive command, CONFIG or SET where it cannot be judged before the run
@@ -62,7 +75,19 @@ struct LeftOutLine
     LeftOutReason reason = LeftOutReason::SystemLocation;
     QString location;
     QString link; // the link inside the mounted folder that leads to `location`
+    PlaceKind place = PlaceKind::System; // what `location` is, for SystemLocation
 };
+
+// The places a game's own drive lines may give DOS where no sandbox holds the run: each folder
+// that the run's own drive commands `driveLines` mount (the folders the drive pages name, the
+// Toolbox, the RAM disk), and the folder of each disk image they mount, so that a second floppy or
+// the BIN file of a cue sheet beside it can be mounted too; where that folder is itself refused
+// (the home folder, /media, ...) only the image.
+QStringList gamePlaces(const QStringList &driveLines, const QString &home = {});
+
+// Whether `path` (absolute and normalised) is or lies in one of `places`, whole components
+// compared.
+bool insideGamePlaces(const QString &path, const QStringList &places);
 
 // The lines of `lines` (the game's own AUTOEXEC lines, in order) that a run leaves out, judged as
 // DOSBox's shell runs them once the configuration writer has cleaned them: "%1" to "%9", "%%" and
@@ -73,9 +98,12 @@ struct LeftOutLine
 // GOTO can return to, cannot be judged and is left out; so is any line that names one of
 // DOSBox's drive or file-writing programs other than as its plain command (a file of DOSBox's own
 // drive, "mount.com", a drive command written into a file). `systemDrive` is the letter DOSBox's
-// own drive is moved to, if any.
+// own drive is moved to, if any. With `gamePlaces` (where no sandbox holds the run) a drive command
+// that reaches anything outside them is left out too.
 QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home = {},
-                                   const QString &systemDrive = {});
+                                   const QString &systemDrive = {},
+                                   SandboxHolds sandbox = SandboxHolds::Asked,
+                                   const std::optional<QStringList> &gamePlaces = std::nullopt);
 
 // Whether secure mode refuses the line: MOUNT, IMGMOUNT or BOOT in any of their forms, with
 // something to do (a MOUNT that only lists the drives is taken).
@@ -98,10 +126,13 @@ bool mayStartGameFile(const QString &line, const QString &folder, const Emulator
 bool keepsCurrentFolder(const QString &line);
 
 // Leaves out of the build every MOUNT line of a floppy drive A or hard disk D that the game does
-// not mount, and every line that would mount a system location; the latter are reported in the
+// not mount, and every line that would mount a refused place; the latter are reported in the
 // state's problems. Returns the game's AUTOEXEC lines for the [autoexec] section with the refused
-// ones emptied in place: the game's stored lines themselves are never changed.
+// ones emptied in place: the game's stored lines themselves are never changed. Where no sandbox
+// holds the run, the game's own drive lines keep to the places of the run's own drives
+// (gamePlaces()).
 QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &game,
-                                 const QString &home = {});
+                                 const QString &home = {},
+                                 SandboxHolds sandbox = SandboxHolds::Asked);
 
 } // namespace mounting

@@ -67,6 +67,12 @@ enum class SandboxMode {
 // make one (tried once, with a run of nothing), else the kernel ruleset where the kernel offers
 // Landlock, else none.
 SandboxMode sandboxMode();
+// Whether anything besides the program's check of a game's lines holds the runs. Where nothing
+// does, the check keeps the game's own drive lines to the game's own places.
+inline bool sandboxHolds()
+{
+    return sandboxMode() != SandboxMode::None;
+}
 // The bubblewrap program, empty when there is none.
 QString namespaceTool();
 

@@ -23,6 +23,20 @@ QString leftOutReasonText(const mounting::LeftOutLine &line, const QString &syst
 {
     switch (line.reason) {
     case mounting::LeftOutReason::SystemLocation:
+        if (mounting::noGameNeeds(line.place)) {
+            return line.link.isEmpty()
+                ? QCoreApplication::translate(
+                      "AutoexecEditing",
+                      "it would give DOS \"%1\", which no game needs: the emulator's settings, "
+                      "the caches, the desktop session's files or shared memory")
+                      .arg(line.location)
+                : QCoreApplication::translate(
+                      "AutoexecEditing",
+                      "the link \"%1\" in the folder it mounts leads to \"%2\", which no game "
+                      "needs: the emulator's settings, the caches, the desktop session's files "
+                      "or shared memory")
+                      .arg(line.link, line.location);
+        }
         return line.link.isEmpty()
             ? QCoreApplication::translate("AutoexecEditing",
                                           "it would give DOS the system folder \"%1\"")
@@ -31,6 +45,11 @@ QString leftOutReasonText(const mounting::LeftOutLine &line, const QString &syst
                   "AutoexecEditing",
                   "the link \"%1\" in the folder it mounts leads to the system folder \"%2\"")
                   .arg(line.link, line.location);
+    case mounting::LeftOutReason::OutsideGamePlaces:
+        return QCoreApplication::translate("AutoexecEditing",
+                                           "it would give DOS \"%1\", which is none of the "
+                                           "game's own folders, and no sandbox holds the run")
+            .arg(line.location);
     case mounting::LeftOutReason::UnknownVariable:
         return QCoreApplication::translate("AutoexecEditing",
                                            "it names a variable the lines above do not set");
