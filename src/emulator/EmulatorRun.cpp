@@ -173,6 +173,10 @@ void EmulatorRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     readOutput();
     m_exitCode = exitCode;
     m_crashed = exitStatus == QProcess::CrashExit;
+    // bubblewrap ends with 128 and the number of the signal that ended the emulator inside.
+    if (m_process && m_process->program() == platform::namespaceTool() && exitCode > 128
+        && exitCode < 128 + 65)
+        m_crashed = true;
     if (m_process && m_process->property("mvQuitRequested").toBool())
         m_quitRequested = true;
     m_state = State::Finished;

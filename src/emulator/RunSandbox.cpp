@@ -557,12 +557,6 @@ NamespacePlan namespacePlan(const RunReach &reach, const QString &sessionName)
             place(Kind::ReadOnly, folder);
         else
             place(Kind::ReadOnly, realPath(reach.program));
-        // The run starts the emulator by the path it was given, which may be a link.
-        bool inSystem = platform::isInsideFolder(reach.program, QStringLiteral("/usr"));
-        for (const SystemTop &top : systemTops())
-            inSystem = inSystem || platform::isInsideFolder(reach.program, top.path);
-        if (!inSystem && realPath(reach.program) != reach.program)
-            places.append({Kind::ReadOnly, realPath(reach.program), reach.program});
     }
     for (const QString &path : reach.readable) {
         const QString real = realPath(path);
@@ -605,6 +599,19 @@ NamespacePlan namespacePlan(const RunReach &reach, const QString &sessionName)
     }
     for (const QString &socket : reach.sockets)
         place(Kind::ReadOnly, socket);
+    // The run starts the emulator by the path it was given, which may be a link. It stays a
+    // link: an emulator finds its own files beside the program it really is (Staging its
+    // shaders, DOSBox-X its fonts), as the kernel names it. A link inside a folder the run is
+    // given is there already.
+    if (!reach.program.isEmpty() && realPath(reach.program) != reach.program) {
+        bool there = platform::isInsideFolder(reach.program, QStringLiteral("/usr"));
+        for (const SystemTop &top : systemTops())
+            there = there || platform::isInsideFolder(reach.program, top.path);
+        for (const NamespaceEntry &entry : std::as_const(places))
+            there = there || platform::isInsideFolder(reach.program, entry.target);
+        if (!there)
+            places.append({Kind::Symlink, realPath(reach.program), reach.program});
+    }
     std::stable_sort(places.begin(), places.end(),
                      [](const NamespaceEntry &a, const NamespaceEntry &b) {
                          return a.target.count(QLatin1Char('/')) < b.target.count(QLatin1Char('/'));

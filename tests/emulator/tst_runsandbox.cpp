@@ -277,6 +277,40 @@ private Q_SLOTS:
                                                      QStringLiteral("/dev/ttyS1")}));
     }
 
+    // An emulator started through a link is there by the link and as the program it really is:
+    // it finds its own files beside the latter. A link in a folder the run is given is left be.
+    void namespaceKeepsTheProgramsLink()
+    {
+        QTemporaryDir install;
+        QVERIFY(install.isValid());
+        const QString program = real(install.path()) + QStringLiteral("/staging/dosbox");
+        QVERIFY(mvtest::writeFile(program, "#!/bin/sh\n"));
+        const QString link = m_home + QStringLiteral("/bin/dosbox-staging");
+        QVERIFY(QDir().mkpath(m_home + QStringLiteral("/bin")));
+        QVERIFY(QFile::link(program, link));
+        QVERIFY(QFile::link(program, m_game + QStringLiteral("/DOSBOX")));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+
+        emulator::CommandLine line;
+        line.program = link;
+        line.ownDriveLines = {QStringLiteral("mount c \"") + m_game + QStringLiteral("\"")};
+        emulator::NamespacePlan plan
+            = emulator::namespacePlan(emulator::runReach(line, env, {}), QStringLiteral("s1"));
+        QVERIFY(
+            plan.entries.contains(NamespaceEntry {NamespaceEntry::Kind::Symlink, program, link}));
+        QCOMPARE(hostPathOf(plan, program), program);
+        QCOMPARE(hostPathOf(plan, program.section(u'/', 0, -2) + QStringLiteral("/resources")),
+                 program.section(u'/', 0, -2) + QStringLiteral("/resources"));
+
+        line.program = m_game + QStringLiteral("/DOSBOX");
+        plan = emulator::namespacePlan(emulator::runReach(line, env, {}), QStringLiteral("s1"));
+        for (const NamespaceEntry &entry : std::as_const(plan.entries))
+            QVERIFY2(entry.kind != NamespaceEntry::Kind::Symlink || entry.target != line.program,
+                     qPrintable(entry.target));
+        QCOMPARE(hostPathOf(plan, program), program);
+    }
+
     // Places that hold the home folder or the program's files are never written, whatever drive
     // or setting names them; a configuration outside a profile folder is only read.
     void refusedWrites_data()
