@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <atomic>
 #include <cerrno>
@@ -104,11 +105,16 @@ SandboxMode sandboxMode()
         if (forcedMode())
             return *forcedMode();
     }
-    // Tried once per start of the program: a run of nothing takes a few milliseconds.
+    // Tried once per start of the program (a caller on another thread waits for the answer).
     static const bool namespaces = namespaceWorks(namespaceTool());
     if (namespaces)
         return SandboxMode::Namespace;
     return sandboxAvailable() ? SandboxMode::KernelRuleset : SandboxMode::None;
+}
+
+void findSandboxModeAhead()
+{
+    QThreadPool::globalInstance()->start([] { sandboxMode(); });
 }
 
 namespace {

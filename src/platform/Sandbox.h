@@ -73,6 +73,9 @@ inline bool sandboxHolds()
 {
     return sandboxMode() != SandboxMode::None;
 }
+// Has the try of bubblewrap run now, on a thread of its own, so that no run waits for it later:
+// it takes tens of milliseconds on a busy computer. Called once at the program's start.
+void findSandboxModeAhead();
 // The bubblewrap program, empty when there is none.
 QString namespaceTool();
 
