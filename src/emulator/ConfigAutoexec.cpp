@@ -555,8 +555,6 @@ void writeAutoexecBody(Context &c)
             if (line.isEmpty())
                 continue;
             own << line;
-            if (mounting::isDriveCommand(line))
-                c.ownDriveLines << line;
         }
     }
     qsizetype secureAt = own.size();
@@ -575,7 +573,14 @@ void writeAutoexecBody(Context &c)
                 folder.clear();
         }
     }
-    s.body << own.mid(0, secureAt);
+    // The run is given the places of the drive commands the file keeps, and only those.
+    const auto keep = [&](const QString &line) {
+        s.body << line;
+        if (mounting::isDriveCommand(line))
+            c.ownDriveLines << line;
+    };
+    for (qsizetype i = 0; i < secureAt; ++i)
+        keep(own.at(i));
     // DOSBox's own drive moves before secure mode, which would refuse the move.
     if (!moveSystemDrive.isEmpty()) {
         s.moveAt = s.body.size();
@@ -621,7 +626,7 @@ void writeAutoexecBody(Context &c)
                                   .arg(line);
             continue;
         }
-        s.body << line;
+        keep(line);
     }
     s.ownEnd = s.body.size();
 

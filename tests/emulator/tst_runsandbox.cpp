@@ -5,6 +5,7 @@
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/App.h"
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorRun.h"
@@ -309,6 +310,43 @@ private Q_SLOTS:
             QVERIFY2(entry.kind != NamespaceEntry::Kind::Symlink || entry.target != line.program,
                      qPrintable(entry.target));
         QCOMPARE(hostPathOf(plan, program), program);
+    }
+
+    // A drive only read that is or holds the home folder gives the run none of the home, in
+    // the namespace and in the ruleset, also where the data folder lies elsewhere.
+    void refusedReads_data()
+    {
+        QTest::addColumn<QString>("drive");
+        QTest::newRow("the home folder") << QStringLiteral("~");
+        QTest::newRow("the home folder, written otherwise") << QStringLiteral("~/Games/..");
+        QTest::newRow("the folder that holds it") << QStringLiteral("~/..");
+    }
+    void refusedReads()
+    {
+        QFETCH(QString, drive);
+        drive.replace(QLatin1String("~"), m_home);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString dataBefore = App.PathToAppSupport;
+        App.PathToAppSupport = elsewhere.path();
+        const auto back = qScopeGuard([&dataBefore] { App.PathToAppSupport = dataBefore; });
+        QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/NOTES.TXT"), "mine"));
+
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/usr/bin/dosbox");
+        line.arguments = {QStringLiteral("-c"),
+                          QStringLiteral("mount d \"") + drive + QStringLiteral("\" -t cdrom")};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::RunReach reach = emulator::runReach(line, env, {});
+        QVERIFY(!reach.readOnlyDrives.isEmpty());
+        for (const QString &path :
+             {m_home + QStringLiteral("/NOTES.TXT"), m_home + QStringLiteral("/.ssh/id_rsa")}) {
+            QVERIFY2(!reachable(emulator::sandboxRules(reach), path), qPrintable(path));
+            QVERIFY2(
+                hostPathOf(emulator::namespacePlan(reach, QStringLiteral("s1")), path).isEmpty(),
+                qPrintable(path));
+        }
     }
 
     // Places that hold the home folder or the program's files are never written, whatever drive
