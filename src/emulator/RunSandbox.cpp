@@ -408,6 +408,12 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
     reach.configurations = confFiles(line.arguments);
     for (const QString &conf : std::as_const(reach.configurations))
         readNamedPaths(conf, reach.home, reach);
+    if (reach.configurations.isEmpty() && !reach.settingsHome.isEmpty()) {
+        const QDir own(reach.home + QStringLiteral("/.dosbox"));
+        for (const QFileInfo &file :
+             own.entryInfoList({QStringLiteral("dosbox*.conf")}, QDir::Files | QDir::Readable))
+            reach.userSettings << file.absoluteFilePath();
+    }
     reach.drives.removeDuplicates();
     reach.readOnlyDrives.removeDuplicates();
     reach.writable.removeDuplicates();
@@ -508,6 +514,8 @@ platform::SandboxRules sandboxRules(const RunReach &reach)
     // folder to start.
     rules.grant(reach.xauthority, SandboxAccess::ReadExecute);
     rules.grant(reach.soundCookie, SandboxAccess::ReadExecute);
+    for (const QString &file : reach.userSettings)
+        rules.grant(realPath(file), SandboxAccess::ReadExecute);
     if (!home.isEmpty() && home != QLatin1String("/")) {
         for (const QString &path : homeStartFiles(reach))
             rules.grant(path, SandboxAccess::ReadExecute);
@@ -590,6 +598,12 @@ NamespacePlan namespacePlan(const RunReach &reach, const QString &sessionName)
         if (!homeIsRoot && !holds(settings, home))
             places.append(
                 {Kind::ReadWrite, settingsDosbox(settings), home + QStringLiteral("/.dosbox")});
+    }
+    // Over the private ~/.dosbox, so that the emulator reads them and cannot write them.
+    if (!homeIsRoot && !reach.settingsHome.isEmpty()) {
+        for (const QString &file : reach.userSettings)
+            places.append({Kind::ReadOnly, realPath(file),
+                           home + QStringLiteral("/.dosbox/") + QFileInfo(file).fileName()});
     }
     if (!homeIsRoot) {
         for (const QString &path : homeStartFiles(reach)) {

@@ -45,6 +45,9 @@ struct RunReach
     // The emulator's settings folder of the program's own (its XDG folders and ~/.dosbox point
     // there); empty where the run keeps the folders of `home`.
     QString settingsHome;
+    // The user's own DOSBox settings files (in ~/.dosbox), which a route that gives the emulator
+    // no -conf file has it read: read only, at their place in the emulator's settings folder.
+    QStringList userSettings;
     QStringList sockets; // the display and sound sockets, and the X socket folder
     QString soundCookie; // the sound server's cookie, if any
     QStringList devices; // the serial ports and CD-ROM devices the settings and drives name

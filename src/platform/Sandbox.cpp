@@ -9,7 +9,6 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -35,8 +34,6 @@ void SandboxRules::grant(const QString &path, SandboxAccess access)
 }
 
 namespace {
-
-std::atomic<int> abiOverride {-1};
 
 QMutex &modeLock()
 {
@@ -86,11 +83,6 @@ bool namespaceWorks(const QString &tool)
 }
 
 } // namespace
-
-void overrideSandboxAbiForTesting(int abi)
-{
-    abiOverride = abi;
-}
 
 QString namespaceTool()
 {
@@ -287,9 +279,6 @@ int kernelAbi()
 
 int sandboxAbi()
 {
-    const int forced = abiOverride;
-    if (forced >= 0)
-        return forced;
     static const int abi = kernelAbi();
     return abi;
 }

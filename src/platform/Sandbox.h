@@ -48,9 +48,6 @@ inline bool sandboxAvailable()
     return sandboxAbi() > 0;
 }
 
-// Tests: makes sandboxAbi() answer `abi` (a negative value returns to the kernel's answer).
-void overrideSandboxAbiForTesting(int abi);
-
 // How the runs are held, best first.
 enum class SandboxMode {
     // A private mount namespace made by bubblewrap: in the run's file system exists only what the

@@ -278,6 +278,30 @@ private Q_SLOTS:
                                                      QStringLiteral("/dev/ttyS1")}));
     }
 
+    // A run with no -conf file of the program's (a plain run) reads the user's own DOSBox
+    // settings, and cannot write them; a game's run does not see them.
+    void plainRunReadsTheUsersSettings()
+    {
+        const QString own = m_home + QStringLiteral("/.dosbox/dosbox-0.74-3.conf");
+        QVERIFY(mvtest::writeFile(own, "[autoexec]\necho mine\n"));
+        const QString settings = emulator::emulatorSettingsHome(core::EmulatorVariant::DOSBox);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/usr/bin/dosbox");
+        line.arguments = {QStringLiteral("-c"), QStringLiteral("mount c \"") + m_game + u'"'};
+        const emulator::RunReach reach = emulator::runReach(line, env, settings);
+        const emulator::NamespacePlan plan = emulator::namespacePlan(reach, QStringLiteral("s1"));
+        QCOMPARE(hostPathOf(plan, own), own);
+        QVERIFY(!writableIn(plan, own));
+        QCOMPARE(accessOf(emulator::sandboxRules(reach), own), SandboxAccess::ReadExecute);
+
+        line.arguments = {QStringLiteral("-conf"), m_conf};
+        const emulator::RunReach game = emulator::runReach(line, env, settings);
+        QVERIFY(hostPathOf(emulator::namespacePlan(game, QStringLiteral("s1")), own) != own);
+        QVERIFY(!reachable(emulator::sandboxRules(game), own));
+    }
+
     // An emulator started through a link is there by the link and as the program it really is:
     // it finds its own files beside the latter. A link in a folder the run is given is left be.
     void namespaceKeepsTheProgramsLink()
