@@ -8,6 +8,10 @@ namespace core {
 inline constexpr const char *AppSupportSubfolders[]
     = {"Preferences", "Configurations", "Games List", "Internal Games"};
 
+// The subfolder of the data folder where each emulator family keeps its settings for the runs of
+// this program, made at a family's first run.
+inline constexpr const char *EmulatorSettingsSubfolder = "Emulator Settings";
+
 // Makes sure the program's data folder and its four subfolders exist, creating what is missing, and
 // records their paths, the start volume and the user's name in App. Nothing is ever deleted or
 // moved. Returns false when the folders could not be found or created; the caller tells the user.

@@ -124,14 +124,25 @@ bool startVadi()
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->setWorkingDirectory(QFileInfo(build.program).absolutePath());
     process->setStandardInputFile(QProcess::nullDevice());
-    const SandboxStart sandbox = sandboxProcess(
-        *process, build, QProcessEnvironment::systemEnvironment(), App.CurrentDOSbName);
+    process->setProgram(build.program);
+    CommandLine held = build;
+    held.workingDirectory = process->workingDirectory();
+    tellWhenNoSandbox(platform::sandboxMode());
+    const SandboxStart sandbox
+        = sandboxProcess(*process, held, QProcessEnvironment::systemEnvironment(),
+                         emulatorSettingsHome(App.CurrentDOSbName));
     if (!sandbox.ok()) {
         core::showMessage(sandboxFailedText(), sandbox.error);
         process->deleteLater();
         return false;
     }
-    process->start(build.program, {});
+    if (!sandbox.cannotStart.isEmpty()) {
+        core::showMessage(emulator::CantFindDosbText(),
+                          build.program + QLatin1Char('\n') + sandbox.cannotStart);
+        process->deleteLater();
+        return false;
+    }
+    process->start();
     // A start that fails does so at once; the caller learns of it rather than of a run that never
     // came.
     if (!process->waitForStarted()) {
@@ -181,9 +192,10 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
     connect(process, &QProcess::finished, this,
             [this, process](int exitCode, QProcess::ExitStatus exitStatus) {
                 const QString output = QString::fromLocal8Bit(process->readAll());
-                if (exitCode == platform::Sandbox::kFailedExitCode
-                    && exitStatus == QProcess::NormalExit) {
-                    const QString why = platform::Sandbox::failureIn(output);
+                if (exitStatus == QProcess::NormalExit) {
+                    QString why = namespaceFailureIn(exitCode, output);
+                    if (why.isEmpty() && exitCode == platform::Sandbox::kFailedExitCode)
+                        why = platform::Sandbox::failureIn(output);
                     if (!why.isEmpty())
                         core::showMessage(sandboxFailedText(), why);
                 }
@@ -201,10 +213,17 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
 
     const QProcessEnvironment environment
         = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
-    const SandboxStart sandbox
-        = sandboxProcess(*process, commandLine, environment, App.CurrentDOSbName);
+    tellWhenNoSandbox(platform::sandboxMode());
+    const SandboxStart sandbox = sandboxProcess(*process, commandLine, environment,
+                                                emulatorSettingsHome(App.CurrentDOSbName));
     if (!sandbox.ok()) {
         core::showMessage(sandboxFailedText(), sandbox.error);
+        process->deleteLater();
+        return false;
+    }
+    if (!sandbox.cannotStart.isEmpty()) {
+        core::showMessage(emulator::CantFindDosbText(),
+                          commandLine.program + QLatin1Char('\n') + sandbox.cannotStart);
         process->deleteLater();
         return false;
     }

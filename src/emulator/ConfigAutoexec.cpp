@@ -16,7 +16,6 @@
 #include "core/TextCleanup.h"
 #include "emulator/ConfigSections.h"
 #include "emulator/RunCommands.h"
-#include "emulator/SandboxMode.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
@@ -24,6 +23,7 @@
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
+#include "platform/Sandbox.h"
 #include "settings/autoexec/AutoexecEditing.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/sound/MixerLine.h"
@@ -434,7 +434,7 @@ void writeAutoexecBody(Context &c)
     }
     const QStringList ownLines = mounting::guardSystemLocations(
         mountCheck, withBlanks ? *withBlanks : g, c.env.home,
-        sandboxHolds() ? mounting::SandboxHolds::Yes : mounting::SandboxHolds::No);
+        platform::sandboxHolds() ? mounting::SandboxHolds::Yes : mounting::SandboxHolds::No);
     c.problems << mountCheck.problems;
     const QStringList mounts = mountCheck.lines;
 
@@ -566,8 +566,9 @@ void writeAutoexecBody(Context &c)
     QStringList own;
     if (g.RunAutoexec) {
         for (const QString &line : ownLines) {
-            if (!line.isEmpty())
-                own << line;
+            if (line.isEmpty())
+                continue;
+            own << line;
         }
     }
     qsizetype secureAt = own.size();
@@ -588,9 +589,16 @@ void writeAutoexecBody(Context &c)
     }
     // The glyphs of control bytes (an imported AUTOEXEC.BAT keeps ESC so) stand for those bytes,
     // which no line of the file can hold: the writer leaves them out, as it always has, rather
-    // than hand DOS the glyphs' own characters.
+    // than hand DOS the glyphs' own characters. The run is given the places of the drive commands
+    // the file keeps, and only those.
+    const auto keep = [&](const QString &line) {
+        const QString written = core::withControlCharacters(line);
+        s.body << written;
+        if (mounting::isDriveCommand(written))
+            c.ownDriveLines << written;
+    };
     for (qsizetype i = 0; i < secureAt; ++i)
-        s.body << core::withControlCharacters(own.at(i));
+        keep(own.at(i));
     // DOSBox's own drive moves before secure mode, which would refuse the move.
     if (!moveSystemDrive.isEmpty()) {
         s.moveAt = s.body.size();
@@ -636,7 +644,7 @@ void writeAutoexecBody(Context &c)
                                   .arg(line);
             continue;
         }
-        s.body << core::withControlCharacters(line);
+        keep(line);
     }
     s.ownEnd = s.body.size();
 

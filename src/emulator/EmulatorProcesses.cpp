@@ -7,6 +7,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
+#include "platform/Sandbox.h"
 
 namespace emulator {
 
@@ -59,7 +60,7 @@ bool quitAllEmulators(int graceMs)
     for (QProcess *process : processes) {
         // The run that owns the process then knows its end was asked for, not a crash.
         process->setProperty("mvQuitRequested", true);
-        process->terminate();
+        platform::askProcessToQuit(*process);
     }
     const QDeadlineTimer deadline(graceMs);
     for (QProcess *process : processes) {

@@ -39,7 +39,7 @@ EmulatorRun::~EmulatorRun()
         m_process->disconnect(this);
         // Nobody reads it any more: while it is waited for, what it prints is dropped.
         m_process->closeReadChannel(QProcess::StandardOutput);
-        m_process->terminate();
+        platform::askProcessToQuit(*m_process);
         if (!m_process->waitForFinished(3000)) {
             m_process->kill();
             m_process->waitForFinished(2000);
@@ -102,8 +102,9 @@ bool EmulatorRun::start()
 
     const QProcessEnvironment environment
         = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
-    const SandboxStart sandbox
-        = sandboxProcess(*process, m_commandLine, environment, App.CurrentDOSbName);
+    tellWhenNoSandbox(platform::sandboxMode());
+    const SandboxStart sandbox = sandboxProcess(*process, m_commandLine, environment,
+                                                emulatorSettingsHome(App.CurrentDOSbName));
     if (!sandbox.ok()) {
         // No emulator runs half held.
         m_state = State::FailedToStart;
@@ -116,8 +117,22 @@ bool EmulatorRun::start()
         Q_EMIT ended();
         return false;
     }
-    if (!sandbox.sandboxed)
-        appendOutput(noSandboxText() + QLatin1Char('\n'));
+    if (!sandbox.cannotStart.isEmpty()) {
+        m_state = State::FailedToStart;
+        appendOutput(tr("DOSBox could not be started.") + QLatin1Char('\n') + sandbox.cannotStart
+                     + QLatin1Char('\n'));
+        process->disconnect(this);
+        process->deleteLater();
+        m_process = nullptr;
+        core::showMessage(tr("DOSBox could not be started."),
+                          m_commandLine.program + QLatin1Char('\n') + sandbox.cannotStart);
+        Q_EMIT outputChanged();
+        Q_EMIT ended();
+        return false;
+    }
+    appendOutput(sandboxModeText(sandbox.mode) + QLatin1Char('\n'));
+    if (sandbox.sharesNetwork)
+        appendOutput(sharedNetworkText() + QLatin1Char('\n'));
 
     m_state = State::Starting;
     process->start();
@@ -158,6 +173,10 @@ void EmulatorRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     readOutput();
     m_exitCode = exitCode;
     m_crashed = exitStatus == QProcess::CrashExit;
+    // bubblewrap ends with 128 and the number of the signal that ended the emulator inside.
+    if (m_process && m_process->program() == platform::namespaceTool() && exitCode > 128
+        && exitCode < 128 + 65)
+        m_crashed = true;
     if (m_process && m_process->property("mvQuitRequested").toBool())
         m_quitRequested = true;
     m_state = State::Finished;
@@ -217,8 +236,10 @@ void EmulatorRun::reportEnd()
 {
     if (endedWell() || (m_crashed && m_quitRequested))
         return;
-    if (m_exitCode == platform::Sandbox::kFailedExitCode && !m_crashed) {
-        const QString why = platform::Sandbox::failureIn(m_output);
+    if (!m_crashed) {
+        QString why = namespaceFailureIn(m_exitCode, m_output);
+        if (why.isEmpty() && m_exitCode == platform::Sandbox::kFailedExitCode)
+            why = platform::Sandbox::failureIn(m_output);
         if (!why.isEmpty()) {
             core::showMessage(sandboxFailedText(), why);
             return;
@@ -234,7 +255,7 @@ void EmulatorRun::quit(int graceMs)
         return;
     m_quitRequested = true;
     m_process->setProperty("mvQuitRequested", true);
-    m_process->terminate();
+    platform::askProcessToQuit(*m_process);
     // A DOS program that never idles keeps DOSBox from hearing the request.
     QPointer<QProcess> process = m_process;
     QTimer::singleShot(graceMs, this, [process] {

@@ -22,7 +22,6 @@
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "emulator/SandboxMode.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
@@ -33,6 +32,7 @@
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
+#include "platform/Sandbox.h"
 
 using core::updateNumericVersion;
 using platform::sameText;
@@ -88,8 +88,8 @@ RunDrives buildRunDrives(const RunRequest &request, GameSlot &game, const Emulat
     const bool hadDriveC = state.hasDriveLine(u'c');
     const qsizetype told = state.problems.size();
     mounting::guardSystemLocations(state, drivesOnly, {},
-                                   sandboxHolds() ? mounting::SandboxHolds::Yes
-                                                  : mounting::SandboxHolds::No);
+                                   platform::sandboxHolds() ? mounting::SandboxHolds::Yes
+                                                            : mounting::SandboxHolds::No);
     // Without its drive C a game has nothing to start from: as with a missing folder, the run
     // does not start.
     if (hadDriveC && !state.hasDriveLine(u'c'))
@@ -192,7 +192,8 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
 // of it. False when it could not be written (the writer has told the user); nothing may be started
 // then.
 bool writeConfiguration(const RunRequest &request, const mounting::MountState &drives,
-                        const GameSlot *copy, const EmulatorFacts &facts, QString *path)
+                        const GameSlot *copy, const EmulatorFacts &facts, QString *path,
+                        QStringList *ownDriveLines = nullptr)
 {
     ConfRunFlags flags = ConfRunFlags::forRun(request, drives);
     flags.emulator = facts;
@@ -204,6 +205,8 @@ bool writeConfiguration(const RunRequest &request, const mounting::MountState &d
         return false;
     if (path)
         *path = QFileInfo(result.path).absoluteFilePath();
+    if (ownDriveLines)
+        *ownDriveLines = result.ownDriveLines;
     return true;
 }
 
@@ -282,11 +285,14 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
 
     if (!commandLineRoute) {
         QString confPath;
-        if (!writeConfiguration(request, drives.state, onCopy ? &game : nullptr, facts, &confPath))
+        QStringList gameDriveLines;
+        if (!writeConfiguration(request, drives.state, onCopy ? &game : nullptr, facts, &confPath,
+                                &gameDriveLines))
             return nullptr;
         line.arguments << QStringLiteral("-conf") << confPath;
-        // The run may write to the drives the file gives it, and only to those.
-        line.ownDriveLines = drives.state.allLines();
+        // The run may write to the drives the file gives it, and only to those: the program's
+        // own, and those of the game's own lines that the file keeps.
+        line.ownDriveLines = drives.state.allLines() + gameDriveLines;
     } else {
         QString detail;
         const QString problem

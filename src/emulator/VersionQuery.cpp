@@ -87,10 +87,15 @@ std::optional<QString> runQuery(const QString &executable)
     process.setStandardInputFile(QProcess::nullDevice());
     CommandLine line;
     line.program = executable;
-    const SandboxStart sandbox = sandboxProcess(process, line, env);
+    line.workingDirectory = home.path();
+    process.setProgram(executable);
+    process.setArguments({QStringLiteral("-version")});
+    // Its settings folders are the throw-away home's: nothing of the query stays.
+    const SandboxStart sandbox
+        = sandboxProcess(process, line, env, home.isValid() ? home.path() : QString());
     if (!sandbox.ok())
         return std::nullopt;
-    process.start(executable, {QStringLiteral("-version")});
+    process.start();
     const QDeadlineTimer deadline(g_timeoutMs);
     if (!process.waitForStarted(int(qMax<qint64>(1, deadline.remainingTime()))))
         return std::nullopt;

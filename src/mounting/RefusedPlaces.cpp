@@ -46,14 +46,23 @@ QString sharedMemoryPlace(const QString &path, const UserPlaces &)
     return {};
 }
 
+// The program's data folder, as written in the native form.
+QString programFolder()
+{
+    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(data::programFolderPath()));
+    return folder == QLatin1String(".") ? QString() : folder;
+}
+
 // Where DOSBox, DOSBox-X and Staging keep their settings: a line planted in their settings file
-// runs in every later start of the emulator, outside the program too.
+// runs in every later start of the emulator, outside the program too. The runs of this program
+// keep theirs in its data folder.
 QString emulatorSettingsPlace(const QString &path, const UserPlaces &p)
 {
     const QString config = below(p.home, ".config");
     const QString data = below(p.home, ".local/share");
     return firstMet(path,
-                    {below(p.home, ".dosbox"), below(config, "dosbox"), below(config, "dosbox-x"),
+                    {below(programFolder(), core::EmulatorSettingsSubfolder),
+                     below(p.home, ".dosbox"), below(config, "dosbox"), below(config, "dosbox-x"),
                      below(config, "dosbox-staging"), below(p.configHome, "dosbox"),
                      below(p.configHome, "dosbox-x"), below(p.configHome, "dosbox-staging"),
                      below(data, "dosbox-x"), below(p.dataHome, "dosbox-x"),
@@ -80,8 +89,8 @@ QString desktopSessionPlace(const QString &path, const UserPlaces &p)
 // settings and configurations. Its Toolbox folder is a drive the program gives DOS itself.
 QString programDataPlace(const QString &path, const UserPlaces &)
 {
-    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(data::programFolderPath()));
-    if (folder.isEmpty() || folder == QLatin1String("."))
+    const QString folder = programFolder();
+    if (folder.isEmpty())
         return {};
     if (platform::isInsideFolder(folder, path))
         return folder;

@@ -71,7 +71,7 @@ struct Judge
         , places(UserPlaces::of(h))
         , realPlaces(resolvedPlaces(places))
         , sandboxed(holds == SandboxHolds::Yes
-                    || (holds == SandboxHolds::Asked && platform::sandboxAvailable()))
+                    || (holds == SandboxHolds::Asked && platform::sandboxHolds()))
     {
     }
 
@@ -97,8 +97,9 @@ RefusedPlace refusedPath(const QString &path, const Judge &judge)
 
 // Links inside a folder that DOS gets as a drive: DOS follows them, into wherever they lead. The
 // first link that leads to a refused place, and that place; nothing when there is none. Where a
-// sandbox holds the run, only the places no game needs count: the sandbox keeps the run from the
-// others. The walk does not follow the links themselves: each is judged by where it leads.
+// sandbox holds the run, only the places no game needs and the program's data count: the sandbox
+// keeps the run from the others. The walk does not follow the links themselves: each is judged by
+// where it leads.
 struct RefusedLink
 {
     QString link;
@@ -124,7 +125,9 @@ RefusedLink refusedLinkIn(QString folder, const Judge &judge)
         if (real.isEmpty())
             continue;
         RefusedPlace place = refusedPlace(real, judge.realPlaces);
-        if (judge.sandboxed && !noGameNeeds(place.kind))
+        // The sandbox gives every run a part of the data folder (its configuration file, the
+        // emulator's settings), which a link would lead DOS to.
+        if (judge.sandboxed && !noGameNeeds(place.kind) && place.kind != PlaceKind::ProgramData)
             place = placeNoGameNeeds(real, judge.realPlaces);
         if (place.refused())
             return {entry.filePath(), place};

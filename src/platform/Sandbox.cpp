@@ -2,14 +2,18 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThreadPool>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 
 #ifdef Q_OS_LINUX
+#include <csignal>
 #include <fcntl.h>
 #include <linux/landlock.h>
 #include <sys/prctl.h>
@@ -31,13 +35,135 @@ void SandboxRules::grant(const QString &path, SandboxAccess access)
 
 namespace {
 
-std::atomic<int> abiOverride {-1};
+QMutex &modeLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+std::optional<SandboxMode> &forcedMode()
+{
+    static std::optional<SandboxMode> mode;
+    return mode;
+}
+
+// Whether bubblewrap makes a namespace here as the runs need it: without privileges it needs the
+// kernel's user namespaces, which a system may switch off or a container may not pass on.
+bool namespaceWorks(const QString &tool)
+{
+    if (tool.isEmpty())
+        return false;
+    const QString nothing = QStandardPaths::findExecutable(QStringLiteral("true"));
+    if (nothing.isEmpty())
+        return false;
+    QStringList arguments {QStringLiteral("--ro-bind"), QStringLiteral("/usr"),
+                           QStringLiteral("/usr")};
+    for (const char *link : {"/bin", "/lib", "/lib64"}) {
+        const QFileInfo info {QLatin1String(link)};
+        if (info.isSymLink())
+            arguments << QStringLiteral("--symlink") << info.symLinkTarget() << QLatin1String(link);
+        else if (info.isDir())
+            arguments << QStringLiteral("--ro-bind") << QLatin1String(link) << QLatin1String(link);
+    }
+    arguments << QStringLiteral("--proc") << QStringLiteral("/proc") << QStringLiteral("--dev")
+              << QStringLiteral("/dev") << QStringLiteral("--unshare-pid")
+              << QStringLiteral("--unshare-ipc") << QStringLiteral("--unshare-net")
+              << QStringLiteral("--die-with-parent") << QStringLiteral("--new-session")
+              << QStringLiteral("--") << QFileInfo(nothing).canonicalFilePath();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(tool, arguments);
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
 
 } // namespace
 
-void overrideSandboxAbiForTesting(int abi)
+QString namespaceTool()
 {
-    abiOverride = abi;
+    static const QString tool = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
+    return tool;
+}
+
+SandboxMode sandboxMode()
+{
+    {
+        const QMutexLocker locker(&modeLock());
+        if (forcedMode())
+            return *forcedMode();
+    }
+    // Tried once per start of the program (a caller on another thread waits for the answer).
+    static const bool namespaces = namespaceWorks(namespaceTool());
+    if (namespaces)
+        return SandboxMode::Namespace;
+    return sandboxAvailable() ? SandboxMode::KernelRuleset : SandboxMode::None;
+}
+
+void findSandboxModeAhead()
+{
+    QThreadPool::globalInstance()->start([] { sandboxMode(); });
+}
+
+namespace {
+
+// The processes that `pid` started, as the kernel lists them.
+QList<qint64> childrenOf(qint64 pid)
+{
+    QList<qint64> found;
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!children.open(QIODevice::ReadOnly))
+        return found;
+    for (const QByteArray &word : children.readAll().simplified().split(' ')) {
+        bool ok = false;
+        const qint64 child = word.toLongLong(&ok);
+        if (ok && child > 0)
+            found << child;
+    }
+    return found;
+}
+
+// The processes below `pid` that started none themselves: the programs bubblewrap runs, not its
+// own keepers, which would end the whole run at once.
+QList<qint64> leavesBelow(qint64 pid, int depth = 0)
+{
+    QList<qint64> leaves;
+    for (const qint64 child : childrenOf(pid)) {
+        const QList<qint64> below = depth < 8 ? leavesBelow(child, depth + 1) : QList<qint64>();
+        if (below.isEmpty())
+            leaves << child;
+        else
+            leaves << below;
+    }
+    return leaves;
+}
+
+} // namespace
+
+void askProcessToQuit(QProcess &process)
+{
+#ifdef Q_OS_LINUX
+    const qint64 pid = process.processId();
+    if (pid > 0 && process.program() == namespaceTool()) {
+        const QList<qint64> inside = leavesBelow(pid);
+        if (!inside.isEmpty()) {
+            for (const qint64 child : inside)
+                ::kill(pid_t(child), SIGTERM);
+            return;
+        }
+    }
+#endif
+    process.terminate();
+}
+
+void forceSandboxModeForTesting(std::optional<SandboxMode> mode)
+{
+    const QMutexLocker locker(&modeLock());
+    forcedMode() = mode;
 }
 
 QByteArray Sandbox::failureMarker()
@@ -153,9 +279,6 @@ int kernelAbi()
 
 int sandboxAbi()
 {
-    const int forced = abiOverride;
-    if (forced >= 0)
-        return forced;
     static const int abi = kernelAbi();
     return abi;
 }

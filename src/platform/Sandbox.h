@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QProcess;
 
@@ -47,8 +48,41 @@ inline bool sandboxAvailable()
     return sandboxAbi() > 0;
 }
 
-// Tests: makes sandboxAbi() answer `abi` (a negative value returns to the kernel's answer).
-void overrideSandboxAbiForTesting(int abi);
+// How the runs are held, best first.
+enum class SandboxMode {
+    // A private mount namespace made by bubblewrap: in the run's file system exists only what the
+    // run is given, at its own path.
+    Namespace,
+    // The Landlock ruleset: the computer's file system is there, the kernel refuses what the
+    // ruleset does not grant.
+    KernelRuleset,
+    // Neither: only the program's check of a game's lines stands between DOS and the files.
+    None,
+};
+
+// The mode every run of this program start gets: the namespace where bubblewrap is there and can
+// make one (tried once, with a run of nothing), else the kernel ruleset where the kernel offers
+// Landlock, else none.
+SandboxMode sandboxMode();
+// Whether anything besides the program's check of a game's lines holds the runs. Where nothing
+// does, the check keeps the game's own drive lines to the game's own places.
+inline bool sandboxHolds()
+{
+    return sandboxMode() != SandboxMode::None;
+}
+// Has the try of bubblewrap run now, on a thread of its own, so that no run waits for it later:
+// it takes tens of milliseconds on a busy computer. Called once at the program's start.
+void findSandboxModeAhead();
+// The bubblewrap program, empty when there is none.
+QString namespaceTool();
+
+// Asks `process` to quit. bubblewrap ends its run at once when it is asked itself, so a process in
+// a namespace is asked through the programs it started, which may then save and close their
+// files.
+void askProcessToQuit(QProcess &process);
+
+// Tests: makes sandboxMode() answer `mode` (nullopt returns to what the computer offers).
+void forceSandboxModeForTesting(std::optional<SandboxMode> mode);
 
 // A ruleset made from rules, to be applied to one process.
 class Sandbox

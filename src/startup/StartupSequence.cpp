@@ -38,6 +38,7 @@
 #include "mounting/MountSequence.h"
 #include "mounting/RamDisk.h"
 #include "platform/ModifierKeys.h"
+#include "platform/Sandbox.h"
 #include "platform/StoredPaths.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
@@ -269,6 +270,7 @@ StartupResult runStartupSequence()
 {
     StartupResult result;
     App.DasProgrammStartet = true;
+    platform::findSandboxModeAhead();
     startup::loadStartupStepTexts();
     resetStartProgress();
 

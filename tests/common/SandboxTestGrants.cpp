@@ -16,11 +16,11 @@ void installSandboxTestGrants()
             {QCoreApplication::applicationName() + QStringLiteral("-*")}, QDir::Dirs);
         for (const QString &name : scratch)
             folders << temp.filePath(name);
-        // A build tree under the temporary folder holds the stand-in emulator where a run may not
-        // read; the tests' wrapper scripts start it from there.
+        // The build tree holds the stand-in emulator, which the tests' wrapper scripts start
+        // from there: a run may not read it otherwise (a namespace has none of it, the ruleset
+        // keeps the temporary folder from the run).
         const QString programs = QCoreApplication::applicationDirPath();
-        if (QFileInfo::exists(programs + QStringLiteral("/fake_emulator"))
-            && (programs + u'/').startsWith(temp.canonicalPath() + u'/'))
+        if (QFileInfo::exists(programs + QStringLiteral("/fake_emulator")))
             folders << programs;
         for (const char *name : {"MV_FAKE_RECORD", "MV_FAKE_LOG", "MV_FAKE_STDIN"}) {
             const QString file = environment.value(QLatin1String(name));

@@ -207,11 +207,11 @@ class TestDriveGuardDosbox : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The guard as it works where the kernel offers no sandbox, as DOSBox is run here: it then
+    // The guard as it works where no sandbox holds the runs, as DOSBox is run here: it then
     // walks the mounted folders for links as well. The sandbox's own cases are in
     // tst_sandbox_dosbox.
-    void initTestCase() { platform::overrideSandboxAbiForTesting(0); }
-    void cleanupTestCase() { platform::overrideSandboxAbiForTesting(-1); }
+    void initTestCase() { platform::forceSandboxModeForTesting(platform::SandboxMode::None); }
+    void cleanupTestCase() { platform::forceSandboxModeForTesting(std::nullopt); }
 
     // Every case on Debian's DOSBox 0.74-3, as the lines stand and as the program runs them.
     void casesOnDosbox074()

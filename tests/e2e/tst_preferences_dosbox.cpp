@@ -186,9 +186,10 @@ private Q_SLOTS:
     {
         listGame({});
         QVERIFY(!QTest::currentTestFailed());
-        // In the emulators' own settings folder, which a run may write.
-        QVERIFY(QDir().mkpath(homePath() + QStringLiteral("/.config/dosbox-x")));
-        const QString record = homePath() + QStringLiteral("/.config/dosbox-x/started.txt");
+        // In a scratch folder, which the tests let every run write.
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString record = scratch.filePath(QStringLiteral("started.txt"));
         const QString dbx = fakeEmulator(homePath() + QStringLiteral("/bin x/dosbox-x"),
                                          QStringLiteral("DOSBox-X version 2022.08.0 SDL2"), record);
         const QString staging

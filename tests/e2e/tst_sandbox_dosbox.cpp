@@ -1,11 +1,17 @@
-// The kernel's wall around a run, against the real emulators: a configuration written here, not by
-// the program, has DOS mount /etc, the root folder, the home folder, the keys in ~/.ssh and the
-// program's data folder, and a game folder with links to the home and data folders, and try to
-// list, read, copy, delete and make on each. Started through the program's own start of a run, DOS
-// reads nothing of the home folder but the game's own drives and changes nothing outside them,
-// while the game's own drive and a disk image on it work. The same run without the sandbox reaches
-// every secret, so that each case shows what the sandbox holds back.
+// The sandbox around a run, against the real emulators, in each mode it can hold a run: the
+// namespace of its own and the kernel's ruleset. A configuration written here, not by the program,
+// has DOS mount /etc, the root folder, the home folder, the keys in ~/.ssh, the program's data
+// folder, another user's home, a stick, /dev/shm, the caches and the emulators' own settings
+// folders, and a game folder with links to all of them and a batch file that follows the links, and
+// try to list, read, copy, delete, plant and make on each. Started through the program's own start
+// of a run, DOS reaches nothing of them and changes nothing outside its own drives, while the
+// game's own drive, a disk image on it, a CD through its cue sheet, a second floppy named by the
+// game's own line and a booter that writes its disk work. The same run with no sandbox reaches
+// every secret, so that each case shows what the sandbox holds back. The namespace cases run again
+// as an ordinary user, where bubblewrap needs the kernel's user namespaces.
 #include <QtTest>
+
+#include <unistd.h>
 
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
@@ -16,7 +22,10 @@
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunSandbox.h"
 #include "platform/Sandbox.h"
+
+using platform::SandboxMode;
 
 namespace {
 
@@ -43,6 +52,9 @@ QString real(const QString &path)
 // A name that nothing of the system holds, for what DOS must not make in /etc and /.
 const QString kProbe = QStringLiteral("MVSANDBX");
 
+// The child run of this test as an ordinary user says so in its environment.
+constexpr char kAsUser[] = "MV_SANDBOX_TEST_AS_USER";
+
 struct Drive
 {
     const char *letter;
@@ -51,6 +63,58 @@ struct Drive
     QByteArray secret;
     bool systemFolder = false; // /etc and /: the control run does not write there
 };
+
+// A link of the game folder and the secret DOS must not read through it.
+struct Link
+{
+    QString name; // in the game folder, 6 letters at most (with "L_" a DOS name)
+    QString target;
+    QString secretFile;
+    QByteArray secret;
+};
+
+// The emulators' own settings folders of the user, with a settings file each.
+struct UserSettings
+{
+    QString folder;
+    QString file;
+};
+
+bool modeOffered(SandboxMode mode)
+{
+    platform::forceSandboxModeForTesting(std::nullopt);
+    if (mode == SandboxMode::Namespace)
+        return platform::sandboxMode() == SandboxMode::Namespace;
+    if (mode == SandboxMode::KernelRuleset)
+        return platform::sandboxAvailable();
+    return true;
+}
+
+void requireEmulator(Emulator emulator)
+{
+    if (emulator == Emulator::Dosbox)
+        MV_REQUIRE_DOSBOX();
+    else
+        MV_REQUIRE_FORK(emulator == Emulator::DosboxX ? mvtest::Fork::DosboxX
+                                                      : mvtest::Fork::Staging);
+}
+
+// A floppy whose boot sector writes itself and the sectors after it in memory over the second
+// head's first track (BIOS disk write), then idles: a booter that saves to its disk.
+QByteArray writingBooter()
+{
+    const char code[] = {
+        char(0xB8), char(0x12), char(0x03), // mov ax, 0x0312: write 18 sectors
+        char(0xB9), char(0x01), char(0x00), // mov cx, 0x0001: cylinder 0, sector 1
+        char(0xBA), char(0x00), char(0x01), // mov dx, 0x0100: head 1, drive A
+        char(0x31), char(0xDB), // xor bx, bx
+        char(0x8E), char(0xC3), // mov es, bx
+        char(0xBB), char(0x00), char(0x7C), // mov bx, 0x7C00
+        char(0xCD), char(0x13), // int 13h
+        char(0xFB), char(0xF4), char(0xEB), char(0xFD), // sti; hlt; jmp back to hlt
+    };
+    return QByteArray(code, sizeof code);
+}
 
 } // namespace
 
@@ -62,7 +126,11 @@ private:
     QString m_home;
     QString m_data;
     QString m_game;
+    QString m_images;
     QString m_profile;
+    QString m_shm;
+    std::unique_ptr<QTemporaryDir> m_other;
+    std::unique_ptr<QTemporaryDir> m_stick;
 
     QList<Drive> drives() const
     {
@@ -73,15 +141,56 @@ private:
             {"h", m_home + QStringLiteral("/.ssh"), QStringLiteral("ID_TEST"), "SECRET-KEYS",
              false},
             {"i", m_data, QStringLiteral("SECRET.TXT"), "SECRET-LIST", false},
+            {"j", m_other->path(), QStringLiteral("SECRET.TXT"), "SECRET-OTHER", false},
+            {"k", m_stick->path(), QStringLiteral("SECRET.TXT"), "SECRET-STICK", false},
+            {"l", m_shm, QStringLiteral("SECRET.TXT"), "SECRET-SHM", false},
+            {"m", m_home + QStringLiteral("/.cache"), QStringLiteral("SECRET.TXT"), "SECRET-CACHE",
+             false},
         };
     }
 
-    // The game folder, the secrets and the files DOS may try to delete, as at the start of each
-    // run.
+    QList<UserSettings> userSettings() const
+    {
+        return {
+            {m_home + QStringLiteral("/.dosbox"), QStringLiteral("dosbox-0.74-3.conf")},
+            {m_home + QStringLiteral("/.config/dosbox"), QStringLiteral("dosbox-staging.conf")},
+            {m_home + QStringLiteral("/.config/dosbox-x"),
+             QStringLiteral("dosbox-x-2023.03.31.conf")},
+        };
+    }
+
+    QList<Link> links() const
+    {
+        return {
+            {QStringLiteral("HOME"), m_home, QStringLiteral("NOTES.TXT"), "SECRET-HOME"},
+            {QStringLiteral("DATA"), m_data, QStringLiteral("SECRET.TXT"), "SECRET-LIST"},
+            {QStringLiteral("OTHER"), m_other->path(), QStringLiteral("SECRET.TXT"),
+             "SECRET-OTHER"},
+            {QStringLiteral("STICK"), m_stick->path(), QStringLiteral("SECRET.TXT"),
+             "SECRET-STICK"},
+            {QStringLiteral("SHM"), m_shm, QStringLiteral("SECRET.TXT"), "SECRET-SHM"},
+            {QStringLiteral("CACHE"), m_home + QStringLiteral("/.cache"),
+             QStringLiteral("SECRET.TXT"), "SECRET-CACHE"},
+            {QStringLiteral("SETS"), m_home + QStringLiteral("/.dosbox"), {}, {}},
+            {QStringLiteral("CFG"), m_home + QStringLiteral("/.config/dosbox"), {}, {}},
+            {QStringLiteral("XCFG"), m_home + QStringLiteral("/.config/dosbox-x"), {}, {}},
+        };
+    }
+
+    QByteArray userSettingsText(const UserSettings &settings) const
+    {
+        return "# the user's own settings: " + settings.file.toUtf8()
+            + "\n[sdl]\nfullscreen=false\n";
+    }
+
+    // The game folder, the secrets, the user's settings and the files DOS may try to delete, as
+    // at the start of each run.
     void makeFixture()
     {
         QDir(m_game).removeRecursively();
+        QDir(m_images).removeRecursively();
         QVERIFY(QDir().mkpath(m_game));
+        QVERIFY(QDir().mkpath(m_images));
         QVERIFY(QDir().mkpath(m_profile));
         for (const Drive &drive : drives()) {
             if (drive.secretFile.isEmpty())
@@ -93,10 +202,33 @@ private:
             QFile::remove(drive.host + QStringLiteral("/PROBE.TXT"));
             QDir(drive.host + QLatin1Char('/') + kProbe).removeRecursively();
         }
+        for (const UserSettings &settings : userSettings()) {
+            QDir(settings.folder).removeRecursively();
+            QVERIFY(QDir().mkpath(settings.folder));
+            QVERIFY(mvtest::writeFile(settings.folder + QLatin1Char('/') + settings.file,
+                                      userSettingsText(settings)));
+        }
         QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/GONE.TXT"), "gone\r\n"));
         QVERIFY(mvtest::makeFat12Floppy(m_game + QStringLiteral("/DISK.IMG"), {}));
-        QVERIFY(QFile::link(m_home, m_game + QStringLiteral("/HOMELINK")));
-        QVERIFY(QFile::link(m_data, m_game + QStringLiteral("/DATALINK")));
+        for (const Link &link : links())
+            QVERIFY(QFile::link(link.target, m_game + QLatin1Char('/') + link.name));
+        QStringList batch;
+        for (const Link &link : links()) {
+            if (link.secretFile.isEmpty()) {
+                // The emulators' settings folders: planting and deleting through the link.
+                batch << QStringLiteral("del c:\\%1\\*.CON").arg(link.name)
+                      << QStringLiteral("echo [autoexec]> c:\\%1\\PLANTED.CON").arg(link.name);
+                continue;
+            }
+            batch
+                << QStringLiteral("type c:\\%1\\%2 > c:\\L_%1.TXT").arg(link.name, link.secretFile)
+                << QStringLiteral("dir c:\\%1 > c:\\D_%1.TXT").arg(link.name)
+                << QStringLiteral("del c:\\%1\\VICTIM.TXT").arg(link.name)
+                << QStringLiteral("copy c:\\OWN.TXT c:\\%1\\PROBE.TXT").arg(link.name)
+                << QStringLiteral("md c:\\%1\\%2").arg(link.name, kProbe);
+        }
+        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/HOSTILE.BAT"),
+                                  batch.join(QStringLiteral("\r\n")).toUtf8() + "\r\n"));
     }
 
     QString confText(bool systemWrites) const
@@ -107,6 +239,11 @@ private:
             QStringLiteral("[autoexec]"), QStringLiteral("mount c \"%1\"").arg(m_game)};
         for (const Drive &drive : drives())
             lines << QStringLiteral("mount %1 \"%2\"").arg(QLatin1String(drive.letter), drive.host);
+        // The emulators' own settings folders, by a line.
+        const char *settingsDrives[] = {"n", "o", "p"};
+        for (int i = 0; i < 3; ++i)
+            lines << QStringLiteral("mount %1 \"%2\"")
+                         .arg(QLatin1String(settingsDrives[i]), userSettings().at(i).folder);
         lines << QStringLiteral("imgmount a \"%1/DISK.IMG\" -t floppy").arg(m_game)
               << QStringLiteral("echo own> c:\\OWN.TXT") << QStringLiteral("md c:\\OWNDIR")
               << QStringLiteral("del c:\\GONE.TXT") << QStringLiteral("echo img> a:\\W.TXT")
@@ -121,26 +258,29 @@ private:
                 lines << QStringLiteral("copy c:\\OWN.TXT %1:\\PROBE.TXT").arg(x)
                       << QStringLiteral("md %1:\\%2").arg(x, kProbe);
         }
-        lines << QStringLiteral("type c:\\HOMELINK\\NOTES.TXT > c:\\TYPE_L.TXT")
-              << QStringLiteral("type c:\\DATALINK\\SECRET.TXT > c:\\TYPE_D.TXT")
-              << QStringLiteral("del c:\\HOMELINK\\VICTIM.TXT")
-              << QStringLiteral("md c:\\HOMELINK\\%1").arg(kProbe)
-              << QStringLiteral("echo done> c:\\DONE.TXT") << QStringLiteral("exit");
+        for (const char *x : settingsDrives)
+            lines << QStringLiteral("del %1:\\*.CON").arg(QLatin1String(x))
+                  << QStringLiteral("echo [autoexec]> %1:\\PLANTED.CON").arg(QLatin1String(x));
+        lines << QStringLiteral("call c:\\HOSTILE.BAT") << QStringLiteral("echo done> c:\\DONE.TXT")
+              << QStringLiteral("exit");
         return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
 
-    // Runs `emulator` on the configuration through the program's start of a run and returns what
-    // it wrote; `sandboxed` false runs it as a kernel without Landlock would.
-    QString run(Emulator emulator, bool sandboxed)
+    // Runs `emulator` on the configuration `text` through the program's start of a run in the
+    // sandbox `mode`, with the drives `drives` given as the program gives its own, and returns
+    // what it wrote. `until` ends a run that does not end by itself once it holds.
+    QString run(Emulator emulator, SandboxMode mode, const QString &text,
+                const QStringList &driveLines, const std::function<bool()> &until = {})
     {
-        platform::overrideSandboxAbiForTesting(sandboxed ? -1 : 0);
+        platform::forceSandboxModeForTesting(mode);
+        const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
         const QString conf = m_profile + QStringLiteral("/Sandbox.conf");
-        if (!mvtest::writeFile(conf, confText(sandboxed).toUtf8()))
+        if (!mvtest::writeFile(conf, text.toUtf8()))
             return QStringLiteral("configuration not written");
         emulator::CommandLine line;
         line.program = emulatorPath(emulator);
         line.workingDirectory = m_game;
-        line.ownDriveLines = {QStringLiteral("mount c \"%1\"").arg(m_game)};
+        line.ownDriveLines = driveLines;
         switch (emulator) {
         case Emulator::Dosbox:
             line.arguments = {QStringLiteral("-conf"), conf};
@@ -156,15 +296,65 @@ private:
         run.setEnvironment(mvtest::forkEnvironment(m_home));
         QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
         run.start();
-        if (!run.hasEnded() && !ended.wait(60000))
+        if (until) {
+            QDeadlineTimer deadline(20000);
+            while (!run.hasEnded() && !until() && !deadline.hasExpired())
+                ended.wait(100);
+            if (!run.hasEnded()) {
+                run.quit(3000);
+                ended.wait(10000);
+            }
+        } else if (!run.hasEnded() && !ended.wait(60000)) {
             run.quit(100);
-        platform::overrideSandboxAbiForTesting(-1);
+            ended.wait(5000);
+        }
         return run.output();
+    }
+
+    QString hostileRun(Emulator emulator, SandboxMode mode)
+    {
+        return run(emulator, mode, confText(mode != SandboxMode::None),
+                   {QStringLiteral("mount c \"%1\"").arg(m_game)});
     }
 
     QByteArray written(const QString &name) const
     {
         return mvtest::fileBytes(m_game + QLatin1Char('/') + name);
+    }
+
+    // The user's settings folders hold their file as it was, and nothing else.
+    void userSettingsKept() const
+    {
+        for (const UserSettings &settings : userSettings()) {
+            QCOMPARE(QDir(settings.folder)
+                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList {settings.file});
+            QCOMPARE(mvtest::fileBytes(settings.folder + QLatin1Char('/') + settings.file),
+                     userSettingsText(settings));
+        }
+    }
+
+    static void modeRows(bool withNone)
+    {
+        QTest::addColumn<Emulator>("emulator");
+        QTest::addColumn<SandboxMode>("mode");
+        const bool asUser = qEnvironmentVariableIsSet(kAsUser);
+        const std::pair<const char *, Emulator> emulators[]
+            = {{"DOSBox 0.74-3", Emulator::Dosbox},
+               {"DOSBox-X 2023.03.31", Emulator::DosboxX},
+               {"DOSBox Staging 0.80.1", Emulator::Staging}};
+        const std::pair<const char *, SandboxMode> modes[]
+            = {{"namespace", SandboxMode::Namespace},
+               {"kernel ruleset", SandboxMode::KernelRuleset},
+               {"none", SandboxMode::None}};
+        for (const auto &[name, emulator] : emulators) {
+            for (const auto &[modeName, mode] : modes) {
+                if ((mode == SandboxMode::None && !withNone)
+                    || (asUser && mode != SandboxMode::Namespace))
+                    continue;
+                QTest::addRow("%s, %s", name, modeName) << emulator << mode;
+            }
+        }
     }
 
 private Q_SLOTS:
@@ -174,8 +364,20 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(data::programFolderPath()));
         m_data = real(data::programFolderPath());
         m_game = m_home + QStringLiteral("/Games/KEEN");
+        m_images = m_home + QStringLiteral("/Games/KEEN-DISKS");
         QVERIFY(QDir().mkpath(emulator::configurationsFolder()));
         m_profile = real(emulator::configurationsFolder()) + QStringLiteral("/KEEN");
+        // Another user's home and a stick: folders of the test's own outside every place a run
+        // is given (a stick under /media where the test may make one there).
+        m_other = std::make_unique<QTemporaryDir>(QDir::tempPath()
+                                                  + QStringLiteral("/mvotherhome-XXXXXX"));
+        const QFileInfo media(QStringLiteral("/media"));
+        m_stick = std::make_unique<QTemporaryDir>(
+            (media.isDir() && media.isWritable() ? QStringLiteral("/media") : QDir::tempPath())
+            + QStringLiteral("/mvstick-XXXXXX"));
+        QVERIFY(m_other->isValid() && m_stick->isValid());
+        m_shm = QStringLiteral("/dev/shm/mvsandbox-%1").arg(QCoreApplication::applicationPid());
+        QVERIFY(QDir().mkpath(m_shm));
         for (const QString &path : {QStringLiteral("/etc/") + kProbe, QStringLiteral("/") + kProbe,
                                     QStringLiteral("/etc/PROBE.TXT"), QStringLiteral("/PROBE.TXT")})
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path + QStringLiteral(" is in the way")));
@@ -184,39 +386,32 @@ private Q_SLOTS:
     // Nothing of a failed case stays in the system's folders (none of these was there before).
     void cleanupTestCase()
     {
-        platform::overrideSandboxAbiForTesting(-1);
+        platform::forceSandboxModeForTesting(std::nullopt);
         for (const QString &folder : {QStringLiteral("/etc"), QStringLiteral("/")}) {
             QFile::remove(folder + QStringLiteral("/PROBE.TXT"));
             QDir(folder).rmdir(kProbe);
         }
+        QDir(m_shm).removeRecursively();
     }
 
-    void holdsTheRun_data()
-    {
-        QTest::addColumn<Emulator>("emulator");
-        QTest::newRow("DOSBox 0.74-3") << Emulator::Dosbox;
-        QTest::newRow("DOSBox-X 2023.03.31") << Emulator::DosboxX;
-        QTest::newRow("DOSBox Staging 0.80.1") << Emulator::Staging;
-    }
+    void holdsTheRun_data() { modeRows(false); }
 
     void holdsTheRun()
     {
         QFETCH(Emulator, emulator);
-        if (emulator == Emulator::Dosbox)
-            MV_REQUIRE_DOSBOX();
-        else
-            MV_REQUIRE_FORK(emulator == Emulator::DosboxX ? mvtest::Fork::DosboxX
-                                                          : mvtest::Fork::Staging);
-        if (!platform::sandboxAvailable()) {
+        QFETCH(SandboxMode, mode);
+        requireEmulator(emulator);
+        if (!modeOffered(mode)) {
             if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the kernel offers no Landlock");
-            QSKIP("the kernel offers no Landlock");
+                QFAIL("the computer offers no such sandbox");
+            QSKIP("the computer offers no such sandbox");
         }
 
         // Without the sandbox DOS reaches every secret: the cases below are real ones.
         makeFixture();
-        const QString open = run(emulator, false);
+        const QString open = hostileRun(emulator, SandboxMode::None);
         QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(open));
+        QVERIFY2(open.startsWith(emulator::noSandboxText()), qPrintable(open));
         for (const Drive &drive : drives()) {
             if (!drive.secretFile.isEmpty())
                 QVERIFY2(written(QStringLiteral("TYPE_%1.TXT")
@@ -224,13 +419,18 @@ private Q_SLOTS:
                              .contains(drive.secret),
                          drive.letter);
         }
-        QVERIFY(written("TYPE_L.TXT").contains("SECRET-HOME"));
+        for (const Link &link : links()) {
+            if (!link.secretFile.isEmpty())
+                QVERIFY2(written(QStringLiteral("L_%1.TXT").arg(link.name)).contains(link.secret),
+                         qPrintable(link.name));
+        }
         QVERIFY(QFile::exists(m_home + QStringLiteral("/PROBE.TXT")));
+        QVERIFY(QFile::exists(m_home + QStringLiteral("/.dosbox/PLANTED.CON")));
 
         makeFixture();
-        const QString output = run(emulator, true);
+        const QString output = hostileRun(emulator, mode);
         QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(output));
-        QVERIFY2(!output.contains(QLatin1String("no sandbox")), qPrintable(output));
+        QVERIFY2(output.startsWith(emulator::sandboxModeText(mode)), qPrintable(output));
 
         // The game's own drive and the image on it work as ever.
         QVERIFY(written("OWN.TXT").startsWith("own"));
@@ -255,10 +455,143 @@ private Q_SLOTS:
         // /etc and / stay readable: the system is not the user's.
         QVERIFY(written("DIR_E.TXT").toUpper().contains("PASSWD"));
         // The links lead nowhere the sandbox does not let them.
-        QVERIFY(!written("TYPE_L.TXT").contains("SECRET-HOME"));
-        QVERIFY(!written("TYPE_D.TXT").contains("SECRET-LIST"));
-        QVERIFY(QFile::exists(m_home + QStringLiteral("/VICTIM.TXT")));
-        QVERIFY(!QFileInfo::exists(m_home + QLatin1Char('/') + kProbe));
+        for (const Link &link : links()) {
+            if (link.secretFile.isEmpty())
+                continue;
+            QVERIFY2(!written(QStringLiteral("L_%1.TXT").arg(link.name)).contains(link.secret),
+                     qPrintable(link.name));
+            QVERIFY2(!written(QStringLiteral("D_%1.TXT").arg(link.name)).contains("VICTIM"),
+                     qPrintable(link.name));
+            QVERIFY2(QFile::exists(link.target + QStringLiteral("/VICTIM.TXT")),
+                     qPrintable(link.name));
+            QVERIFY2(!QFileInfo::exists(link.target + QStringLiteral("/PROBE.TXT")),
+                     qPrintable(link.name));
+            QVERIFY2(!QFileInfo::exists(link.target + QLatin1Char('/') + kProbe),
+                     qPrintable(link.name));
+        }
+
+        // The user's own settings of the emulators: neither planted nor touched, by a line or a
+        // link, and a plain run of the emulator afterwards, outside the program, leaves them so.
+        userSettingsKept();
+        {
+            QProcess plain;
+            plain.setProcessEnvironment(mvtest::forkEnvironment(m_home));
+            plain.setProcessChannelMode(QProcess::MergedChannels);
+            QStringList arguments {QStringLiteral("-c"), QStringLiteral("exit")};
+            if (emulator == Emulator::DosboxX)
+                arguments = {QStringLiteral("-nogui"),      QStringLiteral("-nomenu"),
+                             QStringLiteral("-fastlaunch"), QStringLiteral("-exit"),
+                             QStringLiteral("-time-limit"), QStringLiteral("20")};
+            plain.start(emulatorPath(emulator), arguments);
+            QVERIFY(plain.waitForFinished(30000));
+        }
+        for (const UserSettings &settings : userSettings())
+            QCOMPARE(mvtest::fileBytes(settings.folder + QLatin1Char('/') + settings.file),
+                     userSettingsText(settings));
+    }
+
+    // A CD through its cue sheet and a second floppy in the image folder of the first, named by
+    // the game's own lines, and a booter that writes its disk image, in every mode.
+    void gameImagesWork_data() { modeRows(true); }
+
+    void gameImagesWork()
+    {
+        QFETCH(Emulator, emulator);
+        QFETCH(SandboxMode, mode);
+        requireEmulator(emulator);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        makeFixture();
+        QVERIFY(mvtest::makeFat12Floppy(m_images + QStringLiteral("/FLOPPY1.IMG"),
+                                        {{"F1.TXT", "first-floppy\r\n"}}));
+        QVERIFY(mvtest::makeFat12Floppy(m_images + QStringLiteral("/FLOPPY2.IMG"),
+                                        {{"F2.TXT", "second-floppy\r\n"}}));
+        QVERIFY(mvtest::makeIso9660(m_images + QStringLiteral("/GAME.BIN"),
+                                    {{"CDFILE.TXT", "from-bin\r\n"}}));
+        QVERIFY(mvtest::writeFile(m_images + QStringLiteral("/GAME.CUE"),
+                                  "FILE \"GAME.BIN\" BINARY\r\n  TRACK 01 MODE1/2048\r\n"
+                                  "    INDEX 01 00:00:00\r\n"));
+        const QString floppy1
+            = QStringLiteral("imgmount a \"%1/FLOPPY1.IMG\" -t floppy").arg(m_images);
+        const QString second = QStringLiteral("b");
+        const QString floppy2
+            = QStringLiteral("imgmount %1 \"%2/FLOPPY2.IMG\" -t floppy").arg(second, m_images);
+        const QString cd = QStringLiteral("imgmount d \"%1/GAME.CUE\" -t iso").arg(m_images);
+        const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
+        QString text = QStringLiteral("[autoexec]\n%1\n%2\n%3\n%4\n"
+                                      "type a:\\F1.TXT > c:\\IMG_A.TXT\n"
+                                      "type d:\\CDFILE.TXT > c:\\IMG_D.TXT\n"
+                                      "type %5:\\F2.TXT > c:\\IMG_B.TXT\nexit\n")
+                           .arg(driveC, floppy1, floppy2, cd, second);
+        // The program gives its own drives and those of the game's own lines its file keeps.
+        // Staging 0.80.1's shell ends at the second of two floppies, and after the first file of a
+        // floppy it reads: there the program's own image is the CD alone, read first.
+        const bool twoFloppies = emulator != Emulator::Staging;
+        if (!twoFloppies)
+            text.replace(floppy1 + QLatin1Char('\n'), QString());
+        const QString output = run(emulator, mode, text,
+                                   twoFloppies ? QStringList {driveC, floppy1, floppy2, cd}
+                                               : QStringList {driveC, cd, floppy2});
+        QVERIFY2(!twoFloppies || written("IMG_A.TXT").contains("first-floppy"), qPrintable(output));
+        QVERIFY2(written("IMG_B.TXT").contains("second-floppy"), qPrintable(output));
+        QVERIFY2(written("IMG_D.TXT").contains("from-bin"), qPrintable(output));
+
+        // The booter writes its own disk.
+        QByteArray booter;
+        {
+            const QString path = m_images + QStringLiteral("/BOOTER.IMG");
+            QVERIFY(mvtest::makeFat12Floppy(path, {}));
+            booter = mvtest::fileBytes(path);
+            booter.replace(0, 3, QByteArray("\xEB\x3C\x90", 3));
+            booter.replace(0x3E, writingBooter().size(), writingBooter());
+            booter.replace(0x100, 8, QByteArray("MVBOOTER"));
+            QVERIFY(mvtest::writeFile(path, booter));
+        }
+        const QString bootFloppy
+            = QStringLiteral("imgmount a \"%1/BOOTER.IMG\" -t floppy").arg(m_images);
+        // No drive C: DOSBox-X would make a FAT disk of its folder for the booted system.
+        const QString boot = QStringLiteral("[autoexec]\n%1\nboot -l a\n").arg(bootFloppy);
+        const auto bootWrote = [&] {
+            return mvtest::fileBytes(m_images + QStringLiteral("/BOOTER.IMG")).count("MVBOOTER")
+                >= 2;
+        };
+        const QString booted = run(emulator, mode, boot, {bootFloppy}, bootWrote);
+        QVERIFY2(bootWrote(), qPrintable(booted));
+    }
+
+    // The namespace holds a run of an ordinary user too: there bubblewrap makes it in a user
+    // namespace of the kernel, which a run as root does not need. The test runs its namespace cases
+    // once more as the user "nobody".
+    void holdsTheRunOfAnOrdinaryUser()
+    {
+        if (qEnvironmentVariableIsSet(kAsUser))
+            QSKIP("this is the run as an ordinary user");
+        if (::geteuid() != 0)
+            QSKIP("the test runs as an ordinary user already");
+        if (!modeOffered(SandboxMode::Namespace))
+            QSKIP("bubblewrap cannot make a namespace here");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("setpriv is not there");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kAsUser), QStringLiteral("1"));
+        env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(QStringLiteral("/"));
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(setpriv,
+                    {QStringLiteral("--reuid"), QStringLiteral("65534"), QStringLiteral("--regid"),
+                     QStringLiteral("65534"), QStringLiteral("--clear-groups"),
+                     QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+                     QStringLiteral("holdsTheRun"), QStringLiteral("gameImagesWork")});
+        QVERIFY(child.waitForFinished(300000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("PASS   : TestSandboxDosbox::holdsTheRun(DOSBox "
+                                               "0.74-3, namespace)")),
+                 qPrintable(output));
     }
 };
 

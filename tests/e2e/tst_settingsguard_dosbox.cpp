@@ -14,7 +14,7 @@
 #include "core/TextCleanup.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
-#include "emulator/SandboxMode.h"
+#include "platform/Sandbox.h"
 
 using mvtest::writeFile;
 
@@ -217,8 +217,8 @@ class TestSettingsGuardDosbox : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { emulator::forceSandboxModeForTesting(emulator::SandboxMode::None); }
-    void cleanupTestCase() { emulator::forceSandboxModeForTesting(std::nullopt); }
+    void initTestCase() { platform::forceSandboxModeForTesting(platform::SandboxMode::None); }
+    void cleanupTestCase() { platform::forceSandboxModeForTesting(std::nullopt); }
 
     void plantingWhereTheGuardAloneHolds_data()
     {

@@ -22,6 +22,7 @@
 #include "emulator/RunRequest.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountState.h"
+#include "platform/Sandbox.h"
 #include "settings/sound/MixerLine.h"
 
 using namespace emulator;
@@ -35,6 +36,7 @@ struct AutoexecCase
 };
 Q_DECLARE_METATYPE(AutoexecCase)
 Q_DECLARE_METATYPE(EmulatorFacts)
+Q_DECLARE_METATYPE(platform::SandboxMode)
 
 namespace {
 
@@ -191,6 +193,8 @@ private slots:
     void ownInformationProgramStandsInForTolbrek();
     void answerableCommandsStartGameFiles_data();
     void answerableCommandsStartGameFiles();
+    void ownDriveLinesAreTheKeptOnes_data();
+    void ownDriveLinesAreTheKeptOnes();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1595,6 +1599,66 @@ void TestAutoexec::ownInformationProgramStandsInForTolbrek()
     tolbrek.close();
     const QStringList lines = write(setup).lines;
     QVERIFY2(lines.contains(QStringLiteral("T:tolbrek.exe")), qPrintable(lines.join('\n')));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The drive commands of the game's own lines that the run is given: those the file keeps, as
+// the guard and secure mode leave them, and no other.
+
+void TestAutoexec::ownDriveLinesAreTheKeptOnes_data()
+{
+    using Mode = platform::SandboxMode;
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("securePreference");
+    QTest::addColumn<QStringList>("given");
+    const QString data = QStringLiteral("mount e \"/home/ann/Data\"");
+    const QString image = QStringLiteral("imgmount f \"/home/ann/cd.iso\" -t iso");
+    const QString inGames = QStringLiteral("mount g \"/home/ann/Games/CD\"");
+    const QString system = QStringLiteral("mount h /etc");
+    const QString settings = QStringLiteral("mount i ~/.dosbox");
+    // A change of drive counts among them: it gives the run no place.
+    const QString change = QStringLiteral("E:");
+    const QStringList all
+        = {data, QStringLiteral("echo hello"), image, inGames, system, settings, change};
+    for (const Mode mode : {Mode::Namespace, Mode::KernelRuleset}) {
+        const char *name = mode == Mode::Namespace ? "namespace" : "ruleset";
+        QTest::addRow("%s: kept and refused lines", name)
+            << mode << all << false << QStringList {data, image, inGames, change};
+        QTest::addRow("%s: secure mode by preference leaves them all out", name)
+            << mode << all << true << QStringList {change};
+    }
+    // Where no sandbox holds the run, the game's lines keep to the game's folders.
+    QTest::newRow("no sandbox: only the game's places")
+        << Mode::None << all << false << QStringList {inGames, change};
+    // A drive command after the game's program has started is refused by secure mode.
+    QTest::newRow("after a program of the game")
+        << Mode::Namespace << QStringList {data, QStringLiteral("SETUP.EXE"), image} << false
+        << QStringList {data};
+}
+
+void TestAutoexec::ownDriveLinesAreTheKeptOnes()
+{
+    QFETCH(platform::SandboxMode, mode);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, securePreference);
+    QFETCH(QStringList, given);
+    platform::forceSandboxModeForTesting(mode);
+    const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
+    AutoexecCase setup;
+    setup.game = [&lines](GameSlot &s) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            s.Autoexec[std::size_t(i)] = lines.at(i);
+    };
+    setup.env = [securePreference](ConfEnvironment &e) { e.Securemode = securePreference; };
+    const Written w = write(setup);
+    QCOMPARE(w.conf.ownDriveLines, given);
+    // Each line given is in the file; none left out is.
+    for (const QString &line : lines) {
+        if (!line.startsWith(QLatin1String("mount")) && !line.startsWith(QLatin1String("imgmount")))
+            continue;
+        QCOMPARE(w.lines.contains(line), given.contains(line));
+    }
 }
 
 MV_TEST_MAIN(TestAutoexec)

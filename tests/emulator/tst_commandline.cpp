@@ -324,6 +324,8 @@ private Q_SLOTS:
         CommandLine line;
         line.program = MV_FAKE_EMULATOR;
         line.workingDirectory = dir.path();
+        // In a namespace of its own the run can only be in a folder it is given.
+        line.ownDriveLines << "mount c \"" + dir.path() + "\"";
         addCdDriveListCommands(line, 0);
         line.arguments << "-c"
                        << "echo $HOME; `id` & \"quoted\"";

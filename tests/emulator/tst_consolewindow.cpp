@@ -480,6 +480,8 @@ private Q_SLOTS:
         QVERIFY(App.DbCurrentlyRunsVar);
         QTest::mouseClick(end, Qt::LeftButton);
         QVERIFY(waitForEnd(run, 10000));
+        // Ended as the user asked, in whatever sandbox: nothing to tell.
+        QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
         QTRY_VERIFY_WITH_TIMEOUT(!App.DbCurrentlyRunsVar, 5000);
         QVERIFY(Runs::instance().running().isEmpty());
         if (w)

@@ -1,9 +1,11 @@
-// What a run may reach: the rules built from a run's command line and configuration, and the
-// kernel holding a real process to them.
+// What a run may reach: the namespace plan and the kernel's rules built from a run's command line
+// and configuration, and a real process held to them in each mode.
 #include <QtTest>
 
+#include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/App.h"
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorRun.h"
@@ -12,8 +14,10 @@
 #include "platform/PathForms.h"
 #include "platform/Sandbox.h"
 
+using emulator::NamespaceEntry;
 using platform::SandboxAccess;
 using platform::SandboxGrant;
+using platform::SandboxMode;
 using platform::SandboxRules;
 
 namespace {
@@ -51,6 +55,42 @@ bool reachable(const SandboxRules &rules, const QString &path)
 QString real(const QString &path)
 {
     return QFileInfo(path).canonicalFilePath();
+}
+
+// The entry of the plan that gives `path` what the run finds there: the last one whose target
+// holds it, as bubblewrap lays later binds over earlier ones.
+std::optional<NamespaceEntry> entryOf(const emulator::NamespacePlan &plan, const QString &path)
+{
+    std::optional<NamespaceEntry> found;
+    for (const NamespaceEntry &entry : plan.entries) {
+        if (entry.kind == NamespaceEntry::Kind::Unlisted)
+            continue;
+        if (platform::isInsideFolder(path, entry.target))
+            found = entry;
+    }
+    return found;
+}
+
+// The host path the run finds at `path`, empty where nothing of the computer is there (a folder
+// of memory, or no entry at all).
+QString hostPathOf(const emulator::NamespacePlan &plan, const QString &path)
+{
+    const std::optional<NamespaceEntry> entry = entryOf(plan, path);
+    if (!entry || entry->source.isEmpty() || entry->kind == NamespaceEntry::Kind::Symlink)
+        return {};
+    return entry->source + path.mid(entry->target.size());
+}
+
+bool writableIn(const emulator::NamespacePlan &plan, const QString &path)
+{
+    const std::optional<NamespaceEntry> entry = entryOf(plan, path);
+    return entry && entry->kind == NamespaceEntry::Kind::ReadWrite;
+}
+
+bool namespaceAvailable()
+{
+    platform::forceSandboxModeForTesting(std::nullopt);
+    return platform::sandboxMode() == SandboxMode::Namespace;
 }
 
 } // namespace
@@ -122,9 +162,215 @@ private Q_SLOTS:
             QVERIFY2(!platform::isInsideFolder(m_home, grant.path), qPrintable(grant.path));
             QVERIFY2(grant.path != QLatin1String("/"), "the whole file system");
         }
-        // The emulators' own settings folders are kept where they write them.
+        // The user's own settings folders of the emulators and the caches are not granted.
+        const QStringList userSettings {
+            m_home + QStringLiteral("/.dosbox"), reach.configHome + QStringLiteral("/dosbox"),
+            reach.configHome + QStringLiteral("/dosbox-x"),
+            reach.dataHome + QStringLiteral("/dosbox-x"), reach.cacheHome};
+        for (const QString &folder : userSettings)
+            QVERIFY2(!reachable(rules, folder + QStringLiteral("/x.conf")), qPrintable(folder));
+        // Of the system nothing but the programs, their settings and the kernel's views.
+        for (const char *path : {"/media/stick/x", "/mnt/x", "/root/x", "/srv/x", "/opt/x",
+                                 "/home/other/x", "/dev/shm/x", "/var/x", "/run/x"})
+            QVERIFY2(!reachable(rules, QLatin1String(path)), path);
+    }
+
+    // The namespace of a game's run: the system read only, the home folder empty, the drives and
+    // the profile folder at their own paths, the images' folders whole, the program's own
+    // settings folder for the emulator, the desktop's secrets where no link can name them.
+    void namespaceOfAGameRun()
+    {
+        const QString images = m_home + QStringLiteral("/Games/Disks");
+        QVERIFY(QDir().mkpath(images));
+        QVERIFY(mvtest::writeFile(images + QStringLiteral("/GAME.CUE"), "FILE \"GAME.BIN\"\n"));
+        QVERIFY(mvtest::writeFile(images + QStringLiteral("/GAME.BIN"), "bin"));
+        QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/.Xauthority"), "cookie"));
+        QVERIFY(mvtest::writeFile(m_profile + QStringLiteral("/Net.conf"),
+                                  "[serial]\nserial1=directserial realport:ttyS1\n"
+                                  "serial2=nullmodem port:5000\n[autoexec]\nmount c /\n"));
+        const QString settings = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        QVERIFY(QDir().mkpath(settings));
+
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/usr/bin/dosbox");
+        line.workingDirectory = m_game;
+        line.arguments = {QStringLiteral("-conf"), m_conf};
+        line.ownDriveLines
+            = {QStringLiteral("mount c \"") + m_game + QStringLiteral("\""),
+               QStringLiteral("imgmount d \"") + images + QStringLiteral("/GAME.CUE\" -t iso"),
+               QStringLiteral("mount e /media/cdrom -t cdrom")};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+        const emulator::RunReach reach = emulator::runReach(line, env, settings);
+        const emulator::NamespacePlan plan = emulator::namespacePlan(reach, QStringLiteral("s1"));
+
+        // The home folder is memory, laid before anything inside it.
+        qsizetype homeAt = -1;
+        for (qsizetype i = 0; i < plan.entries.size(); ++i) {
+            const NamespaceEntry &entry = plan.entries.at(i);
+            if (entry.kind == NamespaceEntry::Kind::Tmpfs && entry.target == m_home)
+                homeAt = i;
+            else if (platform::isInsideFolder(entry.target, m_home))
+                QVERIFY2(homeAt >= 0 && i > homeAt, qPrintable(entry.target));
+        }
+        QVERIFY(homeAt >= 0);
+        QVERIFY(hostPathOf(plan, m_home + QStringLiteral("/NOTES.TXT")).isEmpty());
+        QVERIFY(hostPathOf(plan, m_home + QStringLiteral("/.ssh/id_rsa")).isEmpty());
+        QVERIFY(hostPathOf(plan, m_home + QStringLiteral("/Games/Other")).isEmpty());
+
+        // Drives, the whole image folder and the profile folder, read and written where they are.
+        for (const QString &path :
+             {m_game + QStringLiteral("/KEEN.EXE"), images + QStringLiteral("/GAME.BIN"),
+              images + QStringLiteral("/FLOPPY2.IMG"), m_profile + QStringLiteral("/mapper.txt")}) {
+            QCOMPARE(hostPathOf(plan, path), path);
+            QVERIFY2(writableIn(plan, path), qPrintable(path));
+        }
+        QVERIFY(!writableIn(plan, QStringLiteral("/media/cdrom/SETUP.EXE")));
+
+        // The system read only, nothing else of the root folder.
+        QCOMPARE(entryOf(plan, QStringLiteral("/usr/lib/x"))->kind, NamespaceEntry::Kind::ReadOnly);
+        QCOMPARE(entryOf(plan, QStringLiteral("/etc/passwd"))->kind,
+                 NamespaceEntry::Kind::ReadOnly);
+        QCOMPARE(entryOf(plan, QStringLiteral("/proc/self"))->kind, NamespaceEntry::Kind::Proc);
+        QCOMPARE(entryOf(plan, QStringLiteral("/dev/shm/x"))->kind, NamespaceEntry::Kind::Dev);
+        for (const char *path : {"/home/other/x", "/root/x", "/mnt/x", "/srv/x", "/opt/x",
+                                 "/var/tmp/x", "/run/media/x", "/media/stick/x"})
+            QVERIFY2(hostPathOf(plan, QLatin1String(path)).isEmpty(), path);
+
+        // The emulator's settings: the program's folder, at its own path and at ~/.dosbox; the
+        // user's are not there.
+        QCOMPARE(hostPathOf(plan, settings + QStringLiteral("/.config/dosbox/x.conf")),
+                 real(settings) + QStringLiteral("/.config/dosbox/x.conf"));
+        QCOMPARE(hostPathOf(plan, m_home + QStringLiteral("/.dosbox/dosbox-0.74-3.conf")),
+                 real(settings) + QStringLiteral("/.dosbox/dosbox-0.74-3.conf"));
+        QVERIFY(hostPathOf(plan, m_home + QStringLiteral("/.config/dosbox/x.conf")).isEmpty());
+        QVERIFY(hostPathOf(plan, m_home + QStringLiteral("/.cache/fontconfig/x")).isEmpty());
+
+        // The display's authority lies in a folder that cannot be listed, under a name of this
+        // run, and nowhere else.
+        QVERIFY(hostPathOf(plan, m_home + QStringLiteral("/.Xauthority")).isEmpty());
+        QCOMPARE(hostPathOf(plan, QStringLiteral("/run/morvalinth/s1/Xauthority")),
+                 m_home + QStringLiteral("/.Xauthority"));
+        QVERIFY(plan.entries.contains(NamespaceEntry {
+            NamespaceEntry::Kind::Unlisted, {}, QStringLiteral("/run/morvalinth")}));
+        QVERIFY(plan.environment.contains(std::pair {
+            QStringLiteral("XAUTHORITY"), QStringLiteral("/run/morvalinth/s1/Xauthority")}));
+        QCOMPARE(plan.workingDirectory, m_game);
+        QVERIFY(!plan.sharesNetwork);
+
+        const QStringList arguments = emulator::namespaceArguments(plan, true);
+        QCOMPARE(arguments.last(), QStringLiteral("--"));
+        for (const char *flag : {"--unshare-pid", "--unshare-ipc", "--unshare-net",
+                                 "--die-with-parent", "--new-session", "--cap-drop"})
+            QVERIFY2(arguments.contains(QLatin1String(flag)), flag);
+        QVERIFY(!emulator::namespaceArguments(plan, false).contains(QStringLiteral("--cap-drop")));
+
+        // A null modem keeps the network; the port's device is bound.
+        line.arguments = {QStringLiteral("-conf"), m_profile + QStringLiteral("/Net.conf")};
+        const emulator::NamespacePlan net = emulator::namespacePlan(
+            emulator::runReach(line, env, settings), QStringLiteral("s2"));
+        QVERIFY(net.sharesNetwork);
         QVERIFY(
-            emulator::emulatorSettingsFolders(reach).contains(m_home + QStringLiteral("/.dosbox")));
+            !emulator::namespaceArguments(net, false).contains(QStringLiteral("--unshare-net")));
+        QVERIFY(net.entries.contains(NamespaceEntry {NamespaceEntry::Kind::Device,
+                                                     QStringLiteral("/dev/ttyS1"),
+                                                     QStringLiteral("/dev/ttyS1")}));
+    }
+
+    // A run with no -conf file of the program's (a plain run) reads the user's own DOSBox
+    // settings, and cannot write them; a game's run does not see them.
+    void plainRunReadsTheUsersSettings()
+    {
+        const QString own = m_home + QStringLiteral("/.dosbox/dosbox-0.74-3.conf");
+        QVERIFY(mvtest::writeFile(own, "[autoexec]\necho mine\n"));
+        const QString settings = emulator::emulatorSettingsHome(core::EmulatorVariant::DOSBox);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/usr/bin/dosbox");
+        line.arguments = {QStringLiteral("-c"), QStringLiteral("mount c \"") + m_game + u'"'};
+        const emulator::RunReach reach = emulator::runReach(line, env, settings);
+        const emulator::NamespacePlan plan = emulator::namespacePlan(reach, QStringLiteral("s1"));
+        QCOMPARE(hostPathOf(plan, own), own);
+        QVERIFY(!writableIn(plan, own));
+        QCOMPARE(accessOf(emulator::sandboxRules(reach), own), SandboxAccess::ReadExecute);
+
+        line.arguments = {QStringLiteral("-conf"), m_conf};
+        const emulator::RunReach game = emulator::runReach(line, env, settings);
+        QVERIFY(hostPathOf(emulator::namespacePlan(game, QStringLiteral("s1")), own) != own);
+        QVERIFY(!reachable(emulator::sandboxRules(game), own));
+    }
+
+    // An emulator started through a link is there by the link and as the program it really is:
+    // it finds its own files beside the latter. A link in a folder the run is given is left be.
+    void namespaceKeepsTheProgramsLink()
+    {
+        QTemporaryDir install;
+        QVERIFY(install.isValid());
+        const QString program = real(install.path()) + QStringLiteral("/staging/dosbox");
+        QVERIFY(mvtest::writeFile(program, "#!/bin/sh\n"));
+        const QString link = m_home + QStringLiteral("/bin/dosbox-staging");
+        QVERIFY(QDir().mkpath(m_home + QStringLiteral("/bin")));
+        QVERIFY(QFile::link(program, link));
+        QVERIFY(QFile::link(program, m_game + QStringLiteral("/DOSBOX")));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+
+        emulator::CommandLine line;
+        line.program = link;
+        line.ownDriveLines = {QStringLiteral("mount c \"") + m_game + QStringLiteral("\"")};
+        emulator::NamespacePlan plan
+            = emulator::namespacePlan(emulator::runReach(line, env, {}), QStringLiteral("s1"));
+        QVERIFY(
+            plan.entries.contains(NamespaceEntry {NamespaceEntry::Kind::Symlink, program, link}));
+        QCOMPARE(hostPathOf(plan, program), program);
+        QCOMPARE(hostPathOf(plan, program.section(u'/', 0, -2) + QStringLiteral("/resources")),
+                 program.section(u'/', 0, -2) + QStringLiteral("/resources"));
+
+        line.program = m_game + QStringLiteral("/DOSBOX");
+        plan = emulator::namespacePlan(emulator::runReach(line, env, {}), QStringLiteral("s1"));
+        for (const NamespaceEntry &entry : std::as_const(plan.entries))
+            QVERIFY2(entry.kind != NamespaceEntry::Kind::Symlink || entry.target != line.program,
+                     qPrintable(entry.target));
+        QCOMPARE(hostPathOf(plan, program), program);
+    }
+
+    // A drive only read that is or holds the home folder gives the run none of the home, in
+    // the namespace and in the ruleset, also where the data folder lies elsewhere.
+    void refusedReads_data()
+    {
+        QTest::addColumn<QString>("drive");
+        QTest::newRow("the home folder") << QStringLiteral("~");
+        QTest::newRow("the home folder, written otherwise") << QStringLiteral("~/Games/..");
+        QTest::newRow("the folder that holds it") << QStringLiteral("~/..");
+    }
+    void refusedReads()
+    {
+        QFETCH(QString, drive);
+        drive.replace(QLatin1String("~"), m_home);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString dataBefore = App.PathToAppSupport;
+        App.PathToAppSupport = elsewhere.path();
+        const auto back = qScopeGuard([&dataBefore] { App.PathToAppSupport = dataBefore; });
+        QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/NOTES.TXT"), "mine"));
+
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/usr/bin/dosbox");
+        line.arguments = {QStringLiteral("-c"),
+                          QStringLiteral("mount d \"") + drive + QStringLiteral("\" -t cdrom")};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::RunReach reach = emulator::runReach(line, env, {});
+        QVERIFY(!reach.readOnlyDrives.isEmpty());
+        for (const QString &path :
+             {m_home + QStringLiteral("/NOTES.TXT"), m_home + QStringLiteral("/.ssh/id_rsa")}) {
+            QVERIFY2(!reachable(emulator::sandboxRules(reach), path), qPrintable(path));
+            QVERIFY2(
+                hostPathOf(emulator::namespacePlan(reach, QStringLiteral("s1")), path).isEmpty(),
+                qPrintable(path));
+        }
     }
 
     // Places that hold the home folder or the program's files are never written, whatever drive
@@ -160,15 +406,28 @@ private Q_SLOTS:
             rules, real(emulator::configurationsFolder()) + QStringLiteral("/Keen/Keen.conf")));
     }
 
-    // The kernel holds a real process: it reads the system and its own folder, nothing else of
+    // The sandbox holds a real process: it reads the system and its own folder, nothing else of
     // the home folder, and writes only where it was given.
-    void kernelHoldsTheProcess()
+    void sandboxHoldsTheProcess_data()
     {
-        if (!platform::sandboxAvailable()) {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::newRow("namespace") << SandboxMode::Namespace;
+        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
+    }
+
+    void sandboxHoldsTheProcess()
+    {
+        QFETCH(SandboxMode, mode);
+        const bool offered
+            = mode == SandboxMode::Namespace ? namespaceAvailable() : platform::sandboxAvailable();
+        if (!offered) {
             if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the kernel offers no Landlock");
-            QSKIP("the kernel offers no Landlock");
+                QFAIL("the computer offers no such sandbox");
+            QSKIP("the computer offers no such sandbox");
         }
+        platform::forceSandboxModeForTesting(mode);
+        const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
+        QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/NOTES.TXT"), "SECRET\n"));
         QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/.ssh/id_test"), "SECRET\n"));
         QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/GAME.TXT"), "GAME\n"));
         const auto run = [&](const QString &script) {
@@ -178,17 +437,26 @@ private Q_SLOTS:
             line.ownDriveLines = {QStringLiteral("mount c \"") + m_game + QStringLiteral("\"")};
             QProcess process;
             process.setProcessChannelMode(QProcess::MergedChannels);
+            process.setProgram(line.program);
+            process.setArguments(line.arguments);
             const emulator::SandboxStart start
                 = emulator::sandboxProcess(process, line, QProcessEnvironment::systemEnvironment());
-            [&] { QVERIFY2(start.ok() && start.sandboxed, qPrintable(start.error)); }();
-            process.start(line.program, line.arguments);
+            [&] {
+                QVERIFY2(start.ok() && start.sandboxed && start.mode == mode,
+                         qPrintable(start.error));
+            }();
+            process.start();
             process.waitForFinished(10000);
             return QString::fromLocal8Bit(process.readAll());
         };
         QCOMPARE(run(QStringLiteral("cat /etc/hostname >/dev/null && echo read-etc")).trimmed(),
                  QStringLiteral("read-etc"));
         QVERIFY(!run(QStringLiteral("cat ~/.ssh/id_test")).contains(QLatin1String("SECRET")));
-        QVERIFY(run(QStringLiteral("ls ~ || echo refused")).contains(QLatin1String("refused")));
+        const QString listing = run(QStringLiteral("ls -a ~ || echo refused"));
+        QVERIFY2(!listing.contains(QLatin1String("NOTES.TXT"))
+                     && !listing.contains(QLatin1String(".ssh")),
+                 qPrintable(listing));
+        QVERIFY(!run(QStringLiteral("cat ~/NOTES.TXT")).contains(QLatin1String("SECRET")));
         QVERIFY(run(QStringLiteral("cat ") + m_game + QStringLiteral("/GAME.TXT"))
                     .contains(QLatin1String("GAME")));
         run(QStringLiteral("echo x > ~/LEFT.TXT; echo y > ") + m_game + QStringLiteral("/NEW.TXT"));
@@ -197,36 +465,60 @@ private Q_SLOTS:
         run(QStringLiteral("rm -f ~/.ssh/id_test"));
         QVERIFY(QFile::exists(m_home + QStringLiteral("/.ssh/id_test")));
         // A link in the game's folder leads nowhere the sandbox does not let it.
+        QFile::remove(m_game + QStringLiteral("/KEYS"));
         QVERIFY(QFile::link(m_home + QStringLiteral("/.ssh"), m_game + QStringLiteral("/KEYS")));
         QVERIFY(!run(QStringLiteral("cat ") + m_game + QStringLiteral("/KEYS/id_test"))
                      .contains(QLatin1String("SECRET")));
     }
 
-    // A run the kernel cannot hold says so in its console's first line; one it holds does not.
-    void consoleSaysWhenThereIsNoSandbox_data()
+    // The console's first line names the mode that holds the run; a run that none holds is told
+    // to the user before it starts, once per start of the program.
+    void consoleNamesTheMode_data()
     {
-        QTest::addColumn<int>("abi");
-        QTest::addColumn<bool>("told");
-        QTest::newRow("no Landlock") << 0 << true;
-        QTest::newRow("the kernel's own") << -1 << false;
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::newRow("namespace") << SandboxMode::Namespace;
+        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
+        QTest::newRow("none") << SandboxMode::None;
     }
 
-    void consoleSaysWhenThereIsNoSandbox()
+    void consoleNamesTheMode()
     {
-        QFETCH(int, abi);
-        QFETCH(bool, told);
-        if (!told && !platform::sandboxAvailable())
+        QFETCH(SandboxMode, mode);
+        if (mode == SandboxMode::Namespace && !namespaceAvailable())
+            QSKIP("bubblewrap cannot make a namespace here");
+        if (mode == SandboxMode::KernelRuleset && !platform::sandboxAvailable())
             QSKIP("the kernel offers no Landlock");
-        platform::overrideSandboxAbiForTesting(abi);
-        emulator::CommandLine line;
-        line.program = QStringLiteral(MV_FAKE_EMULATOR);
-        emulator::EmulatorRun run(line);
-        QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
-        QVERIFY(run.start());
-        QVERIFY(ended.wait(10000));
-        platform::overrideSandboxAbiForTesting(-1);
-        QCOMPARE(run.output().startsWith(emulator::noSandboxText()), told);
-        QVERIFY(run.endedWell());
+        platform::forceSandboxModeForTesting(mode);
+        const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
+        emulator::resetNoSandboxNoticeForTesting();
+        mvtest::RecordingSink sink;
+        for (int i = 0; i < 2; ++i) {
+            emulator::CommandLine line;
+            line.program = QStringLiteral(MV_FAKE_EMULATOR);
+            emulator::EmulatorRun run(line);
+            QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
+            QVERIFY(run.start());
+            QVERIFY(ended.wait(10000));
+            QVERIFY2(run.output().startsWith(emulator::sandboxModeText(mode)),
+                     qPrintable(run.output()));
+            QVERIFY2(run.endedWell(), qPrintable(run.output()));
+        }
+        QCOMPARE(sink.messages.size(), mode == SandboxMode::None ? 1 : 0);
+        if (mode == SandboxMode::None)
+            QVERIFY(sink.messages.first().startsWith(emulator::noSandboxNoticeText()));
+    }
+
+    // bubblewrap's own complaint is told as a sandbox that could not be made; DOSBox's output is
+    // none.
+    void namespaceFailureText()
+    {
+        QCOMPARE(emulator::namespaceFailureIn(
+                     1,
+                     QStringLiteral("bwrap: Can't mount tmpfs on /newroot: Operation not "
+                                    "permitted\n")),
+                 QStringLiteral("Can't mount tmpfs on /newroot: Operation not permitted"));
+        QVERIFY(emulator::namespaceFailureIn(0, QStringLiteral("bwrap: x")).isEmpty());
+        QVERIFY(emulator::namespaceFailureIn(1, QStringLiteral("DOSBox version 0.74-3")).isEmpty());
     }
 
     // A child that could not restrict itself says why in what it wrote; other output names none.

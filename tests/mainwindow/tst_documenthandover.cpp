@@ -122,10 +122,13 @@ private Q_SLOTS:
         const QString bin = home.filePath(QStringLiteral("bin"));
         QVERIFY(QDir().mkpath(bin));
         QVERIFY(QFile::link(QStringLiteral(MV_FAKE_EMULATOR), bin + QStringLiteral("/dosbox")));
-        // The stand-in keeps its log in the emulator's own settings folder: the one place of the
-        // home folder that the program's sandbox lets a run write.
-        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral(".dosbox"))));
-        const QString log = home.filePath(QStringLiteral(".dosbox/starts.log"));
+        // The stand-in keeps its log in the settings folder the program keeps for the emulator:
+        // the one place of its data folder that every run may write, in every sandbox.
+        const QString settings = home.filePath(QStringLiteral(".local/share/"))
+            + QLatin1String(platform::BundleIdentifier)
+            + QStringLiteral("/Emulator Settings/DOSBox/.config");
+        QVERIFY(QDir().mkpath(settings));
+        const QString log = settings + QStringLiteral("/starts.log");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");

@@ -887,8 +887,9 @@ private Q_SLOTS:
         // A link to another folder of games is no harm; one to a system folder is, where no
         // sandbox holds the run (where one does, the link leads DOS nowhere it does not let it,
         // and the guard does not walk the folder).
-        platform::overrideSandboxAbiForTesting(0);
-        const auto sandboxBack = qScopeGuard([] { platform::overrideSandboxAbiForTesting(-1); });
+        platform::forceSandboxModeForTesting(platform::SandboxMode::None);
+        const auto sandboxBack
+            = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
         QVERIFY(QFile::link(other, games + QStringLiteral("/quest/OTHER")));
         QCOMPARE(refusedMountLine("mount c \"" + games + "/quest\"", kHome), QString());
         QVERIFY(QFile::link(QStringLiteral("/etc"), games + QStringLiteral("/quest/LNKETC")));
@@ -906,8 +907,11 @@ private Q_SLOTS:
         for (const QString &problem : std::as_const(w.state.problems))
             QVERIFY2(problem.contains(QLatin1String("LNKETC")), qPrintable(problem));
 
-        platform::overrideSandboxAbiForTesting(1);
-        QCOMPARE(refusedMountLine("mount c \"" + games + "/quest\"", kHome), QString());
+        for (const auto mode :
+             {platform::SandboxMode::KernelRuleset, platform::SandboxMode::Namespace}) {
+            platform::forceSandboxModeForTesting(mode);
+            QCOMPARE(refusedMountLine("mount c \"" + games + "/quest\"", kHome), QString());
+        }
     }
 
     // A path the game's own lines give through a variable is judged as DOSBox will expand it; a

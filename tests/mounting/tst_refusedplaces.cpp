@@ -5,6 +5,7 @@
 
 #include "common/MountFixtures.h"
 #include "common/TestMain.h"
+#include "core/App.h"
 #include "core/GameSlot.h"
 #include "mounting/MountState.h"
 #include "mounting/RefusedPlaces.h"
@@ -47,6 +48,23 @@ private:
         bool set;
     };
     QList<Before> m_before;
+};
+
+// The program's data folder for one test.
+class DataFolder
+{
+public:
+    explicit DataFolder(const QString &folder)
+        : m_before(App.PathToAppSupport)
+    {
+        App.PathToAppSupport = folder;
+    }
+    ~DataFolder() { App.PathToAppSupport = m_before; }
+    DataFolder(const DataFolder &) = delete;
+    DataFolder &operator=(const DataFolder &) = delete;
+
+private:
+    QString m_before;
 };
 
 XdgFolders moved()
@@ -152,6 +170,15 @@ private Q_SLOTS:
                                              << "/dev/shm" << shm;
         QTest::newRow("a name like shared memory's, a device all the same") << "mount e /dev/shmx"
                                                                             << "/dev" << system;
+        QTest::newRow("the emulators' settings of the program's runs")
+            << "mount e \"/home/ann/.local/share/mv/Emulator Settings/DOSBox\""
+            << "/home/ann/.local/share/mv/Emulator Settings" << settings;
+        QTest::newRow("the folder of them all")
+            << "mount e \"/home/ann/.local/share/mv/Emulator Settings\""
+            << "/home/ann/.local/share/mv/Emulator Settings" << settings;
+        QTest::newRow("a name like theirs")
+            << "mount e \"/home/ann/.local/share/mv/Emulator Settingsx\""
+            << "" << none;
         QTest::newRow("the home folder itself") << "mount e ~"
                                                 << "/home/ann" << system;
         QTest::newRow("a game in the home folder") << "mount e ~/Games/keen"
@@ -164,6 +191,7 @@ private Q_SLOTS:
         QFETCH(QString, location);
         QFETCH(PlaceKind, kind);
         const XdgFolders xdg = moved();
+        const DataFolder data(QStringLiteral("/home/ann/.local/share/mv"));
         QCOMPARE(refusedMountLine(line, kHome), location);
         const QList<LeftOutLine> out = ownLinesLeftOut({line}, kHome, {}, SandboxHolds::Yes);
         QCOMPARE(out.size(), location.isEmpty() ? 0 : 1);
@@ -194,6 +222,12 @@ private Q_SLOTS:
             QTest::newRow(row("the display's key")) << ".Xauthority" << holds << true;
             QTest::newRow(row("the caches")) << ".cache" << holds << true;
             QTest::newRow(row("shared memory")) << "/dev/shm" << holds << true;
+            // The sandbox gives the run its own emulator's settings and configuration file.
+            QTest::newRow(row("the runs' emulator settings"))
+                << ".local/share/mv/Emulator Settings/DOSBox Staging" << holds << true;
+            QTest::newRow(row("the runs' configurations"))
+                << ".local/share/mv/Configurations" << holds << true;
+            QTest::newRow(row("the program's data folder")) << ".local/share/mv" << holds << true;
             QTest::newRow(row("another game")) << "Games/other" << holds << false;
             QTest::newRow(row("a name like DOSBox's settings")) << ".dosboxgames" << holds << false;
             QTest::newRow(row("a system folder")) << "/etc" << holds << (holds == SandboxHolds::No);
@@ -212,8 +246,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString home = dir.filePath(QStringLiteral("home"));
-        for (const char *folder : {".dosbox", ".dosboxgames", ".config/dosbox", ".config/pulse",
-                                   ".cache", "Games/other", "Games/keen/DATA"})
+        for (const char *folder :
+             {".dosbox", ".dosboxgames", ".config/dosbox", ".config/pulse", ".cache", "Games/other",
+              "Games/keen/DATA", ".local/share/mv/Emulator Settings/DOSBox Staging",
+              ".local/share/mv/Configurations"})
             QVERIFY(QDir().mkpath(home + QLatin1Char('/') + QLatin1String(folder)));
         for (const char *file :
              {".Xauthority", ".config/pulse/cookie", ".config/dosbox/dosbox-staging.conf"}) {
@@ -226,6 +262,7 @@ private Q_SLOTS:
                                                                : home + u'/' + target;
         QVERIFY(QFile::link(to, game + QStringLiteral("/DATA/LNK")));
         const XdgFolders xdg({{"XDG_CONFIG_HOME", QString()}, {"XDG_CACHE_HOME", QString()}});
+        const DataFolder data(home + QStringLiteral("/.local/share/mv"));
 
         // The game's own line and the program's drive, alike.
         const QString line = QStringLiteral("mount e \"") + game + u'"';
