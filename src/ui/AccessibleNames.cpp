@@ -35,16 +35,6 @@ bool needsCaption(const QWidget *widget)
         || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget);
 }
 
-bool partOfAnother(const QWidget *widget, const QWidget *window)
-{
-    for (const QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
-        if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up)
-            || qobject_cast<const QAbstractItemView *>(up))
-            return true;
-    }
-    return false;
-}
-
 bool named(QWidget *control)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
@@ -123,7 +113,7 @@ void nameControlsOf(QWidget *window)
     }
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (!needsCaption(control) || !control->isVisibleTo(window)
-            || partOfAnother(control, window) || named(control))
+            || isPartOfAnotherControl(control, window) || named(control))
             continue;
         // A list with column headers is read by its first column's caption.
         if (auto *view = qobject_cast<QAbstractItemView *>(control); view && view->model()) {
@@ -163,6 +153,16 @@ void nameControlsByTheirCaptions()
         names = new CaptionNames(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(names);
     }
+}
+
+bool isPartOfAnotherControl(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up)
+            || qobject_cast<const QAbstractItemView *>(up))
+            return true;
+    }
+    return false;
 }
 
 } // namespace ui

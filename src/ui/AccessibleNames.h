@@ -17,4 +17,8 @@ void nameControlsByTheirCaptions();
 // Names the controls of `window` that have no name yet; what the program does for each window.
 void nameControlsOf(QWidget *window);
 
+// Whether `widget` is a part of another control below `window` that takes the focus for it (the
+// field of a drop-down or spin box, an editor of a list): it needs no name or Tab stop of its own.
+bool isPartOfAnotherControl(const QWidget *widget, const QWidget *window);
+
 } // namespace ui

@@ -25,6 +25,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "ui/AccessibleNames.h"
+
 namespace gallery {
 
 namespace {
@@ -35,18 +37,6 @@ QString nameOf(const QWidget *control)
     return name.isEmpty()
         ? QStringLiteral("<%1>").arg(QLatin1String(control->metaObject()->className()))
         : name;
-}
-
-// A part of another control (the field of a drop-down or a number box, a list's own scroll
-// bars and header buttons): the control it belongs to is checked instead.
-bool partOfAnother(const QWidget *widget, const QWidget *window)
-{
-    for (const QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
-        if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up)
-            || qobject_cast<const QAbstractItemView *>(up) || qobject_cast<const QTabBar *>(up))
-            return true;
-    }
-    return false;
 }
 
 bool isInteractive(const QWidget *widget)
@@ -132,7 +122,7 @@ QList<QWidget *> interactiveControls(QWidget *window)
     QList<QWidget *> controls;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (widget->isWindow() || !widget->isVisibleTo(window) || !isInteractive(widget)
-            || partOfAnother(widget, window))
+            || ui::isPartOfAnotherControl(widget, window))
             continue;
         // A toolbar's button that opens its hidden items shows only when they are hidden.
         if (widget->objectName() == QLatin1String("qt_toolbar_ext_button"))

@@ -32,17 +32,6 @@ namespace {
 
 constexpr qint64 kGame = core::kFirstUserGameSlot;
 
-// A part of another control that takes the focus for it.
-bool partOfAnother(const QWidget *widget, const QWidget *window)
-{
-    for (const QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
-        if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up)
-            || qobject_cast<const QAbstractItemView *>(up))
-            return true;
-    }
-    return false;
-}
-
 // The controls of `window` a user can put the focus on with Tab.
 QList<QWidget *> focusTakers(QWidget *window)
 {
@@ -50,7 +39,7 @@ QList<QWidget *> focusTakers(QWidget *window)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (widget->isWindow() || !widget->isVisibleTo(window) || !widget->isEnabled()
             || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy()
-            || partOfAnother(widget, window))
+            || ui::isPartOfAnotherControl(widget, window))
             continue;
         if (widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
