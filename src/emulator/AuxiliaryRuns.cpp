@@ -23,6 +23,25 @@ namespace emulator {
 
 namespace {
 
+// Puts the process of `line` into the run's sandbox; where that cannot be done, or the emulator
+// cannot be started at all, the user is told, the process is let go and false is returned.
+bool heldBySandbox(QProcess &process, const CommandLine &line,
+                   const QProcessEnvironment &environment)
+{
+    tellWhenNoSandbox(platform::sandboxMode());
+    const SandboxStart sandbox
+        = sandboxProcess(process, line, environment, emulatorSettingsHome(App.CurrentDOSbName));
+    if (!sandbox.ok())
+        core::showMessage(sandboxFailedText(), sandbox.error);
+    else if (!sandbox.cannotStart.isEmpty())
+        core::showMessage(emulator::CantFindDosbText(),
+                          line.program + QLatin1Char('\n') + sandbox.cannotStart);
+    else
+        return true;
+    process.deleteLater();
+    return false;
+}
+
 // The Vadi build's job goes into its configuration file, written from the game `slot`.
 void vadiRoute(const QString &job, qint64 slot)
 {
@@ -127,21 +146,8 @@ bool startVadi()
     process->setProgram(build.program);
     CommandLine held = build;
     held.workingDirectory = process->workingDirectory();
-    tellWhenNoSandbox(platform::sandboxMode());
-    const SandboxStart sandbox
-        = sandboxProcess(*process, held, QProcessEnvironment::systemEnvironment(),
-                         emulatorSettingsHome(App.CurrentDOSbName));
-    if (!sandbox.ok()) {
-        core::showMessage(sandboxFailedText(), sandbox.error);
-        process->deleteLater();
+    if (!heldBySandbox(*process, held, QProcessEnvironment::systemEnvironment()))
         return false;
-    }
-    if (!sandbox.cannotStart.isEmpty()) {
-        core::showMessage(emulator::CantFindDosbText(),
-                          build.program + QLatin1Char('\n') + sandbox.cannotStart);
-        process->deleteLater();
-        return false;
-    }
     process->start();
     // A start that fails does so at once; the caller learns of it rather than of a run that never
     // came.
@@ -213,20 +219,8 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
 
     const QProcessEnvironment environment
         = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
-    tellWhenNoSandbox(platform::sandboxMode());
-    const SandboxStart sandbox = sandboxProcess(*process, commandLine, environment,
-                                                emulatorSettingsHome(App.CurrentDOSbName));
-    if (!sandbox.ok()) {
-        core::showMessage(sandboxFailedText(), sandbox.error);
-        process->deleteLater();
+    if (!heldBySandbox(*process, commandLine, environment))
         return false;
-    }
-    if (!sandbox.cannotStart.isEmpty()) {
-        core::showMessage(emulator::CantFindDosbText(),
-                          commandLine.program + QLatin1Char('\n') + sandbox.cannotStart);
-        process->deleteLater();
-        return false;
-    }
 
     m_latest = process;
     process->start();

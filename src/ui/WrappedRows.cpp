@@ -204,7 +204,7 @@ void indentWrappedRows(QListView *list)
     list->setItemDelegate(new WrappedRowsDelegate(list));
 }
 
-bool marksWrappedRows(const QAbstractItemView *view)
+bool marksWrappedRowsForTesting(const QAbstractItemView *view)
 {
     return view->property(kMarksWrappedRows).toBool();
 }

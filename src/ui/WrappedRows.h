@@ -18,7 +18,7 @@ void wrapRowsBetweenWords(QTreeView *list);
 void indentWrappedRows(QListView *list);
 
 // Whether the rows of `view` that wrap indent their further lines.
-bool marksWrappedRows(const QAbstractItemView *view);
+bool marksWrappedRowsForTesting(const QAbstractItemView *view);
 
 // The width the longest word of the rows of `list` takes at its font: a row cannot wrap
 // narrower.

@@ -1581,7 +1581,7 @@ QStringList unmarkedWrappedRowProblems(QWidget *window)
     QStringList problems;
     for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
         const QAbstractItemModel *model = view->model();
-        if (!view->isVisible() || !model || !wrapsRows(view) || ui::marksWrappedRows(view)
+        if (!view->isVisible() || !model || !wrapsRows(view) || ui::marksWrappedRowsForTesting(view)
             || model->columnCount(view->rootIndex()) != 1)
             continue;
         const int line = view->fontMetrics().lineSpacing();
