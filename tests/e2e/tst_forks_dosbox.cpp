@@ -988,6 +988,8 @@ private slots:
         // Whether the emulator fails on one byte more, whatever else its start holds (aborts,
         // or reads no file of the folder); the limits near the system's own (4096 bytes) move
         // with the length of the drive command and keep a margin below the shortest abort seen.
+        // DOSBox-X's floppy images of 253 bytes overrun a buffer: here the run aborts, on another
+        // machine it read the image, so only the limit itself is held there.
         QTest::addColumn<bool>("sharp");
         for (const char *emulator : {"DOSBox-X", "Staging", "DOSBox 0.74-3"}) {
             const bool x = emulator == QLatin1String("DOSBox-X");
@@ -995,7 +997,7 @@ private slots:
             QTest::addRow("%s, folder", emulator)
                 << emulator << int(mounting::PathUse::Folder) << true;
             QTest::addRow("%s, floppy image", emulator)
-                << emulator << int(mounting::PathUse::DiskImage) << x;
+                << emulator << int(mounting::PathUse::DiskImage) << false;
             QTest::addRow("%s, CD image", emulator)
                 << emulator << int(mounting::PathUse::CdImage) << (x || plain);
         }
