@@ -20,6 +20,16 @@
 
 namespace ui {
 
+QSize roomOnItsScreen(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const QRect outer = window->frameGeometry();
+    const QSize frame(outer.width() - window->width(), outer.height() - window->height());
+    return screen->availableSize() - frame;
+}
+
 namespace {
 
 class TextsWhole : public QObject
@@ -59,16 +69,9 @@ protected:
     }
 
 private:
-    // The largest size a window of this screen can take with its frame.
     QSize screenRoom() const
     {
-        const QScreen *screen = m_window->screen();
-        if (!m_onItsScreen || !screen)
-            return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-        const QRect outer = m_window->frameGeometry();
-        const QRect inner = m_window->geometry();
-        const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
-        return screen->availableSize() - frame;
+        return m_onItsScreen ? roomOnItsScreen(m_window) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 
     // Qt's own layout grows a window to the least size of its controls; any other size the
@@ -510,13 +513,7 @@ bool isLogForTesting(const QPlainTextEdit *text)
 void resizeWithinScreen(QWidget *window, QSize size)
 {
     size = size.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
-    if (const QScreen *screen = window->screen()) {
-        const QRect frame = window->frameGeometry();
-        const QSize frames(frame.width() - window->width(), frame.height() - window->height());
-        const QSize room = screen->availableGeometry().size() - frames;
-        size = size.boundedTo(room.expandedTo(window->minimumSize()));
-    }
-    window->resize(size);
+    window->resize(size.boundedTo(roomOnItsScreen(window).expandedTo(window->minimumSize())));
 }
 
 void showShortTextWhole(QPlainTextEdit *text, int lines)

@@ -42,6 +42,10 @@ void keepLogLinesInSight(QPlainTextEdit *log, int lines = 10);
 // Whether `text` is a log kept by keepLogLinesInSight, as the gallery's check reads it.
 bool isLogForTesting(const QPlainTextEdit *text);
 
+// The largest size `window` can take, with its frame, on the work area of the screen it is on;
+// unbounded without a screen.
+QSize roomOnItsScreen(const QWidget *window);
+
 // Resizes `window` to `size`, but never wider or taller than the screen it is on leaves room for
 // (with its frame), nor smaller than its layout needs: a viewer opens at the width of its text
 // size on a large screen and stays on a small one.
