@@ -83,7 +83,6 @@ constexpr KnownFinding kKnownFindings[] = {
     {"GamesListIncluded", 0xf, 0xb},
     {"GamesListUsers", 0xf, 0xf},
     {"IcoWndwModal", 0xf, 0xf},
-    {"MachineOptionWndw-VGA", 0x8, 0x0},
     {"SetSizeWndwBig-A-Folder", 0x8, 0x0},
     {"SetSizeWndwBig-D-Folder", 0x8, 0x0},
     {"Window2-TbCDROM", 0xf, 0xa},
