@@ -66,10 +66,10 @@ namespace {
 
 // What the gallery found once it was drawn on screens users have, left to mend: windows whose
 // content is wider than a laptop's or a desktop's screen at the largest list text size, at 14 pt
-// or with a wordier language (the main window's games column and pages, the image maker, the
-// count-CD and size sheets), shown cut or larger than the screen. The states of each entry, a bit
-// each: 10 pt, 10 pt with longer texts, 14 pt, 14 pt with longer texts; on the 1366 px screen
-// and on the 1920 px one. A state listed here that passes fails the test: take it out.
+// or with a wordier language (the main window's games column and pages), shown cut or larger
+// than the screen. The states of each entry, a bit each: 10 pt, 10 pt with longer texts, 14 pt,
+// 14 pt with longer texts; on the 1366 px screen and on the 1920 px one. A state listed here that
+// passes fails the test: take it out.
 struct KnownFinding
 {
     const char *entry;
@@ -83,8 +83,6 @@ constexpr KnownFinding kKnownFindings[] = {
     {"GamesListIncluded", 0xf, 0xb},
     {"GamesListUsers", 0xf, 0xf},
     {"IcoWndwModal", 0xf, 0xf},
-    {"SetSizeWndwBig-A-Folder", 0x8, 0x0},
-    {"SetSizeWndwBig-D-Folder", 0x8, 0x0},
     {"Window2-TbCDROM", 0xf, 0xa},
     {"Window2-TbCPU", 0xf, 0xa},
     {"Window2-TbFloppyItem", 0xf, 0xa},
