@@ -63,9 +63,9 @@ DriveSizeDialog::DriveSizeDialog(int drive, SizeSet set, const QString &gameTitl
     m_help->setWordWrap(true);
     m_hint->setWordWrap(true);
 
-    // The box that turns the size on heads the four fields it enables: beside them, the row of
-    // the drive's name, the box, the fields and their captions was wider than a laptop's screen
-    // at a larger text size or in a wordier language.
+    // The box that turns the size on heads the four fields it enables: in one row with the
+    // drive's name and the fields it would make the sheet wider than a laptop's screen at a
+    // larger text size or in a wordier language.
     auto *grid = new QGridLayout;
     grid->addWidget(m_driveName, 0, 0);
     grid->addWidget(m_use, 0, 1, 1, 7);
