@@ -63,11 +63,14 @@ DriveSizeDialog::DriveSizeDialog(int drive, SizeSet set, const QString &gameTitl
     m_help->setWordWrap(true);
     m_hint->setWordWrap(true);
 
+    // The box that turns the size on heads the four fields it enables: in one row with the
+    // drive's name and the fields it would make the sheet wider than a laptop's screen at a
+    // larger text size or in a wordier language.
     auto *grid = new QGridLayout;
     grid->addWidget(m_driveName, 0, 0);
-    // The drive's picture stands under its name, its top in line with the fields' captions.
-    grid->addWidget(m_icon, 1, 0, 1, 1, Qt::AlignTop | Qt::AlignHCenter);
-    grid->addWidget(m_use, 0, 1);
+    grid->addWidget(m_use, 0, 1, 1, 7);
+    // The drive's picture stands under its name, beside the fields.
+    grid->addWidget(m_icon, 1, 0, 2, 1, Qt::AlignTop | Qt::AlignHCenter);
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         m_fields[i] = new QLineEdit(this);
         m_fields[i]->setObjectName(QStringLiteral("SizeEditfield") + QString::number(i));
@@ -79,16 +82,16 @@ DriveSizeDialog::DriveSizeDialog(int drive, SizeSet set, const QString &gameTitl
         m_captions[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // A caption of three words reads on one line; wrapped under its field it read a word a
         // line. Its column is as wide as the caption.
-        grid->addWidget(m_fields[i], 0, 2 + 2 * int(i));
-        grid->addWidget(m_captions[i], 1, 2 + 2 * int(i));
+        grid->addWidget(m_fields[i], 1, 1 + 2 * int(i));
+        grid->addWidget(m_captions[i], 2, 1 + 2 * int(i));
         if (i < m_commas.size()) {
             m_commas[i] = new QLabel(QStringLiteral(","), this);
             m_commas[i]->setObjectName(QStringLiteral("SizeStatictext") + QString::number(i));
-            grid->addWidget(m_commas[i], 0, 3 + 2 * int(i));
+            grid->addWidget(m_commas[i], 1, 2 + 2 * int(i));
         }
         connect(m_fields[i], &QLineEdit::textChanged, this, &DriveSizeDialog::check);
     }
-    grid->setColumnStretch(8, 1);
+    grid->setColumnStretch(7, 1);
     contentLayout()->addLayout(grid);
     // Below the grid: wrapped texts get their height there.
     contentLayout()->addWidget(m_help);

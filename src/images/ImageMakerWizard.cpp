@@ -32,6 +32,7 @@
 #include "platform/PathForms.h"
 #include "settings/memory/MemTexts.h"
 #include "ui/DialogKeys.h"
+#include "ui/WindowFit.h"
 
 namespace images {
 
@@ -523,21 +524,41 @@ void ImageMakerWizard::retranslate()
 }
 
 // QWizard keeps the size it started with; the pages' texts need more with larger fonts or longer
-// translations, and the wizard grows to the room the largest page needs rather than cut them.
+// translations. The wizard takes the room the largest page needs, so that it keeps its size from
+// page to page, but never more than its screen has: there the pages' paragraphs wrap.
 void ImageMakerWizard::fitPages()
 {
-    QSize need;
-    for (QWizardPage *page : m_pages)
-        need = need.expandedTo(page->minimumSizeHint());
     QWizardPage *shown = currentPage();
-    if (!shown || !shown->parentWidget() || !isVisible())
+    if (!shown || !isVisible())
         return;
-    const QSize room = shown->parentWidget()->size();
-    const QSize grow(qMax(0, need.width() - room.width()), qMax(0, need.height() - room.height()));
-    if (grow.isEmpty() && grow.width() == 0 && grow.height() == 0)
-        return;
-    setMinimumSize(minimumSize().expandedTo(size() + grow));
-    resize(size() + grow);
+    // QWizard lays its page out in widgets of its own.
+    for (QWidget *part = shown->parentWidget(); part && part != this; part = part->parentWidget()) {
+        if (QLayout *own = part->layout())
+            own->activate();
+    }
+    // What the wizard has around its page: its buttons, rulers and margins.
+    const QSize around = size() - shown->size();
+    const QSize room = ui::roomOnItsScreen(this);
+    // The pages' paragraphs read best at their own width; they wrap narrower only as far as
+    // their longest words allow.
+    int leastWidth = 0;
+    int wantedWidth = 0;
+    for (const QWizardPage *page : m_pages) {
+        leastWidth = qMax(leastWidth, page->minimumSizeHint().width());
+        wantedWidth = qMax(wantedWidth, page->sizeHint().width());
+    }
+    leastWidth = qMin(leastWidth + around.width(), room.width());
+    const int width = qMin(qMax(this->width(), wantedWidth + around.width()), room.width());
+    // A paragraph takes the lines it wraps into at the width the pages get.
+    int leastHeight = 0;
+    for (const QWizardPage *page : m_pages) {
+        leastHeight = qMax(leastHeight,
+                           page->hasHeightForWidth() ? page->heightForWidth(width - around.width())
+                                                     : page->minimumSizeHint().height());
+    }
+    leastHeight = qMin(leastHeight + around.height(), room.height());
+    setMinimumSize(leastWidth, leastHeight);
+    ui::resizeWithinScreen(this, QSize(width, qMax(height(), leastHeight)));
 }
 
 void ImageMakerWizard::showEvent(QShowEvent *event)

@@ -20,6 +20,16 @@
 
 namespace ui {
 
+QSize roomOnItsScreen(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const QRect outer = window->frameGeometry();
+    const QSize frame(outer.width() - window->width(), outer.height() - window->height());
+    return screen->availableSize() - frame;
+}
+
 namespace {
 
 class TextsWhole : public QObject
@@ -59,18 +69,6 @@ protected:
     }
 
 private:
-    // The largest size a window of this screen can take with its frame.
-    QSize screenRoom() const
-    {
-        const QScreen *screen = m_window->screen();
-        if (!m_onItsScreen || !screen)
-            return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-        const QRect outer = m_window->frameGeometry();
-        const QRect inner = m_window->geometry();
-        const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
-        return screen->availableSize() - frame;
-    }
-
     // Qt's own layout grows a window to the least size of its controls; any other size the
     // window is given (the user dragging its edge, a stored size) is the one to come back to
     // from now on.
@@ -117,12 +115,11 @@ private:
                 m_before = before;
             m_grownTo = m_window->size();
         }
-        const QSize room = screenRoom();
-        // A minimum the window sets itself later is its own too, kept under ours; before the
-        // first fit only the layout may have set one.
+        const QSize room = roomOnItsScreen(m_window);
+        // A minimum the window sets itself later is its own too, kept under ours; the one Qt's
+        // layout sets, its controls' least size, is not.
         const QSize current = m_window->minimumSize();
-        if (m_set.isValid() ? current != m_set
-                            : current != m_own && current != layout->totalMinimumSize())
+        if (current != (m_set.isValid() ? m_set : m_own) && current != layout->totalMinimumSize())
             m_own = current;
         // Qt leaves a window whose texts wrap, or one that set a minimum size of its own, smaller
         // than its controls may grow: it keeps the width of its widest control, such as a list
@@ -139,6 +136,10 @@ private:
             shownWidth = width;
         else if (m_onItsScreen && m_before.isValid() && shownWidth > m_before.width())
             shownWidth = qMax(width, m_before.width());
+        // Qt's own layout may have grown the window past its screen for its controls; a size
+        // the user gave it stays.
+        if (shownWidth > room.width() && shownWidth <= qMax(least, m_own.width()))
+            shownWidth = qMax(width, room.width());
         // A smaller least width first: the one set before would hold the window wide.
         if (width < m_window->minimumWidth())
             m_window->setMinimumWidth(width);
@@ -156,6 +157,8 @@ private:
             shownHeight = minimum.height();
         else if (m_onItsScreen && m_before.isValid() && shownHeight > m_before.height())
             shownHeight = qMax(minimum.height(), m_before.height());
+        if (shownHeight > room.height() && shownHeight <= qMax(needed, m_own.height()))
+            shownHeight = qMax(minimum.height(), room.height());
         resizeTo(QSize(m_window->width(), shownHeight));
         if (m_before.isValid() && m_window->size() == m_before)
             m_before = QSize();
@@ -163,7 +166,7 @@ private:
     }
 
     QWidget *m_window;
-    // The window never grows past its screen and gives back what it grew.
+    // The window gives back what it grew.
     bool m_onItsScreen;
     bool m_fitting = false;
     // The minimum the window set itself, and the one set here last.
@@ -510,13 +513,7 @@ bool isLogForTesting(const QPlainTextEdit *text)
 void resizeWithinScreen(QWidget *window, QSize size)
 {
     size = size.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
-    if (const QScreen *screen = window->screen()) {
-        const QRect frame = window->frameGeometry();
-        const QSize frames(frame.width() - window->width(), frame.height() - window->height());
-        const QSize room = screen->availableGeometry().size() - frames;
-        size = size.boundedTo(room.expandedTo(window->minimumSize()));
-    }
-    window->resize(size);
+    window->resize(size.boundedTo(roomOnItsScreen(window).expandedTo(window->minimumSize())));
 }
 
 void showShortTextWhole(QPlainTextEdit *text, int lines)

@@ -16,11 +16,11 @@ namespace ui {
 
 // From now on `window`, while it is a window, grows to the width its widest control needs and to
 // the height its layout needs at its width whenever it is laid out or resized, and cannot be made
-// smaller than that.
+// smaller than that; but never past the work area of its screen, whose edges would be out of
+// reach: what does not fit there is cut inside the window.
 void keepTextsWhole(QWidget *window);
-// The same for a window that sets a least size of its own (the main window), and never past the
-// work area of its screen: as its controls need less again it shrinks back, down to the size it
-// had before it grew.
+// The same for a window that sets a least size of its own (the main window): as its controls need
+// less again it shrinks back, down to the size it had before it grew.
 void keepTextsWholeOnItsScreen(QWidget *window);
 // The size a window given to keepTextsWholeOnItsScreen had before it grew for its controls, while
 // it stands grown; invalid when it has the size it was given.
@@ -41,6 +41,10 @@ void keepLogLinesInSight(QPlainTextEdit *log, int lines = 10);
 
 // Whether `text` is a log kept by keepLogLinesInSight, as the gallery's check reads it.
 bool isLogForTesting(const QPlainTextEdit *text);
+
+// The largest size `window` can take, with its frame, on the work area of the screen it is on;
+// unbounded without a screen.
+QSize roomOnItsScreen(const QWidget *window);
 
 // Resizes `window` to `size`, but never wider or taller than the screen it is on leaves room for
 // (with its frame), nor smaller than its layout needs: a viewer opens at the width of its text

@@ -201,7 +201,8 @@ void ShortcutsWindow::applyTextSize(qint64 points)
         = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
     m_list->setMinimumWidth(keys + longestWord + textMargins + 2 * m_list->frameWidth()
                             + m_list->verticalScrollBar()->sizeHint().width());
-    resize(sizeForTextSize(points).expandedTo(minimumSizeHint()));
+    // The size of the text size, as far as the screen allows.
+    ui::resizeWithinScreen(this, sizeForTextSize(points));
     m_list->doItemsLayout();
 }
 
@@ -249,6 +250,9 @@ void ShortcutsWindow::closeEvent(QCloseEvent *event)
 void ShortcutsWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The frame the window system gives it is known once it shows: the frame too stays on the
+    // screen.
+    ui::resizeWithinScreen(this, size());
     Q_EMIT visibilityChanged(true);
 }
 

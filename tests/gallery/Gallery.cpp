@@ -114,9 +114,17 @@ QString LongTextTranslator::lengthen(const QString &text)
             break;
         }
     }
+    // A sentence grows by words, as a translation does: a paragraph's added letters made into one
+    // word would be a word no language has, wider than any screen. A short caption, or a text
+    // without a space (a path), grows as one word.
+    const bool words = text.contains(QLatin1Char(' ')) && extra > kLongestAddedWord;
     QString added;
-    for (int i = 0; i < extra; ++i)
-        added += letters.at(i % letters.size());
+    for (int i = 0, letter = 0; i < extra; ++i) {
+        if (words && i % (kLongestAddedWord + 1) == 0)
+            added += QLatin1Char(' ');
+        else
+            added += letters.at(letter++ % letters.size());
+    }
     return text.left(end) + added + text.mid(end);
 }
 

@@ -44,6 +44,9 @@ bool useGalleryScreen(const QString &folder);
 class LongTextTranslator : public QTranslator
 {
 public:
+    // The longest word the growth of a sentence adds, as long as a long compound word.
+    static constexpr int kLongestAddedWord = 20;
+
     using QTranslator::QTranslator;
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *disambiguation,

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStorageInfo>
@@ -103,6 +104,7 @@ class TestImageMakerWizard : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<mvtest::RecordingSink> m_sink;
     std::unique_ptr<mvtest::FileDialogAnswers> m_dialogs;
+    QFont m_font;
 
     ImageMakerWizard *open()
     {
@@ -115,6 +117,7 @@ class TestImageMakerWizard : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        m_font = QApplication::font();
         m_window = std::make_unique<QWidget>();
         m_window->show();
     }
@@ -135,6 +138,7 @@ private Q_SLOTS:
     {
         m_sink.reset();
         m_dialogs.reset();
+        QApplication::setFont(m_font);
     }
 
     void routes_data();
@@ -147,6 +151,8 @@ private Q_SLOTS:
     void badNames();
     void dosboxXImgMake();
     void diskTooFullForTheImage();
+    void oneSizeOnItsScreen_data();
+    void oneSizeOnItsScreen();
 };
 
 void TestImageMakerWizard::routes_data()
@@ -453,6 +459,37 @@ void TestImageMakerWizard::diskTooFullForTheImage()
              qPrintable(m_sink->messages[0]));
     QVERIFY(w->isVisible());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {"filler"});
+    w->reject();
+}
+
+void TestImageMakerWizard::oneSizeOnItsScreen_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::newRow("standard text size") << 10;
+    QTest::newRow("larger than the screen holds") << 40;
+}
+
+// The wizard opens as large as its largest page needs and keeps that size from page to page, but
+// it never stands larger than its screen, whatever its text size.
+void TestImageMakerWizard::oneSizeOnItsScreen()
+{
+    QFETCH(int, points);
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    QApplication::setFont(font);
+    ImageMakerWizard *w = open();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QSize opened = w->size();
+    const QSize room = w->screen()->availableSize();
+    QVERIFY2(w->frameGeometry().width() <= room.width()
+                 && w->frameGeometry().height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(opened.width()).arg(opened.height())));
+    for (int step = 0; step < 8 && w->currentId() != 8; ++step) {
+        choose(w, QStringLiteral("chs"));
+        w->next();
+        QCOMPARE(w->size(), opened);
+    }
+    QCOMPARE(w->currentId(), 8);
     w->reject();
 }
 

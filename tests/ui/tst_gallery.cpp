@@ -66,10 +66,10 @@ namespace {
 
 // What the gallery found once it was drawn on screens users have, left to mend: windows whose
 // content is wider than a laptop's or a desktop's screen at the largest list text size, at 14 pt
-// or with a wordier language (the main window's games column and pages, the image maker, the
-// count-CD and size sheets), shown cut or larger than the screen. The states of each entry, a bit
-// each: 10 pt, 10 pt with longer texts, 14 pt, 14 pt with longer texts; on the 1366 px screen
-// and on the 1920 px one. A state listed here that passes fails the test: take it out.
+// or with a wordier language (the main window's games column and pages), shown cut or larger
+// than the screen. The states of each entry, a bit each: 10 pt, 10 pt with longer texts, 14 pt,
+// 14 pt with longer texts; on the 1366 px screen and on the 1920 px one. A state listed here that
+// passes fails the test: take it out.
 struct KnownFinding
 {
     const char *entry;
@@ -77,38 +77,12 @@ struct KnownFinding
     int desktop;
 };
 constexpr KnownFinding kKnownFindings[] = {
-    {"CountCDWndw-cd", 0x8, 0x0},
     {"GameInfoLongDescription", 0xf, 0xf},
     {"GamesListAppSupport", 0xf, 0xb},
     {"GamesListDragDrop", 0xf, 0xf},
     {"GamesListIncluded", 0xf, 0xb},
     {"GamesListUsers", 0xf, 0xf},
-    {"GraphicsVgaDbxWndw", 0x8, 0x0},
     {"IcoWndwModal", 0xf, 0xf},
-    {"ImgMakeGuiWndw-074-Page0", 0x8, 0x0},
-    {"ImgMakeGuiWndw-074-Page1", 0x8, 0x0},
-    {"ImgMakeGuiWndw-074-Page2", 0x8, 0x0},
-    {"ImgMakeGuiWndw-074-Page3", 0x8, 0x0},
-    {"ImgMakeGuiWndw-074-Page4", 0x8, 0x0},
-    {"ImgMakeGuiWndw-074-Page5", 0x8, 0x0},
-    {"ImgMakeGuiWndw-074-Page6", 0x8, 0x0},
-    {"ImgMakeGuiWndw-074-Page7", 0x8, 0x0},
-    {"ImgMakeGuiWndw-074-Page8", 0x8, 0x0},
-    {"ImgMakeGuiWndw-DbxExec-Page0", 0x8, 0x0},
-    {"ImgMakeGuiWndw-DbxExec-Page1", 0x8, 0x0},
-    {"ImgMakeGuiWndw-DbxExec-Page2", 0x8, 0x0},
-    {"ImgMakeGuiWndw-DbxExec-Page3", 0x8, 0x0},
-    {"ImgMakeGuiWndw-DbxExec-Page4", 0x8, 0x0},
-    {"ImgMakeGuiWndw-DbxExec-Page5", 0x8, 0x0},
-    {"ImgMakeGuiWndw-DbxExec-Page6", 0x8, 0x0},
-    {"ImgMakeGuiWndw-DbxExec-Page7", 0x8, 0x0},
-    {"ImgMakeGuiWndw-DbxExec-Page8", 0x8, 0x0},
-    {"MachineOptionWndw-VGA", 0x8, 0x0},
-    {"PrefsWindowKbd-074-Unlisted", 0x8, 0x0},
-    {"SetSizeWndwBig-A-Folder", 0x8, 0x0},
-    {"SetSizeWndwBig-D-Folder", 0x8, 0x0},
-    {"ShortCutWndw-12", 0xa, 0x0},
-    {"ShortCutWndw-36", 0xa, 0x0},
     {"Window2-TbCDROM", 0xf, 0xa},
     {"Window2-TbCPU", 0xf, 0xa},
     {"Window2-TbFloppyItem", 0xf, 0xa},
@@ -519,6 +493,35 @@ private Q_SLOTS:
         const QString translated = QCoreApplication::translate("Any", "Bring DOSBox to front");
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(translated.size(), 30);
+    }
+
+    // A paragraph grows by words that wrap, as a translation's do; a text of one word stays one.
+    void longTextsGrowByWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("longestWord");
+        const QString sentence = QStringLiteral(
+            "DOSBox will count your CD/DVD drives now. In case you've connected more than one "
+            "drive, put the CD into your preferred drive and click the button to count them.");
+        QTest::newRow("paragraph")
+            << sentence << int(gallery::LongTextTranslator::kLongestAddedWord);
+        const QString path
+            = QStringLiteral("/home/player/DOS/Games/Commander-Keen-Episode-4-Goodbye-Galaxy");
+        QTest::newRow("one long word")
+            << path << int(path.size() + qsizetype(std::ceil(path.size() * 0.4)));
+        QTest::newRow("short caption") << "Text size" << 8;
+    }
+    void longTextsGrowByWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, longestWord);
+        const QString longer = gallery::LongTextTranslator::lengthen(text);
+        QCOMPARE(longer.size(), text.size() + qsizetype(std::ceil(text.size() * 0.4)));
+        QVERIFY(longer.startsWith(text));
+        qsizetype longest = 0;
+        for (const QString &word : longer.split(QLatin1Char(' ')))
+            longest = qMax(longest, word.size());
+        QCOMPARE(longest, qsizetype(longestWord));
     }
 
     // Letters added after an ellipsis would read as a caption cut in its middle ("Add…Ad").

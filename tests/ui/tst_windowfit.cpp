@@ -1,6 +1,8 @@
 // A window that keeps its texts whole grows for a control that needs more room, never past the
-// screen it is on, and gives the room back when the control needs less, down to the size it had.
+// screen it is on, and gives the room back when the control needs less, down to the size it had;
+// a dialog that keeps its texts whole never grows past its screen either.
 
+#include <QDialog>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -61,6 +63,36 @@ private Q_SLOTS:
         // Back to the size it had before it grew; a size the user gave it since stays.
         QCOMPARE(window.size(), userResizes ? given : QSize(300, 200));
         QVERIFY(!ui::sizeBeforeGrowing(&window).isValid());
+    }
+
+    // A dialog whose control needs more room than its screen has stays on the screen, its edges
+    // and buttons in reach, whether it opens so or its control grows while it is shown.
+    void neverPastItsScreen_data()
+    {
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("opens too wide") << false;
+        QTest::newRow("grows too wide") << true;
+    }
+    void neverPastItsScreen()
+    {
+        QFETCH(bool, grows);
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *wide = new QLabel(QStringLiteral("A word of a wordy language"), &dialog);
+        layout->addWidget(wide);
+        ui::keepTextsWhole(&dialog);
+        if (!grows)
+            wide->setMinimumWidth(5000);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (grows) {
+            wide->setMinimumWidth(5000);
+            QCoreApplication::processEvents();
+        }
+        const QSize room = dialog.screen()->availableSize();
+        QVERIFY2(dialog.frameGeometry().width() <= room.width(),
+                 qPrintable(QString::number(dialog.frameGeometry().width())));
+        QVERIFY(dialog.frameGeometry().height() <= room.height());
     }
 };
 

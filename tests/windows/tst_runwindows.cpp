@@ -540,7 +540,10 @@ private Q_SLOTS:
         QCOMPARE(list->topLevelItem(15)->text(1), QStringLiteral("Unlock speed (turbo button)."));
         QCOMPARE(App.ShTSize[1], points);
         QCOMPARE(list->font().pointSize(), int(points));
-        QCOMPARE(window->size(), size.expandedTo(window->minimumSizeHint()));
+        // The size of the text size, as far as the screen allows.
+        const QSize room
+            = window->screen()->availableSize() - (window->frameGeometry().size() - window->size());
+        QCOMPARE(window->size(), size.expandedTo(window->minimumSizeHint()).boundedTo(room));
         QVERIFY(list->header()->sectionSize(0) >= column);
         QCOMPARE(window->geometry().topLeft(), QPoint(60, 70));
 

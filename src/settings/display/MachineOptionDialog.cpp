@@ -20,6 +20,7 @@
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
 #include "ui/UpDownArrows.h"
+#include "ui/WindowFit.h"
 
 using core::EmulatorVariant;
 
@@ -84,6 +85,12 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     m_delayRow->addItems({QString(), QString(), QString()});
     m_labels[0]->setWordWrap(true);
     m_labels[3]->setWordWrap(true);
+    // What a memory amount allows makes a long line, which stays one in the program's own texts
+    // (its longest has some seventy characters) and wraps in a wordier language rather than
+    // widen the sheet past a laptop's screen. A column of that width keeps the sheet from
+    // changing its width as the slider moves.
+    m_subLabels[0]->setWordWrap(true);
+    ui::keepParagraphReadable(m_subLabels[0], 72);
     m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("MachOptBtn0"));
