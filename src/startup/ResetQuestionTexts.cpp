@@ -7,6 +7,7 @@
 #include "core/ProgramMessages.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
+#include "settings/sound/MixerChoices.h"
 
 namespace {
 
@@ -32,9 +33,6 @@ QString GusRateText() { return QCoreApplication::translate("Soundtexts", "GUS sa
 QString TandyrateText() { return QCoreApplication::translate("Soundtexts", "Tandy sample rate", "TandyrateText"); }
 QString ResetDmaText() { return QCoreApplication::translate("Soundtexts", "Reset IRQ && DMA settings", "ResetDmaText"); }
 QString MidiDeviceText() { return QCoreApplication::translate("Soundtexts", "MIDI Device", "MidiDeviceText"); }
-QString MixerMasterText() { return QCoreApplication::translate("Soundtexts", "Master Vol.", "MixerMasterText"); }
-QString PcSpeakerText() { return QCoreApplication::translate("Soundtexts", "PC speaker", "PcSpeakerText"); }
-QString SndCdAudioText() { return QCoreApplication::translate("Soundtexts", "CD Audio", "SndCdAudioText"); }
 QString ResetLdnessAmntTitleText1() { return QCoreApplication::translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText1"); }
 QString ResetLdnessAmntTitleText11() { return QCoreApplication::translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText11"); }
 QString ResetLdnessAllText() { return QCoreApplication::translate("Soundtexts", "Reset volume amount of all devices at once", "ResetLdnessAllText"); }
@@ -78,13 +76,18 @@ QString settingsOf(const QString &name)
 
 QString mixerTitle(const QString &channel)
 {
-    const auto is = [&channel](const QString &name) { return channel == name; };
+    // The names are the mixer's own, so that a name it shows is always known here.
+    constexpr int kPcSpeaker = 4;
+    int shown = -1;
+    for (int c = 0; c < settings::kMixerChannelCount && shown < 0; ++c) {
+        if (channel == settings::mixerChannelName(c))
+            shown = c;
+    }
     QString text;
-    if (is(MixerMasterText()) || is(QStringLiteral("Soundblaster")) || is(QStringLiteral("FM"))
-        || is(QStringLiteral("Gravis Ultrasound")) || is(SndCdAudioText()))
-        text = ResetLdnessAmntTitleText1();
-    else if (is(PcSpeakerText()))
+    if (shown == kPcSpeaker)
         text = ResetLdnessAmntTitleText11();
+    else if (shown >= 0)
+        text = ResetLdnessAmntTitleText1();
     else
         return startup::ResetSettingsTitleCommonMoreText();
     return core::replacePlaceholder(text, u"#PrefsMxrResetTextStr", channel);

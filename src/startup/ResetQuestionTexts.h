@@ -61,7 +61,7 @@ struct ResetQuestionInputs
     QString copyName;
     RateType rate = RateType::Mixer;
     ResolutionKind resolution = ResolutionKind::FullScreen;
-    // The mixer channel's name as the mixer shows it ("Soundblaster", "FM", the master or PC
+    // The mixer channel's name as the mixer shows it ("Sound Blaster", "FM", the master or PC
     // speaker text, ...).
     QString mixerChannel;
     KeyMapperQuestion keyMapper = KeyMapperQuestion::SetDefaults;

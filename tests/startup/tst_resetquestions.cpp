@@ -179,8 +179,8 @@ private Q_SLOTS:
                               << "Do you want to reset the settings of the MIDI Device?" << general
                               << QString() << true;
         const QString allChannels = QStringLiteral("Reset volume amount of all devices at once");
-        for (const char *name :
-             {"Master Vol.", "Soundblaster", "FM", "Gravis Ultrasound", "PC speaker", "CD Audio"}) {
+        for (const char *name : {"Master Vol.", "Sound Blaster", "FM", "Gravis Ultrasound",
+                                 "PC speaker", "CD Audio"}) {
             QTest::addRow("mixer %s", name)
                 << ResetQuestion::MixerChannel << channel(QLatin1String(name))
                 << QStringLiteral("Reset loudness amount of %1.").arg(QLatin1String(name))
