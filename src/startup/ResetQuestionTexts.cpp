@@ -146,8 +146,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.title = ResetSettingsTitle11() + ScalertypeText2() + titleSuffix(in.gameTitle);
         break;
     case ResetQuestion::DirectSerial:
-        w.title
-            = ResetSettingsTitle1() + QStringLiteral("DirectSerial") + titleSuffix(in.gameTitle);
+        w.title = withTitle(ResetRealPortTitleText(), in.gameTitle);
         break;
     case ResetQuestion::Listenport:
         w.title = ResetSettingsTitle1() + QStringLiteral("Listenport") + titleSuffix(in.gameTitle);
@@ -275,6 +274,7 @@ QString ResetSettingsTitle1() { return QCoreApplication::translate("FixesModul",
 QString ResetSettingsTitle2() { return QCoreApplication::translate("FixesModul", "'?", "ResetSettingsTitle2"); }
 QString ResetSettingsDescrText() { return QCoreApplication::translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the settings listed in the window will be reset to their default settings.", "ResetSettingsDescrText"); }
 QString ResetSettingsAutoeTitle() { return QCoreApplication::translate("FixesModul", "Do you want to clear the AUTOEXEC lines of the entry '#GameTitle'?", "ResetSettingsAutoeTitle"); }
+QString ResetRealPortTitleText() { return QCoreApplication::translate("FixesModul", "Do you want to reset the settings for the real port of the entry '#GameTitle'?", "ResetRealPortTitleText"); }
 QString ResetSettingsTitleSuffix() { return QCoreApplication::translate("FixesModul", " of the entry '#GameTitle'?", "ResetSettingsTitleSuffix"); }
 QString ResetSettingsTitle11() { return QCoreApplication::translate("FixesModul", "Do you want to reset the settings for the ", "ResetSettingsTitle11"); }
 QString ResetSettingsAutoDescrText() { return QCoreApplication::translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the lines in AUTOEXEC section will be deleted.", "ResetSettingsAutoDescrText"); }

@@ -100,6 +100,7 @@ QString ResetSettingsTitle2();
 QString ResetSettingsDescrText();
 QString ResetSettingsAutoeTitle();
 QString ResetSettingsTitleSuffix();
+QString ResetRealPortTitleText();
 QString ResetSettingsTitle11();
 QString ResetSettingsAutoDescrText();
 QString ResetSettingsTitle111();

@@ -129,7 +129,7 @@ private Q_SLOTS:
             << general << QString() << true;
         QTest::newRow("direct serial")
             << ResetQuestion::DirectSerial << titled("Doom")
-            << "Do you want to reset the settings for DirectSerial of the entry 'Doom'?" << general
+            << "Do you want to reset the settings for the real port of the entry 'Doom'?" << general
             << QString() << true;
         QTest::newRow("listen port")
             << ResetQuestion::Listenport << titled("Doom")
