@@ -9,6 +9,10 @@
 
 namespace core {
 
+// The sign beside a message's text: a plain message, a question, or a warning of a danger, a loss
+// that cannot be undone or something that will not work.
+enum class MessageSign { Information, Question, Warning };
+
 class MessageSink
 {
 public:

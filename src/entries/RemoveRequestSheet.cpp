@@ -47,7 +47,7 @@ RemoveRequestSheet::RemoveRequestSheet(qint64 slot, QWidget *parent)
     content->addWidget(m_question);
     content->addStretch();
     content->addLayout(ui::sheetButtonRow(m_cancel, m_ok));
-    ui::layOutBesideSheetIcon(this, container, ui::SheetIcon::Warning);
+    ui::layOutBesideSheetIcon(this, container, core::MessageSign::Warning);
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

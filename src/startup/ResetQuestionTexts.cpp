@@ -113,6 +113,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.title = SaveGmsConfirmToDelTitleText();
         w.text = core::replacePlaceholder(SaveGmsConfirmToDelDescrText(), u"#ListboxText",
                                           in.copyName);
+        w.sign = core::MessageSign::Warning;
         break;
     case ResetQuestion::SizeParameters:
         w.title = ResetSizeParamsText();
@@ -248,6 +249,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.text = mounting::ShowMntDebugLineDescrText();
         box(mounting::ShowMntDebugCbText());
         w.cancelShown = false;
+        w.sign = core::MessageSign::Information;
         break;
     case ResetQuestion::CopyTolbrek:
         w.title = CopyTolbrekTitleText();

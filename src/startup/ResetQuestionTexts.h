@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "core/Messages.h"
+
 namespace startup {
 
 enum class ResetQuestion {
@@ -74,6 +76,9 @@ struct ResetSheetWording
     bool boxShown = false;
     QString boxCaption;
     bool cancelShown = true;
+    // A question shows the question sign; deleting a file, which cannot be had back, the warning
+    // sign; the note that only informs (OK only) the information sign.
+    core::MessageSign sign = core::MessageSign::Question;
 };
 
 ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionInputs &inputs = {});

@@ -21,7 +21,8 @@ CopyToolboxSheet::CopyToolboxSheet(QWidget *parent)
 {
     setObjectName(QStringLiteral("ToolbCopyFilesWndw"));
     auto *grid = new QGridLayout(this);
-    grid->addWidget(ui::createSheetIcon(this), 0, 0, 3, 1, Qt::AlignTop);
+    grid->addWidget(ui::createSheetIcon(this, core::MessageSign::Information), 0, 0, 3, 1,
+                    Qt::AlignTop);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("CopyFilesTitleLabel"));
     m_title->setWordWrap(true);

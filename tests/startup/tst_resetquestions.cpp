@@ -269,6 +269,22 @@ private Q_SLOTS:
         }
     }
 
+    // The sheet shows the question sign on its questions; only deleting a file, which cannot be
+    // undone, warns, and the note with OK alone informs.
+    void signs()
+    {
+        for (int q = int(ResetQuestion::DeleteGamesListCopy);
+             q <= int(ResetQuestion::OtherSettings); ++q) {
+            const startup::ResetSheetWording w = startup::resetSheetWording(ResetQuestion(q));
+            const core::MessageSign expected
+                = ResetQuestion(q) == ResetQuestion::DeleteGamesListCopy
+                ? core::MessageSign::Warning
+                : w.cancelShown ? core::MessageSign::Question
+                                : core::MessageSign::Information;
+            QVERIFY2(w.sign == expected, qPrintable(QString::number(q)));
+        }
+    }
+
     // A game title that holds a placeholder word is put in as it is, and nothing is looked up
     // in App: the wording depends on the inputs alone.
     void titlesAreTakenAsTheyAre()
