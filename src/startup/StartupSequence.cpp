@@ -156,7 +156,7 @@ void offerWholeLeftOver(const QString &leftOver)
         if (std::rename(QFile::encodeName(leftOver).constData(),
                         QFile::encodeName(list).constData())
             != 0)
-            core::showMessage(QCoreApplication::translate("Startup",
+            core::showWarning(QCoreApplication::translate("Startup",
                                                           "The new file could not take the place "
                                                           "of the old one."),
                               QDir::toNativeSeparators(leftOver) + QLatin1Char('\n')
@@ -199,7 +199,7 @@ void handleLeftOverSaves()
                                                       "themselves are as they were saved last."),
                           removed.join(QLatin1Char('\n')));
     if (!kept.isEmpty())
-        core::showMessage(QCoreApplication::translate("Startup",
+        core::showWarning(QCoreApplication::translate("Startup",
                                                       "A save was cut short before it ended. Its "
                                                       "unfinished copies could not be removed."),
                           kept.join(QLatin1Char('\n')));

@@ -86,7 +86,10 @@ void CopyToolboxSheet::finishCopy()
     showBusy(false);
     // The built-in entries point into the new copy at once, not only after the next start.
     toolbox::takeToolboxCopy();
-    core::showMessage(toolboxCopyReport(m_result));
+    if (m_result.complete())
+        core::showMessage(toolboxCopyReport(m_result));
+    else
+        core::showWarning(toolboxCopyReport(m_result));
 }
 
 void CopyToolboxSheet::showBusy(bool busy)

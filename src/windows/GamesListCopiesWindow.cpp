@@ -331,7 +331,7 @@ void GamesListCopiesWindow::restoreCopy()
     }
     const QString why = restoreFailureText(result, name);
     if (!why.isEmpty())
-        core::showMessage(why);
+        core::showWarning(why);
     fillLists();
 }
 
@@ -365,7 +365,7 @@ void GamesListCopiesWindow::deleteCopy(int page)
                     return;
                 const CopyDeleteResult result = deleteGamesListCopy(format, name);
                 if (!result.deleted)
-                    core::showMessage(result.problem);
+                    core::showWarning(result.problem);
                 fillLists();
             });
     sheet->open();

@@ -359,7 +359,7 @@ void SerialPortDialog::accept()
         const int row = m_devices->currentRow();
         const bool chosen = row >= 0 && m_devices->currentItem()->isSelected();
         if (!chosen) {
-            core::showMessage(DsNoDeviceText());
+            core::showWarning(DsNoDeviceText());
             return;
         }
     }
