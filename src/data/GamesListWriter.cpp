@@ -480,7 +480,7 @@ ChangedListChoice settleListChangedOnDisk()
     if (!gamesListChangedOnDisk())
         return ChangedListChoice::Write;
     const QString path = gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName);
-    const int answer = core::askUser(
+    const int answer = core::askBeforeLoss(
         QCoreApplication::translate(
             "GamesListWriter",
             "The games list on the disk has changed since Morvalinth read or saved it."),

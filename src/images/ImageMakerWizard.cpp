@@ -713,7 +713,7 @@ bool ImageMakerWizard::makeImage()
     }
     bool replace = false;
     if (imageThere || batchThere) {
-        const int answer = core::askUser(
+        const int answer = core::askBeforeLoss(
             core::replacePlaceholder(ImgMakeAlreadyExistsTitleText(), u"#Path",
                                      QDir::toNativeSeparators(imageThere ? imagePath : batchPath)),
             ImgMakeAlreadyExistsText(), {core::OkButtonText(), core::CancelText()}, 0, 1);

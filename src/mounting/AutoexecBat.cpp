@@ -124,7 +124,7 @@ AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
         return found;
     const QString path = autoexecBatPath(folder);
     if (QFileInfo::exists(path)) {
-        const int answer = core::askUser(
+        const int answer = core::askBeforeLoss(
             QCoreApplication::translate("MountModul",
                                         "\"%1\" already exists. Do you want to replace it?")
                 .arg(path),

@@ -296,11 +296,11 @@ void GamesListCopiesWindow::act()
 void GamesListCopiesWindow::saveCopy()
 {
     if (gamesListCopyExists()
-        && core::askUser(QCoreApplication::translate(
-                             "GamesListCopies",
-                             "A copy of the games list exists already. Do you want to replace it?"),
-                         data::gamesListCopyFileName(), {core::FileSaveText(), core::CancelText()},
-                         0, 1)
+        && core::askBeforeLoss(
+               QCoreApplication::translate(
+                   "GamesListCopies",
+                   "A copy of the games list exists already. Do you want to replace it?"),
+               data::gamesListCopyFileName(), {core::FileSaveText(), core::CancelText()}, 0, 1)
             != 0)
         return;
     saveGamesListCopy();
