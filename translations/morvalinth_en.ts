@@ -614,13 +614,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These are the directserial connection options, as seen by the user.</source>
-        <comment>CountSubText</comment>
+        <source>No serial ports has been found</source>
+        <comment>CountNonfoundText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No serial ports has been found</source>
-        <comment>CountNonfoundText</comment>
+        <source>These are the serial ports of this computer that a real port can use.</source>
+        <comment>CountSubText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1362,11 +1362,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select an image file to add…</source>
-        <comment>SelimgFileTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Floppy drive images to mount for &apos;#GameTitle&apos;:</source>
         <comment>ImgMntTitleFddText</comment>
         <translation type="unfinished"></translation>
@@ -1617,11 +1612,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Action will be cancelled now…</source>
-        <comment>WarnBootDriveMsg2</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A CD drive D: already has been set.</source>
         <comment>DrivesHddDErrTitleText</comment>
         <translation type="unfinished"></translation>
@@ -1754,6 +1744,16 @@
     <message>
         <source>There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.</source>
         <comment>MountToolbNoCopyText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an image file to add</source>
+        <comment>SelimgFileTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The action is cancelled.</source>
+        <comment>WarnBootDriveMsg2</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2035,6 +2035,11 @@
     <message>
         <source>key mapper</source>
         <comment>KeyMapperSettingsName</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to reset the settings for the real port of the entry &apos;#GameTitle&apos;?</source>
+        <comment>ResetRealPortTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4391,7 +4396,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit DirectSerial settings for #GameTitle:</source>
+        <source>Edit real port settings for #GameTitle:</source>
         <comment>GameDsTitle</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -5167,21 +5172,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>When confirming, it may will take a while…</source>
-        <comment>AttemptOpenfileText2</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The DOS batch file &apos;#OpenBatName&apos; has been opened with Morvalinth. Please choose an operation…</source>
-        <comment>AttemptToOpenedBatFileText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The DOS batch file &apos;#OpenBatName&apos; has been dragged onto Morvalinth. Please choose an operation…</source>
-        <comment>AttemptToOpenBatFileText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Read</source>
         <comment>ReadText</comment>
         <translation type="unfinished"></translation>
@@ -5204,11 +5194,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>The folder opened seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?</source>
         <comment>MntWndwDir2OpenedText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select between…</source>
-        <comment>MntWndwSelectText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5344,16 +5329,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About to create a floppy disk image…</source>
-        <comment>ImgMakeFloppyTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About to create a hard disk image…</source>
-        <comment>ImgMakeHddTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Create a pre-configured hard disk image</source>
         <comment>ImgMakeHddPreconfiguredText</comment>
         <translation type="unfinished"></translation>
@@ -5436,6 +5411,36 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Add remarks naming the program line behind each command</source>
         <comment>ShowMntDebugCbText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About to create a floppy disk image.</source>
+        <comment>ImgMakeFloppyTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About to create a hard disk image.</source>
+        <comment>ImgMakeHddTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When confirming, it may take a while.</source>
+        <comment>AttemptOpenfileText2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DOS batch file &apos;#OpenBatName&apos; has been opened with Morvalinth. Please choose an operation.</source>
+        <comment>AttemptToOpenedBatFileText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DOS batch file &apos;#OpenBatName&apos; has been dragged onto Morvalinth. Please choose an operation.</source>
+        <comment>AttemptToOpenBatFileText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose one of the buttons below.</source>
+        <comment>MntWndwSelectText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5557,23 +5562,33 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No DirectSerial connections will be used.</source>
-        <comment>NoSerialUsedText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enable IPX</source>
         <comment>EnableipxText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>If you connect serial devices not connected before, or connect them sometimes only, please check your DirectSerial connection again before starting the game.</source>
+        <source>This computer</source>
+        <comment>MeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you connect serial devices not connected before, or connect them sometimes only, please check the real port connection again before starting the game.</source>
         <comment>DsCommentText1</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This computer</source>
-        <comment>MeText</comment>
+        <source>Real port</source>
+        <comment>RealPortText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A serial port of this computer, used by the game as its own</source>
+        <comment>RealPortToolTipText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No real port connections will be used.</source>
+        <comment>NoSerialUsedText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5688,11 +5703,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select the folder where you want to save the DOSBox captures…</source>
-        <comment>CapturesPromptText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The path is too long.</source>
         <comment>PathToLongTitle</comment>
         <translation type="unfinished"></translation>
@@ -5783,11 +5793,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Where the drive &apos;C:&apos; folder is located.</source>
         <comment>DrvcSubtext</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select the folder which will be used as drive C: inside the DOSBox…</source>
-        <comment>SelectDrivecPromptText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5948,6 +5953,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>seconds</source>
         <comment>PrefsDelay2Text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the folder where you want to save the DOSBox captures</source>
+        <comment>CapturesPromptText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the folder to be used as drive C: inside DOSBox</source>
+        <comment>SelectDrivecPromptText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7253,11 +7268,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>SOUNDBLASTER16 DRIVERS FOR WINDOWS 3.1x</source>
-        <comment>ToolbDescr7Text</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>When installing this driver be sure to set its IRQ to 7 instead of 5 automatically offered,</source>
         <comment>ToolbDescr8Text1</comment>
         <translation type="unfinished"></translation>
@@ -7315,11 +7325,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>In installed Windows setup.exe, choose these files in &apos;Display/other&apos; section.</source>
         <comment>ToolbGame4ExeText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SoundBlaster driver</source>
-        <comment>Toolb5GametitleText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7682,6 +7687,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>ToolbGmsTurbocarText8</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>SOUND BLASTER 16 DRIVERS FOR WINDOWS 3.1x</source>
+        <comment>ToolbDescr7Text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Blaster driver</source>
+        <comment>Toolb5GametitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Toolitemtexts</name>
@@ -7743,6 +7758,13 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>DOSBox stopped on an error of its own and did not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mainwindow::GamesListWidget</name>
+    <message>
+        <source>Entries in italics wait for their program in your Toolbox folder: point at one to see which file belongs where.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     ui::MessageDialog messages;
     core::installMessageSink(&messages);
     if (!unnamable.isEmpty())
-        core::showMessage(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
+        core::showWarning(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
 
     // Documents given to a second start go to the copy that runs, and this one ends.
     const QStringList &handed = arguments.documents;

@@ -16,7 +16,7 @@ bool showInFileManager(const QString &path)
         return true;
     const QFileInfo item(path);
     const QString folder = item.isFile() ? item.absolutePath() : path;
-    showMessage(folderCouldNotBeOpenedMessage(QDir::toNativeSeparators(folder)));
+    showWarning(folderCouldNotBeOpenedMessage(QDir::toNativeSeparators(folder)));
     return false;
 }
 
@@ -24,7 +24,7 @@ bool openWithDesktopApplication(const QString &path)
 {
     if (platform::openWithDesktop(path))
         return true;
-    showMessage(fileCouldNotBeOpenedMessage(path));
+    showWarning(fileCouldNotBeOpenedMessage(path));
     return false;
 }
 

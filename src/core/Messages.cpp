@@ -42,6 +42,15 @@ int askUser(const QString &text, const QString &detail, const QStringList &butto
     return defaultIndex;
 }
 
+int askBeforeLoss(const QString &text, const QString &detail, const QStringList &buttons,
+                  int defaultIndex, int cancelIndex)
+{
+    if (g_sink)
+        return g_sink->askBeforeLoss(text, detail, buttons, defaultIndex, cancelIndex);
+    qWarning().noquote() << text << detail << buttons;
+    return defaultIndex;
+}
+
 } // namespace core
 
 namespace core {

@@ -9,6 +9,10 @@
 
 namespace core {
 
+// The sign beside a message's text: a plain message, a question, or a warning of a danger, a loss
+// that cannot be undone or something that will not work.
+enum class MessageSign { Information, Question, Warning };
+
 class MessageSink
 {
 public:
@@ -21,6 +25,13 @@ public:
     // A message that warns of a danger or of something that will not work; a sink without a way
     // of its own shows it as a message.
     virtual void warn(const QString &text, const QString &detail) { show(text, detail); }
+    // A question whose answer can lose what cannot be had back (a file replaced, changes left
+    // unsaved, a running game ended); a sink without a way of its own asks it as a question.
+    virtual int askBeforeLoss(const QString &text, const QString &detail,
+                              const QStringList &buttons, int defaultIndex, int cancelIndex)
+    {
+        return ask(text, detail, buttons, defaultIndex, cancelIndex);
+    }
 };
 
 // Installs `sink` (not owned; nullptr restores the logging fallback). Returns the previous sink.
@@ -31,6 +42,9 @@ void showMessage(const QString &text, const QString &detail = {});
 void showWarning(const QString &text, const QString &detail = {});
 int askUser(const QString &text, const QString &detail, const QStringList &buttons,
             int defaultIndex = 0, int cancelIndex = -1);
+// A question asked with the warning sign: one of its answers loses what cannot be had back.
+int askBeforeLoss(const QString &text, const QString &detail, const QStringList &buttons,
+                  int defaultIndex = 0, int cancelIndex = -1);
 
 } // namespace core
 

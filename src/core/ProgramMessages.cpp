@@ -104,12 +104,14 @@ std::optional<SmallSheetContent> smallSheetFor(const QString &token)
         sheet.showCancel = true;
         sheet.confirmCaption = core::FileQuitText();
         sheet.reportsAnswer = true;
+        sheet.sign = MessageSign::Warning;
     } else if (isToken(token, core::FileResetWndwSizeText())) {
         sheet.heading = core::ResetWndwSizeTitleText();
         sheet.text = core::ResetWndwSizeDescrText();
         sheet.showCancel = true;
         sheet.confirmCaption = core::OkButtonText();
         sheet.reportsAnswer = true;
+        sheet.sign = MessageSign::Question;
     } else if (isToken(token, core::VadiConfFldrDescrText())) {
         sheet.heading = core::VadiConfFldrTitleText();
         sheet.text = core::VadiConfFldrDescrText();
@@ -118,6 +120,7 @@ std::optional<SmallSheetContent> smallSheetFor(const QString &token)
         sheet.heading = core::DbCantExecuteTitleText();
         sheet.text = core::DbCantExecuteDescrText();
         sheet.confirmCaption = core::OkButtonText();
+        sheet.sign = MessageSign::Warning;
     } else {
         return std::nullopt;
     }

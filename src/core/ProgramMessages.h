@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 
 namespace core {
@@ -44,6 +45,9 @@ struct SmallSheetContent
     QString cancelCaption;
     QString confirmCaption;
     bool reportsAnswer = false;
+    // Quitting ends a running emulator and a run that cannot be had is a warning, the window size
+    // a plain question, the note on a folder a plain message.
+    MessageSign sign = MessageSign::Information;
 };
 std::optional<SmallSheetContent> smallSheetFor(const QString &token);
 

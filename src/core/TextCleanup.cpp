@@ -90,6 +90,23 @@ QString escapeAccessKeys(const QString &value)
     return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+QString titleOfOpenedWindow(const QString &caption)
+{
+    QString title;
+    title.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        title += caption.at(i);
+    }
+    title = title.trimmed();
+    if (title.endsWith(QChar(0x2026)))
+        title.chop(1);
+    else if (title.endsWith(QLatin1String("...")))
+        title.chop(3);
+    return title.trimmed();
+}
+
 namespace {
 
 // The ASCII forms of the characters whose decomposition gives none.

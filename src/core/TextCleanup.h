@@ -45,6 +45,11 @@ bool hasControlCharacter(const QString &text);
 // box, a group box, a menu item): every "&" doubled, so that it shows as itself.
 QString escapeAccessKeys(const QString &value);
 
+// The title of the window that a button or menu item opens, from the item's caption: without its
+// access-key marks ("&&" stays one "&") and without the final "…" that says the item opens a
+// window, which has no place in the window's own title.
+QString titleOfOpenedWindow(const QString &caption);
+
 // One of the program's own texts as DOS shows it: plain ASCII. Typographic quotes, dashes, the
 // ellipsis and odd blanks become their ASCII forms, accented letters lose their accents, and
 // whatever has no ASCII form becomes "?"; DOS would show their UTF-8 bytes as garbage.

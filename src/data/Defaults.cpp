@@ -20,7 +20,7 @@ bool checkSlot(qint64 slot, const char *subprogram)
 {
     if (hasSlot(slot))
         return true;
-    core::showMessage(
+    core::showWarning(
         core::errorMessage(core::FailureKind::OutOfBounds, QString::fromLatin1(subprogram)));
     return false;
 }

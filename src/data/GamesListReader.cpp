@@ -356,7 +356,7 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
     if (*revision > shape.newestRevision) {
         result.status = Status::Newer;
         library.dontSaveGames = true;
-        core::showMessage(core::newerGameslistMessage());
+        core::showWarning(core::newerGameslistMessage());
         return read;
     }
     if (!in.next(line))
@@ -615,7 +615,7 @@ DamagedListToldLater::~DamagedListToldLater()
 
 void tellDamagedList(const GamesListReadResult &result)
 {
-    core::showMessage(damagedGamesListMessage(result), QDir::toNativeSeparators(result.filePath));
+    core::showWarning(damagedGamesListMessage(result), QDir::toNativeSeparators(result.filePath));
 }
 
 QString damagedListPlace(const GamesListReadResult &result)

@@ -335,7 +335,7 @@ GamesListSaveResult failed(GamesListSaveResult result, const QString &text, cons
 {
     result.status = Status::Failed;
     result.error = error;
-    core::showMessage(text, QDir::toNativeSeparators(result.filePath) + u'\n' + error);
+    core::showWarning(text, QDir::toNativeSeparators(result.filePath) + u'\n' + error);
     return result;
 }
 
@@ -480,7 +480,7 @@ ChangedListChoice settleListChangedOnDisk()
     if (!gamesListChangedOnDisk())
         return ChangedListChoice::Write;
     const QString path = gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName);
-    const int answer = core::askUser(
+    const int answer = core::askBeforeLoss(
         QCoreApplication::translate(
             "GamesListWriter",
             "The games list on the disk has changed since Morvalinth read or saved it."),
@@ -504,7 +504,7 @@ ChangedListChoice settleListChangedOnDisk()
         return ChangedListChoice::ReadInstead;
     }
     if (keepListChangedOnDisk(path).isEmpty()) {
-        core::showMessage(QCoreApplication::translate(
+        core::showWarning(QCoreApplication::translate(
                               "GamesListWriter",
                               "The games list was not saved: the list another program put on the "
                               "disk could not be kept beside it, and it is not written over."),
@@ -535,7 +535,7 @@ GamesListSaveResult writeGamesList(GamesListFile which)
     }
     if (App.NumberOfGames >= qint64(App.Games.size())) {
         result.status = Status::Failed;
-        core::showMessage(core::errorMessage(core::FailureKind::OutOfBounds, subprogram()));
+        core::showWarning(core::errorMessage(core::FailureKind::OutOfBounds, subprogram()));
         return result;
     }
     if (name == mainName) {
@@ -561,7 +561,7 @@ GamesListSaveResult writeGamesList(GamesListFile which)
         file.cancel();
         result.status = Status::Failed;
         result.error = lineTooLongText(refused);
-        core::showMessage(
+        core::showWarning(
             QCoreApplication::translate("GamesListWriter", "The games list could not be saved."),
             result.error);
         return result;

@@ -136,7 +136,7 @@ SettingsFileResult readSettingsFile(const QString &path,
         return result;
     }
     const auto readFailed = [&] {
-        core::showMessage(ioExceptionMessage(subprogram), path + u'\n' + file.errorString());
+        core::showWarning(ioExceptionMessage(subprogram), path + u'\n' + file.errorString());
         result.status = SettingsFileStatus::Unreadable;
         return result;
     };
@@ -258,14 +258,14 @@ SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
                                           "hold %1 bytes at most. The file was not written and "
                                           "stays as it was.")
                   .arg(kLongestFileLine);
-        core::showMessage(ioExceptionMessage(subprogram),
+        core::showWarning(ioExceptionMessage(subprogram),
                           QDir::toNativeSeparators(path) + u'\n' + result.error);
         result.status = SettingsFileStatus::WriteFailed;
         return result;
     }
     // A file that holds these values already is left alone: quitting rewrites nothing unchanged.
     if (const core::SaveResult saved = core::SaveFile::saveChanged(path, bytes); !saved.ok()) {
-        core::showMessage(ioExceptionMessage(subprogram), saved.detail());
+        core::showWarning(ioExceptionMessage(subprogram), saved.detail());
         result.status = SettingsFileStatus::WriteFailed;
         result.error = saved.reason;
     }

@@ -264,7 +264,7 @@ SettingsFileResult writeStandardSettings()
     // Beside the file, only when it was written (a newer or damaged one stays whole with it).
     if (result.status == SettingsFileStatus::Done) {
         if (const core::SaveResult overlay = writeStandardOverlay(); !overlay.ok()) {
-            core::showMessage(ioExceptionMessage(QStringLiteral("app.SaveDosbPrefs")),
+            core::showWarning(ioExceptionMessage(QStringLiteral("app.SaveDosbPrefs")),
                               overlay.detail());
             result.status = SettingsFileStatus::WriteFailed;
             result.filePath = overlay.path;

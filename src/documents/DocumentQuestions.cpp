@@ -243,7 +243,7 @@ void handle(const WaitingDocument &document, const std::function<void()> &done)
     const RouteDecision decision = routeDocument(item);
     switch (decision.route) {
     case DocumentRoute::Refused:
-        core::showMessage(decision.message);
+        core::showWarning(decision.message);
         break;
     case DocumentRoute::ProgramQuestion:
         askProgram(item, done);

@@ -288,7 +288,7 @@ emulator::EmulatorRun *runOpenedFolder(const QString &folder, bool windows,
 {
     const QFileInfo info(folder);
     if (!info.isDir()) {
-        core::showMessage(
+        core::showWarning(
             QCoreApplication::translate("OpenedRuns", "The folder is no longer there."), folder);
         return nullptr;
     }
@@ -297,7 +297,7 @@ emulator::EmulatorRun *runOpenedFolder(const QString &folder, bool windows,
         info.absoluteFilePath(), info.isWritable(), windows && info.isWritable(), choice,
         openedRunCdLetter(), &problem, openedRunSecureMode());
     if (commands.isEmpty()) {
-        core::showMessage(problem);
+        core::showWarning(problem);
         return nullptr;
     }
     // The folder is drive C itself: the base drive C stays out, its saved setting as it was.
@@ -310,7 +310,7 @@ emulator::EmulatorRun *runOpenedImage(const QString &image, const MountChoice &c
 {
     const QFileInfo info(image);
     if (!info.isFile()) {
-        core::showMessage(
+        core::showWarning(
             QCoreApplication::translate("OpenedRuns", "The disk image is no longer there."), image);
         return nullptr;
     }
@@ -319,7 +319,7 @@ emulator::EmulatorRun *runOpenedImage(const QString &image, const MountChoice &c
     const QStringList commands = imageRunCommands(
         info.absoluteFilePath(), checked, openedRunCdLetter(), &problem, openedRunSecureMode());
     if (commands.isEmpty()) {
-        core::showMessage(problem);
+        core::showWarning(problem);
         return nullptr;
     }
     // A hard-disk image is drive C itself; a boot takes no other drive.
@@ -351,7 +351,7 @@ emulator::EmulatorRun *runOpenedProgramFile(const QString &programPath)
 {
     const QFileInfo info(programPath);
     if (!info.isFile()) {
-        core::showMessage(
+        core::showWarning(
             QCoreApplication::translate("OpenedRuns", "The program is no longer there."),
             programPath);
         return nullptr;
@@ -364,7 +364,7 @@ emulator::EmulatorRun *runOpenedProgramFile(const QString &programPath)
         return nullptr;
     QString problem;
     if (quotedDosPath(info.absoluteFilePath(), &problem).isEmpty()) {
-        core::showMessage(problem);
+        core::showWarning(problem);
         return nullptr;
     }
     // The program runs without the standard profile's parameters and key mapper; the profile

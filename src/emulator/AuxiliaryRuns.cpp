@@ -32,9 +32,9 @@ bool heldBySandbox(QProcess &process, const CommandLine &line,
     const SandboxStart sandbox
         = sandboxProcess(process, line, environment, emulatorSettingsHome(App.CurrentDOSbName));
     if (!sandbox.ok())
-        core::showMessage(sandboxFailedText(), sandbox.error);
+        core::showWarning(sandboxFailedText(), sandbox.error);
     else if (!sandbox.cannotStart.isEmpty())
-        core::showMessage(emulator::CantFindDosbText(),
+        core::showWarning(emulator::CantFindDosbText(),
                           line.program + QLatin1Char('\n') + sandbox.cannotStart);
     else
         return true;
@@ -135,7 +135,7 @@ bool startVadi()
 {
     const CommandLine build = vadiCommandLine();
     if (!build.canStart()) {
-        core::showMessage(build.error, build.program);
+        core::showWarning(build.error, build.program);
         return false;
     }
     // The run lives beside the program and is ended with it; it deletes itself once it has ended.
@@ -152,7 +152,7 @@ bool startVadi()
     // A start that fails does so at once; the caller learns of it rather than of a run that never
     // came.
     if (!process->waitForStarted()) {
-        core::showMessage(emulator::CantFindDosbText(),
+        core::showWarning(emulator::CantFindDosbText(),
                           build.program + QLatin1Char('\n') + process->errorString());
         process->deleteLater();
         return false;
@@ -177,7 +177,7 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
     if (!commandLine.canStart()) {
         const QString message
             = commandLine.error.isEmpty() ? emulator::CantFindDosbText() : commandLine.error;
-        core::showMessage(message, commandLine.program);
+        core::showWarning(message, commandLine.program);
         return false;
     }
     auto *process = new QProcess(this);
@@ -203,7 +203,7 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
                     if (why.isEmpty() && exitCode == platform::Sandbox::kFailedExitCode)
                         why = platform::Sandbox::failureIn(output);
                     if (!why.isEmpty())
-                        core::showMessage(sandboxFailedText(), why);
+                        core::showWarning(sandboxFailedText(), why);
                 }
                 if (process == m_latest)
                     Q_EMIT finished(exitCode, exitStatus, output);
@@ -212,7 +212,7 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
     connect(process, &QProcess::errorOccurred, this, [process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
-        core::showMessage(emulator::CantFindDosbText(),
+        core::showWarning(emulator::CantFindDosbText(),
                           process->program() + QLatin1Char('\n') + process->errorString());
         process->deleteLater();
     });

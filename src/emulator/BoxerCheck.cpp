@@ -152,7 +152,7 @@ void checkBoxer()
     const qint64 n = leadingInteger(App.BoxerVersion[1]);
     if (n != 0 && found.source == Source::Read) {
         if (n < leadingInteger(App.BoxerVersion[0])) {
-            core::showMessage(emulator::Older1Text(),
+            core::showWarning(emulator::Older1Text(),
                               emulator::Older2Text() + QLatin1Char('\n') + emulator::Older3Text());
         }
         updateNumericVersionForBoxer();
@@ -178,7 +178,7 @@ void warnAboutBoxerToolbox()
         emit AppEvents::instance().smallMessageSheetRequested();
         return;
     }
-    core::showMessage(core::DbCantExecuteTitleText(), core::DbCantExecuteDescrText());
+    core::showWarning(core::DbCantExecuteTitleText(), core::DbCantExecuteDescrText());
     App.ErrMsgVar.clear();
 }
 

@@ -132,7 +132,7 @@ void showEmulatorInFileManager()
     if (path.isEmpty() || !item.exists())
         return;
     if (!item.isReadable()) {
-        core::showMessage(emulator::CantFindDosbText(), path);
+        core::showWarning(emulator::CantFindDosbText(), path);
         return;
     }
     core::showInFileManager(path);

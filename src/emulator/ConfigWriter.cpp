@@ -201,7 +201,7 @@ ConfWriteResult writeFrom(qint64 game, const GameSlot *copy, const ConfRunFlags 
                           ConfFile file)
 {
     if (game < 0 || game >= qint64(App.Games.size())) {
-        core::showMessage(core::BoundsFehlermeldungText(),
+        core::showWarning(core::BoundsFehlermeldungText(),
                           QStringLiteral("Subprogram: 'app.WriteConfChr'"));
         ConfWriteResult result;
         result.status = ConfWriteStatus::BadSlot;
@@ -335,12 +335,12 @@ ConfWriteResult writeConfForRunFrom(qint64 game, const GameSlot *copy, const Con
     if (!result.fileName.isEmpty() && !flags.showsOnly)
         App.Configfilename = result.fileName;
     if (result.ok() && !result.problems.isEmpty())
-        core::showMessage(
+        core::showWarning(
             QCoreApplication::translate("ConfigWriter", "Not every line could be given to DOSBox."),
             result.problems.join(QLatin1Char('\n')));
     // The file is written either way; the user learns why the chosen card will stay silent.
     if (result.ok() && !result.notice.isEmpty())
-        core::showMessage(result.notice);
+        core::showWarning(result.notice);
     if (result.ok() || result.status == ConfWriteStatus::BadSlot)
         return result;
     // Both files tried are named, each with the system's reason.
@@ -352,7 +352,7 @@ ConfWriteResult writeConfForRunFrom(qint64 game, const GameSlot *copy, const Con
             detail << QDir::toNativeSeparators(tried->path);
         detail << tried->errorText;
     }
-    core::showMessage(QCoreApplication::translate(
+    core::showWarning(QCoreApplication::translate(
                           "ConfigWriter",
                           "The DOSBox configuration file could not be written, so DOSBox was not "
                           "started."),

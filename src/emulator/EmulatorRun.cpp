@@ -63,7 +63,7 @@ bool EmulatorRun::start()
         const QString message
             = m_commandLine.error.isEmpty() ? emulator::CantFindDosbText() : m_commandLine.error;
         appendOutput(message + QLatin1Char('\n') + m_commandLine.program + QLatin1Char('\n'));
-        core::showMessage(message, m_commandLine.program);
+        core::showWarning(message, m_commandLine.program);
         Q_EMIT ended();
         return false;
     }
@@ -112,7 +112,7 @@ bool EmulatorRun::start()
         process->disconnect(this);
         process->deleteLater();
         m_process = nullptr;
-        core::showMessage(sandboxFailedText(), sandbox.error);
+        core::showWarning(sandboxFailedText(), sandbox.error);
         Q_EMIT outputChanged();
         Q_EMIT ended();
         return false;
@@ -124,7 +124,7 @@ bool EmulatorRun::start()
         process->disconnect(this);
         process->deleteLater();
         m_process = nullptr;
-        core::showMessage(tr("DOSBox could not be started."),
+        core::showWarning(tr("DOSBox could not be started."),
                           m_commandLine.program + QLatin1Char('\n') + sandbox.cannotStart);
         Q_EMIT outputChanged();
         Q_EMIT ended();
@@ -194,7 +194,7 @@ void EmulatorRun::onError(QProcess::ProcessError error)
     const QString why = m_process ? m_process->errorString() : QString();
     appendOutput(tr("DOSBox could not be started.") + QLatin1Char('\n') + why + QLatin1Char('\n'));
     Q_EMIT outputChanged();
-    core::showMessage(tr("DOSBox could not be started."),
+    core::showWarning(tr("DOSBox could not be started."),
                       m_commandLine.program + QLatin1Char('\n') + why);
     Q_EMIT ended();
 }
@@ -241,12 +241,12 @@ void EmulatorRun::reportEnd()
         if (why.isEmpty() && m_exitCode == platform::Sandbox::kFailedExitCode)
             why = platform::Sandbox::failureIn(m_output);
         if (!why.isEmpty()) {
-            core::showMessage(sandboxFailedText(), why);
+            core::showWarning(sandboxFailedText(), why);
             return;
         }
     }
     QString detail = lastLines(m_output, 30);
-    core::showMessage(endText(), detail);
+    core::showWarning(endText(), detail);
 }
 
 void EmulatorRun::quit(int graceMs)

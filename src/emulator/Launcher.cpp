@@ -26,7 +26,7 @@ namespace {
 // Nothing was started.
 EmulatorRun *refuse(const QString &text, const QString &detail)
 {
-    core::showMessage(text, detail);
+    core::showWarning(text, detail);
     return nullptr;
 }
 

@@ -110,7 +110,7 @@ EmulatorRun *runUnlistedProgram()
     if (!line.error.isEmpty()) {
         // A missing emulator is named by its path; the other failures speak for themselves.
         const bool emulatorMissing = line.error == emulator::CantFindDosbText();
-        core::showMessage(line.error, emulatorMissing ? line.program : QString());
+        core::showWarning(line.error, emulatorMissing ? line.program : QString());
         return nullptr;
     }
     return startRun(line, 0, App.Games[0].GameExefile.toString().trimmed());

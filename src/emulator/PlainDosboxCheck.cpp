@@ -246,7 +246,7 @@ void checkPlainDosboxVersion()
                                                       App.Dosboxisanappstring, App.dbCreationdate);
     using Source = EmulatorExamination::Source;
     if (found.has(ExaminationNotice::NotDosbox))
-        core::showMessage(emulator::NotDosbinaryText(), App.PathToDosbox);
+        core::showWarning(emulator::NotDosbinaryText(), App.PathToDosbox);
     if (found.version)
         App.dosboxversion[1] = *found.version;
     if (found.source == Source::Read) {

@@ -108,7 +108,7 @@ CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountSt
     const bool vadi = core::vadiInUse();
     CommandLine line = executableForCurrentVariant();
     if (!hasSlot(core::kStandardProfileSlot)) {
-        core::showMessage(
+        core::showWarning(
             core::errorMessage(core::FailureKind::OutOfBounds, QStringLiteral("app.SetDosbox")));
         return line;
     }

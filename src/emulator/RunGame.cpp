@@ -45,7 +45,7 @@ const QString kSubprogram = QStringLiteral("app.RunGame");
 
 EmulatorRun *refuse(const QString &text, const QString &detail = {})
 {
-    core::showMessage(text, detail);
+    core::showWarning(text, detail);
     return nullptr;
 }
 

@@ -16,7 +16,7 @@ bool linesFit(const QStringList &lines, const QString &subprogram)
 {
     const qsizetype room = 31;
     if (lines.size() > room) {
-        core::showMessage(core::errorMessage(core::FailureKind::OutOfBounds, subprogram),
+        core::showWarning(core::errorMessage(core::FailureKind::OutOfBounds, subprogram),
                           QCoreApplication::translate(
                               "MountModul", "The run needs %1 drive commands; at most %2 fit.")
                               .arg(lines.size())
@@ -46,7 +46,7 @@ void tellMountProblems(const QStringList &problems)
         return;
     QStringList unique = problems;
     unique.removeDuplicates();
-    core::showMessage(
+    core::showWarning(
         QCoreApplication::translate("MountModul", "Not every drive could be given to DOSBox."),
         unique.join(QLatin1Char('\n')));
 }

@@ -33,12 +33,12 @@ bool copyFile(const QString &from, const QString &to)
 {
     const core::FileCopyResult copy = core::copyFileSafely(from, to, kMaxConfigBytes);
     if (copy.status == core::FileCopyResult::Status::ReadFailed) {
-        core::showMessage(
+        core::showWarning(
             QCoreApplication::translate("VadiConfigFile", "The file could not be read."), from);
         return false;
     }
     if (!copy.ok()) {
-        core::showMessage(
+        core::showWarning(
             QCoreApplication::translate("VadiConfigFile", "The file could not be written."),
             to + QLatin1Char('\n') + copy.errorText);
         return false;
@@ -86,7 +86,7 @@ void showVadiConfigFolder()
 {
     const QString folder = vadiConfigFolder();
     if (QDir::homePath().isEmpty()) {
-        core::showMessage(core::vadiConfFolderNotFoundMessage(App.Ownername));
+        core::showWarning(core::vadiConfFolderNotFoundMessage(App.Ownername));
         return;
     }
     if (QFileInfo(folder).isDir())

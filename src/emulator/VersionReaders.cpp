@@ -349,7 +349,7 @@ void checkDosboxXBundle()
     const EmulatorExamination found
         = readDosboxXBundle(platform::fullEmulatorPath(App.PathToDbx), App.dbCreationdate);
     if (found.has(ExaminationNotice::NotDosbox))
-        core::showMessage(emulator::NotDosbinaryText(), App.PathToDbx);
+        core::showWarning(emulator::NotDosbinaryText(), App.PathToDbx);
     if (found.ownVersion)
         App.dosboxversion[1] = *found.ownVersion;
     if (!found.copyright.isEmpty())

@@ -587,7 +587,7 @@ bool AddGamesWizard::takeTypedFolder(WizardDrive kind)
         return true;
     const mounting::FolderCheck check = mounting::checkTypedDriveFolder(m_answers.folder[kind]);
     if (!check.choice.taken) {
-        core::showMessage(check.refusal);
+        core::showWarning(check.refusal);
         return false;
     }
     m_typed[kind] = false;

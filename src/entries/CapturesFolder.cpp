@@ -29,7 +29,7 @@ QString CapturesPromptText()
 {
     return QCoreApplication::translate("PreferencesModul",
                                        "Select the folder where you want to save the DOSBox "
-                                       "captures…",
+                                       "captures",
                                        "CapturesPromptText");
 }
 

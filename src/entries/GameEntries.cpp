@@ -29,7 +29,7 @@ bool entriesMayChange()
 {
     if (!App.DontSaveGames)
         return true;
-    core::showMessage(ListProtectedText(), ListProtectedDetailText());
+    core::showWarning(ListProtectedText(), ListProtectedDetailText());
     return false;
 }
 
@@ -42,7 +42,7 @@ qint64 reserveNewGameSlot()
     const std::size_t sizeBefore = App.Games.size();
     const qint64 slot = qMax(App.NumberOfGames, core::kFirstUserGameSlot - 1) + 1;
     if (slot > data::kHighestNumberOfGames) {
-        core::showMessage(NoRoomForGameText());
+        core::showWarning(NoRoomForGameText());
         return -1;
     }
     App.NumberOfGames = slot;
@@ -50,7 +50,7 @@ qint64 reserveNewGameSlot()
         App.NumberOfGames = numberBefore;
         App.MaxNumberOfGames = maxBefore;
         App.Games.resize(sizeBefore);
-        core::showMessage(NoRoomForGameText());
+        core::showWarning(NoRoomForGameText());
         return -1;
     }
     GameSlot &game = slotAt(slot);

@@ -48,7 +48,7 @@ ProfileCleanup failed(ProfileCleanup result, const QString &path, const QString 
     result.outcome = ProfileCleanup::Outcome::Failed;
     result.failedPath = path;
     result.errorText = why;
-    core::showMessage(ProfileCleanupFailedText(), QDir::toNativeSeparators(path) + u'\n' + why);
+    core::showWarning(ProfileCleanupFailedText(), QDir::toNativeSeparators(path) + u'\n' + why);
     return result;
 }
 

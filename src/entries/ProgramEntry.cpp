@@ -80,13 +80,13 @@ ProgramOutcome fillSlotFromProgram(qint64 slot, bool dropped)
         return ProgramOutcome::NotFound;
     }
     if (!isDosProgramName(program.fileName())) {
-        core::showMessage(NotDosProgramText());
+        core::showWarning(NotDosProgramText());
         return ProgramOutcome::NotDosProgram;
     }
     const QString programPath = QDir::cleanPath(program.absoluteFilePath());
     const qint64 longest = App.MaxPathLength > 0 ? App.MaxPathLength : kMaxProgramPathLength;
     if (programPath.size() > longest) {
-        core::showMessage(PathToLongTitle(), PathToLongText());
+        core::showWarning(PathToLongTitle(), PathToLongText());
         return ProgramOutcome::PathTooLong;
     }
 

@@ -11,6 +11,7 @@
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "ui/SheetIcon.h"
 
 namespace entries {
@@ -46,7 +47,7 @@ RemoveRequestSheet::RemoveRequestSheet(qint64 slot, QWidget *parent)
     content->addWidget(m_question);
     content->addStretch();
     content->addLayout(ui::sheetButtonRow(m_cancel, m_ok));
-    ui::layOutBesideSheetIcon(this, container, ui::SheetIcon::Warning);
+    ui::layOutBesideSheetIcon(this, container, core::MessageSign::Warning);
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -59,7 +60,7 @@ void RemoveRequestSheet::retranslate()
     const auto named = [this](const QString &text) {
         return core::replacePlaceholder(text, u"#GameTitle", m_title);
     };
-    setWindowTitle(named(core::DelEntryText()));
+    setWindowTitle(named(core::titleOfOpenedWindow(core::DelEntryText())));
     m_heading->setText(named(core::RemoveRequestTitle()));
     m_question->setText(named(core::RemoveRequestText()));
     m_ok->setText(core::OkButtonText());

@@ -134,7 +134,7 @@ void CapturesFolderDialog::browse()
     if (chosen.isEmpty() || chosen == current)
         return;
     if (isRefusedCapturesFolder(chosen)) {
-        core::showMessage(core::replacePlaceholder(CapturesRefusedText(), u"#FldrName", chosen));
+        core::showWarning(core::replacePlaceholder(CapturesRefusedText(), u"#FldrName", chosen));
         return;
     }
     working.useDefault = false;

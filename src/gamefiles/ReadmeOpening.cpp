@@ -24,7 +24,7 @@ namespace {
 
 void reportNotOpened(const QString &path, const QString &reason)
 {
-    core::showMessage(core::replacePlaceholder(
+    core::showWarning(core::replacePlaceholder(
         core::replacePlaceholder(ReadmeNotOpenedText(), u"#File", QDir::toNativeSeparators(path)),
         u"#Reason", reason));
 }

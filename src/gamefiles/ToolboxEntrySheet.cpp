@@ -13,6 +13,7 @@
 #include "core/AppEvents.h"
 #include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
+#include "core/TextCleanup.h"
 #include "gamefiles/GameFolderFiles.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "gamefiles/GameParamsDialog.h"
@@ -175,7 +176,7 @@ void ToolboxEntrySheet::editParameters()
 
 void ToolboxEntrySheet::retranslate()
 {
-    setWindowTitle(menus::GameParameterSetText().remove(u'&'));
+    setWindowTitle(core::titleOfOpenedWindow(menus::GameParameterSetText()));
     m_labels[0]->setText(SelectDosExeFileText());
     m_labels[1]->setText(GameExeFileText());
     m_labels[2]->setText(ReadmefilesText());

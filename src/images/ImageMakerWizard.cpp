@@ -699,7 +699,7 @@ bool ImageMakerWizard::makeImage()
     const QString name = m_request.NameOfTheFile;
     for (const QString &refusal : {nameRefusal(name), folderRefusal(m_request.folder)})
         if (!refusal.isEmpty()) {
-            core::showMessage(refusal);
+            core::showWarning(refusal);
             return false;
         }
     const QString imagePath = imagePathFor(m_request.folder, name);
@@ -711,7 +711,7 @@ bool ImageMakerWizard::makeImage()
         // The emulator's IMGMAKE writes over nothing, and a file it half wrote could not be told
         // from a whole one: another name is asked for instead.
         if (imageThere || batchThere) {
-            core::showMessage(core::replacePlaceholder(imageExistsText(), u"#Path",
+            core::showWarning(core::replacePlaceholder(imageExistsText(), u"#Path",
                                                        imageThere ? imagePath : batchPath));
             return false;
         }
@@ -725,16 +725,16 @@ bool ImageMakerWizard::makeImage()
 
     const std::optional<BlankImageLayout> target = blankImageLayoutOf(m_request, m_emulator);
     if (!target) {
-        core::showMessage(imageSizeInvalidText());
+        core::showWarning(imageSizeInvalidText());
         return false;
     }
     if (const QString refusal = refusalOf(*target); !refusal.isEmpty()) {
-        core::showMessage(refusal);
+        core::showWarning(refusal);
         return false;
     }
     bool replace = false;
     if (imageThere || batchThere) {
-        const int answer = core::askUser(
+        const int answer = core::askBeforeLoss(
             core::replacePlaceholder(ImgMakeAlreadyExistsTitleText(), u"#Path",
                                      QDir::toNativeSeparators(imageThere ? imagePath : batchPath)),
             ImgMakeAlreadyExistsText(), {core::OkButtonText(), core::CancelText()}, 0, 1);
@@ -749,12 +749,16 @@ bool ImageMakerWizard::makeImage()
     const WriteResult result
         = writeBlankImage(*target, m_request.folder, name, m_request.AddBatfile, replace);
     if (!result.written) {
-        core::showMessage(result.failure);
+        core::showWarning(result.failure);
         return false;
     }
-    core::showMessage(core::replacePlaceholder(imageWrittenText(), u"#Path",
-                                               QDir::toNativeSeparators(result.imagePath)),
-                      result.failure);
+    // The image is there; a batch file that could not be written beside it is a warning.
+    const QString written = core::replacePlaceholder(imageWrittenText(), u"#Path",
+                                                     QDir::toNativeSeparators(result.imagePath));
+    if (result.failure.isEmpty())
+        core::showMessage(written);
+    else
+        core::showWarning(written, result.failure);
     return true;
 }
 

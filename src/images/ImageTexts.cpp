@@ -10,7 +10,7 @@ QString ImgMakeTitleText() { return QCoreApplication::translate("MountModul", "T
 QString ImgMakeCreateBatfileText() { return QCoreApplication::translate("MountModul", "Create a .bat file with the IMGMOUNT command required to mount this image", "ImgMakeCreateBatfileText"); }
 QString ImgMakeTypeTitleText() { return QCoreApplication::translate("MountModul", "Do you want to create a floppy or a hard disk image?", "ImgMakeTypeTitleText"); }
 QString ImgMakeTypeSubtext() { return QCoreApplication::translate("MountModul", "Floppy disks can get sizes up to 2880 kB, hard disk images can be created up to 2 GB.", "ImgMakeTypeSubtext"); }
-QString ImgMakeFloppyTitleText() { return QCoreApplication::translate("MountModul", "About to create a floppy disk image…", "ImgMakeFloppyTitleText"); }
+QString ImgMakeFloppyTitleText() { return QCoreApplication::translate("MountModul", "About to create a floppy disk image.", "ImgMakeFloppyTitleText"); }
 QString ImgMakeSelectSizeText() { return QCoreApplication::translate("MountModul", "Select a size:", "ImgMakeSelectSizeText"); }
 QString ImgMakeNoFsText() { return QCoreApplication::translate("MountModul", "Don't write a file system onto the disk image", "ImgMakeNoFsText"); }
 #ifdef Q_OS_MACOS
@@ -20,7 +20,7 @@ QString ImgMakeNoFsSubtext() { return QCoreApplication::translate("MountModul", 
 #endif
 QString ImgMakeNowText() { return QCoreApplication::translate("MountModul", "Click 'OK' to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).", "ImgMakeNowText"); }
 QString ImgMakeNowSelfText() { return QCoreApplication::translate("MountModul", "Click 'OK' to create the disk image.", "ImgMakeNowSelfText"); }
-QString ImgMakeHddTitleText() { return QCoreApplication::translate("MountModul", "About to create a hard disk image…", "ImgMakeHddTitleText"); }
+QString ImgMakeHddTitleText() { return QCoreApplication::translate("MountModul", "About to create a hard disk image.", "ImgMakeHddTitleText"); }
 QString ImgMakeHddPreconfiguredText() { return QCoreApplication::translate("MountModul", "Create a pre-configured hard disk image", "ImgMakeHddPreconfiguredText"); }
 QString ImgMakeHddCustomMadeText() { return QCoreApplication::translate("MountModul", "Create a custom-made hard disk image", "ImgMakeHddCustomMadeText"); }
 QString ImgMakeHddPreconfigCstmSubText() { return QCoreApplication::translate("MountModul", "To create a disk image with a given size, select '#ImgMakeHddPreconfiguredText', but to create a disk image with a custom size, select '#ImgMakeHddCustomMadeText'.", "ImgMakeHddPreconfigCstmSubText"); }

@@ -205,7 +205,7 @@ void AppSupportPage::deleteMarkedFolder()
                 const windows::RemovalResult result
                     = windows::removeProfileFolder(configurations(), request.folder);
                 if (!result.removed)
-                    core::showMessage(result.problem);
+                    core::showWarning(result.problem);
                 fillFolders();
             });
     dialog->open();
@@ -225,7 +225,7 @@ void AppSupportPage::deleteMarkedFile()
                 const windows::RemovalResult result
                     = windows::removeProfileFile(configurations(), request.folder, request.file);
                 if (!result.removed)
-                    core::showMessage(result.problem);
+                    core::showWarning(result.problem);
             });
     // Confirmed or not, the list shows the folder as it now is.
     connect(dialog, &QDialog::finished, this, &AppSupportPage::fillFiles);
@@ -237,7 +237,7 @@ void AppSupportPage::revealMarkedFolder()
     const QString folder = markedFolder();
     const QString path = windows::profileItemPath(configurations(), folder);
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
-        core::showMessage(core::replacePlaceholder(
+        core::showWarning(core::replacePlaceholder(
             core::FolderNotFoundText(), u"#FldrName",
             QDir::toNativeSeparators(QDir(configurations()).filePath(folder))));
         return;
@@ -264,7 +264,7 @@ void AppSupportPage::openFile(QListWidgetItem *item)
                 const QString chosen
                     = windows::profileItemPath(configurations(), request.folder, request.file);
                 if (chosen.isEmpty())
-                    core::showMessage(core::fileCouldNotBeOpenedMessage(request.file));
+                    core::showWarning(core::fileCouldNotBeOpenedMessage(request.file));
                 else
                     core::openWithDesktopApplication(chosen);
             });

@@ -120,6 +120,13 @@ QVariant GamesListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == SlotRole)
         return slot;
+    if (role == Qt::ToolTipRole) {
+        // A built-in entry whose program the user has not put into the Toolbox folder says
+        // which file belongs where, on its picture as on its title. A title has no tool tip of
+        // its own: the list shows it where the title is cut.
+        const QString missing = mounting::toolboxEntryProblem(slot);
+        return missing.isEmpty() ? QVariant() : QVariant(missing);
+    }
     if (index.column() == IconColumn) {
         if (role == Qt::DecorationRole) {
             const QImage picture = pictureOf(slot);
@@ -130,17 +137,10 @@ QVariant GamesListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return core::toSingleLine(slotAt(slot).GameTitle.toString());
-    case Qt::ToolTipRole: {
-        // A built-in entry whose program the user has not put into the Toolbox folder says
-        // which file belongs where. A title has no tool tip of its own: the list shows it where
-        // the title is cut.
-        const QString missing = mounting::toolboxEntryProblem(slot);
-        return missing.isEmpty() ? QVariant() : QVariant(missing);
-    }
     case Qt::FontRole: {
         // Such an entry is marked in italics, not in the grey of a row that cannot be chosen: it
         // can be chosen and set up, its tool tip says what it still lacks.
-        if (mounting::toolboxEntryProblem(slot).isEmpty())
+        if (!lacksItsProgram(slot))
             return {};
         // Only the slant is set: the view's own family and size stay.
         QFont font;
@@ -150,6 +150,11 @@ QVariant GamesListModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+bool GamesListModel::lacksItsProgram(qint64 slot)
+{
+    return !mounting::toolboxEntryProblem(slot).isEmpty();
 }
 
 QVariant GamesListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -30,6 +30,9 @@ public:
     // The row of `slot`; -1 when the list does not hold it.
     int rowOfSlot(qint64 slot) const;
     qint64 slotOfRow(int row) const;
+    // A built-in entry whose program is not in the Toolbox folder yet: its row is in italics and
+    // its tool tip says which file belongs where.
+    static bool lacksItsProgram(qint64 slot);
 
     // The list text size, which sizes the built-in picture.
     void setTextSize(qint64 points);

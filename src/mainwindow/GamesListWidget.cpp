@@ -194,6 +194,11 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_textSize = new ui::TextSizeControl(this);
     m_copyToolbox = new ui::WrappingButton(this);
     m_copyToolbox->setObjectName(QStringLiteral("CopyFilesBtn"));
+    // Says why rows are in italics where a person looks, not only in each row's tool tip.
+    m_italicsNote = new QLabel(this);
+    m_italicsNote->setObjectName(QStringLiteral("ItalicsNoteLabel"));
+    m_italicsNote->setWordWrap(true);
+    m_italicsNote->setTextFormat(Qt::PlainText);
     auto *leftColumn = new QVBoxLayout;
     leftColumn->addWidget(m_lists, 0);
     leftColumn->addWidget(m_genres, 1);
@@ -205,6 +210,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     auto *gamesColumn = new QVBoxLayout;
     gamesColumn->addWidget(m_place, 1);
     gamesColumn->addLayout(toolsRow);
+    gamesColumn->addWidget(m_italicsNote);
     gamesColumn->addWidget(m_copyToolbox);
     auto *columns = new QHBoxLayout(this);
     // The text-size control and the list's buttons keep the window's margin under them.
@@ -240,6 +246,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         if (slot >= 0 && !m_games->selectionModel()->signalsBlocked())
             selectSlot(slot);
     });
+    // A program put into the Toolbox folder takes its row out of italics.
+    connect(m_filter, &QAbstractItemModel::dataChanged, this, &GamesListWidget::updateItalicsNote);
     connect(m_games, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
             runSlot(index.data(GamesListModel::SlotRole).toLongLong());
@@ -311,6 +319,14 @@ void GamesListWidget::showList(qint64 list)
         selectRow(0);
     else
         emit noGameSelected();
+}
+
+void GamesListWidget::updateItalicsNote()
+{
+    bool italics = false;
+    for (int row = 0; isGamesList(m_list) && !italics && row < m_filter->rowCount(); ++row)
+        italics = GamesListModel::lacksItsProgram(m_filter->slotOfRow(row));
+    m_italicsNote->setVisible(italics);
 }
 
 void GamesListWidget::fillGenreRows()
@@ -494,6 +510,7 @@ void GamesListWidget::updateTools()
     m_copyToolbox->setVisible((m_list == IncludedGamesList || m_list == ToolboxList)
                               && App.PathToToolbox[1].isEmpty());
     m_copyToolbox->setEnabled(m_toolboxCopyAvailable);
+    updateItalicsNote();
     m_favourites->setToolTip(App.ListFavsOnly ? gamefiles::ListMenuNotFavsOnlyText()
                                               : gamefiles::ListMenuFavsOnlyText());
     m_icons->setToolTip(App.ListIcosOnly ? gamefiles::ListMenuNotIcosOnlyText()
@@ -572,6 +589,8 @@ void GamesListWidget::retranslate()
 {
     ui::setHeaderCaptions(m_lists, {core::LeftBarAreaTitleText()});
     m_copyToolbox->setCaption(core::CopyFilesMainWndwText());
+    m_italicsNote->setText(tr("Entries in italics wait for their program in your Toolbox folder: "
+                              "point at one to see which file belongs where."));
     const QString rows[kListCount]
         = {core::LeftBarGmsIncludedText(), core::LeftBarUsersGmsText(), core::TbToolbText(),
            core::LeftBarAppSupportText(), core::LeftBarDragDropAreaText()};

@@ -93,6 +93,7 @@ private:
     void fitListsToRows();
     void fillGenreRows();
     void updateTools();
+    void updateItalicsNote();
     void selectRow(int row);
     void followSelection();
     void fitRowsToText();
@@ -109,6 +110,7 @@ private:
     QToolButton *m_favourites = nullptr;
     QToolButton *m_icons = nullptr;
     ui::WrappingButton *m_copyToolbox = nullptr;
+    QLabel *m_italicsNote = nullptr;
     ui::TextSizeControl *m_textSize = nullptr;
     bool m_toolboxCopyAvailable = false;
     GamesListModel *m_model = nullptr;

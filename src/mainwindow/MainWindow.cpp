@@ -224,7 +224,7 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
     });
     if (started.completed && !started.result.foldersReady) {
         const core::DataFolderCheck &folders = started.result.folders;
-        core::showMessage(core::dataFolderProblemTitle(folders),
+        core::showWarning(core::dataFolderProblemTitle(folders),
                           folders.folder + QLatin1Char('\n') + folders.reason);
         return StartOutcome::DataFolderMissing;
     }
@@ -551,7 +551,7 @@ void MainWindow::tick()
         core::showNote(decisions.pendingMessage);
     if (decisions.showNoEmulatorNotice) {
         const mainwindow::Notice notice = mainwindow::noEmulatorNoticeText();
-        core::showMessage(notice.text, notice.detail);
+        core::showWarning(notice.text, notice.detail);
     }
     if (decisions.refreshLongTitle) {
         const mainwindow::WindowTitle title

@@ -914,7 +914,7 @@ void MenuActions::revealFolder()
     if (folder.isEmpty())
         return;
     if (!QFileInfo(folder).isDir()) {
-        core::showMessage(core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName",
+        core::showWarning(core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName",
                                                    QFileInfo(folder).fileName()));
         return;
     }
@@ -938,7 +938,7 @@ void MenuActions::openHelp()
 {
     const core::SaveResult page = writeHelpPage();
     if (!page.ok()) {
-        core::showMessage(tr("The help page could not be written."), page.detail());
+        core::showWarning(tr("The help page could not be written."), page.detail());
         return;
     }
     core::openWithDesktopApplication(page.path);
@@ -984,7 +984,7 @@ void MenuActions::showAbout(int page)
         core::updateNumericVersion();
         const EmulatorAboutShown shown = emulatorAboutShown(App);
         if (!shown.window) {
-            core::showMessage(shown.message);
+            core::showWarning(shown.message);
             return;
         }
     }

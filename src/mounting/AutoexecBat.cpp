@@ -25,7 +25,7 @@ constexpr qint64 kMaxFileSize = 256 * 1024;
 AutoexecBatResult driveCFolder(const GameSlot &game, const QString &home, QString &folder)
 {
     if (game.Drivepathes[1].isEmpty()) {
-        core::showMessage(QCoreApplication::translate(
+        core::showWarning(QCoreApplication::translate(
             "MountModul",
             "This game has no folder as drive C, so there is no AUTOEXEC.BAT "
             "to read or write."));
@@ -33,7 +33,7 @@ AutoexecBatResult driveCFolder(const GameSlot &game, const QString &home, QStrin
     }
     folder = fullHostPath(game.Drivepathes[1].toString(), home);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        core::showMessage(QCoreApplication::translate(
+        core::showWarning(QCoreApplication::translate(
                               "MountModul", "The folder of drive C, \"%1\", cannot be found.")
                               .arg(game.Drivepathes[1].toString()));
         return AutoexecBatResult::NoFolder;
@@ -66,14 +66,14 @@ AutoexecBatResult importAutoexecBat(GameSlot &game, const QString &home)
     const QString path = autoexecBatPath(folder);
     QFile file(path);
     if (!QFileInfo(path).isFile()) {
-        core::showMessage(
+        core::showWarning(
             QCoreApplication::translate(
                 "MountModul", "There is no AUTOEXEC.BAT in the folder of drive C, \"%1\".")
                 .arg(folder));
         return AutoexecBatResult::NoFile;
     }
     if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) {
-        core::showMessage(
+        core::showWarning(
             QCoreApplication::translate("MountModul", "\"%1\" could not be read.").arg(path),
             file.size() > kMaxFileSize ? QCoreApplication::translate("MountModul",
                                                                      "The file is too large for an "
@@ -106,7 +106,7 @@ AutoexecBatResult importAutoexecBat(GameSlot &game, const QString &home)
             : QString();
     }
     if (lines.size() > static_cast<qsizetype>(GameSlot::kAutoexecLines)) {
-        core::showMessage(QCoreApplication::translate(
+        core::showWarning(QCoreApplication::translate(
                               "MountModul",
                               "Only the first %1 lines of \"%2\" were taken: a game holds no more "
                               "AUTOEXEC lines.")
@@ -124,7 +124,7 @@ AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
         return found;
     const QString path = autoexecBatPath(folder);
     if (QFileInfo::exists(path)) {
-        const int answer = core::askUser(
+        const int answer = core::askBeforeLoss(
             QCoreApplication::translate("MountModul",
                                         "\"%1\" already exists. Do you want to replace it?")
                 .arg(path),
@@ -148,7 +148,7 @@ AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
             += core::toCodePage437Line(core::toSingleLine(game.Autoexec[std::size_t(i)].toString()))
             + "\r\n";
     if (const core::SaveResult saved = core::SaveFile::save(path, bytes); !saved.ok()) {
-        core::showMessage(
+        core::showWarning(
             QCoreApplication::translate("MountModul", "\"%1\" could not be written.").arg(path),
             saved.reason);
         return AutoexecBatResult::Failed;

@@ -99,23 +99,23 @@ bool chooseDiskImage(DrivePageValues &values, mounting::MountState &state, int d
         if (file.isFile() && name.endsWith(QLatin1String(".img"), Qt::CaseInsensitive)
             && ((drive == 0 && file.size() > mounting::kMaxFloppyImageBytes)
                 || ((drive == 1 || drive == 2) && file.size() <= mounting::kMaxFloppyImageBytes))) {
-            core::showMessage(mounting::ShowTooBigMsgText());
+            core::showWarning(mounting::ShowTooBigMsgText());
         } else if (!file.exists()) {
             // Gone between the choice and now: nothing to take.
         } else if (!core::unsupportedItemMessage(name).isEmpty()) {
-            core::showMessage(core::unsupportedItemMessage(name));
+            core::showWarning(core::unsupportedItemMessage(name));
         } else if (file.isDir()) {
-            core::showMessage(
+            core::showWarning(
                 QCoreApplication::translate("Drivestexts", "\"%1\" is a folder, not a disk image.")
                     .arg(name));
         } else if (const QString reason = unmountablePathReason(file.absoluteFilePath());
                    !reason.isEmpty()) {
-            core::showMessage(reason);
+            core::showWarning(reason);
         } else {
             values.LastSelectedPath = file.absoluteFilePath();
             const QString folder = file.absolutePath();
             if (maxPathLength > 0 && folder.size() > maxPathLength) {
-                core::showMessage(
+                core::showWarning(
                     QCoreApplication::translate("Drivestexts", "The path is too long."),
                     QCoreApplication::translate("Drivestexts",
                                                 "The folder \"%1\" has more than %2 characters.")

@@ -113,7 +113,7 @@ FolderChoice chooseDriveFolder(const FolderRequest &request, const QString &home
     const FolderCheck check = checkFolder(chosen, home, &missing);
     // A folder the dialog offered and that went away meanwhile is not worth a message.
     if (!check.choice.taken && !missing)
-        core::showMessage(check.refusal);
+        core::showWarning(check.refusal);
     return check.choice;
 }
 

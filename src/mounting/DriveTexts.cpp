@@ -44,7 +44,7 @@ QString DriveCselFolderText() { return QCoreApplication::translate("Drivestexts"
 QString DriveDselFolderText() { return QCoreApplication::translate("Drivestexts", "Select a folder as Drive D:", "DriveDselFolderText"); }
 QString DriveCDselFolderText() { return QCoreApplication::translate("Drivestexts", "Select a folder as CD-ROM drive:", "DriveCDselFolderText"); }
 QString DriveSelOverlayText() { return QCoreApplication::translate("Drivestexts", "Select a drives overlay folder:", "DriveSelOverlayText"); }
-QString SelimgFileTitleText() { return QCoreApplication::translate("Drivestexts", "Select an image file to add…", "SelimgFileTitleText"); }
+QString SelimgFileTitleText() { return QCoreApplication::translate("Drivestexts", "Select an image file to add", "SelimgFileTitleText"); }
 QString ImgMntTitleFddText() { return QCoreApplication::translate("Drivestexts", "Floppy drive images to mount for '#GameTitle':", "ImgMntTitleFddText"); }
 QString ImgMntTitleHddText() { return QCoreApplication::translate("Drivestexts", "Disk drive images to mount for '#GameTitle':", "ImgMntTitleHddText"); }
 QString ImgMntTitleCdText() { return QCoreApplication::translate("Drivestexts", "CD-ROM images to mount for '#GameTitle':", "ImgMntTitleCdText"); }
@@ -116,7 +116,7 @@ QString ListConfMenuText() { return QCoreApplication::translate("Drivestexts", "
 QString TestMntMenuText() { return QCoreApplication::translate("Drivestexts", "Test mount commands", "TestMntMenuText"); }
 QString AddPauseAfterMountText() { return QCoreApplication::translate("Drivestexts", "Wait for user's keystroke after executing mount commands", "AddPauseAfterMountText"); }
 QString WarnBootDriveMsg1() { return QCoreApplication::translate("Drivestexts", "Please do not mount a boot drive in DOSBox!", "WarnBootDriveMsg1"); }
-QString WarnBootDriveMsg2() { return QCoreApplication::translate("Drivestexts", "Action will be cancelled now…", "WarnBootDriveMsg2"); }
+QString WarnBootDriveMsg2() { return QCoreApplication::translate("Drivestexts", "The action is cancelled.", "WarnBootDriveMsg2"); }
 QString DrivesHddDErrTitleText() { return QCoreApplication::translate("Drivestexts", "A CD drive D: already has been set.", "DrivesHddDErrTitleText"); }
 QString DrivesHddDErrDescrText() { return QCoreApplication::translate("Drivestexts", "To set a Hard Disk drive D: instead of, please remove the CD drive first.", "DrivesHddDErrDescrText"); }
 QString RunDosbCheckbCNameText() { return QCoreApplication::translate("RunDOSbWndwModule", "Include '#BaseDrivecName' as hard disk drive C:", "RunDosbCheckbCNameText"); }

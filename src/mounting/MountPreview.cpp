@@ -23,7 +23,7 @@ std::optional<MountPreview> mountPreview(qint64 slot)
 std::optional<MountPreview> mountPreview(qint64 slot, const GameSlot &game)
 {
     if (!hasSlot(slot)) {
-        core::showMessage(core::BoundsFehlermeldungText(),
+        core::showWarning(core::BoundsFehlermeldungText(),
                           QStringLiteral("Subprogram: 'app.PrepareMountDummy'"));
         return std::nullopt;
     }

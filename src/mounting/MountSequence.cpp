@@ -105,7 +105,7 @@ void reportMountProblems(MountState &state)
     if (state.problems.isEmpty())
         return;
     state.problems.removeDuplicates();
-    core::showMessage(
+    core::showWarning(
         QCoreApplication::translate("MountModul", "Not every drive could be given to DOSBox."),
         state.problems.join(QLatin1Char('\n')));
     state.problems.clear();

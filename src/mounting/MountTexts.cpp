@@ -12,15 +12,15 @@ QString WantToRunDOSappText() { return QCoreApplication::translate("MountModul",
 QString WantToRunDOSappAddText() { return QCoreApplication::translate("MountModul", "Instead of executing the game you could also add it to the Morvalinth games list.", "WantToRunDOSappAddText"); }
 QString WantToRunDOSappExplText() { return QCoreApplication::translate("MountModul", "If the game is already listed in the Morvalinth games database, its settings will be used when executed.", "WantToRunDOSappExplText"); }
 QString AttemptOpenfileText1() { return QCoreApplication::translate("MountModul", "Opening file", "AttemptOpenfileText1"); }
-QString AttemptOpenfileText2() { return QCoreApplication::translate("MountModul", "When confirming, it may will take a while…", "AttemptOpenfileText2"); }
-QString AttemptToOpenedBatFileText() { return QCoreApplication::translate("MountModul", "The DOS batch file '#OpenBatName' has been opened with Morvalinth. Please choose an operation…", "AttemptToOpenedBatFileText"); }
-QString AttemptToOpenBatFileText() { return QCoreApplication::translate("MountModul", "The DOS batch file '#OpenBatName' has been dragged onto Morvalinth. Please choose an operation…", "AttemptToOpenBatFileText"); }
+QString AttemptOpenfileText2() { return QCoreApplication::translate("MountModul", "When confirming, it may take a while.", "AttemptOpenfileText2"); }
+QString AttemptToOpenedBatFileText() { return QCoreApplication::translate("MountModul", "The DOS batch file '#OpenBatName' has been opened with Morvalinth. Please choose an operation.", "AttemptToOpenedBatFileText"); }
+QString AttemptToOpenBatFileText() { return QCoreApplication::translate("MountModul", "The DOS batch file '#OpenBatName' has been dragged onto Morvalinth. Please choose an operation.", "AttemptToOpenBatFileText"); }
 QString ReadText() { return QCoreApplication::translate("MountModul", "Read", "ReadText"); }
 QString ExecuteText() { return QCoreApplication::translate("MountModul", "Execute", "ExecuteText"); }
 QString MntWndwDir1Text() { return QCoreApplication::translate("MountModul", "Attempting to mount Windows 3.1 directory", "MntWndwDir1Text"); }
 QString MntWndwDir2Text() { return QCoreApplication::translate("MountModul", "The folder dragged seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?", "MntWndwDir2Text"); }
 QString MntWndwDir2OpenedText() { return QCoreApplication::translate("MountModul", "The folder opened seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?", "MntWndwDir2OpenedText"); }
-QString MntWndwSelectText() { return QCoreApplication::translate("MountModul", "Select between…", "MntWndwSelectText"); }
+QString MntWndwSelectText() { return QCoreApplication::translate("MountModul", "Choose one of the buttons below.", "MntWndwSelectText"); }
 QString OpenDocRunWndwsText() { return QCoreApplication::translate("MountModul", "Run Windows", "OpenDocRunWndwsText"); }
 QString NextText() { return QCoreApplication::translate("MountModul", "Next…", "NextText"); }
 QString JustMntOnlyText() { return QCoreApplication::translate("MountModul", "Mount only", "JustMntOnlyText"); }

@@ -98,7 +98,7 @@ bool BaseDriveCPage::chooseFolder(int which, const QString &path)
         return false;
     const QString full = platform::fullHostPath(path);
     if (!isMountableFolder(full) || (which == 0 && full.size() > kDriveCFolderLimit)) {
-        core::showMessage(PathToLongTitle(), PathToLongText());
+        core::showWarning(PathToLongTitle(), PathToLongText());
         return false;
     }
     m_folders[which] = platform::shortenHome(full);

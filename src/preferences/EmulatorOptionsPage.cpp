@@ -120,7 +120,7 @@ bool EmulatorOptionsPage::chooseLanguageFile(const QString &path)
     const QString suffix = info.suffix().toLower();
     const bool named = suffix == QLatin1String("lng") || suffix == QLatin1String("lang");
     if (!named || !info.isFile() || !info.isReadable() || core::hasControlCharacter(path)) {
-        core::showMessage(Thisnotalngfile1text(),
+        core::showWarning(Thisnotalngfile1text(),
                           Thisnotalngfile2text() + QLatin1Char('\n') + Thisnotalngfile3text());
         return false;
     }

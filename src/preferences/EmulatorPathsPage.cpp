@@ -142,16 +142,16 @@ bool EmulatorPathsPage::chooseEmulator(const QString &path)
     if (path.isEmpty() || m_emulatorRunning)
         return false;
     if (core::hasControlCharacter(path)) {
-        core::showMessage(NotCheckedText(), path);
+        core::showWarning(NotCheckedText(), path);
         return false;
     }
     const EmulatorExamination found = examineEmulator(path);
     if (!found.known()) {
         // Nothing changes: the emulator, its path, version and build year stay as they were.
         if (found.has(emulator::ExaminationNotice::NotDosbox))
-            core::showMessage(emulator::NotDosbinaryText(), path);
+            core::showWarning(emulator::NotDosbinaryText(), path);
         else
-            core::showMessage(NotAnEmulatorText().arg(path));
+            core::showWarning(NotAnEmulatorText().arg(path));
         return false;
     }
     m_values.CurrentDOSbName = found.variant;
@@ -167,7 +167,7 @@ bool EmulatorPathsPage::chooseEmulator(const QString &path)
     if (settings::offersFewerKeyboardLayouts(found.versionText(), m_opening.versionText())) {
         QString text = CheckKbdLayoutText();
         text.replace(text.indexOf(QLatin1String("#TbKeybText")), 11, core::TbKeybText());
-        core::showMessage(CheckKbdLayoutTitleText() + QStringLiteral("\n\n") + text);
+        core::showWarning(CheckKbdLayoutTitleText() + QStringLiteral("\n\n") + text);
     }
     return true;
 }
@@ -293,7 +293,7 @@ void EmulatorPathsPage::browseForImagesFolder()
     if (chosen.isEmpty())
         return;
     if (core::hasControlCharacter(chosen)) {
-        core::showMessage(PathToLongTitle(), PathToLongText());
+        core::showWarning(PathToLongTitle(), PathToLongText());
         return;
     }
     m_values.PathToimages = platform::shortenHome(chosen);

@@ -16,7 +16,7 @@ QString ImgPathSubtext() { return QCoreApplication::translate("PreferencesModul"
 QString PrefsSelectimagefldrText() { return QCoreApplication::translate("PreferencesModul", "Select a base images folder", "PrefsSelectimagefldrText"); }
 QString DrvcOverlayText() { return QCoreApplication::translate("PreferencesModul", "Overlay drive:", "DrvcOverlayText"); }
 QString DrvcSubtext() { return QCoreApplication::translate("PreferencesModul", "Where the drive 'C:' folder is located.", "DrvcSubtext"); }
-QString SelectDrivecPromptText() { return QCoreApplication::translate("PreferencesModul", "Select the folder which will be used as drive C: inside the DOSBox…", "SelectDrivecPromptText"); }
+QString SelectDrivecPromptText() { return QCoreApplication::translate("PreferencesModul", "Select the folder to be used as drive C: inside DOSBox", "SelectDrivecPromptText"); }
 QString PathToLongTitle() { return QCoreApplication::translate("PreferencesModul", "The path is too long.", "PathToLongTitle"); }
 QString PathToLongText() { return QCoreApplication::translate("PreferencesModul", "The path given can't be mounted in DOSBox because it's too long.", "PathToLongText"); }
 QString UseLangSubTextPrefs() { return QCoreApplication::translate("PreferencesModul", "Run DOSBox in localized languages (if DOSBox fails to run, remove it).", "UseLangSubTextPrefs"); }

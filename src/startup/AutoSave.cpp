@@ -175,7 +175,7 @@ void AutoSave::tellWhenIdle()
     const QList<SaveFailure> failures = std::exchange(m_untold, {});
     // While the message waits for the user, changes wait for the next save.
     m_saving = true;
-    core::showMessage(failureText(), failureDetail(failures));
+    core::showWarning(failureText(), failureDetail(failures));
     m_saving = false;
 }
 

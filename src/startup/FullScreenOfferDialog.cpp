@@ -41,7 +41,7 @@ FullScreenOfferDialog::FullScreenOfferDialog(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 20);
     layout->setSpacing(12);
-    layout->addWidget(ui::createSheetIcon(this), 0, Qt::AlignTop);
+    layout->addWidget(ui::createSheetIcon(this, core::MessageSign::Question), 0, Qt::AlignTop);
     layout->addLayout(content, 1);
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

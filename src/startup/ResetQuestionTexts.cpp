@@ -7,6 +7,7 @@
 #include "core/ProgramMessages.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
+#include "settings/sound/MixerChoices.h"
 
 namespace {
 
@@ -32,9 +33,6 @@ QString GusRateText() { return QCoreApplication::translate("Soundtexts", "GUS sa
 QString TandyrateText() { return QCoreApplication::translate("Soundtexts", "Tandy sample rate", "TandyrateText"); }
 QString ResetDmaText() { return QCoreApplication::translate("Soundtexts", "Reset IRQ && DMA settings", "ResetDmaText"); }
 QString MidiDeviceText() { return QCoreApplication::translate("Soundtexts", "MIDI Device", "MidiDeviceText"); }
-QString MixerMasterText() { return QCoreApplication::translate("Soundtexts", "Master Vol.", "MixerMasterText"); }
-QString PcSpeakerText() { return QCoreApplication::translate("Soundtexts", "PC speaker", "PcSpeakerText"); }
-QString SndCdAudioText() { return QCoreApplication::translate("Soundtexts", "CD Audio", "SndCdAudioText"); }
 QString ResetLdnessAmntTitleText1() { return QCoreApplication::translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText1"); }
 QString ResetLdnessAmntTitleText11() { return QCoreApplication::translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText11"); }
 QString ResetLdnessAllText() { return QCoreApplication::translate("Soundtexts", "Reset volume amount of all devices at once", "ResetLdnessAllText"); }
@@ -78,13 +76,18 @@ QString settingsOf(const QString &name)
 
 QString mixerTitle(const QString &channel)
 {
-    const auto is = [&channel](const QString &name) { return channel == name; };
+    // The names are the mixer's own, so that a name it shows is always known here.
+    constexpr int kPcSpeaker = 4;
+    int shown = -1;
+    for (int c = 0; c < settings::kMixerChannelCount && shown < 0; ++c) {
+        if (channel == settings::mixerChannelName(c))
+            shown = c;
+    }
     QString text;
-    if (is(MixerMasterText()) || is(QStringLiteral("Soundblaster")) || is(QStringLiteral("FM"))
-        || is(QStringLiteral("Gravis Ultrasound")) || is(SndCdAudioText()))
-        text = ResetLdnessAmntTitleText1();
-    else if (is(PcSpeakerText()))
+    if (shown == kPcSpeaker)
         text = ResetLdnessAmntTitleText11();
+    else if (shown >= 0)
+        text = ResetLdnessAmntTitleText1();
     else
         return startup::ResetSettingsTitleCommonMoreText();
     return core::replacePlaceholder(text, u"#PrefsMxrResetTextStr", channel);
@@ -110,6 +113,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.title = SaveGmsConfirmToDelTitleText();
         w.text = core::replacePlaceholder(SaveGmsConfirmToDelDescrText(), u"#ListboxText",
                                           in.copyName);
+        w.sign = core::MessageSign::Warning;
         break;
     case ResetQuestion::SizeParameters:
         w.title = ResetSizeParamsText();
@@ -143,8 +147,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.title = ResetSettingsTitle11() + ScalertypeText2() + titleSuffix(in.gameTitle);
         break;
     case ResetQuestion::DirectSerial:
-        w.title
-            = ResetSettingsTitle1() + QStringLiteral("DirectSerial") + titleSuffix(in.gameTitle);
+        w.title = withTitle(ResetRealPortTitleText(), in.gameTitle);
         break;
     case ResetQuestion::Listenport:
         w.title = ResetSettingsTitle1() + QStringLiteral("Listenport") + titleSuffix(in.gameTitle);
@@ -246,6 +249,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.text = mounting::ShowMntDebugLineDescrText();
         box(mounting::ShowMntDebugCbText());
         w.cancelShown = false;
+        w.sign = core::MessageSign::Information;
         break;
     case ResetQuestion::CopyTolbrek:
         w.title = CopyTolbrekTitleText();
@@ -272,6 +276,7 @@ QString ResetSettingsTitle1() { return QCoreApplication::translate("FixesModul",
 QString ResetSettingsTitle2() { return QCoreApplication::translate("FixesModul", "'?", "ResetSettingsTitle2"); }
 QString ResetSettingsDescrText() { return QCoreApplication::translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the settings listed in the window will be reset to their default settings.", "ResetSettingsDescrText"); }
 QString ResetSettingsAutoeTitle() { return QCoreApplication::translate("FixesModul", "Do you want to clear the AUTOEXEC lines of the entry '#GameTitle'?", "ResetSettingsAutoeTitle"); }
+QString ResetRealPortTitleText() { return QCoreApplication::translate("FixesModul", "Do you want to reset the settings for the real port of the entry '#GameTitle'?", "ResetRealPortTitleText"); }
 QString ResetSettingsTitleSuffix() { return QCoreApplication::translate("FixesModul", " of the entry '#GameTitle'?", "ResetSettingsTitleSuffix"); }
 QString ResetSettingsTitle11() { return QCoreApplication::translate("FixesModul", "Do you want to reset the settings for the ", "ResetSettingsTitle11"); }
 QString ResetSettingsAutoDescrText() { return QCoreApplication::translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the lines in AUTOEXEC section will be deleted.", "ResetSettingsAutoDescrText"); }

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "core/Messages.h"
+
 namespace startup {
 
 enum class ResetQuestion {
@@ -61,7 +63,7 @@ struct ResetQuestionInputs
     QString copyName;
     RateType rate = RateType::Mixer;
     ResolutionKind resolution = ResolutionKind::FullScreen;
-    // The mixer channel's name as the mixer shows it ("Soundblaster", "FM", the master or PC
+    // The mixer channel's name as the mixer shows it ("Sound Blaster", "FM", the master or PC
     // speaker text, ...).
     QString mixerChannel;
     KeyMapperQuestion keyMapper = KeyMapperQuestion::SetDefaults;
@@ -74,6 +76,9 @@ struct ResetSheetWording
     bool boxShown = false;
     QString boxCaption;
     bool cancelShown = true;
+    // A question shows the question sign; deleting a file, which cannot be had back, the warning
+    // sign; the note that only informs (OK only) the information sign.
+    core::MessageSign sign = core::MessageSign::Question;
 };
 
 ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionInputs &inputs = {});
@@ -100,6 +105,7 @@ QString ResetSettingsTitle2();
 QString ResetSettingsDescrText();
 QString ResetSettingsAutoeTitle();
 QString ResetSettingsTitleSuffix();
+QString ResetRealPortTitleText();
 QString ResetSettingsTitle11();
 QString ResetSettingsAutoDescrText();
 QString ResetSettingsTitle111();

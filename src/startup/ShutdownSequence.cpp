@@ -34,16 +34,22 @@ public:
     HeldMessages() { m_previous = core::installMessageSink(this); }
     ~HeldMessages() override { core::installMessageSink(m_previous); }
 
-    void show(const QString &text, const QString &detail) override
-    {
-        m_held << (detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
-    }
+    void show(const QString &text, const QString &detail) override { hold(text, detail, false); }
+    void warn(const QString &text, const QString &detail) override { hold(text, detail, true); }
     int ask(const QString &text, const QString &detail, const QStringList &buttons,
             int defaultIndex, int cancelIndex) override
     {
         // The previous sink, or the fallback when there was none, answers.
         core::installMessageSink(m_previous);
         const int answer = core::askUser(text, detail, buttons, defaultIndex, cancelIndex);
+        core::installMessageSink(this);
+        return answer;
+    }
+    int askBeforeLoss(const QString &text, const QString &detail, const QStringList &buttons,
+                      int defaultIndex, int cancelIndex) override
+    {
+        core::installMessageSink(m_previous);
+        const int answer = core::askBeforeLoss(text, detail, buttons, defaultIndex, cancelIndex);
         core::installMessageSink(this);
         return answer;
     }
@@ -54,21 +60,34 @@ public:
     {
         const QStringList taken = m_held.mid(from);
         m_held.resize(from);
+        m_warnings.resize(from);
         return taken.join(QLatin1Char('\n'));
     }
     // Reports that belong to no failure are passed on once the writing is over.
     void passOnRest()
     {
         const QStringList rest = std::exchange(m_held, {});
+        const QList<bool> warnings = std::exchange(m_warnings, {});
         core::installMessageSink(m_previous);
-        for (const QString &message : rest)
-            core::showMessage(message);
+        for (qsizetype i = 0; i < rest.size(); ++i) {
+            if (warnings.at(i))
+                core::showWarning(rest.at(i));
+            else
+                core::showMessage(rest.at(i));
+        }
         core::installMessageSink(this);
     }
 
 private:
+    void hold(const QString &text, const QString &detail, bool warning)
+    {
+        m_held << (detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+        m_warnings << warning;
+    }
+
     core::MessageSink *m_previous = nullptr;
     QStringList m_held;
+    QList<bool> m_warnings; // beside each held report: whether it warns
 };
 
 QString folderFailureReason()
@@ -95,8 +114,8 @@ bool userLetsEmulatorsEnd()
     if (App.Waitformaximize)
         emulator::callHook(quitHooks().activateMainWindow);
     // Button 0 is Cancel, 1 quits; Esc and closing the question are Cancel.
-    return core::askUser(sheet->heading, sheet->text, {sheet->cancelCaption, sheet->confirmCaption},
-                         1, 0)
+    return core::askBeforeLoss(sheet->heading, sheet->text,
+                               {sheet->cancelCaption, sheet->confirmCaption}, 1, 0)
         == 1;
 }
 
@@ -234,8 +253,8 @@ QuitOutcome runQuitSequence(QuitRequest request)
         return outcome;
     }
     // Don't quit is the safe answer, and what Esc gives.
-    outcome.quit
-        = core::askUser(notEverythingSavedText(), detail, {quitAnywayText(), dontQuitText()}, 1, 1)
+    outcome.quit = core::askBeforeLoss(notEverythingSavedText(), detail,
+                                       {quitAnywayText(), dontQuitText()}, 1, 1)
         == 0;
     return outcome;
 }

@@ -150,7 +150,7 @@ void reportDamagedSettings(const QString &path, const SettingsFileResult &result
         if (keptAs.isEmpty() && !App.SettingsFilesNotToWrite.contains(path))
             App.SettingsFilesNotToWrite << path;
     }
-    core::showMessage(damagedSettingsText(), damagedSettingsDetails(path, result, keptAs));
+    core::showWarning(damagedSettingsText(), damagedSettingsDetails(path, result, keptAs));
 }
 
 } // namespace
@@ -219,7 +219,7 @@ PreferencesChoice readSettingsFiles()
     protectUnreadable({prefs80Path(), prefs70Path(), dosbPrefs80Path(), dosbPrefs70Path()},
                       unreadable);
     if (!unreadable.isEmpty())
-        core::showMessage(unreadableFilesText(), unreadable.join(QLatin1Char('\n')));
+        core::showWarning(unreadableFilesText(), unreadable.join(QLatin1Char('\n')));
 
     // The refusal to save over these files would otherwise go unnoticed until changes are lost.
     QStringList newer;
@@ -229,7 +229,7 @@ PreferencesChoice readSettingsFiles()
     if (App.ReadOldPrefs == 4 && choice.standardProfile.revision > kDOSbPrefs80Revision)
         newer << QDir::toNativeSeparators(dosbPrefs80Path());
     if (!newer.isEmpty())
-        core::showMessage(newerSettingsText(), newer.join(QLatin1Char('\n')));
+        core::showWarning(newerSettingsText(), newer.join(QLatin1Char('\n')));
 
     // A DOSBox path stored without its variant is repaired once the standard profile has been read,
     // and saved at once; while the program starts, that save waits until start-up is over, so the
@@ -277,7 +277,7 @@ GamesListChoice readUserGamesList()
     if (!unreadable.isEmpty()) {
         choice.unreadableListFound = true;
         App.DontSaveGames = true;
-        core::showMessage(unreadableFilesText(), unreadable.join(QLatin1Char('\n')));
+        core::showWarning(unreadableFilesText(), unreadable.join(QLatin1Char('\n')));
     }
 
     // A damaged list is told once it is known whether its copy takes its place: one message
@@ -362,7 +362,7 @@ GamesListChoice readUserGamesList()
 
     toldLater.reset();
     if (choice.restoredFromCopy)
-        core::showMessage(gamesListRestoredFromCopyText(), restoredListDetail(choice));
+        core::showWarning(gamesListRestoredFromCopyText(), restoredListDetail(choice));
     else if (choice.list.status == GamesListReadResult::Status::Damaged)
         data::tellDamagedList(choice.list);
 

@@ -61,7 +61,7 @@ StartupRun runStartupClosingDown(const std::function<void()> &closeDown,
     } catch (...) {
     }
     closing.run();
-    core::showMessage(core::errorMessage(failure, QLatin1String(kSubprogram)), what);
+    core::showWarning(core::errorMessage(failure, QLatin1String(kSubprogram)), what);
     return run;
 }
 

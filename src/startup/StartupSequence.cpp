@@ -42,6 +42,7 @@
 #include "platform/StoredPaths.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
+#include "settings/network/NetworkTexts.h"
 #include "startup/Fixes.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/StartupFiles.h"
@@ -67,12 +68,6 @@ QString notCheckedText()
         "PreferencesModul", "Version not absolutely certain recognized.", "NotCheckedText");
 }
 
-QString noSerialUsedText()
-{
-    return QCoreApplication::translate("Networktexts", "No DirectSerial connections will be used.",
-                                       "NoSerialUsedText");
-}
-
 // Holding the Option key at launch skips the listing of the serial devices; the emulator was
 // checked without its version query already (the checks read the key themselves).
 void serialDevicesOrOptionKey()
@@ -83,7 +78,7 @@ void serialDevicesOrOptionKey()
         App.DirectSerialAll = 0;
         App.DirectSerialExists = false;
         core::showMessage(QStringLiteral("DOSBox: ") + notCheckedText() + QLatin1Char('\r')
-                          + noSerialUsedText());
+                          + settings::NoSerialUsedText());
         if (App.CurrentDOSbName == EmulatorVariant::DOSBox)
             emulator::checkPlainDosboxBundle();
         return;
@@ -161,7 +156,7 @@ void offerWholeLeftOver(const QString &leftOver)
         if (std::rename(QFile::encodeName(leftOver).constData(),
                         QFile::encodeName(list).constData())
             != 0)
-            core::showMessage(QCoreApplication::translate("Startup",
+            core::showWarning(QCoreApplication::translate("Startup",
                                                           "The new file could not take the place "
                                                           "of the old one."),
                               QDir::toNativeSeparators(leftOver) + QLatin1Char('\n')
@@ -204,7 +199,7 @@ void handleLeftOverSaves()
                                                       "themselves are as they were saved last."),
                           removed.join(QLatin1Char('\n')));
     if (!kept.isEmpty())
-        core::showMessage(QCoreApplication::translate("Startup",
+        core::showWarning(QCoreApplication::translate("Startup",
                                                       "A save was cut short before it ended. Its "
                                                       "unfinished copies could not be removed."),
                           kept.join(QLatin1Char('\n')));

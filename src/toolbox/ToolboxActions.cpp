@@ -57,7 +57,7 @@ void askInformationProgramUpdate(QWidget *window)
         sheet, &ui::ResetSettingsSheet::answered, sheet,
         [shipped, copy](const startup::ResetSheetAnswer &answer) {
             if (!applyInformationProgramAnswer(answer.confirmed, answer.boxTicked, shipped, copy))
-                core::showMessage(InformationProgramFailedText());
+                core::showWarning(InformationProgramFailedText());
         });
     sheet->open();
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/MorvalinthTexts.h"
+#include "core/TextCleanup.h"
 #include "mounting/DriveTexts.h"
 #include "ui/WhyOffLine.h"
 
@@ -70,7 +71,7 @@ void ToolboxDriveDialog::readValue(bool &value) const
 
 void ToolboxDriveDialog::retranslate()
 {
-    setWindowTitle(mounting::SetToolbDriveMenuitemText().remove(QChar(0x2026)));
+    setWindowTitle(core::titleOfOpenedWindow(mounting::SetToolbDriveMenuitemText()));
     m_caption->setText(mounting::MountToolboxText());
     m_box->setAccessibleName(mounting::MountToolboxText());
     QString note = mounting::MountToolbSubtext();

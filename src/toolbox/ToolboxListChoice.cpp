@@ -64,7 +64,7 @@ ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
             choice.source = 1;
             if (choice.read.status != ReadStatus::NotFound && !blocked(choice.read.filePath)) {
                 App.SettingsFilesNotToWrite.append(choice.read.filePath);
-                core::showMessage(refusedToolboxListOlderUsedMessage(choice.read, choice.previous),
+                core::showWarning(refusedToolboxListOlderUsedMessage(choice.read, choice.previous),
                                   choice.read.reason);
             }
         } else {

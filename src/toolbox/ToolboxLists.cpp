@@ -162,7 +162,7 @@ ToolboxListSaveResult writeToolboxList(ToolboxList list)
     auto fail = [&](const QString &text, const QString &error) {
         result.status = SaveStatus::Failed;
         result.error = error;
-        core::showMessage(text, QDir::toNativeSeparators(result.filePath) + u'\n' + error);
+        core::showWarning(text, QDir::toNativeSeparators(result.filePath) + u'\n' + error);
         return result;
     };
     const QString folder = internalGamesFolder();
@@ -296,7 +296,7 @@ void refuseToolboxList(const ToolboxListReadResult &result)
     if (blocked(result.filePath))
         return;
     App.SettingsFilesNotToWrite.append(result.filePath);
-    core::showMessage(refusedToolboxListMessage(result), result.reason);
+    core::showWarning(refusedToolboxListMessage(result), result.reason);
 }
 
 QList<ToolboxListSaveResult> saveToolboxLists()

@@ -12,7 +12,7 @@ QString ToolbDescr1Text() { return QCoreApplication::translate("ToolboxModul", "
 QString ToolbDescr2Text() { return QCoreApplication::translate("ToolboxModul", "This is Morvalinth's own DOS batch program that lists the DOSBox settings in effect. Its list helps when you ask others for help with a game.", "ToolbDescr2Text"); }
 QString ToolbDescr3Text() { return QCoreApplication::translate("ToolboxModul", "GAMES", "ToolbDescr3Text"); }
 QString ToolbDescr4Text() { return QCoreApplication::translate("ToolboxModul", "The Toolbox has entries for some freely available games, for example 'Airlift Rescue', a helicopter rescue game for DOS, and 'Mah Jongg V-G-A', a tile game.", "ToolbDescr4Text"); }
-QString ToolbDescr7Text() { return QCoreApplication::translate("ToolboxModul", "SOUNDBLASTER16 DRIVERS FOR WINDOWS 3.1x", "ToolbDescr7Text"); }
+QString ToolbDescr7Text() { return QCoreApplication::translate("ToolboxModul", "SOUND BLASTER 16 DRIVERS FOR WINDOWS 3.1x", "ToolbDescr7Text"); }
 QString ToolbDescr8Text1() { return QCoreApplication::translate("ToolboxModul", "When installing this driver be sure to set its IRQ to 7 instead of 5 automatically offered,", "ToolbDescr8Text1"); }
 QString ToolbDescr8Text2() { return QCoreApplication::translate("ToolboxModul", "'cause DOSBox standard IRQ is set to 7!", "ToolbDescr8Text2"); }
 QString ToolbDescr9Text() { return QCoreApplication::translate("ToolboxModul", "Put the driver files into the folder SB16INST of your Toolbox folder.", "ToolbDescr9Text"); }
@@ -25,7 +25,7 @@ QString ToolbDescr13Text3() { return QCoreApplication::translate("ToolboxModul",
 QString ToolboxTitleText() { return QCoreApplication::translate("ToolboxModul", "DOS applications and games for the Morvalinth Toolbox:", "ToolboxTitleText"); }
 QString Toolb4GametitleText() { return QCoreApplication::translate("ToolboxModul", "S3 Graphic drivers", "Toolb4GametitleText"); }
 QString ToolbGame4ExeText() { return QCoreApplication::translate("ToolboxModul", "In installed Windows setup.exe, choose these files in 'Display/other' section.", "ToolbGame4ExeText"); }
-QString Toolb5GametitleText() { return QCoreApplication::translate("ToolboxModul", "SoundBlaster driver", "Toolb5GametitleText"); }
+QString Toolb5GametitleText() { return QCoreApplication::translate("ToolboxModul", "Sound Blaster driver", "Toolb5GametitleText"); }
 QString ToolbGame6Text1() { return QCoreApplication::translate("ToolboxModul", "This tool should patch svga256.drv to make it VESA compliant.", "ToolbGame6Text1"); }
 QString ToolbGame6Text2() { return QCoreApplication::translate("ToolboxModul", "Svga256.drv (which is usually located in C:/WINDOWS/SYSTEM) is a 256 color video driver included in WfW 3.11 with support for special graphics chipsets only.", "ToolbGame6Text2"); }
 QString ToolbGame6Text3() { return QCoreApplication::translate("ToolboxModul", "More information about it in the Help menu in '#HelpSVGAPatchText'.", "ToolbGame6Text3"); }

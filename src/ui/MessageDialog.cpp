@@ -58,12 +58,12 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text
 
 std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &text,
                                              const QString &detail, const QStringList &buttons,
-                                             int defaultIndex, int cancelIndex)
+                                             int defaultIndex, int cancelIndex, bool beforeLoss)
 {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setObjectName(QStringLiteral("QuestionBox"));
     titleBox(box.get());
-    box->setIcon(QMessageBox::Question);
+    box->setIcon(beforeLoss ? QMessageBox::Warning : QMessageBox::Question);
     box->setText(text);
     box->setInformativeText(detail);
     QList<QPushButton *> pushButtons;
@@ -99,8 +99,20 @@ void MessageDialog::warn(const QString &text, const QString &detail)
 int MessageDialog::ask(const QString &text, const QString &detail, const QStringList &buttons,
                        int defaultIndex, int cancelIndex)
 {
+    return answer(text, detail, buttons, defaultIndex, cancelIndex, false);
+}
+
+int MessageDialog::askBeforeLoss(const QString &text, const QString &detail,
+                                 const QStringList &buttons, int defaultIndex, int cancelIndex)
+{
+    return answer(text, detail, buttons, defaultIndex, cancelIndex, true);
+}
+
+int MessageDialog::answer(const QString &text, const QString &detail, const QStringList &buttons,
+                          int defaultIndex, int cancelIndex, bool beforeLoss)
+{
     const std::unique_ptr<QMessageBox> box = makeQuestionBox(
-        QApplication::activeWindow(), text, detail, buttons, defaultIndex, cancelIndex);
+        QApplication::activeWindow(), text, detail, buttons, defaultIndex, cancelIndex, beforeLoss);
     PointerWhileShown pointer;
     box->exec();
     const QAbstractButton *chosen = box->clickedButton();

@@ -14,10 +14,12 @@ namespace ui {
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text,
                                             const QString &detail, bool warning = false);
 // The box of a question: one button for each of `buttons`, in their order, `defaultIndex` the
-// default and `cancelIndex` the one Escape presses.
+// default and `cancelIndex` the one Escape presses; the question sign, or the warning sign where
+// an answer loses what cannot be had back.
 std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &text,
                                              const QString &detail, const QStringList &buttons,
-                                             int defaultIndex, int cancelIndex);
+                                             int defaultIndex, int cancelIndex,
+                                             bool beforeLoss = false);
 
 // Shows the core's messages and questions as message boxes over the active window.
 class MessageDialog : public core::MessageSink
@@ -27,6 +29,12 @@ public:
     void warn(const QString &text, const QString &detail) override;
     int ask(const QString &text, const QString &detail, const QStringList &buttons,
             int defaultIndex, int cancelIndex) override;
+    int askBeforeLoss(const QString &text, const QString &detail, const QStringList &buttons,
+                      int defaultIndex, int cancelIndex) override;
+
+private:
+    int answer(const QString &text, const QString &detail, const QStringList &buttons,
+               int defaultIndex, int cancelIndex, bool beforeLoss);
 };
 
 } // namespace ui

@@ -45,7 +45,7 @@ ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
     content->addStretch();
     content->addWidget(m_box);
     content->addLayout(sheetButtonRow(m_cancel, m_ok));
-    layOutBesideSheetIcon(this, container, SheetIcon::Warning);
+    layOutBesideSheetIcon(this, container, startup::resetSheetWording(question, inputs).sign);
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -6,18 +6,17 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "ui/Pictures.h"
-
 namespace ui {
 
-QLabel *createSheetIcon(QWidget *parent, SheetIcon kind)
+QLabel *createSheetIcon(QWidget *parent, core::MessageSign sign)
 {
     auto *icon = new QLabel(parent);
     icon->setObjectName(QStringLiteral("Canvas1"));
-    const QIcon picture = kind == SheetIcon::Warning
-        ? parent->style()->standardIcon(QStyle::SP_MessageBoxWarning)
-        : programIcon();
-    icon->setPixmap(picture.pixmap(64, 64));
+    const QStyle::StandardPixmap picture = sign == core::MessageSign::Warning
+        ? QStyle::SP_MessageBoxWarning
+        : sign == core::MessageSign::Question ? QStyle::SP_MessageBoxQuestion
+                                              : QStyle::SP_MessageBoxInformation;
+    icon->setPixmap(parent->style()->standardIcon(picture).pixmap(64, 64));
     icon->setFixedSize(64, 64);
     icon->setFocusPolicy(Qt::NoFocus);
     return icon;
@@ -55,12 +54,12 @@ QHBoxLayout *sheetButtonRow(QPushButton *cancel, QPushButton *ok)
     return buttons;
 }
 
-void layOutBesideSheetIcon(QWidget *sheet, QWidget *content, SheetIcon kind)
+void layOutBesideSheetIcon(QWidget *sheet, QWidget *content, core::MessageSign sign)
 {
     auto *layout = new QHBoxLayout(sheet);
     layout->setContentsMargins(20, 14, 20, 14);
     layout->setSpacing(12);
-    layout->addWidget(createSheetIcon(sheet, kind), 0, Qt::AlignTop);
+    layout->addWidget(createSheetIcon(sheet, sign), 0, Qt::AlignTop);
     layout->addWidget(content, 1);
 }
 

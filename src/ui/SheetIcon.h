@@ -1,8 +1,11 @@
 #pragma once
 
-// The parts every confirmation sheet of the program is built from: the program's icon on the left
-// (the warning sign where the answer loses something), a bold heading, and the buttons at the
-// bottom right in the order of the platform.
+// The parts every confirmation sheet of the program is built from: its sign on the left, as the
+// platform's message boxes show it (the question sign on a question, the warning sign where the
+// answer loses what cannot be had back or where something will not work), a bold heading, and the
+// buttons at the bottom right in the order of the platform.
+
+#include "core/Messages.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -12,13 +15,8 @@ class QWidget;
 
 namespace ui {
 
-enum class SheetIcon {
-    Program, // the program's own icon
-    Warning, // a question whose Yes removes, resets or replaces something
-};
-
-// The sheet's icon at 64 by 64 on the left of a sheet, object name "Canvas1".
-QLabel *createSheetIcon(QWidget *parent, SheetIcon kind = SheetIcon::Program);
+// The sheet's sign at 64 by 64 on the left of a sheet, object name "Canvas1".
+QLabel *createSheetIcon(QWidget *parent, core::MessageSign sign);
 
 // A sheet's heading: bold and wrapped.
 QLabel *createSheetHeading(QWidget *parent, const QString &objectName);
@@ -28,6 +26,6 @@ QLabel *createSheetHeading(QWidget *parent, const QString &objectName);
 QHBoxLayout *sheetButtonRow(QPushButton *cancel, QPushButton *ok);
 
 // Lays `sheet` out as its icon with `content` beside it.
-void layOutBesideSheetIcon(QWidget *sheet, QWidget *content, SheetIcon kind = SheetIcon::Program);
+void layOutBesideSheetIcon(QWidget *sheet, QWidget *content, core::MessageSign sign);
 
 } // namespace ui

@@ -37,7 +37,7 @@ SmallMessageSheet::SmallMessageSheet(const core::SmallSheetContent &content, QWi
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 20);
     layout->setSpacing(12);
-    layout->addWidget(createSheetIcon(this), 0, Qt::AlignTop);
+    layout->addWidget(createSheetIcon(this, content.sign), 0, Qt::AlignTop);
     layout->addLayout(texts, 1);
 
     connect(m_confirm, &QPushButton::clicked, this, &QDialog::accept);

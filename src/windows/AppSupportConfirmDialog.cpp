@@ -21,7 +21,7 @@ AppSupportConfirmDialog::AppSupportConfirmDialog(const AppSupportRequest &reques
 {
     setObjectName(QStringLiteral("AppSprtAskWndw"));
     auto *grid = new QGridLayout;
-    grid->addWidget(ui::createSheetIcon(this), 0, 0, 3, 1, Qt::AlignTop);
+    grid->addWidget(ui::createSheetIcon(this, sign(request)), 0, 0, 3, 1, Qt::AlignTop);
     for (int i = 0; i < 3; ++i) {
         m_labels[i] = new QLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("AppSprtLabel%1").arg(i));
@@ -38,6 +38,12 @@ AppSupportConfirmDialog::AppSupportConfirmDialog(const AppSupportRequest &reques
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("AppSprtBtn1"));
     setValue(request);
     retranslate();
+}
+
+core::MessageSign AppSupportConfirmDialog::sign(const AppSupportRequest &request)
+{
+    return request.kind == AppSupportRequest::Kind::OpenFile ? core::MessageSign::Question
+                                                             : core::MessageSign::Warning;
 }
 
 std::array<QString, 3> AppSupportConfirmDialog::wording(const AppSupportRequest &request)

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "core/Messages.h"
 #include "ui/ValueDialog.h"
 
 class QLabel;
@@ -30,6 +31,8 @@ public:
 
     // The three lines of the question, in the order shown.
     static std::array<QString, 3> wording(const AppSupportRequest &request);
+    // Deleting shows the warning sign: what is deleted cannot be had back.
+    static core::MessageSign sign(const AppSupportRequest &request);
 
     void retranslate();
 

@@ -21,7 +21,8 @@ CopyToolboxSheet::CopyToolboxSheet(QWidget *parent)
 {
     setObjectName(QStringLiteral("ToolbCopyFilesWndw"));
     auto *grid = new QGridLayout(this);
-    grid->addWidget(ui::createSheetIcon(this), 0, 0, 3, 1, Qt::AlignTop);
+    grid->addWidget(ui::createSheetIcon(this, core::MessageSign::Information), 0, 0, 3, 1,
+                    Qt::AlignTop);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("CopyFilesTitleLabel"));
     m_title->setWordWrap(true);
@@ -85,7 +86,10 @@ void CopyToolboxSheet::finishCopy()
     showBusy(false);
     // The built-in entries point into the new copy at once, not only after the next start.
     toolbox::takeToolboxCopy();
-    core::showMessage(toolboxCopyReport(m_result));
+    if (m_result.complete())
+        core::showMessage(toolboxCopyReport(m_result));
+    else
+        core::showWarning(toolboxCopyReport(m_result));
 }
 
 void CopyToolboxSheet::showBusy(bool busy)

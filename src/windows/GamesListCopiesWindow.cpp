@@ -296,11 +296,11 @@ void GamesListCopiesWindow::act()
 void GamesListCopiesWindow::saveCopy()
 {
     if (gamesListCopyExists()
-        && core::askUser(QCoreApplication::translate(
-                             "GamesListCopies",
-                             "A copy of the games list exists already. Do you want to replace it?"),
-                         data::gamesListCopyFileName(), {core::FileSaveText(), core::CancelText()},
-                         0, 1)
+        && core::askBeforeLoss(
+               QCoreApplication::translate(
+                   "GamesListCopies",
+                   "A copy of the games list exists already. Do you want to replace it?"),
+               data::gamesListCopyFileName(), {core::FileSaveText(), core::CancelText()}, 0, 1)
             != 0)
         return;
     saveGamesListCopy();
@@ -331,7 +331,7 @@ void GamesListCopiesWindow::restoreCopy()
     }
     const QString why = restoreFailureText(result, name);
     if (!why.isEmpty())
-        core::showMessage(why);
+        core::showWarning(why);
     fillLists();
 }
 
@@ -365,7 +365,7 @@ void GamesListCopiesWindow::deleteCopy(int page)
                     return;
                 const CopyDeleteResult result = deleteGamesListCopy(format, name);
                 if (!result.deleted)
-                    core::showMessage(result.problem);
+                    core::showWarning(result.problem);
                 fillLists();
             });
     sheet->open();

@@ -157,7 +157,7 @@ void RamDiskDialog::accept()
     readValue(edited);
     const QString problem = ramDiskProblem(edited, m_game);
     if (!problem.isEmpty()) {
-        core::showMessage(problem);
+        core::showWarning(problem);
         return;
     }
     ui::ValueDialog<RamDiskValue>::accept();

@@ -206,7 +206,7 @@ void RunGameWindow::browse()
     const QString path = QFileDialog::getOpenFileName(this, title, start);
     const ProgramChoice choice = chooseProgram(m_working, path);
     if (!choice.message.isEmpty())
-        core::showMessage(choice.message);
+        core::showWarning(choice.message);
     if (!choice.taken)
         return;
     m_working.program = choice.value.program;

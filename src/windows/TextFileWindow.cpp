@@ -88,7 +88,7 @@ bool TextFileWindow::showFile(const QString &path)
     const ViewedText viewed = readTextForViewing(path, fallbackForFile(path));
     if (!viewed.readOk) {
         m_text->clear();
-        core::showMessage(viewed.problem);
+        core::showWarning(viewed.problem);
         return false;
     }
     setWindowTitle(textFileWindowTitle(path));

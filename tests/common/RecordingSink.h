@@ -19,6 +19,13 @@ public:
     {
         messages << (detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
     }
+    // A warning and a question before a loss are recorded with the others, and once more apart,
+    // for the tests of which sign they get.
+    void warn(const QString &text, const QString &detail) override
+    {
+        show(text, detail);
+        warnings << messages.constLast();
+    }
     int ask(const QString &text, const QString &detail, const QStringList &, int defaultIndex,
             int) override
     {
@@ -27,9 +34,18 @@ public:
             return answers.takeFirst();
         return defaultIndex;
     }
+    int askBeforeLoss(const QString &text, const QString &detail, const QStringList &buttons,
+                      int defaultIndex, int cancelIndex) override
+    {
+        const int answer = ask(text, detail, buttons, defaultIndex, cancelIndex);
+        lossQuestions << questions.constLast();
+        return answer;
+    }
 
     QStringList messages;
+    QStringList warnings;
     QStringList questions;
+    QStringList lossQuestions;
     QList<int> answers;
 
 private:

@@ -19,6 +19,8 @@ private slots:
     void slashBeforeTilde();
     void singleLineText_data();
     void singleLineText();
+    void openedWindowTitle_data();
+    void openedWindowTitle();
     void fullPath_data();
     void fullPath();
     void ownerHome_data();
@@ -175,6 +177,29 @@ void TestPathStrings::singleLineText()
     // Cleaning is done once: the cleaned text is clean and passes through unchanged.
     QVERIFY(!core::hasControlCharacter(cleaned));
     QCOMPARE(core::toSingleLine(cleaned), cleaned);
+}
+
+void TestPathStrings::openedWindowTitle_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("access key and ellipsis")
+        << QString::fromUtf8("&Edit game parameters…") << "Edit game parameters";
+    QTest::newRow("three dots") << "Remove #GameTitle..."
+                                << "Remove #GameTitle";
+    QTest::newRow("doubled ampersand stays one")
+        << QString::fromUtf8("Save && restore…") << "Save & restore";
+    QTest::newRow("an ellipsis inside stays")
+        << QString::fromUtf8("A… B") << QString::fromUtf8("A… B");
+    QTest::newRow("no ellipsis") << "Game info"
+                                 << "Game info";
+}
+
+void TestPathStrings::openedWindowTitle()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+    QCOMPARE(core::titleOfOpenedWindow(caption), title);
 }
 
 void TestPathStrings::fullPath_data()

@@ -387,9 +387,9 @@ private Q_SLOTS:
             QCOMPARE(dialog.findChild<QLabel *>("StaticText1")->text(),
                      dropped
                          ? QStringLiteral("The DOS batch file 'Run Me Now.bat' has been dragged "
-                                          "onto Morvalinth. Please choose an operation…")
+                                          "onto Morvalinth. Please choose an operation.")
                          : QStringLiteral("The DOS batch file 'Run Me Now.bat' has been opened "
-                                          "with Morvalinth. Please choose an operation…"));
+                                          "with Morvalinth. Please choose an operation."));
         }
     }
 

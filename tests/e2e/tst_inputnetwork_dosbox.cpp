@@ -85,12 +85,14 @@ void editSerialPort(qint64 port, const QString &devices,
     click(&dialog, dialog.pageShown() == 1 ? QStringLiteral("NmBtn1") : QStringLiteral("DsBtn1"));
 }
 
+// `label` names the mode as the emulator does; the tile shows its caption.
 void chooseMode(NetworkPage &page, qint64 port, const char *label)
 {
     page.choosePort(port);
+    const QString caption = serialModeCaption(serialModeOf(QLatin1String(label)));
     for (int tile = 0; tile < kStripTiles; ++tile) {
         auto *button = child<QPushButton>(&page, QStringLiteral("CanvasNetwork%1").arg(tile));
-        if (button->text() == QLatin1String(label)) {
+        if (button->text() == caption) {
             click(&page, button->objectName());
             return;
         }

@@ -183,19 +183,19 @@ private slots:
         QTest::newRow("eight characters") << "Doom 2 X"
                                           << "Please confirm to remove 'Doom 2 X'"
                                           << "Do you want to remove the entry 'Doom 2 X'?"
-                                          << "Remove Doom 2 X…" << 360;
+                                          << "Remove Doom 2 X" << 360;
         QTest::newRow("nine characters") << "Doom 2 XY"
                                          << "Please confirm to remove 'Doom 2 XY'"
                                          << "Do you want to remove the entry 'Doom 2 XY'?"
-                                         << "Remove Doom 2 XY…" << 450;
+                                         << "Remove Doom 2 XY" << 450;
         QTest::newRow("empty") << ""
                                << "Please confirm to remove ''"
                                << "Do you want to remove the entry ''?"
-                               << "Remove …" << 360;
+                               << "Remove " << 360;
         QTest::newRow("markup shown as typed") << "<b>Zork</b>"
                                                << "Please confirm to remove '<b>Zork</b>'"
                                                << "Do you want to remove the entry '<b>Zork</b>'?"
-                                               << "Remove <b>Zork</b>…" << 450;
+                                               << "Remove <b>Zork</b>" << 450;
     }
     void removalSheetWording()
     {

@@ -160,8 +160,11 @@ const QList<Rule> &rules()
          QStringLiteral("is written \"graphics mode\" everywhere else")},
         {RE(QStringLiteral("\\bPC-speaker\\b"), ci),
          QStringLiteral("is written \"PC speaker\" everywhere else")},
-        {RE(QStringLiteral("\\bDirectserial\\b")),
-         QStringLiteral("is written \"DirectSerial\" everywhere else")},
+        {RE(QStringLiteral("\\bdirectserial\\b"), ci),
+         QStringLiteral("is the emulator's word; the windows call it \"real port\""), false, false,
+         true},
+        {RE(QStringLiteral("\\bsoundblaster"), ci),
+         QStringLiteral("is written \"Sound Blaster\" everywhere else")},
         {RE(QStringLiteral("\\bUart\\b")), QStringLiteral("is written \"UART\" everywhere else")},
         // A file's or the user's own text may end in three dots; the program's words use the one
         // character.

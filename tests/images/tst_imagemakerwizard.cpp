@@ -210,6 +210,8 @@ void TestImageMakerWizard::routes()
     QCOMPARE(mvtest::fileBytes(m_dir->filePath(QStringLiteral("images/Test.bat"))), batch);
     QCOMPARE(m_sink->messages.size(), 1);
     QVERIFY(m_sink->messages[0].contains(image));
+    // A success is a plain message.
+    QVERIFY(m_sink->warnings.isEmpty());
 }
 
 void TestImageMakerWizard::defaultsAtEveryOpening()
@@ -328,6 +330,8 @@ void TestImageMakerWizard::existingFile()
     press(w, "ImgMakeOkBtn0");
     QCOMPARE(m_sink->questions.size(), 1);
     QVERIFY(m_sink->questions[0].contains(image));
+    // Replacing loses the old image: the question warns.
+    QCOMPARE(m_sink->lossQuestions, m_sink->questions);
     QVERIFY(w->isVisible());
     QCOMPARE(w->currentId(), 8);
     QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField3"))->text(), QStringLiteral("Test"));
@@ -366,6 +370,8 @@ void TestImageMakerWizard::badNames()
     press(w, "ImgMakeOkBtn0");
     QCOMPARE(m_sink->messages.size(), 2);
     QVERIFY(m_sink->messages[1].contains(QStringLiteral("does not exist")));
+    // A refusal warns.
+    QCOMPARE(m_sink->warnings, m_sink->messages);
     w->reject();
 }
 

@@ -144,6 +144,9 @@ private slots:
         const QModelIndex a = model.index(model.rowOfSlot(6), GamesListModel::TitleColumn);
         QVERIFY(a.data(Qt::ToolTipRole).toString().contains(copy + QStringLiteral("/A/A.EXE")));
         QVERIFY(a.data(Qt::FontRole).value<QFont>().italic());
+        // The picture says it as well: a pointer may rest on either.
+        QCOMPARE(model.index(a.row(), GamesListModel::IconColumn).data(Qt::ToolTipRole),
+                 a.data(Qt::ToolTipRole));
         // Found in any letter case, as DOS finds it.
         QFile program(copy + QStringLiteral("/A/a.exe"));
         QVERIFY(program.open(QIODevice::WriteOnly));

@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include "mainwindow/PageHostWidget.h"
 #include <QTableView>
@@ -117,16 +119,18 @@ private slots:
         QTest::addColumn<bool>("info");
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("page"); // on the right side
+        // The line that says why rows are in italics: here no built-in entry has its program.
+        QTest::addColumn<bool>("italicsNote");
         QTest::newRow("included") << 0 << false << false << true << "GametitleLb"
-                                  << "GameInfoPage";
+                                  << "GameInfoPage" << true;
         QTest::newRow("user's") << 1 << true << true << true << "GametitleLb"
-                                << "GameInfoPage";
+                                << "GameInfoPage" << false;
         QTest::newRow("Toolbox") << 2 << false << false << true << "GametitleLb"
-                                 << "GameInfoPage";
+                                 << "GameInfoPage" << true;
         QTest::newRow("Application Support") << 3 << false << false << false << "AppSprtTextArea"
-                                             << "AppSupportPage";
+                                             << "AppSupportPage" << false;
         QTest::newRow("drop area") << 4 << false << false << false << "DragDropDescrLabel"
-                                   << "DragImageWell0";
+                                   << "DragImageWell0" << false;
     }
     void leftBarRowsSwitchListsAndTools()
     {
@@ -140,6 +144,7 @@ private slots:
         QTEST(find<QToolButton>("AddGmsBtn")->isEnabled(), "add");
         QTEST(find<QToolButton>("RemoveGmsBtn")->isEnabled(), "remove");
         QTEST(find<QToolButton>("GmsinfoBtn0")->isEnabled(), "info");
+        QTEST(find<QLabel>("ItalicsNoteLabel")->isVisible(), "italicsNote");
         QVERIFY(m_splitter->findChild<QWidget *>(place)->isVisible());
         QVERIFY(m_splitter->findChild<QWidget *>(page)->isVisible());
         // One page on the right at a time.
@@ -148,6 +153,20 @@ private slots:
                 QVERIFY2(!m_splitter->findChild<QWidget *>(QLatin1String(other))->isVisible(),
                          other);
         }
+    }
+
+    // Once the Toolbox folder holds the entry's program, its row and the line go.
+    void italicsNoteFollowsTheToolbox()
+    {
+        m_parts.games->showList(0);
+        auto *note = find<QLabel>("ItalicsNoteLabel");
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().contains(QLatin1String("italics")));
+        QTemporaryDir copy;
+        QVERIFY(copy.isValid());
+        App.PathToToolbox[1] = copy.path(); // slot 6 names no program: the folder is enough
+        emit AppEvents::instance().toolboxChanged();
+        QVERIFY(!note->isVisible());
     }
 
     // The drop well grows with the window in both directions and takes no drop itself: the

@@ -249,7 +249,7 @@ private Q_SLOTS:
     {
         QCOMPARE(mounting::MntImageasText2(), QString());
         QCOMPARE(mounting::AttemptOpenfileText2(),
-                 QString::fromUtf8("When confirming, it may will take a while\u2026"));
+                 QStringLiteral("When confirming, it may take a while."));
         QCOMPARE(mounting::PathToGameFldrNotMounted1Text(),
                  QStringLiteral("The disk containing this DOS executable file, #GameExeFile seems "
                                 "not to be mounted yet. Be sure to mount the disk or disk image "

@@ -102,7 +102,7 @@ private Q_SLOTS:
     void channelsAndCells()
     {
         const QStringList names
-            = {"Master Vol.", "Soundblaster", "FM", "Gravis Ultrasound", "PC speaker", "CD Audio"};
+            = {"Master Vol.", "Sound Blaster", "FM", "Gravis Ultrasound", "PC speaker", "CD Audio"};
         for (int c = 0; c < kMixerChannelCount; ++c)
             QCOMPARE(mixerChannelName(c), names.at(c));
         QCOMPARE(mixerCellCaption(3), QStringLiteral("GUS"));
@@ -382,7 +382,7 @@ private Q_SLOTS:
         // The scroll bar moves the cells: cell 0 is then the Sound Blaster.
         child<QScrollBar>(&page, "MixerScrollBar")->setValue(1);
         QCOMPARE(child<QPushButton>(&page, "CanvasMixer0")->toolTip(),
-                 QStringLiteral("Soundblaster"));
+                 QStringLiteral("Sound Blaster"));
         QCOMPARE(child<QPushButton>(&page, "CanvasMixer4")->toolTip(), QStringLiteral("CD Audio"));
         QCOMPARE(page.resetChannelName(), mixerChannelName(2));
         QVERIFY(child<QPushButton>(&page, "CanvasMixer1")->isChecked());

@@ -236,11 +236,11 @@ void TestNetwork::modeViews_data()
                            << "Clear entry"
                            << "";
     QTest::newRow("directserial") << "directserial" << 3LL << 1
-                                  << "Edit DirectSerial settings for Sample Game:"
+                                  << "Edit real port settings for Sample Game:"
                                   << ""
                                   << "Directserial"
                                   << "Re-check serial connections"
-                                  << "Edit DirectSerial settings\u2026";
+                                  << "Edit real port settings\u2026";
     QTest::newRow("nullmodem") << "nullmodem" << 4LL << 1
                                << "Edit Nullmodem settings for Sample Game:"
                                << ""
@@ -442,10 +442,14 @@ void TestNetwork::portsAndModes()
     QCOMPARE(slotAt(kGame).Netserial[3], QStringLiteral("nullmodem"));
     QCOMPARE(child<QPushButton>(&page, "EditSerialBtn")->text(),
              QStringLiteral("Edit Nullmodem settings…"));
+    // The tile reads in plain words; the stored word is the emulator's.
+    QCOMPARE(child<QPushButton>(&page, "CanvasNetwork2")->text(), QStringLiteral("Real port"));
+    QCOMPARE(child<QPushButton>(&page, "CanvasNetwork2")->toolTip(),
+             QStringLiteral("A serial port of this computer, used by the game as its own"));
     click(&page, "CanvasNetwork2");
     QCOMPARE(slotAt(kGame).Netserial[3], QStringLiteral("directserial"));
     QCOMPARE(child<QPushButton>(&page, "EditSerialBtn")->text(),
-             QStringLiteral("Edit DirectSerial settings…"));
+             QStringLiteral("Edit real port settings…"));
     QSignalSpy requested(&page, &NetworkPage::serialOptionsRequested);
     click(&page, "EditSerialBtn");
     QCOMPARE(requested.count(), 1);
@@ -596,7 +600,7 @@ void TestNetwork::nullModemPage()
     dialog.show();
     QCOMPARE(dialog.pageShown(), 1);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Nullmodem settings for Sample Game:"));
-    QCOMPARE(child<QLabel>(&dialog, "NmText0")->text(), QStringLiteral("Serial3=Nullmodem"));
+    QCOMPARE(child<QLabel>(&dialog, "NmText0")->text(), QStringLiteral("Serial3: Nullmodem"));
     QCOMPARE(dialog.resetToken(), QStringLiteral("Nullmodem"));
     QCOMPARE(dialog.resetMenuTitle(), QStringLiteral("Set values to default"));
     auto *server = child<QLineEdit>(&dialog, "NmEditfield2");
@@ -697,7 +701,7 @@ void TestNetwork::directSerialPage()
     QVERIFY(g == before);
     QCOMPARE(dialog.pageShown(), 0);
     QCOMPARE(dialog.resetMenuTitle(), QStringLiteral("Re-check serial connections"));
-    QCOMPARE(child<QLabel>(&dialog, "DsText0")->text(), QStringLiteral("Serial2=DirectSerial"));
+    QCOMPARE(child<QLabel>(&dialog, "DsText0")->text(), QStringLiteral("Serial2: Real port"));
     auto *list = child<QListWidget>(&dialog, "ListBox1");
     QCOMPARE(list->count(), 4);
     QCOMPARE(list->item(0)->text(), QStringLiteral("ttyS0"));

@@ -129,7 +129,7 @@ private Q_SLOTS:
             << general << QString() << true;
         QTest::newRow("direct serial")
             << ResetQuestion::DirectSerial << titled("Doom")
-            << "Do you want to reset the settings for DirectSerial of the entry 'Doom'?" << general
+            << "Do you want to reset the settings for the real port of the entry 'Doom'?" << general
             << QString() << true;
         QTest::newRow("listen port")
             << ResetQuestion::Listenport << titled("Doom")
@@ -179,8 +179,8 @@ private Q_SLOTS:
                               << "Do you want to reset the settings of the MIDI Device?" << general
                               << QString() << true;
         const QString allChannels = QStringLiteral("Reset volume amount of all devices at once");
-        for (const char *name :
-             {"Master Vol.", "Soundblaster", "FM", "Gravis Ultrasound", "PC speaker", "CD Audio"}) {
+        for (const char *name : {"Master Vol.", "Sound Blaster", "FM", "Gravis Ultrasound",
+                                 "PC speaker", "CD Audio"}) {
             QTest::addRow("mixer %s", name)
                 << ResetQuestion::MixerChannel << channel(QLatin1String(name))
                 << QStringLiteral("Reset loudness amount of %1.").arg(QLatin1String(name))
@@ -266,6 +266,22 @@ private Q_SLOTS:
              q <= int(ResetQuestion::OtherSettings); ++q) {
             const startup::ResetSheetWording w = startup::resetSheetWording(ResetQuestion(q));
             QVERIFY2(!w.title.isEmpty() && !w.text.isEmpty(), qPrintable(QString::number(q)));
+        }
+    }
+
+    // The sheet shows the question sign on its questions; only deleting a file, which cannot be
+    // undone, warns, and the note with OK alone informs.
+    void signs()
+    {
+        for (int q = int(ResetQuestion::DeleteGamesListCopy);
+             q <= int(ResetQuestion::OtherSettings); ++q) {
+            const startup::ResetSheetWording w = startup::resetSheetWording(ResetQuestion(q));
+            const core::MessageSign expected
+                = ResetQuestion(q) == ResetQuestion::DeleteGamesListCopy
+                ? core::MessageSign::Warning
+                : w.cancelShown ? core::MessageSign::Question
+                                : core::MessageSign::Information;
+            QVERIFY2(w.sign == expected, qPrintable(QString::number(q)));
         }
     }
 

@@ -529,7 +529,7 @@ private Q_SLOTS:
         QCOMPARE(App.DirectSerialAll, 0);
         QVERIFY(!App.DirectSerialExists);
         QVERIFY2(
-            sink.messages.filter(QStringLiteral("No DirectSerial connections will be used.")).size()
+            sink.messages.filter(QStringLiteral("No real port connections will be used.")).size()
                 == 1,
             qPrintable(sink.messages.join('\n')));
     }

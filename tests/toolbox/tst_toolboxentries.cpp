@@ -69,7 +69,7 @@ private Q_SLOTS:
         QTest::newRow("ascii table") << qint64(1) << "asciitab.exe" << qint64(1) << "" << "asciitab.exe" << "asciitab.exe";
         QTest::newRow("information program") << qint64(2) << "db-info.bat" << qint64(2) << "" << "DB-INFO.BAT" << "DB-INFO.BAT";
         QTest::newRow("S3 drivers") << qint64(3) << "S3 Graphic drivers" << qint64(4) << "S3DRVRS" << "" << "S3DRVRS";
-        QTest::newRow("SB driver") << qint64(4) << "SoundBlaster driver" << qint64(3) << "SB16INST" << "README.COM" << "SB16INST/README.COM";
+        QTest::newRow("SB driver") << qint64(4) << "Sound Blaster driver" << qint64(3) << "SB16INST" << "README.COM" << "SB16INST/README.COM";
         QTest::newRow("SVGA patch") << qint64(5) << "SVGAPatch" << qint64(3) << "SVGAPTCH" << "svgaptch.exe" << "SVGAPTCH/svgaptch.exe";
         QTest::newRow("Airlift") << qint64(6) << "Airlift Rescue" << qint64(1) << "Airlift" << "AIRLIFT.EXE" << "Airlift/AIRLIFT.EXE";
         QTest::newRow("Invaders") << qint64(7) << "Invaders 1978" << qint64(12) << "inv78-02" << "inv78-02.exe" << "inv78-02/inv78-02.exe";

@@ -351,8 +351,12 @@ private Q_SLOTS:
                                       << "\"graphics mode\"";
         QTest::newRow("PC-Speaker") << "Enable PC-Speaker emulation"
                                     << "\"PC speaker\"";
-        QTest::newRow("Directserial") << "Edit Directserial settings"
-                                      << "\"DirectSerial\"";
+        QTest::newRow("DirectSerial") << "Edit DirectSerial settings"
+                                      << "\"real port\"";
+        QTest::newRow("directserial in a field") << "field:serial1=directserial"
+                                                 << "";
+        QTest::newRow("SoundBlaster") << "SoundBlaster driver"
+                                      << "\"Sound Blaster\"";
         QTest::newRow("Uart") << "button:Uart"
                               << "\"UART\"";
         QTest::newRow("three dots") << "button:Edit Autoexec.bat..."

@@ -96,6 +96,31 @@ private slots:
         core::installMessageSink(previous);
         QCOMPARE(seen, QMessageBox::Warning);
     }
+
+    // A question has the question sign; one whose answer loses what cannot be had back (a file
+    // replaced, changes not saved) the warning sign, through the sink as well.
+    void questionBeforeALossShowsTheWarningSign()
+    {
+        const QStringList buttons {QStringLiteral("Replace"), QStringLiteral("Cancel")};
+        QCOMPARE(ui::makeQuestionBox(nullptr, QStringLiteral("Run it?"), {}, buttons, 0, 1)->icon(),
+                 QMessageBox::Question);
+        QCOMPARE(
+            ui::makeQuestionBox(nullptr, QStringLiteral("Replace it?"), {}, buttons, 0, 1, true)
+                ->icon(),
+            QMessageBox::Warning);
+        ui::MessageDialog sink;
+        core::MessageSink *previous = core::installMessageSink(&sink);
+        QMessageBox::Icon seen = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&seen] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                seen = box->icon();
+                box->findChild<QPushButton *>(QStringLiteral("QuestionButton1"))->click();
+            }
+        });
+        QCOMPARE(core::askBeforeLoss(QStringLiteral("Replace it?"), {}, buttons, 0, 1), 1);
+        core::installMessageSink(previous);
+        QCOMPARE(seen, QMessageBox::Warning);
+    }
 };
 
 MV_TEST_MAIN(TestMessageDialog)

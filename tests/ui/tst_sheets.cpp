@@ -184,12 +184,17 @@ private slots:
             box->buttonRole(sheet.findChild<QPushButton *>(QStringLiteral("ResetSettingsBtn1"))),
             QDialogButtonBox::RejectRole);
         QVERIFY(ok->isDefault());
-        // A reset loses values: the sheet shows the warning sign, not the program's icon.
+        // A reset is a plain question: the sheet shows the question sign.
         const QImage shown
             = sheet.findChild<QLabel *>(QStringLiteral("Canvas1"))->pixmap().toImage();
-        const QImage warning
-            = sheet.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64).toImage();
-        QCOMPARE(shown, warning);
+        const QImage question
+            = sheet.style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(64, 64).toImage();
+        QCOMPARE(shown, question);
+        // Deleting a copy of the games list cannot be undone: the warning sign.
+        ui::ResetSettingsSheet deleting(ResetQuestion::DeleteGamesListCopy, inputs);
+        QCOMPARE(
+            deleting.findChild<QLabel *>(QStringLiteral("Canvas1"))->pixmap().toImage(),
+            sheet.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64).toImage());
     }
 
     // ---- Small message sheet ----
@@ -201,18 +206,23 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("confirm");
         QTest::addColumn<bool>("cancelShown");
+        QTest::addColumn<int>("sign"); // a QStyle::StandardPixmap
         QTest::newRow("emulator runs")
             << core::DosbisCurrentlyRunningTitleText() << core::DosbisCurrentlyRunningTitleText()
-            << core::DosbisCurrentlyRunningDescrText() << core::FileQuitText() << true;
+            << core::DosbisCurrentlyRunningDescrText() << core::FileQuitText() << true
+            << int(QStyle::SP_MessageBoxWarning);
         QTest::newRow("window size")
             << core::FileResetWndwSizeText() << core::ResetWndwSizeTitleText()
-            << core::ResetWndwSizeDescrText() << QStringLiteral("OK") << true;
+            << core::ResetWndwSizeDescrText() << QStringLiteral("OK") << true
+            << int(QStyle::SP_MessageBoxQuestion);
         QTest::newRow("Vadi folder")
             << core::VadiConfFldrDescrText() << core::VadiConfFldrTitleText()
-            << core::VadiConfFldrDescrText() << QStringLiteral("OK") << false;
+            << core::VadiConfFldrDescrText() << QStringLiteral("OK") << false
+            << int(QStyle::SP_MessageBoxInformation);
         QTest::newRow("Boxer can't run")
             << core::DbCantExecuteTitleText() << core::DbCantExecuteTitleText()
-            << core::DbCantExecuteDescrText() << QStringLiteral("OK") << false;
+            << core::DbCantExecuteDescrText() << QStringLiteral("OK") << false
+            << int(QStyle::SP_MessageBoxWarning);
     }
     void smallSheetKinds()
     {
@@ -221,6 +231,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, confirm);
         QFETCH(bool, cancelShown);
+        QFETCH(int, sign);
         // Each way of ending: the confirming button, Cancel (where shown), Esc.
         for (int ending = 0; ending < 3; ++ending) {
             std::unique_ptr<ui::SmallMessageSheet> sheet(
@@ -231,12 +242,12 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
             QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("Label1"))->text(), heading);
             QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("Label2"))->text(), text);
-            // The program's own icon, the picture the desktop shows for the program.
-            const QPixmap drawn = QPixmap::fromImage(
-                QImage(QStringLiteral(MV_SOURCE_DIR "/resources/pictures/mvAppIcon64.png")));
-            QVERIFY(!drawn.isNull());
+            // The sign of what it says: a warning, a question or a plain message.
             QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("Canvas1"))->pixmap().toImage(),
-                     drawn.toImage());
+                     sheet->style()
+                         ->standardIcon(QStyle::StandardPixmap(sign))
+                         .pixmap(64, 64)
+                         .toImage());
             auto *confirmButton = sheet->findChild<QPushButton *>(QStringLiteral("SmallMsgBtn1"));
             auto *cancelButton = sheet->findChild<QPushButton *>(QStringLiteral("SmallMsgBtn0"));
             QCOMPARE(confirmButton->text(), confirm);

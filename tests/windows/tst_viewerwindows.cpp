@@ -40,6 +40,7 @@
 
 using Kind = windows::AppSupportRequest::Kind;
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(core::MessageSign)
 
 namespace {
 
@@ -289,15 +290,19 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("third");
+        QTest::addColumn<core::MessageSign>("sign");
         QTest::addRow("folder") << Kind::DeleteFolder << "Do you want to delete the folder 'GAME1'?"
-                                << "You can't delete folders which still contain some files.";
+                                << "You can't delete folders which still contain some files."
+                                << core::MessageSign::Warning;
         QTest::addRow("file")
             << Kind::DeleteFile << "Do you want to delete the file 'GAME1.conf'?"
-            << "To do so, click the Button 'Open marked folder in the file manager' first.";
+            << "To do so, click the Button 'Open marked folder in the file manager' first."
+            << core::MessageSign::Warning;
         QTest::addRow("open") << Kind::OpenFile
                               << "Do you want to try to open the file 'GAME1.conf'?"
                               << "If no default application is known, the system will ask you to "
-                                 "choose one.";
+                                 "choose one."
+                              << core::MessageSign::Question;
     }
     // Each mode words its question; only OK hands the request back.
     void confirmationWording()
@@ -305,8 +310,10 @@ private slots:
         QFETCH(Kind, kind);
         QFETCH(QString, first);
         QFETCH(QString, third);
+        QFETCH(core::MessageSign, sign);
         const windows::AppSupportRequest request {kind, QStringLiteral("GAME1"),
                                                   QStringLiteral("GAME1.conf")};
+        QCOMPARE(windows::AppSupportConfirmDialog::sign(request), sign);
         for (const bool ok : {false, true}) {
             windows::AppSupportConfirmDialog dialog(request);
             QSignalSpy chosen(&dialog, &windows::AppSupportConfirmDialog::chosen);

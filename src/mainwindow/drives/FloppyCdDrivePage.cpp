@@ -503,7 +503,7 @@ void FloppyCdDrivePage::tickImage(QListWidgetItem *item)
             const QSignalBlocker quiet(m_images);
             item->setCheckState(Qt::Unchecked);
         }
-        core::showMessage(
+        core::showWarning(
             QCoreApplication::translate("FloppyCdDrivePage", "A drive takes at most six images."));
         return;
     }

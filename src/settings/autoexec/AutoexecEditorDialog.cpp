@@ -588,7 +588,7 @@ void AutoexecEditorDialog::accept()
         if (problem.isEmpty())
             problem = systemDriveTakenByEmulator(m_letterField->text(), m_facts);
         if (!problem.isEmpty()) {
-            core::showMessage(problem);
+            core::showWarning(problem);
             showPage(PathPage);
             m_letterField->setFocus();
             return;
@@ -604,7 +604,7 @@ void AutoexecEditorDialog::accept()
                             toolboxDriveOfGame(m_slot, m_game, App.MountToolboxasdrive), m_facts);
     const QStringList leftOut = linesLeftOut(rows, platform::homeFolder(), systemDrive);
     if (!leftOut.isEmpty())
-        core::showMessage(AutoeLinesLeftOutText(), leftOut.join(core::lineBreak));
+        core::showWarning(AutoeLinesLeftOutText(), leftOut.join(core::lineBreak));
     ValueDialog::accept();
 }
 

@@ -107,7 +107,10 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
             choose(Lfb);
         });
     }
+    // The pages of both panels add no margin of their own: what they show lines up with the
+    // window's headings and with the check box above them.
     auto *radioLayout = new QVBoxLayout(radioPage);
+    radioLayout->setContentsMargins(0, 0, 0, 0);
     radioLayout->addWidget(m_group);
     radioLayout->addStretch(1);
     m_panel1->addWidget(radioPage);
@@ -122,6 +125,7 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
         auto *size = new ui::TextSizeControl(listPage);
         m_textSizes[std::size_t(page - 1)] = size;
         auto *layout = new QVBoxLayout(listPage);
+        layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(list, 1);
         layout->addWidget(size, 0, Qt::AlignLeft);
         const auto take = [this, page](const QListWidgetItem *item) {
@@ -159,6 +163,7 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
         QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,4}")), m_port));
     m_port->setMaximumWidth(m_port->fontMetrics().horizontalAdvance(QStringLiteral("FFFFFF")) + 16);
     auto *portLayout = new QGridLayout(portPage);
+    portLayout->setContentsMargins(0, 0, 0, 0);
     portLayout->addWidget(m_labels[2], 0, 0);
     portLayout->addWidget(m_port, 0, 1, Qt::AlignLeft);
     portLayout->addWidget(m_labels[3], 1, 0, 1, 2);
@@ -170,6 +175,7 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
     m_splash = new QCheckBox(splashPage);
     m_splash->setObjectName(QStringLiteral("GlideChbSplashScrBox"));
     auto *splashLayout = new QVBoxLayout(splashPage);
+    splashLayout->setContentsMargins(0, 0, 0, 0);
     splashLayout->addWidget(m_splash);
     splashLayout->addStretch(1);
     m_panel2->addWidget(splashPage);

@@ -214,10 +214,10 @@ void KeyMapperSheet::openFolder()
         core::showInFileManager(fullMapperFolder(folder));
         break;
     case FolderState::Missing:
-        core::showMessage(core::FolderNotFoundText().replace(QStringLiteral("#FldrName"), name));
+        core::showWarning(core::FolderNotFoundText().replace(QStringLiteral("#FldrName"), name));
         break;
     case FolderState::Unreadable:
-        core::showMessage(
+        core::showWarning(
             core::FolderCouldNtBeOpenedText().replace(QStringLiteral("#FldrName"), name));
         break;
     }

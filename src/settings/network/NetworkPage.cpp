@@ -228,8 +228,8 @@ void NetworkPage::refresh()
     for (int tile = 0; tile < kStripTiles; ++tile) {
         const int mode = stripMode(position, tile, m_facts);
         QPushButton *button = m_tiles[std::size_t(tile)];
-        button->setText(serialModeLabel(mode));
-        button->setToolTip(serialModeLabel(mode));
+        button->setText(serialModeCaption(mode));
+        button->setToolTip(serialModeToolTip(mode));
         button->setIcon(serialModePicture(serialModeWord(mode), ui::darkAppearance(palette())));
         button->setChecked(serialModeWord(mode) == m_shownMode);
         button->setEnabled(serialModeOffered(mode, m_facts));

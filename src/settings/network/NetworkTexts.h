@@ -43,6 +43,10 @@ QString OptionsText();
 QString NmActasServerText();
 QString NmActasClientText();
 QString ConnectSubtext();
+// The plain name of the mode that connects a port of the game to a serial port of this computer
+// (the emulator's "directserial"), and what it means.
+QString RealPortText();
+QString RealPortToolTipText();
 QString NoSerialUsedText();
 // The direct-serial page's own notes: a stored device that is not connected now, and OK without
 // any device.

@@ -21,6 +21,7 @@ namespace settings {
 namespace {
 constexpr const char *kLabels[kSerialModes]
     = {"Disabled", "Dummy", "DirectSerial", "Modem", "Nullmodem", "Serialmouse"};
+constexpr int kDirectSerial = 2;
 constexpr int kSerialMouse = 5;
 
 std::size_t portIndex(qint64 port)
@@ -39,6 +40,16 @@ QString serialModeLabel(int mode)
     if (mode < 0 || mode >= kSerialModes)
         return {};
     return QLatin1String(kLabels[mode]);
+}
+
+QString serialModeCaption(int mode)
+{
+    return mode == kDirectSerial ? RealPortText() : serialModeLabel(mode);
+}
+
+QString serialModeToolTip(int mode)
+{
+    return mode == kDirectSerial ? RealPortToolTipText() : serialModeLabel(mode);
 }
 
 int serialModeOf(const QString &word)
@@ -79,7 +90,7 @@ int stripMode(int position, int tile, const EmulatorFacts &facts)
 
 bool serialModeOffered(int mode, const EmulatorFacts &facts)
 {
-    if (mode == 2)
+    if (mode == kDirectSerial)
         return core::offersDirectSerial(facts);
     if (mode == kSerialMouse)
         return core::offersSerialMouse(facts);
@@ -109,7 +120,7 @@ SerialModeView serialModeView(const QString &shownMode, qint64 port, const QStri
         view.pane = SerialPane::Options;
         view.title = withTitle(GameDsTitle());
         view.optionsCaption = core::replacePlaceholder(NetworkEditBtnText(), u"#NetSerial",
-                                                       QStringLiteral("DirectSerial"));
+                                                       RealPortText().toLower());
         view.resetToken = QStringLiteral("Directserial");
         view.menuText = RecheckDirectserialText();
         break;

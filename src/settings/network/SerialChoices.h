@@ -26,6 +26,10 @@ QString serialModeWord(int mode);
 // The tile caption of a mode ("Disabled", "Dummy", "DirectSerial", "Modem", "Nullmodem",
 // "Serialmouse"); not translated, like the words themselves.
 QString serialModeLabel(int mode);
+// What a person reads on a mode's tile and in its tool tip: the label, but for the mode that
+// uses a serial port of this computer, which has a plain name instead of the emulator's word.
+QString serialModeCaption(int mode);
+QString serialModeToolTip(int mode);
 // The mode of a word, letter case ignored; -1 for an unknown word.
 int serialModeOf(const QString &word);
 

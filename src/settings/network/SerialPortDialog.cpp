@@ -270,12 +270,12 @@ void SerialPortDialog::retranslate()
     const QString heading = pageShown() == kNullModemPage ? GameNullmTitle() : GameDsTitle();
     m_heading->setText(core::replacePlaceholder(heading, u"#GameTitle", m_gameTitle));
     setWindowTitle(m_heading->text());
-    m_dsTexts[0]->setText(QStringLiteral("Serial%1=DirectSerial").arg(m_port));
+    m_dsTexts[0]->setText(QStringLiteral("Serial%1: ").arg(m_port) + RealPortText());
     m_dsTexts[1]->setText(DsCommentText1() + QLatin1Char('\n') + DsCommentText2());
     m_listHeading->setText(SelSerConnectionText());
     m_dsDelayBox->setText(RXDelayText());
     m_recheck->setText(RecheckDirectserialText());
-    m_nmTexts[0]->setText(QStringLiteral("Serial%1=Nullmodem").arg(m_port));
+    m_nmTexts[0]->setText(QStringLiteral("Serial%1: Nullmodem").arg(m_port));
     m_nmTexts[1]->setText(ConnectSubtext());
     m_nmBoxes[1]->setText(PortText());
     m_nmBoxes[2]->setText(InhSocketText());
@@ -359,7 +359,7 @@ void SerialPortDialog::accept()
         const int row = m_devices->currentRow();
         const bool chosen = row >= 0 && m_devices->currentItem()->isSelected();
         if (!chosen) {
-            core::showMessage(DsNoDeviceText());
+            core::showWarning(DsNoDeviceText());
             return;
         }
     }

@@ -35,7 +35,7 @@ QString mixerChannelName(int channel)
     case 0:
         return MixerMasterText();
     case 1:
-        return QStringLiteral("Soundblaster");
+        return QStringLiteral("Sound Blaster");
     case 2:
         return QStringLiteral("FM");
     case 3:
