@@ -53,7 +53,7 @@ protected:
                 || event->type() == QEvent::LayoutRequest)) {
             if (m_onItsScreen && event->type() == QEvent::Resize)
                 noteResize(*static_cast<QResizeEvent *>(event));
-            fit();
+            fit(m_onItsScreen && event->type() == QEvent::Show);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -103,7 +103,9 @@ private:
         m_window->resize(size);
     }
 
-    void fit()
+    // `showing`: the window comes onto its screen, where a size given before it had its frame,
+    // or stored on a larger screen, is brought back onto the screen.
+    void fit(bool showing)
     {
         QLayout *layout = m_window->layout();
         if (!m_window->isWindow() || !layout)
@@ -139,6 +141,8 @@ private:
             shownWidth = width;
         else if (m_onItsScreen && m_before.isValid() && shownWidth > m_before.width())
             shownWidth = qMax(width, m_before.width());
+        if (showing)
+            shownWidth = qMin(shownWidth, qMax(width, room.width()));
         // A smaller least width first: the one set before would hold the window wide.
         if (width < m_window->minimumWidth())
             m_window->setMinimumWidth(width);
@@ -156,6 +160,8 @@ private:
             shownHeight = minimum.height();
         else if (m_onItsScreen && m_before.isValid() && shownHeight > m_before.height())
             shownHeight = qMax(minimum.height(), m_before.height());
+        if (showing)
+            shownHeight = qMin(shownHeight, qMax(minimum.height(), room.height()));
         resizeTo(QSize(m_window->width(), shownHeight));
         if (m_before.isValid() && m_window->size() == m_before)
             m_before = QSize();
