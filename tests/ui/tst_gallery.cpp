@@ -66,7 +66,7 @@ namespace {
 
 // What the gallery found once it was drawn on screens users have, left to mend: windows whose
 // content is wider than a laptop's or a desktop's screen at the largest list text size, at 14 pt
-// or with a wordier language (the main window's games column and pages, the image maker, the
+// or with a wordier language (the games column's drop area and info page, the image maker, the
 // count-CD and size sheets), shown cut or larger than the screen. The states of each entry, a bit
 // each: 10 pt, 10 pt with longer texts, 14 pt, 14 pt with longer texts; on the 1366 px screen
 // and on the 1920 px one. A state listed here that passes fails the test: take it out.
@@ -78,13 +78,10 @@ struct KnownFinding
 };
 constexpr KnownFinding kKnownFindings[] = {
     {"CountCDWndw-cd", 0x8, 0x0},
-    {"GameInfoLongDescription", 0xf, 0xf},
-    {"GamesListAppSupport", 0xf, 0xb},
-    {"GamesListDragDrop", 0xf, 0xf},
-    {"GamesListIncluded", 0xf, 0xb},
-    {"GamesListUsers", 0xf, 0xf},
+    {"GameInfoLongDescription", 0x0, 0x5},
+    {"GamesListDragDrop", 0xc, 0x4},
+    {"GamesListUsers", 0x0, 0x5},
     {"GraphicsVgaDbxWndw", 0x8, 0x0},
-    {"IcoWndwModal", 0xf, 0xf},
     {"ImgMakeGuiWndw-074-Page0", 0x8, 0x0},
     {"ImgMakeGuiWndw-074-Page1", 0x8, 0x0},
     {"ImgMakeGuiWndw-074-Page2", 0x8, 0x0},
@@ -109,21 +106,6 @@ constexpr KnownFinding kKnownFindings[] = {
     {"SetSizeWndwBig-D-Folder", 0x8, 0x0},
     {"ShortCutWndw-12", 0xa, 0x0},
     {"ShortCutWndw-36", 0xa, 0x0},
-    {"Window2-TbCDROM", 0xf, 0xa},
-    {"Window2-TbCPU", 0xf, 0xa},
-    {"Window2-TbFloppyItem", 0xf, 0xa},
-    {"Window2-TbHdd", 0xf, 0xa},
-    {"Window2-TbInpDevs", 0xf, 0xa},
-    {"Window2-TbInpDevs-svn", 0xf, 0xa},
-    {"Window2-TbKbd", 0xf, 0xa},
-    {"Window2-TbMemMenu", 0xf, 0xa},
-    {"Window2-TbMixerMenu", 0xf, 0xa},
-    {"Window2-TbNetwork", 0xf, 0xa},
-    {"Window2-Tb_Display", 0xf, 0xa},
-    {"Window2-Tb_Gameinfo", 0xf, 0xa},
-    {"Window2-Tb_Midi_Menu", 0xf, 0xa},
-    {"Window2-Tb_Sndmenu", 0xf, 0xa},
-    {"Window2-dark", 0xf, 0xa},
 };
 
 bool knownOnThisScreen(const QString &entry, int points, bool longer)
