@@ -265,6 +265,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_dragDropText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     // Where the games list stands inside its frame, the text keeps a margin of a page.
     m_dragDropText->setMargin(style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this));
+    // The lists beside it at a large text size do not squeeze it to a word or two a line.
+    ui::keepParagraphReadable(m_dragDropText);
     m_place = new QStackedWidget(this);
     m_place->setObjectName(QStringLiteral("GamesListPlace"));
     m_place->insertWidget(GamesPlace, m_games);

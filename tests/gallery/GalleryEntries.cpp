@@ -659,6 +659,11 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
     auto *pages = new mainwindow::PageHostWidget;
     splitter->addWidget(pages);
     const mainwindow::MainWindowParts parts = mainwindow::installMainWindowParts(splitter, pages);
+    // Every page of the toolbar, as the main window has them: the widest sets the pages' width.
+    for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
+        if (ui::GamePage *page = mainwindow::createShellPage(entry.page, window.get()))
+            pages->setPage(entry.page, page);
+    }
     parts.games->setEntryActions([] {}, [](qint64) {});
     // The text-size slider sizes every list of the column, as in the main window.
     mainwindow::GamesListWidget *games = parts.games;

@@ -78,9 +78,8 @@ struct KnownFinding
 };
 constexpr KnownFinding kKnownFindings[] = {
     {"CountCDWndw-cd", 0x8, 0x0},
-    {"GameInfoLongDescription", 0x0, 0x5},
-    {"GamesListDragDrop", 0xc, 0x4},
-    {"GamesListUsers", 0x0, 0x5},
+    {"GameInfoLongDescription", 0x0, 0x4},
+    {"GamesListDragDrop", 0x8, 0x0},
     {"GraphicsVgaDbxWndw", 0x8, 0x0},
     {"ImgMakeGuiWndw-074-Page0", 0x8, 0x0},
     {"ImgMakeGuiWndw-074-Page1", 0x8, 0x0},
