@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -54,6 +55,8 @@ constexpr int kTitleCharacters = 20;
 // The least of a row of the left bar or the genre list shortened for want of room, in
 // characters of its text size.
 constexpr int kShortenedRowCharacters = 8;
+// The least of a line of the data folder's description, in characters of its text size.
+constexpr int kDescriptionCharacters = 12;
 // The most of a title the games list asks room for, in characters of its text size.
 constexpr int kWholeTitleCharacters = 40;
 
@@ -259,6 +262,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_appSupportText->setObjectName(QStringLiteral("AppSprtTextArea"));
     m_appSupportText->setReadOnly(true);
     m_appSupportText->setTabChangesFocus(true);
+    m_appSupportText->installEventFilter(this);
     m_dragDropText = new QLabel(this);
     m_dragDropText->setObjectName(QStringLiteral("DragDropDescrLabel"));
     m_dragDropText->setWordWrap(true);
@@ -532,6 +536,16 @@ void GamesListWidget::fitRowsToText()
     const bool shown = !m_place || m_place->currentWidget() == m_games;
     m_games->setMinimumWidth(shown ? iconColumnWidth() + title + bar + 2 * m_games->frameWidth()
                                    : 0);
+    // The data folder's description in the list's place reads a few words a line at every text
+    // size, however the lists beside it are squeezed.
+    if (m_appSupportText) {
+        const bool textShown = m_place && m_place->currentWidget() == m_appSupportText;
+        const int readable
+            = kDescriptionCharacters * QFontMetrics(m_appSupportText->font()).averageCharWidth()
+            + 2 * m_appSupportText->frameWidth() + bar
+            + 2 * int(m_appSupportText->document()->documentMargin());
+        m_appSupportText->setMinimumWidth(textShown ? readable : 0);
+    }
     // The list's place holds it: its least width follows the list's at once, not only once the
     // place is laid out again.
     if (m_place)
@@ -697,7 +711,7 @@ void GamesListWidget::fitListsToRows()
 
 bool GamesListWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_games && event->type() == QEvent::FontChange)
+    if ((watched == m_games || watched == m_appSupportText) && event->type() == QEvent::FontChange)
         fitRowsToText();
     // A larger text size widens the left bar and the genre list to their longest row again.
     if ((watched == m_lists || watched == m_genres || watched == m_lists->header()
