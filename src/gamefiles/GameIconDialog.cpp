@@ -1,5 +1,7 @@
 #include "gamefiles/GameIconDialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -157,20 +159,33 @@ void GameIconDialog::applyTextSize(qint64 points)
     if (points > 0)
         font.setPointSize(int(points));
     m_list->setFont(font);
-    // A file name shows whole at every text size: the list grows with its longest name, past
-    // the width the dialog's own text gives it.
-    const QFontMetrics metrics(font);
-    const int frames = 2 * m_list->frameWidth()
-        + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
-    int longest = metrics.averageCharWidth() * 28;
-    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
-        longest = qMax(longest, metrics.horizontalAdvance(m_list->topLevelItem(row)->text(1)));
-    // A cell keeps a few pixels around its text.
-    m_list->setMinimumWidth(
-        qMax(fontMetrics().averageCharWidth() * 45, metrics.height() + 16 + longest + 16 + frames));
+    // The pictures take the size of the text first.
     for (int row = 0; row < m_list->topLevelItemCount(); ++row)
         m_list->topLevelItem(row)->setData(0, kDecodedRole, false);
     decodeVisibleIcons();
+    fitListToNames();
+}
+
+void GameIconDialog::fitListToNames()
+{
+    // A file name shows whole at every text size: the list grows with its longest name, past
+    // the width the dialog's own text gives it.
+    const QFontMetrics metrics(m_list->font());
+    const int frames = 2 * m_list->frameWidth()
+        + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    // A cell keeps the pixels around its text its row asks for; the pictures' column is as wide
+    // as its pictures or its caption.
+    int longest = metrics.averageCharWidth() * 28 + 16;
+    int pictures = std::max(metrics.height() + 16, m_list->header()->sectionSizeHint(0));
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+        const QString name = m_list->topLevelItem(row)->text(1);
+        longest = std::max({longest, metrics.horizontalAdvance(name) + 16,
+                            m_list->sizeHintForIndex(m_list->model()->index(row, 1)).width()});
+        pictures
+            = std::max(pictures, m_list->sizeHintForIndex(m_list->model()->index(row, 0)).width());
+    }
+    m_list->setMinimumWidth(
+        std::max(fontMetrics().averageCharWidth() * 45, pictures + longest + frames));
 }
 
 void GameIconDialog::retranslate()
@@ -178,6 +193,7 @@ void GameIconDialog::retranslate()
     setWindowTitle(IcoWndwTitleText());
     m_prompt->setText(IcoWndwTitleText());
     ui::setHeaderCaptions(m_list, {IcoWndwIconText(), IcoWndwFNameText()});
+    fitListToNames();
     buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
     m_textSize->retranslate();

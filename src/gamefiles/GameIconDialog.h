@@ -47,6 +47,9 @@ protected:
 
 private:
     void applyTextSize(qint64 points);
+    // The list as wide as its longest file name and its pictures' column need at its text size
+    // and with its captions.
+    void fitListToNames();
 
     QString m_folder;
     QLabel *m_prompt;

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -14,12 +16,45 @@
 #include "gamefiles/GameInfoTexts.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
+#include "ui/WindowFit.h"
 
 namespace mainwindow {
 
 namespace {
 enum Field { Title = 0, Publisher = 1, Developer = 2, Year = 3, Genre = 4 };
-}
+
+// The most of a name its field asks room for, in characters of its font.
+constexpr int kWholeNameCharacters = 48;
+
+// A field that holds a name (a title, a publisher) asks for the room to show it whole, as far as
+// it reads as a name: the window opens wide enough for it where the screen allows.
+class NameField : public QLineEdit
+{
+public:
+    explicit NameField(QWidget *parent)
+        : QLineEdit(parent)
+    {
+        connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QLineEdit::sizeHint();
+        const QFontMetrics metrics(font());
+        const int text = qMin(metrics.horizontalAdvance(this->text()),
+                              kWholeNameCharacters * metrics.averageCharWidth());
+        // The line edit keeps 2 px on each side of its text, inside its margins and frame.
+        const QMargins margins = textMargins() + contentsMargins();
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        option.rect = QRect(0, 0, hint.width(), hint.height());
+        const int frame = hint.width()
+            - style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
+        hint.setWidth(qMax(hint.width(), text + 4 + margins.left() + margins.right() + frame));
+        return hint;
+    }
+};
+} // namespace
 
 GameInfoPage::GameInfoPage(QWidget *parent)
     : ui::GamePage(parent)
@@ -29,7 +64,7 @@ GameInfoPage::GameInfoPage(QWidget *parent)
     for (int i = 0; i < 5; ++i) {
         m_labels[i] = new QLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("GameInfoLabel%1").arg(i));
-        m_fields[i] = new QLineEdit(this);
+        m_fields[i] = new NameField(this);
         m_fields[i]->setObjectName(QStringLiteral("GameInfoField%1").arg(i));
         m_labels[i]->setBuddy(m_fields[i]);
     }
@@ -47,6 +82,8 @@ GameInfoPage::GameInfoPage(QWidget *parent)
     m_description->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_description->setMinimumHeight(4 * m_description->fontMetrics().lineSpacing()
                                     + 2 * m_description->frameWidth());
+    // At a larger text size of the lists, its first rows still show.
+    ui::keepRowsInSight(m_description);
     for (int i = 1; i < 4; ++i) {
         m_editButtons[i] = new QPushButton(this);
         m_editButtons[i]->setObjectName(QStringLiteral("GmsinfoBtn%1").arg(i));

@@ -9,11 +9,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -33,6 +36,7 @@
 #include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListRules.h"
 #include "mounting/MountTexts.h"
+#include "ui/CurrentPageSize.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListHeaders.h"
@@ -48,10 +52,113 @@ namespace {
 
 // The least of a title the games list shows, in characters of its text size.
 constexpr int kTitleCharacters = 20;
+// The least of a row of the left bar or the genre list shortened for want of room, in
+// characters of its text size.
+constexpr int kShortenedRowCharacters = 8;
+// The least of a line of the data folder's description, in characters of its text size.
+constexpr int kDescriptionCharacters = 12;
 // The most of a title the games list asks room for, in characters of its text size.
 constexpr int kWholeTitleCharacters = 40;
 
 enum Place { GamesPlace = 0, AppSupportPlace = 1, DragDropPlace = 2 };
+
+// The least share of the width the pages keep where the screen is too narrow for the games
+// column and the pages at the width they need.
+constexpr int kLeastPagesShare = 4;
+
+// The games column and the pages share the width of the screen their window is on. Where it
+// cannot hold both at the width they need, the left bar and the genre list give way first (their
+// rows wrap, then shorten with their tool tips), then the pages make do with the rest and scroll
+// sideways; the games list keeps its least width of a title, as it does in any window.
+class ColumnsOnScreen : public QObject
+{
+public:
+    ColumnsOnScreen(QSplitter *splitter, GamesListWidget *games, PageHostWidget *pages)
+        : QObject(splitter)
+        , m_splitter(splitter)
+        , m_games(games)
+        , m_pages(pages)
+        , m_window(splitter->window())
+    {
+        games->setProperty(kProperty, QVariant::fromValue<QObject *>(this));
+        games->installEventFilter(this);
+        m_window->installEventFilter(this);
+    }
+
+    static constexpr const char *kProperty = "mvColumnsOnScreen";
+
+    void share()
+    {
+        m_games->setListsRoom(QWIDGETSIZE_MAX);
+        m_pages->setLeastWidth(QWIDGETSIZE_MAX);
+        const int room = roomForColumns();
+        // A list's new least width reaches the column's layout only once it is laid out again.
+        const auto least = [](QWidget *widget) {
+            if (QLayout *layout = widget->layout()) {
+                layout->invalidate();
+                layout->activate();
+            }
+            return widget->minimumSizeHint().expandedTo(widget->minimumSize()).width();
+        };
+        const int pages = least(m_pages);
+        const int games = least(m_games);
+        if (games + pages <= room)
+            return;
+        m_games->setListsRoom(room - pages - (games - m_games->listsWidth()));
+        const int narrower = least(m_games);
+        if (narrower + pages <= room)
+            return;
+        m_pages->setLeastWidth(qMax(room / kLeastPagesShare, room - narrower));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A new font or language gives the columns new widths once they have taken it; a window
+        // shown, or moved to another screen, has a new room.
+        if (watched == m_games
+            && (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange))
+            QMetaObject::invokeMethod(this, &ColumnsOnScreen::share, Qt::QueuedConnection);
+        else if (watched == m_window
+                 && (event->type() == QEvent::Show
+                     || event->type() == QEvent::ScreenChangeInternal))
+            share();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The width the screen leaves the two columns: its work area, less the window's frame and
+    // margins and the splitter's handles.
+    int roomForColumns() const
+    {
+        const QScreen *screen = m_window->screen();
+        if (!screen)
+            return QWIDGETSIZE_MAX;
+        int room = screen->availableGeometry().width()
+            - (m_window->frameGeometry().width() - m_window->width());
+        if (m_window != m_splitter && m_window->layout()) {
+            const QMargins margins = m_window->layout()->contentsMargins();
+            room -= margins.left() + margins.right();
+        }
+        for (int index = 1; index < m_splitter->count(); ++index) {
+            if (!m_splitter->handle(index)->isHidden())
+                room -= m_splitter->handle(index)->sizeHint().width();
+        }
+        return room;
+    }
+
+    QSplitter *m_splitter;
+    GamesListWidget *m_games;
+    PageHostWidget *m_pages;
+    QWidget *m_window;
+};
+
+// The sharer of the splitter that holds `games`.
+ColumnsOnScreen *columnsOf(const QWidget *games)
+{
+    return static_cast<ColumnsOnScreen *>(
+        games->property(ColumnsOnScreen::kProperty).value<QObject *>());
+}
 
 // The faces of the two filter tools: a crown for favourites, a window with a picture for icons.
 QIcon filterFace(bool crown, const QColor &ink)
@@ -155,17 +262,22 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_appSupportText->setObjectName(QStringLiteral("AppSprtTextArea"));
     m_appSupportText->setReadOnly(true);
     m_appSupportText->setTabChangesFocus(true);
+    m_appSupportText->installEventFilter(this);
     m_dragDropText = new QLabel(this);
     m_dragDropText->setObjectName(QStringLiteral("DragDropDescrLabel"));
     m_dragDropText->setWordWrap(true);
     m_dragDropText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     // Where the games list stands inside its frame, the text keeps a margin of a page.
     m_dragDropText->setMargin(style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this));
+    // The lists beside it at a large text size do not squeeze it to a word or two a line.
+    ui::keepParagraphReadable(m_dragDropText);
     m_place = new QStackedWidget(this);
     m_place->setObjectName(QStringLiteral("GamesListPlace"));
     m_place->insertWidget(GamesPlace, m_games);
     m_place->insertWidget(AppSupportPlace, m_appSupportText);
     m_place->insertWidget(DragDropPlace, m_dragDropText);
+    // The drop area's paragraph, hidden, does not hold the games list as wide as its words.
+    ui::sizeToCurrentPage(m_place);
 
     m_add = tool(this, "AddGmsBtn", QStringLiteral("+"));
     m_remove = tool(this, "RemoveGmsBtn", QStringLiteral("-"));
@@ -200,6 +312,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_italicsNote->setWordWrap(true);
     m_italicsNote->setTextFormat(Qt::PlainText);
     auto *leftColumn = new QVBoxLayout;
+    m_leftColumn = leftColumn;
     leftColumn->addWidget(m_lists, 0);
     leftColumn->addWidget(m_genres, 1);
     leftColumn->addWidget(m_textSize, 0, Qt::AlignHCenter);
@@ -208,6 +321,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         toolsRow->addWidget(button);
     toolsRow->addStretch(1);
     auto *gamesColumn = new QVBoxLayout;
+    m_gamesColumn = gamesColumn;
     gamesColumn->addWidget(m_place, 1);
     gamesColumn->addLayout(toolsRow);
     gamesColumn->addWidget(m_italicsNote);
@@ -306,6 +420,7 @@ void GamesListWidget::showList(qint64 list)
                                  : list == DragDropList ? DragDropPlace
                                                         : GamesPlace);
     m_genres->setVisible(isGamesList(list));
+    fitRowsToText();
     fillGenreRows();
     {
         const QSignalBlocker quiet(m_games->selectionModel());
@@ -412,6 +527,12 @@ void GamesListWidget::setTextSize(qint64 points)
     fitRowsToText();
 }
 
+int GamesListWidget::iconColumnWidth() const
+{
+    // A header not laid out yet may not have taken the width it was given.
+    return qMax(30, builtInProgramPicture(m_model->textSize()).width() + 10);
+}
+
 void GamesListWidget::fitRowsToText()
 {
     // Every row is as high as the list's text and the pictures need; the picture column as wide
@@ -423,13 +544,30 @@ void GamesListWidget::fitRowsToText()
     rows->setDefaultSectionSize(qMax(text, picture) + 6);
     QHeaderView *columns = m_games->horizontalHeader();
     columns->setMinimumSectionSize(qMin(columns->minimumSectionSize(), 30));
-    columns->resizeSection(GamesListModel::IconColumn, qMax(30, picture + 10));
+    columns->resizeSection(GamesListModel::IconColumn, iconColumnWidth());
     // However narrow the window, a title shows its first twenty characters or so: the lists
-    // beside it give way first.
+    // beside it give way first. Another list's text in its place needs no room for titles.
     const int title = kTitleCharacters * QFontMetrics(m_games->font()).averageCharWidth() + 8;
     const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
-    m_games->setMinimumWidth(columns->sectionSize(GamesListModel::IconColumn) + title + bar
-                             + 2 * m_games->frameWidth());
+    const bool shown = !m_place || m_place->currentWidget() == m_games;
+    m_games->setMinimumWidth(shown ? iconColumnWidth() + title + bar + 2 * m_games->frameWidth()
+                                   : 0);
+    // The data folder's description in the list's place reads a few words a line at every text
+    // size, however the lists beside it are squeezed.
+    if (m_appSupportText) {
+        const bool textShown = m_place && m_place->currentWidget() == m_appSupportText;
+        const int readable
+            = kDescriptionCharacters * QFontMetrics(m_appSupportText->font()).averageCharWidth()
+            + 2 * m_appSupportText->frameWidth() + bar
+            + 2 * int(m_appSupportText->document()->documentMargin());
+        m_appSupportText->setMinimumWidth(textShown ? readable : 0);
+    }
+    // The list's place holds it: its least width follows the list's at once, not only once the
+    // place is laid out again.
+    if (m_place)
+        m_place->updateGeometry();
+    if (m_gamesColumn)
+        m_gamesColumn->invalidate();
     updateGeometry();
 }
 
@@ -448,8 +586,7 @@ QSize GamesListWidget::sizeHint() const
     title = qMin(title, kWholeTitleCharacters * metrics.averageCharWidth());
     // A cell keeps a few pixels of its width as margins around its text.
     const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
-    const int wanted = m_games->horizontalHeader()->sectionSize(GamesListModel::IconColumn) + title
-        + 12 + bar + 2 * m_games->frameWidth();
+    const int wanted = iconColumnWidth() + title + 12 + bar + 2 * m_games->frameWidth();
     hint.rwidth() += qMax(0, wanted - m_place->sizeHint().width());
     return hint;
 }
@@ -520,6 +657,19 @@ void GamesListWidget::updateTools()
     m_icons->setAccessibleName(gamefiles::ListmenuIcosOnlyText());
 }
 
+void GamesListWidget::setListsRoom(int room)
+{
+    if (room == m_listsRoom)
+        return;
+    m_listsRoom = room;
+    fitListsToRows();
+}
+
+int GamesListWidget::listsWidth() const
+{
+    return m_lists->minimumWidth();
+}
+
 void GamesListWidget::fitListsToRows()
 {
     int widest = 152;
@@ -549,19 +699,36 @@ void GamesListWidget::fitListsToRows()
                            + 2 * margin + 4 + bar + 2 * list->frameWidth());
     }
     widest = qMax(widest, headers);
-    // The few rows of the left bar show whole. Narrower than their rows, the genres wrap between
-    // their words, each further line indented: every word stays whole, beside a scroll bar.
+    // The few rows of the left bar show whole where the screen has the room. Narrower than their
+    // rows, the genres wrap between their words, each further line indented: every word stays
+    // whole, beside a scroll bar.
     const int word = qMax(ui::longestWordOfRows(m_lists), ui::longestWordOfRows(m_genres));
-    const int least = qMin(widest, std::max({word + bar + 16, leftBar, headers}));
+    const int wrapped = qMin(widest, qMax(word + bar + 16, headers));
+    int least = qMin(widest, qMax(wrapped, leftBar));
+    bool wrap = true;
+    if (m_listsRoom < least) {
+        // Short of room the left bar wraps too; shorter still no row wraps, each shortened with
+        // its tool tip, so that the games list and the pages keep their room.
+        const int shortest = qMax(
+            headers, kShortenedRowCharacters * m_lists->fontMetrics().averageCharWidth() + around);
+        wrap = m_listsRoom >= wrapped;
+        least = wrap ? m_listsRoom : qMin(wrapped, qMax(shortest, m_listsRoom));
+    }
     for (QTreeWidget *list : {m_lists, m_genres}) {
+        if (list->wordWrap() != wrap) {
+            list->setWordWrap(wrap);
+            list->doItemsLayout();
+        }
         list->setMinimumWidth(least);
         list->setMaximumWidth(widest);
     }
+    if (m_leftColumn)
+        m_leftColumn->invalidate();
 }
 
 bool GamesListWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_games && event->type() == QEvent::FontChange)
+    if ((watched == m_games || watched == m_appSupportText) && event->type() == QEvent::FontChange)
         fitRowsToText();
     // A larger text size widens the left bar and the genre list to their longest row again.
     if ((watched == m_lists || watched == m_genres || watched == m_lists->header()
@@ -656,6 +823,8 @@ void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points)
     }
     if (auto *appSupport = host->findChild<QTextEdit *>(QStringLiteral("AppSprtTextArea")))
         apply(appSupport);
+    if (ColumnsOnScreen *columns = columnsOf(games))
+        columns->share();
 }
 
 MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages)
@@ -673,6 +842,7 @@ MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *page
     pages->setPage(ShellPage::GameInfo, parts.info);
     pages->addOtherPage(parts.appSupport);
     pages->addOtherPage(parts.dropArea);
+    (new ColumnsOnScreen(splitter, parts.games, pages))->share();
 
     GameInfoPage *info = parts.info;
     AppSupportPage *appSupport = parts.appSupport;

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 class QSplitter;
 class QStackedWidget;
@@ -55,6 +56,14 @@ public:
     // Shows the lists at `points` and puts the text-size control there.
     void setTextSize(qint64 points);
     ui::TextSizeControl *textSizeControl() const { return m_textSize; }
+    // Where the screen cannot hold the window's columns side by side, the left bar and the genre
+    // list make do with `room` px, as far as they can: the rows of the left bar wrap between
+    // their words as the genres do, and narrower than their longest word every row shortens,
+    // its tool tip reading it whole, down to a few characters. QWIDGETSIZE_MAX: as wide as they
+    // ask for.
+    void setListsRoom(int room);
+    // The width the left bar and the genre list need now.
+    int listsWidth() const;
     // Whether the Toolbox copy sheet can be opened; until then its button is disabled.
     void setToolboxCopyAvailable(bool available);
 
@@ -97,7 +106,13 @@ private:
     void selectRow(int row);
     void followSelection();
     void fitRowsToText();
+    // The width of the pictures' column at the list's text size.
+    int iconColumnWidth() const;
 
+    // The columns of the lists and of the games list, told at once when their lists' widths
+    // change: a layout inside another keeps its sizes until it is laid out again.
+    QBoxLayout *m_leftColumn = nullptr;
+    QBoxLayout *m_gamesColumn = nullptr;
     QTreeWidget *m_lists = nullptr;
     QTreeWidget *m_genres = nullptr;
     QStackedWidget *m_place = nullptr;
@@ -113,6 +128,7 @@ private:
     QLabel *m_italicsNote = nullptr;
     ui::TextSizeControl *m_textSize = nullptr;
     bool m_toolboxCopyAvailable = false;
+    int m_listsRoom = QWIDGETSIZE_MAX;
     GamesListModel *m_model = nullptr;
     GamesFilter *m_filter = nullptr;
     std::function<void()> m_addGame;

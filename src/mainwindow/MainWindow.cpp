@@ -266,13 +266,10 @@ void MainWindow::applyStoredSize()
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize available = screen ? screen->availableSize() : QSize();
     m_appliedSize = startup::fitMainWindowSize(App.Wndw2Width, App.Wndw2Heigth, available);
-    // Wide enough for the pages at the font and language in use, as far as the screen allows;
-    // beyond that the pages scroll.
-    QSize wanted = m_appliedSize.expandedTo(sizeHint());
-    if (available.isValid())
-        wanted = wanted.boundedTo(available);
-    resize(wanted);
-    givePagesTheirWidth(wanted.width());
+    // Wide enough for the pages at the font and language in use, as far as the screen allows
+    // with the window's frame; beyond that the pages scroll.
+    ui::resizeWithinScreen(this, m_appliedSize.expandedTo(sizeHint()));
+    givePagesTheirWidth(width());
 }
 
 void MainWindow::givePagesTheirWidth(int windowWidth)

@@ -76,6 +76,9 @@ public:
     // until the document road releases them.
     startup::DocumentReceiver *documentReceiver() const { return m_documents; }
 
+    // The size the window opens at: the stored one fitted to the screen, as wide as the pages
+    // ask for where the screen allows, and never past its work area.
+    void applyStoredSize();
     // Minimises the window, or brings it back when it is minimised.
     void toggleMinimised();
     // Back to the initial size, and the stored frames of the text windows to theirs.
@@ -113,7 +116,6 @@ private:
     // Shares `windowWidth` between the games list and the pages: the pages first.
     void givePagesTheirWidth(int windowWidth);
 
-    void applyStoredSize();
     void showStartupProgress(qint64 position);
     void closeStartupProgress();
     void showSmallMessageSheet();

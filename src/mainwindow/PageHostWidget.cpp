@@ -45,7 +45,8 @@ public:
         return hint + QSize(frame, frame);
     }
 
-    // Never narrower than the page: a page that scrolls sideways hides its controls' ends.
+    // Never narrower than the page where the screen has the room: a page that scrolls sideways
+    // hides its controls' ends.
     QSize minimumSizeHint() const override
     {
         QSize least = QScrollArea::minimumSizeHint();
@@ -53,7 +54,41 @@ public:
             least.setWidth(qMax(least.width(),
                                 page->minimumSizeHint().width() + 2 * frameWidth()
                                     + verticalScrollBar()->sizeHint().width()));
+        if (const auto *host = qobject_cast<const PageHostWidget *>(parentWidget()))
+            least.setWidth(qMin(least.width(), host->leastWidth()));
         return least;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        keepMarginWhereCut();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool handled = QScrollArea::eventFilter(watched, event);
+        if (watched == widget()
+            && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+            keepMarginWhereCut();
+        return handled;
+    }
+
+private:
+    // A page wider than its area is cut at the area's edge: the area keeps a margin of a page
+    // there, so that the cut text does not run into the window's edge.
+    void keepMarginWhereCut()
+    {
+        const QWidget *page = widget();
+        if (!page)
+            return;
+        const int bar
+            = verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->sizeHint().width() : 0;
+        const bool cut = page->minimumSizeHint().width() > width() - 2 * frameWidth() - bar;
+        const int margin = cut ? kPageMargin : 0;
+        if (viewportMargins().right() != margin)
+            setViewportMargins(0, 0, margin, 0);
     }
 };
 
@@ -63,6 +98,11 @@ PageHostWidget::PageHostWidget(QWidget *parent)
     : QStackedWidget(parent)
 {
     setObjectName(QStringLiteral("RightPane"));
+    // Held to a least width, a page that does not scroll needs its own width while it is shown.
+    connect(this, &QStackedWidget::currentChanged, this, [this] {
+        if (m_leastWidth != QWIDGETSIZE_MAX)
+            updateGeometry();
+    });
 }
 
 void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
@@ -72,9 +112,10 @@ void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
     QWidget *oldHolder = m_holders[index];
     const bool wasShown = oldHolder && currentWidget() == oldHolder;
     // In the page area a long caption wraps instead of widening the page past the window: at
-    // the window's first size every page shows whole, without scrolling sideways.
+    // the window's first size every page shows whole, without scrolling sideways. The caption
+    // of a field reads on one line beside it: broken, it would read as two.
     for (QLabel *label : widget->findChildren<QLabel *>()) {
-        if (label->pixmap().isNull())
+        if (label->pixmap().isNull() && !label->buddy())
             label->setWordWrap(true);
     }
     // The window's reset size leaves the pages little room beside the lists: a page keeps
@@ -161,6 +202,34 @@ QSize PageHostWidget::sizeHint() const
             hint.setHeight(qMax(hint.height(), page->heightForWidth(hint.width())));
     }
     return hint;
+}
+
+QSize PageHostWidget::minimumSizeHint() const
+{
+    if (m_leastWidth == QWIDGETSIZE_MAX)
+        return QStackedWidget::minimumSizeHint();
+    // The pages' areas keep to the least width themselves; another page counts only shown.
+    QSize least(0, 0);
+    for (int index = 0; index < count(); ++index) {
+        const QWidget *page = widget(index);
+        QSize own = page->minimumSizeHint().expandedTo(page->minimumSize());
+        if (page != currentWidget())
+            own.setWidth(qMin(own.width(), m_leastWidth));
+        least = least.expandedTo(own);
+    }
+    return least + QSize(2 * frameWidth(), 2 * frameWidth());
+}
+
+void PageHostWidget::setLeastWidth(int width)
+{
+    if (width == m_leastWidth)
+        return;
+    m_leastWidth = width;
+    for (QWidget *holder : m_holders) {
+        if (holder)
+            holder->updateGeometry();
+    }
+    updateGeometry();
 }
 
 ui::GamePage *PageHostWidget::currentPage() const

@@ -49,6 +49,14 @@ public:
 
     // As wide as the widest page, and as high as the highest one needs at that width.
     QSize sizeHint() const override;
+    // As wide as the widest page needs, or as the least width given to setLeastWidth.
+    QSize minimumSizeHint() const override;
+
+    // Where the screen cannot hold the pages beside the games list, they make do with `width`
+    // (QWIDGETSIZE_MAX: the width they need): a wider page scrolls sideways in its area, and a
+    // page that does not scroll needs its width only while it is shown.
+    void setLeastWidth(int width);
+    int leastWidth() const { return m_leastWidth; }
 
 signals:
     // `page` was just filled with the game in `slot` and is on screen.
@@ -62,6 +70,7 @@ private:
     // room for the games list and can still be reached whole.
     std::array<QWidget *, ShellPageCount> m_holders {};
     qint64 m_slot = -1;
+    int m_leastWidth = QWIDGETSIZE_MAX;
 };
 
 // The page the main window shows for `page`; nullptr for the game info page, which is put in

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QPointer>
+#include <QScrollBar>
 
 namespace ui {
 
@@ -42,7 +43,7 @@ private:
                 m_pending = false;
                 const QModelIndex current = m_view->currentIndex();
                 if (current.isValid())
-                    m_view->scrollTo(current);
+                    scrollWholeIntoView(m_view, current);
             },
             Qt::QueuedConnection);
     }
@@ -56,6 +57,18 @@ private:
 void keepCurrentRowInView(QAbstractItemView *view)
 {
     new CurrentRowInView(view);
+}
+
+void scrollWholeIntoView(QAbstractItemView *view, const QModelIndex &index)
+{
+    view->scrollTo(index);
+    if (view->verticalScrollMode() != QAbstractItemView::ScrollPerPixel)
+        return;
+    const QRect row = view->visualRect(index);
+    const QRect room = view->viewport()->rect();
+    const int past = row.bottom() - room.bottom();
+    if (past > 0 && row.height() <= room.height())
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + past);
 }
 
 } // namespace ui

@@ -63,7 +63,7 @@ protected:
                 || event->type() == QEvent::LayoutRequest)) {
             if (m_onItsScreen && event->type() == QEvent::Resize)
                 noteResize(*static_cast<QResizeEvent *>(event));
-            fit();
+            fit(m_onItsScreen && event->type() == QEvent::Show);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -101,7 +101,9 @@ private:
         m_window->resize(size);
     }
 
-    void fit()
+    // `showing`: the window comes onto its screen, where a size given before it had its frame,
+    // or stored on a larger screen, is brought back onto the screen.
+    void fit(bool showing)
     {
         QLayout *layout = m_window->layout();
         if (!m_window->isWindow() || !layout)
@@ -140,6 +142,8 @@ private:
         // the user gave it stays.
         if (shownWidth > room.width() && shownWidth <= qMax(least, m_own.width()))
             shownWidth = qMax(width, room.width());
+        if (showing)
+            shownWidth = qMin(shownWidth, qMax(width, room.width()));
         // A smaller least width first: the one set before would hold the window wide.
         if (width < m_window->minimumWidth())
             m_window->setMinimumWidth(width);
@@ -159,6 +163,8 @@ private:
             shownHeight = qMax(minimum.height(), m_before.height());
         if (shownHeight > room.height() && shownHeight <= qMax(needed, m_own.height()))
             shownHeight = qMax(minimum.height(), room.height());
+        if (showing)
+            shownHeight = qMin(shownHeight, qMax(minimum.height(), room.height()));
         resizeTo(QSize(m_window->width(), shownHeight));
         if (m_before.isValid() && m_window->size() == m_before)
             m_before = QSize();

@@ -14,6 +14,8 @@
 #include <QTextLayout>
 #include <QTreeView>
 
+#include "ui/CurrentRowInView.h"
+
 namespace ui {
 
 namespace {
@@ -57,6 +59,8 @@ public:
         QStyleOptionViewItem oneLine = option;
         oneLine.features &= ~QStyleOptionViewItem::WrapText;
         const QSize line = QStyledItemDelegate::sizeHint(oneLine, index);
+        if (!wraps())
+            return line;
         const QString text = index.data(Qt::DisplayRole).toString();
         const QFontMetrics metrics(option.font);
         const int around = qMax(0, line.width() - metrics.horizontalAdvance(text));
@@ -83,7 +87,7 @@ public:
         const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, widget);
         // A row of one line, or a word too long for any line, is drawn as the style draws it.
         const int room = textRect.width() - 2 * textMargin(widget);
-        if (metrics.horizontalAdvance(text) <= room || room <= 0) {
+        if (metrics.horizontalAdvance(text) <= room || room <= 0 || !wraps()) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -109,6 +113,16 @@ public:
     }
 
 private:
+    // A list that stops wrapping (short of room) shortens its rows as the style does.
+    bool wraps() const
+    {
+        if (const auto *tree = qobject_cast<const QTreeView *>(m_list))
+            return tree->wordWrap();
+        if (const auto *list = qobject_cast<const QListView *>(m_list))
+            return list->wordWrap();
+        return true;
+    }
+
     static int textMargin(const QWidget *widget)
     {
         const QStyle *style = widget ? widget->style() : QApplication::style();
@@ -165,7 +179,7 @@ public:
         m_list->doItemsLayout();
         // Rows that grew keep the chosen one in sight.
         if (m_list->currentIndex().isValid())
-            m_list->scrollTo(m_list->currentIndex());
+            scrollWholeIntoView(m_list, m_list->currentIndex());
         m_busy = false;
     }
 
@@ -194,6 +208,9 @@ void wrapRowsBetweenWords(QTreeView *list)
 {
     list->setWordWrap(true);
     list->setUniformRowHeights(false);
+    // Scrolled a row at a time, a list of rows of several heights counts the rows that fit
+    // from its last ones: a wrapped row chosen near its top would not be scrolled into sight.
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setItemDelegate(new WrappedRowsDelegate(list));
     new RowsFollowWidth(list);
 }

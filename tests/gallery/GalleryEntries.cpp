@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "common/FactsFixtures.h"
@@ -122,6 +123,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SmallMessageSheet.h"
+#include "ui/WindowFit.h"
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/CopyToolboxSheet.h"
@@ -640,28 +642,44 @@ std::unique_ptr<QWidget> toolboxEntrySheet()
     return sheet;
 }
 
-// The left column and the right pages of the main window over a small library, showing `list`.
+// The left column and the right pages of the main window over a small library, showing `list`,
+// in a window that keeps them on its screen as the main window does.
 std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
 {
     fillLibrary(longDescription);
-    auto splitter = std::make_unique<QSplitter>();
-    splitter->setObjectName(QStringLiteral("GamesColumnHost"));
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(QStringLiteral("GamesColumnHost"));
+    auto *layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *splitter = new QSplitter(window.get());
+    splitter->setObjectName(QStringLiteral("MainSplitter"));
+    splitter->setChildrenCollapsible(false);
+    layout->addWidget(splitter);
     splitter->addWidget(new QWidget);
     auto *pages = new mainwindow::PageHostWidget;
     splitter->addWidget(pages);
-    const mainwindow::MainWindowParts parts
-        = mainwindow::installMainWindowParts(splitter.get(), pages);
+    const mainwindow::MainWindowParts parts = mainwindow::installMainWindowParts(splitter, pages);
+    // Every page of the toolbar, as the main window has them: the widest sets the pages' width.
+    for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
+        if (ui::GamePage *page = mainwindow::createShellPage(entry.page, window.get()))
+            pages->setPage(entry.page, page);
+    }
     parts.games->setEntryActions([] {}, [](qint64) {});
     // The text-size slider sizes every list of the column, as in the main window.
     mainwindow::GamesListWidget *games = parts.games;
-    QSplitter *host = splitter.get();
+    QWidget *host = window.get();
     QObject::connect(
         games, &mainwindow::GamesListWidget::textSizeChosen, host,
         [host, games](qint64 points) { mainwindow::applyListTextSize(host, games, points); });
+    // The lists at the stored text size, as the program starts them.
+    mainwindow::applyListTextSize(host, games, core::storedTextSize(App.ShTSize[0]));
     parts.games->showList(list);
-    // As wide as the column and the pages ask for, as the main window opens.
-    splitter->resize(splitter->sizeHint().expandedTo(QSize(860, 480)));
-    return splitter;
+    ui::keepTextsWholeOnItsScreen(host);
+    // As wide as the column and the pages ask for with the splitter's handle between them, as
+    // far as the screen allows, as the main window opens.
+    ui::resizeWithinScreen(
+        host, (host->sizeHint() + QSize(splitter->handleWidth(), 0)).expandedTo(QSize(860, 480)));
+    return window;
 }
 
 // The whole main window over the small library with `page` of the toolbar shown, in the dark
@@ -693,7 +711,8 @@ std::unique_ptr<QWidget> mainWindow(mainwindow::ShellPage page, bool dark = fals
     window->applyListTextSize(core::storedTextSize(App.ShTSize[0]));
     window->parts().games->showList(1);
     window->showToolbarPage(page);
-    window->resize(window->sizeHint().expandedTo(QSize(860, 480)));
+    // At the size the program opens it with no stored size.
+    window->applyStoredSize();
     return window;
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -167,6 +168,38 @@ private slots:
         App.PathToToolbox[1] = copy.path(); // slot 6 names no program: the folder is enough
         emit AppEvents::instance().toolboxChanged();
         QVERIFY(!note->isVisible());
+    }
+
+    // On a screen too narrow for the lists at a large text size, the left bar and the genres
+    // shorten their rows first and the pages make do with what is left, so that the column stays
+    // on the screen with the games list's twenty characters of a title; at a smaller text size
+    // every list takes its width back.
+    void columnsShareANarrowScreen()
+    {
+        m_parts.games->showList(1);
+        applyListTextSize(m_splitter.get(), m_parts.games, 12);
+        QCoreApplication::processEvents();
+        const int least = m_splitter->minimumSizeHint().width();
+        auto *lists = find<QTreeWidget>("ListboxArea");
+        QVERIFY(lists->wordWrap());
+        QCOMPARE(m_pages->leastWidth(), QWIDGETSIZE_MAX);
+
+        applyListTextSize(m_splitter.get(), m_parts.games, 24);
+        QCoreApplication::processEvents();
+        const int room = m_splitter->screen()->availableSize().width()
+            - (m_splitter->frameGeometry().width() - m_splitter->width());
+        QVERIFY2(m_splitter->minimumSizeHint().width() <= room,
+                 qPrintable(QString::number(m_splitter->minimumSizeHint().width())));
+        QVERIFY(!lists->wordWrap());
+        QVERIFY(m_pages->leastWidth() < QWIDGETSIZE_MAX);
+        auto *titles = find<QTableView>("GametitleLb");
+        QVERIFY(titles->minimumWidth() >= 20 * titles->fontMetrics().averageCharWidth());
+
+        applyListTextSize(m_splitter.get(), m_parts.games, 12);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_splitter->minimumSizeHint().width(), least);
+        QVERIFY(lists->wordWrap());
+        QCOMPARE(m_pages->leastWidth(), QWIDGETSIZE_MAX);
     }
 
     // The drop well grows with the window in both directions and takes no drop itself: the

@@ -62,57 +62,6 @@
 #include "ui/WindowFit.h"
 #include "ui/WrappedRows.h"
 
-namespace {
-
-// What the gallery found once it was drawn on screens users have, left to mend: windows whose
-// content is wider than a laptop's or a desktop's screen at the largest list text size, at 14 pt
-// or with a wordier language (the main window's games column and pages), shown cut or larger
-// than the screen. The states of each entry, a bit each: 10 pt, 10 pt with longer texts, 14 pt,
-// 14 pt with longer texts; on the 1366 px screen and on the 1920 px one. A state listed here that
-// passes fails the test: take it out.
-struct KnownFinding
-{
-    const char *entry;
-    int laptop;
-    int desktop;
-};
-constexpr KnownFinding kKnownFindings[] = {
-    {"GameInfoLongDescription", 0xf, 0xf},
-    {"GamesListAppSupport", 0xf, 0xb},
-    {"GamesListDragDrop", 0xf, 0xf},
-    {"GamesListIncluded", 0xf, 0xb},
-    {"GamesListUsers", 0xf, 0xf},
-    {"IcoWndwModal", 0xf, 0xf},
-    {"Window2-TbCDROM", 0xf, 0xa},
-    {"Window2-TbCPU", 0xf, 0xa},
-    {"Window2-TbFloppyItem", 0xf, 0xa},
-    {"Window2-TbHdd", 0xf, 0xa},
-    {"Window2-TbInpDevs", 0xf, 0xa},
-    {"Window2-TbInpDevs-svn", 0xf, 0xa},
-    {"Window2-TbKbd", 0xf, 0xa},
-    {"Window2-TbMemMenu", 0xf, 0xa},
-    {"Window2-TbMixerMenu", 0xf, 0xa},
-    {"Window2-TbNetwork", 0xf, 0xa},
-    {"Window2-Tb_Display", 0xf, 0xa},
-    {"Window2-Tb_Gameinfo", 0xf, 0xa},
-    {"Window2-Tb_Midi_Menu", 0xf, 0xa},
-    {"Window2-Tb_Sndmenu", 0xf, 0xa},
-    {"Window2-dark", 0xf, 0xa},
-};
-
-bool knownOnThisScreen(const QString &entry, int points, bool longer)
-{
-    const int state = (points == gallery::kFontSizes[0] ? 1 : 4) << (longer ? 1 : 0);
-    const bool laptop = gallery::screenSize().width() < 1920;
-    for (const KnownFinding &known : kKnownFindings) {
-        if (entry == QLatin1String(known.entry))
-            return ((laptop ? known.laptop : known.desktop) & state) != 0;
-    }
-    return false;
-}
-
-} // namespace
-
 class TestGallery : public QObject
 {
     Q_OBJECT
@@ -171,8 +120,6 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> window = shownAt(shown, points, longer);
         const QStringList problems = gallery::windowProblems(window.get());
         window.reset();
-        if (knownOnThisScreen(shown.name, points, longer))
-            QEXPECT_FAIL("", "a window its screen cannot hold in this state, left to mend", Abort);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 

@@ -94,6 +94,31 @@ private Q_SLOTS:
                  qPrintable(QString::number(dialog.frameGeometry().width())));
         QVERIFY(dialog.frameGeometry().height() <= room.height());
     }
+
+    // A size given before the window has its frame (the screen's whole work area) is brought
+    // back onto the screen as the window shows with its frame.
+    void comesOntoItsScreenWithItsFrame()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLabel(QStringLiteral("The games list"), &window));
+        window.setMinimumSize(100, 100);
+        ui::keepTextsWholeOnItsScreen(&window);
+        const QSize room = window.screen()->availableSize();
+        ui::resizeWithinScreen(&window, room * 2);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QVERIFY2(window.frameGeometry().width() <= room.width()
+                     && window.frameGeometry().height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2 with its frame")
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())));
+        // A size the user gives it afterwards is the user's.
+        window.resize(room + QSize(40, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(window.width(), room.width() + 40);
+    }
 };
 
 MV_TEST_MAIN(TestWindowFit)

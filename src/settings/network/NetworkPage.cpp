@@ -1,6 +1,7 @@
 #include "settings/network/NetworkPage.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,6 +55,33 @@ QIcon serialModePicture(const QString &word, bool dark)
     }
     return {};
 }
+
+} // namespace
+
+namespace {
+
+// A pane the stack does not show tells the page nothing when its texts or font change, so the
+// page would keep the width it had for the old ones: the pane that shows next would be cut.
+class HiddenPanesCount : public QObject
+{
+public:
+    explicit HiddenPanesCount(QStackedWidget *stack)
+        : QObject(stack)
+        , m_stack(stack)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && watched != m_stack->currentWidget())
+            m_stack->updateGeometry();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QStackedWidget *m_stack;
+};
 
 } // namespace
 
@@ -135,6 +163,9 @@ NetworkPage::NetworkPage(QWidget *parent)
     m_panes->addWidget(notePane);
     m_panes->addWidget(optionsPane);
     m_panes->addWidget(listenPane);
+    auto *count = new HiddenPanesCount(m_panes);
+    for (QWidget *pane : {notePane, optionsPane, listenPane})
+        pane->installEventFilter(count);
     // The panes keep the height the tallest of them needs, whichever is shown.
     m_panes->setMinimumHeight(m_panes->minimumSizeHint().height());
 
