@@ -31,6 +31,23 @@ void answerWhenOpen(const QString &boxName, const QString &buttonName, int answe
     });
 }
 
+// The sign of the box the program's sink shows while `show` runs; `buttonName` ends it.
+template<typename Show> QMessageBox::Icon signShownBySink(const QString &buttonName, Show show)
+{
+    ui::MessageDialog sink;
+    core::MessageSink *previous = core::installMessageSink(&sink);
+    QMessageBox::Icon seen = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&seen, buttonName] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen = box->icon();
+            box->findChild<QPushButton *>(buttonName)->click();
+        }
+    });
+    show();
+    core::installMessageSink(previous);
+    return seen;
+}
+
 } // namespace
 
 class TestMessageDialog : public QObject
@@ -83,18 +100,9 @@ private slots:
                  QMessageBox::Information);
         QCOMPARE(ui::makeMessageBox(nullptr, QStringLiteral("Do not boot."), {}, true)->icon(),
                  QMessageBox::Warning);
-        ui::MessageDialog sink;
-        core::MessageSink *previous = core::installMessageSink(&sink);
-        QMessageBox::Icon seen = QMessageBox::NoIcon;
-        QTimer::singleShot(0, [&seen] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                seen = box->icon();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        core::showWarning(QStringLiteral("Do not boot."));
-        core::installMessageSink(previous);
-        QCOMPARE(seen, QMessageBox::Warning);
+        QCOMPARE(signShownBySink(QStringLiteral("MessageButton0"),
+                                 [] { core::showWarning(QStringLiteral("Do not boot.")); }),
+                 QMessageBox::Warning);
     }
 
     // A question has the question sign; one whose answer loses what cannot be had back (a file
@@ -108,18 +116,14 @@ private slots:
             ui::makeQuestionBox(nullptr, QStringLiteral("Replace it?"), {}, buttons, 0, 1, true)
                 ->icon(),
             QMessageBox::Warning);
-        ui::MessageDialog sink;
-        core::MessageSink *previous = core::installMessageSink(&sink);
-        QMessageBox::Icon seen = QMessageBox::NoIcon;
-        QTimer::singleShot(0, [&seen] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                seen = box->icon();
-                box->findChild<QPushButton *>(QStringLiteral("QuestionButton1"))->click();
-            }
-        });
-        QCOMPARE(core::askBeforeLoss(QStringLiteral("Replace it?"), {}, buttons, 0, 1), 1);
-        core::installMessageSink(previous);
-        QCOMPARE(seen, QMessageBox::Warning);
+        int answer = -1;
+        QCOMPARE(signShownBySink(QStringLiteral("QuestionButton1"),
+                                 [&] {
+                                     answer = core::askBeforeLoss(QStringLiteral("Replace it?"), {},
+                                                                  buttons, 0, 1);
+                                 }),
+                 QMessageBox::Warning);
+        QCOMPARE(answer, 1);
     }
 };
 
