@@ -48,7 +48,9 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     ui::keepTextsWhole(this);
     auto *sign = new QLabel(this);
     sign->setObjectName(QStringLiteral("SignLabel"));
-    sign->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    // What comes here warns: an IRQ another device takes, a Toolbox program the emulator cannot
+    // run.
+    sign->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     m_size = new ui::TextSizeControl(this);
     m_size->setObjectName(QStringLiteral("Slider1"));
     m_close = new QPushButton(this);
