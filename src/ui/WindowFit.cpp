@@ -138,11 +138,9 @@ private:
             shownWidth = width;
         else if (m_onItsScreen && m_before.isValid() && shownWidth > m_before.width())
             shownWidth = qMax(width, m_before.width());
-        // Qt's own layout may have grown the window past its screen for its controls; a size
-        // the user gave it stays.
-        if (shownWidth > room.width() && shownWidth <= qMax(least, m_own.width()))
-            shownWidth = qMax(width, room.width());
-        if (showing)
+        // Back onto its screen: as it shows, and when Qt's own layout grew it past the screen
+        // for its controls. A size the user gave it later stays.
+        if (showing || shownWidth <= qMax(least, m_own.width()))
             shownWidth = qMin(shownWidth, qMax(width, room.width()));
         // A smaller least width first: the one set before would hold the window wide.
         if (width < m_window->minimumWidth())
@@ -161,9 +159,7 @@ private:
             shownHeight = minimum.height();
         else if (m_onItsScreen && m_before.isValid() && shownHeight > m_before.height())
             shownHeight = qMax(minimum.height(), m_before.height());
-        if (shownHeight > room.height() && shownHeight <= qMax(needed, m_own.height()))
-            shownHeight = qMax(minimum.height(), room.height());
-        if (showing)
+        if (showing || shownHeight <= qMax(needed, m_own.height()))
             shownHeight = qMin(shownHeight, qMax(minimum.height(), room.height()));
         resizeTo(QSize(m_window->width(), shownHeight));
         if (m_before.isValid() && m_window->size() == m_before)
