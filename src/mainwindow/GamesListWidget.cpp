@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
-#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -131,11 +130,9 @@ private:
     // margins and the splitter's handles.
     int roomForColumns() const
     {
-        const QScreen *screen = m_window->screen();
-        if (!screen)
-            return QWIDGETSIZE_MAX;
-        int room = screen->availableGeometry().width()
-            - (m_window->frameGeometry().width() - m_window->width());
+        int room = ui::roomOnItsScreen(m_window).width();
+        if (room == QWIDGETSIZE_MAX)
+            return room;
         if (m_window != m_splitter && m_window->layout()) {
             const QMargins margins = m_window->layout()->contentsMargins();
             room -= margins.left() + margins.right();
