@@ -34,7 +34,6 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/RepairState.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/VersionQuery.h"
 #include "mounting/MountState.h"
 #include "platform/EmulatorLocations.h"
@@ -65,7 +64,6 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
     startup::resetStartupHooks();
     startup::resetQuitHooks();

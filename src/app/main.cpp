@@ -80,6 +80,7 @@ int main(int argc, char *argv[])
     int result = 1;
     {
         MainWindow window;
+        startup::installProgramHooks();
         const MainWindow::StartOutcome outcome = window.startProgram(handed);
         if (outcome == MainWindow::StartOutcome::HandedOver)
             result = 0;

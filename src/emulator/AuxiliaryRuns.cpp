@@ -8,7 +8,6 @@
 #include "core/VersionNumbers.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/RunSandbox.h"
 #include "mounting/MountInputs.h"
@@ -121,7 +120,6 @@ QStringList addMidiListCommands(CommandLine &commandLine, qint64 slot)
 
 void runUnlistedProgramInVadi()
 {
-    callHook(hooks().removeUsername);
     vadiCommandLine();
     // The file starts the program the run window put into the standard profile.
     ConfRunFlags flags = ConfRunFlags::fromApp(unlistedVadiDrives());

@@ -8,7 +8,6 @@
 #include "emulator/CommandLine.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
@@ -172,7 +171,9 @@ void searchForEmulators()
     emit AppEvents::instance().keyboardControlsRefreshRequested();
     updateEmulatorMenus();
     warnAboutBoxerToolbox();
-    callHook(hooks().setMouseSensMethod);
+    // The mouse sensitivities stay as stored (they are bounded where they are shown and written):
+    // the start's progress only passes their step.
+    core::advanceStartupProgress(core::StartupStep::RepairMouseSensitivity);
     if (!App.DasProgrammStartet)
         emit AppEvents::instance().displayPaneRefreshRequested();
 }

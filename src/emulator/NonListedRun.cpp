@@ -11,7 +11,6 @@
 #include "core/VersionNumbers.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/FoundEmulatorFacts.h"
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
@@ -102,7 +101,6 @@ EmulatorRun *runUnlistedProgram()
         runUnlistedProgramInVadi();
         return nullptr;
     }
-    callHook(hooks().removeUsername);
     if (App.Games.empty())
         return nullptr;
     updateNumericVersion();

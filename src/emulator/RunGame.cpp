@@ -17,7 +17,6 @@
 #include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/FoundEmulatorFacts.h"
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
@@ -215,7 +214,6 @@ bool writeConfiguration(const RunRequest &request, const mounting::MountState &d
 EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
 {
     updateNumericVersion();
-    callHook(hooks().removeUsername);
     const qint64 g = request.slot;
     if (!hasSlot(g))
         return refuse(core::errorMessage(core::FailureKind::OutOfBounds, kSubprogram));

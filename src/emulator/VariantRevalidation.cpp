@@ -10,7 +10,6 @@
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
@@ -122,7 +121,9 @@ void recheckChosenEmulator()
     warnAboutBoxerToolbox();
     emit AppEvents::instance().keyboardControlsRefreshRequested();
     updateEmulatorMenus();
-    callHook(hooks().setMouseSensMethod);
+    // The mouse sensitivities stay as stored (they are bounded where they are shown and written):
+    // the start's progress only passes their step.
+    core::advanceStartupProgress(core::StartupStep::RepairMouseSensitivity);
 }
 
 } // namespace emulator

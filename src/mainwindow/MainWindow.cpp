@@ -203,7 +203,6 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
     m_documents->hold();
     m_documents->listen(startup::SingleInstance::defaultDataFolder());
 
-    startup::installProgramHooks();
     startup::startupHooks().checkTolbrek = [this] { toolbox::askInformationProgramUpdate(this); };
     startup::startupHooks().setUpMainWindow = [this] {
         applyStoredSize();

@@ -467,9 +467,4 @@ bool repairKeyboardMode(const EmulatorFacts &facts)
     return changed;
 }
 
-void keepStoredMouseSensitivity()
-{
-    core::advanceStartupProgress(core::StartupStep::RepairMouseSensitivity);
-}
-
 } // namespace startup

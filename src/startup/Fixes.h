@@ -141,8 +141,5 @@ bool repairMidiValues();
 // The former 'KEYB.EXE' keyboard mode (3) becomes automatic (0) for DOSBox 0.65 and 0.70 to 0.72
 // and no layout (1) otherwise; the user is told once.
 bool repairKeyboardMode(const EmulatorFacts &facts);
-// Start-up step "FixesModul.SetMouseSensMethod". Stored sensitivities stay; mouseSensitivityFor()
-// bounds them where they are shown and written.
-void keepStoredMouseSensitivity();
 
 } // namespace startup

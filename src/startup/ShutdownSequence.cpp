@@ -16,10 +16,10 @@
 #include "data/GamesListReader.h"
 #include "data/PreferencesFile.h"
 #include "data/SettingsLines.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/VadiConfigFile.h"
 #include "platform/SpecialFolders.h"
+#include "startup/HookCall.h"
 
 namespace startup {
 
@@ -112,7 +112,7 @@ bool userLetsEmulatorsEnd()
     if (!sheet)
         return true;
     if (App.Waitformaximize)
-        emulator::callHook(quitHooks().activateMainWindow);
+        callHook(quitHooks().activateMainWindow);
     // Button 0 is Cancel, 1 quits; Esc and closing the question are Cancel.
     return core::askBeforeLoss(sheet->heading, sheet->text,
                                {sheet->cancelCaption, sheet->confirmCaption}, 1, 0)

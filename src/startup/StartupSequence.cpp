@@ -26,7 +26,6 @@
 #include "data/StandardOverlayFile.h"
 #include "data/StandardSettingsFile.h"
 #include "emulator/ConfigWriter.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
@@ -44,6 +43,7 @@
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/network/NetworkTexts.h"
 #include "startup/Fixes.h"
+#include "startup/HookCall.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/StartupFiles.h"
 #include "startup/StartupTexts.h"
@@ -220,9 +220,6 @@ void resetStartupHooks()
 
 void installProgramHooks()
 {
-    emulator::Hooks &h = emulator::hooks();
-    h.setMouseSensMethod = [] { startup::keepStoredMouseSensitivity(); };
-    h.removeUsername = [] { entries::shortenHomePaths(); };
     StartupHooks &s = startupHooks();
     s.setShortnameNull = [] { emulator::prepareStandardProfile(); };
     // The list another program put on the disk, chosen over this session's, is read as at the
@@ -230,32 +227,28 @@ void installProgramHooks()
     data::setChangedListReader([] { startup::readUserGamesListAgain(); });
     // The built-in entries come from their lists, else from the lists of the previous format,
     // else from the program where there is none (or it was refused); then they are repaired and
-    // pointed at their folders in the Toolbox copy, and the lists written when that changed them. A
-    // step another part (or a test) has put in place stays.
-    if (!s.readToolboxLists)
-        s.readToolboxLists = [] {
-            toolbox::chooseToolboxLists();
-            bool changed = startup::repairToolboxEntries(
-                {{toolbox::ToolbDescr13Text1(), toolbox::ToolbDescr13Text2(),
-                  toolbox::ToolbDescr13Text3(), toolbox::ToolbGame4ExeText()}});
-            changed |= !toolbox::setToolboxEntryPaths([] {
-                            startup::repairMapperFoldersOfToolbox(
-                                [] { entries::nameUnnamedProfiles(); });
-                        }).isEmpty();
-            if (changed)
-                App.NowSaveToolbox = true;
-            toolbox::saveToolboxLists();
-        };
+    // pointed at their folders in the Toolbox copy, and the lists written when that changed them.
+    s.readToolboxLists = [] {
+        toolbox::chooseToolboxLists();
+        bool changed = startup::repairToolboxEntries(
+            {{toolbox::ToolbDescr13Text1(), toolbox::ToolbDescr13Text2(),
+              toolbox::ToolbDescr13Text3(), toolbox::ToolbGame4ExeText()}});
+        changed
+            |= !toolbox::setToolboxEntryPaths([] {
+                    startup::repairMapperFoldersOfToolbox([] { entries::nameUnnamedProfiles(); });
+                }).isEmpty();
+        if (changed)
+            App.NowSaveToolbox = true;
+        toolbox::saveToolboxLists();
+    };
     QuitHooks &q = quitHooks();
-    if (!q.saveToolboxLists)
-        q.saveToolboxLists = [] {
-            QList<SaveFailure> failures;
-            for (const toolbox::ToolboxListSaveResult &failed : toolbox::saveToolboxLists())
-                failures.append({failed.filePath, failed.error});
-            return failures;
-        };
-    if (!s.checkToolbox)
-        s.checkToolbox = [] { toolbox::checkToolboxFolders(); };
+    q.saveToolboxLists = [] {
+        QList<SaveFailure> failures;
+        for (const toolbox::ToolboxListSaveResult &failed : toolbox::saveToolboxLists())
+            failures.append({failed.filePath, failed.error});
+        return failures;
+    };
+    s.checkToolbox = [] { toolbox::checkToolboxFolders(); };
     // The last look at the stored paths, once the start is over, is the same pass.
     s.aboutOwnerName = [] { entries::shortenHomePaths(); };
     settings::installStoredLayoutNames();
@@ -307,7 +300,7 @@ StartupResult runStartupSequence()
     App.DbglVersion[0] = QStringLiteral("1.0");
 
     startup::recordProgramFolder();
-    emulator::callHook(startupHooks().readToolboxLists);
+    callHook(startupHooks().readToolboxLists);
 
     result.games = startup::readUserGamesList();
     // Every game's short name is known only when the lists were read whole.
@@ -334,15 +327,15 @@ StartupResult runStartupSequence()
     core::storeMapperfileName(EmulatorFacts::fromApp());
     App.CurrentSelGame = App.NumberOfGames >= 1 ? 1 : 0;
 
-    emulator::callHook(emulator::hooks().removeUsername);
-    emulator::callHook(startupHooks().setShortnameNull);
-    emulator::callHook(startupHooks().checkToolbox);
+    entries::shortenHomePaths();
+    callHook(startupHooks().setShortnameNull);
+    callHook(startupHooks().checkToolbox);
 
     // The screen is the main window's to fit to; here the stored size only gets its minimum.
     const QSize stored = fitMainWindowSize(App.Wndw2Width, App.Wndw2Heigth);
     App.Wndw2Width = stored.width();
     App.Wndw2Heigth = stored.height();
-    emulator::callHook(startupHooks().setUpMainWindow);
+    callHook(startupHooks().setUpMainWindow);
 
     startup::resetCdDriveLetters(App.CurrentSelGame);
     App.CurrentSelList
@@ -359,10 +352,10 @@ StartupResult runStartupSequence()
     data::findPreviousFormatListCopies();
     data::findGamesListCopies();
     App.EditSetDefStrText = core::SetValuesToDefaultText();
-    emulator::callHook(startupHooks().checkTolbrek);
+    callHook(startupHooks().checkTolbrek);
 
     App.DasProgrammStartet = false;
-    emulator::callHook(startupHooks().aboutOwnerName);
+    callHook(startupHooks().aboutOwnerName);
     result.deferredSaveRan = data::runDeferredPreferencesSave();
     return result;
 }

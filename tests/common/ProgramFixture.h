@@ -5,6 +5,7 @@
 // and questions go to a recording sink that answers as the test scripts it. A restart begins
 // from a fresh App, as a new process would.
 
+#include <functional>
 #include <memory>
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include "core/App.h"
 #include "data/GamesListReader.h"
 #include "data/RepairState.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "mainwindow/MainWindow.h"
 #include "mounting/MountState.h"
@@ -29,9 +29,13 @@ public:
     ProgramFixture() { freshProcess(); }
     ~ProgramFixture() { window.reset(); }
 
+    // As main() does it: the program's hooks, then the test's stand-ins over them, then the start.
     MainWindow::StartOutcome start()
     {
         window = std::make_unique<MainWindow>();
+        startup::installProgramHooks();
+        if (standIns)
+            standIns();
         return window->startProgram();
     }
 
@@ -76,13 +80,15 @@ public:
 
     RecordingSink sink;
     std::unique_ptr<MainWindow> window;
+    // Replaces some of the program's hooks at every start (a step that fails, a folder of the
+    // test's own).
+    std::function<void()> standIns;
 
 private:
     static void freshProcess()
     {
         resetAppForTesting();
         data::repairState() = {};
-        emulator::resetHooks();
         startup::resetQuitHooks();
         startup::resetStartupHooks();
         emulator::forgetAllEmulatorProcessesForTesting();

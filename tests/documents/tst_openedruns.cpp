@@ -22,7 +22,6 @@
 #include "data/StandardSettingsFile.h"
 #include "documents/DocumentQuestions.h"
 #include "documents/OpenedRuns.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "mounting/MountState.h"
@@ -156,7 +155,6 @@ private Q_SLOTS:
     void init()
     {
         resetAppForTesting();
-        emulator::resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
         clearDocuments();

@@ -13,7 +13,6 @@
 #include "core/App.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VersionQuery.h"
@@ -47,7 +46,6 @@ private Q_SLOTS:
     {
         clearVersionQueryCacheForTesting();
         platform::setOptionKeyForTesting(false);
-        resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
     }
 

@@ -30,7 +30,6 @@
 #include "data/PreferencesFile.h"
 #include "data/RepairState.h"
 #include "e2e/LibraryFixture.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunGame.h"
@@ -249,7 +248,6 @@ private Q_SLOTS:
         // The program as it starts: nothing of the above is left in memory.
         resetAppForTesting();
         data::resetRepairStateForTesting();
-        emulator::resetHooks();
         emulator::clearVersionQueryCacheForTesting();
         startup::installProgramHooks();
         m_sink->messages.clear();

@@ -6,7 +6,6 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/NumericVersion.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
 #include "emulator/VersionQuery.h"
 #include "platform/EmulatorLocations.h"

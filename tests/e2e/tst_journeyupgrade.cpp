@@ -411,9 +411,13 @@ private slots:
     {
         m_program = std::make_unique<ProgramFixture>();
         // The program's own folder is the one that holds the shipped Toolbox.
-        startup::startupHooks().checkToolbox
-            = [] { toolbox::checkToolboxFolders(inHome(QStringLiteral("Program"))); };
+        m_program->standIns = [] {
+            startup::startupHooks().checkToolbox
+                = [] { toolbox::checkToolboxFolders(inHome(QStringLiteral("Program"))); };
+        };
         QCOMPARE(m_program->start(), MainWindow::StartOutcome::Started);
+        // Later starts check the Toolbox as the program does.
+        m_program->standIns = {};
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         // The one message: the old games list's keyboard mode that is gone (the game's record

@@ -22,7 +22,6 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "e2e/LibraryFixture.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/NonListedRun.h"
@@ -541,7 +540,6 @@ private Q_SLOTS:
         // The program as it starts: nothing of the above is left in memory.
         resetAppForTesting();
         data::resetRepairStateForTesting();
-        emulator::resetHooks();
         emulator::clearVersionQueryCacheForTesting();
         startup::installProgramHooks();
         m_sink->messages.clear();

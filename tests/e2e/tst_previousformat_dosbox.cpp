@@ -14,7 +14,6 @@
 #include "core/AppSupportFolders.h"
 #include "data/GamesListReader.h"
 #include "data/RepairState.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunGame.h"
@@ -61,7 +60,6 @@ private Q_SLOTS:
         platform::setOptionKeyForTesting(false);
         resetAppForTesting();
         data::resetRepairStateForTesting();
-        emulator::resetHooks();
         emulator::clearVersionQueryCacheForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
@@ -74,7 +72,6 @@ private Q_SLOTS:
         mvtest::quitRunningEmulators();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         emulator::Runs::instance().clear();
-        emulator::resetHooks();
         platform::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
         platform::setOptionKeyForTesting(std::nullopt);
         m_applications.reset();

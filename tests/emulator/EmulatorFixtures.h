@@ -15,7 +15,6 @@
 
 #include "common/TestFiles.h"
 #include "core/App.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/VersionQuery.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
@@ -100,7 +99,6 @@ public:
         qputenv("PATH", bin().toLocal8Bit());
         platform::setApplicationFoldersForTesting(system(), user());
         platform::setOptionKeyForTesting(false);
-        emulator::resetHooks();
         emulator::clearVersionQueryCacheForTesting();
     }
     ~EmulatorWorld()
@@ -108,7 +106,6 @@ public:
         qputenv("PATH", m_savedPath);
         platform::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
         platform::setOptionKeyForTesting(std::nullopt);
-        emulator::resetHooks();
         emulator::clearVersionQueryCacheForTesting();
     }
     QString system() const { return m_dir.path() + QStringLiteral("/Applications"); }

@@ -46,7 +46,6 @@ private Q_SLOTS:
     void init()
     {
         resetAppForTesting();
-        resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
     }
 
@@ -262,13 +261,7 @@ private Q_SLOTS:
         App.csg = 3;
         QVERIFY(QDir().mkpath(vadiConfigFolder()));
         App.Games.resize(21);
-        QStringList steps;
-        hooks().removeUsername = [&steps] {
-            steps << "names";
-            QVERIFY(!QFileInfo::exists(vadiConfigFile()));
-        };
         runUnlistedProgramInVadi();
-        QCOMPARE(steps, QStringList {"names"});
         QVERIFY(QFileInfo::exists(vadiConfigFile()));
         // The selection is neither moved nor put back.
         QCOMPARE(App.CurrentSelGame, qint64(20));

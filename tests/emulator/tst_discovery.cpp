@@ -481,7 +481,12 @@ private Q_SLOTS:
         QObject listener;
         connect(&AppEvents::instance(), &AppEvents::keyboardControlsRefreshRequested, &listener,
                 [&steps] { steps << "kbd"; });
-        hooks().setMouseSensMethod = [&steps] { steps << "mouse"; };
+        // The mouse step of the start's progress (the bar at 120, or 131 on its second pass).
+        connect(&AppEvents::instance(), &AppEvents::startupProgressChanged, &listener,
+                [&steps](qint64 at) {
+                    if (at == 120 || at == 131)
+                        steps << "mouse";
+                });
         connect(&AppEvents::instance(), &AppEvents::displayPaneRefreshRequested, &listener,
                 [&steps] { steps << "pane"; });
         App.DasProgrammStartet = true;
@@ -498,7 +503,8 @@ private Q_SLOTS:
         steps.clear();
         App.DasProgrammStartet = false;
         searchForEmulators();
-        QCOMPARE(steps, (QStringList {"kbd", "mouse", "pane"}));
+        // After the start the progress stays where it is.
+        QCOMPARE(steps, (QStringList {"kbd", "pane"}));
     }
 
     void chainWithDosboxLoveStillLooksForDosboxX()

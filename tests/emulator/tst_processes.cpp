@@ -9,7 +9,6 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 
 using namespace emulator;
@@ -40,7 +39,6 @@ private Q_SLOTS:
     void init()
     {
         resetAppForTesting();
-        resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
     }
     void cleanup() { emulator::forgetAllEmulatorProcessesForTesting(); }

@@ -118,11 +118,11 @@ private Q_SLOTS:
         QStringList closing;
         connect(&AppEvents::instance(), &AppEvents::keyboardControlsRefreshRequested, &listener,
                 [&closing] { closing << "kbd"; });
-        hooks().setMouseSensMethod = [&closing] { closing << "mouse"; };
         recheckChosenEmulator();
         QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         QCOMPARE(searches > 0, searched);
-        QCOMPARE(closing.mid(closing.size() - 2), (QStringList {"kbd", "mouse"}));
+        QVERIFY(!closing.isEmpty());
+        QCOMPARE(closing.constLast(), QStringLiteral("kbd"));
         if (variant == "Staging")
             QCOMPARE(App.DosbMbStr, core::BuildTag::Staging);
     }

@@ -20,7 +20,6 @@
 #include "data/Defaults.h"
 #include "emulator/CommandLimit.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
@@ -116,7 +115,6 @@ private Q_SLOTS:
     void init()
     {
         resetAppForTesting();
-        resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
         m_dir = std::make_unique<QTemporaryDir>();

@@ -10,7 +10,6 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/VadiConfigFile.h"
 #include "platform/FileManager.h"
 
@@ -33,7 +32,6 @@ private Q_SLOTS:
     void init()
     {
         resetAppForTesting();
-        resetHooks();
         QDir(vadiConfigFolder()).removeRecursively();
     }
 

@@ -19,7 +19,6 @@
 #include "data/Defaults.h"
 #include "documents/DocumentActions.h"
 #include "documents/DocumentQuestions.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "mounting/MountTexts.h"
@@ -40,7 +39,6 @@ private Q_SLOTS:
         const QString record = home.filePath(QStringLiteral("record.json"));
         qputenv("MV_FAKE_RECORD", record.toLocal8Bit());
         resetAppForTesting();
-        emulator::resetHooks();
         App.PathToAppSupport = home.filePath(QStringLiteral("support"));
         App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
         QVERIFY(QDir().mkpath(App.PathToConfigurations));

@@ -63,6 +63,7 @@
 #include "menus/MenuActions.h"
 #include "mounting/DriveFolderChoice.h"
 #include "mounting/MountTexts.h"
+#include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "startup/DocumentHandOver.h"
 #include "startup/FullScreenOfferDialog.h"
@@ -250,6 +251,58 @@ private slots:
         QVERIFY(program.quitByCloseButton());
         QCOMPARE(fileBytes(gamesList()), listBytes);
         QCOMPARE(QFileInfo(gamesList()).lastModified(), listTime);
+    }
+
+    // A double click runs its game and stores nothing of any other: a path another game holds in
+    // full stays as it is, and the list is not marked as changed by the run.
+    void doubleClickStoresNothingOfOtherGames()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qint64 first = core::kFirstUserGameSlot;
+        const qint64 other = first + 1;
+        for (const SlotText &folder : slotAt(first).Drivepathes) {
+            if (!folder.isEmpty())
+                QVERIFY(QDir().mkpath(platform::expandHome(folder.toString())));
+        }
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        qputenv("MV_FAKE_SLEEP_MS", "60000");
+        const QString full = platform::homeFolder() + QStringLiteral("/Other Games/Duke");
+        slotAt(other).Drivepathes[1] = full;
+        slotAt(other).capturesfldr = full;
+        App.GamesHasBeenSaved = true;
+        const std::vector<GameSlot> before = App.Games;
+
+        auto *games = window.findChild<QTableView *>(QStringLiteral("GametitleLb"));
+        QVERIFY(games);
+        QModelIndex row;
+        for (int r = 0; r < games->model()->rowCount(); ++r) {
+            const QModelIndex index = games->model()->index(r, 1);
+            if (index.data(mainwindow::GamesListModel::SlotRole).toLongLong() == first)
+                row = index;
+        }
+        QVERIFY(row.isValid());
+        const QPoint centre = games->visualRect(row).center();
+        QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(games->viewport(), Qt::LeftButton, {}, centre);
+        // The fixture's game has notes of its own (a RAM disk, a GUS driver); it runs all the same.
+        QTRY_VERIFY2(!emulator::runningEmulatorProcesses().isEmpty(),
+                     qPrintable(program.sink.messages.join(u'\n')));
+        QCOMPARE(slotAt(other).Drivepathes[1], full);
+        QCOMPARE(slotAt(other).capturesfldr, full);
+        for (qint64 slot = 0; slot < qint64(before.size()); ++slot) {
+            if (slot != first)
+                QVERIFY2(App.Games[std::size_t(slot)] == before[std::size_t(slot)],
+                         qPrintable(QString::number(slot)));
+        }
+        QVERIFY(App.GamesHasBeenSaved);
+        qunsetenv("MV_FAKE_SLEEP_MS");
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
     }
 
     // A FILE_ID.DIZ with an endless line of block characters (one byte each in the file, three
@@ -527,7 +580,9 @@ private slots:
     void failedStepClosesDown()
     {
         ProgramFixture program;
-        startup::startupHooks().checkToolbox = [] { throw std::out_of_range("test"); };
+        program.standIns = [] {
+            startup::startupHooks().checkToolbox = [] { throw std::out_of_range("test"); };
+        };
         QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
         QVERIFY(!progressWindowShown());
         QVERIFY(noOverrideCursor());
@@ -649,10 +704,10 @@ private slots:
         program.window.reset();
         resetAppForTesting();
         data::repairState() = {};
-        emulator::resetHooks();
         startup::resetQuitHooks();
         startup::resetStartupHooks();
         program.window = std::make_unique<MainWindow>();
+        startup::installProgramHooks();
         QCOMPARE(program.window->startProgram(), MainWindow::StartOutcome::Started);
         QVERIFY(App.Games[0].fullscreen);
         QVERIFY(App.Games[game].fullscreen);

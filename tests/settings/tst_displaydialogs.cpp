@@ -21,7 +21,6 @@
 #include "core/App.h"
 #include "data/Defaults.h"
 #include "emulator/ConfFixtures.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
@@ -328,7 +327,6 @@ private Q_SLOTS:
         QFETCH(bool, egaEnabled);
         QFETCH(QStringList, arguments);
         resetAppForTesting();
-        emulator::resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
         qputenv("MV_FAKE_RECORD", m_record.toLocal8Bit());

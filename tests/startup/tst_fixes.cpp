@@ -1511,7 +1511,6 @@ void TestFixes::adaptationsKeepStoredValues()
     g.MouseSensV = 1500;
     g.PCSpeakerStr = QStringLiteral("impulse");
     keepStoredMachineTypes();
-    keepStoredMouseSensitivity();
     // Switching to DOSBox-X or Staging later finds the user's choices.
     QCOMPARE(g.machinetype, QStringLiteral("pc98"));
     QCOMPARE(g.MouseSensH, qint64(-5));
@@ -1542,7 +1541,6 @@ void TestFixes::startupSteps_data()
     QTest::newRow("SetPathToMorvalinthMethod") << "SetPathToMorvalinthMethod" << qint64(80);
     QTest::newRow("FixMachineMethod") << "FixMachineMethod" << qint64(110);
     QTest::newRow("FixMidiMethod") << "FixMidiMethod" << qint64(93);
-    QTest::newRow("SetMouseSensMethod") << "SetMouseSensMethod" << qint64(120);
 }
 
 void TestFixes::startupSteps()
@@ -1562,7 +1560,6 @@ void TestFixes::startupSteps()
         {"SetPathToMorvalinthMethod", [] { recordProgramFolder(); }},
         {"FixMachineMethod", [] { keepStoredMachineTypes(); }},
         {"FixMidiMethod", [] { repairMidiValues(); }},
-        {"SetMouseSensMethod", [] { keepStoredMouseSensitivity(); }},
     };
     App.DasProgrammStartet = true;
     routines.value(routine)();

@@ -46,7 +46,6 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
 }
 

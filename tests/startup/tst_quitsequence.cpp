@@ -16,7 +16,6 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "platform/SpecialFolders.h"
 #include "startup/ShutdownSequence.h"
@@ -80,7 +79,6 @@ QByteArray fixture(const char *name)
 void started(bool withList, bool restart = false)
 {
     resetAppForTesting();
-    emulator::resetHooks();
     startup::resetQuitHooks();
     emulator::forgetAllEmulatorProcessesForTesting();
     if (!restart)
@@ -136,7 +134,6 @@ private Q_SLOTS:
     void cleanup()
     {
         emulator::forgetAllEmulatorProcessesForTesting();
-        emulator::resetHooks();
         startup::resetQuitHooks();
         resetAppForTesting();
     }

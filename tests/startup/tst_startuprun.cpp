@@ -47,7 +47,6 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
 }
 

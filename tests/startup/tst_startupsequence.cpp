@@ -31,7 +31,6 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
 }
 

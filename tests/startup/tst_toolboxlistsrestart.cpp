@@ -29,7 +29,6 @@ void forgetEverything()
 {
     resetAppForTesting();
     data::resetRepairStateForTesting();
-    emulator::resetHooks();
     emulator::clearVersionQueryCacheForTesting();
     startup::resetStartupHooks();
     startup::resetQuitHooks();

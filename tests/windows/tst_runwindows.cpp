@@ -30,7 +30,6 @@
 #include "core/MorvalinthTexts.h"
 #include "data/Defaults.h"
 #include "emulator/AuxiliaryRuns.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
@@ -84,7 +83,6 @@ class TestRunWindows : public QObject
     void setUpApp(const QString &version)
     {
         resetAppForTesting();
-        emulator::resetHooks();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
         platform::setMountedVolumesForTesting(QList<platform::MountedVolume> {});
