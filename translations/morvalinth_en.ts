@@ -2978,6 +2978,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>VgaDbxBiosSizeOvrText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>CGA Snow</source>
+        <comment>CgaSnowCheckboxText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HardDiskDrivePage</name>

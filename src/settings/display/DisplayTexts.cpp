@@ -73,6 +73,7 @@ QString FrameskipToDefaultText() { return QCoreApplication::translate("GraphicsM
 QString MachineOptionsText() { return QCoreApplication::translate("GraphicsModul", "#Machine options", "MachineOptionsText"); }
 QString MachineVmemOptionsText() { return QCoreApplication::translate("GraphicsModul", "Video memory options", "MachineVmemOptionsText"); }
 QString CGASnowDescrText() { return QCoreApplication::translate("GraphicsModul", "Determines whether or not to emulate CGA snow in 80x25 text mode.", "CGASnowDescrText"); }
+QString CgaSnowCheckboxText() { return QCoreApplication::translate("GraphicsModul", "CGA Snow", "CgaSnowCheckboxText"); }
 QString MachineVmemText() { return QCoreApplication::translate("GraphicsModul", "Video memory amount:", "MachineVmemText"); }
 QString MachVMemSubMinus1Text() { return QCoreApplication::translate("GraphicsModul", "Automatic value", "MachVMemSubMinus1Text"); }
 QString MachVMemSub0Text() { return QCoreApplication::translate("GraphicsModul", "512k (800x600 at 256 colors)", "MachVMemSub0Text"); }

@@ -78,6 +78,7 @@ QString FrameskipToDefaultText();
 QString MachineOptionsText();
 QString MachineVmemOptionsText();
 QString CGASnowDescrText();
+QString CgaSnowCheckboxText();
 QString MachineVmemText();
 QString MachVMemSubMinus1Text();
 QString MachVMemSub0Text();

@@ -59,7 +59,7 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     , m_machine(machine)
     , m_facts(facts)
     , m_pages(new QStackedWidget(this))
-    , m_snow(new QCheckBox(QStringLiteral("CGA Snow"), this))
+    , m_snow(new QCheckBox(this))
     , m_delayRow(new QComboBox(this))
 {
     setObjectName(QStringLiteral("MachineOptionWndw"));
@@ -162,6 +162,7 @@ void MachineOptionDialog::retranslate()
         shownPage() == 0 && m_machine.contains(QLatin1String("cga"), Qt::CaseInsensitive)
             ? core::replacePlaceholder(MachineOptionsText(), u"#Machine", QStringLiteral("CGA"))
             : MachineVmemOptionsText());
+    m_snow->setText(CgaSnowCheckboxText());
     m_labels[0]->setText(CGASnowDescrText());
     m_labels[1]->setText(MachineVmemText());
     m_labels[2]->setText(MachVmemDelayText());
