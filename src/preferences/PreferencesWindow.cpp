@@ -176,16 +176,27 @@ void PreferencesWindow::showPage(Page page)
 bool PreferencesWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A page that shows or hides a note (an emulator starts running), or whose list follows a
-    // larger or smaller text size, asks for another height.
+    // larger or smaller text size, asks for another height, and may be wider or narrower. Its
+    // list takes its new size only once its rows are laid out again, which may come after the
+    // window was fitted to the text size: the width is looked at again then too.
     if (event->type() == QEvent::LayoutRequest && watched == m_pages->currentWidget()) {
         QWidget *shown = m_pages->currentWidget();
         const int needed
             = std::max(shown->sizeHint().height(),
                        shown->hasHeightForWidth() ? shown->heightForWidth(m_pages->width()) : -1);
-        if (needed != m_pages->height())
+        if (needed != m_pages->height() || widestPageWidth() != m_pages->minimumWidth())
             QMetaObject::invokeMethod(this, &PreferencesWindow::fitShownPage, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+int PreferencesWindow::widestPageWidth() const
+{
+    // The window keeps the width of its widest page, so that it does not jump from page to page.
+    int widest = 0;
+    for (int i = 0; i < m_pages->count(); ++i)
+        widest = std::max(widest, m_pages->widget(i)->sizeHint().width());
+    return widest;
 }
 
 void PreferencesWindow::fitShownPage()
@@ -195,10 +206,7 @@ void PreferencesWindow::fitShownPage()
     QWidget *shown = m_pages->currentWidget();
     if (!shown)
         return;
-    // The window keeps the width of its widest page, so that it does not jump from page to page.
-    int widest = 0;
-    for (int i = 0; i < m_pages->count(); ++i)
-        widest = std::max(widest, m_pages->widget(i)->sizeHint().width());
+    const int widest = widestPageWidth();
     m_pages->setMinimumWidth(widest);
     const QSize hint = shown->sizeHint();
     const int width = std::max(widest, hint.width());

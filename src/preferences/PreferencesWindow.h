@@ -43,6 +43,7 @@ protected:
 private:
     // Gives the page panel the height the shown page's wrapped texts take at its width.
     void fitShownPage();
+    int widestPageWidth() const;
     // Follows the program's emulator runs: the pages learn whether one is going.
     void watchRun(QObject *run);
     void updateRunning();
