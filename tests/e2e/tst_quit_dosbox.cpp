@@ -1,0 +1,239 @@
+// The program's quit of a run that is still going, against the real emulators in their windows on
+// an X server of the test's own: a listed game that boots a floppy whose boot sector writes its
+// disk and then idles, started as a double click starts it, in each sandbox mode the computer
+// offers. The program asks each emulator in the way it ends in by itself: the emulator ends with
+// status 0 before it would be killed, the write is in the image, the run is not reported as a
+// crash, and what it printed stays small. Before, Staging ended on the signal without writing the
+// sector, and DOSBox-X asked on its input whether to quit a booted system, again and again.
+#include <QtTest>
+
+#include "common/DiskImages.h"
+#include "common/RealDosbox.h"
+#include "common/RealForks.h"
+#include "common/RecordingSink.h"
+#include "common/RunWaits.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "data/Defaults.h"
+#include "emulator/EmulatorExamination.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/RunGame.h"
+#include "emulator/RunRequest.h"
+#include "emulator/VersionQuery.h"
+#include "platform/Sandbox.h"
+
+using platform::SandboxMode;
+
+namespace {
+
+enum class Emulator { Plain, DosboxX, Staging };
+
+QString executableOf(Emulator e)
+{
+    switch (e) {
+    case Emulator::Plain:
+        return mvtest::realDosbox();
+    case Emulator::DosboxX:
+        return mvtest::realFork(mvtest::Fork::DosboxX);
+    case Emulator::Staging:
+        return mvtest::realFork(mvtest::Fork::Staging);
+    }
+    return {};
+}
+
+// Starts Xvfb on a display it chooses itself (it writes the number when it is ready); the
+// emulators open their windows there. Empty when there is none.
+std::unique_ptr<QProcess> startXServer()
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (program.isEmpty())
+        return {};
+    auto server = std::make_unique<QProcess>();
+    server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server->start(program,
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("1024x768x24")});
+    QByteArray display;
+    if (server->waitForStarted()) {
+        while (!display.contains('\n') && server->waitForReadyRead(10000))
+            display += server->readAllStandardOutput();
+    }
+    display = display.trimmed();
+    if (display.isEmpty()) {
+        server->kill();
+        server->waitForFinished();
+        return {};
+    }
+    qputenv("DISPLAY", ":" + display);
+    return server;
+}
+
+// Whether the process `pid` or one it started holds the file at `path` open.
+bool holdsOpen(qint64 pid, const QString &path, int depth = 0)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo &fd :
+         fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == path)
+            return true;
+    }
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (depth > 4 || !children.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &child : children.readAll().simplified().split(' ')) {
+        if (!child.isEmpty() && holdsOpen(child.toLongLong(), path, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+bool modeOffered(SandboxMode mode)
+{
+    platform::forceSandboxModeForTesting(std::nullopt);
+    return mode == SandboxMode::None || platform::sandboxMode() == mode;
+}
+
+} // namespace
+
+class TestQuitDosbox : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QProcess> m_xServer;
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_xServer = startXServer();
+        if (!m_xServer) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("Xvfb did not start");
+            QSKIP("Xvfb is not here (Debian: apt-get install xvfb)");
+        }
+        // Windows of their own, as a user's emulator has them.
+        qputenv("SDL_VIDEODRIVER", "x11");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_xServer) {
+            m_xServer->terminate();
+            m_xServer->waitForFinished(5000);
+        }
+    }
+
+    void cleanup()
+    {
+        mvtest::quitRunningEmulators();
+        platform::forceSandboxModeForTesting(std::nullopt);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        emulator::Runs::instance().clear();
+        m_sink.reset();
+    }
+
+    void bootedGameKeepsItsWritesOnQuit_data()
+    {
+        QTest::addColumn<int>("emulator_");
+        QTest::addColumn<int>("mode_");
+        const struct
+        {
+            const char *name;
+            Emulator emulator;
+        } emulators[] = {{"DOSBox 0.74-3", Emulator::Plain},
+                         {"DOSBox-X", Emulator::DosboxX},
+                         {"Staging", Emulator::Staging}};
+        for (const auto &e : emulators) {
+            QTest::addRow("%s, no sandbox", e.name) << int(e.emulator) << int(SandboxMode::None);
+            QTest::addRow("%s, namespace", e.name)
+                << int(e.emulator) << int(SandboxMode::Namespace);
+        }
+    }
+
+    void bootedGameKeepsItsWritesOnQuit()
+    {
+        QFETCH(int, emulator_);
+        QFETCH(int, mode_);
+        const auto e = Emulator(emulator_);
+        const auto mode = SandboxMode(mode_);
+        if (e == Emulator::Plain)
+            MV_REQUIRE_DOSBOX();
+        else
+            MV_REQUIRE_FORK(e == Emulator::DosboxX ? mvtest::Fork::DosboxX : mvtest::Fork::Staging);
+        if (!modeOffered(mode))
+            QSKIP("this computer offers no namespace of its own to a run");
+        platform::forceSandboxModeForTesting(mode);
+
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
+        emulator::clearVersionQueryCacheForTesting();
+        emulator::Runs::instance().clear();
+        const QString executable = executableOf(e);
+        const emulator::EmulatorExamination examined = emulator::examineEmulator(executable);
+        App.CurrentDOSbName = examined.variant;
+        App.dosboxversion[1] = examined.versionText();
+        App.DosbMbStr = examined.buildTag;
+        App.dbCreationdate = examined.buildYear;
+        App.PathToDosbox = App.PathToDbx = App.PathToStaging = executable;
+        App.DosbVersionLatest = 74;
+        App.PathToAppSupport = QDir::homePath() + QStringLiteral("/support");
+        App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
+        QVERIFY(QDir().mkpath(App.PathToConfigurations));
+        App.CurrentSelList = core::LeftBarList::UsersGames;
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        data::applyStandardSettings(0);
+        data::applyStandardSettings(20);
+        App.AddTerminalLayer[0] = false;
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+
+        const QString folder = QDir::homePath() + QStringLiteral("/Games/Booter");
+        QVERIFY(QDir().mkpath(folder));
+        const QString image = folder + QStringLiteral("/BOOT.IMG");
+        QVERIFY(mvtest::makeWritingBooter(image, false));
+        GameSlot &game = App.Games[20];
+        game.GameTitle = QStringLiteral("Booter");
+        game.ProfilShortname = QStringLiteral("Booter");
+        game.DrivesMntType[0] = 2;
+        game.ImgMntType[0] = QStringLiteral("file");
+        game.ImgMntPathname[0] = QStringLiteral("~/Games/Booter");
+        game.ImgMntFloppy[0] = QStringLiteral("BOOT.IMG");
+        game.ImgBoot = QStringLiteral("0");
+        App.CurrentSelGame = 20;
+
+        QPointer<emulator::EmulatorRun> run
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+        QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+        // Booted once the emulator holds the image open; its boot sector writes at once.
+        QDeadlineTimer booted(30000);
+        while (run->isRunning() && !booted.hasExpired()
+               && !(run->process() && holdsOpen(run->process()->processId(), image)))
+            QTest::qWait(100);
+        QVERIFY2(run->isRunning() && !booted.hasExpired(), qPrintable(run->output()));
+        QTest::qWait(1500);
+        QVERIFY(run->isRunning());
+
+        // The program's quit, as its close button and a termination signal reach it.
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(emulator::quitAllEmulators());
+        QVERIFY(mvtest::waitForEnd(run, 10000));
+        const QString output = run->output();
+        QVERIFY2(took.elapsed() < 3000, qPrintable(output.right(2000)));
+        QVERIFY2(run->endedWell(), qPrintable(run->endText() + u'\n' + output.right(2000)));
+        QCOMPARE(mvtest::booterMarkers(image), 2);
+        QVERIFY2(run->outputEnd() < 200000, qPrintable(output.right(2000)));
+        // Nothing is told but, where no sandbox holds the run, that none does.
+        QStringList told = m_sink->messages;
+        told.removeIf([](const QString &m) { return m.startsWith(QLatin1String("No sandbox")); });
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
+    }
+};
+
+MV_TEST_MAIN(TestQuitDosbox)
+#include "tst_quit_dosbox.moc"
