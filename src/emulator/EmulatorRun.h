@@ -113,6 +113,7 @@ private:
     qint64 m_outputEnd = 0;
     int m_exitCode = -1;
     bool m_crashed = false;
+    int m_endSignal = 0; // the signal the emulator ended on, 0 when it ended by itself
     bool m_quitRequested = false;
 };
 

@@ -7,6 +7,8 @@
 // sector, and DOSBox-X asked on its input whether to quit a booted system, again and again.
 #include <QtTest>
 
+#include <csignal>
+
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
@@ -105,6 +107,71 @@ class TestQuitDosbox : public QObject
 private:
     std::unique_ptr<QProcess> m_xServer;
     std::unique_ptr<mvtest::RecordingSink> m_sink;
+    QString m_why; // why the booted game is not running
+
+    // Starts the listed game that boots the writing floppy `image` on emulator `e`, as a double
+    // click starts it, and waits until it has booted: the run, or nullptr.
+    QPointer<emulator::EmulatorRun> startBootedGame(Emulator e, const QString &image)
+    {
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
+        emulator::clearVersionQueryCacheForTesting();
+        emulator::Runs::instance().clear();
+        const QString executable = executableOf(e);
+        const emulator::EmulatorExamination examined = emulator::examineEmulator(executable);
+        App.CurrentDOSbName = examined.variant;
+        App.dosboxversion[1] = examined.versionText();
+        App.DosbMbStr = examined.buildTag;
+        App.dbCreationdate = examined.buildYear;
+        App.PathToDosbox = App.PathToDbx = App.PathToStaging = executable;
+        App.DosbVersionLatest = 74;
+        App.PathToAppSupport = QDir::homePath() + QStringLiteral("/support");
+        App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
+        QDir().mkpath(App.PathToConfigurations);
+        App.CurrentSelList = core::LeftBarList::UsersGames;
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        data::applyStandardSettings(0);
+        data::applyStandardSettings(20);
+        App.AddTerminalLayer[0] = false;
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+
+        if (!mvtest::makeWritingBooter(image, false))
+            return nullptr;
+        GameSlot &game = App.Games[20];
+        game.GameTitle = QStringLiteral("Booter");
+        game.ProfilShortname = QStringLiteral("Booter");
+        game.DrivesMntType[0] = 2;
+        game.ImgMntType[0] = QStringLiteral("file");
+        game.ImgMntPathname[0] = QStringLiteral("~/Games/Booter");
+        game.ImgMntFloppy[0] = QStringLiteral("BOOT.IMG");
+        game.ImgBoot = QStringLiteral("0");
+        App.CurrentSelGame = 20;
+
+        QPointer<emulator::EmulatorRun> run
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+        m_why = m_sink->messages.join(u'\n');
+        if (!run)
+            return nullptr;
+        // Booted once the emulator holds the image open; its boot sector writes at once.
+        QDeadlineTimer booted(30000);
+        while (run->isRunning() && !booted.hasExpired()
+               && !(run->process() && holdsOpen(run->process()->processId(), image)))
+            QTest::qWait(100);
+        if (!run->isRunning() || booted.hasExpired()) {
+            m_why = run->output().right(2000);
+            return nullptr;
+        }
+        QTest::qWait(1500);
+        return run->isRunning() ? run : nullptr;
+    }
+
+    QString bootImage() const
+    {
+        const QString folder = QDir::homePath() + QStringLiteral("/Games/Booter");
+        QDir().mkpath(folder);
+        return folder + QStringLiteral("/BOOT.IMG");
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -169,54 +236,9 @@ private Q_SLOTS:
             QSKIP("this computer offers no namespace of its own to a run");
         platform::forceSandboxModeForTesting(mode);
 
-        resetAppForTesting();
-        emulator::forgetAllEmulatorProcessesForTesting();
-        emulator::clearVersionQueryCacheForTesting();
-        emulator::Runs::instance().clear();
-        const QString executable = executableOf(e);
-        const emulator::EmulatorExamination examined = emulator::examineEmulator(executable);
-        App.CurrentDOSbName = examined.variant;
-        App.dosboxversion[1] = examined.versionText();
-        App.DosbMbStr = examined.buildTag;
-        App.dbCreationdate = examined.buildYear;
-        App.PathToDosbox = App.PathToDbx = App.PathToStaging = executable;
-        App.DosbVersionLatest = 74;
-        App.PathToAppSupport = QDir::homePath() + QStringLiteral("/support");
-        App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
-        QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentSelList = core::LeftBarList::UsersGames;
-        App.Games.resize(30);
-        App.NumberOfGames = 20;
-        data::applyStandardSettings(0);
-        data::applyStandardSettings(20);
-        App.AddTerminalLayer[0] = false;
-        m_sink = std::make_unique<mvtest::RecordingSink>();
-
-        const QString folder = QDir::homePath() + QStringLiteral("/Games/Booter");
-        QVERIFY(QDir().mkpath(folder));
-        const QString image = folder + QStringLiteral("/BOOT.IMG");
-        QVERIFY(mvtest::makeWritingBooter(image, false));
-        GameSlot &game = App.Games[20];
-        game.GameTitle = QStringLiteral("Booter");
-        game.ProfilShortname = QStringLiteral("Booter");
-        game.DrivesMntType[0] = 2;
-        game.ImgMntType[0] = QStringLiteral("file");
-        game.ImgMntPathname[0] = QStringLiteral("~/Games/Booter");
-        game.ImgMntFloppy[0] = QStringLiteral("BOOT.IMG");
-        game.ImgBoot = QStringLiteral("0");
-        App.CurrentSelGame = 20;
-
-        QPointer<emulator::EmulatorRun> run
-            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
-        QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
-        // Booted once the emulator holds the image open; its boot sector writes at once.
-        QDeadlineTimer booted(30000);
-        while (run->isRunning() && !booted.hasExpired()
-               && !(run->process() && holdsOpen(run->process()->processId(), image)))
-            QTest::qWait(100);
-        QVERIFY2(run->isRunning() && !booted.hasExpired(), qPrintable(run->output()));
-        QTest::qWait(1500);
-        QVERIFY(run->isRunning());
+        const QString image = bootImage();
+        QPointer<emulator::EmulatorRun> run = startBootedGame(e, image);
+        QVERIFY2(run, qPrintable(m_why));
 
         // The program's quit, as its close button and a termination signal reach it.
         QElapsedTimer took;
@@ -232,6 +254,25 @@ private Q_SLOTS:
         QStringList told = m_sink->messages;
         told.removeIf([](const QString &m) { return m.startsWith(QLatin1String("No sandbox")); });
         QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
+    }
+
+    // Ended from outside (a user's kill, the session's end), Staging reports a crash of its own;
+    // the program tells the run was ended from outside by that signal, not that it crashed.
+    void stagingEndedFromOutsideIsToldSo()
+    {
+        MV_REQUIRE_FORK(mvtest::Fork::Staging);
+        platform::forceSandboxModeForTesting(SandboxMode::None);
+        QPointer<emulator::EmulatorRun> run = startBootedGame(Emulator::Staging, bootImage());
+        QVERIFY2(run, qPrintable(m_why));
+        QVERIFY(run->process());
+        ::kill(pid_t(run->process()->processId()), SIGTERM);
+        QVERIFY(mvtest::waitForEnd(run, 10000));
+        QVERIFY2(run->output().contains(QLatin1String("Loguru caught a signal: SIGTERM")),
+                 qPrintable(run->output().right(2000)));
+        QCOMPARE(run->endText(),
+                 QStringLiteral("DOSBox was ended from outside by the signal SIGTERM."));
+        QVERIFY2(m_sink->messages.join(u'\n').contains(run->endText()),
+                 qPrintable(m_sink->messages.join(u'\n')));
     }
 };
 
