@@ -30,6 +30,9 @@
 #include "core/Dialect.h"
 #include "core/NumericVersion.h"
 #include "data/Defaults.h"
+#include "documents/DocumentRouting.h"
+#include "documents/MountChoices.h"
+#include "documents/OpenedRuns.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorExamination.h"
 #include "mounting/ImageMounts.h"
@@ -686,38 +689,65 @@ private slots:
     }
 
     // A game that boots from a floppy image boots on each emulator, from the lines the program
-    // writes for its run and for the test of its drive commands, from a floppy with a file system
-    // and from one without: the booter's write reaches its image. DOSBox-X boots only a drive
-    // mounted before; given the image, its BOOT answered "Unable to boot off of drive A".
+    // writes for its run and for the test of its drive commands, and a floppy image opened in
+    // the program and booted, from a floppy with a file system and from one without: the
+    // booter's write reaches its image. DOSBox-X boots only a drive mounted before; given the
+    // image, its BOOT answered "Unable to boot off of drive A".
     void floppyBootsOnEveryEmulator()
     {
         QTemporaryDir root(QStringLiteral("/tmp/mvboot-XXXXXX"));
         QVERIFY(root.isValid());
         std::vector<Run> runs;
+        enum Route { GameRun, DrivesTest, OpenedImage };
+        const char *routes[] = {"run", "test of its drives", "opened image"};
         for (const Emulator e : present({Emulator::DosboxX, Emulator::Staging, Emulator::Plain})) {
             const EmulatorFacts facts = factsOf(e);
             for (const bool fileSystem : {true, false}) {
-                for (const bool testsMounts : {false, true}) {
-                    Run &run = newRun(
-                        runs, root, e, newGame(facts),
-                        QStringLiteral("%1, %2").arg(fileSystem ? "FAT" : "no file system",
-                                                     testsMounts ? "test of its drives" : "run"));
-                    QVERIFY(makeWritingBooter(run.folder + QStringLiteral("/BOOT.IMG"), true,
-                                              fileSystem));
-                    run.game.DrivesMntType[0] = 2;
-                    run.game.ImgMntType[0] = QStringLiteral("file");
-                    run.game.ImgMntPathname[0] = run.folder;
-                    run.game.ImgMntFloppy[0] = QStringLiteral("BOOT.IMG");
-                    run.game.ImgFSys[0] = fileSystem ? 0 : 1;
-                    run.game.ImgBoot = QStringLiteral("0");
-                    mounting::MountInputs in;
-                    in.emulator = facts;
-                    in.game = &run.game;
-                    mounting::MountState state;
-                    mounting::addImageDrives(state, in);
-                    QVERIFY2(state.problems.isEmpty(), qPrintable(state.problems.join(u'\n')));
-                    QVERIFY(state.lines.isEmpty());
-                    writeProgramConf(run, {}, {}, state.bootLines, testsMounts);
+                for (const Route route : {GameRun, DrivesTest, OpenedImage}) {
+                    Run &run = newRun(runs, root, e, newGame(facts),
+                                      QStringLiteral("%1, %2").arg(
+                                          fileSystem ? "FAT" : "no file system", routes[route]));
+                    const QString image = run.folder + QStringLiteral("/BOOT.IMG");
+                    QVERIFY(makeWritingBooter(image, true, fileSystem));
+                    QStringList bootLines;
+                    if (route == OpenedImage) {
+                        // The opened items' runs are written for the emulator the preferences
+                        // choose.
+                        const EmulatorFacts chosen = EmulatorFacts::fromApp();
+                        App.CurrentDOSbName = facts.variant;
+                        App.vv = facts.vv;
+                        App.dosboxversion[1] = facts.version;
+                        App.DosbMbStr = facts.buildTag;
+                        App.dbCreationdate = facts.creationDate;
+                        documents::MountChoice choice;
+                        choice.kind = documents::FloppyImage;
+                        choice.boot = true;
+                        QString problem;
+                        bootLines = documents::imageRunCommands(image, choice, QStringLiteral("d"),
+                                                                &problem);
+                        App.CurrentDOSbName = chosen.variant;
+                        App.vv = chosen.vv;
+                        App.dosboxversion[1] = chosen.version;
+                        App.DosbMbStr = chosen.buildTag;
+                        App.dbCreationdate = chosen.creationDate;
+                        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+                    } else {
+                        run.game.DrivesMntType[0] = 2;
+                        run.game.ImgMntType[0] = QStringLiteral("file");
+                        run.game.ImgMntPathname[0] = run.folder;
+                        run.game.ImgMntFloppy[0] = QStringLiteral("BOOT.IMG");
+                        run.game.ImgFSys[0] = fileSystem ? 0 : 1;
+                        run.game.ImgBoot = QStringLiteral("0");
+                        mounting::MountInputs in;
+                        in.emulator = facts;
+                        in.game = &run.game;
+                        mounting::MountState state;
+                        mounting::addImageDrives(state, in);
+                        QVERIFY2(state.problems.isEmpty(), qPrintable(state.problems.join(u'\n')));
+                        QVERIFY(state.lines.isEmpty());
+                        bootLines = state.bootLines;
+                    }
+                    writeProgramConf(run, {}, {}, bootLines, route == DrivesTest);
                 }
             }
         }
