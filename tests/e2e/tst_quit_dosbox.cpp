@@ -1,10 +1,12 @@
 // The program's quit of a run that is still going, against the real emulators in their windows on
 // an X server of the test's own: a listed game that boots a floppy whose boot sector writes its
-// disk and then idles, started as a double click starts it, in each sandbox mode the computer
-// offers. The program asks each emulator in the way it ends in by itself: the emulator ends with
-// status 0 before it would be killed, the write is in the image, the run is not reported as a
-// crash, and what it printed stays small. Before, Staging ended on the signal without writing the
-// sector, and DOSBox-X asked on its input whether to quit a booted system, again and again.
+// disk and then idles, and one whose DOS program writes a file, keeps it open and idles, each
+// started as a double click starts it, in each sandbox mode the computer offers. The program asks
+// each emulator in the way it ends in by itself: the emulator ends with status 0 before it would
+// be killed, what the game wrote is in its file, the run is not reported as a crash, and what it
+// printed stays small. Before, Staging ended on the signal without writing a booted game's sector,
+// and DOSBox-X ignored the signal while a DOS program ran and asked on its input whether to quit
+// a booted system, again and again, until it was killed.
 #include <QtTest>
 
 #include <csignal>
@@ -109,9 +111,10 @@ private:
     std::unique_ptr<mvtest::RecordingSink> m_sink;
     QString m_why; // why the booted game is not running
 
-    // Starts the listed game that boots the writing floppy `image` on emulator `e`, as a double
-    // click starts it, and waits until it has booted: the run, or nullptr.
-    QPointer<emulator::EmulatorRun> startBootedGame(Emulator e, const QString &image)
+    // Starts on emulator `e`, as a double click starts it, the listed game that boots the
+    // writing floppy `bootImage()`, or (`booted` false) one whose DOS program writes SAVED.TXT in
+    // its folder, keeps it open and idles; waits until it has written: the run, or nullptr.
+    QPointer<emulator::EmulatorRun> startGame(Emulator e, bool booted = true)
     {
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
@@ -136,16 +139,35 @@ private:
         App.AddTerminalLayer[0] = false;
         m_sink = std::make_unique<mvtest::RecordingSink>();
 
-        if (!mvtest::makeWritingBooter(image, false))
-            return nullptr;
         GameSlot &game = App.Games[20];
         game.GameTitle = QStringLiteral("Booter");
         game.ProfilShortname = QStringLiteral("Booter");
-        game.DrivesMntType[0] = 2;
-        game.ImgMntType[0] = QStringLiteral("file");
-        game.ImgMntPathname[0] = QStringLiteral("~/Games/Booter");
-        game.ImgMntFloppy[0] = QStringLiteral("BOOT.IMG");
-        game.ImgBoot = QStringLiteral("0");
+        const QString written = booted ? bootImage() : savedFile();
+        if (booted) {
+            if (!mvtest::makeWritingBooter(written, false))
+                return nullptr;
+            game.DrivesMntType[0] = 2;
+            game.ImgMntType[0] = QStringLiteral("file");
+            game.ImgMntPathname[0] = QStringLiteral("~/Games/Booter");
+            game.ImgMntFloppy[0] = QStringLiteral("BOOT.IMG");
+            game.ImgBoot = QStringLiteral("0");
+        } else {
+            QFile::remove(written);
+            // Creates SAVED.TXT, writes "saved" to it and idles with the file open.
+            const char program[] = {char(0xB4), char(0x3C), char(0x31), char(0xC9), char(0xBA),
+                                    char(0x19), char(0x01), char(0xCD), char(0x21), char(0x89),
+                                    char(0xC3), char(0xB4), char(0x40), char(0xB9), char(0x05),
+                                    char(0x00), char(0xBA), char(0x23), char(0x01), char(0xCD),
+                                    char(0x21), char(0xFB), char(0xF4), char(0xEB), char(0xFD)};
+            const QString folder = QFileInfo(written).path();
+            if (!mvtest::writeFile(folder + QStringLiteral("/SAVER.COM"),
+                                   QByteArray(program, sizeof program) + "SAVED.TXT" + '\0'
+                                       + "saved"))
+                return nullptr;
+            game.DrivesMntType[1] = 1;
+            game.PathToGameFldr = QStringLiteral("~/Games/Saver/");
+            game.GameExefile = QStringLiteral("SAVER.COM");
+        }
         App.CurrentSelGame = 20;
 
         QPointer<emulator::EmulatorRun> run
@@ -153,12 +175,13 @@ private:
         m_why = m_sink->messages.join(u'\n');
         if (!run)
             return nullptr;
-        // Booted once the emulator holds the image open; its boot sector writes at once.
-        QDeadlineTimer booted(30000);
-        while (run->isRunning() && !booted.hasExpired()
-               && !(run->process() && holdsOpen(run->process()->processId(), image)))
+        // Booted once the emulator holds the image open, and its boot sector writes at once;
+        // the program writes as it makes its file.
+        QDeadlineTimer wrote(30000);
+        while (run->isRunning() && !wrote.hasExpired()
+               && !(run->process() && holdsOpen(run->process()->processId(), written)))
             QTest::qWait(100);
-        if (!run->isRunning() || booted.hasExpired()) {
+        if (!run->isRunning() || wrote.hasExpired()) {
             m_why = run->output().right(2000);
             return nullptr;
         }
@@ -171,6 +194,13 @@ private:
         const QString folder = QDir::homePath() + QStringLiteral("/Games/Booter");
         QDir().mkpath(folder);
         return folder + QStringLiteral("/BOOT.IMG");
+    }
+
+    QString savedFile() const
+    {
+        const QString folder = QDir::homePath() + QStringLiteral("/Games/Saver");
+        QDir().mkpath(folder);
+        return folder + QStringLiteral("/SAVED.TXT");
     }
 
 private Q_SLOTS:
@@ -204,10 +234,11 @@ private Q_SLOTS:
         m_sink.reset();
     }
 
-    void bootedGameKeepsItsWritesOnQuit_data()
+    void gameKeepsItsWritesOnQuit_data()
     {
         QTest::addColumn<int>("emulator_");
         QTest::addColumn<int>("mode_");
+        QTest::addColumn<bool>("booted");
         const struct
         {
             const char *name;
@@ -216,16 +247,21 @@ private Q_SLOTS:
                          {"DOSBox-X", Emulator::DosboxX},
                          {"Staging", Emulator::Staging}};
         for (const auto &e : emulators) {
-            QTest::addRow("%s, no sandbox", e.name) << int(e.emulator) << int(SandboxMode::None);
-            QTest::addRow("%s, namespace", e.name)
-                << int(e.emulator) << int(SandboxMode::Namespace);
+            for (const bool booted : {true, false}) {
+                const char *game = booted ? "booted" : "DOS program";
+                QTest::addRow("%s, %s, no sandbox", e.name, game)
+                    << int(e.emulator) << int(SandboxMode::None) << booted;
+                QTest::addRow("%s, %s, namespace", e.name, game)
+                    << int(e.emulator) << int(SandboxMode::Namespace) << booted;
+            }
         }
     }
 
-    void bootedGameKeepsItsWritesOnQuit()
+    void gameKeepsItsWritesOnQuit()
     {
         QFETCH(int, emulator_);
         QFETCH(int, mode_);
+        QFETCH(bool, booted);
         const auto e = Emulator(emulator_);
         const auto mode = SandboxMode(mode_);
         if (e == Emulator::Plain)
@@ -236,8 +272,7 @@ private Q_SLOTS:
             QSKIP("this computer offers no namespace of its own to a run");
         platform::forceSandboxModeForTesting(mode);
 
-        const QString image = bootImage();
-        QPointer<emulator::EmulatorRun> run = startBootedGame(e, image);
+        QPointer<emulator::EmulatorRun> run = startGame(e, booted);
         QVERIFY2(run, qPrintable(m_why));
 
         // The program's quit, as its close button and a termination signal reach it.
@@ -248,7 +283,10 @@ private Q_SLOTS:
         const QString output = run->output();
         QVERIFY2(took.elapsed() < 3000, qPrintable(output.right(2000)));
         QVERIFY2(run->endedWell(), qPrintable(run->endText() + u'\n' + output.right(2000)));
-        QCOMPARE(mvtest::booterMarkers(image), 2);
+        if (booted)
+            QCOMPARE(mvtest::booterMarkers(bootImage()), 2);
+        else
+            QCOMPARE(mvtest::fileBytes(savedFile()), QByteArray("saved"));
         QVERIFY2(run->outputEnd() < 200000, qPrintable(output.right(2000)));
         // Nothing is told but, where no sandbox holds the run, that none does.
         QStringList told = m_sink->messages;
@@ -262,7 +300,7 @@ private Q_SLOTS:
     {
         MV_REQUIRE_FORK(mvtest::Fork::Staging);
         platform::forceSandboxModeForTesting(SandboxMode::None);
-        QPointer<emulator::EmulatorRun> run = startBootedGame(Emulator::Staging, bootImage());
+        QPointer<emulator::EmulatorRun> run = startGame(Emulator::Staging);
         QVERIFY2(run, qPrintable(m_why));
         QVERIFY(run->process());
         ::kill(pid_t(run->process()->processId()), SIGTERM);
