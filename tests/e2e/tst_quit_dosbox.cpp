@@ -170,17 +170,26 @@ private:
         }
         App.CurrentSelGame = 20;
 
-        QPointer<emulator::EmulatorRun> run
-            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
-        m_why = m_sink->messages.join(u'\n');
-        if (!run)
-            return nullptr;
-        // Booted once the emulator holds the image open, and its boot sector writes at once;
-        // the program writes as it makes its file.
+        QPointer<emulator::EmulatorRun> run;
         QDeadlineTimer wrote(30000);
-        while (run->isRunning() && !wrote.hasExpired()
-               && !(run->process() && holdsOpen(run->process()->processId(), written)))
-            QTest::qWait(100);
+        // On a loaded X server SDL now and then cannot open the display at once ("Exit to error:
+        // Can't init SDL"): such a start is made again.
+        for (int start = 0; start < 3; ++start) {
+            run = emulator::runGame(
+                emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+            m_why = m_sink->messages.join(u'\n');
+            if (!run)
+                return nullptr;
+            // Booted once the emulator holds the image open, and its boot sector writes at once;
+            // the program writes as it makes its file.
+            wrote.setRemainingTime(30000);
+            while (run->isRunning() && !wrote.hasExpired()
+                   && !(run->process() && holdsOpen(run->process()->processId(), written)))
+                QTest::qWait(100);
+            if (!run->hasEnded() || !run->ownErrorLine().contains(QLatin1String("Can't init SDL")))
+                break;
+            m_sink->messages.clear();
+        }
         if (!run->isRunning() || wrote.hasExpired()) {
             m_why = run->output().right(2000);
             return nullptr;
