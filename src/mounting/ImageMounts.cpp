@@ -90,12 +90,10 @@ QStringList quotedImages(MountState &state, const MountInputs &in, int drive,
     if (listLimit <= 0 || quoted.size() < 2)
         return quoted;
     // The quotes and doubled "%" are not the path's.
-    const auto bytesOf = [](const QString &q) {
-        return q.mid(1, q.size() - 2)
-            .replace(QLatin1String("%%"), QLatin1String("%"))
-            .toUtf8()
-            .size();
+    const auto pathOf = [](const QString &q) {
+        return q.mid(1, q.size() - 2).replace(QLatin1String("%%"), QLatin1String("%"));
     };
+    const auto bytesOf = [&pathOf](const QString &q) { return pathOf(q).toUtf8().size(); };
     if (bytesOf(quoted.first()) >= listLimit) {
         state.problems << QCoreApplication::translate(
                               "MountModul",
@@ -115,10 +113,10 @@ QStringList quotedImages(MountState &state, const MountInputs &in, int drive,
         }
         state.problems << QCoreApplication::translate(
                               "MountModul",
-                              "The image %2 was left out of drive %1: this DOSBox leaves a drive "
-                              "of several images empty when one of them has a path of %3 bytes "
-                              "or more, and this one has %4.")
-                              .arg(driveName(game, drive), q)
+                              "The image \"%2\" was left out of drive %1: this DOSBox leaves a "
+                              "drive of several images empty when one of them has a path of %3 "
+                              "bytes or more, and this one has %4.")
+                              .arg(driveName(game, drive), pathOf(q))
                               .arg(listLimit)
                               .arg(bytesOf(q));
     }
