@@ -223,18 +223,27 @@ QStringList folderRunCommands(const QString &folder, bool writable, bool windows
 QStringList imageRunCommands(const QString &image, const MountChoice &choice,
                              const QString &cdLetter, QString *problem, const QString &secureMode)
 {
-    const QString quoted = quotedDrivePath(
-        image,
-        choice.kind == FloppyImage || choice.kind == HardDiskImage ? mounting::PathUse::DiskImage
-                                                                   : mounting::PathUse::CdImage,
-        problem);
+    // DOSBox-X boots a floppy only from a drive mounted before; the others' BOOT opens the image
+    // by a path of its own.
+    const bool bootsMountedFloppy = choice.kind == FloppyImage && choice.boot
+        && core::familyOf(EmulatorFacts::fromApp()) == core::EmulatorFamily::DOSBoxX;
+    const mounting::PathUse use = choice.kind == FloppyImage && choice.boot && !bootsMountedFloppy
+        ? mounting::PathUse::BootFloppy
+        : choice.kind == FloppyImage || choice.kind == HardDiskImage ? mounting::PathUse::DiskImage
+                                                                     : mounting::PathUse::CdImage;
+    const QString quoted = quotedDrivePath(image, use, problem);
     if (quoted.isEmpty())
         return {};
     QStringList commands;
     const QString size = sizeOption(choice.geometry);
     switch (choice.kind) {
     case FloppyImage:
-        if (choice.boot) {
+        if (bootsMountedFloppy) {
+            // By its BIOS number, which boots an image with a file system and one without.
+            commands << QStringLiteral("imgmount 0 ") + quoted
+                    + QStringLiteral(" -t floppy -fs none") + size
+                     << QStringLiteral("boot -l a");
+        } else if (choice.boot) {
             commands << QStringLiteral("boot ") + quoted + QStringLiteral(" -l a");
         } else {
             commands << QStringLiteral("imgmount a ") + quoted + QStringLiteral(" -t floppy") + size

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <memory>
+
 #include "core/App.h"
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
@@ -193,9 +195,19 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
         if (process == m_latest)
             Q_EMIT started();
     });
+    // What it prints is read as it comes, and only its beginning is kept: an emulator caught in
+    // a question it repeats on its closed input prints without end.
+    auto printed = std::make_shared<QByteArray>();
+    const auto read = [process, printed] {
+        constexpr qsizetype kMaxOutput = 1 << 20;
+        const QByteArray piece = process->readAll();
+        printed->append(piece.left(kMaxOutput - printed->size()));
+    };
+    connect(process, &QProcess::readyRead, this, read);
     connect(process, &QProcess::finished, this,
-            [this, process](int exitCode, QProcess::ExitStatus exitStatus) {
-                const QString output = QString::fromLocal8Bit(process->readAll());
+            [this, process, read, printed](int exitCode, QProcess::ExitStatus exitStatus) {
+                read();
+                const QString output = QString::fromLocal8Bit(*printed);
                 if (exitStatus == QProcess::NormalExit) {
                     QString why = namespaceFailureIn(exitCode, output);
                     if (why.isEmpty() && exitCode == platform::Sandbox::kFailedExitCode)

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <csignal>
 
 #include "core/App.h"
 #include "core/Messages.h"
@@ -70,6 +73,7 @@ bool EmulatorRun::start()
 
     auto *process = new QProcess(this);
     m_process = process;
+    platform::setQuitRequest(*process, m_quitRequest);
     // DOSBox writes its messages through stdio, which holds them back until DOSBox ends when
     // they go into a pipe. Where the system's stdbuf is there, it makes them come line by line,
     // so the console shows them as they are written; it runs the emulator in its own place,
@@ -173,10 +177,14 @@ void EmulatorRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     readOutput();
     m_exitCode = exitCode;
     m_crashed = exitStatus == QProcess::CrashExit;
+    // The exit code of a process a signal ended is the signal's number.
+    m_endSignal = m_crashed ? exitCode : 0;
     // bubblewrap ends with 128 and the number of the signal that ended the emulator inside.
     if (m_process && m_process->program() == platform::namespaceTool() && exitCode > 128
-        && exitCode < 128 + 65)
+        && exitCode < 128 + 65) {
         m_crashed = true;
+        m_endSignal = exitCode - 128;
+    }
     if (m_process && m_process->property("mvQuitRequested").toBool())
         m_quitRequested = true;
     m_state = State::Finished;
@@ -219,9 +227,20 @@ QString EmulatorRun::endText() const
 {
     switch (m_state) {
     case State::Finished:
-        if (m_crashed)
-            return m_quitRequested ? tr("DOSBox was told to quit and has ended.")
-                                   : tr("DOSBox ended unexpectedly (it crashed).");
+        if (m_crashed && m_quitRequested)
+            return tr("DOSBox was told to quit and has ended.");
+        if (m_crashed) {
+            // The signals that end a program on request (a user's kill, the session's end),
+            // which Staging reports as a crash of its own.
+            static const QHash<int, QString> fromOutside = {{SIGTERM, QStringLiteral("SIGTERM")},
+                                                            {SIGINT, QStringLiteral("SIGINT")},
+                                                            {SIGHUP, QStringLiteral("SIGHUP")},
+                                                            {SIGKILL, QStringLiteral("SIGKILL")}};
+            if (fromOutside.contains(m_endSignal))
+                return tr("DOSBox was ended from outside by the signal %1.")
+                    .arg(fromOutside.value(m_endSignal));
+            return tr("DOSBox ended unexpectedly (it crashed).");
+        }
         if (m_exitCode == 0 && !ownErrorLine().isEmpty())
             return tr("DOSBox stopped on an error of its own and did not run.");
         return tr("DOSBox has ended with exit status %1.").arg(m_exitCode);

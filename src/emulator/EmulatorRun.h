@@ -14,6 +14,7 @@
 #include <QStringDecoder>
 
 #include "emulator/CommandLine.h"
+#include "platform/Sandbox.h"
 
 namespace emulator {
 
@@ -47,6 +48,10 @@ public:
 
     // The environment the emulator gets; the program's own unless set.
     void setEnvironment(const QProcessEnvironment &environment);
+
+    // How quit() asks the emulator (set before start()): Staging ends on a signal without writing
+    // what it holds of its disk images, and saves it when its window is closed.
+    void setQuitRequest(platform::QuitRequest request) { m_quitRequest = request; }
 
     // Starts the emulator. A program that is not there or cannot be executed is reported before
     // anything is started, and false is returned. A start the system refuses later is reported
@@ -100,6 +105,7 @@ private:
     QString m_name;
     QProcessEnvironment m_environment;
     bool m_hasEnvironment = false;
+    platform::QuitRequest m_quitRequest = platform::QuitRequest::Signal;
     QPointer<QProcess> m_process;
     QStringDecoder m_decoder {QStringDecoder::System};
     State m_state = State::NotStarted;
@@ -107,6 +113,7 @@ private:
     qint64 m_outputEnd = 0;
     int m_exitCode = -1;
     bool m_crashed = false;
+    int m_endSignal = 0; // the signal the emulator ended on, 0 when it ended by itself
     bool m_quitRequested = false;
 };
 

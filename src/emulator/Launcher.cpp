@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
@@ -11,6 +12,7 @@
 #include "emulator/CommandLimit.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/FoundEmulatorFacts.h"
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "platform/PathForms.h"
@@ -42,6 +44,26 @@ QStringList confsInUse()
         }
     }
     return files;
+}
+
+// How each emulator ends in its own way when the program quits it, as measured with each of
+// them running a DOS program and a booted system that writes its disk: DOSBox 0.74 saves on the
+// termination signal. Staging ends on any signal without writing what it holds of its disk
+// images, and saves when its window is closed. DOSBox-X asks whether to quit while a DOS program
+// or a booted system runs (in a window of its own, or on its input again and again) and ends on
+// the signal only without that question; the program has asked the user already.
+platform::QuitRequest quitRequestFor(const EmulatorFacts &emulator)
+{
+    return core::familyOf(emulator) == core::EmulatorFamily::Staging
+        ? platform::QuitRequest::CloseWindows
+        : platform::QuitRequest::Signal;
+}
+
+QStringList quitArguments(const EmulatorFacts &emulator)
+{
+    if (core::familyOf(emulator) != core::EmulatorFamily::DOSBoxX)
+        return {};
+    return {QStringLiteral("-set"), QStringLiteral("dosbox quit warning=false")};
 }
 
 } // namespace
@@ -78,6 +100,8 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot, const QString
                       line.program);
     }
 
+    // The emulator at the path, whatever the chosen variant says it is.
+    const EmulatorFacts found = factsOfEmulatorAt(line.program, EmulatorFacts::fromApp());
     if (core::vadiInUse()) {
         line.arguments.clear();
     } else if (App.CurrentDOSbName == EmulatorVariant::Boxer
@@ -96,6 +120,7 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot, const QString
         }
         line.arguments = QStringList {path};
     } else {
+        line.arguments << quitArguments(found);
         // The drive commands keep granting their folders to the run when they move into a file.
         for (qsizetype i = 0; i + 1 < line.arguments.size(); ++i) {
             if (line.arguments.at(i) == QLatin1String("-c")
@@ -121,6 +146,7 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot, const QString
     auto *run = new EmulatorRun(line);
     run->setGameSlot(slot);
     run->setName(name);
+    run->setQuitRequest(quitRequestFor(found));
     Runs::instance().setCurrent(run);
     if (!run->start())
         return nullptr;

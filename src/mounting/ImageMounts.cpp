@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "core/Dialect.h"
 #include "core/GameSlot.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
@@ -70,20 +71,56 @@ QString designation(MountState &state, const GameSlot &game, int drive)
     return {};
 }
 
+// The images of the drive as DOSBox arguments, as `use` takes them; those it cannot take are
+// left out and told. Staging leaves a CD-ROM drive of several images empty when one of them has a
+// long path: such an image is left out, and where it is the first, the drive gets it alone.
 QStringList quotedImages(MountState &state, const MountInputs &in, int drive,
-                         const QStringList &names)
+                         const QStringList &names, PathUse use)
 {
     const GameSlot &game = *in.game;
     const QString folder = game.ImgMntPathname[static_cast<std::size_t>(drive)].toString();
     QStringList quoted;
     for (const QString &name : names) {
-        const QString q = quotedPath(folder + QLatin1Char('/') + name,
-                                     drive >= 3 ? PathUse::CdImage : PathUse::DiskImage,
-                                     driveName(game, drive), in, state);
+        const QString q
+            = quotedPath(folder + QLatin1Char('/') + name, use, driveName(game, drive), in, state);
         if (!q.isEmpty())
             quoted << q;
     }
-    return quoted;
+    const qint64 listLimit = use == PathUse::CdImage ? cdImageListPathLimit(in.emulator) : 0;
+    if (listLimit <= 0 || quoted.size() < 2)
+        return quoted;
+    // The quotes and doubled "%" are not the path's.
+    const auto pathOf = [](const QString &q) {
+        return q.mid(1, q.size() - 2).replace(QLatin1String("%%"), QLatin1String("%"));
+    };
+    const auto bytesOf = [&pathOf](const QString &q) { return pathOf(q).toUtf8().size(); };
+    if (bytesOf(quoted.first()) >= listLimit) {
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "Drive %1 gets only its first image: this DOSBox leaves a drive of "
+                              "several images empty when one of them has a path of %2 bytes or "
+                              "more, and the first one has %3.")
+                              .arg(driveName(game, drive))
+                              .arg(listLimit)
+                              .arg(bytesOf(quoted.first()));
+        return quoted.mid(0, 1);
+    }
+    QStringList kept;
+    for (const QString &q : std::as_const(quoted)) {
+        if (bytesOf(q) < listLimit) {
+            kept << q;
+            continue;
+        }
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "The image \"%2\" was left out of drive %1: this DOSBox leaves a "
+                              "drive of several images empty when one of them has a path of %3 "
+                              "bytes or more, and this one has %4.")
+                              .arg(driveName(game, drive), pathOf(q))
+                              .arg(listLimit)
+                              .arg(bytesOf(q));
+    }
+    return kept;
 }
 
 // The first of `images` that fit on one drive command of the emulator with `otherBytes` bytes
@@ -173,17 +210,40 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
                               .arg(name);
         return;
     }
-    QStringList images = quotedImages(state, in, drive, names);
+    const bool folderKind = sameText(game.ImgMntType[d], "fldr");
+    const bool boots = !folderKind && bootDrive(game) == drive;
+    // DOSBox-X boots a floppy only from a drive mounted before: given the image, its BOOT opens
+    // it and answers that it is "Unable to boot off of drive A". A PCjr cartridge boots without
+    // a drive.
+    const bool cartridge = names.first().endsWith(QLatin1String(".jrc"), Qt::CaseInsensitive);
+    const bool bootsMountedFloppy = boots && drive == 0 && !cartridge
+        && core::familyOf(in.emulator) == core::EmulatorFamily::DOSBoxX;
+    const PathUse use = drive >= 3                   ? PathUse::CdImage
+        : boots && drive == 0 && !bootsMountedFloppy ? PathUse::BootFloppy
+                                                     : PathUse::DiskImage;
+    QStringList images = quotedImages(state, in, drive, names, use);
     if (images.isEmpty())
         return;
 
-    const bool folderKind = sameText(game.ImgMntType[d], "fldr");
-    if (!folderKind && bootDrive(game) == drive) {
+    if (bootsMountedFloppy) {
+        const QString designated = designation(state, game, drive);
+        if (designated.isEmpty())
+            return;
+        const QString options = QStringLiteral(" -t floppy") + imageFsOption(game, drive)
+            + imageSizeOption(game, drive, name, state);
+        images = fittingImages(state, in, name, images,
+                               QStringLiteral("imgmount ").size() + designated.toUtf8().size()
+                                   + options.toUtf8().size());
+        state.bootLines << QStringLiteral("imgmount ") + designated + QLatin1Char(' ')
+                + images.join(QLatin1Char(' ')) + options;
+        state.bootLines << QStringLiteral("boot -l a");
+        return;
+    }
+    if (boots) {
         if (drive == 0) {
             images = fittingImages(state, in, name, images, 16);
             QString line = QStringLiteral("boot ") + images.join(QLatin1Char(' '));
-            // A PCjr cartridge boots without a drive.
-            if (!names.first().endsWith(QLatin1String(".jrc"), Qt::CaseInsensitive))
+            if (!cartridge)
                 line += QStringLiteral(" -l a");
             state.bootLines << line;
             return;

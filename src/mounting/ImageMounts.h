@@ -30,7 +30,8 @@ QString imageFsOption(const GameSlot &game, int drive);
 QStringList driveImageNames(const GameSlot &game, int drive, const QStringList &folderImages);
 
 // The line of one image drive: an IMGMOUNT line in the state's lines, or, for the drive the game
-// boots from, its BOOT command (after the IMGMOUNT that a hard disk needs) in the boot lines. A
+// boots from, its BOOT command (after the IMGMOUNT that a hard disk, and on DOSBox-X a floppy,
+// needs) in the boot lines. A
 // drive without images, an image path DOSBox cannot take or a drive letter or BIOS number that is
 // taken writes nothing, and the user is told.
 void addImageDrive(MountState &state, const MountInputs &in, int drive);

@@ -66,20 +66,31 @@ qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use)
     // 0.74-3's disk images the shortest after which none of its start-up commands run. Staging
     // mounts longer folders but reads no file whose host path reaches 512 bytes: a folder leaves
     // room for an 8.3 name below it. Its images abort it from about 3807 bytes, a mark that moves
-    // with the rest of the command; they stay well below it. The other builds count as 0.74.
+    // with the rest of the command; they stay well below it. BOOT opens a floppy image by a
+    // path of its own: 0.74-3 aborts ("buffer overflow detected") from 469 bytes and Staging
+    // ends with a segmentation fault from 2027; DOSBox-X boots a floppy only from a drive that
+    // IMGMOUNT mounted. The other builds count as 0.74.
     switch (core::familyOf(emulator)) {
     case core::EmulatorFamily::DOSBoxX:
         return use == PathUse::Folder ? 277 : use == PathUse::CdImage ? 251 : 253;
     case core::EmulatorFamily::Staging:
-        return use == PathUse::Folder ? 499 : 3746;
+        return use == PathUse::Folder ? 499 : use == PathUse::BootFloppy ? 2027 : 3746;
     default:
-        return use == PathUse::Folder ? 239 : use == PathUse::CdImage ? 247 : 3938;
+        return use == PathUse::Folder    ? 239
+            : use == PathUse::CdImage    ? 247
+            : use == PathUse::BootFloppy ? 469
+                                         : 3938;
     }
 }
 
 qint64 commandLineLimit(const EmulatorFacts &emulator)
 {
     return core::familyOf(emulator) == core::EmulatorFamily::Staging ? 4095 : 0;
+}
+
+qint64 cdImageListPathLimit(const EmulatorFacts &emulator)
+{
+    return core::familyOf(emulator) == core::EmulatorFamily::Staging ? 512 : 0;
 }
 
 QString mountableForm(const QString &path, PathUse use, const EmulatorFacts &emulator)

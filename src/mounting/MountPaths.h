@@ -17,9 +17,9 @@ struct MountState;
 
 struct MountInputs;
 
-// What the host path names: a folder mounted as a drive, a floppy or hard-disk image, or a CD
-// image. Each has its own length at which an emulator aborts.
-enum class PathUse { Folder, DiskImage, CdImage };
+// What the host path names: a folder mounted as a drive, a floppy or hard-disk image, a CD image,
+// or a floppy image that BOOT opens itself. Each has its own length at which an emulator aborts.
+enum class PathUse { Folder, DiskImage, CdImage, BootFloppy };
 
 using platform::fullHostPath;
 
@@ -48,8 +48,14 @@ qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use);
 
 // A DOS command of this many bytes or more is cut by the emulator where its shell reads it (a
 // line of the batch file that takes what does not fit into DOSBox's AUTOEXEC.BAT): Staging 0.80.1
-// reads 4094 bytes of a line. 0 for no known limit: DOSBox-X read 6830 bytes whole.
+// reads 4094 bytes of a line. 0 for no known limit: DOSBox-X read 6830 bytes whole. (DOSBox 0.74-3
+// reads 4094 bytes too, but a drive's six images stay below that within its path limits.)
 qint64 commandLineLimit(const EmulatorFacts &emulator);
+
+// A CD-ROM drive of several images stays empty when the full path of any of them has this many
+// bytes or more: Staging 0.80.1 mounts none of them then (one image alone mounts by a longer
+// path). 0 for no known limit.
+qint64 cdImageListPathLimit(const EmulatorFacts &emulator);
 
 // `path` as the emulator mounts it: DOSBox-X drops a blank at the end of a path, and finds a folder
 // whose name ends in one when a slash follows it.

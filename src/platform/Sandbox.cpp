@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#include "platform/WindowClose.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -144,17 +146,28 @@ QList<qint64> leavesBelow(qint64 pid, int depth = 0)
 
 } // namespace
 
+void setQuitRequest(QProcess &process, QuitRequest request)
+{
+    process.setProperty("mvQuitByWindows", request == QuitRequest::CloseWindows);
+}
+
 void askProcessToQuit(QProcess &process)
 {
 #ifdef Q_OS_LINUX
     const qint64 pid = process.processId();
-    if (pid > 0 && process.program() == namespaceTool()) {
-        const QList<qint64> inside = leavesBelow(pid);
-        if (!inside.isEmpty()) {
-            for (const qint64 child : inside)
-                ::kill(pid_t(child), SIGTERM);
+    const QList<qint64> inside
+        = pid > 0 && process.program() == namespaceTool() ? leavesBelow(pid) : QList<qint64>();
+    if (process.property("mvQuitByWindows").toBool()) {
+        bool asked = false;
+        for (const qint64 program : inside.isEmpty() ? QList<qint64> {pid} : inside)
+            asked = closeWindowsOfProcess(program) || asked;
+        if (asked)
             return;
-        }
+    }
+    if (!inside.isEmpty()) {
+        for (const qint64 child : inside)
+            ::kill(pid_t(child), SIGTERM);
+        return;
     }
 #endif
     process.terminate();

@@ -76,9 +76,15 @@ void findSandboxModeAhead();
 // The bubblewrap program, empty when there is none.
 QString namespaceTool();
 
-// Asks `process` to quit. bubblewrap ends its run at once when it is asked itself, so a process in
-// a namespace is asked through the programs it started, which may then save and close their
-// files.
+// How a process is asked to quit so that it ends in its own way and saves what it holds: by the
+// termination signal, or by closing its windows (a program that a signal ends before it has
+// written its disks), with the signal where it has none.
+enum class QuitRequest { Signal, CloseWindows };
+void setQuitRequest(QProcess &process, QuitRequest request);
+
+// Asks `process` to quit in the way set for it. bubblewrap ends its run at once when it is asked
+// itself, so a process in a namespace is asked through the programs it started, which may then
+// save and close their files.
 void askProcessToQuit(QProcess &process);
 
 // Tests: makes sandboxMode() answer `mode` (nullopt returns to what the computer offers).

@@ -244,4 +244,51 @@ inline bool makeIso9660(const QString &path, const QList<ImageFile> &files,
     return writeAll(path, s);
 }
 
+// The text a booter leaves on its floppy.
+inline constexpr char kBooterMarker[] = "MVBOOTER-WROTE-ITS-DISK";
+
+// A 1.44 MB floppy whose boot sector writes itself, marker and all, over the floppy's last sector
+// through the BIOS and then idles for ever: a booted game that saves to its disk. The image holds
+// the marker once before the boot and twice once the write is in the file. `readsBack` reads the
+// sector back, which makes an emulator's image file put the write out at once; without it the
+// write may wait in the emulator until it ends. `withFileSystem` false gives a floppy that is no
+// FAT volume (its boot sector has no BIOS parameters, its FATs are empty).
+inline bool makeWritingBooter(const QString &path, bool readsBack, bool withFileSystem = true)
+{
+    if (!makeFat12Floppy(path, {}))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray image = file.readAll();
+    file.close();
+    QByteArray code;
+    const auto bytes = [&code](std::initializer_list<int> list) {
+        for (const int b : list)
+            code.append(char(b));
+    };
+    // cli; ds = es = ss = 0; sp = 7C00h; sti
+    bytes({0xFA, 0x31, 0xC0, 0x8E, 0xD8, 0x8E, 0xC0, 0x8E, 0xD0, 0xBC, 0x00, 0x7C, 0xFB});
+    // Write one sector from 0:7C00h to cylinder 79, head 1, sector 18 of drive A.
+    bytes({0xB8, 0x01, 0x03, 0xBB, 0x00, 0x7C, 0xB9, 0x12, 0x4F, 0xBA, 0x00, 0x01, 0xCD, 0x13});
+    if (readsBack) // and read it to 0:8000h
+        bytes({0xB8, 0x01, 0x02, 0xBB, 0x00, 0x80, 0xB9, 0x12, 0x4F, 0xBA, 0x00, 0x01, 0xCD, 0x13});
+    bytes({0xF4, 0xEB, 0xFD}); // hlt; jmp back to hlt
+    code.append(kBooterMarker);
+    image.replace(0, 3, QByteArray("\xEB\x3C\x90", 3));
+    image.replace(0x3E, code.size(), code);
+    if (!withFileSystem) {
+        image.replace(3, 0x3E - 3, QByteArray(0x3E - 3, '\0'));
+        image.replace(512, 18 * 512, QByteArray(18 * 512, '\0'));
+    }
+    return detail::writeAll(path, image);
+}
+
+// How often the booter's marker is in the image at `path`: 2 once the booter's write is there.
+inline qsizetype booterMarkers(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().count(kBooterMarker) : 0;
+}
+
 } // namespace mvtest

@@ -11,6 +11,8 @@
 // measures every path limit of the drive commands; without it each floor and the rate below it
 // run on the machines at the table's bounds.
 
+#include <functional>
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -28,6 +30,9 @@
 #include "core/Dialect.h"
 #include "core/NumericVersion.h"
 #include "data/Defaults.h"
+#include "documents/DocumentRouting.h"
+#include "documents/MountChoices.h"
+#include "documents/OpenedRuns.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorExamination.h"
 #include "mounting/ImageMounts.h"
@@ -125,8 +130,10 @@ struct Run
 };
 
 // The configuration the program writes for a run of `game` on drive C at `folder`, with `report`
-// before the end.
-void writeProgramConf(Run &run, const QString &report, const QStringList &driveLines = {})
+// before the end; `bootLines` as the drive commands of a game that boots, `testsMounts` for the
+// test of its drive commands.
+void writeProgramConf(Run &run, const QString &report, const QStringList &driveLines = {},
+                      const QStringList &bootLines = {}, bool testsMounts = false)
 {
     const EmulatorFacts facts = factsOf(run.emulator);
     emulator::ConfEnvironment env;
@@ -136,6 +143,8 @@ void writeProgramConf(Run &run, const QString &report, const QStringList &driveL
     emulator::ConfRunFlags flags;
     flags.Mountlinestr = QStringList {QStringLiteral("mount C \"%1\"").arg(run.folder)} + driveLines
         + QStringList {QStringLiteral("C:")};
+    flags.bootLines = bootLines;
+    flags.testsMounts = testsMounts;
     const emulator::ConfText text = emulator::buildConfText(run.game, facts, env, flags);
     run.conf = text.text;
     if (!text.batchFile.isEmpty())
@@ -173,8 +182,9 @@ bool saysItStopped(const QString &output)
 }
 
 // Runs every run, `together` side by side, each with the program's own command line, ended
-// after 30 s at the most.
-void runAll(std::vector<Run> &runs, std::size_t together = 6)
+// after 30 s at the most, or as soon as `done` holds for it.
+void runAll(std::vector<Run> &runs, std::size_t together = 6,
+            const std::function<bool(const Run &)> &done = {})
 {
     struct Going
     {
@@ -208,7 +218,7 @@ void runAll(std::vector<Run> &runs, std::size_t together = 6)
             run.output += QString::fromLocal8Bit(it->process->readAll());
             const bool ended = it->process->state() == QProcess::NotRunning;
             const bool stopped = saysItStopped(run.output);
-            if (!ended && !stopped && it->since.elapsed() < 30000) {
+            if (!ended && !stopped && !(done && done(run)) && it->since.elapsed() < 30000) {
                 ++it;
                 continue;
             }
@@ -235,6 +245,23 @@ Run &newRun(std::vector<Run> &runs, QTemporaryDir &root, Emulator e, const GameS
     QDir().mkpath(run.folder);
     runs.push_back(std::move(run));
     return runs.back();
+}
+
+// A path of `bytes` bytes below `start` that ends in `fileName`, in components the file system
+// takes; its folders are made.
+QString pathOfBytes(const QString &start, qint64 bytes, const QString &fileName)
+{
+    QString folder = start;
+    const auto total = [&] { return (folder + u'/' + fileName).toUtf8().size(); };
+    while (total() < bytes) {
+        qsizetype n = std::min<qsizetype>(200, bytes - total() - 1);
+        const qsizetype rest = bytes - total() - 1 - n;
+        if (rest > 0 && rest < 3)
+            n -= 3;
+        folder += u'/' + QString(n, u'd');
+    }
+    QDir().mkpath(folder);
+    return folder + u'/' + fileName;
 }
 
 // The rates the mixer's rate sheet offers for the emulator, lowest first.
@@ -659,6 +686,234 @@ private slots:
                  QStringLiteral("disk 0"));
         QVERIFY2(readDosFile(runs[1].folder, QStringLiteral("MARKER.TXT")).isEmpty(),
                  "Staging read the whole line: its limit is higher");
+    }
+
+    // A game that boots from a floppy image boots on each emulator, from the lines the program
+    // writes for its run and for the test of its drive commands, and a floppy image opened in
+    // the program and booted, from a floppy with a file system and from one without: the
+    // booter's write reaches its image. DOSBox-X boots only a drive mounted before; given the
+    // image, its BOOT answered "Unable to boot off of drive A".
+    void floppyBootsOnEveryEmulator()
+    {
+        QTemporaryDir root(QStringLiteral("/tmp/mvboot-XXXXXX"));
+        QVERIFY(root.isValid());
+        std::vector<Run> runs;
+        enum Route { GameRun, DrivesTest, OpenedImage };
+        const char *routes[] = {"run", "test of its drives", "opened image"};
+        for (const Emulator e : present({Emulator::DosboxX, Emulator::Staging, Emulator::Plain})) {
+            const EmulatorFacts facts = factsOf(e);
+            for (const bool fileSystem : {true, false}) {
+                for (const Route route : {GameRun, DrivesTest, OpenedImage}) {
+                    Run &run = newRun(runs, root, e, newGame(facts),
+                                      QStringLiteral("%1, %2").arg(
+                                          fileSystem ? "FAT" : "no file system", routes[route]));
+                    const QString image = run.folder + QStringLiteral("/BOOT.IMG");
+                    QVERIFY(makeWritingBooter(image, true, fileSystem));
+                    QStringList bootLines;
+                    if (route == OpenedImage) {
+                        // The opened items' runs are written for the emulator the preferences
+                        // choose.
+                        const EmulatorFacts chosen = EmulatorFacts::fromApp();
+                        App.CurrentDOSbName = facts.variant;
+                        App.vv = facts.vv;
+                        App.dosboxversion[1] = facts.version;
+                        App.DosbMbStr = facts.buildTag;
+                        App.dbCreationdate = facts.creationDate;
+                        documents::MountChoice choice;
+                        choice.kind = documents::FloppyImage;
+                        choice.boot = true;
+                        QString problem;
+                        bootLines = documents::imageRunCommands(image, choice, QStringLiteral("d"),
+                                                                &problem);
+                        App.CurrentDOSbName = chosen.variant;
+                        App.vv = chosen.vv;
+                        App.dosboxversion[1] = chosen.version;
+                        App.DosbMbStr = chosen.buildTag;
+                        App.dbCreationdate = chosen.creationDate;
+                        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+                    } else {
+                        run.game.DrivesMntType[0] = 2;
+                        run.game.ImgMntType[0] = QStringLiteral("file");
+                        run.game.ImgMntPathname[0] = run.folder;
+                        run.game.ImgMntFloppy[0] = QStringLiteral("BOOT.IMG");
+                        run.game.ImgFSys[0] = fileSystem ? 0 : 1;
+                        run.game.ImgBoot = QStringLiteral("0");
+                        mounting::MountInputs in;
+                        in.emulator = facts;
+                        in.game = &run.game;
+                        mounting::MountState state;
+                        mounting::addImageDrives(state, in);
+                        QVERIFY2(state.problems.isEmpty(), qPrintable(state.problems.join(u'\n')));
+                        QVERIFY(state.lines.isEmpty());
+                        bootLines = state.bootLines;
+                    }
+                    writeProgramConf(run, {}, {}, bootLines, route == DrivesTest);
+                }
+            }
+        }
+        const auto image = [](const Run &run) { return run.folder + QStringLiteral("/BOOT.IMG"); };
+        runAll(runs, 6, [&image](const Run &run) { return booterMarkers(image(run)) == 2; });
+        for (const Run &run : runs) {
+            QVERIFY2(booterMarkers(image(run)) == 2,
+                     qPrintable(run.code + QStringLiteral(" did not boot:\n") + run.conf
+                                + run.output.right(1500)));
+        }
+    }
+
+    // BOOT opens a floppy image by a path of its own, which has its own limit: 0.74-3 aborts with
+    // "buffer overflow detected" and Staging with a segmentation fault from it. A path one byte
+    // below boots as the program writes it; at the limit the program writes no boot line and
+    // tells why, and its line with that path does not boot. (On 0.74-3 the six images a drive
+    // holds then stay below what its shell reads of a line, 4,094 bytes.)
+    void bootLimitsHold()
+    {
+        QTemporaryDir root(QStringLiteral("/tmp/mvbootlimit-XXXXXX"));
+        QVERIFY(root.isValid());
+        std::vector<Run> runs;
+        struct Case
+        {
+            std::size_t run;
+            QString image;
+            bool boots;
+        };
+        QList<Case> cases;
+        const auto bootGame = [](GameSlot &game, const QString &folder) {
+            game.DrivesMntType[0] = 2;
+            game.ImgMntType[0] = QStringLiteral("file");
+            game.ImgMntPathname[0] = folder;
+            game.ImgBoot = QStringLiteral("0");
+        };
+        for (const Emulator e : present({Emulator::Staging, Emulator::Plain})) {
+            const EmulatorFacts facts = factsOf(e);
+            const qint64 limit = mounting::pathLengthLimit(facts, mounting::PathUse::BootFloppy);
+            QString below;
+            QString writtenBelow;
+            for (const qint64 bytes : {limit - 1, limit}) {
+                Run &run = newRun(runs, root, e, newGame(facts), QString::number(bytes));
+                const QString image = pathOfBytes(run.folder + QStringLiteral("/p"), bytes,
+                                                  QStringLiteral("B.IMG"));
+                QVERIFY(makeWritingBooter(image, true));
+                bootGame(run.game, QFileInfo(image).path());
+                run.game.ImgMntFloppy[0] = QStringLiteral("B.IMG");
+                mounting::MountInputs in;
+                in.emulator = facts;
+                in.game = &run.game;
+                mounting::MountState state;
+                mounting::addImageDrives(state, in);
+                QStringList lines = state.bootLines;
+                if (bytes < limit) {
+                    QVERIFY2(state.problems.isEmpty(), qPrintable(state.problems.join(u'\n')));
+                    QCOMPARE(lines.size(), 1);
+                    below = image;
+                    writtenBelow = lines.first();
+                } else {
+                    QVERIFY(lines.isEmpty());
+                    QVERIFY2(state.problems.join(u'\n').contains(
+                                 QStringLiteral("it takes fewer than %1").arg(limit)),
+                             qPrintable(state.problems.join(u'\n')));
+                    // The line the program would write for it.
+                    lines = {QString(writtenBelow).replace(below, image)};
+                }
+                writeProgramConf(run, {}, {}, lines);
+                cases << Case {runs.size() - 1, image, bytes < limit};
+            }
+        }
+        runAll(runs, 6, [&](const Run &run) {
+            for (const Case &c : std::as_const(cases)) {
+                if (&runs[c.run] == &run)
+                    return booterMarkers(c.image) == 2;
+            }
+            return false;
+        });
+        for (const Case &c : std::as_const(cases)) {
+            const Run &run = runs[c.run];
+            QVERIFY2((booterMarkers(c.image) == 2) == c.boots,
+                     qPrintable(run.code
+                                + (c.boots ? QStringLiteral(" did not boot:\n")
+                                           : QStringLiteral(" booted:\n"))
+                                + run.conf.right(600) + run.output.right(600)));
+        }
+    }
+
+    // Staging leaves a CD-ROM drive of several images empty when one of them has a path of 512
+    // bytes or more (one image alone it mounts by a longer path). The program leaves a later such
+    // image out, or gives the drive its first image alone where that one is long, and tells it;
+    // the drive reads its first image. One byte below, both images stay; the line with the image
+    // left out, as the program wrote it before, leaves the drive empty.
+    void cdImageListsFitStaging()
+    {
+        MV_REQUIRE_FORK(Fork::Staging);
+        const EmulatorFacts facts = factsOf(Emulator::Staging);
+        const qint64 limit = mounting::cdImageListPathLimit(facts);
+        QTemporaryDir root(QStringLiteral("/tmp/mvcdlimit-XXXXXX"));
+        QVERIFY(root.isValid());
+        struct Case
+        {
+            qint64 first;
+            qint64 later;
+        };
+        const QList<Case> cases
+            = {{limit - 1, limit - 1}, {limit - 1, limit}, {limit, limit - 1}, {700, 100}};
+        std::vector<Run> runs;
+        QList<bool> reads;
+        for (const Case &c : cases) {
+            for (const bool asBefore : {false, true}) {
+                Run &run = newRun(runs, root, Emulator::Staging, newGame(facts),
+                                  QStringLiteral("%1 + %2%3")
+                                      .arg(c.first)
+                                      .arg(c.later)
+                                      .arg(asBefore ? ", as written before" : ""));
+                const QString folder = run.folder + QStringLiteral("/cd");
+                QStringList names;
+                for (const qint64 bytes : {c.first, c.later}) {
+                    const QString name = QStringLiteral("C%1.ISO").arg(names.size());
+                    const QString path = pathOfBytes(folder + u'/' + name.left(2), bytes, name);
+                    QVERIFY(makeIso9660(path, {{"FILE.TXT", "cd " + name.toLatin1() + "\r\n"}}));
+                    names << path.mid(folder.size() + 1);
+                }
+                run.game.DrivesMntType[3] = 2;
+                run.game.ImgMntType[3] = QStringLiteral("file");
+                run.game.ImgMntPathname[3] = folder;
+                run.game.ImgMntCD[0][0] = names[0];
+                run.game.ImgMntCD[0][1] = names[1];
+                mounting::MountInputs in;
+                in.emulator = facts;
+                in.game = &run.game;
+                mounting::MountState state;
+                mounting::addImageDrives(state, in);
+                QCOMPARE(state.lines.size(), 1);
+                QString line = state.lines.first();
+                const bool both = line.contains(QStringLiteral("C1.ISO"));
+                QCOMPARE(both, c.first < limit && c.later < limit);
+                QVERIFY(line.contains(QStringLiteral("C0.ISO")));
+                QCOMPARE(state.problems.isEmpty(), both);
+                if (!both)
+                    QVERIFY2(state.problems.first().contains(
+                                 QStringLiteral("%1 bytes or more").arg(limit)),
+                             qPrintable(state.problems.first()));
+                if (asBefore) {
+                    if (both) { // as it was
+                        runs.pop_back();
+                        continue;
+                    }
+                    line.replace(QStringLiteral(" -t iso"),
+                                 QStringLiteral(" \"%1/%2\" -t iso").arg(folder, names[1]));
+                }
+                writeProgramConf(run, QStringLiteral("copy d:\\FILE.TXT C:\\MARKER.TXT\n"), {line});
+                reads << !asBefore;
+            }
+        }
+        runAll(runs);
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const Run &run = runs[i];
+            const bool read = readDosFile(run.folder, QStringLiteral("MARKER.TXT")).trimmed()
+                == QLatin1String("cd C0.ISO");
+            QVERIFY2(
+                read == reads[qsizetype(i)],
+                qPrintable(run.code
+                           + (read ? QStringLiteral(": read\n") : QStringLiteral(": not read\n"))
+                           + run.conf.right(800) + run.output.right(400)));
+        }
     }
 
     // The full sweep only: every path limit of the drive commands, measured as the program

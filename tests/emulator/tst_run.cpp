@@ -359,7 +359,8 @@ private Q_SLOTS:
     }
 
     // The runs that carry everything on the command line, on each emulator: DOSBox-X asks for
-    // no working folder (it would ask without end with nothing on its input), and a setting given
+    // no working folder (it would ask without end with nothing on its input) and does not ask
+    // again whether to quit when the program quits it, and a setting given
     // at the prompt is in the form the emulator's shell takes. Staging 0.80 has no frame skip.
     void commandLineRoutesOnEachEmulator_data()
     {
@@ -373,11 +374,15 @@ private Q_SLOTS:
         QTest::newRow("0.74, Run DOSBox")
             << "DOSBox"
             << "74" << false << QStringList {"-c", "keyboardlayout=auto", "-c", "Frameskip=5"};
-        QTest::newRow("DOSBox-X, Run DOSBox")
-            << "DbxExec"
-            << "2023.03.31" << false
-            << QStringList {"-nopromptfolder", "-set", "dos keyboardlayout=none", "-c",
-                            "config -set render frameskip=5"};
+        QTest::newRow("DOSBox-X, Run DOSBox") << "DbxExec"
+                                              << "2023.03.31" << false
+                                              << QStringList {"-nopromptfolder",
+                                                              "-set",
+                                                              "dos keyboardlayout=none",
+                                                              "-c",
+                                                              "config -set render frameskip=5",
+                                                              "-set",
+                                                              "dosbox quit warning=false"};
         QTest::newRow("Staging 0.80, Run DOSBox")
             << "Staging"
             << "80.1" << false << QStringList {"-c", "keyboardlayout=auto"};
@@ -389,7 +394,8 @@ private Q_SLOTS:
                                                     << "2023.03.31" << true
                                                     << QStringList {"-nopromptfolder"}
                 + unlistedStart + QStringList {"-c", "config -set render frameskip=5"} + driveC
-                + QStringList {"z:\\system\\config.com -securemode"} + unlistedEnd;
+                + QStringList {"z:\\system\\config.com -securemode"} + unlistedEnd
+                + QStringList {"-set", "dosbox quit warning=false"};
         QTest::newRow("Staging 0.80, unlisted program")
             << "Staging"
             << "80.1" << true

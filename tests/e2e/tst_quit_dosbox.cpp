@@ -1,0 +1,327 @@
+// The program's quit of a run that is still going, against the real emulators in their windows on
+// an X server of the test's own: a listed game that boots a floppy whose boot sector writes its
+// disk and then idles, and one whose DOS program writes a file, keeps it open and idles, each
+// started as a double click starts it, in each sandbox mode the computer offers. The program asks
+// each emulator in the way it ends in by itself: the emulator ends with status 0 before it would
+// be killed, what the game wrote is in its file, the run is not reported as a crash, and what it
+// printed stays small. Before, Staging ended on the signal without writing a booted game's sector,
+// and DOSBox-X ignored the signal while a DOS program ran and asked on its input whether to quit
+// a booted system, again and again, until it was killed.
+#include <QtTest>
+
+#include <csignal>
+
+#include "common/DiskImages.h"
+#include "common/RealDosbox.h"
+#include "common/RealForks.h"
+#include "common/RecordingSink.h"
+#include "common/RunWaits.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "data/Defaults.h"
+#include "emulator/EmulatorExamination.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/RunGame.h"
+#include "emulator/RunRequest.h"
+#include "emulator/VersionQuery.h"
+#include "platform/Sandbox.h"
+
+using platform::SandboxMode;
+
+namespace {
+
+enum class Emulator { Plain, DosboxX, Staging };
+
+QString executableOf(Emulator e)
+{
+    switch (e) {
+    case Emulator::Plain:
+        return mvtest::realDosbox();
+    case Emulator::DosboxX:
+        return mvtest::realFork(mvtest::Fork::DosboxX);
+    case Emulator::Staging:
+        return mvtest::realFork(mvtest::Fork::Staging);
+    }
+    return {};
+}
+
+// Starts Xvfb on a display it chooses itself (it writes the number when it is ready); the
+// emulators open their windows there. Empty when there is none.
+std::unique_ptr<QProcess> startXServer()
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (program.isEmpty())
+        return {};
+    auto server = std::make_unique<QProcess>();
+    server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server->start(program,
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("1024x768x24")});
+    QByteArray display;
+    if (server->waitForStarted()) {
+        while (!display.contains('\n') && server->waitForReadyRead(10000))
+            display += server->readAllStandardOutput();
+    }
+    display = display.trimmed();
+    if (display.isEmpty()) {
+        server->kill();
+        server->waitForFinished();
+        return {};
+    }
+    qputenv("DISPLAY", ":" + display);
+    return server;
+}
+
+// Whether the process `pid` or one it started holds the file at `path` open.
+bool holdsOpen(qint64 pid, const QString &path, int depth = 0)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo &fd :
+         fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == path)
+            return true;
+    }
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (depth > 4 || !children.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &child : children.readAll().simplified().split(' ')) {
+        if (!child.isEmpty() && holdsOpen(child.toLongLong(), path, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+bool modeOffered(SandboxMode mode)
+{
+    platform::forceSandboxModeForTesting(std::nullopt);
+    return mode == SandboxMode::None || platform::sandboxMode() == mode;
+}
+
+} // namespace
+
+class TestQuitDosbox : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QProcess> m_xServer;
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+    QString m_why; // why the booted game is not running
+
+    // Starts on emulator `e`, as a double click starts it, the listed game that boots the
+    // writing floppy `bootImage()`, or (`booted` false) one whose DOS program writes SAVED.TXT in
+    // its folder, keeps it open and idles; waits until it has written: the run, or nullptr.
+    QPointer<emulator::EmulatorRun> startGame(Emulator e, bool booted = true)
+    {
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
+        emulator::clearVersionQueryCacheForTesting();
+        emulator::Runs::instance().clear();
+        const QString executable = executableOf(e);
+        const emulator::EmulatorExamination examined = emulator::examineEmulator(executable);
+        App.CurrentDOSbName = examined.variant;
+        App.dosboxversion[1] = examined.versionText();
+        App.DosbMbStr = examined.buildTag;
+        App.dbCreationdate = examined.buildYear;
+        App.PathToDosbox = App.PathToDbx = App.PathToStaging = executable;
+        App.DosbVersionLatest = 74;
+        App.PathToAppSupport = QDir::homePath() + QStringLiteral("/support");
+        App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
+        QDir().mkpath(App.PathToConfigurations);
+        App.CurrentSelList = core::LeftBarList::UsersGames;
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        data::applyStandardSettings(0);
+        data::applyStandardSettings(20);
+        App.AddTerminalLayer[0] = false;
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+
+        GameSlot &game = App.Games[20];
+        game.GameTitle = QStringLiteral("Booter");
+        game.ProfilShortname = QStringLiteral("Booter");
+        const QString written = booted ? bootImage() : savedFile();
+        if (booted) {
+            if (!mvtest::makeWritingBooter(written, false))
+                return nullptr;
+            game.DrivesMntType[0] = 2;
+            game.ImgMntType[0] = QStringLiteral("file");
+            game.ImgMntPathname[0] = QStringLiteral("~/Games/Booter");
+            game.ImgMntFloppy[0] = QStringLiteral("BOOT.IMG");
+            game.ImgBoot = QStringLiteral("0");
+        } else {
+            QFile::remove(written);
+            // Creates SAVED.TXT, writes "saved" to it and idles with the file open.
+            const char program[] = {char(0xB4), char(0x3C), char(0x31), char(0xC9), char(0xBA),
+                                    char(0x19), char(0x01), char(0xCD), char(0x21), char(0x89),
+                                    char(0xC3), char(0xB4), char(0x40), char(0xB9), char(0x05),
+                                    char(0x00), char(0xBA), char(0x23), char(0x01), char(0xCD),
+                                    char(0x21), char(0xFB), char(0xF4), char(0xEB), char(0xFD)};
+            const QString folder = QFileInfo(written).path();
+            if (!mvtest::writeFile(folder + QStringLiteral("/SAVER.COM"),
+                                   QByteArray(program, sizeof program) + "SAVED.TXT" + '\0'
+                                       + "saved"))
+                return nullptr;
+            game.DrivesMntType[1] = 1;
+            game.PathToGameFldr = QStringLiteral("~/Games/Saver/");
+            game.GameExefile = QStringLiteral("SAVER.COM");
+        }
+        App.CurrentSelGame = 20;
+
+        QPointer<emulator::EmulatorRun> run;
+        QDeadlineTimer wrote(30000);
+        // On a loaded X server SDL now and then cannot open the display at once ("Exit to error:
+        // Can't init SDL"): such a start is made again.
+        for (int start = 0; start < 3; ++start) {
+            run = emulator::runGame(
+                emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+            m_why = m_sink->messages.join(u'\n');
+            if (!run)
+                return nullptr;
+            // Booted once the emulator holds the image open, and its boot sector writes at once;
+            // the program writes as it makes its file.
+            wrote.setRemainingTime(30000);
+            while (run->isRunning() && !wrote.hasExpired()
+                   && !(run->process() && holdsOpen(run->process()->processId(), written)))
+                QTest::qWait(100);
+            if (!run->hasEnded() || !run->ownErrorLine().contains(QLatin1String("Can't init SDL")))
+                break;
+            m_sink->messages.clear();
+        }
+        if (!run->isRunning() || wrote.hasExpired()) {
+            m_why = run->output().right(2000);
+            return nullptr;
+        }
+        QTest::qWait(1500);
+        return run->isRunning() ? run : nullptr;
+    }
+
+    QString bootImage() const
+    {
+        const QString folder = QDir::homePath() + QStringLiteral("/Games/Booter");
+        QDir().mkpath(folder);
+        return folder + QStringLiteral("/BOOT.IMG");
+    }
+
+    QString savedFile() const
+    {
+        const QString folder = QDir::homePath() + QStringLiteral("/Games/Saver");
+        QDir().mkpath(folder);
+        return folder + QStringLiteral("/SAVED.TXT");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_xServer = startXServer();
+        if (!m_xServer) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("Xvfb did not start");
+            QSKIP("Xvfb is not here (Debian: apt-get install xvfb)");
+        }
+        // Windows of their own, as a user's emulator has them.
+        qputenv("SDL_VIDEODRIVER", "x11");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_xServer) {
+            m_xServer->terminate();
+            m_xServer->waitForFinished(5000);
+        }
+    }
+
+    void cleanup()
+    {
+        mvtest::quitRunningEmulators();
+        platform::forceSandboxModeForTesting(std::nullopt);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        emulator::Runs::instance().clear();
+        m_sink.reset();
+    }
+
+    void gameKeepsItsWritesOnQuit_data()
+    {
+        QTest::addColumn<int>("emulator_");
+        QTest::addColumn<int>("mode_");
+        QTest::addColumn<bool>("booted");
+        const struct
+        {
+            const char *name;
+            Emulator emulator;
+        } emulators[] = {{"DOSBox 0.74-3", Emulator::Plain},
+                         {"DOSBox-X", Emulator::DosboxX},
+                         {"Staging", Emulator::Staging}};
+        for (const auto &e : emulators) {
+            for (const bool booted : {true, false}) {
+                const char *game = booted ? "booted" : "DOS program";
+                QTest::addRow("%s, %s, no sandbox", e.name, game)
+                    << int(e.emulator) << int(SandboxMode::None) << booted;
+                QTest::addRow("%s, %s, namespace", e.name, game)
+                    << int(e.emulator) << int(SandboxMode::Namespace) << booted;
+            }
+        }
+    }
+
+    void gameKeepsItsWritesOnQuit()
+    {
+        QFETCH(int, emulator_);
+        QFETCH(int, mode_);
+        QFETCH(bool, booted);
+        const auto e = Emulator(emulator_);
+        const auto mode = SandboxMode(mode_);
+        if (e == Emulator::Plain)
+            MV_REQUIRE_DOSBOX();
+        else
+            MV_REQUIRE_FORK(e == Emulator::DosboxX ? mvtest::Fork::DosboxX : mvtest::Fork::Staging);
+        if (!modeOffered(mode))
+            QSKIP("this computer offers no namespace of its own to a run");
+        platform::forceSandboxModeForTesting(mode);
+
+        QPointer<emulator::EmulatorRun> run = startGame(e, booted);
+        QVERIFY2(run, qPrintable(m_why));
+
+        // The program's quit, as its close button and a termination signal reach it.
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(emulator::quitAllEmulators());
+        QVERIFY(mvtest::waitForEnd(run, 10000));
+        const QString output = run->output();
+        QVERIFY2(took.elapsed() < 3000, qPrintable(output.right(2000)));
+        QVERIFY2(run->endedWell(), qPrintable(run->endText() + u'\n' + output.right(2000)));
+        if (booted)
+            QCOMPARE(mvtest::booterMarkers(bootImage()), 2);
+        else
+            QCOMPARE(mvtest::fileBytes(savedFile()), QByteArray("saved"));
+        QVERIFY2(run->outputEnd() < 200000, qPrintable(output.right(2000)));
+        // Nothing is told but, where no sandbox holds the run, that none does.
+        QStringList told = m_sink->messages;
+        told.removeIf([](const QString &m) { return m.startsWith(QLatin1String("No sandbox")); });
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
+    }
+
+    // Ended from outside (a user's kill, the session's end), Staging reports a crash of its own;
+    // the program tells the run was ended from outside by that signal, not that it crashed.
+    void stagingEndedFromOutsideIsToldSo()
+    {
+        MV_REQUIRE_FORK(mvtest::Fork::Staging);
+        platform::forceSandboxModeForTesting(SandboxMode::None);
+        QPointer<emulator::EmulatorRun> run = startGame(Emulator::Staging);
+        QVERIFY2(run, qPrintable(m_why));
+        QVERIFY(run->process());
+        ::kill(pid_t(run->process()->processId()), SIGTERM);
+        QVERIFY(mvtest::waitForEnd(run, 10000));
+        QVERIFY2(run->output().contains(QLatin1String("Loguru caught a signal: SIGTERM")),
+                 qPrintable(run->output().right(2000)));
+        QCOMPARE(run->endText(),
+                 QStringLiteral("DOSBox was ended from outside by the signal SIGTERM."));
+        QVERIFY2(m_sink->messages.join(u'\n').contains(run->endText()),
+                 qPrintable(m_sink->messages.join(u'\n')));
+    }
+};
+
+MV_TEST_MAIN(TestQuitDosbox)
+#include "tst_quit_dosbox.moc"
