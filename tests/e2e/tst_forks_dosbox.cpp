@@ -1220,12 +1220,16 @@ private slots:
         const bool included = App.IncludeCinPlainDOSbox;
         const bool secure = App.Securemode;
         const documents::DocumentDialogs programDialogs = documents::documentDialogs();
+        const QString pathToLang = App.PathToLang;
+        const bool useLanguage = App.UseLanguageFile;
         auto putBack = qScopeGuard([&] {
             quitRunningEmulators();
             editSlot(0, [&standard](GameSlot &g) { g = standard; });
             mounting::updateBaseDriveCName();
             App.IncludeCinPlainDOSbox = included;
             App.Securemode = secure;
+            App.PathToLang = pathToLang;
+            App.UseLanguageFile = useLanguage;
             documents::setDocumentDialogs(programDialogs);
         });
         // Secure mode would keep the batch files below from reading the settings back.
@@ -1292,6 +1296,13 @@ private slots:
             if (!driveC->isChecked())
                 press(dialog, QStringLiteral("CheckBox10"));
             QVERIFY(driveC->isChecked());
+            // Staging takes the language file the preferences name by its language's name.
+            if (staging) {
+                QVERIFY(
+                    writeFile(folder + QStringLiteral("/lang/de.lng"), "a file of one's own\n"));
+                App.PathToLang = folder + QStringLiteral("/lang/de.lng");
+                App.UseLanguageFile = true;
+            }
             auto *slider = control<QSlider>(dialog, QStringLiteral("RunDosbSlider"));
             QVERIFY(slider);
             // Staging 0.80 has no frame skip: none is offered.
@@ -1367,6 +1378,10 @@ private slots:
             QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
             quitRunningEmulators();
             QVERIFY(waitForEnd(run, 10000));
+            if (staging)
+                QVERIFY2(run->output().contains(QLatin1String("Loaded language file"))
+                             && !run->output().contains(QLatin1String("could not be loaded")),
+                         qPrintable(run->output().right(3000)));
         } else if (route == QLatin1String("opened image")) {
             QVERIFY2(
                 run->commandLine().arguments.contains(QStringLiteral("mount c \"%1\"").arg(folder)),
@@ -1451,9 +1466,10 @@ private slots:
                  qPrintable(m_program->sink.messages.join(u'\n')));
     }
 
-    // Staging 0.80 with what its own pages and the preferences give it: a language file named after
-    // one of its translations loads that translation (it reads only those, by name), and the video
-    // memory chosen in the Graphics menu is the size in effect.
+    // Staging 0.80 with what its own pages and the preferences give it, run from the game's row: a
+    // language file named after one of its translations loads Staging's own translation (it reads
+    // only those, by name, never the file), as the user is told, and the video memory chosen in
+    // the Graphics menu is the size in effect.
     void languageAndVideoMemoryOnStaging_data()
     {
         QTest::addColumn<QString>("language"); // the file the preferences name; empty: none
@@ -1500,19 +1516,20 @@ private slots:
             g.machinetype = QStringLiteral("svga_s3");
             g.VMemSize = videoMemory;
         });
-        SideBySideRun run;
-        run.code = language;
-        run.folder = root.filePath(QStringLiteral("game"));
-        QVERIFY(writeFile(run.folder + QStringLiteral("/GAME.BAT"),
+        // The game's program reports, and the game runs from its row.
+        const QString game = inHome(QStringLiteral("DOS/QUEST"));
+        for (const char *name : {"MARKER.TXT", "VMEM.TXT", "ECHO.TXT"})
+            QFile::remove(game + u'/' + QLatin1String(name));
+        QVERIFY(writeFile(game + QStringLiteral("/GAME.BAT"),
                           "@echo off\r\nconfig -get dosbox vmemsize > VMEM.TXT\r\n"
                           "echo > ECHO.TXT\r\necho RAN> MARKER.TXT\r\nexit\r\n"));
-        emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
-        flags.startsProgram = true;
-        flags.Mountlinestr
-            = {QStringLiteral("mount C \"%1\"").arg(run.folder), QStringLiteral("C:")};
+        auto gameBack = qScopeGuard(
+            [&game] { writeFile(game + QStringLiteral("/GAME.BAT"), gameProgram("exit\r\n")); });
         m_program->sink.messages.clear();
-        const emulator::ConfWriteResult written = emulator::writeConfForRun(m_slot, flags);
-        QVERIFY2(written.ok(), qPrintable(written.errorText));
+        QString why;
+        const QPointer<EmulatorRun> run
+            = road::runFromItsRow(window(), m_slot, m_program->sink.messages, 60000, why);
+        QVERIFY2(run, qPrintable(why));
         // The user learns that the file's own text is not what the run shows.
         if (language.isEmpty())
             QVERIFY2(m_program->sink.messages.isEmpty(),
@@ -1522,25 +1539,17 @@ private slots:
                 m_program->sink.messages.join(u'\n').contains(
                     QStringLiteral("not in the text of the language file \"%1\"").arg(language)),
                 qPrintable(m_program->sink.messages.join(u'\n')));
-        const QString path = run.folder + QStringLiteral("/run.conf");
-        QVERIFY(writeFile(path, fileText(written.path).toUtf8()));
-        run.prepare({});
-        run.process.setProgram(realFork(Fork::Staging));
-        run.process.setArguments(forkArguments(Fork::Staging, path, 30000));
-        run.process.setProcessEnvironment(forkEnvironment(run.home.path()));
-        run.process.start();
-        QVERIFY(run.process.waitForFinished(60000));
-        const QString output = QString::fromLocal8Bit(run.process.readAll());
-        QVERIFY2(readDosFile(run.folder + QStringLiteral("/MARKER.TXT")).contains("RAN"),
+        const QString output = run->output();
+        QVERIFY2(readDosFile(game + QStringLiteral("/MARKER.TXT")).contains("RAN"),
                  qPrintable(output.right(2000)));
-        QCOMPARE(readDosFile(run.folder + QStringLiteral("/VMEM.TXT")).trimmed(), inEffect);
+        QCOMPARE(readDosFile(game + QStringLiteral("/VMEM.TXT")).trimmed(), inEffect);
         QVERIFY2(!output.contains(QLatin1String("could not be loaded")), qPrintable(output));
         if (!language.isEmpty()) {
             QVERIFY2(output.contains(QLatin1String("Loaded language file"))
                          && output.contains(QLatin1String("de.lng")),
                      qPrintable(output));
             // Staging's own German, as the program told, and not the user's text.
-            QCOMPARE(readDosFile(run.folder + QStringLiteral("/ECHO.TXT")).trimmed(),
+            QCOMPARE(readDosFile(game + QStringLiteral("/ECHO.TXT")).trimmed(),
                      QStringLiteral("ECHO ist ausgeschaltet."));
         }
         QVERIFY2(forkComplaints(output).isEmpty(), qPrintable(output.right(2000)));
