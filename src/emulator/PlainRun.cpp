@@ -17,6 +17,7 @@
 #include "emulator/FoundEmulatorFacts.h"
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunExecutable.h"
 #include "emulator/RunSupport.h"
 #include "mounting/MountFolders.h"
 #include "mounting/MountInputs.h"

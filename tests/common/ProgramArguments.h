@@ -11,6 +11,7 @@
 #include "core/App.h"
 #include "core/EmulatorFacts.h"
 #include "emulator/CommandLine.h"
+#include "emulator/RunExecutable.h"
 
 namespace mvtest {
 

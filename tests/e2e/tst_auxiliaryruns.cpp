@@ -16,6 +16,7 @@
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/PlainDosboxCheck.h"
+#include "emulator/RunExecutable.h"
 #include "emulator/VersionQuery.h"
 #include "platform/ModifierKeys.h"
 

@@ -27,6 +27,7 @@
 #include "emulator/NonListedRun.h"
 #include "emulator/PlainRun.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunExecutable.h"
 #include "emulator/RunGame.h"
 #include "mounting/MountState.h"
 #include "platform/RamDiskVolumes.h"
