@@ -177,8 +177,7 @@ GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts,
     keepOr(g.tandysound, core::tandyModes(facts), "auto");
     keepOr(g.tandyrate, rates, defaultRate);
     // No GUS on the machine: the file says so, so that the run and the pages agree.
-    if (!machineHasGus(g.machinetype.toString(), facts))
-        g.gus = false;
+    g.gus = gusInRun(g, facts);
     keepOr(g.gusbase, bases, "240");
     keepOr(g.gusirq1, irqs, 5);
     keepOr(g.gusdma1, dmas, 3);
@@ -296,6 +295,11 @@ bool machineHasGus(const QString &machine, const EmulatorFacts &facts)
 {
     return core::familyOf(facts) == core::EmulatorFamily::Staging
         || isEgaOrVgaMachine(core::offeredMachineType(facts, machine));
+}
+
+bool gusInRun(const GameSlot &game, const EmulatorFacts &facts)
+{
+    return game.gus && machineHasGus(game.machinetype.toString(), facts);
 }
 
 QString noGusOnMachineText(const QString &machine)

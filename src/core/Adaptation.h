@@ -82,6 +82,10 @@ bool gusDmaFitsMachine(qint64 dma, const QString &machine, const QString &tandy,
 // only into the EGA and VGA machines: their Hercules, CGA, Tandy, PCjr, Amstrad and PC-98 machines
 // run without one whatever the file says. Staging gives every machine one.
 bool machineHasGus(const QString &machine, const EmulatorFacts &facts);
+// Whether the run of `game` has the GUS: switched on and the machine the emulator is given has
+// one. The stored switch stays on for another machine or emulator; the GUS block of the file and
+// the drive commands that leave the change of drive to that block both follow this.
+bool gusInRun(const GameSlot &game, const EmulatorFacts &facts);
 // What the user is told where the machine has none.
 QString noGusOnMachineText(const QString &machine);
 // The Sound Blaster IRQs the machine takes, of core::soundIrqs. DOSBox-X's PCjr machines have

@@ -99,6 +99,11 @@ bool takesOnlyOwnLanguages(const EmulatorFacts &facts)
     return stagingRelease(facts) >= 80;
 }
 
+bool takesCgaSnow(const EmulatorFacts &facts)
+{
+    return familyOf(facts) == EmulatorFamily::DOSBoxX;
+}
+
 QString stagingLanguageName(const EmulatorFacts &facts, const QString &path)
 {
     if (!takesOnlyOwnLanguages(facts))

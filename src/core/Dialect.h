@@ -55,13 +55,17 @@ QString emulatorOwnDriveLetters(const EmulatorFacts &facts);
 bool takesAutomaticKeyboardLayout(const EmulatorFacts &facts);
 // The language Staging 0.80 gets for the language file `path` the preferences name: it loads only
 // translations of its own, by their language name (it reads the first two letters of its
-// "language" setting and looks for that file beside its program), so a file named after one of
-// them ("de.lng") stands for that language. Empty for another emulator's dialect (which reads the
-// file itself) and for a file named after none of them.
+// "language" setting, or of "-lang", and looks for that file in its own resources), so a file
+// named after one of them ("de.lng") stands for that language; the file itself is never read. Empty
+// for another emulator's dialect (which reads the file itself) and for a file named after none of
+// them.
 QString stagingLanguageName(const EmulatorFacts &facts, const QString &path);
 const QStringList &stagingLanguageNames();
 // Whether the emulator takes a language only by the names stagingLanguageName() knows.
 bool takesOnlyOwnLanguages(const EmulatorFacts &facts);
+// Whether the emulator has a setting for the snow of the CGA card's text mode ("cgasnow", read on
+// its CGA machines, on by default): DOSBox-X has; plain DOSBox and Staging 0.80 have none.
+bool takesCgaSnow(const EmulatorFacts &facts);
 // Whether the PC speaker is chosen by its model ("discrete", "impulse", "none", "off") rather than
 // switched with "true"/"false": where usesStagingValueSets(), and DOSBox Staging from 0.80 on,
 // which refuses "true" and "false" ("is an invalid value for: pcspeaker") whatever its build date.

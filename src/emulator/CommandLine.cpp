@@ -78,28 +78,6 @@ CommandLine vadiCommandLine()
     return executableAt(App.PathToVadi, QString());
 }
 
-CommandLine executableForCurrentVariant()
-{
-    const EmulatorVariant variant = App.CurrentDOSbName;
-    if (variant == EmulatorVariant::Boxer)
-        return boxerCommandLine();
-    if (variant == EmulatorVariant::DBGL)
-        return dbglCommandLine();
-    if (variant == EmulatorVariant::Vadi)
-        return vadiCommandLine();
-    if (variant == EmulatorVariant::Staging)
-        return stagingCommandLine();
-    CommandLine line = dosboxCommandLine();
-    // Started without a configuration file of its own, DOSBox-X asks on its input for a working
-    // folder; with nothing to read there it asks again without end and never reaches DOS. Every
-    // run, help and list of it gets the switch that leaves the question out (builds that predate
-    // it only warn of an unknown option).
-    if (line.canStart()
-        && core::familyOf(EmulatorFacts::fromApp()) == core::EmulatorFamily::DOSBoxX)
-        line.arguments << QStringLiteral("-nopromptfolder");
-    return line;
-}
-
 bool isWrapperVariant(EmulatorVariant variant)
 {
     return isAnyOf(variant, {EmulatorVariant::DOSBoxWrapper, EmulatorVariant::AppleScriptWrapper});

@@ -46,10 +46,6 @@ CommandLine dbglCommandLine();
 CommandLine stagingCommandLine();
 CommandLine vadiCommandLine();
 
-// The executable step of the chosen variant; DOSBox-X also gets "-nopromptfolder", so that a run
-// without a configuration file reaches DOS instead of asking for a working folder.
-CommandLine executableForCurrentVariant();
-
 // The front ends that carry plain DOSBox inside their bundle ("DOSBoxWrapper",
 // "AppleScriptWrapper"), and where in the bundle that DOSBox is.
 bool isWrapperVariant(core::EmulatorVariant variant);

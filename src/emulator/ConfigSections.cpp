@@ -303,18 +303,28 @@ void writeDosbox(Context &c)
 
     if (c.env.UseLanguageFile && languageFileChosen(c.env.PathToLang)
         && core::takesOnlyOwnLanguages(c.facts)) {
+        // Staging takes a language by its name alone and looks for it in its own resources
+        // first: a file of the user's, even one of the same name, is never read.
         const QString name = core::stagingLanguageName(c.facts, c.env.PathToLang);
+        const QString file = QFileInfo(c.env.PathToLang).fileName();
         if (!name.isEmpty()) {
             c.out.key(QStringLiteral("language"), name);
             c.out.blank();
+            c.problems << QCoreApplication::translate(
+                              "ConfigWriter",
+                              "DOSBox Staging reads only its own translations, by their language "
+                              "name: the game runs in its own \"%1\" translation, not in the "
+                              "text of the language file \"%2\".")
+                              .arg(name, file);
         } else {
             c.problems << QCoreApplication::translate(
                               "ConfigWriter",
                               "DOSBox Staging reads only its own translations, by their language "
-                              "name (%1), and not the language file \"%2\": the game runs in "
-                              "English. Choose a file named after one of them, such as \"de.lng\".")
-                              .arg(core::stagingLanguageNames().join(QStringLiteral(", ")),
-                                   QFileInfo(c.env.PathToLang).fileName());
+                              "name (%1), and never a language file itself: the game runs in "
+                              "English, not in the text of the language file \"%2\". A file "
+                              "named after one of them, such as \"de.lng\", gives Staging's own "
+                              "translation of that language.")
+                              .arg(core::stagingLanguageNames().join(QStringLiteral(", ")), file);
         }
     } else if (c.env.UseLanguageFile && languageFileChosen(c.env.PathToLang)) {
         // Written bare: DOSBox takes the quotes as part of the file name and stops.
@@ -327,6 +337,11 @@ void writeDosbox(Context &c)
     }
 
     writeMachine(c);
+    // DOSBox-X takes the key here as well as in its [video] section, and snows by default.
+    if (core::takesCgaSnow(c.facts)
+        && c.w.machinetype.contains(QLatin1String("cga"), Qt::CaseInsensitive))
+        c.out.key(QStringLiteral("cgasnow"),
+                  c.w.CgaSnow ? QStringLiteral("true") : QStringLiteral("false"));
     writeVideoMemory(c);
 
     c.repair(&GameSlot::Memsize, [](qint64 size) { return size == 0 ? qint64(16) : size; });

@@ -3,6 +3,7 @@
 #include "core/DosDate.h"
 #include "core/TextCleanup.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunExecutable.h"
 #include "settings/autoexec/AutoexecTexts.h"
 
 namespace emulator {

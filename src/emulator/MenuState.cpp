@@ -9,7 +9,6 @@
 #include "core/VersionNumbers.h"
 
 using core::EmulatorVariant;
-using core::leadingInteger;
 using platform::sameText;
 using platform::sameTextAny;
 
@@ -93,11 +92,9 @@ std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts
         flags[2] = cga;
         flags[3] = facts.buildYear() > 2020;
     } else if (variant == EmulatorVariant::Staging) {
-        const bool newer = leadingInteger(facts.version) > 77;
         // Staging 0.80 takes the video memory size, and none of the VGA options (DOSBox-X's
-        // keys); the earlier releases are not known to take either.
+        // keys); the earlier releases are not known to take either. It has no CGA snow.
         flags[0] = vga && s3 && core::stagingRelease(facts) >= 80;
-        flags[2] = cga && newer;
     } else if (variant == EmulatorVariant::DOSBox && facts.buildTag == core::BuildTag::Glide) {
         flags[3] = true;
     } else if (variant == EmulatorVariant::Vadi
@@ -105,7 +102,8 @@ std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts
                    && core::isAnyOf(facts.buildTag,
                                     {core::BuildTag::DosboxX, core::BuildTag::Sdl2}))) {
         flags[0] = flags[1] = vga && s3;
-        flags[2] = cga;
+        // The snow only where the file gets it.
+        flags[2] = cga && core::takesCgaSnow(facts);
     }
     return flags;
 }

@@ -14,6 +14,7 @@
 #include "emulator/FoundEmulatorFacts.h"
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunExecutable.h"
 #include "emulator/RunSupport.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountInputs.h"
@@ -51,6 +52,9 @@ CommandLine anotherGameCommandLine()
         line.error = problem;
         return line;
     }
+    // DOSBox-X takes its keyboard layout as the setting a game's file would hold: at its prompt
+    // it would have tried its own default first, without a host layout to find.
+    line.arguments << keyboardSettingArguments(slot, facts);
     addCommand(line, mount);
     if (slot.MountRamdiskDoIt && App.RamDiskAvailable) {
         mounting::MountInputs in = mounting::gameInputs(core::kStandardProfileSlot);

@@ -3,6 +3,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/Dialect.h"
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/NumericVersion.h"
@@ -16,6 +17,7 @@
 #include "emulator/FoundEmulatorFacts.h"
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunExecutable.h"
 #include "emulator/RunSupport.h"
 #include "mounting/MountFolders.h"
 #include "mounting/MountInputs.h"
@@ -156,8 +158,15 @@ CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountSt
             line.arguments << QStringLiteral("-securemode");
         addCommand(line, frameskipCommand(facts, standard.frameskip));
         const core::LanguageFile language = core::findLanguageFile();
-        if (language.langexists)
-            line.arguments << QStringLiteral("-lang") << language.fullPath;
+        if (language.langexists) {
+            // Staging takes a language by its name alone: it reads the first letters of a path
+            // as one and loads nothing.
+            const QString lang = core::takesOnlyOwnLanguages(facts)
+                ? core::stagingLanguageName(facts, language.fullPath)
+                : language.fullPath;
+            if (!lang.isEmpty())
+                line.arguments << QStringLiteral("-lang") << lang;
+        }
     }
 
     if (toDriveC)

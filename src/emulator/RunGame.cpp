@@ -20,6 +20,7 @@
 #include "emulator/FoundEmulatorFacts.h"
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunExecutable.h"
 #include "emulator/RunSupport.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountInputs.h"

@@ -28,6 +28,7 @@
 #include "core/ProgramMessages.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
+#include "emulator/RunExecutable.h"
 #include "images/ImageTexts.h"
 #include "platform/PathForms.h"
 #include "settings/memory/MemTexts.h"

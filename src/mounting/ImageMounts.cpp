@@ -143,13 +143,21 @@ QStringList fittingImages(MountState &state, const MountInputs &in, const QStrin
     }
     if (fit == images.size())
         return images;
-    state.problems << QCoreApplication::translate(
-                          "MountModul",
-                          "Drive %1 gets only the first %2 of its %3 images: a drive command "
-                          "with all of them is too long for this DOSBox.")
-                          .arg(drive)
-                          .arg(fit)
-                          .arg(images.size());
+    if (fit == 1)
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "Drive %1 gets only the first of its %2 images: a drive command "
+                              "with all of them is too long for this DOSBox.")
+                              .arg(drive)
+                              .arg(images.size());
+    else
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "Drive %1 gets only the first %2 of its %3 images: a drive command "
+                              "with all of them is too long for this DOSBox.")
+                              .arg(drive)
+                              .arg(fit)
+                              .arg(images.size());
     return images.mid(0, fit);
 }
 

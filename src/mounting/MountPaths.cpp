@@ -1,5 +1,7 @@
 #include "mounting/MountPaths.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -123,6 +125,26 @@ QString quotedPath(const QString &stored, PathUse use, const QString &drive, con
                               "cannot read in a drive command.")
                               .arg(drive, core::toSingleLine(path), character);
         return {};
+    }
+    // DOSBox-X 2023.03.31 mounts such a folder but shows it as an empty drive: it takes the
+    // letters of the path it was given for letters of the DOS code page. A folder above it whose
+    // path has none shows it, by its DOS name.
+    if (use == PathUse::Folder && core::familyOf(in.emulator) == core::EmulatorFamily::DOSBoxX) {
+        const auto foreign
+            = std::find_if(path.cbegin(), path.cend(), [](QChar c) { return c.unicode() > 0x7f; });
+        if (foreign != path.cend()) {
+            const QString letter = foreign->isHighSurrogate() && foreign + 1 != path.cend()
+                ? QString(foreign, 2)
+                : QString(*foreign);
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "Drive %1 was not mounted: DOSBox-X shows a folder whose path "
+                                  "holds a letter outside ASCII (here \"%2\") as an empty drive. "
+                                  "Choose a folder above it whose path has none (for drive C, a "
+                                  "higher level) or rename the folder.")
+                                  .arg(drive, letter);
+            return {};
+        }
     }
     const QString form = mountableForm(path, use, in.emulator);
     const qint64 limit = pathLengthLimit(in.emulator, use);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
@@ -84,8 +85,9 @@ void addDriveChange(MountState &state, const MountInputs &in)
         state.addLine(QStringLiteral("A:"));
         return;
     }
-    // A user's game with the Gravis UltraSound changes drive at the end of its sound block.
-    if (in.justTestMount || !in.game->gus)
+    // A user's game with the Gravis UltraSound changes drive at the end of its sound block, which
+    // the configuration writes only where the machine has the card.
+    if (in.justTestMount || !core::gusInRun(*in.game, in.emulator))
         state.addLine(QStringLiteral("C:"));
 }
 

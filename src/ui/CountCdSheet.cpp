@@ -13,6 +13,7 @@
 #include "core/ProgramMessages.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
+#include "emulator/RunExecutable.h"
 #include "mounting/DriveTexts.h"
 #include "settings/sound/SoundTexts.h"
 

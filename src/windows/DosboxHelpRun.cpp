@@ -4,6 +4,7 @@
 #include "core/EmulatorFacts.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
+#include "emulator/RunExecutable.h"
 
 namespace windows {
 

@@ -11,8 +11,21 @@
 #include "core/App.h"
 #include "core/EmulatorFacts.h"
 #include "emulator/CommandLine.h"
+#include "emulator/RunExecutable.h"
 
 namespace mvtest {
+
+// The emulator at `executable`, of the facts `facts`, chosen as the preferences choose it.
+inline void chooseEmulator(const QString &executable, const EmulatorFacts &facts)
+{
+    App.CurrentDOSbName = facts.variant;
+    App.vv = facts.vv;
+    App.dosboxversion[1] = facts.version;
+    App.DosbMbStr = facts.buildTag;
+    App.dbCreationdate = facts.creationDate;
+    App.PathToDosbox = App.PathToDbx = App.PathToStaging = executable;
+    App.Dosboxisanappstring.clear();
+}
 
 // The emulator at `executable`, of the facts `facts`, chosen for the moment as the preferences
 // choose it; the chosen emulator is put back before it returns.
@@ -26,13 +39,7 @@ inline emulator::CommandLine programCommandLine(const QString &executable,
     const QString date = App.dbCreationdate;
     const QString paths[]
         = {App.PathToDosbox, App.PathToDbx, App.PathToStaging, App.Dosboxisanappstring};
-    App.CurrentDOSbName = facts.variant;
-    App.vv = facts.vv;
-    App.dosboxversion[1] = facts.version;
-    App.DosbMbStr = facts.buildTag;
-    App.dbCreationdate = facts.creationDate;
-    App.PathToDosbox = App.PathToDbx = App.PathToStaging = executable;
-    App.Dosboxisanappstring.clear();
+    chooseEmulator(executable, facts);
     emulator::CommandLine line = emulator::executableForCurrentVariant();
     line.arguments << QStringLiteral("-conf") << conf;
     App.CurrentDOSbName = variant;

@@ -15,6 +15,7 @@
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/PlainDosboxCheck.h"
+#include "emulator/RunExecutable.h"
 #include "emulator/VersionQuery.h"
 #include "platform/ModifierKeys.h"
 

@@ -1220,12 +1220,16 @@ private slots:
         const bool included = App.IncludeCinPlainDOSbox;
         const bool secure = App.Securemode;
         const documents::DocumentDialogs programDialogs = documents::documentDialogs();
+        const QString pathToLang = App.PathToLang;
+        const bool useLanguage = App.UseLanguageFile;
         auto putBack = qScopeGuard([&] {
             quitRunningEmulators();
             editSlot(0, [&standard](GameSlot &g) { g = standard; });
             mounting::updateBaseDriveCName();
             App.IncludeCinPlainDOSbox = included;
             App.Securemode = secure;
+            App.PathToLang = pathToLang;
+            App.UseLanguageFile = useLanguage;
             documents::setDocumentDialogs(programDialogs);
         });
         // Secure mode would keep the batch files below from reading the settings back.
@@ -1292,6 +1296,13 @@ private slots:
             if (!driveC->isChecked())
                 press(dialog, QStringLiteral("CheckBox10"));
             QVERIFY(driveC->isChecked());
+            // Staging takes the language file the preferences name by its language's name.
+            if (staging) {
+                QVERIFY(
+                    writeFile(folder + QStringLiteral("/lang/de.lng"), "a file of one's own\n"));
+                App.PathToLang = folder + QStringLiteral("/lang/de.lng");
+                App.UseLanguageFile = true;
+            }
             auto *slider = control<QSlider>(dialog, QStringLiteral("RunDosbSlider"));
             QVERIFY(slider);
             // Staging 0.80 has no frame skip: none is offered.
@@ -1367,6 +1378,10 @@ private slots:
             QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
             quitRunningEmulators();
             QVERIFY(waitForEnd(run, 10000));
+            if (staging)
+                QVERIFY2(run->output().contains(QLatin1String("Loaded language file"))
+                             && !run->output().contains(QLatin1String("could not be loaded")),
+                         qPrintable(run->output().right(3000)));
         } else if (route == QLatin1String("opened image")) {
             QVERIFY2(
                 run->commandLine().arguments.contains(QStringLiteral("mount c \"%1\"").arg(folder)),
@@ -1386,6 +1401,10 @@ private slots:
         if (route == QLatin1String("unlisted program") && !staging)
             QCOMPARE(readDosFile(frameskip).trimmed(), QStringLiteral("5"));
         QVERIFY2(forkComplaints(run->output()).isEmpty(), qPrintable(run->output().right(3000)));
+        // Every route gives DOSBox-X its keyboard layout: it looks for no layout file "auto".
+        if (dosboxX)
+            QVERIFY2(!run->output().contains(QLatin1String("Keyboard layout file")),
+                     qPrintable(run->output().right(3000)));
         QVERIFY2(m_program->sink.messages.isEmpty(),
                  qPrintable(m_program->sink.messages.join(u'\n')));
     }
@@ -1447,9 +1466,10 @@ private slots:
                  qPrintable(m_program->sink.messages.join(u'\n')));
     }
 
-    // Staging 0.80 with what its own pages and the preferences give it: a language file named after
-    // one of its translations loads that translation (it reads only those, by name), and the video
-    // memory chosen in the Graphics menu is the size in effect.
+    // Staging 0.80 with what its own pages and the preferences give it, run from the game's row: a
+    // language file named after one of its translations loads Staging's own translation (it reads
+    // only those, by name, never the file), as the user is told, and the video memory chosen in
+    // the Graphics menu is the size in effect.
     void languageAndVideoMemoryOnStaging_data()
     {
         QTest::addColumn<QString>("language"); // the file the preferences name; empty: none
@@ -1480,8 +1500,13 @@ private slots:
         });
         QTemporaryDir root;
         if (!language.isEmpty()) {
-            // A translation of the user's own named after Staging's German one.
-            QVERIFY(writeFile(root.filePath(language), "not Staging's own file\n"));
+            // A translation of the user's own named after Staging's German one: Staging's own
+            // with one message of the user's.
+            QByteArray own = fileBytes(QFileInfo(realFork(Fork::Staging)).path()
+                                       + QStringLiteral("/resources/translations/de.lng"));
+            QVERIFY(own.contains("\nECHO ist ausgeschaltet.\n"));
+            own.replace("\nECHO ist ausgeschaltet.\n", "\nEIGENER TEXT\n");
+            QVERIFY(writeFile(root.filePath(language), own));
             App.PathToLang = root.filePath(language);
             App.UseLanguageFile = true;
         } else {
@@ -1491,38 +1516,42 @@ private slots:
             g.machinetype = QStringLiteral("svga_s3");
             g.VMemSize = videoMemory;
         });
-        SideBySideRun run;
-        run.code = language;
-        run.folder = root.filePath(QStringLiteral("game"));
-        QVERIFY(writeFile(run.folder + QStringLiteral("/GAME.BAT"),
+        // The game's program reports, and the game runs from its row.
+        const QString game = inHome(QStringLiteral("DOS/QUEST"));
+        for (const char *name : {"MARKER.TXT", "VMEM.TXT", "ECHO.TXT"})
+            QFile::remove(game + u'/' + QLatin1String(name));
+        QVERIFY(writeFile(game + QStringLiteral("/GAME.BAT"),
                           "@echo off\r\nconfig -get dosbox vmemsize > VMEM.TXT\r\n"
-                          "echo RAN> MARKER.TXT\r\nexit\r\n"));
-        emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
-        flags.startsProgram = true;
-        flags.Mountlinestr
-            = {QStringLiteral("mount C \"%1\"").arg(run.folder), QStringLiteral("C:")};
+                          "echo > ECHO.TXT\r\necho RAN> MARKER.TXT\r\nexit\r\n"));
+        auto gameBack = qScopeGuard(
+            [&game] { writeFile(game + QStringLiteral("/GAME.BAT"), gameProgram("exit\r\n")); });
         m_program->sink.messages.clear();
-        const emulator::ConfWriteResult written = emulator::writeConfForRun(m_slot, flags);
-        QVERIFY2(written.ok(), qPrintable(written.errorText));
-        QVERIFY2(m_program->sink.messages.isEmpty(),
-                 qPrintable(m_program->sink.messages.join(u'\n')));
-        const QString path = run.folder + QStringLiteral("/run.conf");
-        QVERIFY(writeFile(path, fileText(written.path).toUtf8()));
-        run.prepare({});
-        run.process.setProgram(realFork(Fork::Staging));
-        run.process.setArguments(forkArguments(Fork::Staging, path, 30000));
-        run.process.setProcessEnvironment(forkEnvironment(run.home.path()));
-        run.process.start();
-        QVERIFY(run.process.waitForFinished(60000));
-        const QString output = QString::fromLocal8Bit(run.process.readAll());
-        QVERIFY2(readDosFile(run.folder + QStringLiteral("/MARKER.TXT")).contains("RAN"),
+        QString why;
+        const QPointer<EmulatorRun> run
+            = road::runFromItsRow(window(), m_slot, m_program->sink.messages, 60000, why);
+        QVERIFY2(run, qPrintable(why));
+        // The user learns that the file's own text is not what the run shows.
+        if (language.isEmpty())
+            QVERIFY2(m_program->sink.messages.isEmpty(),
+                     qPrintable(m_program->sink.messages.join(u'\n')));
+        else
+            QVERIFY2(
+                m_program->sink.messages.join(u'\n').contains(
+                    QStringLiteral("not in the text of the language file \"%1\"").arg(language)),
+                qPrintable(m_program->sink.messages.join(u'\n')));
+        const QString output = run->output();
+        QVERIFY2(readDosFile(game + QStringLiteral("/MARKER.TXT")).contains("RAN"),
                  qPrintable(output.right(2000)));
-        QCOMPARE(readDosFile(run.folder + QStringLiteral("/VMEM.TXT")).trimmed(), inEffect);
+        QCOMPARE(readDosFile(game + QStringLiteral("/VMEM.TXT")).trimmed(), inEffect);
         QVERIFY2(!output.contains(QLatin1String("could not be loaded")), qPrintable(output));
-        if (!language.isEmpty())
+        if (!language.isEmpty()) {
             QVERIFY2(output.contains(QLatin1String("Loaded language file"))
                          && output.contains(QLatin1String("de.lng")),
                      qPrintable(output));
+            // Staging's own German, as the program told, and not the user's text.
+            QCOMPARE(readDosFile(game + QStringLiteral("/ECHO.TXT")).trimmed(),
+                     QStringLiteral("ECHO ist ausgeschaltet."));
+        }
         QVERIFY2(forkComplaints(output).isEmpty(), qPrintable(output.right(2000)));
     }
 
@@ -1640,6 +1669,126 @@ private slots:
                      && (!m.hasMatch() || sameLayout(m.captured(1), QStringLiteral("us"))),
                  qPrintable(said));
         QCOMPARE(settings::keyboardLayoutCodeFor(shown, App.vv), QStringLiteral("us"));
+    }
+
+    // A CGA game: the Graphics menu offers the CGA options where the fork has CGA snow
+    // (DOSBox-X, which snows by default), and the snow switched off in them is off in the run
+    // of the game's row; Staging, which has no such setting, is not offered them.
+    void cgaSnowOfTheGraphicsMenu_data() { addForkRows(); }
+
+    void cgaSnowOfTheGraphicsMenu()
+    {
+        QFETCH(Fork, fork);
+        MV_REQUIRE_FORK(fork);
+        if (!chooseForTheGame(fork))
+            return;
+        const GameSlot before = slotAt(m_slot);
+        const QString program = inHome(QStringLiteral("DOS/QUEST/GAME.BAT"));
+        auto putBack = qScopeGuard([&] {
+            quitRunningEmulators();
+            editSlot(m_slot, [&before](GameSlot &g) { g = before; });
+            writeFile(program, gameProgram("exit\r\n"));
+        });
+        editSlot(m_slot, [](GameSlot &g) {
+            g.machinetype = QStringLiteral("cga");
+            g.CgaSnow = true;
+        });
+        QVERIFY(window()->parts().games->selectSlot(m_slot));
+        auto *actions = window()->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        QVERIFY(actions);
+        actions->refresh();
+        QAction *item = actions->action(mvtest::menuItemNamed(u"GraphicsVgaMenuitem2"));
+        QVERIFY(item);
+        const bool offered = fork == Fork::DosboxX;
+        QCOMPARE(item->isVisible() && item->isEnabled(), offered);
+        if (!offered)
+            return;
+        item->trigger();
+        QPointer<QDialog> dialog
+            = window()->findChild<QDialog *>(QStringLiteral("MachineOptionWndw"));
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *snow = control<QAbstractButton>(dialog, QStringLiteral("CgaDbxCheckbox"));
+        QVERIFY(snow && snow->isChecked());
+        press(dialog, QStringLiteral("CgaDbxCheckbox"));
+        press(dialog, QStringLiteral("MachOptBtn0"));
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QVERIFY(!slotAt(m_slot).CgaSnow);
+
+        const QString report = inHome(QStringLiteral("DOS/QUEST/SNOW.TXT"));
+        QFile::remove(report);
+        QVERIFY(
+            writeFile(program, "@echo off\r\nconfig -get video cgasnow > SNOW.TXT\r\nexit\r\n"));
+        QString why;
+        const QPointer<EmulatorRun> ran
+            = road::runFromItsRow(window(), m_slot, m_program->sink.messages, 60000, why);
+        QVERIFY2(ran, qPrintable(why));
+        QCOMPARE(readDosFile(report).trimmed(), QStringLiteral("false"));
+        QVERIFY2(forkComplaints(ran->output()).isEmpty(), qPrintable(ran->output().right(3000)));
+    }
+
+    // A game whose folder has letters outside ASCII, as its drive C at level 0 and at level 1,
+    // run from its row on each emulator: 0.74-3 and Staging run it at level 0; DOSBox-X would
+    // show that drive empty, so the run is not started and the user learns why and what to do,
+    // and at level 1 DOSBox-X runs it.
+    void folderWithLettersOutsideAscii_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::addColumn<qint64>("level");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("0.74-3, level 0") << "0.74-3" << qint64(0) << true;
+        QTest::newRow("Staging, level 0") << "Staging" << qint64(0) << true;
+        QTest::newRow("DOSBox-X, level 0") << "DOSBox-X" << qint64(0) << false;
+        QTest::newRow("DOSBox-X, level 1") << "DOSBox-X" << qint64(1) << true;
+    }
+
+    void folderWithLettersOutsideAscii()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(qint64, level);
+        QFETCH(bool, runs);
+        const bool dosboxX = emulator == QLatin1String("DOSBox-X");
+        const bool staging = emulator == QLatin1String("Staging");
+        if (dosboxX || staging)
+            MV_REQUIRE_FORK(dosboxX ? Fork::DosboxX : Fork::Staging);
+        QVERIFY2(m_program && m_slot > 0, "no game was added");
+        chooseInPreferences(dosboxX       ? realFork(Fork::DosboxX)
+                                : staging ? realFork(Fork::Staging)
+                                          : realDosbox());
+        if (QTest::currentTestFailed())
+            return;
+        const GameSlot before = slotAt(m_slot);
+        auto putBack = qScopeGuard([&] {
+            quitRunningEmulators();
+            editSlot(m_slot, [&before](GameSlot &g) { g = before; });
+        });
+        const QString folder = inHome(QStringLiteral("Games/Spiel für Jürgen"));
+        QVERIFY(writeFile(folder + QStringLiteral("/GAME.BAT"),
+                          "@echo off\r\necho RAN> RAN.TXT\r\nexit\r\n"));
+        QFile::remove(folder + QStringLiteral("/RAN.TXT"));
+        editSlot(m_slot, [level](GameSlot &g) {
+            g.PathToGameFldr = QStringLiteral("~/Games/Spiel für Jürgen/");
+            g.GameExefile = QStringLiteral("GAME.BAT");
+            g.MntFldrOrFileAsDriveC = 0;
+            g.Mntnumber = level;
+        });
+        m_program->sink.messages.clear();
+        QString why;
+        const QPointer<EmulatorRun> ran
+            = road::runFromItsRow(window(), m_slot, m_program->sink.messages, 60000, why);
+        const QString told = m_program->sink.messages.join(u'\n');
+        if (!runs) {
+            QVERIFY2(!ran, qPrintable(ran ? ran->output().right(2000) : QString()));
+            QVERIFY2(told.contains(QLatin1String("The game was not started"))
+                         && told.contains(QStringLiteral("outside ASCII (here \"ü\")"))
+                         && told.contains(QLatin1String("a higher level")),
+                     qPrintable(told));
+            return;
+        }
+        QVERIFY2(ran, qPrintable(why));
+        QVERIFY2(readDosFile(folder + QStringLiteral("/RAN.TXT")).contains(QLatin1String("RAN")),
+                 qPrintable(ran->output().right(3000) + told));
+        QVERIFY2(told.isEmpty(), qPrintable(told));
     }
 
     // Every value the pages and dialogs offer for the fork chosen in the preferences window,

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@
 #include "common/ProgramArguments.h"
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
+#include "common/RecordingSink.h"
+#include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
@@ -35,6 +38,10 @@
 #include "documents/OpenedRuns.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorExamination.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/RunGame.h"
+#include "entries/ProfileNames.h"
 #include "mounting/ImageMounts.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
@@ -234,6 +241,102 @@ void runAll(std::vector<Run> &runs, std::size_t together = 6,
     }
 }
 
+// The configuration file a run of the game in `slot` reads.
+QString confPathOf(qint64 slot)
+{
+    const QString name = slotAt(slot).ProfilShortname.toString();
+    return entries::profileFolderPath(name) + u'/' + name + QStringLiteral(".conf");
+}
+
+// Runs `runs`, all of one emulator, as a double click on a game's row runs them: the emulator is
+// chosen as the preferences choose it, each game is a user's game of its own with its folder as
+// drive C and GAME.BAT, which runs `report`, as its program; the program writes the file, builds
+// the drive commands and the command line and starts the emulator, a few side by side. The
+// program's data folder is in `support`; `App` is put back to a fresh state at the end.
+void runThroughTheProgram(std::vector<Run> &runs, const QString &support, const QString &report)
+{
+    if (runs.empty())
+        return;
+    resetAppForTesting();
+    emulator::forgetAllEmulatorProcessesForTesting();
+    emulator::Runs::instance().clear();
+    App.PathToAppSupport = support;
+    App.PathToConfigurations = support + QStringLiteral("/Configurations");
+    QDir().mkpath(App.PathToConfigurations);
+    const Emulator e = runs.front().emulator;
+    chooseEmulator(executableOf(e), factsOf(e));
+    App.DosbVersionLatest = 74;
+    App.CurrentSelList = core::LeftBarList::UsersGames;
+    App.QuitDbwhengquits = true;
+    App.Securemode = true;
+    App.Games.resize(std::size_t(core::kFirstUserGameSlot) + runs.size());
+    App.NumberOfGames = qint64(App.Games.size()) - 1;
+    data::applyStandardSettings(0, factsOf(e));
+    App.Games[0].KbdLayoutlistindex = 0;
+    RecordingSink sink;
+    QString dosReport = report;
+    dosReport.replace(u'\n', QLatin1String("\r\n"));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        Run &run = runs[i];
+        GameSlot &game = App.Games[std::size_t(core::kFirstUserGameSlot) + i];
+        game = run.game;
+        game.GameTitle = QStringLiteral("Sweep %1").arg(i);
+        game.ProfilShortname = QStringLiteral("Sweep%1").arg(i);
+        game.PathToGameFldr = run.folder + u'/';
+        game.GameExefile = QStringLiteral("GAME.BAT");
+        game.DrivesMntType[1] = 1;
+        game.Mntnumber = 0;
+        writeFile(run.folder + QStringLiteral("/GAME.BAT"), "@echo off\r\n" + dosReport.toLatin1());
+    }
+    // A run that has ended may be taken away when the next one starts: what it did is kept as
+    // it ends.
+    constexpr std::size_t together = 6;
+    for (std::size_t first = 0; first < runs.size(); first += together) {
+        const std::size_t last = std::min(runs.size(), first + together);
+        std::vector<bool> ended(last - first, false);
+        QObject listening;
+        for (std::size_t i = first; i < last; ++i) {
+            const qint64 slot = core::kFirstUserGameSlot + qint64(i);
+            App.CurrentSelGame = slot;
+            sink.messages.clear();
+            emulator::EmulatorRun *started
+                = emulator::runGame(emulator::RunRequest::game(slot, App.CurrentSelList));
+            runs[i].problems = sink.messages;
+            Run *run = &runs[i];
+            const auto keep = [run, started, &ended, at = i - first] {
+                run->output = started->output();
+                run->crashed = !started->endedWell();
+                ended[at] = true;
+            };
+            if (!started) {
+                run->crashed = true;
+                ended[i - first] = true;
+            } else if (started->hasEnded()) {
+                keep();
+            } else {
+                QObject::connect(started, &emulator::EmulatorRun::ended, &listening, keep);
+            }
+        }
+        const auto allEnded = [&ended] {
+            return std::all_of(ended.cbegin(), ended.cend(), [](bool e) { return e; });
+        };
+        for (int wait = 0; wait < 600 && !allEnded(); ++wait)
+            QTest::qWait(50);
+        for (std::size_t k = 0; k < ended.size(); ++k)
+            runs[first + k].hung = !ended[k];
+        quitRunningEmulators();
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        Run &run = runs[i];
+        const qint64 slot = core::kFirstUserGameSlot + qint64(i);
+        run.conf = dosFileText(confPathOf(slot));
+        run.game.gus = slotAt(slot).gus;
+        run.notice = core::soundCardNotice(slotAt(slot), factsOf(e));
+    }
+    emulator::Runs::instance().clear();
+    resetAppForTesting();
+}
+
 Run &newRun(std::vector<Run> &runs, QTemporaryDir &root, Emulator e, const GameSlot &game,
             const QString &code)
 {
@@ -241,7 +344,8 @@ Run &newRun(std::vector<Run> &runs, QTemporaryDir &root, Emulator e, const GameS
     run.code = nameOf(e) + QStringLiteral(": ") + code;
     run.emulator = e;
     run.game = game;
-    run.folder = root.filePath(QString::number(runs.size()));
+    static int made = 0;
+    run.folder = root.filePath(QString::number(made++));
     QDir().mkpath(run.folder);
     runs.push_back(std::move(run));
     return runs.back();
@@ -474,10 +578,12 @@ private slots:
     }
 
     // A game with the GUS on and the Sound Blaster on IRQ 10, on every machine each emulator is
-    // offered: the run has a GUS where the program writes one, and where it writes none the
-    // machine has none (the stored values, run as they are, give none either) and the user is
-    // told. DOSBox-X's PCjr machines have no IRQ 10: the program writes IRQ 7 there and tells,
-    // and the stored IRQ, run as it is, meets the missing second interrupt controller.
+    // offered, run as a double click runs it: the game's program starts (its drive is changed to
+    // whether the file has a GUS block or not), the run has a GUS where the program writes one, and
+    // where it writes none the machine has none (the stored values, run as they are, give none
+    // either) and the user is told. The stored switch stays on. DOSBox-X's PCjr machines have no
+    // IRQ 10: the program writes IRQ 7 there and tells, and the stored IRQ, run as it is, meets
+    // the missing second interrupt controller.
     void gusAndIrqOnEveryMachine()
     {
         const QList<Emulator> emulators
@@ -486,18 +592,18 @@ private slots:
             QSKIP("no emulator is here");
         QTemporaryDir root;
         std::vector<Run> runs;
+        const QString report = QStringLiteral("mixer > C:\\MIX.TXT\n");
+        std::vector<Run> throughTheProgram;
         for (const Emulator e : emulators) {
             const EmulatorFacts facts = factsOf(e);
+            std::vector<Run> written;
             for (const QString &machine : core::machineTypes(facts)) {
                 GameSlot game = newGame(facts);
                 game.machinetype = machine;
                 game.SndCard = QStringLiteral("sb16");
                 game.Sndirq = 10;
                 game.gus = true;
-                // The PC-98 machines take only the Sound Blaster 16, the rest every card.
-                const QString report = QStringLiteral("mixer > C:\\MIX.TXT\n");
-                Run &written = newRun(runs, root, e, game, machine);
-                writeProgramConf(written, report);
+                newRun(written, root, e, game, machine);
                 const GameSlot shown = core::adaptedSettings(game, facts);
                 if (shown.gus && shown.Sndirq == 10)
                     continue;
@@ -508,8 +614,11 @@ private slots:
                 replaceValue(stored, QStringLiteral("sblaster"), QStringLiteral("irq"),
                              QStringLiteral("10"));
             }
+            runThroughTheProgram(written, root.filePath(QStringLiteral("support")), report);
+            std::move(written.begin(), written.end(), std::back_inserter(throughTheProgram));
         }
         runAll(runs);
+        std::move(throughTheProgram.begin(), throughTheProgram.end(), std::back_inserter(runs));
         QStringList wrong;
         int withoutGus = 0;
         for (const Run &run : runs) {
@@ -517,8 +626,12 @@ private slots:
             const QHash<QString, int> levels
                 = mixerLevels(readDosFile(run.folder, QStringLiteral("MIX.TXT")));
             if (levels.isEmpty() || run.crashed) {
-                wrong << run.code + QStringLiteral(": no mixer report ")
-                        + run.output.right(300).simplified();
+                wrong << run.code
+                        + QStringLiteral(": the game's program did not run (%1) ")
+                              .arg(run.hung          ? "still running"
+                                       : run.crashed ? "failed"
+                                                     : "ended")
+                        + run.problems.join(u' ') + run.output.right(300).simplified();
                 continue;
             }
             const bool slavePic = run.output.contains(QLatin1String("slave PIC"));
@@ -531,6 +644,8 @@ private slots:
                     wrong << run.code + QStringLiteral(": IRQ 10 is taken after all");
                 continue;
             }
+            if (!run.game.gus)
+                wrong << run.code + QStringLiteral(": the stored GUS was switched off");
             const bool gusWritten = confKeys(run.conf).value("gus").value("gus") == "true";
             withoutGus += gusWritten ? 0 : 1;
             if (gusHeard != gusWritten)
@@ -547,8 +662,8 @@ private slots:
                 wrong << run.code + QStringLiteral(": irq=%1 written, told ").arg(irq) + run.notice;
         }
         qInfo("%d runs, %d machines without a GUS", int(runs.size()), withoutGus);
-        QVERIFY(withoutGus > 0);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n').left(4000)));
+        QVERIFY(withoutGus > 0);
     }
 
     // Each level the mixer page keeps, set apart from the others (71 to 75), on each card and

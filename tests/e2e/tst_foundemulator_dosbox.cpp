@@ -2,7 +2,8 @@
 // preferences keep: a DOSBox-X or Staging build installed where the plain DOSBox was, or a plain
 // DOSBox where DOSBox-X was. Each run goes the program's whole way from the double click, on the
 // real emulators, with a game whose own batch file tries to mount /etc: secure mode must go on
-// in the emulator's own form, so that the emulator refuses the mount.
+// in the emulator's own form, so that the emulator refuses the mount, and DOSBox-X must get the
+// switch that keeps it from asking for a working folder.
 
 #include <QPointer>
 #include <QTest>
@@ -157,6 +158,9 @@ private Q_SLOTS:
         QPointer<EmulatorRun> run
             = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+        // DOSBox-X asks for no working folder, wherever it is installed.
+        QCOMPARE(run->commandLine().arguments.contains(QStringLiteral("-nopromptfolder")),
+                 found == Found::DosboxX);
         QVERIFY2(mvtest::waitForEnd(run, 60000), qPrintable(run->output()));
         const QString output = run->output();
         const QString conf = mvtest::dosFileText(

@@ -15,6 +15,7 @@
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
+#include "emulator/RunExecutable.h"
 #include "emulator/VadiConfigFile.h"
 #include "mounting/MountState.h"
 #include "platform/FileManager.h"

@@ -1108,8 +1108,9 @@ void TestConfWriter::sectionGates()
     }
 }
 
-// A language file Staging 0.80 cannot load is not only left out: the run tells why, naming the
-// languages it loads; a file named after one of them is no problem.
+// Staging 0.80 reads no language file: one of another name is left out and the run tells why,
+// naming the languages it loads; one named after one of them gives that language's own
+// translation, and the run says that it is not the file's text.
 void TestConfWriter::stagingLanguageFileOfAnotherNameIsTold()
 {
     const EmulatorFacts staging = conftest::staging080();
@@ -1123,8 +1124,15 @@ void TestConfWriter::stagingLanguageFileOfAnotherNameIsTold()
     QVERIFY2(told.problems.first().contains(QLatin1String("german.lng"))
                  && told.problems.first().contains(QLatin1String("de, en, es")),
              qPrintable(told.problems.first()));
+    QVERIFY(!told.text.contains(QLatin1String("language=")));
     env.PathToLang = QStringLiteral("~/Languages/de.lng");
-    QVERIFY(buildConfText(slot, staging, env).problems.isEmpty());
+    const ConfText named = buildConfText(slot, staging, env);
+    QVERIFY(named.text.contains(QLatin1String("\nlanguage=de\n")));
+    QCOMPARE(named.problems.size(), 1);
+    QVERIFY2(named.problems.first().contains(QLatin1String("own \"de\" translation"))
+                 && named.problems.first().contains(QLatin1String("not in the text of the "
+                                                                  "language file \"de.lng\"")),
+             qPrintable(named.problems.first()));
 }
 
 // The keys and values each release brought, at the releases on either side of each boundary.

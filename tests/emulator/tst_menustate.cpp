@@ -112,12 +112,19 @@ private Q_SLOTS:
                                     << ""
                                     << "svga_s3"
                                     << "0000";
+        // Staging has no CGA snow: the CGA options would set nothing.
         QTest::newRow("Staging 80 cga") << "Staging"
                                         << ""
                                         << "80.1"
                                         << ""
                                         << "cga"
-                                        << "0010";
+                                        << "0000";
+        QTest::newRow("DOSBox sdl2 cga") << "DOSBox"
+                                         << "sdl2"
+                                         << "75"
+                                         << ""
+                                         << "cga"
+                                         << "0000";
         // Staging 0.80 takes the video memory size and none of DOSBox-X's VGA options.
         QTest::newRow("Staging 80 svga_s3") << "Staging"
                                             << ""

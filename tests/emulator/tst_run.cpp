@@ -26,6 +26,7 @@
 #include "emulator/NonListedRun.h"
 #include "emulator/PlainRun.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunExecutable.h"
 #include "emulator/RunGame.h"
 #include "mounting/MountState.h"
 #include "platform/RamDiskVolumes.h"
@@ -390,10 +391,11 @@ private Q_SLOTS:
                                                 << "74" << true
                                                 << unlistedStart + QStringList {"-c", "Frameskip=5"}
                 + driveC + QStringList {"z:\\config.com -securemode"} + unlistedEnd;
-        QTest::newRow("DOSBox-X, unlisted program") << "DbxExec"
-                                                    << "2023.03.31" << true
-                                                    << QStringList {"-nopromptfolder"}
-                + unlistedStart + QStringList {"-c", "config -set render frameskip=5"} + driveC
+        QTest::newRow("DOSBox-X, unlisted program")
+            << "DbxExec"
+            << "2023.03.31" << true
+            << QStringList {"-nopromptfolder", "-set", "dos keyboardlayout=none"} + unlistedStart
+                + QStringList {"-c", "config -set render frameskip=5"} + driveC
                 + QStringList {"z:\\system\\config.com -securemode"} + unlistedEnd
                 + QStringList {"-set", "dosbox quit warning=false"};
         QTest::newRow("Staging 0.80, unlisted program")
@@ -529,6 +531,21 @@ private Q_SLOTS:
         QCOMPARE(r.args,
                  (QStringList {"-c", "mount t \"" + toolbox + "\"", "-c", "keyboardlayout=auto",
                                "-machine", "svga_s3", "-lang", language}));
+
+        // Staging takes the language by its name: a path would be read as the language "/t".
+        const auto variant = App.CurrentDOSbName;
+        App.CurrentDOSbName = core::EmulatorVariant::Staging;
+        App.PathToStaging = App.PathToDosbox;
+        App.DosbMbStr = core::BuildTag::Staging;
+        useEmulatorVersion(QStringLiteral("80.1"));
+        r = runAndRecord([] { return runPlainDosbox(); });
+        QVERIFY(r.ok);
+        const qsizetype lang = r.args.indexOf(QStringLiteral("-lang"));
+        QVERIFY2(lang > 0 && r.args.value(lang + 1) == QLatin1String("de"),
+                 qPrintable(r.args.join(u' ')));
+        App.CurrentDOSbName = variant;
+        App.DosbMbStr = core::BuildTag::None;
+        useEmulatorVersion(QStringLiteral("74"));
 
         // A language file that is gone is left out: DOSBox would stop on it.
         QVERIFY(QFile::remove(language));

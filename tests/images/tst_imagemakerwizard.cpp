@@ -407,9 +407,9 @@ void TestImageMakerWizard::dosboxXImgMake()
     child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("My \"Disk\""));
     press(w, "ImgMakeOkBtn0");
     QTRY_VERIFY2(QFile::exists(record), qPrintable(m_sink->messages.join(u'\n')));
-    QTRY_VERIFY(!recordedArguments(record).isEmpty());
+    // The emulator's version is asked first (recorded too), then the image is made.
     const QString path = m_dir->filePath(QStringLiteral("images/My \"Disk\".img"));
-    QCOMPARE(
+    QTRY_COMPARE(
         recordedArguments(record),
         (QStringList {"-nopromptfolder", "-c", "IMGMAKE \"" + path + "\" -t hd_8gig -nofs -bat"}));
     QTRY_VERIFY(!started || !started->isVisible());

@@ -228,6 +228,33 @@ private Q_SLOTS:
         QCOMPARE(w.state.problems.size(), problems);
     }
 
+    // What the user reads of the images left off a line too long for Staging, one image or
+    // several kept.
+    void imagesLeftOffAreTold_data()
+    {
+        QTest::addColumn<int>("bytes"); // of each of the three images' names
+        QTest::addColumn<QString>("told");
+        QTest::newRow("one kept") << 2500 << "Drive A: gets only the first of its 3 images:";
+        QTest::newRow("two kept") << 1500 << "Drive A: gets only the first 2 of its 3 images:";
+    }
+
+    void imagesLeftOffAreTold()
+    {
+        QFETCH(int, bytes);
+        QFETCH(QString, told);
+        World w;
+        w.in.emulator.variant = core::EmulatorVariant::Staging;
+        w.in.emulator.version = QStringLiteral("0.80");
+        QStringList names;
+        for (const QChar c : {u'a', u'b', u'c'})
+            names << QString(bytes - 4, c) + QStringLiteral(".img");
+        w.images(0, names);
+        startMountLines(w.state);
+        addImageDrives(w.state, w.in);
+        QCOMPARE(w.state.problems.size(), 1);
+        QVERIFY2(w.state.problems.first().startsWith(told), qPrintable(w.state.problems.first()));
+    }
+
     void bootAfterEveryMount()
     {
         World w;

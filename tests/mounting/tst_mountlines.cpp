@@ -324,6 +324,17 @@ private Q_SLOTS:
                             QStringLiteral("mount t \"/opt/mv/Toolbox\""), QStringLiteral("C:")};
         QTest::newRow("user's game with the Gravis UltraSound")
             << Setup([](World &w) { w.game.gus = true; }) << QStringList {};
+        // The stored switch stays on; the file gives these machines no GUS block to change drive
+        // in, so the drive commands change it.
+        QTest::newRow("Gravis UltraSound on a CGA machine") << Setup([](World &w) {
+            w.game.gus = true;
+            w.game.machinetype = QStringLiteral("cga");
+        }) << QStringList {QStringLiteral("C:")};
+        QTest::newRow("Gravis UltraSound on DOSBox-X's PC-98 machine") << Setup([](World &w) {
+            w.game.gus = true;
+            w.game.machinetype = QStringLiteral("pc98");
+            w.in.emulator = dosboxX();
+        }) << QStringList {QStringLiteral("C:")};
         QTest::newRow("test mount of a game with the Gravis UltraSound") << Setup([](World &w) {
             w.game.gus = true;
             w.in.justTestMount = true;
@@ -567,6 +578,15 @@ private Q_SLOTS:
                                         << "\"/games/A\\B\"";
         QTest::newRow("Staging backslash") << staging() << int(PathUse::Folder) << "/games/A\\B"
                                            << "\"/games/A\\B\"";
+        // DOSBox-X shows such a folder empty; the other two read it.
+        QTest::newRow("DOSBox-X letter outside ASCII")
+            << dosboxX() << int(PathUse::Folder) << "/games/Spiel für Jürgen" << QString();
+        QTest::newRow("0.74 letter outside ASCII")
+            << dosbox074() << int(PathUse::Folder) << "/games/Spiel für Jürgen"
+            << "\"/games/Spiel für Jürgen\"";
+        QTest::newRow("Staging letter outside ASCII")
+            << staging() << int(PathUse::Folder) << "/games/Spiel für Jürgen"
+            << "\"/games/Spiel für Jürgen\"";
     }
 
     void pathsEachEmulatorTakes()
@@ -583,6 +603,10 @@ private Q_SLOTS:
         if (expected.isEmpty() && path.size() > 200)
             QVERIFY2(w.state.problems.first().contains(QLatin1String("too long")),
                      qPrintable(w.state.problems.first()));
+        else if (expected.isEmpty() && path.contains(u'ü'))
+            QVERIFY2(
+                w.state.problems.first().contains(QStringLiteral("outside ASCII (here \"ü\")")),
+                qPrintable(w.state.problems.first()));
         else if (expected.isEmpty())
             QVERIFY2(w.state.problems.first().contains(QLatin1String("a b")),
                      qPrintable(w.state.problems.first()));

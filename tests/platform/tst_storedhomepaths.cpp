@@ -13,6 +13,7 @@
 #include "emulator/CommandLine.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/RunExecutable.h"
 #include "gamefiles/FileIdDiz.h"
 #include "gamefiles/ReadmeOpening.h"
 #include "images/ImageMakerWizard.h"
