@@ -290,9 +290,10 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
                                 &gameDriveLines))
             return nullptr;
         line.arguments << QStringLiteral("-conf") << confPath;
-        // The run may write to the drives the file gives it, and only to those: the program's
-        // own, and those of the game's own lines that the file keeps.
-        line.ownDriveLines = drives.state.allLines() + gameDriveLines;
+        // The run is given the drives the user chose; of the game's own lines that the file
+        // keeps, only images beside theirs.
+        line.ownDriveLines = drives.state.allLines();
+        line.gameDriveLines = gameDriveLines;
     } else {
         QString detail;
         const QString problem

@@ -21,8 +21,10 @@
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSandbox.h"
+#include "emulator/SandboxTexts.h"
 #include "platform/Sandbox.h"
 
 using platform::SandboxMode;

@@ -274,15 +274,17 @@ private Q_SLOTS:
         w.game.PathToGameFldr = game;
         w.state.lines = {line};
         guardSystemLocations(w.state, w.game, home, holds);
-        QCOMPARE(w.state.lines.isEmpty(), refused);
-        if (refused)
+        // In a run the guard knows the game's places: where it alone holds the run, every link
+        // that leads out of them (none of these stays in the game) takes the drive out.
+        const bool leftInRun = refused || holds == SandboxHolds::No;
+        QCOMPARE(w.state.lines.isEmpty(), leftInRun);
+        if (leftInRun)
             QVERIFY2(w.state.problems.join(u'\n').contains(QLatin1String("LNK")),
                      qPrintable(w.state.problems.join(u'\n')));
     }
 
-    // Where the guard alone holds the run, a game's own drive lines keep to the folders its drive
-    // pages name and the folders of the images they mount; elsewhere they keep only to the rules
-    // above.
+    // In every mode a game's own drive lines keep to the folders its drive pages name, and to
+    // further images in the folders of the images they mount.
     void gamePlacesWhereTheGuardAloneHolds_data()
     {
         QTest::addColumn<QStringList>("drives");
@@ -297,6 +299,10 @@ private Q_SLOTS:
         QTest::newRow("a second floppy beside the first")
             << keen << "imgmount b \"/games/disks/FLOPPY2.IMG\" -t floppy"
             << "";
+        QTest::newRow("the folder of the images as a drive") << keen << "mount e /games/disks"
+                                                             << "/games/disks";
+        QTest::newRow("a folder beside the images") << keen << "mount e /games/disks/saves"
+                                                    << "/games/disks/saves";
         QTest::newRow("an image on a DOS drive") << keen << "imgmount d c:\\cd.iso -t iso"
                                                  << "";
         QTest::newRow("an unmount") << keen << "mount -u e"
@@ -344,7 +350,10 @@ private Q_SLOTS:
             QCOMPARE(alone.first().reason, LeftOutReason::OutsideGamePlaces);
             QCOMPARE(alone.first().location, outside);
         }
-        QVERIFY(ownLinesLeftOut({line}, kHome, {}, SandboxHolds::Yes).isEmpty());
+        // One rule, whatever holds the run.
+        QCOMPARE(
+            ownLinesLeftOut({line}, kHome, {}, SandboxHolds::Yes, gamePlaces(drives, kHome)).size(),
+            alone.size());
 
         // The whole guard of a run: the game's drives are its places, the line is told.
         mvtest::MountWorld w(kHome);
@@ -353,11 +362,12 @@ private Q_SLOTS:
         for (const SandboxHolds holds : {SandboxHolds::No, SandboxHolds::Yes}) {
             mounting::MountState state = w.state;
             const QStringList kept = guardSystemLocations(state, w.game, kHome, holds);
-            const bool left = holds == SandboxHolds::No && !outside.isEmpty();
+            const bool left = !outside.isEmpty();
             QCOMPARE(kept.at(0), left ? QString() : line);
             QCOMPARE(state.problems.size(), left ? 1 : 0);
             if (left)
-                QVERIFY2(state.problems.first().contains(outside),
+                QVERIFY2(state.problems.first().contains(outside)
+                             && state.problems.first().contains(QLatin1String("drive pages")),
                          qPrintable(state.problems.first()));
         }
     }

@@ -1,0 +1,59 @@
+#include "emulator/EmulatorSettingsHome.h"
+
+#include <QDir>
+
+#include "core/AppSupportFolders.h"
+#include "data/SettingsLines.h"
+
+namespace emulator {
+
+QString emulatorSettingsHome(std::optional<core::EmulatorVariant> variant)
+{
+    const QString data = data::programFolderPath();
+    if (data.isEmpty())
+        return {};
+    using core::EmulatorVariant;
+    const EmulatorVariant v = variant.value_or(EmulatorVariant::None);
+    QString name;
+    if (core::isDosboxX(v))
+        name = QStringLiteral("DOSBox-X");
+    else if (v == EmulatorVariant::Staging)
+        name = QStringLiteral("DOSBox Staging");
+    else if (v == EmulatorVariant::None)
+        name = QStringLiteral("DOSBox");
+    else
+        name = core::variantName(v);
+    return data + QLatin1Char('/') + QLatin1String(core::EmulatorSettingsSubfolder)
+        + QLatin1Char('/') + name;
+}
+
+QString settingsConfig(const QString &settingsHome)
+{
+    return settingsHome + QStringLiteral("/.config");
+}
+
+QString settingsData(const QString &settingsHome)
+{
+    return settingsHome + QStringLiteral("/.local/share");
+}
+
+QString settingsCache(const QString &settingsHome)
+{
+    return settingsHome + QStringLiteral("/.cache");
+}
+
+QString settingsDosbox(const QString &settingsHome)
+{
+    return settingsHome + QStringLiteral("/.dosbox");
+}
+
+void makeSettingsFolders(const QString &settingsHome)
+{
+    if (settingsHome.isEmpty())
+        return;
+    for (const QString &folder : {settingsDosbox(settingsHome), settingsConfig(settingsHome),
+                                  settingsData(settingsHome), settingsCache(settingsHome)})
+        QDir().mkpath(folder);
+}
+
+} // namespace emulator
