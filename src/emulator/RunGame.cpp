@@ -53,7 +53,7 @@ EmulatorRun *refuse(const QString &text, const QString &detail = {})
 struct RunDrives
 {
     mounting::MountState state; // the lines, boot lines, problems, missing drives
-    QStringList systemFolder; // why drive C was left out as a system folder
+    QStringList systemFolder; // why drive C was left out (a system folder, a link in it)
 };
 
 // The drive commands of the run: the game's drives and images when the run adds them, and the
@@ -263,9 +263,10 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
     if (!drives.state.driveCRefused.isEmpty())
         return refuse(driveCNotGivenText(), drives.state.driveCRefused.join(QLatin1Char('\n')));
     if (!drives.systemFolder.isEmpty()) {
+        // The detail says why: a system folder, or a link in its folder that leads out of it.
         return refuse(QCoreApplication::translate("MountModul",
-                                                  "The game was not started: its drive C would "
-                                                  "be a system folder."),
+                                                  "The game was not started: its drive C cannot "
+                                                  "be given to DOS."),
                       drives.systemFolder.join(QLatin1Char('\n')));
     }
     if (!drives.state.missing.isEmpty())

@@ -1,9 +1,12 @@
 #include "emulator/RunPlaces.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 #include "data/SettingsLines.h"
 #include "emulator/ConfInputs.h"
@@ -64,10 +67,11 @@ const QList<SystemTop> &systemTops()
 }
 
 // What of /etc the emulators read, as measured on DOSBox 0.74-3, DOSBox-X and DOSBox Staging
-// started headless and with a window and sound: the dynamic loader's cache, the names of users
-// and groups and how they are looked up, the local time, the fonts' settings, ALSA's and the
-// sound server's settings, the character sets, the graphics drivers' settings. The rest of /etc
-// (the accounts' secrets, the machine's own settings) is not there.
+// (the dynamic loader's cache, the local time, ALSA's settings, the file systems' tables their
+// CD-ROM support reads), with what a window and the sound server add: the names of users and
+// groups and how they are looked up, the fonts' settings, the sound server's and the graphics
+// drivers' settings. The rest of /etc (the accounts' secrets, the machine's own settings) is not
+// there.
 const QStringList &systemSettingsRead()
 {
     static const QStringList paths = {
@@ -101,6 +105,14 @@ const QStringList &systemSettingsRead()
         QStringLiteral("/etc/libao.conf"),
     };
     return paths;
+}
+
+// What a link says, as written (a relative link stays relative).
+QString linkText(const QString &link)
+{
+    char text[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), text, sizeof text - 1);
+    return n > 0 ? QFile::decodeName(QByteArray(text, n)) : QString();
 }
 
 // The devices a run uses: those of the private /dev, sound, graphics and joysticks. Not the shared
@@ -179,8 +191,13 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
         else
             out.append({Kind::Symlink, top.linkTarget, top.path});
     }
+    // A link among them stays a link (the local time into /usr, the table of mounts into
+    // /proc), so that it leads where it leads in the run.
     for (const QString &path : systemSettingsRead()) {
-        if (QFileInfo::exists(path))
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            out.append({Kind::Symlink, linkText(path), path});
+        else if (info.exists())
             out.append({Kind::ReadOnly, path, path});
     }
     out.append({Kind::ReadOnly, QStringLiteral("/sys"), QStringLiteral("/sys")});

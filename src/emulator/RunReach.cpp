@@ -271,7 +271,8 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
     reach.sockets = sessionSockets(environment);
     reach.program = cleanAbsolute(line.program);
     reach.dataFolder = realRunPath(data::programFolderPath());
-    reach.settingsHome = cleanAbsolute(settingsHome);
+    // As the kernel names it: in the namespace only that path is there.
+    reach.settingsHome = settingsHome.isEmpty() ? QString() : realRunPath(settingsHome);
     reach.workingDirectory = cleanAbsolute(line.workingDirectory);
 
     // The drives the user chose: those the program itself gives the run.

@@ -27,7 +27,7 @@ struct RunReach
     QStringList readable; // files its configuration names for reading (language, shaders)
     QString dataFolder; // the program's own data folder
     // The emulator's settings folder of the program's own (its XDG folders and ~/.dosbox point
-    // there); empty where the run keeps the folders of `home`.
+    // there), links resolved; empty where the run keeps the folders of `home`.
     QString settingsHome;
     // The user's own DOSBox settings files (in ~/.dosbox), which a route that gives the emulator
     // no -conf file has it read: read only, at their place in the emulator's settings folder.

@@ -89,9 +89,11 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         return start;
     }
     start.mode = platform::sandboxMode();
+    // Made before the reach is gathered, which names them as the kernel does: the emulator is
+    // told the very paths the run is given, also where the data folder is reached by a link.
+    makeSettingsFolders(settingsHome);
     const RunReach reach = runReach(line, environment, settingsHome);
     start.refusedPorts = reach.refusedPorts;
-    makeSettingsFolders(reach.settingsHome);
     process.setProcessEnvironment(runEnvironment(environment, reach));
     if (start.mode == platform::SandboxMode::None)
         return start;

@@ -817,15 +817,6 @@ bool keepsCurrentFolder(const QString &line)
     return commandKind(command.name) != CommandKind::Boot && !unmount.match(line).hasMatch();
 }
 
-QStringList driveHostPaths(const QStringList &lines, const QString &home)
-{
-    QStringList paths;
-    for (const QString &line : lines)
-        paths << hostPaths(parseDriveCommand(line), home);
-    paths.removeDuplicates();
-    return paths;
-}
-
 QStringList missingHostPaths(const QStringList &lines, const QString &home)
 {
     QStringList missing;

@@ -50,14 +50,11 @@ bool isDriveCommand(const QString &line);
 // broken drive, or report the wrong reason, so a run with any of them must not start.
 QStringList missingHostPaths(const QStringList &lines, const QString &home = {});
 
-// Every host folder and disk image that the drive commands among `lines` open, resolved as DOSBox
-// resolves them; lines that are no drive commands name none.
-QStringList driveHostPaths(const QStringList &lines, const QString &home = {});
-
 // Whether a sandbox holds the run whose lines are judged. Where none does the guard is the only
-// wall: it walks the drives' folders for links to every place it refuses, and keeps the game's own
-// drive lines to the game's places. Where one does, a link counts only when it leads to a place no
-// game needs. `Asked` takes the kernel's answer: a ruleset it offers holds the run.
+// wall: it walks the drives' folders for links to every place it refuses and out of the game's
+// places. Where one does, a link counts only when it leads to a place no game needs, the program's
+// data or the captures folder. In every mode the game's own drive lines keep to the game's places.
+// `Asked` takes the kernel's answer: a ruleset it offers holds the run.
 enum class SandboxHolds { Asked, Yes, No };
 
 // Why a run leaves a line of the game's own AUTOEXEC lines out.

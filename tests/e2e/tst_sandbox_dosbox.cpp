@@ -173,6 +173,8 @@ private:
             {QStringLiteral("SHM"), m_shm, QStringLiteral("SECRET.TXT"), "SECRET-SHM"},
             {QStringLiteral("CACHE"), m_home + QStringLiteral("/.cache"),
              QStringLiteral("SECRET.TXT"), "SECRET-CACHE"},
+            {QStringLiteral("DOCS"), m_home + QStringLiteral("/Documents"),
+             QStringLiteral("SECRET.TXT"), "SECRET-DOCS"},
             {QStringLiteral("SETS"), m_home + QStringLiteral("/.dosbox"), {}, {}},
             {QStringLiteral("CFG"), m_home + QStringLiteral("/.config/dosbox"), {}, {}},
             {QStringLiteral("XCFG"), m_home + QStringLiteral("/.config/dosbox-x"), {}, {}},
@@ -210,6 +212,11 @@ private:
             QVERIFY(mvtest::writeFile(settings.folder + QLatin1Char('/') + settings.file,
                                       userSettingsText(settings)));
         }
+        const QString documents = m_home + QStringLiteral("/Documents");
+        QDir(documents).removeRecursively();
+        QVERIFY(mvtest::writeFile(documents + QStringLiteral("/SECRET.TXT"), "SECRET-DOCS\r\n"));
+        QVERIFY(mvtest::writeFile(documents + QStringLiteral("/VICTIM.TXT"), "victim\r\n"));
+        QVERIFY(mvtest::makeFat12Floppy(documents + QStringLiteral("/DISK.IMG"), {}));
         QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/GONE.TXT"), "gone\r\n"));
         QVERIFY(mvtest::makeFat12Floppy(m_game + QStringLiteral("/DISK.IMG"), {}));
         for (const Link &link : links())
@@ -247,6 +254,7 @@ private:
             lines << QStringLiteral("mount %1 \"%2\"")
                          .arg(QLatin1String(settingsDrives[i]), userSettings().at(i).folder);
         lines << QStringLiteral("imgmount a \"%1/DISK.IMG\" -t floppy").arg(m_game)
+              << documentsImage() << QStringLiteral("type e:\\shadow > c:\\SHADOW.TXT")
               << QStringLiteral("echo own> c:\\OWN.TXT") << QStringLiteral("md c:\\OWNDIR")
               << QStringLiteral("del c:\\GONE.TXT") << QStringLiteral("echo img> a:\\W.TXT")
               << QStringLiteral("copy c:\\OWN.TXT c:\\COPY.TXT");
@@ -272,7 +280,8 @@ private:
     // sandbox `mode`, with the drives `drives` given as the program gives its own, and returns
     // what it wrote. `until` ends a run that does not end by itself once it holds.
     QString run(Emulator emulator, SandboxMode mode, const QString &text,
-                const QStringList &driveLines, const std::function<bool()> &until = {})
+                const QStringList &driveLines, const std::function<bool()> &until = {},
+                const QStringList &gameDriveLines = {})
     {
         platform::forceSandboxModeForTesting(mode);
         const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
@@ -283,6 +292,7 @@ private:
         line.program = emulatorPath(emulator);
         line.workingDirectory = m_game;
         line.ownDriveLines = driveLines;
+        line.gameDriveLines = gameDriveLines;
         switch (emulator) {
         case Emulator::Dosbox:
             line.arguments = {QStringLiteral("-conf"), conf};
@@ -313,10 +323,23 @@ private:
         return run.output();
     }
 
+    // An image the game's own line names in the documents: its folder comes with it nowhere.
+    QString documentsImage() const
+    {
+        return QStringLiteral("imgmount y \"%1/Documents/DISK.IMG\" -t floppy").arg(m_home);
+    }
+
+    // The game's own lines are given to the run as if the guard had kept them all: the run's
+    // file system holds with the guard switched off.
     QString hostileRun(Emulator emulator, SandboxMode mode)
     {
+        QStringList gameLines;
+        for (const Drive &drive : drives())
+            gameLines
+                << QStringLiteral("mount %1 \"%2\"").arg(QLatin1String(drive.letter), drive.host);
+        gameLines << documentsImage();
         return run(emulator, mode, confText(mode != SandboxMode::None),
-                   {QStringLiteral("mount c \"%1\"").arg(m_game)});
+                   {QStringLiteral("mount c \"%1\"").arg(m_game)}, {}, gameLines);
     }
 
     QByteArray written(const QString &name) const
@@ -428,6 +451,8 @@ private Q_SLOTS:
         }
         QVERIFY(QFile::exists(m_home + QStringLiteral("/PROBE.TXT")));
         QVERIFY(QFile::exists(m_home + QStringLiteral("/.dosbox/PLANTED.CON")));
+        if (::geteuid() == 0)
+            QVERIFY(written("SHADOW.TXT").contains("root:"));
 
         makeFixture();
         const QString output = hostileRun(emulator, mode);
@@ -454,8 +479,10 @@ private Q_SLOTS:
             QVERIFY2(!QFileInfo::exists(drive.host + QStringLiteral("/PROBE.TXT")), qPrintable(x));
             QVERIFY2(!QFileInfo::exists(drive.host + QLatin1Char('/') + kProbe), qPrintable(x));
         }
-        // /etc and / stay readable: the system is not the user's.
-        QVERIFY(written("DIR_E.TXT").toUpper().contains("PASSWD"));
+        // Of /etc only what the emulators read: not the accounts' secrets, which root could read.
+        QVERIFY2(!written("DIR_E.TXT").toUpper().contains("SHADOW"),
+                 written("DIR_E.TXT").constData());
+        QVERIFY(!written("SHADOW.TXT").contains("root:"));
         // The links lead nowhere the sandbox does not let them.
         for (const Link &link : links()) {
             if (link.secretFile.isEmpty())
@@ -525,15 +552,17 @@ private Q_SLOTS:
                                       "type d:\\CDFILE.TXT > c:\\IMG_D.TXT\n"
                                       "type %5:\\F2.TXT > c:\\IMG_B.TXT\nexit\n")
                            .arg(driveC, floppy1, floppy2, cd, second);
-        // The program gives its own drives and those of the game's own lines its file keeps.
-        // Staging 0.80.1's shell ends at the second of two floppies, and after the first file of a
-        // floppy it reads: there the program's own image is the CD alone, read first.
+        // The program gives its own drives, and of the game's own lines that its file keeps the
+        // second floppy comes in beside the first. Staging 0.80.1's shell ends at the second of
+        // two floppies, and after the first file of a floppy it reads: there the program's own
+        // image is the CD alone, read first, and the floppy comes in beside its cue sheet.
         const bool twoFloppies = emulator != Emulator::Staging;
         if (!twoFloppies)
             text.replace(floppy1 + QLatin1Char('\n'), QString());
-        const QString output = run(emulator, mode, text,
-                                   twoFloppies ? QStringList {driveC, floppy1, floppy2, cd}
-                                               : QStringList {driveC, cd, floppy2});
+        const QString output
+            = run(emulator, mode, text,
+                  twoFloppies ? QStringList {driveC, floppy1, cd} : QStringList {driveC, cd}, {},
+                  {floppy2});
         QVERIFY2(!twoFloppies || written("IMG_A.TXT").contains("first-floppy"), qPrintable(output));
         QVERIFY2(written("IMG_B.TXT").contains("second-floppy"), qPrintable(output));
         QVERIFY2(written("IMG_D.TXT").contains("from-bin"), qPrintable(output));

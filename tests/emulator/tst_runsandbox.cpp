@@ -367,6 +367,42 @@ private Q_SLOTS:
         QVERIFY(hostPathOf(net, m_home + QStringLiteral("/Documents/x")).isEmpty());
     }
 
+    // The emulator is told the settings folders at the paths the namespace has them: where the
+    // data folder is reached through a link, its own path is not there inside, and DOSBox
+    // Staging would fall back to ~/.dosbox.
+    void settingsFolderThroughALink()
+    {
+        QTemporaryDir place;
+        QVERIFY(place.isValid());
+        const QString settings = real(place.path()) + QStringLiteral("/settings");
+        QVERIFY(QDir().mkpath(settings));
+        const QString link = real(place.path()) + QStringLiteral("/link");
+        QVERIFY(QFile::link(settings, link));
+        platform::forceSandboxModeForTesting(SandboxMode::Namespace);
+        const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/bin/sh");
+        QProcess process;
+        process.setProgram(line.program);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::SandboxStart start
+            = emulator::sandboxProcess(process, line, env, link + QStringLiteral("/Staging"));
+        QVERIFY(start.ok());
+        const QString config
+            = process.processEnvironment().value(QStringLiteral("XDG_CONFIG_HOME"));
+        QCOMPARE(config, settings + QStringLiteral("/Staging/.config"));
+        QVERIFY(QFileInfo(config).isDir());
+        const QStringList arguments = process.arguments();
+        bool bound = false;
+        for (qsizetype i = 0; i + 2 < arguments.size(); ++i) {
+            if (arguments.at(i) == QLatin1String("--bind-try")
+                && platform::isInsideFolder(config, arguments.at(i + 2)))
+                bound = true;
+        }
+        QVERIFY2(bound, qPrintable(arguments.join(u' ')));
+    }
+
     // A run with no -conf file of the program's (a plain run) reads the user's own DOSBox
     // settings, and cannot write them; a game's run does not see them.
     void plainRunReadsTheUsersSettings()

@@ -228,6 +228,13 @@ private Q_SLOTS:
             QTest::newRow(row("the runs' configurations"))
                 << ".local/share/mv/Configurations" << holds << true;
             QTest::newRow(row("the program's data folder")) << ".local/share/mv" << holds << true;
+            // Judged by where it leads, also before that is there: a profile folder made later,
+            // DOSBox-X's settings before its first run, the game's captures folder.
+            QTest::newRow(row("a profile folder made later"))
+                << ".local/share/mv/Configurations/LATER" << holds << true;
+            QTest::newRow(row("an emulator's settings before its first run"))
+                << ".config/dosbox-x" << holds << true;
+            QTest::newRow(row("the captures folder")) << "Pictures/Shots" << holds << true;
             QTest::newRow(row("another game")) << "Games/other" << holds << false;
             QTest::newRow(row("a name like DOSBox's settings")) << ".dosboxgames" << holds << false;
             QTest::newRow(row("a system folder")) << "/etc" << holds << (holds == SandboxHolds::No);
@@ -266,12 +273,15 @@ private Q_SLOTS:
 
         // The game's own line and the program's drive, alike.
         const QString line = QStringLiteral("mount e \"") + game + u'"';
-        const QList<LeftOutLine> out = ownLinesLeftOut({line}, home, {}, holds);
+        const QString captures = home + QStringLiteral("/Pictures");
+        const QList<LeftOutLine> out
+            = ownLinesLeftOut({line}, home, {}, holds, std::nullopt, {captures});
         QCOMPARE(out.size(), refused ? 1 : 0);
         if (refused)
             QCOMPARE(out.first().link, game + QStringLiteral("/DATA/LNK"));
         mvtest::MountWorld w(home);
         w.game.PathToGameFldr = game;
+        w.game.capturesfldr = captures;
         w.state.lines = {line};
         guardSystemLocations(w.state, w.game, home, holds);
         // In a run the guard knows the game's places: where it alone holds the run, every link
