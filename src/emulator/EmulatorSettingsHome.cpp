@@ -1,6 +1,8 @@
 #include "emulator/EmulatorSettingsHome.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include "core/AppSupportFolders.h"
 #include "data/SettingsLines.h"
@@ -54,6 +56,19 @@ void makeSettingsFolders(const QString &settingsHome)
     for (const QString &folder : {settingsDosbox(settingsHome), settingsConfig(settingsHome),
                                   settingsData(settingsHome), settingsCache(settingsHome)})
         QDir().mkpath(folder);
+    // DOSBox Staging makes its settings folder at its first start but writes its settings file
+    // there only when it is started without a configuration file of the run. At a later start
+    // it finds the folder without the file, takes the folder for one it cannot make, and reads
+    // ~/.dosbox instead: a file of its settings, with nothing set, keeps it to its own folder.
+    const QString staging = settingsConfig(settingsHome) + QStringLiteral("/dosbox");
+    const QString file = staging + QStringLiteral("/dosbox-staging.conf");
+    if (QFileInfo(staging).isDir() && !QFileInfo::exists(file)) {
+        QSaveFile settings(file);
+        if (settings.open(QIODevice::WriteOnly)) {
+            settings.write("# DOSBox Staging's own settings for the runs of this program.\n");
+            settings.commit();
+        }
+    }
 }
 
 } // namespace emulator

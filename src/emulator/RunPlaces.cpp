@@ -103,6 +103,8 @@ const QStringList &systemSettingsRead()
         QStringLiteral("/etc/vulkan"),
         QStringLiteral("/etc/ssl/openssl.cnf"),
         QStringLiteral("/etc/libao.conf"),
+        QStringLiteral("/etc/fstab"),
+        QStringLiteral("/etc/mtab"),
     };
     return paths;
 }

@@ -170,9 +170,14 @@ RefusedLink refusedLinkIn(QString folder, const Judge &judge)
             place = placeNoGameNeeds(real, judge.realPlaces);
         if (place.refused())
             return {entry.filePath(), place, {}};
+        // A place that is also a drive of the game is there as a drive anyway.
+        const bool onADrive
+            = judge.gamePlaces && insideGamePlaces(real, judge.realGamePlaces, false);
         for (const QString &own : judge.privatePlaces) {
-            if (platform::isInsideFolder(real, own) || platform::isInsideFolder(real, realOr(own)))
-                return {entry.filePath(), {real, PlaceKind::ProgramData}, {}};
+            if (!onADrive
+                && (platform::isInsideFolder(real, own)
+                    || platform::isInsideFolder(real, realOr(own))))
+                return {entry.filePath(), {real, PlaceKind::RunFolder}, {}};
         }
         if (!judge.sandboxed && judge.gamePlaces && !inReadOnlySystem(real)
             && !insideGamePlaces(real, judge.realGamePlaces, QFileInfo(real).isFile()))
@@ -391,6 +396,17 @@ QString placeLeftOutText(const QString &line, const QString &link, const Refused
                                       "The line \"%1\" was left out of the run: the link \"%2\" "
                                       "in the folder it mounts leads to \"%3\", the memory your "
                                       "programs share."));
+    case PlaceKind::RunFolder:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "\"%2\", the game's captures or key-mapper folder, which the "
+                                      "run writes but which is none of its drives."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to \"%3\", the game's "
+                                      "captures or key-mapper folder, which the run writes but "
+                                      "which is none of its drives. Remove the link, or choose "
+                                      "that folder on one of the game's drive pages."));
     case PlaceKind::System:
     case PlaceKind::ProgramData:
         break;
@@ -870,8 +886,12 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     // links of its drives too.
     const GamePlaces places = gamePlaces(state.lines + state.bootLines, home);
     judge.keepToGamePlaces(places);
-    if (const QString captures = game.capturesfldr.toString().trimmed(); !captures.isEmpty())
-        judge.privatePlaces << QDir::cleanPath(fullHostPath(captures, home));
+    // The captures folder and the key-mapper file's folder a run writes: no drive of it leads
+    // there.
+    for (const SlotText *place : {&game.capturesfldr, &game.PathToMapper}) {
+        if (const QString folder = place->toString().trimmed(); !folder.isEmpty())
+            judge.privatePlaces << QDir::cleanPath(fullHostPath(folder, home));
+    }
     const auto systemLocation = [&](const QString &line) {
         const DriveVerdict verdict = judgeLine(line, judge);
         if (verdict.place.refused()) {

@@ -18,6 +18,7 @@
 #include "common/RealForks.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/App.h"
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorRun.h"
@@ -588,6 +589,59 @@ private Q_SLOTS:
         };
         const QString booted = run(emulator, mode, boot, {bootFloppy}, bootWrote);
         QVERIFY2(bootWrote(), qPrintable(booted));
+    }
+
+    // DOSBox Staging keeps its settings in the program's folder for it in every run: also at
+    // its second start, which finds the settings folder it made at its first, and where the data
+    // folder is reached through a link. It never falls back to ~/.dosbox.
+    void stagingKeepsItsOwnSettings_data()
+    {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::newRow("namespace") << SandboxMode::Namespace;
+        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
+    }
+
+    void stagingKeepsItsOwnSettings()
+    {
+        QFETCH(SandboxMode, mode);
+        requireEmulator(Emulator::Staging);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        QTemporaryDir where(m_home + QStringLiteral("/linked-XXXXXX"));
+        QVERIFY(where.isValid());
+        const QString data = real(where.path()) + QStringLiteral("/data");
+        const QString link = real(where.path()) + QStringLiteral("/link");
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(QFile::link(data, link));
+        const QString dataBefore = App.PathToAppSupport;
+        const core::EmulatorVariant variantBefore = App.CurrentDOSbName;
+        App.PathToAppSupport = link;
+        App.CurrentDOSbName = core::EmulatorVariant::Staging;
+        const auto back = qScopeGuard([&] {
+            App.PathToAppSupport = dataBefore;
+            App.CurrentDOSbName = variantBefore;
+            platform::forceSandboxModeForTesting(std::nullopt);
+        });
+        const QString conf = data + QStringLiteral("/Run.conf");
+        QVERIFY(mvtest::writeFile(conf, "[autoexec]\nexit\n"));
+        platform::forceSandboxModeForTesting(mode);
+        emulator::CommandLine line;
+        line.program = emulatorPath(Emulator::Staging);
+        line.arguments = {QStringLiteral("-conf"), conf};
+        for (int i = 0; i < 2; ++i) {
+            emulator::EmulatorRun run(line);
+            run.setEnvironment(mvtest::forkEnvironment(m_home));
+            QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
+            run.start();
+            QVERIFY(run.hasEnded() || ended.wait(60000));
+            QVERIFY2(!run.output().contains(QLatin1String("cannot be created"))
+                         && !run.output().contains(QLatin1String("/.dosbox/")),
+                     qPrintable(run.output()));
+        }
+        QVERIFY(QFileInfo::exists(data
+                                  + QStringLiteral("/Emulator Settings/DOSBox Staging/.config/"
+                                                   "dosbox/dosbox-staging.conf")));
+        QVERIFY(!QFileInfo::exists(m_home + QStringLiteral("/.dosbox/dosbox-staging.conf")));
     }
 
     // The namespace holds a run of an ordinary user too: there bubblewrap makes it in a user
