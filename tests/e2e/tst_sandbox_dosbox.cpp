@@ -591,6 +591,39 @@ private Q_SLOTS:
         QVERIFY2(bootWrote(), qPrintable(booted));
     }
 
+    // A real serial port under /dev opens in every mode, as it does with none; a folder named as
+    // the port is not given to the run. DOSBox 0.74-3 tells whether it opened the port.
+    void serialPortWorks_data()
+    {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::newRow("namespace") << SandboxMode::Namespace;
+        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
+    }
+
+    void serialPortWorks()
+    {
+        QFETCH(SandboxMode, mode);
+        const Emulator emulator = Emulator::Dosbox;
+        requireEmulator(emulator);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        makeFixture();
+        const QString text = QStringLiteral("[serial]\nserial1=directserial realport:ttyS0\n"
+                                            "serial2=directserial realport:%1/Documents\n"
+                                            "[autoexec]\nexit\n")
+                                 .arg(m_home);
+        const QString open = run(emulator, SandboxMode::None, text, {});
+        if (!open.contains(QLatin1String("Opening ttyS0"))
+            || open.contains(QLatin1String("\"ttyS0\" could not be opened")))
+            QSKIP("this computer has no serial port ttyS0 to open");
+        const QString held = run(emulator, mode, text, {});
+        QVERIFY2(held.contains(QLatin1String("Opening ttyS0"))
+                     && !held.contains(QLatin1String("\"ttyS0\" could not be opened")),
+                 qPrintable(held));
+        QVERIFY2(held.contains(emulator::refusedPortText(m_home + QStringLiteral("/Documents"))),
+                 qPrintable(held));
+    }
+
     // DOSBox Staging keeps its settings in the program's folder for it in every run: also at
     // its second start, which finds the settings folder it made at its first, and where the data
     // folder is reached through a link. It never falls back to ~/.dosbox.
