@@ -193,7 +193,7 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
 // then.
 bool writeConfiguration(const RunRequest &request, const mounting::MountState &drives,
                         const GameSlot *copy, const EmulatorFacts &facts, QString *path,
-                        QStringList *ownDriveLines = nullptr)
+                        QStringList *gameDriveLines = nullptr)
 {
     ConfRunFlags flags = ConfRunFlags::forRun(request, drives);
     flags.emulator = facts;
@@ -205,8 +205,8 @@ bool writeConfiguration(const RunRequest &request, const mounting::MountState &d
         return false;
     if (path)
         *path = QFileInfo(result.path).absoluteFilePath();
-    if (ownDriveLines)
-        *ownDriveLines = result.ownDriveLines;
+    if (gameDriveLines)
+        *gameDriveLines = result.gameDriveLines;
     return true;
 }
 

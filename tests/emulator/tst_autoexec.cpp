@@ -193,8 +193,8 @@ private slots:
     void ownInformationProgramStandsInForTolbrek();
     void answerableCommandsStartGameFiles_data();
     void answerableCommandsStartGameFiles();
-    void ownDriveLinesAreTheKeptOnes_data();
-    void ownDriveLinesAreTheKeptOnes();
+    void gameDriveLinesAreTheKeptOnes_data();
+    void gameDriveLinesAreTheKeptOnes();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1605,7 +1605,7 @@ void TestAutoexec::ownInformationProgramStandsInForTolbrek()
 // The drive commands of the game's own lines that the run is given: those the file keeps, as
 // the guard and secure mode leave them, and no other.
 
-void TestAutoexec::ownDriveLinesAreTheKeptOnes_data()
+void TestAutoexec::gameDriveLinesAreTheKeptOnes_data()
 {
     using Mode = platform::SandboxMode;
     QTest::addColumn<Mode>("mode");
@@ -1638,7 +1638,7 @@ void TestAutoexec::ownDriveLinesAreTheKeptOnes_data()
         << false << QStringList {inGames};
 }
 
-void TestAutoexec::ownDriveLinesAreTheKeptOnes()
+void TestAutoexec::gameDriveLinesAreTheKeptOnes()
 {
     QFETCH(platform::SandboxMode, mode);
     QFETCH(QStringList, lines);
@@ -1653,7 +1653,7 @@ void TestAutoexec::ownDriveLinesAreTheKeptOnes()
     };
     setup.env = [securePreference](ConfEnvironment &e) { e.Securemode = securePreference; };
     const Written w = write(setup);
-    QCOMPARE(w.conf.ownDriveLines, given);
+    QCOMPARE(w.conf.gameDriveLines, given);
     // Each line given is in the file; none left out is.
     for (const QString &line : lines) {
         if (!line.startsWith(QLatin1String("mount")) && !line.startsWith(QLatin1String("imgmount")))
