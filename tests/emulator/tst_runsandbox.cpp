@@ -357,6 +357,20 @@ private Q_SLOTS:
         QVERIFY(net.sharesNetwork);
         QVERIFY(
             !emulator::namespaceArguments(net, false).contains(QStringLiteral("--unshare-net")));
+
+        // A file a setting names comes to be read, never written, in both modes.
+        const QString language = m_home + QStringLiteral("/Lang/de.lng");
+        QVERIFY(mvtest::writeFile(language, "lng"));
+        QVERIFY(mvtest::writeFile(m_profile + QStringLiteral("/Lang.conf"),
+                                  "[dosbox]\nlanguage=" + language.toUtf8() + "\n"));
+        line.arguments = {QStringLiteral("-conf"), m_profile + QStringLiteral("/Lang.conf")};
+        const emulator::RunReach named = emulator::runReach(line, env, settings);
+        const emulator::RunPlaces namedPlaces = emulator::runPlaces(named, QStringLiteral("s3"));
+        QCOMPARE(hostPathOf(namedPlaces, language), language);
+        QVERIFY(!writableIn(namedPlaces, language));
+        QCOMPARE(accessOf(rulesOf(named), language), SandboxAccess::ReadExecute);
+        line.arguments = {QStringLiteral("-conf"), m_profile + QStringLiteral("/Net.conf")};
+
         // A serial port is a device of the computer; a folder named as one is not given.
         const emulator::RunReach netReach = emulator::runReach(line, env, settings);
         if (QFileInfo::exists(QStringLiteral("/dev/ttyS0")))
