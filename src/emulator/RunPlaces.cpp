@@ -8,7 +8,6 @@
 
 #include <unistd.h>
 
-#include "data/SettingsLines.h"
 #include "emulator/ConfInputs.h"
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"

@@ -16,8 +16,6 @@
 #include "emulator/RunPlaces.h"
 #include "emulator/RunReach.h"
 
-using platform::SandboxAccess;
-
 namespace emulator {
 
 namespace {
