@@ -1,16 +1,17 @@
 // A game's own lines, its stored captures folder and the links of its folder try to give DOS the
 // user's documents, another game's folder, a profile folder made later and /etc's secrets. Run as
-// a double click runs the game, through the program's own road, on the real DOSBox 0.74-3, in
-// every mode that holds runs here (the namespace, the kernel ruleset forced, none): DOS reaches
-// none of it, the user is told before the run which line was left out and what to do instead, and
-// the files are what they were. The namespace of the same games with the guard switched off is in
-// tst_sandbox_dosbox, on the three emulators.
+// a double click runs the game, through the program's own road, on the real DOSBox 0.74-3,
+// DOSBox-X and DOSBox Staging, in every mode that holds runs here (the namespace, the kernel
+// ruleset forced, none): DOS reaches none of it, the user is told before the run which line was
+// left out and what to do instead, and the files are what they were. The namespace of the same
+// games with the guard switched off is in tst_sandbox_dosbox, on the three emulators.
 #include <QtTest>
 
 #include <unistd.h>
 
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
+#include "common/RealForks.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -107,7 +108,10 @@ private:
         }
         QVERIFY(mvtest::makeFat12Floppy(documents + QStringLiteral("/DISK.IMG"),
                                         {{"DOC.TXT", "SECRET-MINE\r\n"}}));
-        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/GAME.BAT"), c.program));
+        // The program says it ran first: a run that starts reaches DOS and the game.
+        QByteArray program = c.program;
+        program.replace("@echo off\r\n", "@echo off\r\necho ran> c:\\RAN.TXT\r\n");
+        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/GAME.BAT"), program));
         for (const auto &[name, target] : c.links) {
             QString to = target;
             to.replace(QLatin1String("<profiles>"), emulator::configurationsFolder());
@@ -117,11 +121,12 @@ private:
         }
     }
 
-    qint64 makeGame(const Hostile &c)
+    qint64 makeGame(const Hostile &c, const QString &emulator)
     {
         if (!mvtest::startFreshWithDosbox074())
             return -1;
-        App.PathToDosbox = mvtest::realDosbox();
+        // A fork at the plain emulator's path: the run takes its dialect from its version answer.
+        App.PathToDosbox = emulator;
         App.QuitDbwhengquits = true;
         const qint64 slot = core::kFirstUserGameSlot;
         App.NumberOfGames = slot;
@@ -173,14 +178,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<SandboxMode>("mode");
+        QTest::addColumn<QString>("emulator");
+        const std::pair<const char *, QString> emulators[]
+            = {{"DOSBox 0.74-3", mvtest::realDosbox()},
+               {"DOSBox-X", mvtest::realFork(mvtest::Fork::DosboxX)},
+               {"Staging", mvtest::realFork(mvtest::Fork::Staging)}};
         const std::pair<const char *, SandboxMode> modes[]
             = {{"namespace", SandboxMode::Namespace},
                {"kernel ruleset", SandboxMode::KernelRuleset},
                {"none", SandboxMode::None}};
         const QList<Hostile> cases = hostileCases();
         for (int i = 0; i < cases.size(); ++i) {
-            for (const auto &[modeName, mode] : modes)
-                QTest::addRow("%s, %s", cases.at(i).name, modeName) << i << mode;
+            for (const auto &[emulatorName, emulator] : emulators) {
+                for (const auto &[modeName, mode] : modes)
+                    QTest::addRow("%s, %s, %s", cases.at(i).name, emulatorName, modeName)
+                        << i << mode << emulator;
+            }
         }
     }
 
@@ -188,6 +201,12 @@ private Q_SLOTS:
     {
         QFETCH(int, index);
         QFETCH(SandboxMode, mode);
+        QFETCH(QString, emulator);
+        if (emulator.isEmpty() || !QFileInfo(emulator).isExecutable()) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("the emulator is not there");
+            QSKIP("the emulator is not there");
+        }
         platform::forceSandboxModeForTesting(std::nullopt);
         const bool offered = mode == SandboxMode::None
             || (mode == SandboxMode::Namespace ? platform::sandboxMode() == SandboxMode::Namespace
@@ -200,7 +219,7 @@ private Q_SLOTS:
         const Hostile c = hostileCases().at(index);
         makeFiles(c);
         QVERIFY(!QTest::currentTestFailed());
-        const qint64 slot = makeGame(c);
+        const qint64 slot = makeGame(c, emulator);
         QVERIFY(slot > 0);
         platform::forceSandboxModeForTesting(mode);
         const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
@@ -237,6 +256,9 @@ private Q_SLOTS:
             QVERIFY2(told.contains(c.lines.first()), qPrintable(seen));
         if (!started)
             QVERIFY2(told.contains(QLatin1String("not started")), qPrintable(seen));
+        else
+            QVERIFY2(mvtest::readDosFile(m_game, QStringLiteral("RAN.TXT")).contains("ran"),
+                     qPrintable(seen));
     }
 };
 
