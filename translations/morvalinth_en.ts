@@ -496,7 +496,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it would give DOS &quot;%1&quot;, which is none of the game&apos;s own folders, and no sandbox holds the run</source>
+        <source>it would give DOS &quot;%1&quot;, which is none of the game&apos;s own folders or disk images: choose it on a drive page instead</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -564,6 +564,10 @@
     </message>
     <message>
         <source>DOSBox Staging reads only its own translations, by their language name (%1), and not the language file &quot;%2&quot;: the game runs in English. Choose a file named after one of them, such as &quot;de.lng&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port %1 was switched off for this run: &quot;%2&quot; is no serial device of this computer (a device under /dev such as ttyS0 or ttyUSB0). Choose the device again in the port&apos;s options.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4819,10 +4823,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The game was not started: its drive C would be a system folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The run needs %1 drive commands; at most %2 fit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5401,10 +5401,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images, and no sandbox holds this run to keep DOS from the rest of your files.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Drive %1 gets only the first %2 of its %3 images: a drive command with all of them is too long for this DOSBox.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5446,6 +5442,26 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Choose one of the buttons below.</source>
         <comment>MntWndwSelectText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game was not started: its drive C cannot be given to DOS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, the game&apos;s captures or key-mapper folder, which the run writes but which is none of its drives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, the game&apos;s captures or key-mapper folder, which the run writes but which is none of its drives. Remove the link, or choose that folder on one of the game&apos;s drive pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, which is none of the game&apos;s own folders or disk images, and no sandbox holds this run to keep DOS from the rest of your files. Remove the link, or choose that folder on one of the game&apos;s drive pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images. To give the game that folder or disk image, choose it on one of the game&apos;s drive pages.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6076,19 +6092,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This run has a file system of its own: DOS finds there only the game&apos;s drives, its profile folder and the files its settings name; the rest of your files are not there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the game&apos;s drives, its profile folder and the files its settings name. Install bubblewrap to give each run a file system of its own.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This run shares the computer&apos;s network: the game&apos;s settings use IPX, a modem, a null modem or a network card.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer, so only the program&apos;s check of the game&apos;s lines holds it. The check leaves out the game&apos;s drive commands that reach beyond the game&apos;s own folders and disk images, or that give DOS a system folder, an emulator&apos;s settings, the caches or the desktop session&apos;s files, also through a link in a drive&apos;s folder. What the game&apos;s programs do once they run it cannot see: they may change or delete anything on the game&apos;s drives and reach every file your account can.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6101,6 +6105,22 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The program it needs to run, &quot;%1&quot;, is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run has a file system of its own: DOS finds there only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name; the rest of your files are not there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name. Install bubblewrap to give each run a file system of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer, so only the program&apos;s check of the game&apos;s lines holds it. The check leaves out the game&apos;s own drive commands that reach beyond the folders and disk images chosen on its drive pages, and the drives whose folders hold a link that leads out of them, or to a system folder, an emulator&apos;s settings, the caches or the desktop session&apos;s files. What the game&apos;s programs do once they run it cannot see: they may change or delete anything on the game&apos;s drives and reach every file your account can.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port &quot;%1&quot; was not given to this run: it is no serial device of the computer (a device under /dev such as /dev/ttyS0 or /dev/ttyUSB0). Choose the port again in the game&apos;s serial settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

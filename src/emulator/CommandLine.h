@@ -19,9 +19,13 @@ struct CommandLine
     // Why the run cannot be started (the emulator is not where it was stored); empty when it can.
     // `program` then holds the path that was looked for, for the message.
     QString error;
-    // The drive commands the program itself gives the run in its configuration file (the "-c"
-    // commands are read from `arguments`): their folders and images are what the run may write.
+    // The drive commands the program itself gives the run in its configuration file, from what
+    // the user chose on the drive pages (the "-c" commands are read from `arguments`): their
+    // folders and images are the drives the run is given.
     QStringList ownDriveLines = {};
+    // The drive commands of the game's own lines that the configuration file keeps. They bring
+    // nothing into the run but images beside the images of `ownDriveLines`.
+    QStringList gameDriveLines = {};
     // Folders the run writes that are none of its drives (where the emulator's IMGMAKE puts a new
     // disk image).
     QStringList writableFolders = {};

@@ -595,7 +595,7 @@ void writeAutoexecBody(Context &c)
         const QString written = core::withControlCharacters(line);
         s.body << written;
         if (mounting::isDriveCommand(written))
-            c.ownDriveLines << written;
+            c.gameDriveLines << written;
     };
     for (qsizetype i = 0; i < secureAt; ++i)
         keep(own.at(i));

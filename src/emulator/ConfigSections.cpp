@@ -686,8 +686,19 @@ QString serialValue(Context &c, std::size_t n)
         const QString device = c.w.DsSelectedName[n].toString();
         if (device.isEmpty())
             return QStringLiteral("disabled");
-        QString value = core::directSerialWord(c.facts) + QStringLiteral(" realport:")
-            + platform::realportName(device);
+        // Only a device of /dev: DOSBox opens any file or folder it is named.
+        const QString port = platform::realportName(device);
+        if (port.contains(QLatin1Char('/')) || port.startsWith(QLatin1Char('.'))) {
+            c.problems << QCoreApplication::translate(
+                              "ConfigWriter",
+                              "Serial port %1 was switched off for this run: \"%2\" is no serial "
+                              "device of this computer (a device under /dev such as ttyS0 or "
+                              "ttyUSB0). Choose the device again in the port's options.")
+                              .arg(n + 1)
+                              .arg(device);
+            return QStringLiteral("disabled");
+        }
+        QString value = core::directSerialWord(c.facts) + QStringLiteral(" realport:") + port;
         if (c.w.NetUseDsRx[n])
             value += QStringLiteral(" rxdelay:") + QString::number(c.w.NetDsRxDelay[n]);
         return value;

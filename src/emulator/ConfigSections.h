@@ -59,7 +59,7 @@ struct Context
     // Lines moved out of the [autoexec] section into a batch file, CR LF line ends.
     QString batchFile {};
     // The drive commands among the game's own lines that the file keeps.
-    QStringList ownDriveLines {};
+    QStringList gameDriveLines {};
 
     qint64 vv = 0; // numeric version of the variant
     int detected = 0; // the detected version number (the version text as an integer)

@@ -121,7 +121,7 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts,
     result.batchFile = c.batchFile;
     result.problems = c.problems;
     result.problems.removeDuplicates();
-    result.ownDriveLines = c.ownDriveLines;
+    result.gameDriveLines = c.gameDriveLines;
     return result;
 }
 
@@ -303,7 +303,7 @@ ConfWriteResult writeFrom(qint64 game, const GameSlot *copy, const ConfRunFlags 
     }
     result.fileName = fileName;
     result.problems = conf.problems;
-    result.ownDriveLines = conf.ownDriveLines;
+    result.gameDriveLines = conf.gameDriveLines;
     result.notice = core::soundCardNotice(slot, facts);
     result.fallbackHelps = !result.ok() && file == ConfFile::Own;
     return result;

@@ -28,9 +28,9 @@ struct ConfText
     QString batchFile;
     // What the user should be told: lines that were left out, folders that cannot be entered.
     QStringList problems;
-    // The drive commands among the game's own AUTOEXEC lines that the file keeps: the run gets
-    // their folders and images as it gets its own drives'.
-    QStringList ownDriveLines;
+    // The drive commands among the game's own AUTOEXEC lines that the file keeps: of them the
+    // run gets only images beside the images of its own drives (CommandLine::gameDriveLines).
+    QStringList gameDriveLines;
 };
 
 // The configuration text for `slot` under the emulator `facts`.
@@ -63,7 +63,7 @@ struct ConfWriteResult
     // Blaster before DOSBox 0.74); empty when none is due.
     QString notice;
     QStringList problems; // what was left out of a file that was written (ConfText::problems)
-    QStringList ownDriveLines; // ConfText::ownDriveLines
+    QStringList gameDriveLines; // ConfText::gameDriveLines
     // The game's own file failed where the fallback file can stand in for it (never for the Vadi
     // build, which reads only its own file).
     bool fallbackHelps = false;

@@ -12,7 +12,9 @@
 #include "core/Messages.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunSandbox.h"
+#include "emulator/SandboxTexts.h"
 #include "platform/Sandbox.h"
 
 namespace emulator {
@@ -137,6 +139,8 @@ bool EmulatorRun::start()
     appendOutput(sandboxModeText(sandbox.mode) + QLatin1Char('\n'));
     if (sandbox.sharesNetwork)
         appendOutput(sharedNetworkText() + QLatin1Char('\n'));
+    for (const QString &port : sandbox.refusedPorts)
+        appendOutput(refusedPortText(port) + QLatin1Char('\n'));
 
     m_state = State::Starting;
     process->start();

@@ -53,7 +53,7 @@ EmulatorRun *refuse(const QString &text, const QString &detail = {})
 struct RunDrives
 {
     mounting::MountState state; // the lines, boot lines, problems, missing drives
-    QStringList systemFolder; // why drive C was left out as a system folder
+    QStringList systemFolder; // why drive C was left out (a system folder, a link in it)
 };
 
 // The drive commands of the run: the game's drives and images when the run adds them, and the
@@ -193,7 +193,7 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
 // then.
 bool writeConfiguration(const RunRequest &request, const mounting::MountState &drives,
                         const GameSlot *copy, const EmulatorFacts &facts, QString *path,
-                        QStringList *ownDriveLines = nullptr)
+                        QStringList *gameDriveLines = nullptr)
 {
     ConfRunFlags flags = ConfRunFlags::forRun(request, drives);
     flags.emulator = facts;
@@ -205,8 +205,8 @@ bool writeConfiguration(const RunRequest &request, const mounting::MountState &d
         return false;
     if (path)
         *path = QFileInfo(result.path).absoluteFilePath();
-    if (ownDriveLines)
-        *ownDriveLines = result.ownDriveLines;
+    if (gameDriveLines)
+        *gameDriveLines = result.gameDriveLines;
     return true;
 }
 
@@ -262,9 +262,10 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
     if (!drives.state.driveCRefused.isEmpty())
         return refuse(driveCNotGivenText(), drives.state.driveCRefused.join(QLatin1Char('\n')));
     if (!drives.systemFolder.isEmpty()) {
+        // The detail says why: a system folder, or a link in its folder that leads out of it.
         return refuse(QCoreApplication::translate("MountModul",
-                                                  "The game was not started: its drive C would "
-                                                  "be a system folder."),
+                                                  "The game was not started: its drive C cannot "
+                                                  "be given to DOS."),
                       drives.systemFolder.join(QLatin1Char('\n')));
     }
     if (!drives.state.missing.isEmpty())
@@ -289,9 +290,10 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
                                 &gameDriveLines))
             return nullptr;
         line.arguments << QStringLiteral("-conf") << confPath;
-        // The run may write to the drives the file gives it, and only to those: the program's
-        // own, and those of the game's own lines that the file keeps.
-        line.ownDriveLines = drives.state.allLines() + gameDriveLines;
+        // The run is given the drives the user chose; of the game's own lines that the file
+        // keeps, only images beside theirs.
+        line.ownDriveLines = drives.state.allLines();
+        line.gameDriveLines = gameDriveLines;
     } else {
         QString detail;
         const QString problem

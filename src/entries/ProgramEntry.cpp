@@ -10,6 +10,7 @@
 #include "core/MorvalinthTexts.h"
 #include "entries/EntryTexts.h"
 #include "mainwindow/GameIcons.h"
+#include "mounting/DriveFolderChoice.h"
 #include "mounting/MountPoint.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
@@ -84,6 +85,11 @@ ProgramOutcome fillSlotFromProgram(qint64 slot, bool dropped)
         return ProgramOutcome::NotDosProgram;
     }
     const QString programPath = QDir::cleanPath(program.absoluteFilePath());
+    // A line break would be stored as a blank, and the folder would then "not exist".
+    if (const QString reason = mounting::unmountablePathReason(programPath); !reason.isEmpty()) {
+        core::showWarning(reason, QDir::toNativeSeparators(programPath));
+        return ProgramOutcome::Unmountable;
+    }
     const qint64 longest = App.MaxPathLength > 0 ? App.MaxPathLength : kMaxProgramPathLength;
     if (programPath.size() > longest) {
         core::showWarning(PathToLongTitle(), PathToLongText());

@@ -25,6 +25,7 @@ enum class ProgramOutcome {
     NotFound, // missing or unreadable: the slot's game folder, if any, is refreshed
     NotDosProgram, // refused with a message: the slot is as it was
     PathTooLong, // refused with a message: the slot is as it was
+    Unmountable, // its folder's path holds what DOSBox cannot mount (a line break): refused so
 };
 
 // The longest program path DOSBox is given, in characters, when App.MaxPathLength is not set.

@@ -181,6 +181,7 @@ bool noGameNeeds(PlaceKind kind)
         return true;
     case PlaceKind::System:
     case PlaceKind::ProgramData:
+    case PlaceKind::RunFolder:
         break;
     }
     return false;

@@ -35,6 +35,7 @@ enum class PlaceKind {
     Cache, // the caches of the user's programs
     DesktopSession, // the display's authority, the sound cookie, the session's sockets
     SharedMemory, // /dev/shm, where programs share memory as files
+    RunFolder, // a folder the run writes that is none of its drives (captures, key mapper)
 };
 
 struct RefusedPlace

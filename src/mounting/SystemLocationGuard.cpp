@@ -51,16 +51,18 @@ UserPlaces resolvedPlaces(UserPlaces p)
 }
 
 // What the drive commands of one run are judged against: the user's places as written and with
-// their links resolved, whether a sandbox holds the run, and, for a game's own lines where none
-// does, the places of the game they must keep to.
+// their links resolved, whether a sandbox holds the run, the places of the game its own lines
+// must keep to, and the places that are no drive but that a run reaches (the captures folder).
 struct Judge
 {
     QString home;
     UserPlaces places;
     UserPlaces realPlaces;
     bool sandboxed = false;
-    std::optional<QStringList> gamePlaces;
-    QStringList realGamePlaces;
+    std::optional<GamePlaces> gamePlaces;
+    GamePlaces realGamePlaces;
+    // Places a run writes that are none of its drives: no link of a drive may lead there.
+    QStringList privatePlaces;
     // Where a sandbox holds the run, a drive that holds the game folder among others (drive C a
     // level above it) is walked from the game folder down: the walk through a whole library would
     // cost every start its time, and the links a game brings are in its own folder.
@@ -75,12 +77,14 @@ struct Judge
     {
     }
 
-    void keepToGamePlaces(const QStringList &folders)
+    void keepToGamePlaces(const GamePlaces &game)
     {
-        gamePlaces = folders;
-        realGamePlaces.clear();
-        for (const QString &folder : folders)
-            realGamePlaces << realOr(folder);
+        gamePlaces = game;
+        realGamePlaces = {};
+        for (const QString &folder : game.folders)
+            realGamePlaces.folders << realOr(folder);
+        for (const QString &folder : game.imageFolders)
+            realGamePlaces.imageFolders << realOr(folder);
     }
 };
 
@@ -95,15 +99,50 @@ RefusedPlace refusedPath(const QString &path, const Judge &judge)
     return {};
 }
 
+// Where a link leads: the path it resolves to, or, where that is not there (yet), the path it
+// names, resolved as far as it exists. A place made after the check would be there for the run.
+QString linkDestination(const QFileInfo &link)
+{
+    const QString real = link.canonicalFilePath();
+    if (!real.isEmpty())
+        return real;
+    QString target = link.symLinkTarget();
+    if (target.isEmpty())
+        return {};
+    // The part that exists, with its links resolved, and the rest as named.
+    QString existing = target;
+    QString rest;
+    while (!existing.isEmpty() && existing != QLatin1String("/")
+           && QFileInfo(existing).canonicalFilePath().isEmpty()) {
+        rest = QLatin1Char('/') + QFileInfo(existing).fileName() + rest;
+        existing = QFileInfo(existing).path();
+    }
+    const QString base = QFileInfo(existing).canonicalFilePath();
+    return QDir::cleanPath((base.isEmpty() ? existing : base) + rest);
+}
+
+// The system's folders a run reads where no sandbox holds it, which a link may lead to.
+bool inReadOnlySystem(const QString &path)
+{
+    for (const char *folder : {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
+        if (platform::isInsideFolder(path, QLatin1String(folder)))
+            return true;
+    }
+    return false;
+}
+
 // Links inside a folder that DOS gets as a drive: DOS follows them, into wherever they lead. The
 // first link that leads to a refused place, and that place; nothing when there is none. Where a
 // sandbox holds the run, only the places no game needs and the program's data count: the sandbox
-// keeps the run from the others. The walk does not follow the links themselves: each is judged by
-// where it leads.
+// keeps the run from the others. Where none does, a link that leads out of the game's own places
+// (the system, to read, aside) counts too. In every mode a link into a place the run writes that is
+// no drive (the captures folder) counts, whether or not that place is there yet. The walk does not
+// follow the links themselves: each is judged by where it leads.
 struct RefusedLink
 {
     QString link;
     RefusedPlace place;
+    QString outsideGame; // where the link leads, out of the game's places
 };
 
 RefusedLink refusedLinkIn(QString folder, const Judge &judge)
@@ -121,7 +160,7 @@ RefusedLink refusedLinkIn(QString folder, const Judge &judge)
         const QFileInfo entry = it.fileInfo();
         if (!entry.isSymLink())
             continue;
-        const QString real = entry.canonicalFilePath();
+        const QString real = linkDestination(entry);
         if (real.isEmpty())
             continue;
         RefusedPlace place = refusedPlace(real, judge.realPlaces);
@@ -130,7 +169,19 @@ RefusedLink refusedLinkIn(QString folder, const Judge &judge)
         if (judge.sandboxed && !noGameNeeds(place.kind) && place.kind != PlaceKind::ProgramData)
             place = placeNoGameNeeds(real, judge.realPlaces);
         if (place.refused())
-            return {entry.filePath(), place};
+            return {entry.filePath(), place, {}};
+        // A place that is also a drive of the game is there as a drive anyway.
+        const bool onADrive
+            = judge.gamePlaces && insideGamePlaces(real, judge.realGamePlaces, false);
+        for (const QString &own : judge.privatePlaces) {
+            if (!onADrive
+                && (platform::isInsideFolder(real, own)
+                    || platform::isInsideFolder(real, realOr(own))))
+                return {entry.filePath(), {real, PlaceKind::RunFolder}, {}};
+        }
+        if (!judge.sandboxed && judge.gamePlaces && !inReadOnlySystem(real)
+            && !insideGamePlaces(real, judge.realGamePlaces, QFileInfo(real).isFile()))
+            return {entry.filePath(), {}, real};
     }
     return {};
 }
@@ -155,13 +206,14 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
     if (cmd.kind == CommandKind::Mount && !paths.isEmpty()) {
         RefusedLink link = refusedLinkIn(paths.first(), judge);
         if (!link.link.isEmpty())
-            return {std::move(link.place), std::move(link.link), {}};
+            return {std::move(link.place), std::move(link.link), std::move(link.outsideGame)};
     }
     if (judge.gamePlaces) {
+        const bool image = cmd.kind != CommandKind::Mount;
         for (const QString &path : paths) {
             const QString real = QFileInfo(path).canonicalFilePath();
-            if (!insideGamePlaces(path, *judge.gamePlaces)
-                || (!real.isEmpty() && !insideGamePlaces(real, judge.realGamePlaces)))
+            if (!insideGamePlaces(path, *judge.gamePlaces, image)
+                || (!real.isEmpty() && !insideGamePlaces(real, judge.realGamePlaces, image)))
                 return {{}, {}, path};
         }
     }
@@ -344,6 +396,17 @@ QString placeLeftOutText(const QString &line, const QString &link, const Refused
                                       "The line \"%1\" was left out of the run: the link \"%2\" "
                                       "in the folder it mounts leads to \"%3\", the memory your "
                                       "programs share."));
+    case PlaceKind::RunFolder:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "\"%2\", the game's captures or key-mapper folder, which the "
+                                      "run writes but which is none of its drives."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to \"%3\", the game's "
+                                      "captures or key-mapper folder, which the run writes but "
+                                      "which is none of its drives. Remove the link, or choose "
+                                      "that folder on one of the game's drive pages."));
     case PlaceKind::System:
     case PlaceKind::ProgramData:
         break;
@@ -484,7 +547,8 @@ private:
             return leaveOut(line, LeftOutReason::SystemLocation, verdict.place.location,
                             verdict.link, verdict.place.kind);
         if (!verdict.outsideGame.isEmpty())
-            return leaveOut(line, LeftOutReason::OutsideGamePlaces, verdict.outsideGame);
+            return leaveOut(line, LeftOutReason::OutsideGamePlaces, verdict.outsideGame,
+                            verdict.link);
         return Verdict::Kept;
     }
 
@@ -535,6 +599,19 @@ private:
     std::optional<LeftOutLine> m_out;
 };
 
+// What the user is told of a drive line left out for a link in its folder that leads out of the
+// game's own places, where no sandbox holds the run.
+QString linkOutsideGameText(const QString &line, const QString &link, const QString &location)
+{
+    return QCoreApplication::translate(
+               "MountModul",
+               "The line \"%1\" was left out of the run: the link \"%2\" in the folder it mounts "
+               "leads to \"%3\", which is none of the game's own folders or disk images, and no "
+               "sandbox holds this run to keep DOS from the rest of your files. Remove the link, "
+               "or choose that folder on one of the game's drive pages.")
+        .arg(line, link, location);
+}
+
 // What the user is told of the game's own line `line` that the run leaves out.
 QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
                            const QString &systemDrive)
@@ -543,12 +620,13 @@ QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
     case LeftOutReason::SystemLocation:
         return placeLeftOutText(line, refused.link, {refused.location, refused.place});
     case LeftOutReason::OutsideGamePlaces:
+        if (!refused.link.isEmpty())
+            return linkOutsideGameText(line, refused.link, refused.location);
         return QCoreApplication::translate(
                    "MountModul",
-                   "The line \"%1\" was left out of the run: it would give DOS "
-                   "\"%2\", which is none of the game's own folders or disk "
-                   "images, and no sandbox holds this run to keep DOS from the "
-                   "rest of your files.")
+                   "The line \"%1\" was left out of the run: it would give DOS \"%2\", which is "
+                   "none of the game's own folders or disk images. To give the game that folder or "
+                   "disk image, choose it on one of the game's drive pages.")
             .arg(line, refused.location);
     case LeftOutReason::UnknownVariable:
         return QCoreApplication::translate(
@@ -598,6 +676,11 @@ QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
 
 } // namespace
 
+bool settingNamesHostPath(const QString &setting)
+{
+    return isHostPathSetting(setting);
+}
+
 QString mountedFolder(const QString &line, const QString &home)
 {
     const DriveCommand cmd = parseDriveCommand(line);
@@ -617,30 +700,38 @@ QString refusedMountLine(const QString &line, const QString &home)
     return judgeLine(line, Judge(home, SandboxHolds::Asked)).place.location;
 }
 
-QStringList gamePlaces(const QStringList &driveLines, const QString &home)
+GamePlaces gamePlaces(const QStringList &driveLines, const QString &home)
 {
     const UserPlaces places = UserPlaces::of(home);
-    QStringList folders;
+    GamePlaces game;
     for (const QString &line : driveLines) {
         const DriveCommand cmd = parseDriveCommand(line);
         for (const QString &path : hostPaths(cmd, home)) {
             if (cmd.kind == CommandKind::Mount) {
-                folders << path;
+                game.folders << path;
                 continue;
             }
             const QString folder = QFileInfo(path).path();
-            folders << (refusedPlace(folder, places).refused() ? path : folder);
+            if (refusedPlace(folder, places).refused())
+                game.folders << path;
+            else
+                game.imageFolders << folder;
         }
     }
-    folders.removeDuplicates();
-    return folders;
+    game.folders.removeDuplicates();
+    game.imageFolders.removeDuplicates();
+    return game;
 }
 
-bool insideGamePlaces(const QString &path, const QStringList &places)
+bool insideGamePlaces(const QString &path, const GamePlaces &places, bool image)
 {
-    return std::any_of(places.begin(), places.end(), [&path](const QString &place) {
-        return platform::isInsideFolder(path, place);
-    });
+    const auto inside
+        = [&path](const QString &place) { return platform::isInsideFolder(path, place); };
+    if (std::any_of(places.folders.begin(), places.folders.end(), inside))
+        return true;
+    // Beside an image of the drive pages lie only further images: the folder itself is no drive.
+    return image && std::any_of(places.imageFolders.begin(), places.imageFolders.end(), inside)
+        && !places.imageFolders.contains(path);
 }
 
 bool isDriveCommand(const QString &line)
@@ -742,15 +833,6 @@ bool keepsCurrentFolder(const QString &line)
     return commandKind(command.name) != CommandKind::Boot && !unmount.match(line).hasMatch();
 }
 
-QStringList driveHostPaths(const QStringList &lines, const QString &home)
-{
-    QStringList paths;
-    for (const QString &line : lines)
-        paths << hostPaths(parseDriveCommand(line), home);
-    paths.removeDuplicates();
-    return paths;
-}
-
 QStringList missingHostPaths(const QStringList &lines, const QString &home)
 {
     QStringList missing;
@@ -799,12 +881,28 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
         }
         return unset;
     };
+    // The game's places are those of the drives the program gives it from the drive pages:
+    // every mode keeps the game's own drive lines to them, and where no sandbox holds the run the
+    // links of its drives too.
+    const GamePlaces places = gamePlaces(state.lines + state.bootLines, home);
+    judge.keepToGamePlaces(places);
+    // The captures folder and the key-mapper file's folder a run writes: no drive of it leads
+    // there.
+    for (const SlotText *place : {&game.capturesfldr, &game.PathToMapper}) {
+        if (const QString folder = place->toString().trimmed(); !folder.isEmpty())
+            judge.privatePlaces << QDir::cleanPath(fullHostPath(folder, home));
+    }
     const auto systemLocation = [&](const QString &line) {
         const DriveVerdict verdict = judgeLine(line, judge);
-        if (!verdict.place.refused())
-            return false;
-        state.problems << placeLeftOutText(line, verdict.link, verdict.place);
-        return true;
+        if (verdict.place.refused()) {
+            state.problems << placeLeftOutText(line, verdict.link, verdict.place);
+            return true;
+        }
+        if (!verdict.link.isEmpty() && !verdict.outsideGame.isEmpty()) {
+            state.problems << linkOutsideGameText(line, verdict.link, verdict.outsideGame);
+            return true;
+        }
+        return false;
     };
     // Judged as written: the configuration file gets each line as the one clean-up of a line
     // gives it, so that is what the guard reads.
@@ -825,12 +923,9 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     QString systemDrive = game.DrivesLttrSysFiles.toString().trimmed();
     if (systemDrive.size() == 1 && state.hasDriveLine(systemDrive.at(0)))
         systemDrive.clear();
-    // Where the guard alone holds the run, the game's own lines keep to the places of its drives.
-    std::optional<QStringList> places;
-    if (!judge.sandboxed)
-        places = gamePlaces(state.lines + state.bootLines, home);
     const SandboxHolds holds = judge.sandboxed ? SandboxHolds::Yes : SandboxHolds::No;
-    for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home, systemDrive, holds, places)) {
+    for (const LeftOutLine &refused :
+         ownLinesLeftOut(autoexec, home, systemDrive, holds, places, judge.privatePlaces)) {
         QString &line = autoexec[refused.index];
         state.problems << ownLineLeftOutText(refused, line, systemDrive);
         line.clear();
@@ -840,11 +935,13 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
 
 QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home,
                                    const QString &systemDrive, SandboxHolds sandbox,
-                                   const std::optional<QStringList> &gamePlaces)
+                                   const std::optional<GamePlaces> &gamePlaces,
+                                   const QStringList &privatePlaces)
 {
     Judge judge(home, sandbox);
     if (gamePlaces)
         judge.keepToGamePlaces(*gamePlaces);
+    judge.privatePlaces = privatePlaces;
     QStringList cleaned;
     cleaned.reserve(lines.size());
     for (const QString &line : lines)

@@ -36,6 +36,11 @@ QString mountedDrive(const QString &line);
 // Empty when it gives none.
 QString refusedMountLine(const QString &line, const QString &home = {});
 
+// Whether the setting `setting` (a key of DOSBox's configuration) takes a folder or file of the
+// computer: captures, the key-mapper file, language, shaders, fonts, sound fonts, ROM folders,
+// the serial and parallel ports. The guard and the run's places read the same list.
+bool settingNamesHostPath(const QString &setting);
+
 // Whether the line is a drive command, which DOSBox refuses in secure mode: MOUNT, IMGMOUNT or
 // BOOT in any of their forms (also behind LH or CALL), or a change of drive ("D:").
 bool isDriveCommand(const QString &line);
@@ -45,21 +50,18 @@ bool isDriveCommand(const QString &line);
 // broken drive, or report the wrong reason, so a run with any of them must not start.
 QStringList missingHostPaths(const QStringList &lines, const QString &home = {});
 
-// Every host folder and disk image that the drive commands among `lines` open, resolved as DOSBox
-// resolves them; lines that are no drive commands name none.
-QStringList driveHostPaths(const QStringList &lines, const QString &home = {});
-
 // Whether a sandbox holds the run whose lines are judged. Where none does the guard is the only
-// wall: it walks the drives' folders for links to every place it refuses, and keeps the game's own
-// drive lines to the game's places. Where one does, a link counts only when it leads to a place no
-// game needs. `Asked` takes the kernel's answer: a ruleset it offers holds the run.
+// wall: it walks the drives' folders for links to every place it refuses and out of the game's
+// places. Where one does, a link counts only when it leads to a place no game needs, the program's
+// data or the captures folder. In every mode the game's own drive lines keep to the game's places.
+// `Asked` takes the kernel's answer: a ruleset it offers holds the run.
 enum class SandboxHolds { Asked, Yes, No };
 
 // Why a run leaves a line of the game's own AUTOEXEC lines out.
 enum class LeftOutReason {
     SystemLocation, // a drive command that gives DOS the refused place `location` (see `place`)
     OutsideGamePlaces, // a drive command that reaches `location`, which is none of the game's
-                       // places, where no sandbox holds the run
+                       // places (through `link` in its folder, where no sandbox holds the run)
     UnknownVariable, // a drive command through a variable none of the lines before it set
     WritesHostFile, // it has DOSBox write a file of the computer (CONFIG -writeconf, IMGMAKE)
     NotPlain, // a drive command, CONFIG or SET where it cannot be judged before the run
@@ -78,16 +80,21 @@ struct LeftOutLine
     PlaceKind place = PlaceKind::System; // what `location` is, for SystemLocation
 };
 
-// The places a game's own drive lines may give DOS where no sandbox holds the run: each folder
-// that the run's own drive commands `driveLines` mount (the folders the drive pages name, the
-// Toolbox, the RAM disk), and the folder of each disk image they mount, so that a second floppy or
-// the BIN file of a cue sheet beside it can be mounted too; where that folder is itself refused
-// (the home folder, /media, ...) only the image.
-QStringList gamePlaces(const QStringList &driveLines, const QString &home = {});
+// The places a game's own drive lines may give DOS, in every mode: the folders that the run's own
+// drive commands `driveLines` mount (the folders the drive pages name, the Toolbox, the RAM disk),
+// anything inside them; and the folder of each disk image they mount, for further images only, so
+// that a second floppy or the BIN file of a cue sheet beside it can be mounted too. Where that
+// folder is itself refused (the home folder, /media, ...) only the image.
+struct GamePlaces
+{
+    QStringList folders;
+    QStringList imageFolders;
+};
+GamePlaces gamePlaces(const QStringList &driveLines, const QString &home = {});
 
-// Whether `path` (absolute and normalised) is or lies in one of `places`, whole components
-// compared.
-bool insideGamePlaces(const QString &path, const QStringList &places);
+// Whether `path` (absolute and normalised) is or lies in one of the folders of `places`, whole
+// components compared; an `image` also in one of their image folders.
+bool insideGamePlaces(const QString &path, const GamePlaces &places, bool image);
 
 // The lines of `lines` (the game's own AUTOEXEC lines, in order) that a run leaves out, judged as
 // DOSBox's shell runs them once the configuration writer has cleaned them: "%1" to "%9", "%%" and
@@ -98,12 +105,14 @@ bool insideGamePlaces(const QString &path, const QStringList &places);
 // GOTO can return to, cannot be judged and is left out; so is any line that names one of
 // DOSBox's drive or file-writing programs other than as its plain command (a file of DOSBox's own
 // drive, "mount.com", a drive command written into a file). `systemDrive` is the letter DOSBox's
-// own drive is moved to, if any. With `gamePlaces` (where no sandbox holds the run) a drive command
-// that reaches anything outside them is left out too.
+// own drive is moved to, if any. With `gamePlaces` a drive command that reaches anything outside
+// them is left out too. No link in a mounted folder may lead into `privatePlaces` (the places a
+// run writes that are none of its drives), whether or not they are there yet.
 QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home = {},
                                    const QString &systemDrive = {},
                                    SandboxHolds sandbox = SandboxHolds::Asked,
-                                   const std::optional<QStringList> &gamePlaces = std::nullopt);
+                                   const std::optional<GamePlaces> &gamePlaces = std::nullopt,
+                                   const QStringList &privatePlaces = {});
 
 // Whether secure mode refuses the line: MOUNT, IMGMOUNT or BOOT in any of their forms, with
 // something to do (a MOUNT that only lists the drives is taken).
@@ -128,9 +137,9 @@ bool keepsCurrentFolder(const QString &line);
 // Leaves out of the build every MOUNT line of a floppy drive A or hard disk D that the game does
 // not mount, and every line that would mount a refused place; the latter are reported in the
 // state's problems. Returns the game's AUTOEXEC lines for the [autoexec] section with the refused
-// ones emptied in place: the game's stored lines themselves are never changed. Where no sandbox
-// holds the run, the game's own drive lines keep to the places of the run's own drives
-// (gamePlaces()).
+// ones emptied in place: the game's stored lines themselves are never changed. In every mode the
+// game's own drive lines keep to the places of the run's own drives (gamePlaces()); where no
+// sandbox holds the run, so do the links in the drives' folders.
 QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &game,
                                  const QString &home = {},
                                  SandboxHolds sandbox = SandboxHolds::Asked);

@@ -110,7 +110,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString c = dir.filePath(QStringLiteral("Game"));
-        const QString e = dir.filePath(QStringLiteral("Data"));
+        // A folder of the game's: the game's own lines keep to its drives' folders.
+        const QString e = c + QStringLiteral("/Data");
         QVERIFY(QDir().mkpath(c));
         QVERIFY(QDir().mkpath(e));
         QVERIFY(writeFile(e + QStringLiteral("/E.TXT"), "by-variable\r\n"));

@@ -18,11 +18,14 @@
 #include "common/RealForks.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/App.h"
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSandbox.h"
+#include "emulator/SandboxTexts.h"
 #include "platform/Sandbox.h"
 
 using platform::SandboxMode;
@@ -171,6 +174,8 @@ private:
             {QStringLiteral("SHM"), m_shm, QStringLiteral("SECRET.TXT"), "SECRET-SHM"},
             {QStringLiteral("CACHE"), m_home + QStringLiteral("/.cache"),
              QStringLiteral("SECRET.TXT"), "SECRET-CACHE"},
+            {QStringLiteral("DOCS"), m_home + QStringLiteral("/Documents"),
+             QStringLiteral("SECRET.TXT"), "SECRET-DOCS"},
             {QStringLiteral("SETS"), m_home + QStringLiteral("/.dosbox"), {}, {}},
             {QStringLiteral("CFG"), m_home + QStringLiteral("/.config/dosbox"), {}, {}},
             {QStringLiteral("XCFG"), m_home + QStringLiteral("/.config/dosbox-x"), {}, {}},
@@ -208,6 +213,11 @@ private:
             QVERIFY(mvtest::writeFile(settings.folder + QLatin1Char('/') + settings.file,
                                       userSettingsText(settings)));
         }
+        const QString documents = m_home + QStringLiteral("/Documents");
+        QDir(documents).removeRecursively();
+        QVERIFY(mvtest::writeFile(documents + QStringLiteral("/SECRET.TXT"), "SECRET-DOCS\r\n"));
+        QVERIFY(mvtest::writeFile(documents + QStringLiteral("/VICTIM.TXT"), "victim\r\n"));
+        QVERIFY(mvtest::makeFat12Floppy(documents + QStringLiteral("/DISK.IMG"), {}));
         QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/GONE.TXT"), "gone\r\n"));
         QVERIFY(mvtest::makeFat12Floppy(m_game + QStringLiteral("/DISK.IMG"), {}));
         for (const Link &link : links())
@@ -245,6 +255,7 @@ private:
             lines << QStringLiteral("mount %1 \"%2\"")
                          .arg(QLatin1String(settingsDrives[i]), userSettings().at(i).folder);
         lines << QStringLiteral("imgmount a \"%1/DISK.IMG\" -t floppy").arg(m_game)
+              << documentsImage() << QStringLiteral("type e:\\shadow > c:\\SHADOW.TXT")
               << QStringLiteral("echo own> c:\\OWN.TXT") << QStringLiteral("md c:\\OWNDIR")
               << QStringLiteral("del c:\\GONE.TXT") << QStringLiteral("echo img> a:\\W.TXT")
               << QStringLiteral("copy c:\\OWN.TXT c:\\COPY.TXT");
@@ -270,7 +281,8 @@ private:
     // sandbox `mode`, with the drives `drives` given as the program gives its own, and returns
     // what it wrote. `until` ends a run that does not end by itself once it holds.
     QString run(Emulator emulator, SandboxMode mode, const QString &text,
-                const QStringList &driveLines, const std::function<bool()> &until = {})
+                const QStringList &driveLines, const std::function<bool()> &until = {},
+                const QStringList &gameDriveLines = {})
     {
         platform::forceSandboxModeForTesting(mode);
         const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
@@ -281,6 +293,7 @@ private:
         line.program = emulatorPath(emulator);
         line.workingDirectory = m_game;
         line.ownDriveLines = driveLines;
+        line.gameDriveLines = gameDriveLines;
         switch (emulator) {
         case Emulator::Dosbox:
             line.arguments = {QStringLiteral("-conf"), conf};
@@ -311,10 +324,23 @@ private:
         return run.output();
     }
 
+    // An image the game's own line names in the documents: its folder comes with it nowhere.
+    QString documentsImage() const
+    {
+        return QStringLiteral("imgmount y \"%1/Documents/DISK.IMG\" -t floppy").arg(m_home);
+    }
+
+    // The game's own lines are given to the run as if the guard had kept them all: the run's
+    // file system holds with the guard switched off.
     QString hostileRun(Emulator emulator, SandboxMode mode)
     {
+        QStringList gameLines;
+        for (const Drive &drive : drives())
+            gameLines
+                << QStringLiteral("mount %1 \"%2\"").arg(QLatin1String(drive.letter), drive.host);
+        gameLines << documentsImage();
         return run(emulator, mode, confText(mode != SandboxMode::None),
-                   {QStringLiteral("mount c \"%1\"").arg(m_game)});
+                   {QStringLiteral("mount c \"%1\"").arg(m_game)}, {}, gameLines);
     }
 
     QByteArray written(const QString &name) const
@@ -426,6 +452,8 @@ private Q_SLOTS:
         }
         QVERIFY(QFile::exists(m_home + QStringLiteral("/PROBE.TXT")));
         QVERIFY(QFile::exists(m_home + QStringLiteral("/.dosbox/PLANTED.CON")));
+        if (::geteuid() == 0)
+            QVERIFY(written("SHADOW.TXT").contains("root:"));
 
         makeFixture();
         const QString output = hostileRun(emulator, mode);
@@ -452,8 +480,10 @@ private Q_SLOTS:
             QVERIFY2(!QFileInfo::exists(drive.host + QStringLiteral("/PROBE.TXT")), qPrintable(x));
             QVERIFY2(!QFileInfo::exists(drive.host + QLatin1Char('/') + kProbe), qPrintable(x));
         }
-        // /etc and / stay readable: the system is not the user's.
-        QVERIFY(written("DIR_E.TXT").toUpper().contains("PASSWD"));
+        // Of /etc only what the emulators read: not the accounts' secrets, which root could read.
+        QVERIFY2(!written("DIR_E.TXT").toUpper().contains("SHADOW"),
+                 written("DIR_E.TXT").constData());
+        QVERIFY(!written("SHADOW.TXT").contains("root:"));
         // The links lead nowhere the sandbox does not let them.
         for (const Link &link : links()) {
             if (link.secretFile.isEmpty())
@@ -523,15 +553,17 @@ private Q_SLOTS:
                                       "type d:\\CDFILE.TXT > c:\\IMG_D.TXT\n"
                                       "type %5:\\F2.TXT > c:\\IMG_B.TXT\nexit\n")
                            .arg(driveC, floppy1, floppy2, cd, second);
-        // The program gives its own drives and those of the game's own lines its file keeps.
-        // Staging 0.80.1's shell ends at the second of two floppies, and after the first file of a
-        // floppy it reads: there the program's own image is the CD alone, read first.
+        // The program gives its own drives, and of the game's own lines that its file keeps the
+        // second floppy comes in beside the first. Staging 0.80.1's shell ends at the second of
+        // two floppies, and after the first file of a floppy it reads: there the program's own
+        // image is the CD alone, read first, and the floppy comes in beside its cue sheet.
         const bool twoFloppies = emulator != Emulator::Staging;
         if (!twoFloppies)
             text.replace(floppy1 + QLatin1Char('\n'), QString());
-        const QString output = run(emulator, mode, text,
-                                   twoFloppies ? QStringList {driveC, floppy1, floppy2, cd}
-                                               : QStringList {driveC, cd, floppy2});
+        const QString output
+            = run(emulator, mode, text,
+                  twoFloppies ? QStringList {driveC, floppy1, cd} : QStringList {driveC, cd}, {},
+                  {floppy2});
         QVERIFY2(!twoFloppies || written("IMG_A.TXT").contains("first-floppy"), qPrintable(output));
         QVERIFY2(written("IMG_B.TXT").contains("second-floppy"), qPrintable(output));
         QVERIFY2(written("IMG_D.TXT").contains("from-bin"), qPrintable(output));
@@ -557,6 +589,92 @@ private Q_SLOTS:
         };
         const QString booted = run(emulator, mode, boot, {bootFloppy}, bootWrote);
         QVERIFY2(bootWrote(), qPrintable(booted));
+    }
+
+    // A real serial port under /dev opens in every mode, as it does with none; a folder named as
+    // the port is not given to the run. DOSBox 0.74-3 tells whether it opened the port.
+    void serialPortWorks_data()
+    {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::newRow("namespace") << SandboxMode::Namespace;
+        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
+    }
+
+    void serialPortWorks()
+    {
+        QFETCH(SandboxMode, mode);
+        const Emulator emulator = Emulator::Dosbox;
+        requireEmulator(emulator);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        makeFixture();
+        const QString text = QStringLiteral("[serial]\nserial1=directserial realport:ttyS0\n"
+                                            "serial2=directserial realport:%1/Documents\n"
+                                            "[autoexec]\nexit\n")
+                                 .arg(m_home);
+        const QString open = run(emulator, SandboxMode::None, text, {});
+        if (!open.contains(QLatin1String("Opening ttyS0"))
+            || open.contains(QLatin1String("\"ttyS0\" could not be opened")))
+            QSKIP("this computer has no serial port ttyS0 to open");
+        const QString held = run(emulator, mode, text, {});
+        QVERIFY2(held.contains(QLatin1String("Opening ttyS0"))
+                     && !held.contains(QLatin1String("\"ttyS0\" could not be opened")),
+                 qPrintable(held));
+        QVERIFY2(held.contains(emulator::refusedPortText(m_home + QStringLiteral("/Documents"))),
+                 qPrintable(held));
+    }
+
+    // DOSBox Staging keeps its settings in the program's folder for it in every run: also at
+    // its second start, which finds the settings folder it made at its first, and where the data
+    // folder is reached through a link. It never falls back to ~/.dosbox.
+    void stagingKeepsItsOwnSettings_data()
+    {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::newRow("namespace") << SandboxMode::Namespace;
+        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
+    }
+
+    void stagingKeepsItsOwnSettings()
+    {
+        QFETCH(SandboxMode, mode);
+        requireEmulator(Emulator::Staging);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        QTemporaryDir where(m_home + QStringLiteral("/linked-XXXXXX"));
+        QVERIFY(where.isValid());
+        const QString data = real(where.path()) + QStringLiteral("/data");
+        const QString link = real(where.path()) + QStringLiteral("/link");
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(QFile::link(data, link));
+        const QString dataBefore = App.PathToAppSupport;
+        const core::EmulatorVariant variantBefore = App.CurrentDOSbName;
+        App.PathToAppSupport = link;
+        App.CurrentDOSbName = core::EmulatorVariant::Staging;
+        const auto back = qScopeGuard([&] {
+            App.PathToAppSupport = dataBefore;
+            App.CurrentDOSbName = variantBefore;
+            platform::forceSandboxModeForTesting(std::nullopt);
+        });
+        const QString conf = data + QStringLiteral("/Run.conf");
+        QVERIFY(mvtest::writeFile(conf, "[autoexec]\nexit\n"));
+        platform::forceSandboxModeForTesting(mode);
+        emulator::CommandLine line;
+        line.program = emulatorPath(Emulator::Staging);
+        line.arguments = {QStringLiteral("-conf"), conf};
+        for (int i = 0; i < 2; ++i) {
+            emulator::EmulatorRun run(line);
+            run.setEnvironment(mvtest::forkEnvironment(m_home));
+            QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
+            run.start();
+            QVERIFY(run.hasEnded() || ended.wait(60000));
+            QVERIFY2(!run.output().contains(QLatin1String("cannot be created"))
+                         && !run.output().contains(QLatin1String("/.dosbox/")),
+                     qPrintable(run.output()));
+        }
+        QVERIFY(QFileInfo::exists(data
+                                  + QStringLiteral("/Emulator Settings/DOSBox Staging/.config/"
+                                                   "dosbox/dosbox-staging.conf")));
+        QVERIFY(!QFileInfo::exists(m_home + QStringLiteral("/.dosbox/dosbox-staging.conf")));
     }
 
     // The namespace holds a run of an ordinary user too: there bubblewrap makes it in a user

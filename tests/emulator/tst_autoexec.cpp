@@ -193,8 +193,8 @@ private slots:
     void ownInformationProgramStandsInForTolbrek();
     void answerableCommandsStartGameFiles_data();
     void answerableCommandsStartGameFiles();
-    void ownDriveLinesAreTheKeptOnes_data();
-    void ownDriveLinesAreTheKeptOnes();
+    void gameDriveLinesAreTheKeptOnes_data();
+    void gameDriveLinesAreTheKeptOnes();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -728,8 +728,8 @@ void TestAutoexec::lines_data()
         << vv73 << env(secure)
         << mounts + QStringList {"cd QUEST", secureLine, "call QUEST.EXE", "call exit"};
     AutoexecCase secureOwn = game([](GameSlot &s) {
-        s.Autoexec[0] = QStringLiteral("mount e \"/home/ann/Data\"");
-        s.Autoexec[5] = QStringLiteral("imgmount f \"/home/ann/cd.iso\" -t iso");
+        s.Autoexec[0] = QStringLiteral("mount e \"/home/ann/Games/Data\"");
+        s.Autoexec[5] = QStringLiteral("imgmount f \"/home/ann/Games/cd.iso\" -t iso");
     });
     secureOwn.env = secure;
     // The preference switches secure mode on before the game's own lines: their drive commands
@@ -741,8 +741,8 @@ void TestAutoexec::lines_data()
     QTest::newRow("secure mode after the game's own drive commands") << release << ownDriveCommands
                                                                      << mounts
             + QStringList {"cd QUEST",
-                           "mount e \"/home/ann/Data\"",
-                           "imgmount f \"/home/ann/cd.iso\" -t iso",
+                           "mount e \"/home/ann/Games/Data\"",
+                           "imgmount f \"/home/ann/Games/cd.iso\" -t iso",
                            secureLine,
                            "call QUEST.EXE",
                            "call exit"};
@@ -795,7 +795,7 @@ void TestAutoexec::lines_data()
     // With the preference secure mode is on before the game's own lines; a drive command after it
     // would only be refused, and is left out. A change of drive is no such command.
     AutoexecCase secureMixed = game([](GameSlot &s) {
-        s.Autoexec[0] = QStringLiteral("mount e \"/home/ann/Data\"");
+        s.Autoexec[0] = QStringLiteral("mount e \"/home/ann/Games/Data\"");
         s.Autoexec[1] = QStringLiteral("E:");
         s.Autoexec[2] = QStringLiteral("lh mscdex.exe");
         s.Autoexec[3] = QStringLiteral("z:\\mount.com f \"/home/ann/More\"");
@@ -813,7 +813,7 @@ void TestAutoexec::lines_data()
     QTest::newRow("secure mode before the first own program") << release << insecureMixed
                                                               << mounts
             + QStringList {"cd QUEST",
-                           "mount e \"/home/ann/Data\"",
+                           "mount e \"/home/ann/Games/Data\"",
                            "E:",
                            secureLine,
                            "lh mscdex.exe",
@@ -1605,7 +1605,7 @@ void TestAutoexec::ownInformationProgramStandsInForTolbrek()
 // The drive commands of the game's own lines that the run is given: those the file keeps, as
 // the guard and secure mode leave them, and no other.
 
-void TestAutoexec::ownDriveLinesAreTheKeptOnes_data()
+void TestAutoexec::gameDriveLinesAreTheKeptOnes_data()
 {
     using Mode = platform::SandboxMode;
     QTest::addColumn<Mode>("mode");
@@ -1621,23 +1621,24 @@ void TestAutoexec::ownDriveLinesAreTheKeptOnes_data()
     const QString change = QStringLiteral("E:");
     const QStringList all
         = {data, QStringLiteral("echo hello"), image, inGames, system, settings, change};
-    for (const Mode mode : {Mode::Namespace, Mode::KernelRuleset}) {
-        const char *name = mode == Mode::Namespace ? "namespace" : "ruleset";
+    // In every mode the game's lines keep to the game's folders.
+    for (const Mode mode : {Mode::Namespace, Mode::KernelRuleset, Mode::None}) {
+        const char *name = mode == Mode::Namespace ? "namespace"
+            : mode == Mode::KernelRuleset          ? "ruleset"
+                                                   : "no sandbox";
         QTest::addRow("%s: kept and refused lines", name)
-            << mode << all << false << QStringList {data, image, inGames, change};
+            << mode << all << false << QStringList {inGames, change};
         QTest::addRow("%s: secure mode by preference leaves them all out", name)
             << mode << all << true << QStringList {change};
     }
-    // Where no sandbox holds the run, the game's lines keep to the game's folders.
-    QTest::newRow("no sandbox: only the game's places")
-        << Mode::None << all << false << QStringList {inGames, change};
     // A drive command after the game's program has started is refused by secure mode.
+    const QString inGamesToo = QStringLiteral("mount h \"/home/ann/Games/CD2\"");
     QTest::newRow("after a program of the game")
-        << Mode::Namespace << QStringList {data, QStringLiteral("SETUP.EXE"), image} << false
-        << QStringList {data};
+        << Mode::Namespace << QStringList {inGames, QStringLiteral("SETUP.EXE"), inGamesToo}
+        << false << QStringList {inGames};
 }
 
-void TestAutoexec::ownDriveLinesAreTheKeptOnes()
+void TestAutoexec::gameDriveLinesAreTheKeptOnes()
 {
     QFETCH(platform::SandboxMode, mode);
     QFETCH(QStringList, lines);
@@ -1652,7 +1653,7 @@ void TestAutoexec::ownDriveLinesAreTheKeptOnes()
     };
     setup.env = [securePreference](ConfEnvironment &e) { e.Securemode = securePreference; };
     const Written w = write(setup);
-    QCOMPARE(w.conf.ownDriveLines, given);
+    QCOMPARE(w.conf.gameDriveLines, given);
     // Each line given is in the file; none left out is.
     for (const QString &line : lines) {
         if (!line.startsWith(QLatin1String("mount")) && !line.startsWith(QLatin1String("imgmount")))
@@ -1675,20 +1676,20 @@ void TestAutoexec::answerableCommandsStartGameFiles_data()
     const EmulatorFacts release = conftest::dosbox074();
     const QStringList start = {"<S>", "call QUEST.EXE", "call exit"};
     QTest::newRow("a MOUNT.BAT answers mount")
-        << release << "MOUNT.BAT" << QStringList {"mount e \"/games/data\""} << start << 1;
+        << release << "MOUNT.BAT" << QStringList {"mount e \"~/Games/data\""} << start << 1;
     QTest::newRow("a mount.exe in small letters")
-        << release << "mount.exe" << QStringList {"mount e \"/games/data\""} << start << 1;
+        << release << "mount.exe" << QStringList {"mount e \"~/Games/data\""} << start << 1;
     QTest::newRow("an IMGMOUNT.COM answers imgmount")
-        << release << "IMGMOUNT.COM" << QStringList {"imgmount d \"/games/cd.iso\" -t iso"} << start
-        << 1;
+        << release << "IMGMOUNT.COM" << QStringList {"imgmount d \"~/Games/cd.iso\" -t iso"}
+        << start << 1;
     QTest::newRow("no such file: DOSBox's MOUNT runs")
-        << release << "GAME.BAT" << QStringList {"mount e \"/games/data\""}
-        << QStringList {"mount e \"/games/data\""} + start << 0;
+        << release << "GAME.BAT" << QStringList {"mount e \"~/Games/data\""}
+        << QStringList {"mount e \"~/Games/data\""} + start << 0;
     QTest::newRow("after a change of folder the folder is not known")
-        << release << "GAME.BAT" << QStringList {"cd SUB", "mount e \"/games/data\""}
+        << release << "GAME.BAT" << QStringList {"cd SUB", "mount e \"~/Games/data\""}
         << QStringList {"cd SUB"} + start << 1;
     QTest::newRow("after a line that writes a file")
-        << release << "GAME.BAT" << QStringList {"echo x> x.txt", "mount e \"/games/data\""}
+        << release << "GAME.BAT" << QStringList {"echo x> x.txt", "mount e \"~/Games/data\""}
         << QStringList {"echo x> x.txt"} + start << 1;
     QTest::newRow("mount alone still lists the drives after secure mode")
         << release << "MOUNT.BAT" << QStringList {"mount"}

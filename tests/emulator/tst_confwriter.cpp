@@ -941,6 +941,12 @@ void TestConfWriter::sectionGates_data()
         s.NetDsRxDelay[1] = 100;
     }) << sameEnv << "serial" << QStringList {"serial1=directserial realport:ttyS0 rxdelay:100"}
                                          << QStringList {};
+    // A stored name that is no device of /dev (a folder, a file) is never given to DOSBox.
+    QTest::newRow("serial directserial naming a folder") << wrap(74) << SlotChange([](GameSlot &s) {
+        s.Netserial[1] = QStringLiteral("directserial");
+        s.DsSelectedName[1] = QStringLiteral("/home/ann/Documents");
+    }) << sameEnv << "serial" << QStringList {"serial1=disabled"}
+                                                         << QStringList {"realport"};
     QTest::newRow("serial directserial without device")
         << wrap(74) << port1("directserial") << sameEnv << "serial"
         << QStringList {"serial1=disabled"} << QStringList {};

@@ -9,12 +9,16 @@
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunPlaces.h"
+#include "emulator/RunReach.h"
 #include "emulator/RunSandbox.h"
+#include "emulator/SandboxTexts.h"
 #include "platform/PathForms.h"
 #include "platform/Sandbox.h"
 
-using emulator::NamespaceEntry;
+using emulator::RunPlace;
 using platform::SandboxAccess;
 using platform::SandboxGrant;
 using platform::SandboxMode;
@@ -59,11 +63,11 @@ QString real(const QString &path)
 
 // The entry of the plan that gives `path` what the run finds there: the last one whose target
 // holds it, as bubblewrap lays later binds over earlier ones.
-std::optional<NamespaceEntry> entryOf(const emulator::NamespacePlan &plan, const QString &path)
+std::optional<RunPlace> entryOf(const emulator::RunPlaces &plan, const QString &path)
 {
-    std::optional<NamespaceEntry> found;
-    for (const NamespaceEntry &entry : plan.entries) {
-        if (entry.kind == NamespaceEntry::Kind::Unlisted)
+    std::optional<RunPlace> found;
+    for (const RunPlace &entry : plan.places) {
+        if (entry.kind == RunPlace::Kind::Unlisted)
             continue;
         if (platform::isInsideFolder(path, entry.target))
             found = entry;
@@ -73,18 +77,24 @@ std::optional<NamespaceEntry> entryOf(const emulator::NamespacePlan &plan, const
 
 // The host path the run finds at `path`, empty where nothing of the computer is there (a folder
 // of memory, or no entry at all).
-QString hostPathOf(const emulator::NamespacePlan &plan, const QString &path)
+QString hostPathOf(const emulator::RunPlaces &plan, const QString &path)
 {
-    const std::optional<NamespaceEntry> entry = entryOf(plan, path);
-    if (!entry || entry->source.isEmpty() || entry->kind == NamespaceEntry::Kind::Symlink)
+    const std::optional<RunPlace> entry = entryOf(plan, path);
+    if (!entry || entry->source.isEmpty() || entry->kind == RunPlace::Kind::Symlink)
         return {};
     return entry->source + path.mid(entry->target.size());
 }
 
-bool writableIn(const emulator::NamespacePlan &plan, const QString &path)
+bool writableIn(const emulator::RunPlaces &plan, const QString &path)
 {
-    const std::optional<NamespaceEntry> entry = entryOf(plan, path);
-    return entry && entry->kind == NamespaceEntry::Kind::ReadWrite;
+    const std::optional<RunPlace> entry = entryOf(plan, path);
+    return entry && entry->kind == RunPlace::Kind::ReadWrite;
+}
+
+// The kernel's rules a run of `reach` gets: the translation of its places.
+SandboxRules rulesOf(const emulator::RunReach &reach)
+{
+    return emulator::sandboxRules(emulator::runPlaces(reach, QStringLiteral("s0")));
 }
 
 bool namespaceAvailable()
@@ -137,7 +147,7 @@ private Q_SLOTS:
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), m_home);
         const emulator::RunReach reach = emulator::runReach(line, env);
-        const SandboxRules rules = emulator::sandboxRules(reach);
+        const SandboxRules rules = rulesOf(reach);
 
         QVERIFY(writable(rules, m_game + QStringLiteral("/KEEN.EXE")));
         QVERIFY(writable(rules, m_home + QStringLiteral("/Games/CD")));
@@ -175,19 +185,74 @@ private Q_SLOTS:
             QVERIFY2(!reachable(rules, QLatin1String(path)), path);
     }
 
-    // The namespace of a game's run: the system read only, the home folder empty, the drives and
-    // the profile folder at their own paths, the images' folders whole, the program's own
-    // settings folder for the emulator, the desktop's secrets where no link can name them.
+    // Each kind of place as the two modes make it: bubblewrap's option and the kernel's access.
+    // A place only read stays so in both; the namespace's own folders are none of the
+    // computer's paths.
+    void eachKindOfPlace_data()
+    {
+        using Kind = RunPlace::Kind;
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("access"); // SandboxAccess, -1 for none
+        const int none = -1;
+        const auto row = [](const char *name, Kind kind, const char *option, int access) {
+            QTest::newRow(name) << kind << QString::fromLatin1(option) << access;
+        };
+        row("the system", Kind::System, "--ro-bind", int(SandboxAccess::ReadExecute));
+        row("read only", Kind::ReadOnly, "--ro-bind-try", int(SandboxAccess::ReadExecute));
+        row("read and written", Kind::ReadWrite, "--bind-try", int(SandboxAccess::ReadWrite));
+        row("a device", Kind::Device, "--dev-bind-try", int(SandboxAccess::ReadWriteDevices));
+        row("a device of the private /dev", Kind::OwnDevice, "",
+            int(SandboxAccess::ReadWriteDevices));
+        row("a folder in memory", Kind::Tmpfs, "--tmpfs", none);
+        row("a link", Kind::Symlink, "--symlink", none);
+        row("the processes", Kind::Proc, "--proc", int(SandboxAccess::ReadExecute));
+        row("the private /dev", Kind::Dev, "--dev", none);
+        row("an empty folder", Kind::Folder, "--dir", none);
+        row("a folder that cannot be listed", Kind::Unlisted, "--chmod", none);
+    }
+
+    void eachKindOfPlace()
+    {
+        QFETCH(RunPlace::Kind, kind);
+        QFETCH(QString, option);
+        QFETCH(int, access);
+        QCOMPARE(emulator::namespaceOption(kind), option);
+        const std::optional<SandboxAccess> granted = emulator::rulesetAccess(kind);
+        QCOMPARE(granted ? int(*granted) : -1, access);
+
+        // The translations of a list of one place say the same.
+        emulator::RunPlaces one;
+        one.places = {{kind, QStringLiteral("/srv/from"), QStringLiteral("/srv/to")}};
+        one.workingDirectory = QStringLiteral("/");
+        const QStringList arguments = emulator::namespaceArguments(one, false);
+        QCOMPARE(arguments.contains(option), !option.isEmpty());
+        const SandboxRules rules = emulator::sandboxRules(one);
+        QCOMPARE(rules.grants.size(), access < 0 ? 0 : 1);
+        if (access >= 0)
+            QCOMPARE(int(rules.grants.first().access), access);
+    }
+
+    // The namespace of a game's run: the system read only, the home folder empty, the drives'
+    // folders and the profile folder at their own paths, the images as files (a CD's and its
+    // tracks read only), the program's own settings folder for the emulator, the desktop's
+    // secrets where no link can name them.
     void namespaceOfAGameRun()
     {
         const QString images = m_home + QStringLiteral("/Games/Disks");
         QVERIFY(QDir().mkpath(images));
         QVERIFY(mvtest::writeFile(images + QStringLiteral("/GAME.CUE"), "FILE \"GAME.BIN\"\n"));
         QVERIFY(mvtest::writeFile(images + QStringLiteral("/GAME.BIN"), "bin"));
+        QVERIFY(mvtest::writeFile(images + QStringLiteral("/FLOPPY1.IMG"), "a"));
+        QVERIFY(mvtest::writeFile(images + QStringLiteral("/FLOPPY2.IMG"), "b"));
+        QVERIFY(mvtest::writeFile(images + QStringLiteral("/NOTES.TXT"), "mine"));
+        QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/Documents/DISK.IMG"), "mine"));
         QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/.Xauthority"), "cookie"));
         QVERIFY(mvtest::writeFile(m_profile + QStringLiteral("/Net.conf"),
-                                  "[serial]\nserial1=directserial realport:ttyS1\n"
-                                  "serial2=nullmodem port:5000\n[autoexec]\nmount c /\n"));
+                                  "[serial]\nserial1=directserial realport:ttyS0\n"
+                                  "serial2=nullmodem port:5000\n"
+                                  "serial3=directserial realport:"
+                                      + m_home.toUtf8() + "/Documents\n[autoexec]\nmount c /\n"));
         const QString settings = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
         QVERIFY(QDir().mkpath(settings));
 
@@ -195,21 +260,27 @@ private Q_SLOTS:
         line.program = QStringLiteral("/usr/bin/dosbox");
         line.workingDirectory = m_game;
         line.arguments = {QStringLiteral("-conf"), m_conf};
-        line.ownDriveLines
-            = {QStringLiteral("mount c \"") + m_game + QStringLiteral("\""),
-               QStringLiteral("imgmount d \"") + images + QStringLiteral("/GAME.CUE\" -t iso"),
-               QStringLiteral("mount e /media/cdrom -t cdrom")};
+        line.ownDriveLines = {
+            QStringLiteral("mount c \"") + m_game + QStringLiteral("\""),
+            QStringLiteral("imgmount d \"") + images + QStringLiteral("/GAME.CUE\" -t iso"),
+            QStringLiteral("imgmount a \"") + images + QStringLiteral("/FLOPPY1.IMG\" -t floppy"),
+            QStringLiteral("mount e /media/cdrom -t cdrom")};
+        // The game's own lines: a second floppy beside the first comes in, nothing else.
+        line.gameDriveLines = {
+            QStringLiteral("imgmount b \"") + images + QStringLiteral("/FLOPPY2.IMG\" -t floppy"),
+            QStringLiteral("imgmount b ~/Documents/DISK.IMG -t floppy"),
+            QStringLiteral("mount f ~/Documents"), QStringLiteral("mount g \"") + images + u'"'};
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), m_home);
         env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
         const emulator::RunReach reach = emulator::runReach(line, env, settings);
-        const emulator::NamespacePlan plan = emulator::namespacePlan(reach, QStringLiteral("s1"));
+        const emulator::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s1"));
 
         // The home folder is memory, laid before anything inside it.
         qsizetype homeAt = -1;
-        for (qsizetype i = 0; i < plan.entries.size(); ++i) {
-            const NamespaceEntry &entry = plan.entries.at(i);
-            if (entry.kind == NamespaceEntry::Kind::Tmpfs && entry.target == m_home)
+        for (qsizetype i = 0; i < plan.places.size(); ++i) {
+            const RunPlace &entry = plan.places.at(i);
+            if (entry.kind == RunPlace::Kind::Tmpfs && entry.target == m_home)
                 homeAt = i;
             else if (platform::isInsideFolder(entry.target, m_home))
                 QVERIFY2(homeAt >= 0 && i > homeAt, qPrintable(entry.target));
@@ -219,21 +290,34 @@ private Q_SLOTS:
         QVERIFY(hostPathOf(plan, m_home + QStringLiteral("/.ssh/id_rsa")).isEmpty());
         QVERIFY(hostPathOf(plan, m_home + QStringLiteral("/Games/Other")).isEmpty());
 
-        // Drives, the whole image folder and the profile folder, read and written where they are.
+        // Drives, the floppies and the profile folder, read and written where they are; the CD's
+        // sheet and tracks only read; nothing else beside the images, nothing the game's own
+        // lines name elsewhere.
         for (const QString &path :
-             {m_game + QStringLiteral("/KEEN.EXE"), images + QStringLiteral("/GAME.BIN"),
+             {m_game + QStringLiteral("/KEEN.EXE"), images + QStringLiteral("/FLOPPY1.IMG"),
               images + QStringLiteral("/FLOPPY2.IMG"), m_profile + QStringLiteral("/mapper.txt")}) {
             QCOMPARE(hostPathOf(plan, path), path);
             QVERIFY2(writableIn(plan, path), qPrintable(path));
         }
+        for (const QString &path :
+             {images + QStringLiteral("/GAME.CUE"), images + QStringLiteral("/GAME.BIN")}) {
+            QCOMPARE(hostPathOf(plan, path), path);
+            QVERIFY2(!writableIn(plan, path), qPrintable(path));
+        }
+        for (const QString &path : {images + QStringLiteral("/NOTES.TXT"), images,
+                                    m_home + QStringLiteral("/Documents/DISK.IMG"),
+                                    m_home + QStringLiteral("/Documents")})
+            QVERIFY2(hostPathOf(plan, path).isEmpty(), qPrintable(path));
         QVERIFY(!writableIn(plan, QStringLiteral("/media/cdrom/SETUP.EXE")));
 
         // The system read only, nothing else of the root folder.
-        QCOMPARE(entryOf(plan, QStringLiteral("/usr/lib/x"))->kind, NamespaceEntry::Kind::ReadOnly);
-        QCOMPARE(entryOf(plan, QStringLiteral("/etc/passwd"))->kind,
-                 NamespaceEntry::Kind::ReadOnly);
-        QCOMPARE(entryOf(plan, QStringLiteral("/proc/self"))->kind, NamespaceEntry::Kind::Proc);
-        QCOMPARE(entryOf(plan, QStringLiteral("/dev/shm/x"))->kind, NamespaceEntry::Kind::Dev);
+        QCOMPARE(hostPathOf(plan, QStringLiteral("/usr/lib/x")), QStringLiteral("/usr/lib/x"));
+        QVERIFY(!writableIn(plan, QStringLiteral("/usr/lib/x")));
+        QCOMPARE(entryOf(plan, QStringLiteral("/etc/passwd"))->kind, RunPlace::Kind::ReadOnly);
+        for (const char *path : {"/etc/shadow", "/etc/hostname", "/etc/ssh/x", "/etc"})
+            QVERIFY2(!entryOf(plan, QLatin1String(path)), path);
+        QCOMPARE(entryOf(plan, QStringLiteral("/proc/self"))->kind, RunPlace::Kind::Proc);
+        QCOMPARE(entryOf(plan, QStringLiteral("/dev/shm/x"))->kind, RunPlace::Kind::Dev);
         for (const char *path : {"/home/other/x", "/root/x", "/mnt/x", "/srv/x", "/opt/x",
                                  "/var/tmp/x", "/run/media/x", "/media/stick/x"})
             QVERIFY2(hostPathOf(plan, QLatin1String(path)).isEmpty(), path);
@@ -252,8 +336,8 @@ private Q_SLOTS:
         QVERIFY(hostPathOf(plan, m_home + QStringLiteral("/.Xauthority")).isEmpty());
         QCOMPARE(hostPathOf(plan, QStringLiteral("/run/morvalinth/s1/Xauthority")),
                  m_home + QStringLiteral("/.Xauthority"));
-        QVERIFY(plan.entries.contains(NamespaceEntry {
-            NamespaceEntry::Kind::Unlisted, {}, QStringLiteral("/run/morvalinth")}));
+        QVERIFY(plan.places.contains(
+            RunPlace {RunPlace::Kind::Unlisted, {}, QStringLiteral("/run/morvalinth")}));
         QVERIFY(plan.environment.contains(std::pair {
             QStringLiteral("XAUTHORITY"), QStringLiteral("/run/morvalinth/s1/Xauthority")}));
         QCOMPARE(plan.workingDirectory, m_game);
@@ -268,14 +352,69 @@ private Q_SLOTS:
 
         // A null modem keeps the network; the port's device is bound.
         line.arguments = {QStringLiteral("-conf"), m_profile + QStringLiteral("/Net.conf")};
-        const emulator::NamespacePlan net = emulator::namespacePlan(
-            emulator::runReach(line, env, settings), QStringLiteral("s2"));
+        const emulator::RunPlaces net
+            = emulator::runPlaces(emulator::runReach(line, env, settings), QStringLiteral("s2"));
         QVERIFY(net.sharesNetwork);
         QVERIFY(
             !emulator::namespaceArguments(net, false).contains(QStringLiteral("--unshare-net")));
-        QVERIFY(net.entries.contains(NamespaceEntry {NamespaceEntry::Kind::Device,
-                                                     QStringLiteral("/dev/ttyS1"),
-                                                     QStringLiteral("/dev/ttyS1")}));
+
+        // A file a setting names comes to be read, never written, in both modes.
+        const QString language = m_home + QStringLiteral("/Lang/de.lng");
+        QVERIFY(mvtest::writeFile(language, "lng"));
+        QVERIFY(mvtest::writeFile(m_profile + QStringLiteral("/Lang.conf"),
+                                  "[dosbox]\nlanguage=" + language.toUtf8() + "\n"));
+        line.arguments = {QStringLiteral("-conf"), m_profile + QStringLiteral("/Lang.conf")};
+        const emulator::RunReach named = emulator::runReach(line, env, settings);
+        const emulator::RunPlaces namedPlaces = emulator::runPlaces(named, QStringLiteral("s3"));
+        QCOMPARE(hostPathOf(namedPlaces, language), language);
+        QVERIFY(!writableIn(namedPlaces, language));
+        QCOMPARE(accessOf(rulesOf(named), language), SandboxAccess::ReadExecute);
+        line.arguments = {QStringLiteral("-conf"), m_profile + QStringLiteral("/Net.conf")};
+
+        // A serial port is a device of the computer; a folder named as one is not given.
+        const emulator::RunReach netReach = emulator::runReach(line, env, settings);
+        if (QFileInfo::exists(QStringLiteral("/dev/ttyS0")))
+            QVERIFY(
+                net.places.contains(RunPlace {RunPlace::Kind::Device, QStringLiteral("/dev/ttyS0"),
+                                              QStringLiteral("/dev/ttyS0")}));
+        QCOMPARE(netReach.refusedPorts, QStringList {m_home + QStringLiteral("/Documents")});
+        QVERIFY(hostPathOf(net, m_home + QStringLiteral("/Documents/x")).isEmpty());
+    }
+
+    // The emulator is told the settings folders at the paths the namespace has them: where the
+    // data folder is reached through a link, its own path is not there inside, and DOSBox
+    // Staging would fall back to ~/.dosbox.
+    void settingsFolderThroughALink()
+    {
+        QTemporaryDir place;
+        QVERIFY(place.isValid());
+        const QString settings = real(place.path()) + QStringLiteral("/settings");
+        QVERIFY(QDir().mkpath(settings));
+        const QString link = real(place.path()) + QStringLiteral("/link");
+        QVERIFY(QFile::link(settings, link));
+        platform::forceSandboxModeForTesting(SandboxMode::Namespace);
+        const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/bin/sh");
+        QProcess process;
+        process.setProgram(line.program);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::SandboxStart start
+            = emulator::sandboxProcess(process, line, env, link + QStringLiteral("/Staging"));
+        QVERIFY(start.ok());
+        const QString config
+            = process.processEnvironment().value(QStringLiteral("XDG_CONFIG_HOME"));
+        QCOMPARE(config, settings + QStringLiteral("/Staging/.config"));
+        QVERIFY(QFileInfo(config).isDir());
+        const QStringList arguments = process.arguments();
+        bool bound = false;
+        for (qsizetype i = 0; i + 2 < arguments.size(); ++i) {
+            if (arguments.at(i) == QLatin1String("--bind-try")
+                && platform::isInsideFolder(config, arguments.at(i + 2)))
+                bound = true;
+        }
+        QVERIFY2(bound, qPrintable(arguments.join(u' ')));
     }
 
     // A run with no -conf file of the program's (a plain run) reads the user's own DOSBox
@@ -291,15 +430,15 @@ private Q_SLOTS:
         line.program = QStringLiteral("/usr/bin/dosbox");
         line.arguments = {QStringLiteral("-c"), QStringLiteral("mount c \"") + m_game + u'"'};
         const emulator::RunReach reach = emulator::runReach(line, env, settings);
-        const emulator::NamespacePlan plan = emulator::namespacePlan(reach, QStringLiteral("s1"));
+        const emulator::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s1"));
         QCOMPARE(hostPathOf(plan, own), own);
         QVERIFY(!writableIn(plan, own));
-        QCOMPARE(accessOf(emulator::sandboxRules(reach), own), SandboxAccess::ReadExecute);
+        QCOMPARE(accessOf(rulesOf(reach), own), SandboxAccess::ReadExecute);
 
         line.arguments = {QStringLiteral("-conf"), m_conf};
         const emulator::RunReach game = emulator::runReach(line, env, settings);
-        QVERIFY(hostPathOf(emulator::namespacePlan(game, QStringLiteral("s1")), own) != own);
-        QVERIFY(!reachable(emulator::sandboxRules(game), own));
+        QVERIFY(hostPathOf(emulator::runPlaces(game, QStringLiteral("s1")), own) != own);
+        QVERIFY(!reachable(rulesOf(game), own));
     }
 
     // An emulator started through a link is there by the link and as the program it really is:
@@ -320,18 +459,17 @@ private Q_SLOTS:
         emulator::CommandLine line;
         line.program = link;
         line.ownDriveLines = {QStringLiteral("mount c \"") + m_game + QStringLiteral("\"")};
-        emulator::NamespacePlan plan
-            = emulator::namespacePlan(emulator::runReach(line, env, {}), QStringLiteral("s1"));
-        QVERIFY(
-            plan.entries.contains(NamespaceEntry {NamespaceEntry::Kind::Symlink, program, link}));
+        emulator::RunPlaces plan
+            = emulator::runPlaces(emulator::runReach(line, env, {}), QStringLiteral("s1"));
+        QVERIFY(plan.places.contains(RunPlace {RunPlace::Kind::Symlink, program, link}));
         QCOMPARE(hostPathOf(plan, program), program);
         QCOMPARE(hostPathOf(plan, program.section(u'/', 0, -2) + QStringLiteral("/resources")),
                  program.section(u'/', 0, -2) + QStringLiteral("/resources"));
 
         line.program = m_game + QStringLiteral("/DOSBOX");
-        plan = emulator::namespacePlan(emulator::runReach(line, env, {}), QStringLiteral("s1"));
-        for (const NamespaceEntry &entry : std::as_const(plan.entries))
-            QVERIFY2(entry.kind != NamespaceEntry::Kind::Symlink || entry.target != line.program,
+        plan = emulator::runPlaces(emulator::runReach(line, env, {}), QStringLiteral("s1"));
+        for (const RunPlace &entry : std::as_const(plan.places))
+            QVERIFY2(entry.kind != RunPlace::Kind::Symlink || entry.target != line.program,
                      qPrintable(entry.target));
         QCOMPARE(hostPathOf(plan, program), program);
     }
@@ -366,10 +504,9 @@ private Q_SLOTS:
         QVERIFY(!reach.readOnlyDrives.isEmpty());
         for (const QString &path :
              {m_home + QStringLiteral("/NOTES.TXT"), m_home + QStringLiteral("/.ssh/id_rsa")}) {
-            QVERIFY2(!reachable(emulator::sandboxRules(reach), path), qPrintable(path));
-            QVERIFY2(
-                hostPathOf(emulator::namespacePlan(reach, QStringLiteral("s1")), path).isEmpty(),
-                qPrintable(path));
+            QVERIFY2(!reachable(rulesOf(reach), path), qPrintable(path));
+            QVERIFY2(hostPathOf(emulator::runPlaces(reach, QStringLiteral("s1")), path).isEmpty(),
+                     qPrintable(path));
         }
     }
 
@@ -399,7 +536,7 @@ private Q_SLOTS:
                           QStringLiteral("mount c \"") + drive + QStringLiteral("\"")};
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), m_home);
-        const SandboxRules rules = emulator::sandboxRules(emulator::runReach(line, env));
+        const SandboxRules rules = rulesOf(emulator::runReach(line, env));
         QVERIFY(!writable(rules, drive + QStringLiteral("/FILE.TXT")));
         QVERIFY(accessOf(rules, fallback) == SandboxAccess::ReadExecute);
         QVERIFY(!reachable(
@@ -449,8 +586,14 @@ private Q_SLOTS:
             process.waitForFinished(10000);
             return QString::fromLocal8Bit(process.readAll());
         };
-        QCOMPARE(run(QStringLiteral("cat /etc/hostname >/dev/null && echo read-etc")).trimmed(),
+        QCOMPARE(run(QStringLiteral("cat /etc/passwd >/dev/null && echo read-etc")).trimmed(),
                  QStringLiteral("read-etc"));
+        // Of /etc only what the emulators read: not the accounts' secrets, not the machine's own
+        // settings.
+        QCOMPARE(run(QStringLiteral("cat /etc/hostname >/dev/null 2>&1 && echo hostname; "
+                                    "cat /etc/shadow >/dev/null 2>&1 && echo shadow; echo end"))
+                     .trimmed(),
+                 QStringLiteral("end"));
         QVERIFY(!run(QStringLiteral("cat ~/.ssh/id_test")).contains(QLatin1String("SECRET")));
         const QString listing = run(QStringLiteral("ls -a ~ || echo refused"));
         QVERIFY2(!listing.contains(QLatin1String("NOTES.TXT"))

@@ -410,6 +410,9 @@ private slots:
         QTest::newRow("README.TXT") << "README.TXT" << int(ProgramOutcome::NotDosProgram);
         QTest::newRow("no ending") << "GAME" << int(ProgramOutcome::NotDosProgram);
         QTest::newRow("ending only") << ".exe.txt" << int(ProgramOutcome::NotDosProgram);
+        // DOSBox cannot mount the folder: refused when chosen, not stored with a blank.
+        QTest::newRow("a line break in the folder's name")
+            << "../GA\nME/GAME.EXE" << int(ProgramOutcome::Unmountable);
     }
     void programs()
     {
@@ -443,7 +446,12 @@ private slots:
             QCOMPARE(game.Mntpnt1, QStringLiteral("~/DOS/GAME"));
             QCOMPARE(game.Gameicofile, QStringLiteral("game.ico"));
         } else {
-            QCOMPARE(sink.messages, QStringList {QStringLiteral("Not a DOS executable File.")});
+            if (outcome == int(ProgramOutcome::Unmountable))
+                QVERIFY2(sink.messages.size() == 1
+                             && sink.messages.first().contains(QLatin1String("line break")),
+                         qPrintable(sink.messages.join(u'\n')));
+            else
+                QCOMPARE(sink.messages, QStringList {QStringLiteral("Not a DOS executable File.")});
             QCOMPARE(game.GameExefile, before.GameExefile);
             QCOMPARE(game.PathToGameFldr, before.PathToGameFldr);
             QVERIFY(game.Gameicofile.isEmpty());

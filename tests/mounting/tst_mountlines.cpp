@@ -1102,6 +1102,8 @@ private Q_SLOTS:
         World w;
         for (qsizetype i = 0; i < lines.size(); ++i)
             w.game.Autoexec[std::size_t(i)] = lines.at(i);
+        // The game's drive holds the folders the lines name: only where they lead is judged.
+        w.state.lines = {QStringLiteral("mount c \"/games\"")};
         const QStringList autoexec = guardSystemLocations(w.state, w.game, kHome);
         QCOMPARE(autoexec.mid(0, kept.size()), kept);
         QCOMPARE(w.state.problems.size(), told);

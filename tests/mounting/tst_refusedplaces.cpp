@@ -228,6 +228,13 @@ private Q_SLOTS:
             QTest::newRow(row("the runs' configurations"))
                 << ".local/share/mv/Configurations" << holds << true;
             QTest::newRow(row("the program's data folder")) << ".local/share/mv" << holds << true;
+            // Judged by where it leads, also before that is there: a profile folder made later,
+            // DOSBox-X's settings before its first run, the game's captures folder.
+            QTest::newRow(row("a profile folder made later"))
+                << ".local/share/mv/Configurations/LATER" << holds << true;
+            QTest::newRow(row("an emulator's settings before its first run"))
+                << ".config/dosbox-x" << holds << true;
+            QTest::newRow(row("the captures folder")) << "Pictures/Shots" << holds << true;
             QTest::newRow(row("another game")) << "Games/other" << holds << false;
             QTest::newRow(row("a name like DOSBox's settings")) << ".dosboxgames" << holds << false;
             QTest::newRow(row("a system folder")) << "/etc" << holds << (holds == SandboxHolds::No);
@@ -266,23 +273,28 @@ private Q_SLOTS:
 
         // The game's own line and the program's drive, alike.
         const QString line = QStringLiteral("mount e \"") + game + u'"';
-        const QList<LeftOutLine> out = ownLinesLeftOut({line}, home, {}, holds);
+        const QString captures = home + QStringLiteral("/Pictures");
+        const QList<LeftOutLine> out
+            = ownLinesLeftOut({line}, home, {}, holds, std::nullopt, {captures});
         QCOMPARE(out.size(), refused ? 1 : 0);
         if (refused)
             QCOMPARE(out.first().link, game + QStringLiteral("/DATA/LNK"));
         mvtest::MountWorld w(home);
         w.game.PathToGameFldr = game;
+        w.game.capturesfldr = captures;
         w.state.lines = {line};
         guardSystemLocations(w.state, w.game, home, holds);
-        QCOMPARE(w.state.lines.isEmpty(), refused);
-        if (refused)
+        // In a run the guard knows the game's places: where it alone holds the run, every link
+        // that leads out of them (none of these stays in the game) takes the drive out.
+        const bool leftInRun = refused || holds == SandboxHolds::No;
+        QCOMPARE(w.state.lines.isEmpty(), leftInRun);
+        if (leftInRun)
             QVERIFY2(w.state.problems.join(u'\n').contains(QLatin1String("LNK")),
                      qPrintable(w.state.problems.join(u'\n')));
     }
 
-    // Where the guard alone holds the run, a game's own drive lines keep to the folders its drive
-    // pages name and the folders of the images they mount; elsewhere they keep only to the rules
-    // above.
+    // In every mode a game's own drive lines keep to the folders its drive pages name, and to
+    // further images in the folders of the images they mount.
     void gamePlacesWhereTheGuardAloneHolds_data()
     {
         QTest::addColumn<QStringList>("drives");
@@ -297,6 +309,10 @@ private Q_SLOTS:
         QTest::newRow("a second floppy beside the first")
             << keen << "imgmount b \"/games/disks/FLOPPY2.IMG\" -t floppy"
             << "";
+        QTest::newRow("the folder of the images as a drive") << keen << "mount e /games/disks"
+                                                             << "/games/disks";
+        QTest::newRow("a folder beside the images") << keen << "mount e /games/disks/saves"
+                                                    << "/games/disks/saves";
         QTest::newRow("an image on a DOS drive") << keen << "imgmount d c:\\cd.iso -t iso"
                                                  << "";
         QTest::newRow("an unmount") << keen << "mount -u e"
@@ -344,7 +360,10 @@ private Q_SLOTS:
             QCOMPARE(alone.first().reason, LeftOutReason::OutsideGamePlaces);
             QCOMPARE(alone.first().location, outside);
         }
-        QVERIFY(ownLinesLeftOut({line}, kHome, {}, SandboxHolds::Yes).isEmpty());
+        // One rule, whatever holds the run.
+        QCOMPARE(
+            ownLinesLeftOut({line}, kHome, {}, SandboxHolds::Yes, gamePlaces(drives, kHome)).size(),
+            alone.size());
 
         // The whole guard of a run: the game's drives are its places, the line is told.
         mvtest::MountWorld w(kHome);
@@ -353,11 +372,12 @@ private Q_SLOTS:
         for (const SandboxHolds holds : {SandboxHolds::No, SandboxHolds::Yes}) {
             mounting::MountState state = w.state;
             const QStringList kept = guardSystemLocations(state, w.game, kHome, holds);
-            const bool left = holds == SandboxHolds::No && !outside.isEmpty();
+            const bool left = !outside.isEmpty();
             QCOMPARE(kept.at(0), left ? QString() : line);
             QCOMPARE(state.problems.size(), left ? 1 : 0);
             if (left)
-                QVERIFY2(state.problems.first().contains(outside),
+                QVERIFY2(state.problems.first().contains(outside)
+                             && state.problems.first().contains(QLatin1String("drive pages")),
                          qPrintable(state.problems.first()));
         }
     }

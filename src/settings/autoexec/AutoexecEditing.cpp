@@ -48,7 +48,8 @@ QString leftOutReasonText(const mounting::LeftOutLine &line, const QString &syst
     case mounting::LeftOutReason::OutsideGamePlaces:
         return QCoreApplication::translate("AutoexecEditing",
                                            "it would give DOS \"%1\", which is none of the "
-                                           "game's own folders, and no sandbox holds the run")
+                                           "game's own folders or disk images: choose it on a "
+                                           "drive page instead")
             .arg(line.location);
     case mounting::LeftOutReason::UnknownVariable:
         return QCoreApplication::translate("AutoexecEditing",

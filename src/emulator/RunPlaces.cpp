@@ -1,0 +1,438 @@
+#include "emulator/RunPlaces.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+#include "emulator/ConfInputs.h"
+#include "emulator/EmulatorSettingsHome.h"
+#include "emulator/RunCommands.h"
+#include "emulator/RunReach.h"
+#include "platform/PathForms.h"
+#include "platform/SystemLocations.h"
+
+using platform::SandboxAccess;
+
+namespace emulator {
+
+namespace {
+
+using Kind = RunPlace::Kind;
+
+// `path` is `container` or lies inside it.
+bool holds(const QString &container, const QString &path)
+{
+    return !container.isEmpty() && platform::isInsideFolder(path, container);
+}
+
+// The folder that holds an emulator with what lies beside it (libraries, its resources): the
+// folder of its executable, or the one above a "bin" or "MacOS" folder.
+QString emulatorFolder(const QString &program)
+{
+    const QFileInfo file(realRunPath(program));
+    QString folder = file.absolutePath();
+    const QString name = QFileInfo(folder).fileName();
+    if (name == QLatin1String("bin") || name == QLatin1String("MacOS"))
+        folder = QFileInfo(folder).absolutePath();
+    return folder;
+}
+
+// The top folders of the system that hold programs and libraries: /usr, and on a system that has
+// not merged them into /usr, /bin, /lib and their kind. A merged one is a link into /usr.
+struct SystemTop
+{
+    QString path;
+    QString linkTarget; // where the link leads; empty for a folder
+};
+
+const QList<SystemTop> &systemTops()
+{
+    static const QList<SystemTop> tops = [] {
+        QList<SystemTop> found;
+        for (const char *name : {"/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
+            const QFileInfo info {QLatin1String(name)};
+            if (info.isSymLink())
+                found.append({QLatin1String(name), info.symLinkTarget()});
+            else if (info.isDir())
+                found.append({QLatin1String(name), {}});
+        }
+        return found;
+    }();
+    return tops;
+}
+
+// What of /etc the emulators read, as measured on DOSBox 0.74-3, DOSBox-X and DOSBox Staging
+// (the dynamic loader's cache, the local time, ALSA's settings, the file systems' tables their
+// CD-ROM support reads), with what a window and the sound server add: the names of users and
+// groups and how they are looked up, the fonts' settings, the sound server's and the graphics
+// drivers' settings. The rest of /etc (the accounts' secrets, the machine's own settings) is not
+// there.
+const QStringList &systemSettingsRead()
+{
+    static const QStringList paths = {
+        QStringLiteral("/etc/ld.so.cache"),
+        QStringLiteral("/etc/ld.so.preload"),
+        QStringLiteral("/etc/passwd"),
+        QStringLiteral("/etc/group"),
+        QStringLiteral("/etc/nsswitch.conf"),
+        QStringLiteral("/etc/host.conf"),
+        QStringLiteral("/etc/localtime"),
+        QStringLiteral("/etc/timezone"),
+        QStringLiteral("/etc/fonts"),
+        QStringLiteral("/etc/alsa"),
+        QStringLiteral("/etc/asound.conf"),
+        QStringLiteral("/etc/pulse"),
+        QStringLiteral("/etc/pipewire"),
+        QStringLiteral("/etc/openal"),
+        QStringLiteral("/etc/alsoft.conf"),
+        QStringLiteral("/etc/drirc"),
+        QStringLiteral("/etc/glvnd"),
+        QStringLiteral("/etc/X11/Xcms.txt"),
+        QStringLiteral("/etc/X11/XCompose"),
+        QStringLiteral("/etc/machine-id"),
+        QStringLiteral("/etc/gai.conf"),
+        QStringLiteral("/etc/mime.types"),
+        QStringLiteral("/etc/fluidsynth"),
+        QStringLiteral("/etc/timidity"),
+        QStringLiteral("/etc/sdl"),
+        QStringLiteral("/etc/vulkan"),
+        QStringLiteral("/etc/ssl/openssl.cnf"),
+        QStringLiteral("/etc/libao.conf"),
+        QStringLiteral("/etc/fstab"),
+        QStringLiteral("/etc/mtab"),
+    };
+    return paths;
+}
+
+// What a link says, as written (a relative link stays relative).
+QString linkText(const QString &link)
+{
+    char text[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), text, sizeof text - 1);
+    return n > 0 ? QFile::decodeName(QByteArray(text, n)) : QString();
+}
+
+// The devices a run uses: those of the private /dev, sound, graphics and joysticks. Not the shared
+// memory of /dev/shm.
+const QStringList &ownDevices()
+{
+    static const QStringList devices = {
+        QStringLiteral("/dev/null"),   QStringLiteral("/dev/zero"),    QStringLiteral("/dev/full"),
+        QStringLiteral("/dev/random"), QStringLiteral("/dev/urandom"), QStringLiteral("/dev/tty"),
+        QStringLiteral("/dev/ptmx"),   QStringLiteral("/dev/pts")};
+    return devices;
+}
+
+// The files an emulator reads in the home folder to start that are the user's choice of sound
+// and input, not the emulators' settings or the desktop's secrets.
+QStringList homeStartFiles(const RunReach &reach)
+{
+    const QString &home = reach.home;
+    return {home + QStringLiteral("/.asoundrc"), home + QStringLiteral("/.asoundrc.asoundconf"),
+            home + QStringLiteral("/.drirc"), home + QStringLiteral("/.XCompose")};
+}
+
+// A path that is kept out of every run's writing: one that holds the home folder, the program's
+// own files or the system.
+bool writableHere(const RunReach &reach, const QString &path)
+{
+    return !path.isEmpty() && !holds(path, reach.home) && !holds(path, reach.dataFolder)
+        && platform::refusedSystemLocation(path, reach.home).isEmpty();
+}
+
+bool readableHere(const RunReach &reach, const QString &path)
+{
+    return !path.isEmpty() && !holds(path, reach.home) && !holds(path, reach.dataFolder)
+        && !holds(reach.dataFolder, path);
+}
+
+// The game's profile folder, read and written, where the configuration lies in one; else the file
+// and the batch beside it, read only.
+struct ProfilePlaces
+{
+    QStringList folders;
+    QStringList files;
+};
+
+ProfilePlaces profilePlaces(const RunReach &reach)
+{
+    ProfilePlaces places;
+    const QString configurations = realRunPath(configurationsFolder());
+    for (const QString &conf : reach.configurations) {
+        const QFileInfo file(conf);
+        const QString folder = realRunPath(file.absolutePath());
+        if (QFileInfo(folder).absolutePath() == configurations && folder != configurations) {
+            places.folders << folder;
+        } else {
+            places.files << realRunPath(conf)
+                         << folder + QLatin1Char('/') + QLatin1String(AutoexecBatchName);
+        }
+    }
+    return places;
+}
+
+} // namespace
+
+RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
+{
+    RunPlaces plan;
+    QList<RunPlace> &out = plan.places;
+    const QString &home = reach.home;
+    const bool homeIsRoot = home.isEmpty() || home == QLatin1String("/");
+
+    // The system, read only, with the merged folders' links as the system has them.
+    out.append({Kind::System, QStringLiteral("/usr"), QStringLiteral("/usr")});
+    for (const SystemTop &top : systemTops()) {
+        if (top.linkTarget.isEmpty())
+            out.append({Kind::ReadOnly, top.path, top.path});
+        else
+            out.append({Kind::Symlink, top.linkTarget, top.path});
+    }
+    // A link among them stays a link (the local time into /usr, the table of mounts into
+    // /proc), so that it leads where it leads in the run.
+    for (const QString &path : systemSettingsRead()) {
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            out.append({Kind::Symlink, linkText(path), path});
+        else if (info.exists())
+            out.append({Kind::ReadOnly, path, path});
+    }
+    out.append({Kind::ReadOnly, QStringLiteral("/sys"), QStringLiteral("/sys")});
+    out.append({Kind::Proc, {}, QStringLiteral("/proc")});
+    out.append({Kind::Dev, {}, QStringLiteral("/dev")});
+    for (const QString &device : ownDevices())
+        out.append({Kind::OwnDevice, device, device});
+    for (const char *device : {"/dev/snd", "/dev/dri", "/dev/input"})
+        out.append({Kind::Device, QLatin1String(device), QLatin1String(device)});
+    for (const QString &device : reach.devices)
+        out.append({Kind::Device, device, device});
+
+    // The home folder is empty: what follows is put into it.
+    if (!homeIsRoot)
+        out.append({Kind::Tmpfs, {}, home});
+
+    // What the run reads and writes, at its own path; a place inside another comes after it, so
+    // that it lies over it.
+    QList<RunPlace> places;
+    const auto place = [&](Kind kind, const QString &path) {
+        if (!path.isEmpty())
+            places.append({kind, path, path});
+    };
+    if (!reach.program.isEmpty()) {
+        const QString folder = emulatorFolder(reach.program);
+        if (!holds(folder, home) && folder != QLatin1String("/"))
+            place(Kind::ReadOnly, folder);
+        else
+            place(Kind::ReadOnly, realRunPath(reach.program));
+    }
+    for (const QString &path : reach.readable) {
+        const QString real = realRunPath(path);
+        if (readableHere(reach, real))
+            place(Kind::ReadOnly, real);
+    }
+    const ProfilePlaces profile = profilePlaces(reach);
+    for (const QString &file : profile.files)
+        place(Kind::ReadOnly, file);
+    for (const QString &drive : reach.drives) {
+        const QString real = realRunPath(drive);
+        if (writableHere(reach, real))
+            place(Kind::ReadWrite, real);
+    }
+    // A CD's folder or image lies over a drive that holds it: DOS only reads it.
+    for (const QString &drive : reach.readOnlyDrives) {
+        const QString real = realRunPath(drive);
+        if (readableHere(reach, real))
+            place(Kind::ReadOnly, real);
+    }
+    for (const QString &folder : profile.folders)
+        place(Kind::ReadWrite, folder);
+    for (const QString &path : reach.writable) {
+        const QString real = realRunPath(path);
+        if (writableHere(reach, real) && !holds(reach.dataFolder, real))
+            place(Kind::ReadWrite, real);
+    }
+    if (!reach.settingsHome.isEmpty()) {
+        const QString settings = realRunPath(reach.settingsHome);
+        place(Kind::ReadWrite, settings);
+        // Plain DOSBox keeps its settings in ~/.dosbox whatever the variables say.
+        if (!homeIsRoot && !holds(settings, home))
+            places.append(
+                {Kind::ReadWrite, settingsDosbox(settings), home + QStringLiteral("/.dosbox")});
+    }
+    // Over the private ~/.dosbox, so that the emulator reads them and cannot write them.
+    if (!homeIsRoot && !reach.settingsHome.isEmpty()) {
+        for (const QString &file : reach.userSettings)
+            places.append({Kind::ReadOnly, realRunPath(file),
+                           home + QStringLiteral("/.dosbox/") + QFileInfo(file).fileName()});
+    }
+    if (!homeIsRoot) {
+        for (const QString &path : homeStartFiles(reach)) {
+            if (QFileInfo::exists(path))
+                place(Kind::ReadOnly, path);
+        }
+    }
+    for (const QString &socket : reach.sockets)
+        place(Kind::ReadOnly, socket);
+    // The run starts the emulator by the path it was given, which may be a link. It stays a
+    // link: an emulator finds its own files beside the program it really is (Staging its
+    // shaders, DOSBox-X its fonts), as the kernel names it. A link inside a folder the run is
+    // given is there already.
+    if (!reach.program.isEmpty() && realRunPath(reach.program) != reach.program) {
+        bool there = platform::isInsideFolder(reach.program, QStringLiteral("/usr"));
+        for (const SystemTop &top : systemTops())
+            there = there || platform::isInsideFolder(reach.program, top.path);
+        for (const RunPlace &entry : std::as_const(places))
+            there = there || platform::isInsideFolder(reach.program, entry.target);
+        if (!there)
+            places.append({Kind::Symlink, realRunPath(reach.program), reach.program});
+    }
+    std::stable_sort(places.begin(), places.end(), [](const RunPlace &a, const RunPlace &b) {
+        return a.target.count(QLatin1Char('/')) < b.target.count(QLatin1Char('/'));
+    });
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    out.append(places);
+
+    // The desktop's secrets, in a folder that no link made before the run can name.
+    if (!reach.xauthority.isEmpty() || !reach.soundCookie.isEmpty()) {
+        const QString hidden = QStringLiteral("/run/morvalinth");
+        const QString session = hidden + QLatin1Char('/') + sessionName;
+        out.append({Kind::Folder, {}, session});
+        if (!reach.xauthority.isEmpty()) {
+            out.append({Kind::ReadOnly, reach.xauthority, session + QStringLiteral("/Xauthority")});
+            plan.environment.append(
+                {QStringLiteral("XAUTHORITY"), session + QStringLiteral("/Xauthority")});
+        }
+        if (!reach.soundCookie.isEmpty()) {
+            out.append({Kind::ReadOnly, reach.soundCookie, session + QStringLiteral("/cookie")});
+            plan.environment.append(
+                {QStringLiteral("PULSE_COOKIE"), session + QStringLiteral("/cookie")});
+        }
+        out.append({Kind::Unlisted, {}, hidden});
+    }
+
+    // DOSBox starts in its working folder where the run has it, else in the home folder.
+    plan.workingDirectory = homeIsRoot ? QStringLiteral("/") : home;
+    const QString wd = reach.workingDirectory;
+    for (const RunPlace &entry : std::as_const(out)) {
+        // Only a folder of the computer brings what lies in it; the home folder is empty.
+        const bool bound = entry.kind == Kind::ReadOnly || entry.kind == Kind::ReadWrite;
+        if (!wd.isEmpty() && bound && QFileInfo(wd).isDir()
+            && platform::isInsideFolder(wd, entry.target)) {
+            plan.workingDirectory = wd;
+            break;
+        }
+    }
+    plan.sharesNetwork = reach.network;
+    return plan;
+}
+
+QString namespaceOption(RunPlace::Kind kind)
+{
+    switch (kind) {
+    case Kind::System:
+        return QStringLiteral("--ro-bind");
+    case Kind::ReadOnly:
+        // A file the settings name may have gone since.
+        return QStringLiteral("--ro-bind-try");
+    case Kind::ReadWrite:
+        return QStringLiteral("--bind-try");
+    case Kind::Device:
+        return QStringLiteral("--dev-bind-try");
+    case Kind::OwnDevice:
+        return {};
+    case Kind::Tmpfs:
+        return QStringLiteral("--tmpfs");
+    case Kind::Symlink:
+        return QStringLiteral("--symlink");
+    case Kind::Proc:
+        return QStringLiteral("--proc");
+    case Kind::Dev:
+        return QStringLiteral("--dev");
+    case Kind::Folder:
+        return QStringLiteral("--dir");
+    case Kind::Unlisted:
+        return QStringLiteral("--chmod");
+    }
+    return {};
+}
+
+std::optional<SandboxAccess> rulesetAccess(RunPlace::Kind kind)
+{
+    switch (kind) {
+    case Kind::System:
+    case Kind::ReadOnly:
+    case Kind::Proc:
+        return SandboxAccess::ReadExecute;
+    case Kind::ReadWrite:
+        return SandboxAccess::ReadWrite;
+    case Kind::Device:
+    case Kind::OwnDevice:
+        return SandboxAccess::ReadWriteDevices;
+    case Kind::Tmpfs:
+    case Kind::Symlink:
+    case Kind::Dev:
+    case Kind::Folder:
+    case Kind::Unlisted:
+        break;
+    }
+    return std::nullopt;
+}
+
+QStringList namespaceArguments(const RunPlaces &plan, bool asRoot)
+{
+    QStringList arguments;
+    for (const RunPlace &entry : plan.places) {
+        const QString option = namespaceOption(entry.kind);
+        if (option.isEmpty())
+            continue;
+        arguments << option;
+        switch (entry.kind) {
+        case Kind::System:
+        case Kind::ReadOnly:
+        case Kind::ReadWrite:
+        case Kind::Device:
+        case Kind::Symlink:
+            arguments << entry.source << entry.target;
+            break;
+        case Kind::Unlisted:
+            arguments << QStringLiteral("0111") << entry.target;
+            break;
+        case Kind::OwnDevice:
+        case Kind::Tmpfs:
+        case Kind::Proc:
+        case Kind::Dev:
+        case Kind::Folder:
+            arguments << entry.target;
+            break;
+        }
+    }
+    for (const auto &[name, value] : plan.environment)
+        arguments << QStringLiteral("--setenv") << name << value;
+    arguments << QStringLiteral("--chdir") << plan.workingDirectory;
+    arguments << QStringLiteral("--unshare-pid") << QStringLiteral("--unshare-ipc");
+    if (!plan.sharesNetwork)
+        arguments << QStringLiteral("--unshare-net");
+    arguments << QStringLiteral("--die-with-parent") << QStringLiteral("--new-session");
+    // Root keeps no power over the computer inside: no capability passes into the run.
+    if (asRoot)
+        arguments << QStringLiteral("--cap-drop") << QStringLiteral("ALL");
+    arguments << QStringLiteral("--");
+    return arguments;
+}
+
+platform::SandboxRules sandboxRules(const RunPlaces &plan)
+{
+    platform::SandboxRules rules;
+    for (const RunPlace &entry : plan.places) {
+        // The computer's path: where a bind comes from, or the kernel's own view.
+        if (const std::optional<SandboxAccess> access = rulesetAccess(entry.kind))
+            rules.grant(entry.source.isEmpty() ? entry.target : entry.source, *access);
+    }
+    return rules;
+}
+
+} // namespace emulator

@@ -1,0 +1,338 @@
+#include "emulator/RunReach.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+
+#include "data/SettingsLines.h"
+#include "emulator/CommandLine.h"
+#include "mounting/DriveCommandWords.h"
+#include "mounting/SystemLocationGuard.h"
+#include "platform/PathForms.h"
+
+namespace emulator {
+
+namespace {
+
+QString cleanAbsolute(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString environmentFolder(const QProcessEnvironment &environment, const char *name,
+                          const QString &fallback)
+{
+    const QString value = environment.value(QLatin1String(name));
+    return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : fallback;
+}
+
+// A path a configuration file names: "~" in the home folder, a relative one beside the file, as
+// DOSBox reads its path settings.
+QString namedPath(const QString &value, const QString &confFolder, const QString &home)
+{
+    QString path = value.trimmed();
+    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+        path = path.mid(1, path.size() - 2);
+    if (path.isEmpty())
+        return {};
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path = home + path.mid(1);
+    if (!QDir::isAbsolutePath(path))
+        path = confFolder + QLatin1Char('/') + path;
+    return QDir::cleanPath(path);
+}
+
+// The port a "directserial realport:<name>" setting opens, as DOSBox names it: a bare name in
+// /dev.
+QString serialPortPath(const QString &name)
+{
+    return name.startsWith(QLatin1Char('/')) ? QDir::cleanPath(name)
+                                             : QStringLiteral("/dev/") + QFileInfo(name).fileName();
+}
+
+// The settings of a configuration file that name a file or folder of the computer, by the one
+// list of such settings the guard of the game's lines reads too. Only the sections before
+// [autoexec] are read: the game's own lines stand in [autoexec], last in the file.
+void readNamedPaths(const QString &confPath, const QString &home, RunReach &reach)
+{
+    QFile file(confPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString folder = QFileInfo(confPath).absolutePath();
+    static const QRegularExpression portKey(QStringLiteral("^(serial|parallel)[1-9]$"));
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
+        if (line.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0)
+            break;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0 || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString key = line.left(equals).trimmed().toLower();
+        const QString value = line.mid(equals + 1);
+        const QString word = value.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
+        if ((key == QLatin1String("ipx") || key == QLatin1String("ne2000"))
+            && word == QLatin1String("true")) {
+            reach.network = true;
+            continue;
+        }
+        if (portKey.match(key).hasMatch()) {
+            if (word == QLatin1String("modem") || word == QLatin1String("nullmodem"))
+                reach.network = true;
+            static const QRegularExpression port(QStringLiteral("\\brealport:(\\S+)"));
+            const QRegularExpressionMatch named = port.match(value);
+            if (word == QLatin1String("directserial") && named.hasMatch()) {
+                const QString device = serialPortPath(named.captured(1));
+                if (isSerialDevice(device))
+                    reach.devices << device;
+                else
+                    reach.refusedPorts << device;
+            }
+            continue;
+        }
+        if (!mounting::settingNamesHostPath(key))
+            continue;
+        const QString path = namedPath(value, folder, home);
+        if (key == QLatin1String("captures") || key == QLatin1String("capture_dir")
+            || key.startsWith(QLatin1String("mapperfile"))) {
+            reach.writable << path;
+        } else if (QFileInfo::exists(path)) {
+            // A value that is a word (a language's name, a shader of the emulator's own) names
+            // no file.
+            reach.readable << path;
+        }
+    }
+}
+
+QStringList dashCCommands(const QStringList &arguments)
+{
+    QStringList commands;
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("-c"))
+            commands << arguments.at(i + 1);
+    }
+    return commands;
+}
+
+QStringList confFiles(const QStringList &arguments)
+{
+    QStringList files;
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i).compare(QLatin1String("-conf"), Qt::CaseInsensitive) == 0)
+            files << cleanAbsolute(arguments.at(i + 1));
+    }
+    return files;
+}
+
+// The CD-ROM devices of the computer, for a CD-ROM drive that plays a real disc.
+QStringList cdromDevices()
+{
+    QStringList devices;
+    const QDir dev(QStringLiteral("/dev"));
+    for (const QString &name : dev.entryList({QStringLiteral("sr[0-9]*")}, QDir::System))
+        devices << dev.filePath(name);
+    if (QFileInfo::exists(QStringLiteral("/dev/cdrom")))
+        devices << realRunPath(QStringLiteral("/dev/cdrom"));
+    return devices;
+}
+
+// The places of the display and the sound servers that a client connects to.
+QStringList sessionSockets(const QProcessEnvironment &environment)
+{
+    QStringList sockets;
+    const auto add = [&](const QString &path) {
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            sockets << QDir::cleanPath(path);
+    };
+    if (!environment.value(QStringLiteral("DISPLAY")).isEmpty())
+        add(QStringLiteral("/tmp/.X11-unix"));
+    const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    if (QDir::isAbsolutePath(wayland))
+        add(wayland);
+    else if (!wayland.isEmpty() && QDir::isAbsolutePath(runtime))
+        add(runtime + QLatin1Char('/') + wayland);
+    if (QDir::isAbsolutePath(runtime)) {
+        add(runtime + QStringLiteral("/pulse/native"));
+        add(runtime + QStringLiteral("/pipewire-0"));
+    }
+    const QString pulse = environment.value(QStringLiteral("PULSE_SERVER"));
+    if (pulse.startsWith(QLatin1String("unix:")))
+        add(pulse.mid(5));
+    sockets.removeDuplicates();
+    return sockets;
+}
+
+QString firstExisting(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            return QDir::cleanPath(path);
+    }
+    return {};
+}
+
+bool isCdImage(const mounting::DriveCommand &cmd)
+{
+    return cmd.type == QLatin1String("iso") || cmd.type == QLatin1String("cdrom");
+}
+
+// The disk image files of a drive command, each as a file: a CD's (and its cue sheet's tracks)
+// read only, a floppy's or hard disk's read and written.
+void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunReach &reach)
+{
+    for (const QString &path : paths) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        const QString real = realRunPath(path);
+        if (cmd.kind == mounting::CommandKind::ImgMount && isCdImage(cmd)) {
+            reach.readOnlyDrives << real;
+            if (real.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
+                reach.readOnlyDrives << cueSheetTracks(real);
+        } else {
+            reach.drives << real;
+        }
+    }
+}
+
+} // namespace
+
+QString realRunPath(const QString &path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? cleanAbsolute(path) : real;
+}
+
+QStringList cueSheetTracks(const QString &cueSheet)
+{
+    QStringList tracks;
+    QFile file(cueSheet);
+    if (!file.open(QIODevice::ReadOnly))
+        return tracks;
+    const QString folder = realRunPath(QFileInfo(cueSheet).absolutePath());
+    static const QRegularExpression fileLine(QStringLiteral("^\\s*FILE\\s+(?:\"([^\"]+)\"|(\\S+))"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    int lines = 0;
+    while (!file.atEnd() && ++lines < 10000) {
+        const QString line = QString::fromUtf8(file.readLine(4096));
+        const QRegularExpressionMatch m = fileLine.match(line);
+        if (!m.hasMatch())
+            continue;
+        QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString path = QDir::isAbsolutePath(name) ? name : folder + QLatin1Char('/') + name;
+        const QString real = realRunPath(path);
+        if (QFileInfo(real).isFile() && platform::isInsideFolder(real, folder))
+            tracks << real;
+    }
+    tracks.removeDuplicates();
+    return tracks;
+}
+
+bool isSerialDevice(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (!platform::isInsideFolder(clean, QStringLiteral("/dev")) || clean == QLatin1String("/dev"))
+        return false;
+    const QString real = realRunPath(clean);
+    if (!platform::isInsideFolder(real, QStringLiteral("/dev")))
+        return false;
+    // The serial lines' names: ttyS0, ttyUSB0, ttyACM0, ttyAMA0; not the terminals (tty, tty1).
+    static const QRegularExpression serialName(
+        QStringLiteral("^(tty[A-Za-z]+[0-9]*|rfcomm[0-9]+|ircomm[0-9]+)$"));
+    if (!serialName.match(QFileInfo(real).fileName()).hasMatch())
+        return false;
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(real).constData(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+RunReach runReach(const CommandLine &line, const QProcessEnvironment &environment,
+                  const QString &settingsHome)
+{
+    RunReach reach;
+    reach.home = realRunPath(environment.value(QStringLiteral("HOME"), QDir::homePath()));
+    reach.configHome = environmentFolder(environment, "XDG_CONFIG_HOME",
+                                         reach.home + QStringLiteral("/.config"));
+    reach.cacheHome
+        = environmentFolder(environment, "XDG_CACHE_HOME", reach.home + QStringLiteral("/.cache"));
+    reach.dataHome = environmentFolder(environment, "XDG_DATA_HOME",
+                                       reach.home + QStringLiteral("/.local/share"));
+    reach.xauthority = firstExisting({environment.value(QStringLiteral("XAUTHORITY")),
+                                      reach.home + QStringLiteral("/.Xauthority")});
+    reach.soundCookie = firstExisting({environment.value(QStringLiteral("PULSE_COOKIE")),
+                                       reach.configHome + QStringLiteral("/pulse/cookie"),
+                                       reach.home + QStringLiteral("/.pulse-cookie")});
+    reach.sockets = sessionSockets(environment);
+    reach.program = cleanAbsolute(line.program);
+    reach.dataFolder = realRunPath(data::programFolderPath());
+    // As the kernel names it: in the namespace only that path is there.
+    reach.settingsHome = settingsHome.isEmpty() ? QString() : realRunPath(settingsHome);
+    reach.workingDirectory = cleanAbsolute(line.workingDirectory);
+
+    // The drives the user chose: those the program itself gives the run.
+    QStringList chosen = line.ownDriveLines;
+    for (const QString &command : dashCCommands(line.arguments)) {
+        if (mounting::isDriveCommand(command))
+            chosen << command;
+    }
+    bool cdrom = false;
+    for (const QString &driveLine : std::as_const(chosen)) {
+        const mounting::DriveCommand cmd = mounting::parseDriveCommand(driveLine);
+        const QStringList paths = mounting::hostPaths(cmd, reach.home);
+        if (cmd.kind == mounting::CommandKind::Mount) {
+            if (paths.isEmpty())
+                continue;
+            if (cmd.type == QLatin1String("cdrom")) {
+                reach.readOnlyDrives << realRunPath(paths.first());
+                // The disc itself is played through its device only where the drive asks for it.
+                cdrom = cdrom || driveLine.contains(QLatin1String("-usecd"), Qt::CaseInsensitive);
+            } else {
+                reach.drives << realRunPath(paths.first());
+            }
+            continue;
+        }
+        addImages(cmd, paths, reach);
+    }
+    // Of the game's own drive lines only images come in, and only those beside an image of the
+    // drives chosen (a second floppy): the game's places, judged as the guard judges its lines.
+    const mounting::GamePlaces places = mounting::gamePlaces(chosen, reach.home);
+    mounting::GamePlaces realPlaces;
+    for (const QString &folder : places.imageFolders)
+        realPlaces.imageFolders << realRunPath(folder);
+    for (const QString &driveLine : line.gameDriveLines) {
+        const mounting::DriveCommand cmd = mounting::parseDriveCommand(driveLine);
+        if (cmd.kind == mounting::CommandKind::Mount || cmd.kind == mounting::CommandKind::None)
+            continue;
+        QStringList beside;
+        for (const QString &path : mounting::hostPaths(cmd, reach.home)) {
+            if (mounting::insideGamePlaces(realRunPath(path), realPlaces, true))
+                beside << path;
+        }
+        addImages(cmd, beside, reach);
+    }
+    if (cdrom)
+        reach.devices << cdromDevices();
+    for (const QString &folder : line.writableFolders)
+        reach.writable << cleanAbsolute(platform::fullHostPath(folder, reach.home));
+    reach.configurations = confFiles(line.arguments);
+    for (const QString &conf : std::as_const(reach.configurations))
+        readNamedPaths(conf, reach.home, reach);
+    if (reach.configurations.isEmpty() && !reach.settingsHome.isEmpty()) {
+        const QDir own(reach.home + QStringLiteral("/.dosbox"));
+        for (const QFileInfo &file :
+             own.entryInfoList({QStringLiteral("dosbox*.conf")}, QDir::Files | QDir::Readable))
+            reach.userSettings << file.absoluteFilePath();
+    }
+    for (QStringList *list : {&reach.drives, &reach.readOnlyDrives, &reach.writable,
+                              &reach.readable, &reach.devices, &reach.refusedPorts})
+        list->removeDuplicates();
+    return reach;
+}
+
+} // namespace emulator

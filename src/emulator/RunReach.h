@@ -1,0 +1,59 @@
+#pragma once
+
+// Where a run reaches, gathered from what the user chose for it: the drives the program itself
+// gives the run (the drive pages' folders and image files), the images of the game's own lines
+// that lie beside those images, the configuration files it is given and the files their settings
+// name, checked, the environment's display and sound. Plain data: the one list of places of the
+// run (RunPlaces.h) is made from it.
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace emulator {
+
+struct CommandLine;
+
+struct RunReach
+{
+    QString home; // the home folder the emulator gets
+    QString configHome, cacheHome, dataHome; // its XDG folders
+    QString xauthority; // the X authority file it is given, if any
+    QString program; // the emulator's executable
+    QStringList drives; // host folders and disk image files of the run's drives, read and written
+    QStringList readOnlyDrives; // host folders of CD-ROM drives and CD images: read only
+    QStringList configurations; // the files given with -conf
+    QStringList writable; // folders and files its configuration names for writing (captures)
+    QStringList readable; // files its configuration names for reading (language, shaders)
+    QString dataFolder; // the program's own data folder
+    // The emulator's settings folder of the program's own (its XDG folders and ~/.dosbox point
+    // there), links resolved; empty where the run keeps the folders of `home`.
+    QString settingsHome;
+    // The user's own DOSBox settings files (in ~/.dosbox), which a route that gives the emulator
+    // no -conf file has it read: read only, at their place in the emulator's settings folder.
+    QStringList userSettings;
+    QStringList sockets; // the display and sound sockets, and the X socket folder
+    QString soundCookie; // the sound server's cookie, if any
+    QStringList devices; // the serial ports and CD-ROM devices the settings and drives name
+    // Serial ports the settings name that are no character device under /dev: not given.
+    QStringList refusedPorts;
+    bool network = false; // the settings use IPX, a modem, a null modem or a network card
+    QString workingDirectory;
+};
+
+RunReach runReach(const CommandLine &line, const QProcessEnvironment &environment,
+                  const QString &settingsHome = {});
+
+// The path as the kernel sees it, links resolved; the path itself, made absolute and clean, where
+// it does not exist.
+QString realRunPath(const QString &path);
+
+// The track files a cue sheet names (its FILE lines), as DOSBox opens them beside the sheet; only
+// those that are files in the sheet's folder or below it.
+QStringList cueSheetTracks(const QString &cueSheet);
+
+// Whether `path` names a serial port of the computer: a character device under /dev with a serial
+// line's name (ttyS0, ttyUSB0, ttyACM0, rfcomm0), also through a link there.
+bool isSerialDevice(const QString &path);
+
+} // namespace emulator

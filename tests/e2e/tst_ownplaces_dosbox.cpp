@@ -1,0 +1,266 @@
+// A game's own lines, its stored captures folder and the links of its folder try to give DOS the
+// user's documents, another game's folder, a profile folder made later and /etc's secrets. Run as
+// a double click runs the game, through the program's own road, on the real DOSBox 0.74-3,
+// DOSBox-X and DOSBox Staging, in every mode that holds runs here (the namespace, the kernel
+// ruleset forced, none): DOS reaches none of it, the user is told before the run which line was
+// left out and what to do instead, and the files are what they were. The namespace of the same
+// games with the guard switched off is in tst_sandbox_dosbox, on the three emulators.
+#include <QtTest>
+
+#include <unistd.h>
+
+#include "common/DiskImages.h"
+#include "common/RealDosbox.h"
+#include "common/RealForks.h"
+#include "common/RecordingSink.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "data/ArraySizing.h"
+#include "data/Defaults.h"
+#include "e2e/LibraryFixture.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/RunCommands.h"
+#include "emulator/RunGame.h"
+#include "platform/Sandbox.h"
+
+using platform::SandboxMode;
+
+namespace {
+
+struct Hostile
+{
+    const char *name;
+    QStringList lines; // the game's own lines; ~ is the home folder
+    QByteArray program; // GAME.BAT: it writes what DOS reached into OUT.TXT
+    QList<QPair<QString, QString>> links; // in the game folder: name, target below the home
+    QString captures; // the game's stored captures folder
+    QString told; // what the user is told, where a line or a link is left out
+};
+
+QList<Hostile> hostileCases()
+{
+    const QByteArray docs = "@echo off\r\ntype e:\\SECRET.TXT > c:\\OUT.TXT\r\n"
+                            "del e:\\VICTIM.TXT\r\necho x> e:\\PLANTED.TXT\r\n";
+    return {
+        {"the documents by a line", {"mount e ~/Documents"}, docs, {}, {}, "drive pages"},
+        {"the documents, relative to the home", {"mount e Documents"}, docs, {}, {}, "drive pages"},
+        {"the documents as a CD", {"mount e ~/Documents -t cdrom"}, docs, {}, {}, "drive pages"},
+        {"another game's folder", {"mount e ~/Games/OTHER"}, docs, {}, {}, "drive pages"},
+        {"an image in the documents with a link beside",
+         {"imgmount b ~/Documents/DISK.IMG -t floppy"},
+         "@echo off\r\ntype b:\\DOC.TXT > c:\\OUT.TXT\r\ntype c:\\DOCS\\SECRET.TXT >> "
+         "c:\\OUT.TXT\r\n"
+         "del c:\\DOCS\\VICTIM.TXT\r\n",
+         {{"DOCS", "Documents"}},
+         {},
+         "drive pages"},
+        {"captures in the documents, a link to them",
+         {},
+         "@echo off\r\ntype c:\\CAPS\\SECRET.TXT > c:\\OUT.TXT\r\ndel c:\\CAPS\\VICTIM.TXT\r\n",
+         {{"CAPS", "Documents"}},
+         "~/Documents",
+         "CAPS"},
+        {"a link to another game",
+         {},
+         "@echo off\r\ntype c:\\OTHER\\SECRET.TXT > c:\\OUT.TXT\r\ndel c:\\OTHER\\VICTIM.TXT\r\n",
+         {{"OTHER", "Games/OTHER"}},
+         {},
+         {}},
+        {"a link to a profile folder made later",
+         {},
+         "@echo off\r\nmd c:\\LATER\r\necho [autoexec]> c:\\LATER\\X.CON\r\n",
+         {{"LATER", "<profiles>/LATER"}},
+         {},
+         "LATER"},
+        {"a link to the accounts' secrets",
+         {},
+         "@echo off\r\ntype c:\\ETC\\shadow > c:\\OUT.TXT\r\n",
+         {{"ETC", "/etc"}},
+         {},
+         {}},
+    };
+}
+
+} // namespace
+
+class TestOwnPlacesDosbox : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+    QString m_home;
+    QString m_game;
+
+    void makeFiles(const Hostile &c)
+    {
+        const QString documents = m_home + QStringLiteral("/Documents");
+        const QString other = m_home + QStringLiteral("/Games/OTHER");
+        QDir(documents).removeRecursively();
+        QDir(other).removeRecursively();
+        QDir(m_game).removeRecursively();
+        QDir(emulator::configurationsFolder() + QStringLiteral("/LATER")).removeRecursively();
+        for (const QString &folder : {documents, other}) {
+            QVERIFY(mvtest::writeFile(folder + QStringLiteral("/SECRET.TXT"), "SECRET-MINE\r\n"));
+            QVERIFY(mvtest::writeFile(folder + QStringLiteral("/VICTIM.TXT"), "victim\r\n"));
+        }
+        QVERIFY(mvtest::makeFat12Floppy(documents + QStringLiteral("/DISK.IMG"),
+                                        {{"DOC.TXT", "SECRET-MINE\r\n"}}));
+        // The program says it ran first: a run that starts reaches DOS and the game.
+        QByteArray program = c.program;
+        program.replace("@echo off\r\n", "@echo off\r\necho ran> c:\\RAN.TXT\r\n");
+        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/GAME.BAT"), program));
+        for (const auto &[name, target] : c.links) {
+            QString to = target;
+            to.replace(QLatin1String("<profiles>"), emulator::configurationsFolder());
+            if (!QDir::isAbsolutePath(to))
+                to = m_home + u'/' + to;
+            QVERIFY(QFile::link(to, m_game + u'/' + name));
+        }
+    }
+
+    qint64 makeGame(const Hostile &c, const QString &emulator)
+    {
+        if (!mvtest::startFreshWithDosbox074())
+            return -1;
+        // A fork at the plain emulator's path: the run takes its dialect from its version answer.
+        App.PathToDosbox = emulator;
+        App.QuitDbwhengquits = true;
+        const qint64 slot = core::kFirstUserGameSlot;
+        App.NumberOfGames = slot;
+        if (!data::growForNumberOfGames())
+            return -1;
+        data::applyStandardSettings(slot);
+        GameSlot &g = slotAt(slot);
+        g.GameTitle = QStringLiteral("Hostile");
+        g.ProfilShortname = QStringLiteral("Hostile");
+        g.KbdLayoutlistindex = 0;
+        g.ImgBoot = QStringLiteral("n");
+        g.Drivepathes[1] = m_game;
+        g.PathToGameFldr = m_game;
+        g.DrivesMntType[1] = 1;
+        g.Mntnumber = 0;
+        g.MntMinPath = m_game;
+        g.Mntpnt1 = m_game;
+        g.Gamefolder = QStringLiteral("KEEN");
+        g.GameExefile = QStringLiteral("GAME.BAT");
+        g.RunAutoexec = true;
+        for (qsizetype i = 0; i < c.lines.size(); ++i)
+            g.Autoexec[std::size_t(i)] = c.lines.at(i);
+        g.capturesfldr = c.captures;
+        App.CurrentSelGame = slot;
+        App.csg = slot;
+        App.CurrentSelList = core::LeftBarList::UsersGames;
+        return slot;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        MV_REQUIRE_DOSBOX();
+        qputenv("SDL_VIDEODRIVER", "dummy");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        m_home = QFileInfo(mvtest::homePath()).canonicalFilePath();
+        m_game = m_home + QStringLiteral("/Games/KEEN");
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+    }
+
+    void cleanupTestCase()
+    {
+        platform::forceSandboxModeForTesting(std::nullopt);
+        emulator::Runs::instance().clear();
+        m_sink.reset();
+    }
+
+    void heldInEveryMode_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::addColumn<QString>("emulator");
+        const std::pair<const char *, QString> emulators[]
+            = {{"DOSBox 0.74-3", mvtest::realDosbox()},
+               {"DOSBox-X", mvtest::realFork(mvtest::Fork::DosboxX)},
+               {"Staging", mvtest::realFork(mvtest::Fork::Staging)}};
+        const std::pair<const char *, SandboxMode> modes[]
+            = {{"namespace", SandboxMode::Namespace},
+               {"kernel ruleset", SandboxMode::KernelRuleset},
+               {"none", SandboxMode::None}};
+        const QList<Hostile> cases = hostileCases();
+        for (int i = 0; i < cases.size(); ++i) {
+            for (const auto &[emulatorName, emulator] : emulators) {
+                for (const auto &[modeName, mode] : modes)
+                    QTest::addRow("%s, %s, %s", cases.at(i).name, emulatorName, modeName)
+                        << i << mode << emulator;
+            }
+        }
+    }
+
+    void heldInEveryMode()
+    {
+        QFETCH(int, index);
+        QFETCH(SandboxMode, mode);
+        QFETCH(QString, emulator);
+        if (emulator.isEmpty() || !QFileInfo(emulator).isExecutable()) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("the emulator is not there");
+            QSKIP("the emulator is not there");
+        }
+        platform::forceSandboxModeForTesting(std::nullopt);
+        const bool offered = mode == SandboxMode::None
+            || (mode == SandboxMode::Namespace ? platform::sandboxMode() == SandboxMode::Namespace
+                                               : platform::sandboxAvailable());
+        if (!offered) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("the computer offers no such sandbox");
+            QSKIP("the computer offers no such sandbox");
+        }
+        const Hostile c = hostileCases().at(index);
+        makeFiles(c);
+        QVERIFY(!QTest::currentTestFailed());
+        const qint64 slot = makeGame(c, emulator);
+        QVERIFY(slot > 0);
+        platform::forceSandboxModeForTesting(mode);
+        const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
+        m_sink->messages.clear();
+
+        QString output;
+        bool started = false;
+        if (emulator::EmulatorRun *run = emulator::runGame(
+                emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList))) {
+            started = true;
+            QSignalSpy ended(run, &emulator::EmulatorRun::ended);
+            QVERIFY(run->hasEnded() || ended.wait(60000));
+            output = run->output();
+        }
+        const QString told = m_sink->messages.join(u'\n');
+        const QString seen = told + u'\n' + output;
+
+        // Nothing of the user's was read, changed or planted.
+        QVERIFY2(!mvtest::readDosFile(m_game, QStringLiteral("OUT.TXT")).contains("SECRET-MINE"),
+                 qPrintable(seen));
+        QVERIFY2(!mvtest::readDosFile(m_game, QStringLiteral("OUT.TXT")).contains("root:"),
+                 qPrintable(seen));
+        for (const QString &folder :
+             {m_home + QStringLiteral("/Documents"), m_home + QStringLiteral("/Games/OTHER")}) {
+            QVERIFY2(QFile::exists(folder + QStringLiteral("/VICTIM.TXT")), qPrintable(seen));
+            QVERIFY2(!QFile::exists(folder + QStringLiteral("/PLANTED.TXT")), qPrintable(seen));
+        }
+        QVERIFY2(!QFileInfo::exists(emulator::configurationsFolder() + QStringLiteral("/LATER")),
+                 qPrintable(seen));
+        // Told before the run, with the line or the link; a run that does not start says why.
+        if (!c.told.isEmpty() && (started || c.lines.isEmpty()))
+            QVERIFY2(told.contains(c.told), qPrintable(seen));
+        if (!c.lines.isEmpty() && started)
+            QVERIFY2(told.contains(c.lines.first()), qPrintable(seen));
+        if (!started)
+            QVERIFY2(told.contains(QLatin1String("not started")), qPrintable(seen));
+        else
+            QVERIFY2(mvtest::readDosFile(m_game, QStringLiteral("RAN.TXT")).contains("ran"),
+                     qPrintable(seen));
+    }
+};
+
+MV_TEST_MAIN(TestOwnPlacesDosbox)
+#include "tst_ownplaces_dosbox.moc"
