@@ -20,6 +20,7 @@
 #include "core/ProgramMessages.h"
 #include "data/ArraySizing.h"
 #include "data/TextBlocks.h"
+#include "platform/MemoryAdvice.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TextCompare.h"
 
@@ -296,6 +297,35 @@ void takeRecordSlots(std::vector<GameSlot> taken, qint64 recordsRead)
     inMemory = std::move(taken);
 }
 
+// The bytes of the file at once, when it holds no more than a list of the most games can, else
+// (and when it cannot be read in one go, or grows while it is read) nothing: it is then read line
+// by line from the start, which also finds a failure where it stands.
+QByteArray readWhole(QFile &file, qint64 size)
+{
+    constexpr qint64 kLargestReadWhole = qint64(1) << 30;
+    if (size <= 0 || size > kLargestReadWhole)
+        return {};
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    platform::preferLargePages(bytes.data(), std::size_t(size));
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 more = file.read(bytes.data() + got, size - got);
+        if (more < 0) {
+            file.seek(0);
+            return {};
+        }
+        if (more == 0)
+            break;
+        got += more;
+    }
+    if (!file.atEnd()) {
+        file.seek(0);
+        return {};
+    }
+    bytes.resize(qsizetype(got));
+    return bytes;
+}
+
 int damagedListsToldLater = 0;
 
 GamesListRead damaged(GamesListRead read, Problem problem, qint64 line, const QString &member = {})
@@ -345,7 +375,9 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
     if (!info.isFile() || !info.isReadable() || !file.open(QIODevice::ReadOnly))
         return read;
 
-    TextLineReader in(&file);
+    // The texts of a list read whole keep their characters in its bytes (see TextBlocks).
+    QByteArray whole = readWhole(file, info.size());
+    TextLineReader in = whole.isNull() ? TextLineReader(&file) : TextLineReader(whole);
     QByteArrayView line;
     if (!in.next(line))
         return damaged(std::move(read), endOfFileProblem(in, Problem::Empty), 1);
@@ -407,8 +439,9 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
               core::kLastIncludedSlot + std::min(maxRecords, recordsInFile), kHighestNumberOfGames))
         + 1;
     records.reserve(std::size_t(slotsWanted));
+    platform::preferLargePages(records.data(), records.capacity() * sizeof(GameSlot));
     records.resize(std::size_t(core::kFirstUserGameSlot));
-    TextBlocks texts;
+    TextBlocks texts(whole);
     qint64 recordsRead = 0;
     while (recordsRead < recordsHeld && !in.onlyBlankLinesLeft()) {
         const std::size_t slot = std::size_t(core::kFirstUserGameSlot + recordsRead);

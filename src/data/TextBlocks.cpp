@@ -80,15 +80,36 @@ QByteArray asUtf8(QByteArrayView line)
 
 } // namespace
 
+TextBlocks::TextBlocks(QByteArray &whole)
+{
+    // The line ends are written over where they stand, without a copy: the bytes are this
+    // reading's alone (its line reader holds them too, and reads only up to the line in hand).
+    char *begin = whole.data_ptr().data();
+    Header *header = whole.data_ptr().d_ptr();
+    if (!header)
+        return;
+    // This object's own use, as for a block of its own.
+    header->ref_.ref();
+    m_whole.header = header;
+    m_wholeBegin = begin;
+    m_wholeEnd = begin + whole.size();
+}
+
 TextBlocks::~TextBlocks()
 {
     // This object's own use of each block and the users counted but not handed out; a block that
     // no string holds goes now, the others with their last string.
-    for (const Block &block : m_blocks) {
-        const int given = block.unclaimed + 1;
-        if (block.header->ref_.fetchAndAddOrdered(-given) == given)
-            Header::deallocate(block.header);
-    }
+    for (const Block &block : m_blocks)
+        release(block);
+    if (m_whole.header)
+        release(m_whole);
+}
+
+void TextBlocks::release(const Block &block)
+{
+    const int given = block.unclaimed + 1;
+    if (block.header->ref_.fetchAndAddOrdered(-given) == given)
+        Header::deallocate(block.header);
 }
 
 SlotText TextBlocks::take(QByteArrayView line)
@@ -96,6 +117,13 @@ SlotText TextBlocks::take(QByteArrayView line)
     if (line.isEmpty())
         return SlotText();
     const qsizetype size = line.size();
+    if (m_whole.header && line.data() >= m_wholeBegin && line.data() + size <= m_wholeEnd
+        && isAscii(line)) {
+        // The byte after the line is its line end, or the null character after the last byte.
+        char *chars = m_wholeBegin + (line.data() - m_wholeBegin);
+        chars[size] = 0;
+        return handOut(m_whole, chars, size);
+    }
     if (size > kLongestInBlock)
         return SlotText::fromUtf8(isAscii(line) ? line.toByteArray() : asUtf8(line));
     const quint64 hash = hashOf(line);
@@ -104,7 +132,7 @@ SlotText TextBlocks::take(QByteArrayView line)
     Noted &noted = m_noted[std::size_t(hash) & (kNotedTexts - 1)];
     if (noted.hash == hash && noted.size == size && noted.chars
         && std::memcmp(noted.chars, line.data(), std::size_t(size)) == 0)
-        return handOut(noted.block, noted.chars, size);
+        return handOut(m_blocks[noted.block], noted.chars, size);
     if (!isAscii(line)) {
         // UTF-8 as it stands, or bytes that are not, each its own character; such texts are few
         // and not looked out for.
@@ -113,19 +141,18 @@ SlotText TextBlocks::take(QByteArrayView line)
         std::memcpy(to, utf8.constData(), std::size_t(utf8.size()));
         to[utf8.size()] = 0;
         m_free += utf8.size() + 1;
-        return handOut(m_blocks.size() - 1, to, utf8.size());
+        return handOut(m_blocks.back(), to, utf8.size());
     }
     char *to = room(size + 1);
     std::memcpy(to, line.data(), std::size_t(size));
     to[size] = 0;
     m_free += size + 1;
     noted = Noted {hash, to, size, m_blocks.size() - 1};
-    return handOut(noted.block, to, size);
+    return handOut(m_blocks.back(), to, size);
 }
 
-SlotText TextBlocks::handOut(std::size_t index, const char *chars, qsizetype size)
+SlotText TextBlocks::handOut(Block &block, const char *chars, qsizetype size)
 {
-    Block &block = m_blocks[index];
     if (block.unclaimed == 0) {
         block.header->ref_.fetchAndAddRelaxed(kUsersAtOnce);
         block.unclaimed = kUsersAtOnce;

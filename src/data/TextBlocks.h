@@ -23,6 +23,12 @@ class TextBlocks
 {
 public:
     TextBlocks() = default;
+    // Texts of `whole`, the bytes of a file read at once, keep their characters where they stand
+    // in it: a line of ASCII is handed out in place, its line end turned into the null character
+    // that ends it, so that reading a big list copies none of its texts. The lines handed to
+    // take() are those of `whole`, in their order, as TextLineReader hands them out; nothing but
+    // the reading holds `whole`. A line from elsewhere goes into the blocks.
+    explicit TextBlocks(QByteArray &whole);
     ~TextBlocks();
     TextBlocks(const TextBlocks &) = delete;
     TextBlocks &operator=(const TextBlocks &) = delete;
@@ -50,13 +56,18 @@ private:
     };
 
     // A string over `size` characters of `block` at `chars`, which end with a null character.
-    SlotText handOut(std::size_t block, const char *chars, qsizetype size);
+    SlotText handOut(Block &block, const char *chars, qsizetype size);
+    static void release(const Block &block);
     // Room for `characters` in the block in hand, starting a new one when it has too little left.
     char *room(qsizetype characters);
 
     // Every block of this reading stays in hand until it ends, so that a text can be shared from
     // any of them; the last one is filled.
     std::vector<Block> m_blocks;
+    // The bytes of the file read whole, when there are any, and where they stand.
+    Block m_whole;
+    char *m_wholeBegin = nullptr;
+    char *m_wholeEnd = nullptr;
     char *m_free = nullptr;
     char *m_end = nullptr;
     qsizetype m_nextCapacity = 0;
