@@ -105,7 +105,10 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::Completion:
             break;
         case LineKind::Boolean:
-            entry.boolean(g, entry.index) = readBooleanLine(line);
+            if (entry.slotOffset >= 0)
+                slotValueAt<bool>(g, entry.slotOffset) = readBooleanLine(line);
+            else
+                entry.boolean(g, entry.index) = readBooleanLine(line);
             break;
         case LineKind::Integer:
         case LineKind::CdNumber:
@@ -119,7 +122,10 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
                 state.badNumberLines.push_back(in.lineNumber());
                 break;
             }
-            entry.integer(g, entry.index) = *value;
+            if (entry.slotOffset >= 0)
+                slotValueAt<qint64>(g, entry.slotOffset) = *value;
+            else
+                entry.integer(g, entry.index) = *value;
             if (entry.kind == LineKind::HardDiskImage && *value == 1) {
                 if (const auto problem = readLines(in, entry.gated, g, state, texts);
                     problem != RecordReadProblem::None)
@@ -128,7 +134,10 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             break;
         }
         case LineKind::Text:
-            entry.text(g, entry.index) = texts.take(line);
+            if (entry.slotOffset >= 0)
+                slotValueAt<SlotText>(g, entry.slotOffset) = texts.take(line);
+            else
+                entry.text(g, entry.index) = texts.take(line);
             break;
         case LineKind::KeyboardLayout:
             entry.text(g, entry.index) = keyboardNameAfterReading(texts.take(line).toString());

@@ -234,10 +234,14 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
         case LineKind::Completion:
             break;
         case LineKind::Boolean:
-            appendLine(out, booleanLine(entry.boolean(g, entry.index)));
+            appendLine(out,
+                       booleanLine(entry.slotOffset >= 0 ? slotValueAt<bool>(g, entry.slotOffset)
+                                                         : entry.boolean(g, entry.index)));
             break;
         case LineKind::Integer:
-            appendInteger(out, entry.integer(g, entry.index));
+            appendInteger(out,
+                          entry.slotOffset >= 0 ? slotValueAt<qint64>(g, entry.slotOffset)
+                                                : entry.integer(g, entry.index));
             break;
         case LineKind::CdNumber: {
             qint64 &number = entry.integer(g, entry.index);
@@ -255,7 +259,10 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
         }
         case LineKind::Text:
         case LineKind::Speaker:
-            appendText(out, entry.text(g, entry.index));
+            if (entry.slotOffset >= 0)
+                appendText(out, slotValueAt<SlotText>(g, entry.slotOffset));
+            else
+                appendText(out, entry.text(g, entry.index));
             break;
         case LineKind::Placeholder:
         case LineKind::DriveFolder: {

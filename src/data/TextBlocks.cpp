@@ -16,8 +16,6 @@ constexpr qsizetype kLargestBlock = 16 * 1024;
 constexpr qsizetype kLongestInBlock = 512;
 // Texts looked out for at once, to be shared when they come again (a power of two).
 constexpr std::size_t kNotedTexts = 2048;
-// Users of a block counted at once, so that handing out a string costs no atomic operation.
-constexpr int kUsersAtOnce = 4096;
 
 // A quick hash of a text: its first, middle and last eight bytes (or four, or the first, middle and
 // last byte) and its length. Texts that differ elsewhere only meet in one place of the table; they
@@ -51,25 +49,6 @@ quint64 hashOf(QByteArrayView line)
     hash = (hash ^ (hash >> 29) ^ middle) * kMix;
     // Every byte reaches the low bits, which choose the place in the table.
     return hash ^ (hash >> 32);
-}
-
-// Whether the bytes are ASCII, eight at a time.
-bool isAscii(QByteArrayView line)
-{
-    const qsizetype size = line.size();
-    const char *bytes = line.data();
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 eight;
-        std::memcpy(&eight, bytes + i, 8);
-        if (eight & 0x8080808080808080ull)
-            return false;
-    }
-    for (; i < size; ++i) {
-        if (uchar(bytes[i]) >= 0x80)
-            return false;
-    }
-    return true;
 }
 
 // The bytes of a line as UTF-8: as they are when they are UTF-8, else each byte its own character.
@@ -112,18 +91,11 @@ void TextBlocks::release(const Block &block)
         Header::deallocate(block.header);
 }
 
-SlotText TextBlocks::take(QByteArrayView line)
+SlotText TextBlocks::takeCopied(QByteArrayView line)
 {
     if (line.isEmpty())
         return SlotText();
     const qsizetype size = line.size();
-    if (m_whole.header && line.data() >= m_wholeBegin && line.data() + size <= m_wholeEnd
-        && isAscii(line)) {
-        // The byte after the line is its line end, or the null character after the last byte.
-        char *chars = m_wholeBegin + (line.data() - m_wholeBegin);
-        chars[size] = 0;
-        return handOut(m_whole, chars, size);
-    }
     if (size > kLongestInBlock)
         return SlotText::fromUtf8(isAscii(line) ? line.toByteArray() : asUtf8(line));
     const quint64 hash = hashOf(line);
@@ -149,17 +121,6 @@ SlotText TextBlocks::take(QByteArrayView line)
     m_free += size + 1;
     noted = Noted {hash, to, size, m_blocks.size() - 1};
     return handOut(m_blocks.back(), to, size);
-}
-
-SlotText TextBlocks::handOut(Block &block, const char *chars, qsizetype size)
-{
-    if (block.unclaimed == 0) {
-        block.header->ref_.fetchAndAddRelaxed(kUsersAtOnce);
-        block.unclaimed = kUsersAtOnce;
-    }
-    --block.unclaimed;
-    return SlotText::fromUtf8(
-        QByteArray(QByteArrayData(block.header, const_cast<char *>(chars), size)));
 }
 
 char *TextBlocks::room(qsizetype characters)

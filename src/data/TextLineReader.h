@@ -69,11 +69,11 @@ public:
 
 private:
     // The first LF in [from, end), or null. Most lines are short: sixteen bytes are looked at in
-    // place before the library's search is called.
+    // place, twice, before the library's search is called.
     static const char *findLineFeed(const char *from, const char *end)
     {
 #if defined(__SSE2__)
-        if (end - from >= 16) {
+        for (int k = 0; k < 2 && end - from >= 16; ++k) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
             const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
             if (found)
