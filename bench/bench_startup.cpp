@@ -32,7 +32,6 @@
 #include <QTemporaryDir>
 
 #include "core/App.h"
-#include "core/AppEvents.h"
 #include "core/AppSupportFolders.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
@@ -213,8 +212,6 @@ private:
     void painted()
     {
         const double paintedAt = steadyMs();
-        if (qEnvironmentVariableIsSet("MV_TRACE"))
-            std::fprintf(stderr, "painted %.1f\n", paintedAt);
         const double quitBegan = steadyMs();
         const startup::QuitOutcome quit = startup::runQuitSequence();
         if (!quit.quit || !quit.failures.isEmpty())
@@ -233,22 +230,11 @@ private:
 int runStartAndQuit(QApplication &app)
 {
     forgetEverything();
-    const bool trace = qEnvironmentVariableIsSet("MV_TRACE");
-    if (trace) {
-        std::fprintf(stderr, "app %.1f\n", steadyMs());
-        QObject::connect(&AppEvents::instance(), &AppEvents::startupProgressChanged, [](qint64 p) {
-            std::fprintf(stderr, "step %lld %.1f\n", (long long)p, steadyMs());
-        });
-    }
     MainWindow window;
-    if (trace)
-        std::fprintf(stderr, "window %.1f\n", steadyMs());
     FirstPaint firstPaint(&window);
     if (window.startProgram() != MainWindow::StartOutcome::Started
         || App.NumberOfGames < core::kLastIncludedSlot + kGames)
         return 1;
-    if (trace)
-        std::fprintf(stderr, "started %.1f\n", steadyMs());
     return app.exec() == 0 ? 0 : 1;
 }
 
@@ -280,8 +266,6 @@ void BM_StartupWithBigLibrary(benchmark::State &state)
         const QDateTime listDate = QFileInfo(listPath()).lastModified();
         double ended = 0;
         const double startBegan = steadyMs();
-        if (qEnvironmentVariableIsSet("MV_TRACE"))
-            std::fprintf(stderr, "spawn %.1f\n", startBegan);
         const QList<double> start = childFigures({QStringLiteral("--start-and-quit")}, &ended);
         const double readBegan = steadyMs();
         double readEnded = 0;
