@@ -274,24 +274,37 @@ bool readBooleanLine(QByteArrayView line);
 // A decimal integer with optional sign and surrounding blanks; a blank line gives 0. Empty when
 // the line holds anything else or the number does not fit.
 std::optional<qint64> readAnyIntegerLine(QByteArrayView line);
-inline std::optional<qint64> readIntegerLine(QByteArrayView line)
+// The same into `value`: whether the line holds a number.
+inline bool readIntegerLine(QByteArrayView line, qint64 &value)
 {
     // Nearly every number line is a few plain digits: those are read at once. Eighteen digits
     // always fit.
     if (const qsizetype size = line.size(); size > 0 && size <= 18) {
         const char *digits = line.data();
-        qint64 value = 0;
+        qint64 number = 0;
         qsizetype i = 0;
         for (; i < size; ++i) {
             const unsigned digit = unsigned(uchar(digits[i])) - '0';
             if (digit > 9)
                 break;
-            value = value * 10 + qint64(digit);
+            number = number * 10 + qint64(digit);
         }
-        if (i == size)
-            return value;
+        if (i == size) {
+            value = number;
+            return true;
+        }
     }
-    return readAnyIntegerLine(line);
+    const std::optional<qint64> any = readAnyIntegerLine(line);
+    if (any)
+        value = *any;
+    return any.has_value();
+}
+inline std::optional<qint64> readIntegerLine(QByteArrayView line)
+{
+    qint64 value = 0;
+    if (readIntegerLine(line, value))
+        return value;
+    return std::nullopt;
 }
 
 // The value a RAM-disk letter counts as: the number the text begins with, 0 when it begins with

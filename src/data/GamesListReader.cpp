@@ -113,8 +113,8 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::Integer:
         case LineKind::CdNumber:
         case LineKind::HardDiskImage: {
-            const std::optional<qint64> value = readIntegerLine(line);
-            if (!value) {
+            qint64 number = 0;
+            if (!readIntegerLine(line, number)) {
                 if (!state.settingsFileRules)
                     return RecordReadProblem::BadNumber;
                 if (state.badNumberLines.empty())
@@ -123,10 +123,10 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
                 break;
             }
             if (entry.slotOffset >= 0)
-                slotValueAt<qint64>(g, entry.slotOffset) = *value;
+                slotValueAt<qint64>(g, entry.slotOffset) = number;
             else
-                entry.integer(g, entry.index) = *value;
-            if (entry.kind == LineKind::HardDiskImage && *value == 1) {
+                entry.integer(g, entry.index) = number;
+            if (entry.kind == LineKind::HardDiskImage && number == 1) {
                 if (const auto problem = readLines(in, entry.gated, g, state, texts);
                     problem != RecordReadProblem::None)
                     return problem;
