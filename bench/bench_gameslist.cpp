@@ -6,27 +6,37 @@
 //
 // Every measured read is that of a new process: this program started again with --peak-read or
 // --peak-write and the list, so that nothing a process keeps for its whole life makes a read
-// cheaper. Each process is paired with a copy of the same file made just before it, in this process
-// ("x_copy": the first read or the write as a multiple of the copy, ratio of the medians) and by
-// `cp` ("process_x_cp": the whole process, from its start to its end with the games freed, as a
-// multiple of the `cp` process). "peak_x_file" is the peak memory of the reading and writing
-// process as a multiple of the file's size; "load" the machine's load when the benchmark ended.
+// cheaper. Each process is paired with a `cp` process of the same file (in the page cache) started
+// just before it, several rounds in turn, and the ratios are those of the medians, so that both
+// stand under the same load on a shared machine ("load" is the machine's load at the end):
+//   read_x_cp        the process that reads the list, from its start to its end, as a multiple of
+//                    `cp` (goal for 10,000 games: at most 3);
+//   read_write_x_cp  the process that reads the list and writes it back (goal: at most 5);
+//   write_x_durable  the write alone, through QSaveFile, as a multiple of a durable copy of the
+//                    file (copied and flushed to the disk with fsync) made by a process of this
+//                    program just after it (goal: at most 2);
+//   peak_x_file      the peak memory of the process that reads and writes, as a multiple of the
+//                    file's size (goal: at most 2).
+// A ratio above its goal is printed as not held, and the benchmark ends with 1. The processes end
+// as the program ends, without freeing the games.
 //
-// --peak-read and --peak-write <file> print the peak in MiB, then the times of the read, the write
-// and of freeing the games in ms. To look closer: --write-list [--unique] <games> <file> writes the
-// list of a library of that size; --time-read, --time-write and --time-compose <file> <runs> print
-// the median and best time of the read, of the write through QSaveFile and of composing the list
-// alone (for perf or valgrind).
+// --peak-read and --peak-write <file> print the peak in MiB, then the times of the read and of the
+// write in ms; --durable-copy <file> the time of the durable copy in ms. To look closer:
+// --write-list [--unique] <games> <file> writes the list of a library of that size; --time-read,
+// --time-write and --time-compose <file> <runs> print the median and best time of the read, of the
+// write through QSaveFile and of composing the list alone (for perf or valgrind).
 #include <benchmark/benchmark.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include <QCoreApplication>
@@ -86,8 +96,8 @@ bool writeList(const QString &path)
 }
 
 // A plain copy of the file, block by block, as a copying tool does it without help from the file
-// system.
-bool copyFile(const QString &from, const QString &to)
+// system; durable, it is flushed to the disk before it counts as made.
+bool copyFile(const QString &from, const QString &to, bool durable)
 {
     QFile in(from);
     QFile out(to);
@@ -99,20 +109,11 @@ bool copyFile(const QString &from, const QString &to)
         if (got < 0)
             return false;
         if (got == 0)
-            return true;
+            break;
         if (out.write(block.data(), got) != got)
             return false;
     }
-}
-
-// The time of one copy of the file, in seconds.
-double copySeconds(const QString &path)
-{
-    const QString to = scratch().filePath(QStringLiteral("copy.MvGamesX64"));
-    QElapsedTimer timer;
-    timer.start();
-    copyFile(path, to);
-    return double(timer.nsecsElapsed()) / 1e9;
+    return out.flush() && (!durable || ::fsync(out.handle()) == 0);
 }
 
 double median(std::vector<double> values)
@@ -226,8 +227,20 @@ int runTimes(const QByteArray &mode, const QString &path, int runs)
     return 0;
 }
 
+// The durable copy of the list in a process of its own: prints its time in ms.
+int runDurableCopy(const QString &path)
+{
+    QElapsedTimer copying;
+    copying.start();
+    if (!copyFile(path, path + QStringLiteral(".durable"), true))
+        return 1;
+    std::printf("%.1f\n", double(copying.nsecsElapsed()) / 1e6);
+    return 0;
+}
+
 int runPeakChild(const QByteArray &mode, const QString &path)
 {
+    const bool write = mode == "--peak-write";
     emptyLibrary();
     QElapsedTimer timer;
     timer.start();
@@ -235,18 +248,14 @@ int runPeakChild(const QByteArray &mode, const QString &path)
         return 1;
     const double readMs = double(timer.nsecsElapsed()) / 1e6;
     timer.restart();
-    if (mode == "--peak-write" && !writeList(path + QStringLiteral(".written")))
+    if (write && !writeList(path + QStringLiteral(".written")))
         return 1;
     const double writeMs = double(timer.nsecsElapsed()) / 1e6;
-    // What quitting pays for the games: they are freed at exit in any case, here a moment earlier
-    // so that it can be timed.
-    timer.restart();
-    std::vector<GameSlot>().swap(App.Games);
-    const double freeMs = double(timer.nsecsElapsed()) / 1e6;
     // The peak first; the times of this first read (and write) of a fresh process after it.
-    std::printf("%.1f %.1f %.1f %.1f\n", double(peakKiBOfThisProcess()) / 1024.0, readMs, writeMs,
-                freeMs);
-    return 0;
+    std::printf("%.1f %.1f %.1f\n", double(peakKiBOfThisProcess()) / 1024.0, readMs, writeMs);
+    // As the program ends: the games are not freed one by one.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 QByteArray fileContents(const QString &path)
@@ -255,9 +264,27 @@ QByteArray fileContents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Whether a goal is not held: printed, and the benchmark ends with 1.
+bool &goalMissed()
+{
+    static bool missed = false;
+    return missed;
+}
+
+void holdGoal(benchmark::State &state, const char *ratio, double value, double goal)
+{
+    state.counters[ratio] = value;
+    if (value > goal) {
+        std::fprintf(stderr, "NOT HELD: %lld games%s: %s is %.2f, goal at most %.2f\n",
+                     (long long)state.range(0), state.range(1) ? " (unique)" : "", ratio, value,
+                     goal);
+        goalMissed() = true;
+    }
+}
+
 // The machine is shared and its speed changes from moment to moment: every process is paired with
-// a copy of the file made just before it, and the ratios are those of the medians, so that both
-// stand under the same load.
+// a `cp` process of the same file started just before it, and the ratios are those of the medians,
+// so that both stand under the same load.
 void BM_FirstReadAndWrite(benchmark::State &state)
 {
     const bool uniqueTexts = state.range(1) != 0;
@@ -265,13 +292,14 @@ void BM_FirstReadAndWrite(benchmark::State &state)
     const QString copy = scratch().filePath(QStringLiteral("copy.MvGamesX64"));
     const QString written = path + QStringLiteral(".written");
     QFile::remove(written);
-    std::vector<double> copies, reads, writes, frees, cpProcesses, readProcesses, writeProcesses;
+    std::vector<double> cpForReads, cpForWrites, reads, writes, durables, readProcesses,
+        writeProcesses;
     double peak = 0;
     auto childTimes = [&](const ProcessRun &run) {
         const QList<QByteArray> fields = run.output.trimmed().split(' ');
-        if (run.seconds < 0 || fields.size() != 4) {
+        if (run.seconds < 0 || fields.size() != 3) {
             state.SkipWithError("the list did not read or write in a process of its own");
-            return QList<double> {0, 0, 0, 0};
+            return QList<double> {0, 0, 0};
         }
         QList<double> values;
         for (const QByteArray &field : fields)
@@ -280,46 +308,43 @@ void BM_FirstReadAndWrite(benchmark::State &state)
     };
     for (auto _ : state) {
         // A start: the read alone.
-        copies.push_back(copySeconds(path));
-        cpProcesses.push_back(runProcess(QStringLiteral("/bin/cp"), {path, copy}).seconds);
+        cpForReads.push_back(runProcess(QStringLiteral("/bin/cp"), {path, copy}).seconds);
         const ProcessRun start = runProcess(programPath(), {QStringLiteral("--peak-read"), path});
         const QList<double> readTimes = childTimes(start);
         reads.push_back(readTimes[1] / 1e3);
         readProcesses.push_back(start.seconds);
-        state.SetIterationTime(readTimes[1] / 1e3);
+        state.SetIterationTime(start.seconds);
         // A start and a quit that saves: the read, then the write.
-        copies.push_back(copySeconds(path));
-        cpProcesses.push_back(runProcess(QStringLiteral("/bin/cp"), {path, copy}).seconds);
+        cpForWrites.push_back(runProcess(QStringLiteral("/bin/cp"), {path, copy}).seconds);
         const ProcessRun both = runProcess(programPath(), {QStringLiteral("--peak-write"), path});
         const QList<double> bothTimes = childTimes(both);
         writes.push_back(bothTimes[2] / 1e3);
-        frees.push_back(bothTimes[3] / 1e3);
+        // The write alone, against a durable copy made by a process of its own just after it.
+        const ProcessRun durable
+            = runProcess(programPath(), {QStringLiteral("--durable-copy"), path});
+        durables.push_back(durable.output.trimmed().toDouble() / 1e3);
         writeProcesses.push_back(both.seconds);
         peak = std::max({peak, readTimes[0], bothTimes[0]});
     }
     if (fileContents(written) != fileContents(path))
         state.SkipWithError("the list written back differs from the one read");
-    // Copies and `cp` processes alternate with the reads and the writes; each half is the pair of
-    // its own kind.
-    auto half = [](const std::vector<double> &values, std::size_t which) {
-        std::vector<double> out;
-        for (std::size_t i = which; i < values.size(); i += 2)
-            out.push_back(values[i]);
-        return median(out);
-    };
     const double fileMiB = double(QFileInfo(path).size()) / (1 << 20);
     state.counters["file_MiB"] = fileMiB;
-    state.counters["copy_ms"] = half(copies, 0) * 1e3;
-    state.counters["read_x_copy"] = median(reads) / half(copies, 0);
+    state.counters["cp_ms"] = median(cpForReads) * 1e3;
+    state.counters["read_ms"] = median(reads) * 1e3;
+    state.counters["read_process_ms"] = median(readProcesses) * 1e3;
     state.counters["write_ms"] = median(writes) * 1e3;
-    state.counters["write_x_copy"] = median(writes) / half(copies, 1);
-    state.counters["free_ms"] = median(frees) * 1e3;
-    state.counters["cp_ms"] = half(cpProcesses, 0) * 1e3;
-    state.counters["start_x_cp"] = median(readProcesses) / half(cpProcesses, 0);
-    state.counters["start_quit_x_cp"] = median(writeProcesses) / half(cpProcesses, 1);
+    state.counters["durable_copy_ms"] = median(durables) * 1e3;
     state.counters["peak_MiB"] = peak;
-    state.counters["peak_x_file"] = peak / fileMiB;
     state.counters["load"] = machineLoad();
+    // The goals are those of a big library; a small one's processes are mostly their start.
+    const bool big = state.range(0) >= 10000;
+    const double unbounded = std::numeric_limits<double>::infinity();
+    holdGoal(state, "read_x_cp", median(readProcesses) / median(cpForReads), big ? 3 : unbounded);
+    holdGoal(state, "read_write_x_cp", median(writeProcesses) / median(cpForWrites),
+             big ? 5 : unbounded);
+    holdGoal(state, "write_x_durable", median(writes) / median(durables), big ? 2 : unbounded);
+    holdGoal(state, "peak_x_file", peak / fileMiB, big ? 2 : unbounded);
 }
 
 // The save while the program runs, soon after a change: the time the window cannot answer while
@@ -421,6 +446,8 @@ int main(int argc, char **argv)
         && (qstrcmp(argv[1], "--time-read") == 0 || qstrcmp(argv[1], "--time-write") == 0
             || qstrcmp(argv[1], "--time-compose") == 0))
         return runTimes(argv[1], QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])));
+    if (argc == 3 && qstrcmp(argv[1], "--durable-copy") == 0)
+        return runDurableCopy(QString::fromLocal8Bit(argv[2]));
     if (argc == 3
         && (qstrcmp(argv[1], "--peak-read") == 0 || qstrcmp(argv[1], "--peak-write") == 0))
         return runPeakChild(argv[1], QString::fromLocal8Bit(argv[2]));
@@ -429,5 +456,5 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return goalMissed() ? 1 : 0;
 }

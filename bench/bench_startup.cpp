@@ -1,16 +1,19 @@
-// The start of the program with a library of 10,000 games, from the first step of the start-up
-// sequence to its last (the windows come after it), against the first read of the same games list:
-// "x_read" is the start's time as a multiple of the read's. Each start and each read is a process
-// of its own, as a user's start is, with the list file as it was first written; each start is
-// paired with a read made just after it, and the ratio is that of the medians, so that both stand
-// under the same load on a shared machine. "list_written" counts the starts that wrote the list.
+// The start of the program with a library of 10,000 games, as a user starts it: a fresh process of
+// the program's own main window, from the moment it is started until the main window has been
+// painted, against the first read of the same games list in a fresh process of its own, from its
+// start to its end ("x_read", goal at most 1.2). Each start is paired with a read made just after
+// it, and the ratio is that of the medians, so that both stand under the same load on a shared
+// machine; "load" is the machine's load when the benchmark ended. "list_written" counts the starts
+// that wrote the list (none should). A ratio above its goal is printed as not held and makes the
+// benchmark end with 1.
 //
 // The same process then quits with nothing changed and ends as the program does: "quit_ms" runs
 // from the start of the quit sequence to the end of the whole process, as the process that started
 // it sees the end; "quit_wrote_list" counts quits that wrote the list.
 //
 // Everything is kept below a temporary home. The emulator is a stand-in on a search path of its
-// own that answers the version query as Debian's DOSBox 0.74-3 does.
+// own that answers the version query as Debian's DOSBox 0.74-3 does. The window is painted on the
+// offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,7 +21,7 @@
 #include <cstdio>
 #include <vector>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,6 +38,7 @@
 #include "data/PreferencesFile.h"
 #include "data/RepairState.h"
 #include "emulator/VersionQuery.h"
+#include "mainwindow/MainWindow.h"
 #include "mounting/MountState.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
@@ -144,6 +148,7 @@ QString &programPath()
 QList<double> childFigures(const QStringList &arguments, double *endedMs = nullptr)
 {
     QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(programPath(), arguments);
     const bool finished = child.waitForFinished(120000);
     if (endedMs)
@@ -156,27 +161,79 @@ QList<double> childFigures(const QStringList &arguments, double *endedMs = nullp
     return figures;
 }
 
-// The start of a fresh process, then its quit with nothing changed: prints the start's time in ms,
-// the steady clock's time when the quit began and whether the quit wrote the list, and ends the
-// process as the program ends it after a quit.
-int runStartAndQuit()
+// Whether a goal is not held: printed, and the benchmark ends with 1.
+bool &goalMissed()
+{
+    static bool missed = false;
+    return missed;
+}
+
+void holdGoal(benchmark::State &state, const char *ratio, double value, double goal)
+{
+    state.counters[ratio] = value;
+    if (value > goal) {
+        std::fprintf(stderr, "NOT HELD: %s is %.2f, goal at most %.2f\n", ratio, value, goal);
+        goalMissed() = true;
+    }
+}
+
+double machineLoad()
+{
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    return loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().split(' ').constFirst().toDouble()
+                                             : -1;
+}
+
+// Sees the main window's first paint through, then prints the steady clock's time, the time the
+// start-up sequence took, and whether the list was written, and quits as the user does.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(QWidget *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // Once this paint is done.
+            QMetaObject::invokeMethod(this, &FirstPaint::painted, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void painted()
+    {
+        const double paintedAt = steadyMs();
+        const double quitBegan = steadyMs();
+        const startup::QuitOutcome quit = startup::runQuitSequence();
+        if (!quit.quit || !quit.failures.isEmpty())
+            std::_Exit(1);
+        std::printf("%.3f %.3f %d\n", paintedAt, quitBegan, quit.gamesListWritten ? 1 : 0);
+        startup::endProcessAfterQuit(0);
+        std::_Exit(0);
+    }
+
+    QWidget *m_window;
+    bool m_seen = false;
+};
+
+// The program's start in a fresh process, up to its main window painted, then its quit with
+// nothing changed, ended as the program ends after a quit.
+int runStartAndQuit(QApplication &app)
 {
     forgetEverything();
-    startup::installProgramHooks();
-    QElapsedTimer timer;
-    timer.start();
-    const startup::StartupResult result = startup::runStartupSequence();
-    const double startMs = double(timer.nsecsElapsed()) / 1e6;
-    if (!result.games.list.ok() || App.NumberOfGames < core::kLastIncludedSlot + kGames)
+    MainWindow window;
+    FirstPaint firstPaint(&window);
+    if (window.startProgram() != MainWindow::StartOutcome::Started
+        || App.NumberOfGames < core::kLastIncludedSlot + kGames)
         return 1;
-    const double quitBegan = steadyMs();
-    const startup::QuitOutcome quit = startup::runQuitSequence();
-    if (!quit.quit || !quit.failures.isEmpty())
-        return 1;
-    std::printf("%.1f %.3f %d\n", startMs, quitBegan, quit.gamesListWritten ? 1 : 0);
-    startup::endProcessAfterQuit(0);
-    // An emulator still running: the ordinary end.
-    return 0;
+    return app.exec() == 0 ? 0 : 1;
 }
 
 // The first read of the list in a fresh process, into the slots as the start has them when it
@@ -189,7 +246,9 @@ int runFirstRead()
     if (!data::commitGamesList(data::readGamesListFile(listPath())).ok())
         return 1;
     std::printf("%.1f\n", double(timer.nsecsElapsed()) / 1e6);
-    return 0;
+    // The program never frees its games when it ends.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 void BM_StartupWithBigLibrary(benchmark::State &state)
@@ -204,25 +263,30 @@ void BM_StartupWithBigLibrary(benchmark::State &state)
         putListBack();
         const QDateTime listDate = QFileInfo(listPath()).lastModified();
         double ended = 0;
+        const double startBegan = steadyMs();
         const QList<double> start = childFigures({QStringLiteral("--start-and-quit")}, &ended);
-        const QList<double> read = childFigures({QStringLiteral("--first-read")});
+        const double readBegan = steadyMs();
+        double readEnded = 0;
+        const QList<double> read = childFigures({QStringLiteral("--first-read")}, &readEnded);
         if (start.size() != 3 || read.size() != 1) {
             state.SkipWithError("the start or the read failed");
             break;
         }
-        starts.push_back(start[0] / 1e3);
+        starts.push_back((start[0] - startBegan) / 1e3);
         quits.push_back((ended - start[1]) / 1e3);
         quitWrote += int(start[2]);
-        reads.push_back(read[0] / 1e3);
-        state.SetIterationTime(start[0] / 1e3);
+        reads.push_back((readEnded - readBegan) / 1e3);
+        state.SetIterationTime(starts.back());
         if (QFileInfo(listPath()).lastModified() != listDate)
             ++written;
     }
-    state.counters["x_read"] = median(starts) / median(reads);
+    holdGoal(state, "x_read", median(starts) / median(reads), 1.2);
+    state.counters["start_ms"] = median(starts) * 1e3;
     state.counters["read_ms"] = median(reads) * 1e3;
     state.counters["quit_ms"] = median(quits) * 1e3;
     state.counters["list_written"] = written;
     state.counters["quit_wrote_list"] = quitWrote;
+    state.counters["load"] = machineLoad();
 }
 
 } // namespace
@@ -243,18 +307,28 @@ int main(int argc, char **argv)
         qputenv("XDG_CONFIG_HOME", QByteArray());
     }
     QStandardPaths::setTestModeEnabled(true);
+    if (child && qstrcmp(argv[1], "--start-and-quit") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        platform::setApplicationFoldersForTesting(qEnvironmentVariable("MV_BENCH_APPLICATIONS"),
+                                                  qEnvironmentVariable("MV_BENCH_USER_APPS"));
+        platform::setOptionKeyForTesting(false);
+        return runStartAndQuit(app);
+    }
     QCoreApplication app(argc, argv);
     programPath() = QCoreApplication::applicationFilePath();
     if (child) {
         platform::setApplicationFoldersForTesting(qEnvironmentVariable("MV_BENCH_APPLICATIONS"),
                                                   qEnvironmentVariable("MV_BENCH_USER_APPS"));
         platform::setOptionKeyForTesting(false);
-        return qstrcmp(argv[1], "--start-and-quit") == 0 ? runStartAndQuit() : runFirstRead();
+        return runFirstRead();
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return goalMissed() ? 1 : 0;
 }

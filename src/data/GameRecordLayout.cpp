@@ -105,6 +105,21 @@ std::atomic<KeyboardNameForSaving> keyboardReadConversion {nullptr};
 
 } // namespace
 
+GameSlot &layoutProbeSlot()
+{
+    static GameSlot probe;
+    return probe;
+}
+
+qint32 offsetInProbeSlot(const void *member)
+{
+    const char *slot = reinterpret_cast<const char *>(&layoutProbeSlot());
+    const char *at = static_cast<const char *>(member);
+    if (at < slot || at >= slot + sizeof(GameSlot))
+        return -1;
+    return qint32(at - slot);
+}
+
 void completeMaxCpuCycles(GameSlot &g)
 {
     g.MaxCpuCycles = std::max({g.MaxCpuCycles, qint64(3), g.cpucycling});
@@ -559,23 +574,8 @@ bool readBooleanLine(QByteArrayView line)
         && (line[2] | 0x20) == 'u' && (line[3] | 0x20) == 'e';
 }
 
-std::optional<qint64> readIntegerLine(QByteArrayView line)
+std::optional<qint64> readAnyIntegerLine(QByteArrayView line)
 {
-    // Nearly every number line is a few plain digits: those are read at once. Eighteen digits
-    // always fit.
-    if (const qsizetype size = line.size(); size > 0 && size <= 18) {
-        const char *digits = line.data();
-        qint64 value = 0;
-        qsizetype i = 0;
-        for (; i < size; ++i) {
-            const unsigned digit = unsigned(uchar(digits[i])) - '0';
-            if (digit > 9)
-                break;
-            value = value * 10 + qint64(digit);
-        }
-        if (i == size)
-            return value;
-    }
     auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     qsizetype begin = 0;
     qsizetype end = line.size();

@@ -148,7 +148,20 @@ struct RecordLine
     CompleteAccess complete = nullptr;
     // The lines that follow a DriveFolder with a folder or a HardDiskImage count of 1.
     std::span<const RecordLine> gated;
+    // Where in the slot the access of a Boolean, Integer or Text line reaches at `index`, in
+    // bytes from the slot's start, so that reading a big list goes there at once; -1 for a value
+    // that is not the slot's own.
+    qint32 slotOffset = -1;
 };
+
+// The place in a slot of the value at `member` of the probe slot, or -1 when it is not there.
+GameSlot &layoutProbeSlot();
+qint32 offsetInProbeSlot(const void *member);
+// The value of the slot at `offset` (a RecordLine's slotOffset).
+template<class T> T &slotValueAt(GameSlot &g, qint32 offset)
+{
+    return *reinterpret_cast<T *>(reinterpret_cast<char *>(&g) + offset);
+}
 
 using RecordLayout = std::vector<RecordLine>;
 
@@ -176,9 +189,11 @@ template<class Access> RecordLine valueLine(const char *member, Access access, i
     if constexpr (std::is_same_v<Pointer, BoolAccess>) {
         line.kind = LineKind::Boolean;
         line.boolean = pointer;
+        line.slotOffset = offsetInProbeSlot(&pointer(layoutProbeSlot(), index));
     } else if constexpr (std::is_same_v<Pointer, IntAccess>) {
         line.kind = LineKind::Integer;
         line.integer = pointer;
+        line.slotOffset = offsetInProbeSlot(&pointer(layoutProbeSlot(), index));
     } else {
         using Reached = std::invoke_result_t<Access, GameSlot &, int>;
         static_assert(
@@ -189,6 +204,8 @@ template<class Access> RecordLine valueLine(const char *member, Access access, i
             "unsupported value type");
         line.kind = LineKind::Text;
         line.text = textAccess(access);
+        if constexpr (std::is_same_v<Reached, SlotText &>)
+            line.slotOffset = offsetInProbeSlot(&access(layoutProbeSlot(), index));
     }
     return line;
 }
@@ -256,7 +273,39 @@ QByteArrayView booleanLine(bool value);
 bool readBooleanLine(QByteArrayView line);
 // A decimal integer with optional sign and surrounding blanks; a blank line gives 0. Empty when
 // the line holds anything else or the number does not fit.
-std::optional<qint64> readIntegerLine(QByteArrayView line);
+std::optional<qint64> readAnyIntegerLine(QByteArrayView line);
+// The same into `value`: whether the line holds a number.
+inline bool readIntegerLine(QByteArrayView line, qint64 &value)
+{
+    // Nearly every number line is a few plain digits: those are read at once. Eighteen digits
+    // always fit.
+    if (const qsizetype size = line.size(); size > 0 && size <= 18) {
+        const char *digits = line.data();
+        qint64 number = 0;
+        qsizetype i = 0;
+        for (; i < size; ++i) {
+            const unsigned digit = unsigned(uchar(digits[i])) - '0';
+            if (digit > 9)
+                break;
+            number = number * 10 + qint64(digit);
+        }
+        if (i == size) {
+            value = number;
+            return true;
+        }
+    }
+    const std::optional<qint64> any = readAnyIntegerLine(line);
+    if (any)
+        value = *any;
+    return any.has_value();
+}
+inline std::optional<qint64> readIntegerLine(QByteArrayView line)
+{
+    qint64 value = 0;
+    if (readIntegerLine(line, value))
+        return value;
+    return std::nullopt;
+}
 
 // The value a RAM-disk letter counts as: the number the text begins with, 0 when it begins with
 // none (so every letter, "0" and the empty text count as 0).

@@ -20,6 +20,7 @@
 #include "core/ProgramMessages.h"
 #include "data/ArraySizing.h"
 #include "data/TextBlocks.h"
+#include "platform/MemoryAdvice.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TextCompare.h"
 
@@ -104,13 +105,16 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::Completion:
             break;
         case LineKind::Boolean:
-            entry.boolean(g, entry.index) = readBooleanLine(line);
+            if (entry.slotOffset >= 0)
+                slotValueAt<bool>(g, entry.slotOffset) = readBooleanLine(line);
+            else
+                entry.boolean(g, entry.index) = readBooleanLine(line);
             break;
         case LineKind::Integer:
         case LineKind::CdNumber:
         case LineKind::HardDiskImage: {
-            const std::optional<qint64> value = readIntegerLine(line);
-            if (!value) {
+            qint64 number = 0;
+            if (!readIntegerLine(line, number)) {
                 if (!state.settingsFileRules)
                     return RecordReadProblem::BadNumber;
                 if (state.badNumberLines.empty())
@@ -118,8 +122,11 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
                 state.badNumberLines.push_back(in.lineNumber());
                 break;
             }
-            entry.integer(g, entry.index) = *value;
-            if (entry.kind == LineKind::HardDiskImage && *value == 1) {
+            if (entry.slotOffset >= 0)
+                slotValueAt<qint64>(g, entry.slotOffset) = number;
+            else
+                entry.integer(g, entry.index) = number;
+            if (entry.kind == LineKind::HardDiskImage && number == 1) {
                 if (const auto problem = readLines(in, entry.gated, g, state, texts);
                     problem != RecordReadProblem::None)
                     return problem;
@@ -127,7 +134,10 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             break;
         }
         case LineKind::Text:
-            entry.text(g, entry.index) = texts.take(line);
+            if (entry.slotOffset >= 0)
+                slotValueAt<SlotText>(g, entry.slotOffset) = texts.take(line);
+            else
+                entry.text(g, entry.index) = texts.take(line);
             break;
         case LineKind::KeyboardLayout:
             entry.text(g, entry.index) = keyboardNameAfterReading(texts.take(line).toString());
@@ -296,6 +306,35 @@ void takeRecordSlots(std::vector<GameSlot> taken, qint64 recordsRead)
     inMemory = std::move(taken);
 }
 
+// The bytes of the file at once, when it holds no more than a list of the most games can, else
+// (and when it cannot be read in one go, or grows while it is read) nothing: it is then read line
+// by line from the start, which also finds a failure where it stands.
+QByteArray readWhole(QFile &file, qint64 size)
+{
+    constexpr qint64 kLargestReadWhole = qint64(1) << 30;
+    if (size <= 0 || size > kLargestReadWhole)
+        return {};
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    platform::preferLargePages(bytes.data(), std::size_t(size));
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 more = file.read(bytes.data() + got, size - got);
+        if (more < 0) {
+            file.seek(0);
+            return {};
+        }
+        if (more == 0)
+            break;
+        got += more;
+    }
+    if (!file.atEnd()) {
+        file.seek(0);
+        return {};
+    }
+    bytes.resize(qsizetype(got));
+    return bytes;
+}
+
 int damagedListsToldLater = 0;
 
 GamesListRead damaged(GamesListRead read, Problem problem, qint64 line, const QString &member = {})
@@ -345,7 +384,9 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
     if (!info.isFile() || !info.isReadable() || !file.open(QIODevice::ReadOnly))
         return read;
 
-    TextLineReader in(&file);
+    // The texts of a list read whole keep their characters in its bytes (see TextBlocks).
+    QByteArray whole = readWhole(file, info.size());
+    TextLineReader in = whole.isNull() ? TextLineReader(&file) : TextLineReader(whole);
     QByteArrayView line;
     if (!in.next(line))
         return damaged(std::move(read), endOfFileProblem(in, Problem::Empty), 1);
@@ -407,8 +448,9 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
               core::kLastIncludedSlot + std::min(maxRecords, recordsInFile), kHighestNumberOfGames))
         + 1;
     records.reserve(std::size_t(slotsWanted));
+    platform::preferLargePages(records.data(), records.capacity() * sizeof(GameSlot));
     records.resize(std::size_t(core::kFirstUserGameSlot));
-    TextBlocks texts;
+    TextBlocks texts(whole);
     qint64 recordsRead = 0;
     while (recordsRead < recordsHeld && !in.onlyBlankLinesLeft()) {
         const std::size_t slot = std::size_t(core::kFirstUserGameSlot + recordsRead);

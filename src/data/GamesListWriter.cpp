@@ -149,30 +149,33 @@ void appendText(LineSink &out, const QString &value)
     out.advance(bytes.size() + 1);
 }
 
-// Bytes that are all printable ASCII, as nearly every text of a slot is, copied as they are.
+// Bytes that are all printable ASCII, as nearly every text of a slot is, copied as they are. `to`
+// has room for 16 bytes more than the text: the bytes are copied first and judged where they
+// were copied to, sixteen at a time, the last sixteen only as far as the text goes.
 bool copyPrintableAscii(QByteArrayView from, char *to)
 {
     const qsizetype size = from.size();
-    const char *bytes = from.data();
+    if (size > 0)
+        std::memcpy(to, from.data(), std::size_t(size));
     qsizetype i = 0;
 #if defined(__SSE2__)
     const __m128i belowSpace = _mm_set1_epi8(0x1F);
     const __m128i delete_ = _mm_set1_epi8(0x7F);
-    for (; i + 16 <= size; i += 16) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+    for (; i < size; i += 16) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + i));
         // Compared as signed numbers, bytes from 0x80 up count as below the space too.
         const __m128i printable
             = _mm_and_si128(_mm_cmpgt_epi8(units, belowSpace), _mm_cmplt_epi8(units, delete_));
-        if (_mm_movemask_epi8(printable) != 0xFFFF)
+        const qsizetype rest = size - i;
+        const unsigned wanted = rest >= 16 ? 0xFFFFu : (1u << rest) - 1;
+        if ((unsigned(_mm_movemask_epi8(printable)) & wanted) != wanted)
             return false;
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), units);
     }
 #endif
     for (; i < size; ++i) {
-        const uchar b = uchar(bytes[i]);
+        const uchar b = uchar(to[i]);
         if (b < 0x20 || b >= 0x7F)
             return false;
-        to[i] = char(b);
     }
     return true;
 }
@@ -181,7 +184,7 @@ void appendText(LineSink &out, const SlotText &value)
 {
     const QByteArray &bytes = value.utf8Bytes();
     const qsizetype size = bytes.size();
-    char *to = out.room(size + 1);
+    char *to = out.room(size + 16);
     if (copyPrintableAscii(bytes, to)) {
         to[size] = '\n';
         out.advance(size + 1);
@@ -234,10 +237,14 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
         case LineKind::Completion:
             break;
         case LineKind::Boolean:
-            appendLine(out, booleanLine(entry.boolean(g, entry.index)));
+            appendLine(out,
+                       booleanLine(entry.slotOffset >= 0 ? slotValueAt<bool>(g, entry.slotOffset)
+                                                         : entry.boolean(g, entry.index)));
             break;
         case LineKind::Integer:
-            appendInteger(out, entry.integer(g, entry.index));
+            appendInteger(out,
+                          entry.slotOffset >= 0 ? slotValueAt<qint64>(g, entry.slotOffset)
+                                                : entry.integer(g, entry.index));
             break;
         case LineKind::CdNumber: {
             qint64 &number = entry.integer(g, entry.index);
@@ -255,7 +262,10 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
         }
         case LineKind::Text:
         case LineKind::Speaker:
-            appendText(out, entry.text(g, entry.index));
+            if (entry.slotOffset >= 0)
+                appendText(out, slotValueAt<SlotText>(g, entry.slotOffset));
+            else
+                appendText(out, entry.text(g, entry.index));
             break;
         case LineKind::Placeholder:
         case LineKind::DriveFolder: {

@@ -16,8 +16,6 @@ constexpr qsizetype kLargestBlock = 16 * 1024;
 constexpr qsizetype kLongestInBlock = 512;
 // Texts looked out for at once, to be shared when they come again (a power of two).
 constexpr std::size_t kNotedTexts = 2048;
-// Users of a block counted at once, so that handing out a string costs no atomic operation.
-constexpr int kUsersAtOnce = 4096;
 
 // A quick hash of a text: its first, middle and last eight bytes (or four, or the first, middle and
 // last byte) and its length. Texts that differ elsewhere only meet in one place of the table; they
@@ -53,25 +51,6 @@ quint64 hashOf(QByteArrayView line)
     return hash ^ (hash >> 32);
 }
 
-// Whether the bytes are ASCII, eight at a time.
-bool isAscii(QByteArrayView line)
-{
-    const qsizetype size = line.size();
-    const char *bytes = line.data();
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 eight;
-        std::memcpy(&eight, bytes + i, 8);
-        if (eight & 0x8080808080808080ull)
-            return false;
-    }
-    for (; i < size; ++i) {
-        if (uchar(bytes[i]) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // The bytes of a line as UTF-8: as they are when they are UTF-8, else each byte its own character.
 QByteArray asUtf8(QByteArrayView line)
 {
@@ -80,18 +59,39 @@ QByteArray asUtf8(QByteArrayView line)
 
 } // namespace
 
+TextBlocks::TextBlocks(QByteArray &whole)
+{
+    // The line ends are written over where they stand, without a copy: the bytes are this
+    // reading's alone (its line reader holds them too, and reads only up to the line in hand).
+    char *begin = whole.data_ptr().data();
+    Header *header = whole.data_ptr().d_ptr();
+    if (!header)
+        return;
+    // This object's own use, as for a block of its own.
+    header->ref_.ref();
+    m_whole.header = header;
+    m_wholeBegin = begin;
+    m_wholeEnd = begin + whole.size();
+}
+
 TextBlocks::~TextBlocks()
 {
     // This object's own use of each block and the users counted but not handed out; a block that
     // no string holds goes now, the others with their last string.
-    for (const Block &block : m_blocks) {
-        const int given = block.unclaimed + 1;
-        if (block.header->ref_.fetchAndAddOrdered(-given) == given)
-            Header::deallocate(block.header);
-    }
+    for (const Block &block : m_blocks)
+        release(block);
+    if (m_whole.header)
+        release(m_whole);
 }
 
-SlotText TextBlocks::take(QByteArrayView line)
+void TextBlocks::release(const Block &block)
+{
+    const int given = block.unclaimed + 1;
+    if (block.header->ref_.fetchAndAddOrdered(-given) == given)
+        Header::deallocate(block.header);
+}
+
+SlotText TextBlocks::takeCopied(QByteArrayView line)
 {
     if (line.isEmpty())
         return SlotText();
@@ -104,7 +104,7 @@ SlotText TextBlocks::take(QByteArrayView line)
     Noted &noted = m_noted[std::size_t(hash) & (kNotedTexts - 1)];
     if (noted.hash == hash && noted.size == size && noted.chars
         && std::memcmp(noted.chars, line.data(), std::size_t(size)) == 0)
-        return handOut(noted.block, noted.chars, size);
+        return handOut(m_blocks[noted.block], noted.chars, size);
     if (!isAscii(line)) {
         // UTF-8 as it stands, or bytes that are not, each its own character; such texts are few
         // and not looked out for.
@@ -113,26 +113,14 @@ SlotText TextBlocks::take(QByteArrayView line)
         std::memcpy(to, utf8.constData(), std::size_t(utf8.size()));
         to[utf8.size()] = 0;
         m_free += utf8.size() + 1;
-        return handOut(m_blocks.size() - 1, to, utf8.size());
+        return handOut(m_blocks.back(), to, utf8.size());
     }
     char *to = room(size + 1);
     std::memcpy(to, line.data(), std::size_t(size));
     to[size] = 0;
     m_free += size + 1;
     noted = Noted {hash, to, size, m_blocks.size() - 1};
-    return handOut(noted.block, to, size);
-}
-
-SlotText TextBlocks::handOut(std::size_t index, const char *chars, qsizetype size)
-{
-    Block &block = m_blocks[index];
-    if (block.unclaimed == 0) {
-        block.header->ref_.fetchAndAddRelaxed(kUsersAtOnce);
-        block.unclaimed = kUsersAtOnce;
-    }
-    --block.unclaimed;
-    return SlotText::fromUtf8(
-        QByteArray(QByteArrayData(block.header, const_cast<char *>(chars), size)));
+    return handOut(m_blocks.back(), to, size);
 }
 
 char *TextBlocks::room(qsizetype characters)

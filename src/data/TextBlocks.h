@@ -11,6 +11,7 @@
 // outlives the strings; nothing is kept for the next reading.
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -23,13 +24,50 @@ class TextBlocks
 {
 public:
     TextBlocks() = default;
+    // Texts of `whole`, the bytes of a file read at once, keep their characters where they stand
+    // in it: a line of ASCII is handed out in place, its line end turned into the null character
+    // that ends it, so that reading a big list copies none of its texts. The lines handed to
+    // take() are those of `whole`, in their order, as TextLineReader hands them out; nothing but
+    // the reading holds `whole`. A line from elsewhere goes into the blocks.
+    explicit TextBlocks(QByteArray &whole);
     ~TextBlocks();
     TextBlocks(const TextBlocks &) = delete;
     TextBlocks &operator=(const TextBlocks &) = delete;
 
     // The text of a line, as TextLineReader::decode() reads it. A text met shortly before shares
     // the characters of that one. An empty line gives a null text, which costs nothing.
-    SlotText take(QByteArrayView line);
+    SlotText take(QByteArrayView line)
+    {
+        // A line of the bytes read whole, as nearly every line of a big list is, is handed out in
+        // place; the byte after it is its line end, or the null character after the last byte.
+        const qsizetype size = line.size();
+        if (size > 0 && m_whole.header && line.data() >= m_wholeBegin
+            && line.data() + size <= m_wholeEnd && isAscii(line)) {
+            char *chars = m_wholeBegin + (line.data() - m_wholeBegin);
+            chars[size] = 0;
+            return handOut(m_whole, chars, size);
+        }
+        return takeCopied(line);
+    }
+
+    // Whether the bytes are ASCII, eight at a time.
+    static bool isAscii(QByteArrayView line)
+    {
+        const qsizetype size = line.size();
+        const char *bytes = line.data();
+        qsizetype i = 0;
+        for (; i + 8 <= size; i += 8) {
+            quint64 eight;
+            std::memcpy(&eight, bytes + i, 8);
+            if (eight & 0x8080808080808080ull)
+                return false;
+        }
+        for (; i < size; ++i) {
+            if (uchar(bytes[i]) >= 0x80)
+                return false;
+        }
+        return true;
+    }
 
 private:
     using Header = QTypedArrayData<char>;
@@ -50,13 +88,30 @@ private:
     };
 
     // A string over `size` characters of `block` at `chars`, which end with a null character.
-    SlotText handOut(std::size_t block, const char *chars, qsizetype size);
+    static SlotText handOut(Block &block, const char *chars, qsizetype size)
+    {
+        if (block.unclaimed == 0) {
+            block.header->ref_.fetchAndAddRelaxed(kUsersAtOnce);
+            block.unclaimed = kUsersAtOnce;
+        }
+        --block.unclaimed;
+        return SlotText::fromUtf8(
+            QByteArray(QByteArrayData(block.header, const_cast<char *>(chars), size)));
+    }
+    // Users of a block counted at once, so that handing out a string costs no atomic operation.
+    static constexpr int kUsersAtOnce = 4096;
+    SlotText takeCopied(QByteArrayView line);
+    static void release(const Block &block);
     // Room for `characters` in the block in hand, starting a new one when it has too little left.
     char *room(qsizetype characters);
 
     // Every block of this reading stays in hand until it ends, so that a text can be shared from
     // any of them; the last one is filled.
     std::vector<Block> m_blocks;
+    // The bytes of the file read whole, when there are any, and where they stand.
+    Block m_whole;
+    char *m_wholeBegin = nullptr;
+    char *m_wholeEnd = nullptr;
     char *m_free = nullptr;
     char *m_end = nullptr;
     qsizetype m_nextCapacity = 0;

@@ -22,6 +22,17 @@ TextLineReader::TextLineReader(QIODevice *device, qsizetype maxLineLength)
 {
 }
 
+TextLineReader::TextLineReader(const QByteArray &whole, qsizetype maxLineLength)
+    : m_device(nullptr)
+    , m_maxLineLength(maxLineLength)
+    , m_buffer(whole)
+    , m_atEnd(true)
+    , m_started(true)
+{
+    if (m_buffer.startsWith("\xEF\xBB\xBF"))
+        m_pos = 3;
+}
+
 bool TextLineReader::fill()
 {
     if (m_atEnd || m_error != Error::None)

@@ -1,8 +1,9 @@
 #pragma once
 
-// Reads a text file line by line without holding it whole. Lines may end with LF, CR (lists written
-// on older Macs) or CRLF; a UTF-8 byte order mark at the start is skipped. A line longer than the
-// limit ends the reading with an error instead of growing the buffer without bound.
+// Reads a text file line by line without holding it whole, or the lines of a file read whole. Lines
+// may end with LF, CR (lists written on older Macs) or CRLF; a UTF-8 byte order mark at the start
+// is skipped. A line longer than the limit ends the reading with an error instead of growing the
+// buffer without bound.
 
 #include <bit>
 #include <cstring>
@@ -28,6 +29,9 @@ public:
     enum class Error { None, LineTooLong, ReadFailed };
 
     explicit TextLineReader(QIODevice *device, qsizetype maxLineLength = kDefaultMaxLineLength);
+    // The lines of bytes read whole beforehand; the lines handed out point into them.
+    explicit TextLineReader(const QByteArray &whole,
+                            qsizetype maxLineLength = kDefaultMaxLineLength);
 
     // The next line without its line end, valid until the next call. False at the end of the input
     // or after an error.
@@ -65,11 +69,11 @@ public:
 
 private:
     // The first LF in [from, end), or null. Most lines are short: sixteen bytes are looked at in
-    // place before the library's search is called.
+    // place, twice, before the library's search is called.
     static const char *findLineFeed(const char *from, const char *end)
     {
 #if defined(__SSE2__)
-        if (end - from >= 16) {
+        for (int k = 0; k < 2 && end - from >= 16; ++k) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
             const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
             if (found)

@@ -568,19 +568,40 @@ void GamesListWidget::fitRowsToText()
     updateGeometry();
 }
 
+int GamesListWidget::widestTitle() const
+{
+    // Measuring a text takes far longer than reading it: the titles are measured again only when
+    // one of them, or the font, has changed since they were last measured.
+    const int rows = qMin(m_filter->rowCount(), 2000);
+    QStringList titles;
+    titles.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        titles.append(m_filter->index(row, GamesListModel::TitleColumn).data().toString());
+    // A font that compares equal may still measure otherwise, once the fonts behind it changed.
+    const QFont font = m_games->font();
+    const QFontMetrics metrics(font);
+    const QList<int> measure {metrics.averageCharWidth(), metrics.height(), metrics.maxWidth(),
+                              metrics.horizontalAdvance(QStringLiteral("Wg"))};
+    if (m_widestTitle >= 0 && m_widestTitleFont == font && m_widestTitleMeasure == measure
+        && m_widestTitleTexts == titles)
+        return m_widestTitle;
+    int title = 0;
+    for (const QString &text : std::as_const(titles))
+        title = qMax(title, metrics.horizontalAdvance(text));
+    m_widestTitle = title;
+    m_widestTitleFont = font;
+    m_widestTitleMeasure = measure;
+    m_widestTitleTexts = std::move(titles);
+    return title;
+}
+
 QSize GamesListWidget::sizeHint() const
 {
     QSize hint = QWidget::sizeHint();
     if (m_place->currentWidget() != m_games)
         return hint;
     const QFontMetrics metrics(m_games->font());
-    int title = 0;
-    const int rows = qMin(m_filter->rowCount(), 2000);
-    for (int row = 0; row < rows; ++row)
-        title = qMax(title,
-                     metrics.horizontalAdvance(
-                         m_filter->index(row, GamesListModel::TitleColumn).data().toString()));
-    title = qMin(title, kWholeTitleCharacters * metrics.averageCharWidth());
+    const int title = qMin(widestTitle(), kWholeTitleCharacters * metrics.averageCharWidth());
     // A cell keeps a few pixels of its width as margins around its text.
     const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
     const int wanted = iconColumnWidth() + title + 12 + bar + 2 * m_games->frameWidth();

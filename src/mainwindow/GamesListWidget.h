@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 class QBoxLayout;
@@ -108,6 +110,9 @@ private:
     void fitRowsToText();
     // The width of the pictures' column at the list's text size.
     int iconColumnWidth() const;
+    // The width the longest of the first titles of the list takes in the list's font; measured
+    // again only once a title or the font has changed, since a layout asks for it many times.
+    int widestTitle() const;
 
     // The columns of the lists and of the games list, told at once when their lists' widths
     // change: a layout inside another keeps its sizes until it is laid out again.
@@ -138,6 +143,11 @@ private:
     bool m_favouritesOffered = false;
     // The game selected when the list was replaced as a whole (-1: none).
     qint64 m_slotBeforeReset = -1;
+    // widestTitle() as last measured (-1: to be measured), and the font and titles it measured.
+    mutable int m_widestTitle = -1;
+    mutable QFont m_widestTitleFont;
+    mutable QList<int> m_widestTitleMeasure;
+    mutable QStringList m_widestTitleTexts;
 };
 
 // What installMainWindowParts() built.

@@ -54,6 +54,8 @@ class TestTextBlocks : public QObject
 
 private slots:
     void textsComeBackAsTheyWere();
+    void textsOfBytesReadWholeComeBackAsTheyWere_data();
+    void textsOfBytesReadWholeComeBackAsTheyWere();
     void changingATextLeavesTheOthers();
     void textsOutliveTheReading();
     void nothingIsKeptAfterTheTexts();
@@ -80,6 +82,63 @@ void TestTextBlocks::textsComeBackAsTheyWere()
             QCOMPARE(bytes.constData()[bytes.size()], '\0');
         }
     }
+}
+
+void TestTextBlocks::textsOfBytesReadWholeComeBackAsTheyWere_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("endsWithLineEnd");
+    QTest::newRow("LF") << QByteArray("\n") << true;
+    QTest::newRow("CRLF") << QByteArray("\r\n") << true;
+    QTest::newRow("CR") << QByteArray("\r") << true;
+    QTest::newRow("last line without its end") << QByteArray("\n") << false;
+}
+
+void TestTextBlocks::textsOfBytesReadWholeComeBackAsTheyWere()
+{
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, endsWithLineEnd);
+    // A list read whole: its ASCII texts keep their characters in its bytes, the others go into
+    // blocks; each comes back as the line reader of a device reads it, ended by a null byte.
+    const QList<QByteArray> lines = sampleLines(300);
+    QByteArray whole = "\xEF\xBB\xBF" + lines.join(lineEnd);
+    if (endsWithLineEnd)
+        whole += lineEnd;
+    QBuffer device(&whole);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    data::TextLineReader byDevice(&device);
+    QList<QByteArray> expected;
+    QByteArrayView line;
+    while (byDevice.next(line))
+        expected << line.toByteArray();
+    device.close();
+    QCOMPARE(expected, lines);
+
+    std::vector<SlotText> texts;
+    {
+        QByteArray bytes = whole;
+        bytes.detach();
+        data::TextLineReader in(bytes);
+        data::TextBlocks blocks(bytes);
+        while (in.next(line))
+            texts.push_back(blocks.take(line));
+        QCOMPARE(in.error(), data::TextLineReader::Error::None);
+        QCOMPARE(in.lineNumber(), qint64(lines.size()));
+    }
+    QCOMPARE(qsizetype(texts.size()), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const SlotText &text = texts[std::size_t(i)];
+        QCOMPARE(text, data::TextLineReader::decode(lines[i]));
+        QCOMPARE(text.isNull(), lines[i].isEmpty());
+        if (!text.isNull()) {
+            const QByteArray &bytes = text.utf8Bytes();
+            QCOMPARE(bytes.constData()[bytes.size()], '\0');
+        }
+    }
+    // The texts outlive the reading and its bytes; changing one leaves the others.
+    texts[2].append(u"/CD");
+    QCOMPARE(texts[2], QStringLiteral("~/DOS Games/Game 0/CD"));
+    QCOMPARE(texts[8], QStringLiteral("~/DOS Games/Game 0"));
 }
 
 void TestTextBlocks::changingATextLeavesTheOthers()

@@ -1,0 +1,28 @@
+#include "platform/MemoryAdvice.h"
+
+#include <cstdint>
+
+#include <QtGlobal>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
+
+namespace platform {
+
+void preferLargePages(void *begin, std::size_t size)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    // The large pages of x86-64 and of most 64-bit ARM systems.
+    constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
+    const std::uintptr_t from = (std::uintptr_t(begin) + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t to = (std::uintptr_t(begin) + size) & ~(kLargePage - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(size);
+#endif
+}
+
+} // namespace platform
