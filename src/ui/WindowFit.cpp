@@ -20,14 +20,40 @@
 
 namespace ui {
 
+QMargins frameOf(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), qMax(kTitleBarHeight, inner.top() - outer.top()),
+            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+}
+
 QSize roomOnItsScreen(const QWidget *window)
 {
     const QScreen *screen = window->screen();
     if (!screen)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    const QRect outer = window->frameGeometry();
-    const QSize frame(outer.width() - window->width(), outer.height() - window->height());
-    return screen->availableSize() - frame;
+    const QMargins frame = frameOf(window);
+    return screen->availableSize()
+        - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+void bringOntoItsScreen(QWidget *window, QSize size)
+{
+    const QScreen *screen = window->screen();
+    if (!screen || !window->isWindow())
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect inner = window->geometry();
+    if (size.isValid())
+        inner.setSize(size);
+    const QRect outer = inner.marginsAdded(frameOf(window));
+    QPoint to = outer.topLeft();
+    to.setX(qMax(room.left(), qMin(to.x(), room.right() + 1 - outer.width())));
+    to.setY(qMax(room.top(), qMin(to.y(), room.bottom() + 1 - outer.height())));
+    // A window's position is that of the frame the window system knows.
+    if (to != outer.topLeft())
+        window->move(window->pos() + (to - outer.topLeft()));
 }
 
 namespace {
@@ -61,9 +87,23 @@ protected:
         if (watched == m_window && !m_fitting
             && (event->type() == QEvent::Show || event->type() == QEvent::Resize
                 || event->type() == QEvent::LayoutRequest)) {
-            if (m_onItsScreen && event->type() == QEvent::Resize)
-                noteResize(*static_cast<QResizeEvent *>(event));
+            bool grew = false;
+            if (event->type() == QEvent::Resize) {
+                const auto &resize = *static_cast<QResizeEvent *>(event);
+                if (m_onItsScreen)
+                    noteResize(resize);
+                grew = resize.oldSize().isValid()
+                    && (resize.size().width() > resize.oldSize().width()
+                        || resize.size().height() > resize.oldSize().height());
+            }
+            const QSize before = m_window->size();
             fit(m_onItsScreen && event->type() == QEvent::Show);
+            // Grown where it stands, or shown where it was put, the window comes back onto its
+            // screen with its frame; one the desktop places is placed there by the desktop.
+            if (m_window->isWindow()
+                && ((m_window->isVisible() && (grew || m_window->size() != before))
+                    || (event->type() == QEvent::Show && m_window->testAttribute(Qt::WA_Moved))))
+                bringOntoItsScreen(m_window);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -232,7 +272,8 @@ public:
         const QWidget *window = m_text->window();
         if (const QScreen *screen = window->screen();
             screen && window != m_text && window->layout()) {
-            const int frames = window->frameGeometry().height() - window->height();
+            const QMargins frame = frameOf(window);
+            const int frames = frame.top() + frame.bottom();
             // A wrapped caption takes the lines it needs at the window's width.
             QLayout *layout = window->layout();
             const int whole = layout->hasHeightForWidth()
@@ -267,9 +308,11 @@ public:
     DosColumns(QPlainTextEdit *text, int columns)
         : QObject(text)
         , m_text(text)
+        , m_viewport(text->viewport())
         , m_columns(columns)
     {
         text->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
     void fit()
@@ -284,21 +327,12 @@ public:
         if (missing <= 0)
             return;
         int width = window->width() + missing;
-        if (const QScreen *screen = window->screen()) {
-            const int frame = window->frameGeometry().width() - window->width();
-            width = qMin(width, screen->availableGeometry().width() - frame);
-        }
+        width = qMin(width, roomOnItsScreen(window).width());
         if (width <= window->width())
             return;
         window->resize(width, window->height());
         // Grown to the right, the window keeps inside its screen: it moves left as far as needed.
-        if (const QScreen *screen = window->screen()) {
-            const QRect room = screen->availableGeometry();
-            const QRect frame = window->frameGeometry();
-            const int past = frame.right() + (width - window->width()) - room.right();
-            if (past > 0)
-                window->move(qMax(room.left(), frame.left() - past), frame.top());
-        }
+        bringOntoItsScreen(window, QSize(width, window->height()));
     }
 
 protected:
@@ -308,11 +342,20 @@ protected:
         if (watched == m_text
             && (event->type() == QEvent::Show || event->type() == QEvent::FontChange))
             QMetaObject::invokeMethod(this, &DosColumns::fit, Qt::QueuedConnection);
+        // A text that grows past the area's height takes a scroll bar, which narrows the room of
+        // its lines: the window grows again for them.
+        if (watched == m_viewport && event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() < resize->oldSize().width())
+                QMetaObject::invokeMethod(this, &DosColumns::fit, Qt::QueuedConnection);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QPlainTextEdit *m_text;
+    // Known from the start: while the area is destroyed its viewport still has events.
+    QWidget *m_viewport;
     int m_columns;
 };
 
@@ -334,6 +377,16 @@ public:
             + 2 * int(m_log->document()->documentMargin()) + 2;
         if (m_log->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
             height += m_log->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_log);
+        // At a large text size the lines are kept as far as the screen allows: the rest of the
+        // window, its title bar included, stays on it.
+        const QWidget *window = m_log->window();
+        if (QLayout *layout = window->layout(); window != m_log && layout && window->screen()) {
+            const int whole = layout->hasHeightForWidth()
+                ? layout->totalHeightForWidth(window->width())
+                : layout->totalMinimumSize().height();
+            const int others = whole - qMax(m_log->minimumHeight(), m_log->sizeHint().height());
+            height = qMin(height, roomOnItsScreen(window).height() - others);
+        }
         m_log->setMinimumHeight(height);
     }
 

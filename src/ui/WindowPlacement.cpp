@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ui/WindowFit.h"
+
 namespace ui {
 
 QRect placedGeometry(const QRect &parentFrame, QSize size, const QMargins &frame,
@@ -39,18 +41,6 @@ QRect besideGeometry(const QRect &anchorFrame, QSize size, const QMargins &frame
     return placedGeometry(wanted, size, frame, workArea);
 }
 
-namespace {
-
-QMargins frameOf(const QWidget *window)
-{
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-} // namespace
-
 void placeBeside(QWidget *window, const QWidget *anchor, bool beside)
 {
     const bool anchorShown = anchor && anchor->isVisible();
@@ -60,7 +50,7 @@ void placeBeside(QWidget *window, const QWidget *anchor, bool beside)
     if (!screen)
         return;
     // The window system tells a frame only once a window is shown: the anchor's stands in.
-    const QMargins frame = anchorShown ? frameOf(anchor) : QMargins();
+    const QMargins frame = frameOf(anchorShown ? anchor : window);
     const QRect workArea = screen->availableGeometry();
     const QSize size = window->size().expandedTo(window->minimumSize());
     if (beside && anchorShown) {
@@ -81,7 +71,7 @@ void placeOverParent(QWidget *window)
     if (!screen)
         return;
     const QRect workArea = screen->availableGeometry();
-    const QMargins frame = parentShown ? frameOf(parent) : QMargins();
+    const QMargins frame = frameOf(parentShown ? parent : window);
     window->ensurePolished();
     const QSize size = window->testAttribute(Qt::WA_Resized)
         ? window->size()

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_font = QApplication::font();
+        gallery::giveScreensAPanel();
         // As the program does.
         ui::nameControlsByTheirCaptions();
         ui::useFocusFrameStyle();
@@ -604,6 +605,11 @@ private Q_SLOTS:
         QTest::newRow("DOS text wrapped narrower than a DOS screen")
             << "viewer wrapped"
             << "Viewer1: its text shows 40 columns of its font, less than the 80";
+        QTest::newRow("the program's own sentence cut in a viewer")
+            << "viewer sentence"
+            << "Viewer1: its line 31 \"This document belongs in";
+        QTest::newRow("the program's own sentence wrapped in a viewer") << "viewer sentence ok"
+                                                                        << "";
         QTest::newRow("text viewer without Close")
             << "viewer no close"
             << "Planted: the window shows the text viewer Viewer1 but has no \"Close\" button";
@@ -614,6 +620,16 @@ private Q_SLOTS:
                                               << "";
         QTest::newRow("window wider than its screen") << "wider than the screen"
                                                       << "larger than the";
+        QTest::newRow("window as tall as the work area without its title bar")
+            << "taller than the work area"
+            << "with its frame, larger than the";
+        QTest::newRow("window grown off the screen's right edge where it stands")
+            << "off the right edge"
+            << "Planted: its frame at";
+        QTest::newRow("window's title bar under the panel") << "under the panel"
+                                                            << "Planted: its frame at";
+        QTest::newRow("window inside the work area with its frame") << "in the work area"
+                                                                    << "";
         QTest::newRow("log showing a few lines") << "log"
                                                  << "Log1: its log shows 3 lines of";
         QTest::newRow("log showing ten lines") << "log ok"
@@ -826,6 +842,7 @@ private Q_SLOTS:
             viewer->setObjectName(log ? QStringLiteral("Log1") : QStringLiteral("Viewer1"));
             viewer->setReadOnly(true);
             viewer->setLineWrapMode(fault == QLatin1String("viewer wrapped")
+                                            || fault == QLatin1String("viewer sentence ok")
                                         ? QPlainTextEdit::WidgetWidth
                                         : QPlainTextEdit::NoWrap);
             viewer->setFont(ui::dosTextFont(9));
@@ -837,6 +854,10 @@ private Q_SLOTS:
             QStringList lines;
             for (int line = 0; line < 30; ++line)
                 lines << QStringLiteral("Line %1 of the text").arg(line);
+            if (fault.startsWith(QLatin1String("viewer sentence")))
+                lines << QStringLiteral("This document belongs in the Toolbox copy, which does "
+                                        "not hold it. Put the file LICENSE.TXT into the folder "
+                                        "SB16 of the copy, then open this window again.");
             viewer->setPlainText(lines.join(QLatin1Char('\n')));
             const qreal advance = QFontMetricsF(viewer->font()).horizontalAdvance(QLatin1Char('M'));
             const int frames
@@ -975,6 +996,17 @@ private Q_SLOTS:
         }
         if (fault == QLatin1String("wider than the screen"))
             window.setMinimumWidth(window.screen()->availableSize().width() + 50);
+        // The screen's work area lies under the desktop's panel; a window's frame has a title bar.
+        const QRect workArea = window.screen()->availableGeometry();
+        QVERIFY(workArea.top() >= gallery::kPanelHeight);
+        if (fault == QLatin1String("taller than the work area"))
+            window.setFixedHeight(workArea.height() - 4);
+        if (fault == QLatin1String("off the right edge"))
+            window.move(workArea.right() - 100, workArea.top() + 100);
+        if (fault == QLatin1String("under the panel"))
+            window.move(workArea.left() + 10, workArea.top() - 10);
+        if (fault == QLatin1String("in the work area"))
+            window.move(workArea.left() + 10, workArea.top() + gallery::kTitleBarHeight + 10);
         if (fault == QLatin1String("scrolls")) {
             auto *area = new QScrollArea(&window);
             area->setObjectName(QStringLiteral("PageArea"));
