@@ -294,7 +294,7 @@ void MainWindow::showStartupProgress(qint64 position)
     if (!m_progress) {
         m_progress = new startup::StartupProgressWindow;
         m_progress->setAttribute(Qt::WA_DeleteOnClose);
-        m_progress->show();
+        m_progress->showPainted();
     }
     m_progress->fillCounter(position);
 }
