@@ -54,7 +54,8 @@ void placeBeside(QWidget *window, const QWidget *anchor, bool beside)
     const QRect workArea = screen->availableGeometry();
     const QSize size = window->size().expandedTo(window->minimumSize());
     if (beside && anchorShown) {
-        window->setGeometry(besideGeometry(anchor->frameGeometry(), size, frame, workArea));
+        window->setGeometry(besideGeometry(anchor->geometry().marginsAdded(frameOf(anchor)), size,
+                                           frame, workArea));
         return;
     }
     const QRect outer = window->geometry().marginsAdded(frame);
@@ -78,7 +79,8 @@ void placeOverParent(QWidget *window)
         : window->sizeHint()
               .expandedTo(window->minimumSizeHint())
               .expandedTo(window->minimumSize());
-    const QRect parentFrame = parentShown ? parent->frameGeometry() : workArea;
+    const QRect parentFrame
+        = parentShown ? parent->geometry().marginsAdded(frameOf(parent)) : workArea;
     window->setGeometry(placedGeometry(parentFrame, size, frame, workArea, window->minimumSize()));
 }
 
