@@ -130,6 +130,9 @@ MainWindow::MainWindow(QWidget *parent)
     // Whoever shows a page, the item pressed is the page on screen.
     connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::pressShownPageItem);
     connect(m_pages, &QStackedWidget::currentChanged, this, &MainWindow::pressShownPageItem);
+    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, [this] {
+        QMetaObject::invokeMethod(this, &MainWindow::givePageTheRoomItAsks, Qt::QueuedConnection);
+    });
     buildToolbar();
     entries::installEntryDialogs(this);
     mainwindow::GamesListWidget *games = m_parts.games;
@@ -286,6 +289,27 @@ void MainWindow::givePagesTheirWidth(int windowWidth)
                      qMax(total - gamesWanted, m_pages->minimumSizeHint().width()));
     pages = qMax(0, qMin(pages, total - gamesLeast));
     m_splitter->setSizes({total - pages, pages});
+}
+
+void MainWindow::givePageTheRoomItAsks()
+{
+    const QWidget *shown = m_pages->currentWidget();
+    if (!shown || !isVisible())
+        return;
+    const int asked = shown->sizeHint().width() + (m_pages->width() - shown->width());
+    const int spare = m_parts.games->width()
+        - qMax(m_parts.games->minimumSizeHint().width(), m_parts.games->sizeHint().width());
+    const int given = qMin(asked - m_pages->width(), spare);
+    if (given <= 0)
+        return;
+    m_splitter->setSizes({m_splitter->widget(0)->width() - given, m_pages->width() + given});
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The games list took the width the window grew by.
+    QMetaObject::invokeMethod(this, &MainWindow::givePageTheRoomItAsks, Qt::QueuedConnection);
 }
 
 void MainWindow::showStartupProgress(qint64 position)

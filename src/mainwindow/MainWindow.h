@@ -111,10 +111,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Shares `windowWidth` between the games list and the pages: the pages first.
     void givePagesTheirWidth(int windowWidth);
+    // The page shown gets the width it asks for (all the tiles of its strips) from what the
+    // games list has beyond the width its titles ask for.
+    void givePageTheRoomItAsks();
 
     void showStartupProgress(qint64 position);
     void closeStartupProgress();

@@ -65,6 +65,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
+#include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "ui/CutOffToolTipDelegate.h"
@@ -1459,6 +1460,42 @@ QStringList stripProblems(QWidget *window)
     return problems;
 }
 
+int roomToGrow(const QWidget *window);
+
+// A strip of tiles of the main window that hides tiles behind its scroll bar while the window could
+// give its page the room: by growing on its screen, or from the games list's width beyond what
+// its titles ask for.
+QStringList stripRoomInWindowProblems(QWidget *window)
+{
+    const auto *games = window->findChild<const mainwindow::GamesListWidget *>();
+    if (!qobject_cast<QMainWindow *>(window) || !games)
+        return {};
+    const int spare = qMax(
+        0, games->width() - qMax(games->minimumSizeHint().width(), games->sizeHint().width()));
+    const int room = qMax(0, roomToGrow(window)) + spare;
+    QStringList problems;
+    for (const ui::TileStrip *strip : window->findChildren<ui::TileStrip *>()) {
+        const int hidden = strip->itemCountForTesting() - strip->shownTiles();
+        if (!strip->isVisible() || hidden <= 0)
+            continue;
+        int widest = 0;
+        for (int i = 0; strip->tile(i); ++i)
+            widest = qMax(widest,
+                          qMax(strip->tile(i)->sizeHint().width(),
+                               strip->tile(i)->minimumSizeHint().width()));
+        if (hidden * widest > room)
+            continue;
+        problems << pathOf(strip)
+                + QStringLiteral(": hides %1 tiles (%2 px) behind its scroll bar though the "
+                                 "window could give it %3 px (%4 px from the games list)")
+                      .arg(hidden)
+                      .arg(hidden * widest)
+                      .arg(room)
+                      .arg(spare);
+    }
+    return problems;
+}
+
 // A tile drawn chosen while it refuses to be chosen (crossed out, disabled in a row of tiles
 // that can be chosen): the user cannot tell which machine or mode the run takes.
 QStringList refusedChoiceProblems(QWidget *window)
@@ -2345,6 +2382,8 @@ QStringList returnKeyProblems(QDialog *dialog)
 QStringList windowProblems(QWidget *window, const Stage &stage)
 {
     QStringList problems = layoutProblems(window);
+    // At the size it opens with; the reset size is the user's choice of a smaller one.
+    problems << stripRoomInWindowProblems(window);
     problems << pathChoiceProblems(window);
     // The reset size is made for the program's standard font and its own texts: a larger font or
     // a wordier language needs a larger window, which the checks above hold at the size the

@@ -1250,6 +1250,11 @@ private Q_SLOTS:
         QTest::newRow("chosen row lost at the largest text size")
             << "lost row"
             << "at the largest text size: Planted/List1: its chosen row 5";
+        QTest::newRow("strip that scrolls while the window could give it room")
+            << "strip without room asked"
+            << "MachineStrip: hides 2 tiles";
+        QTest::newRow("strip showing every tile it has room for") << "strip"
+                                                                  << "";
         QTest::newRow("main window held wider than its reset size")
             << "reset"
             << "View > Reset window size gives 1000x480, not the 860x480";
@@ -1344,6 +1349,19 @@ private Q_SLOTS:
                                               ? qMax(list->minimumWidth(), width)
                                               : width);
                 });
+        } else if (fault.startsWith(QLatin1String("strip"))) {
+            // The Display page of the main window at its natural size; planted, its strip of
+            // graphics modes asks for the room of five tiles only.
+            resetAppForTesting();
+            const auto &entries = gallery::entries();
+            const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto &e) {
+                return e.name == QLatin1String("Window2-Tb_Display");
+            });
+            QVERIFY(entry != entries.end());
+            window = entry->build();
+            if (fault == QLatin1String("strip without room asked"))
+                window->findChild<ui::TileStrip *>(QStringLiteral("MachineStrip"))
+                    ->setLeastTiles(5, 5);
         } else if (fault == QLatin1String("reset")) {
             resetAppForTesting();
             const auto &entries = gallery::entries();
