@@ -705,9 +705,10 @@ void GamesListWidget::fitListsToRows()
     bool wrap = true;
     if (m_listsRoom < least) {
         // Short of room the left bar wraps too; shorter still no row wraps, each shortened with
-        // its tool tip, so that the games list and the pages keep their room.
-        const int shortest = qMax(
-            headers, kShortenedRowCharacters * m_lists->fontMetrics().averageCharWidth() + around);
+        // its tool tip, and the headers with theirs, so that the games list and the pages keep
+        // their room.
+        const int shortest
+            = kShortenedRowCharacters * m_lists->fontMetrics().averageCharWidth() + around;
         wrap = m_listsRoom >= wrapped;
         least = wrap ? m_listsRoom : qMin(wrapped, qMax(shortest, m_listsRoom));
     }
