@@ -308,11 +308,9 @@ public:
     DosColumns(QPlainTextEdit *text, int columns)
         : QObject(text)
         , m_text(text)
-        , m_viewport(text->viewport())
         , m_columns(columns)
     {
         text->installEventFilter(this);
-        m_viewport->installEventFilter(this);
     }
 
     void fit()
@@ -342,20 +340,11 @@ protected:
         if (watched == m_text
             && (event->type() == QEvent::Show || event->type() == QEvent::FontChange))
             QMetaObject::invokeMethod(this, &DosColumns::fit, Qt::QueuedConnection);
-        // A text that grows past the area's height takes a scroll bar, which narrows the room of
-        // its lines: the window grows again for them.
-        if (watched == m_viewport && event->type() == QEvent::Resize) {
-            const auto *resize = static_cast<QResizeEvent *>(event);
-            if (resize->size().width() < resize->oldSize().width())
-                QMetaObject::invokeMethod(this, &DosColumns::fit, Qt::QueuedConnection);
-        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QPlainTextEdit *m_text;
-    // Known from the start: while the area is destroyed its viewport still has events.
-    QWidget *m_viewport;
     int m_columns;
 };
 
