@@ -1749,6 +1749,27 @@ QString cutSentenceProblem(const QPlainTextEdit *text)
     return {};
 }
 
+// A paragraph of the program's own in a text area (the data folder's description) reads in lines of
+// a few dozen characters where its window has the room: squeezed to a few words a line, it is
+// read a line at a time.
+constexpr int kParagraphCharacters = 36;
+QString narrowParagraphProblem(const QTextEdit *text, int room)
+{
+    if (!text->isVisible() || !text->isReadOnly() || text->lineWrapMode() == QTextEdit::NoWrap
+        || text->document()->isEmpty())
+        return {};
+    const int average = qMax(1, QFontMetrics(text->font()).averageCharWidth());
+    const int shown
+        = int((text->viewport()->width() - 2 * text->document()->documentMargin()) / average);
+    if (shown >= kParagraphCharacters || (kParagraphCharacters - shown) * average > room)
+        return {};
+    return QStringLiteral("its text reads %1 characters a line, fewer than %2, though its window "
+                          "could be %3 px wider")
+        .arg(shown)
+        .arg(kParagraphCharacters)
+        .arg(room);
+}
+
 // A log shows ten lines, as far as its window can grow on its screen.
 QString logLinesProblem(const QPlainTextEdit *text)
 {
@@ -1944,6 +1965,11 @@ QStringList roomProblems(QWidget *window)
             if (!fault.isEmpty())
                 problems << pathOf(text) + QStringLiteral(": ") + fault;
         }
+    }
+    for (const QTextEdit *text : window->findChildren<QTextEdit *>()) {
+        const QString fault = narrowParagraphProblem(text, room);
+        if (!fault.isEmpty())
+            problems << pathOf(text) + QStringLiteral(": ") + fault;
     }
     for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
         if (!view->isVisible())

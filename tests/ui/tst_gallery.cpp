@@ -33,6 +33,7 @@
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -610,6 +611,10 @@ private Q_SLOTS:
             << "Viewer1: its line 31 \"This document belongs in";
         QTest::newRow("the program's own sentence wrapped in a viewer") << "viewer sentence ok"
                                                                         << "";
+        QTest::newRow("paragraph squeezed to a few words a line") << "paragraph"
+                                                                  << "Paragraph1: its text reads";
+        QTest::newRow("paragraph in lines of a few dozen characters") << "paragraph ok"
+                                                                      << "";
         QTest::newRow("text viewer without Close")
             << "viewer no close"
             << "Planted: the window shows the text viewer Viewer1 but has no \"Close\" button";
@@ -874,6 +879,14 @@ private Q_SLOTS:
                 = fault == QLatin1String("viewer") || fault == QLatin1String("viewer wrapped");
             viewer->setFixedWidth(int(std::ceil((narrow ? 40 : 80) * advance)) + frames + bar);
             layout->addWidget(viewer);
+        } else if (fault.startsWith(QLatin1String("paragraph"))) {
+            auto *paragraph = new QTextEdit(&window);
+            paragraph->setObjectName(QStringLiteral("Paragraph1"));
+            paragraph->setReadOnly(true);
+            paragraph->setPlainText(longText + QLatin1Char(' ') + longText);
+            const int average = paragraph->fontMetrics().averageCharWidth();
+            paragraph->setFixedSize((fault == QLatin1String("paragraph") ? 20 : 50) * average, 120);
+            layout->addWidget(paragraph);
         } else if (fault.startsWith(QLatin1String("few rows"))) {
             auto *list = new QListWidget(&window);
             list->setObjectName(QStringLiteral("List1"));
