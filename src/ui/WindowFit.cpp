@@ -160,8 +160,11 @@ private:
         const QSize room = roomOnItsScreen(m_window);
         // A minimum the window sets itself later is its own too, kept under ours; the one Qt's
         // layout sets, its controls' least size, is not.
+        // Qt's layout sets the window's minimum to its controls' least size, which may stand past
+        // the screen where it is bounded here: a minimum past the screen is never the window's own.
         const QSize current = m_window->minimumSize();
-        if (current != (m_set.isValid() ? m_set : m_own) && current != layout->totalMinimumSize())
+        if (current != (m_set.isValid() ? m_set : m_own) && current != layout->totalMinimumSize()
+            && current.width() <= room.width() && current.height() <= room.height())
             m_own = current;
         // Qt leaves a window whose texts wrap, or one that set a minimum size of its own, smaller
         // than its controls may grow: it keeps the width of its widest control, such as a list
