@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <optional>
 
 #include "core/Messages.h"
 #include "core/Translations.h"
@@ -19,18 +20,51 @@
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
 
-int main(int argc, char *argv[])
+namespace {
+
+// The texts of the system's language, before the first text is read: the document types, the
+// help and every window keep the language they were made in. Qt's own texts (standard buttons,
+// file dialogs, the command line's complaints) follow in the same language.
+void speakTheSystemsLanguage()
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Morvalinth"));
-    QApplication::setApplicationVersion(QLatin1String(startup::ProgramVersion));
-    QApplication::setOrganizationDomain(QStringLiteral("morvalinth.org"));
-    QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
-    // The texts of the system's language, before the first text is read: the document types, the
-    // help and every window keep the language they were made in.
-    // Qt's own texts (standard buttons, file dialogs) follow in the same language.
     core::installQtTranslation(
         core::installTranslation(QLocale::system(), core::translationFolders()));
+}
+
+// The help and the version, and a line the program does not understand, are answered before the
+// application is made, which needs a display: on a terminal without one they print all the
+// same. The exit code when the program ends here.
+std::optional<int> answerCommandLine(int argc, char *argv[])
+{
+    QCoreApplication reading(argc, argv);
+    speakTheSystemsLanguage();
+    const QStringList given
+        = startup::withoutQtOwnOptions(startup::commandLineArguments(argc, argv, nullptr));
+    QCommandLineParser parser;
+    const startup::ProgramArguments arguments
+        = startup::readProgramArguments(parser, given, QDir::currentPath());
+    if (!arguments.refusal.isEmpty()) {
+        std::fputs(qPrintable(arguments.refusal + QLatin1Char('\n')), stderr);
+        return startup::kUsageExitCode;
+    }
+    if (arguments.onlyPrints)
+        parser.process(given); // prints and ends the program with 0
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Morvalinth"));
+    QCoreApplication::setApplicationVersion(QLatin1String(startup::ProgramVersion));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("morvalinth.org"));
+    if (const std::optional<int> ended = answerCommandLine(argc, argv))
+        return *ended;
+
+    QApplication app(argc, argv);
+    QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
+    speakTheSystemsLanguage();
     // The quit sequence decides when the program ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -47,8 +81,8 @@ int main(int argc, char *argv[])
     QStringList unnamable;
     const QStringList givenArguments = startup::commandLineArguments(argc, argv, &unnamable);
 
-    // The help and the version are printed before anything starts; a line the program does not
-    // understand is refused rather than taken for documents.
+    // The documents, from the line as it reads without Qt's own options, which were understood
+    // above already.
     QCommandLineParser parser;
     const startup::ProgramArguments arguments
         = startup::readProgramArguments(parser, givenArguments, QDir::currentPath());

@@ -137,7 +137,10 @@ void ConsoleWindow::buildControls()
     m_output = new QPlainTextEdit(this);
     m_output->setObjectName(QStringLiteral("EditField1"));
     m_output->setReadOnly(true);
-    m_output->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The lines of a DOS screen fit the window's 80 columns; the program's own lines (the first
+    // one names the sandbox) are sentences, which wrap rather than run on behind a sideways bar.
+    m_output->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_output->setFrameShape(QFrame::StyledPanel);
     ui::keepLogLinesInSight(m_output);
     // DOSBox writes the lines of a DOS screen: the window opens wide enough for them, as far as

@@ -56,6 +56,8 @@ constexpr int kTitleCharacters = 20;
 constexpr int kShortenedRowCharacters = 8;
 // The least of a line of the data folder's description, in characters of its text size.
 constexpr int kDescriptionCharacters = 12;
+// The characters a line of the description holds where the window has the room.
+constexpr int kReadableDescriptionCharacters = 45;
 // The most of a title the games list asks room for, in characters of its text size.
 constexpr int kWholeTitleCharacters = 40;
 
@@ -598,6 +600,18 @@ int GamesListWidget::widestTitle() const
 QSize GamesListWidget::sizeHint() const
 {
     QSize hint = QWidget::sizeHint();
+    // The data folder's description asks for lines of a paragraph's length where the window has
+    // the room.
+    if (m_appSupportText && m_place->currentWidget() == m_appSupportText) {
+        const int bar = m_appSupportText->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                               m_appSupportText);
+        const int wanted = kReadableDescriptionCharacters
+                * QFontMetrics(m_appSupportText->font()).averageCharWidth()
+            + 2 * m_appSupportText->frameWidth() + bar
+            + 2 * int(m_appSupportText->document()->documentMargin());
+        hint.rwidth() += qMax(0, wanted - m_place->sizeHint().width());
+        return hint;
+    }
     if (m_place->currentWidget() != m_games)
         return hint;
     const QFontMetrics metrics(m_games->font());
@@ -726,9 +740,10 @@ void GamesListWidget::fitListsToRows()
     bool wrap = true;
     if (m_listsRoom < least) {
         // Short of room the left bar wraps too; shorter still no row wraps, each shortened with
-        // its tool tip, so that the games list and the pages keep their room.
-        const int shortest = qMax(
-            headers, kShortenedRowCharacters * m_lists->fontMetrics().averageCharWidth() + around);
+        // its tool tip, and the headers with theirs, so that the games list and the pages keep
+        // their room.
+        const int shortest
+            = kShortenedRowCharacters * m_lists->fontMetrics().averageCharWidth() + around;
         wrap = m_listsRoom >= wrapped;
         least = wrap ? m_listsRoom : qMin(wrapped, qMax(shortest, m_listsRoom));
     }

@@ -130,6 +130,11 @@ MainWindow::MainWindow(QWidget *parent)
     // Whoever shows a page, the item pressed is the page on screen.
     connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::pressShownPageItem);
     connect(m_pages, &QStackedWidget::currentChanged, this, &MainWindow::pressShownPageItem);
+    const auto share = [this] {
+        QMetaObject::invokeMethod(this, &MainWindow::shareByWhatTheyAsk, Qt::QueuedConnection);
+    };
+    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, share);
+    connect(m_parts.games, &mainwindow::GamesListWidget::listShown, this, share);
     buildToolbar();
     entries::installEntryDialogs(this);
     mainwindow::GamesListWidget *games = m_parts.games;
@@ -287,13 +292,41 @@ void MainWindow::givePagesTheirWidth(int windowWidth)
     m_splitter->setSizes({total - pages, pages});
 }
 
+void MainWindow::shareByWhatTheyAsk()
+{
+    const QWidget *shown = m_pages->currentWidget();
+    if (!shown || !isVisible())
+        return;
+    const int pagesAsk = shown->sizeHint().width() + (m_pages->width() - shown->width());
+    const int gamesAsk
+        = qMax(m_parts.games->minimumSizeHint().width(), m_parts.games->sizeHint().width());
+    // Either side takes what the other has beyond the width it asks for.
+    const int pagesShort = pagesAsk - m_pages->width();
+    const int gamesShort = gamesAsk - m_parts.games->width();
+    int given = 0;
+    if (pagesShort > 0 && gamesShort < 0)
+        given = qMin(pagesShort, -gamesShort);
+    else if (gamesShort > 0 && pagesShort < 0)
+        given = -qMin(gamesShort, -pagesShort);
+    if (given == 0)
+        return;
+    m_splitter->setSizes({m_splitter->widget(0)->width() - given, m_pages->width() + given});
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The games list took the width the window grew by.
+    QMetaObject::invokeMethod(this, &MainWindow::shareByWhatTheyAsk, Qt::QueuedConnection);
+}
+
 void MainWindow::showStartupProgress(qint64 position)
 {
     // A progress window the user closed comes back with the next step.
     if (!m_progress) {
         m_progress = new startup::StartupProgressWindow;
         m_progress->setAttribute(Qt::WA_DeleteOnClose);
-        m_progress->show();
+        m_progress->showPainted();
     }
     m_progress->fillCounter(position);
 }

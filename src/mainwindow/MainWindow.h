@@ -111,10 +111,16 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Shares `windowWidth` between the games list and the pages: the pages first.
     void givePagesTheirWidth(int windowWidth);
+    // The page shown gets the width it asks for (all the tiles of its strips) from what the
+    // games list has beyond the width its titles ask for, and the games list the width it asks
+    // for (the data folder's description in lines of a paragraph) from what the page has beyond
+    // its own.
+    void shareByWhatTheyAsk();
 
     void showStartupProgress(qint64 position);
     void closeStartupProgress();

@@ -12,6 +12,9 @@ inline constexpr char BundleIdentifier[] = "org.morvalinth.morvalinth";
 
 // The user's folder for application data (Application Support on macOS, ~/.local/share on Linux).
 QString applicationSupportFolder();
+// Where a file dialog starts when nothing chose a folder yet: the user's documents folder, or the
+// home where there is none (a fresh home has none; a dialog started in a folder that is not there
+// shows the folder above with the missing one's name typed in).
 QString documentsFolder();
 QString homeFolder();
 // The account that owns `path`, empty when unknown.

@@ -1,5 +1,7 @@
 #include "startup/ProgramArguments.h"
 
+#include <algorithm>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +43,58 @@ ProgramArguments readProgramArguments(QCommandLineParser &parser, const QStringL
             result.documents << QDir::cleanPath(base.absoluteFilePath(argument));
     }
     return result;
+}
+
+QStringList withoutQtOwnOptions(const QStringList &arguments)
+{
+    // The options of Qt's application and its platforms that are followed by a value, and those
+    // that stand alone; each may be written with one dash or two.
+    static const QStringList withValue {
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("title"),
+        QStringLiteral("qwindowicon"),     QStringLiteral("icon"),
+        QStringLiteral("display"),         QStringLiteral("session"),
+        QStringLiteral("style"),           QStringLiteral("stylesheet"),
+    };
+    static const QStringList alone {
+        QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+        QStringLiteral("dograb"),  QStringLiteral("testability"),
+    };
+    static const QStringList joined {
+        QStringLiteral("style="),
+        QStringLiteral("stylesheet="),
+        QStringLiteral("qmljsdebugger="),
+    };
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        // Everything after "--" is a document.
+        if (argument == QLatin1String("--")) {
+            kept << arguments.mid(i);
+            break;
+        }
+        QString name = argument;
+        if (name.startsWith(QLatin1String("--")))
+            name.remove(0, 1);
+        // The program's own name comes first.
+        if (i == 0 || !name.startsWith(QLatin1Char('-'))) {
+            kept << argument;
+            continue;
+        }
+        name.remove(0, 1);
+        if (withValue.contains(name)) {
+            ++i;
+            continue;
+        }
+        if (alone.contains(name)
+            || std::any_of(joined.cbegin(), joined.cend(),
+                           [&name](const QString &start) { return name.startsWith(start); }))
+            continue;
+        kept << argument;
+    }
+    return kept;
 }
 
 } // namespace startup

@@ -29,4 +29,9 @@ struct ProgramArguments
 ProgramArguments readProgramArguments(QCommandLineParser &parser, const QStringList &arguments,
                                       const QString &workingFolder);
 
+// `arguments` without the options Qt's application takes for itself ("-platform offscreen",
+// "-style=fusion", "-reverse"...), as the line reads once the application is made: the line is
+// read before that, where no display is needed, and such an option is no unknown one.
+QStringList withoutQtOwnOptions(const QStringList &arguments);
+
 } // namespace startup

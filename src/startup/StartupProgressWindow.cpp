@@ -1,9 +1,13 @@
 #include "startup/StartupProgressWindow.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "startup/StartupTexts.h"
 #include "ui/WindowFit.h"
@@ -41,6 +45,20 @@ StartupProgressWindow::StartupProgressWindow(QWidget *parent)
     // Sized before the window exists: a platform that cannot change a shown window's size limits
     // (the offscreen one) would otherwise warn on the console at every start.
     adjustSize();
+}
+
+void StartupProgressWindow::showPainted()
+{
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    const QWindow *shown = windowHandle();
+    while (shown && !shown->isExposed() && waited.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!shown->isExposed())
+            QThread::msleep(5);
+    }
+    repaint();
 }
 
 void StartupProgressWindow::fillCounter(qint64 position)

@@ -17,6 +17,11 @@ class StartupProgressWindow : public QWidget
 public:
     explicit StartupProgressWindow(QWidget *parent = nullptr);
 
+    // Shows the window and paints it once the window system has it on the screen, waiting for
+    // that (a second at the most): the start keeps this thread busy, and a window painted before
+    // it is on the screen stays blank (black, without a window manager) until the start is over.
+    void showPainted();
+
     // Shows step `position` (0 to 141) and its text; a step without a text empties the label.
     void fillCounter(qint64 position);
     void retranslate();

@@ -17,6 +17,7 @@
 #include "toolbox/ToolboxTexts.h"
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 
 namespace toolbox {
 
@@ -46,6 +47,9 @@ ToolboxAboutSheet::ToolboxAboutSheet(const QString &storedLetter, QWidget *paren
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setMinimumHeight(200);
+    // The text of the Toolbox's programs, in the DOS font they speak: as wide as a DOS screen,
+    // as far as the screen allows, at every text size.
+    ui::showDosColumns(m_text);
     m_letter->addItems({QStringLiteral("T:"), QStringLiteral("Y:")});
     m_letter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_letter->setMinimumContentsLength(3);

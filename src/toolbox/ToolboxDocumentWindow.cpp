@@ -57,7 +57,11 @@ ToolboxDocumentWindow::ToolboxDocumentWindow(ToolboxDocument document, const QSt
 
 void ToolboxDocumentWindow::reload(const QString &copyFolder)
 {
-    m_text->setPlainText(documentText(m_document, copyFolder).text);
+    const DocumentText document = documentText(m_document, copyFolder);
+    // The document keeps its lines as written; the program's own note where it is missing is a
+    // sentence, which wraps.
+    m_text->setLineWrapMode(document.found ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    m_text->setPlainText(document.text);
 }
 
 void ToolboxDocumentWindow::retranslate()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "mainwindow/ShellRules.h"
@@ -38,6 +39,21 @@ private:
 void titleBox(QMessageBox *box)
 {
     box->setWindowTitle(QString::fromLatin1(mainwindow::kShortWindowTitle));
+}
+
+// The window a box stands over: the active one; where none is active (a box before it closed,
+// and without a window manager nothing gives the activation back), the one the box before it
+// stood over, while it shows.
+QWidget *owningWindow()
+{
+    static QPointer<QWidget> last;
+    QWidget *owner = QApplication::activeWindow();
+    if (!owner && last && last->isVisible())
+        owner = last;
+    if (!owner)
+        owner = QApplication::activeModalWidget();
+    last = owner;
+    return owner;
 }
 
 } // namespace
@@ -82,16 +98,14 @@ std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &tex
 
 void MessageDialog::show(const QString &text, const QString &detail)
 {
-    const std::unique_ptr<QMessageBox> box
-        = makeMessageBox(QApplication::activeWindow(), text, detail);
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(owningWindow(), text, detail);
     PointerWhileShown pointer;
     box->exec();
 }
 
 void MessageDialog::warn(const QString &text, const QString &detail)
 {
-    const std::unique_ptr<QMessageBox> box
-        = makeMessageBox(QApplication::activeWindow(), text, detail, true);
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(owningWindow(), text, detail, true);
     PointerWhileShown pointer;
     box->exec();
 }
@@ -111,8 +125,8 @@ int MessageDialog::askBeforeLoss(const QString &text, const QString &detail,
 int MessageDialog::answer(const QString &text, const QString &detail, const QStringList &buttons,
                           int defaultIndex, int cancelIndex, bool beforeLoss)
 {
-    const std::unique_ptr<QMessageBox> box = makeQuestionBox(
-        QApplication::activeWindow(), text, detail, buttons, defaultIndex, cancelIndex, beforeLoss);
+    const std::unique_ptr<QMessageBox> box = makeQuestionBox(owningWindow(), text, detail, buttons,
+                                                             defaultIndex, cancelIndex, beforeLoss);
     PointerWhileShown pointer;
     box->exec();
     const QAbstractButton *chosen = box->clickedButton();

@@ -69,7 +69,9 @@ QSize TileStrip::sizeHint() const
 {
     const int tiles = std::min(m_wanted, m_items);
     const int width = std::max(1, tiles) * tileWidth();
-    return {width, heightForWidth(width)};
+    // As high as it needs at the width it has (with its scroll bar where that hides tiles): a
+    // layout that does not ask for the height at a width gives it that height.
+    return {width, heightForWidth(testAttribute(Qt::WA_Resized) ? this->width() : width)};
 }
 
 QSize TileStrip::minimumSizeHint() const

@@ -20,14 +20,40 @@
 
 namespace ui {
 
+QMargins frameOf(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), qMax(kTitleBarHeight, inner.top() - outer.top()),
+            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+}
+
 QSize roomOnItsScreen(const QWidget *window)
 {
     const QScreen *screen = window->screen();
     if (!screen)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    const QRect outer = window->frameGeometry();
-    const QSize frame(outer.width() - window->width(), outer.height() - window->height());
-    return screen->availableSize() - frame;
+    const QMargins frame = frameOf(window);
+    return screen->availableSize()
+        - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+void bringOntoItsScreen(QWidget *window, QSize size)
+{
+    const QScreen *screen = window->screen();
+    if (!screen || !window->isWindow())
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect inner = window->geometry();
+    if (size.isValid())
+        inner.setSize(size);
+    const QRect outer = inner.marginsAdded(frameOf(window));
+    QPoint to = outer.topLeft();
+    to.setX(qMax(room.left(), qMin(to.x(), room.right() + 1 - outer.width())));
+    to.setY(qMax(room.top(), qMin(to.y(), room.bottom() + 1 - outer.height())));
+    // A window's position is that of the frame the window system knows.
+    if (to != outer.topLeft())
+        window->move(window->pos() + (to - outer.topLeft()));
 }
 
 namespace {
@@ -61,9 +87,23 @@ protected:
         if (watched == m_window && !m_fitting
             && (event->type() == QEvent::Show || event->type() == QEvent::Resize
                 || event->type() == QEvent::LayoutRequest)) {
-            if (m_onItsScreen && event->type() == QEvent::Resize)
-                noteResize(*static_cast<QResizeEvent *>(event));
+            bool grew = false;
+            if (event->type() == QEvent::Resize) {
+                const auto &resize = *static_cast<QResizeEvent *>(event);
+                if (m_onItsScreen)
+                    noteResize(resize);
+                grew = resize.oldSize().isValid()
+                    && (resize.size().width() > resize.oldSize().width()
+                        || resize.size().height() > resize.oldSize().height());
+            }
+            const QSize before = m_window->size();
             fit(m_onItsScreen && event->type() == QEvent::Show);
+            // Grown where it stands, or shown where it was put, the window comes back onto its
+            // screen with its frame; one the desktop places is placed there by the desktop.
+            if (m_window->isWindow()
+                && ((m_window->isVisible() && (grew || m_window->size() != before))
+                    || (event->type() == QEvent::Show && m_window->testAttribute(Qt::WA_Moved))))
+                bringOntoItsScreen(m_window);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -120,8 +160,11 @@ private:
         const QSize room = roomOnItsScreen(m_window);
         // A minimum the window sets itself later is its own too, kept under ours; the one Qt's
         // layout sets, its controls' least size, is not.
+        // Qt's layout sets the window's minimum to its controls' least size, which may stand past
+        // the screen where it is bounded here: a minimum past the screen is never the window's own.
         const QSize current = m_window->minimumSize();
-        if (current != (m_set.isValid() ? m_set : m_own) && current != layout->totalMinimumSize())
+        if (current != (m_set.isValid() ? m_set : m_own) && current != layout->totalMinimumSize()
+            && current.width() <= room.width() && current.height() <= room.height())
             m_own = current;
         // Qt leaves a window whose texts wrap, or one that set a minimum size of its own, smaller
         // than its controls may grow: it keeps the width of its widest control, such as a list
@@ -232,7 +275,8 @@ public:
         const QWidget *window = m_text->window();
         if (const QScreen *screen = window->screen();
             screen && window != m_text && window->layout()) {
-            const int frames = window->frameGeometry().height() - window->height();
+            const QMargins frame = frameOf(window);
+            const int frames = frame.top() + frame.bottom();
             // A wrapped caption takes the lines it needs at the window's width.
             QLayout *layout = window->layout();
             const int whole = layout->hasHeightForWidth()
@@ -284,21 +328,12 @@ public:
         if (missing <= 0)
             return;
         int width = window->width() + missing;
-        if (const QScreen *screen = window->screen()) {
-            const int frame = window->frameGeometry().width() - window->width();
-            width = qMin(width, screen->availableGeometry().width() - frame);
-        }
+        width = qMin(width, roomOnItsScreen(window).width());
         if (width <= window->width())
             return;
         window->resize(width, window->height());
         // Grown to the right, the window keeps inside its screen: it moves left as far as needed.
-        if (const QScreen *screen = window->screen()) {
-            const QRect room = screen->availableGeometry();
-            const QRect frame = window->frameGeometry();
-            const int past = frame.right() + (width - window->width()) - room.right();
-            if (past > 0)
-                window->move(qMax(room.left(), frame.left() - past), frame.top());
-        }
+        bringOntoItsScreen(window, QSize(width, window->height()));
     }
 
 protected:
@@ -334,6 +369,16 @@ public:
             + 2 * int(m_log->document()->documentMargin()) + 2;
         if (m_log->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
             height += m_log->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_log);
+        // At a large text size the lines are kept as far as the screen allows: the rest of the
+        // window, its title bar included, stays on it.
+        const QWidget *window = m_log->window();
+        if (QLayout *layout = window->layout(); window != m_log && layout && window->screen()) {
+            const int whole = layout->hasHeightForWidth()
+                ? layout->totalHeightForWidth(window->width())
+                : layout->totalMinimumSize().height();
+            const int others = whole - qMax(m_log->minimumHeight(), m_log->sizeHint().height());
+            height = qMin(height, roomOnItsScreen(window).height() - others);
+        }
         m_log->setMinimumHeight(height);
     }
 

@@ -4,6 +4,7 @@
 // minimum height while its layout trades height for width, so that a wrapped paragraph would be
 // cut under the buttons at a larger font or in a wordier language.
 
+#include <QMargins>
 #include <QSize>
 
 class QAbstractItemView;
@@ -42,9 +43,24 @@ void keepLogLinesInSight(QPlainTextEdit *log, int lines = 10);
 // Whether `text` is a log kept by keepLogLinesInSight, as the gallery's check reads it.
 bool isLogForTesting(const QPlainTextEdit *text);
 
+// The title bar a desktop draws over a window, at the least.
+inline constexpr int kTitleBarHeight = 30;
+
+// The frame the desktop draws around `window`, as the window system tells it; where it tells a
+// title bar lower than kTitleBarHeight (none before the window is first shown, only a border on
+// some systems), a title bar of that height: a window fitted to its screen without one would hang
+// its bottom edge below the screen's.
+QMargins frameOf(const QWidget *window);
+
 // The largest size `window` can take, with its frame, on the work area of the screen it is on;
 // unbounded without a screen.
 QSize roomOnItsScreen(const QWidget *window);
+
+// Moves `window` back onto the work area of its screen, its frame whole, where its frame leaves
+// it (as it grew to the right or down where it stands); its top left corner first where it is
+// larger. `size`, when given, is the size it was just given, which the window system may not have
+// taken yet.
+void bringOntoItsScreen(QWidget *window, QSize size = {});
 
 // Resizes `window` to `size`, but never wider or taller than the screen it is on leaves room for
 // (with its frame), nor smaller than its layout needs: a viewer opens at the width of its text

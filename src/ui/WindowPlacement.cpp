@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ui/WindowFit.h"
+
 namespace ui {
 
 QRect placedGeometry(const QRect &parentFrame, QSize size, const QMargins &frame,
@@ -39,18 +41,6 @@ QRect besideGeometry(const QRect &anchorFrame, QSize size, const QMargins &frame
     return placedGeometry(wanted, size, frame, workArea);
 }
 
-namespace {
-
-QMargins frameOf(const QWidget *window)
-{
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-} // namespace
-
 void placeBeside(QWidget *window, const QWidget *anchor, bool beside)
 {
     const bool anchorShown = anchor && anchor->isVisible();
@@ -60,11 +50,12 @@ void placeBeside(QWidget *window, const QWidget *anchor, bool beside)
     if (!screen)
         return;
     // The window system tells a frame only once a window is shown: the anchor's stands in.
-    const QMargins frame = anchorShown ? frameOf(anchor) : QMargins();
+    const QMargins frame = frameOf(anchorShown ? anchor : window);
     const QRect workArea = screen->availableGeometry();
     const QSize size = window->size().expandedTo(window->minimumSize());
     if (beside && anchorShown) {
-        window->setGeometry(besideGeometry(anchor->frameGeometry(), size, frame, workArea));
+        window->setGeometry(besideGeometry(anchor->geometry().marginsAdded(frameOf(anchor)), size,
+                                           frame, workArea));
         return;
     }
     const QRect outer = window->geometry().marginsAdded(frame);
@@ -81,14 +72,15 @@ void placeOverParent(QWidget *window)
     if (!screen)
         return;
     const QRect workArea = screen->availableGeometry();
-    const QMargins frame = parentShown ? frameOf(parent) : QMargins();
+    const QMargins frame = frameOf(parentShown ? parent : window);
     window->ensurePolished();
     const QSize size = window->testAttribute(Qt::WA_Resized)
         ? window->size()
         : window->sizeHint()
               .expandedTo(window->minimumSizeHint())
               .expandedTo(window->minimumSize());
-    const QRect parentFrame = parentShown ? parent->frameGeometry() : workArea;
+    const QRect parentFrame
+        = parentShown ? parent->geometry().marginsAdded(frameOf(parent)) : workArea;
     window->setGeometry(placedGeometry(parentFrame, size, frame, workArea, window->minimumSize()));
 }
 

@@ -22,6 +22,7 @@
 #include "entries/ProfileFolder.h"
 #include "entries/ProfileNames.h"
 #include "entries/ProgramEntry.h"
+#include "platform/SpecialFolders.h"
 #include "startup/Fixes.h"
 
 using namespace entries;
@@ -431,9 +432,7 @@ private slots:
         game.GameExefile = QStringLiteral("OLD.EXE");
         const GameSlot before = game;
         QCOMPARE(int(fillSlotFromProgram(20)), outcome);
-        QCOMPARE(
-            asked,
-            QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+        QCOMPARE(asked, QDir::cleanPath(platform::documentsFolder()));
         if (outcome == int(ProgramOutcome::Taken)) {
             QVERIFY(sink.messages.isEmpty());
             QCOMPARE(game.GameExefile, name);
@@ -581,8 +580,7 @@ private slots:
     void capturesStart()
     {
         slotAt(20).ProfilShortname = QStringLiteral("Keen");
-        const QString documents
-            = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        const QString documents = QDir::cleanPath(platform::documentsFolder());
         QCOMPARE(capturesStartFolder(20, QString()), documents);
         QDir().mkpath(profileFolderPath(QStringLiteral("Keen")));
         QCOMPARE(capturesStartFolder(20, QString()), profileFolderPath(QStringLiteral("Keen")));

@@ -65,6 +65,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
+#include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "ui/CutOffToolTipDelegate.h"
@@ -136,6 +137,40 @@ QSize screenSize()
 bool useGalleryScreen(const QString &folder)
 {
     return mvtest::useOffscreenScreen(screenSize(), folder);
+}
+
+} // namespace gallery
+
+// Qt's interface through which a platform tells the application about its screens. Its header
+// is one of Qt's private ones; the function is exported by Qt's library.
+class QWindowSystemInterface
+{
+public:
+    static void handleScreenGeometryChange(QScreen *screen, const QRect &geometry,
+                                           const QRect &availableGeometry);
+};
+
+namespace gallery {
+
+void giveScreensAPanel()
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect whole = screen->geometry();
+        QWindowSystemInterface::handleScreenGeometryChange(screen, whole,
+                                                           whole.adjusted(0, kPanelHeight, 0, 0));
+    }
+    QCoreApplication::processEvents();
+}
+
+QRect desktopFrame(const QWidget *window)
+{
+    QRect frame = window->frameGeometry();
+    const Qt::WindowType type = window->windowType();
+    const bool titled = (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool)
+        && !window->windowFlags().testFlag(Qt::FramelessWindowHint);
+    if (titled && window->geometry().top() - frame.top() < kTitleBarHeight)
+        frame.setTop(window->geometry().top() - kTitleBarHeight);
+    return frame;
 }
 
 void setFontSize(int points)
@@ -1425,6 +1460,42 @@ QStringList stripProblems(QWidget *window)
     return problems;
 }
 
+int roomToGrow(const QWidget *window);
+
+// A strip of tiles of the main window that hides tiles behind its scroll bar while the window could
+// give its page the room: by growing on its screen, or from the games list's width beyond what
+// its titles ask for.
+QStringList stripRoomInWindowProblems(QWidget *window)
+{
+    const auto *games = window->findChild<const mainwindow::GamesListWidget *>();
+    if (!qobject_cast<QMainWindow *>(window) || !games)
+        return {};
+    const int spare = qMax(
+        0, games->width() - qMax(games->minimumSizeHint().width(), games->sizeHint().width()));
+    const int room = qMax(0, roomToGrow(window)) + spare;
+    QStringList problems;
+    for (const ui::TileStrip *strip : window->findChildren<ui::TileStrip *>()) {
+        const int hidden = strip->itemCountForTesting() - strip->shownTiles();
+        if (!strip->isVisible() || hidden <= 0)
+            continue;
+        int widest = 0;
+        for (int i = 0; strip->tile(i); ++i)
+            widest = qMax(widest,
+                          qMax(strip->tile(i)->sizeHint().width(),
+                               strip->tile(i)->minimumSizeHint().width()));
+        if (hidden * widest > room)
+            continue;
+        problems << pathOf(strip)
+                + QStringLiteral(": hides %1 tiles (%2 px) behind its scroll bar though the "
+                                 "window could give it %3 px (%4 px from the games list)")
+                      .arg(hidden)
+                      .arg(hidden * widest)
+                      .arg(room)
+                      .arg(spare);
+    }
+    return problems;
+}
+
 // A tile drawn chosen while it refuses to be chosen (crossed out, disabled in a row of tiles
 // that can be chosen): the user cannot tell which machine or mode the run takes.
 QStringList refusedChoiceProblems(QWidget *window)
@@ -1563,21 +1634,36 @@ QString viewerCloseProblem(QWidget *window)
         .arg(window->objectName(), (*viewer)->objectName(), close);
 }
 
-// A window never stands wider or taller than the work area of its screen: its edges, and the
-// controls along them, would be out of reach.
+// A window never stands wider or taller than the work area of its screen, with the frame a desktop
+// draws around it: its edges, and the controls along them, would be out of reach. One the program
+// put where it stands (not the desktop) stands inside the work area, its title bar under the
+// panel.
 QString screenSizeProblem(const QWidget *window)
 {
     const QScreen *screen = window->screen();
     if (!window->isWindow() || !screen)
         return {};
-    const QSize room = screen->availableSize();
-    const QSize outer = window->frameGeometry().size();
-    if (outer.width() <= room.width() && outer.height() <= room.height())
+    const QRect room = screen->availableGeometry();
+    const QRect outer = desktopFrame(window);
+    if (outer.width() > room.width() || outer.height() > room.height())
+        return QStringLiteral("%1: %2x%3 with its frame, larger than the %4x%5 its screen's work "
+                              "area shows")
+            .arg(window->objectName())
+            .arg(outer.width())
+            .arg(outer.height())
+            .arg(room.width())
+            .arg(room.height());
+    if (!window->testAttribute(Qt::WA_Moved) || room.contains(outer))
         return {};
-    return QStringLiteral("%1: %2x%3, larger than the %4x%5 its screen's work area shows")
+    return QStringLiteral("%1: its frame at %2,%3 %4x%5 leaves its screen's work area at "
+                          "%6,%7 %8x%9")
         .arg(window->objectName())
+        .arg(outer.x())
+        .arg(outer.y())
         .arg(outer.width())
         .arg(outer.height())
+        .arg(room.x())
+        .arg(room.y())
         .arg(room.width())
         .arg(room.height());
 }
@@ -1613,10 +1699,18 @@ QStringList unmarkedWrappedRowProblems(QWidget *window)
     return problems;
 }
 
+// A text in the DOS font is read as a DOS screen is, the program's own paragraphs of the Toolbox
+// too: wrapped narrower than a DOS screen, its lines read a few words each.
+bool readsAsDosText(const QPlainTextEdit *text)
+{
+    return text->isReadOnly() && text->font().family() == ui::dosTextFamily()
+        && !text->document()->isEmpty();
+}
+
 QString viewerColumnsProblem(const QPlainTextEdit *text, int room)
 {
     // A log holds the lines of a DOS screen too.
-    if (!isTextViewer(text) && !isLog(text))
+    if (!isTextViewer(text) && !isLog(text) && !readsAsDosText(text))
         return {};
     const qreal advance = QFontMetricsF(text->font()).horizontalAdvance(QLatin1Char('M'));
     const qreal margins = 2 * text->document()->documentMargin();
@@ -1630,6 +1724,53 @@ QString viewerColumnsProblem(const QPlainTextEdit *text, int room)
         .arg(room);
 }
 
+// A text area that keeps lines as they are (a viewer, a log) shows a DOS file's lines, none
+// longer than a DOS screen: a longer line is a sentence (the program's own, where a file is
+// missing), which wraps rather than running on behind a sideways bar past the area's edge.
+QString cutSentenceProblem(const QPlainTextEdit *text)
+{
+    if (!text->isReadOnly() || text->lineWrapMode() != QPlainTextEdit::NoWrap)
+        return {};
+    const QFontMetricsF metrics(text->font());
+    const qreal room = text->viewport()->width() - 2 * text->document()->documentMargin();
+    int line = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid() && line < 2000;
+         block = block.next(), ++line) {
+        const QString shown = block.text();
+        if (shown.size() <= kViewerColumns || metrics.horizontalAdvance(shown) <= room + 1)
+            continue;
+        return QStringLiteral("its line %1 \"%2…\", %3 characters, runs past its %4 px: a "
+                              "sentence wraps")
+            .arg(line + 1)
+            .arg(shown.left(60))
+            .arg(shown.size())
+            .arg(int(room));
+    }
+    return {};
+}
+
+// A paragraph of the program's own in a text area (the data folder's description) reads in lines of
+// a few dozen characters where its window has the room: squeezed to a few words a line, it is
+// read a line at a time.
+constexpr int kParagraphCharacters = 36;
+QString narrowParagraphProblem(const QTextEdit *text, int room)
+{
+    if (!text->isVisible() || !text->isReadOnly() || text->lineWrapMode() == QTextEdit::NoWrap
+        || text->document()->isEmpty())
+        return {};
+    const int average = qMax(1, QFontMetrics(text->font()).averageCharWidth());
+    const int shown
+        = int((text->viewport()->width() - 2 * text->document()->documentMargin()) / average);
+    if (shown >= kParagraphCharacters || (kParagraphCharacters - shown) * average > room)
+        return {};
+    return QStringLiteral("its text reads %1 characters a line, fewer than %2, though its window "
+                          "could be %3 px wider")
+        .arg(shown)
+        .arg(kParagraphCharacters)
+        .arg(room);
+}
+
+// A log shows ten lines, as far as its window can grow on its screen.
 QString logLinesProblem(const QPlainTextEdit *text)
 {
     if (!isLog(text))
@@ -1638,6 +1779,10 @@ QString logLinesProblem(const QPlainTextEdit *text)
     const int margins = 2 * int(text->document()->documentMargin());
     const int shown = (text->viewport()->height() - margins) / spacing;
     if (shown >= kLogLines)
+        return {};
+    const QWidget *window = text->window();
+    if (const QScreen *screen = window->screen();
+        screen && screen->availableGeometry().height() - desktopFrame(window).height() < spacing)
         return {};
     return QStringLiteral("its log shows %1 lines of %2 px, less than %3")
         .arg(shown)
@@ -1815,10 +1960,16 @@ QStringList roomProblems(QWidget *window)
     for (const QPlainTextEdit *text : window->findChildren<QPlainTextEdit *>()) {
         if (!text->isVisible())
             continue;
-        for (const QString &fault : {viewerColumnsProblem(text, room), logLinesProblem(text)}) {
+        for (const QString &fault :
+             {viewerColumnsProblem(text, room), logLinesProblem(text), cutSentenceProblem(text)}) {
             if (!fault.isEmpty())
                 problems << pathOf(text) + QStringLiteral(": ") + fault;
         }
+    }
+    for (const QTextEdit *text : window->findChildren<QTextEdit *>()) {
+        const QString fault = narrowParagraphProblem(text, room);
+        if (!fault.isEmpty())
+            problems << pathOf(text) + QStringLiteral(": ") + fault;
     }
     for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
         if (!view->isVisible())
@@ -2257,6 +2408,8 @@ QStringList returnKeyProblems(QDialog *dialog)
 QStringList windowProblems(QWidget *window, const Stage &stage)
 {
     QStringList problems = layoutProblems(window);
+    // At the size it opens with; the reset size is the user's choice of a smaller one.
+    problems << stripRoomInWindowProblems(window);
     problems << pathChoiceProblems(window);
     // The reset size is made for the program's standard font and its own texts: a larger font or
     // a wordier language needs a larger window, which the checks above hold at the size the

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,16 @@ inline constexpr QSize kLaptopScreen {1366, 768};
 QSize screenSize();
 // Makes the offscreen platform's screen that size; the configuration file lives in `folder`.
 bool useGalleryScreen(const QString &folder);
+
+// The desktop the gallery draws on: a panel along the top of every screen, which the screen's
+// work area leaves out, and a title bar over every window. Given to the screens once the
+// application is made.
+inline constexpr int kPanelHeight = 32;
+inline constexpr int kTitleBarHeight = 30;
+void giveScreensAPanel();
+// A window's frame as such a desktop draws it: what the platform tells, with a title bar of at
+// least kTitleBarHeight over a window that has one.
+QRect desktopFrame(const QWidget *window);
 
 // A translation that makes every text 40% longer, the growth of a wordy language.
 class LongTextTranslator : public QTranslator

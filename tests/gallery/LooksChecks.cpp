@@ -37,6 +37,7 @@
 
 #include "core/Messages.h"
 #include "emulator/RunSandbox.h"
+#include "gallery/Gallery.h"
 #include "platform/FileManager.h"
 #include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
@@ -94,7 +95,7 @@ QStringList viewerWiderThanScreenProblems(QWidget *window)
             && (text->lineWrapMode() == QPlainTextEdit::NoWrap || ui::isLogForTesting(text));
     });
     const QRect room = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
+    const QRect frame = desktopFrame(window);
     if (!viewer || (frame.width() <= room.width() && frame.height() <= room.height()))
         return {};
     return {QStringLiteral("%1: the viewer is %2x%3 px, larger than the %4x%5 px its screen "

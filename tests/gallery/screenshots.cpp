@@ -33,6 +33,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    gallery::giveScreensAPanel();
     // As the program does.
     ui::nameControlsByTheirCaptions();
     ui::useFocusFrameStyle();

@@ -1227,23 +1227,36 @@ private slots:
     }
 
     // --help and --version print and end with 0; an option the program does not know is told
-    // on standard error and ends with 2. None of them starts the program.
+    // on standard error and ends with 2. None of them starts the program, and none needs a
+    // display: on a terminal without one they answer all the same. Qt's own options are no
+    // unknown ones.
     void commandLineThatOnlyPrints_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("printed"); // on standard output
         QTest::addColumn<QByteArray>("told"); // on standard error
-        QTest::newRow("--help") << QStringList {"--help", "GAME.EXE"} << 0
-                                << QByteArray("[documents...]") << QByteArray();
-        QTest::newRow("--version")
-            << QStringList {"--version"} << 0
-            << QByteArray("Morvalinth ") + QByteArray(startup::ProgramVersion) + '\n'
-            << QByteArray();
-        QTest::newRow("unknown option") << QStringList {"GAME.EXE", "--bogus"} << 2 << QByteArray()
-                                        << QByteArray("Unknown option 'bogus'");
-        QTest::newRow("dash name without --")
-            << QStringList {"-setup.bat"} << 2 << QByteArray() << QByteArray("'setup.bat'");
+        QTest::addColumn<bool>("display");
+        for (const bool display : {true, false}) {
+            const char *where = display ? "" : ", no display";
+            QTest::addRow("--help%s", where)
+                << QStringList {"--help", "GAME.EXE"} << 0 << QByteArray("[documents...]")
+                << QByteArray() << display;
+            QTest::addRow("--version%s", where)
+                << QStringList {"--version"} << 0
+                << QByteArray("Morvalinth ") + QByteArray(startup::ProgramVersion) + '\n'
+                << QByteArray() << display;
+            QTest::addRow("unknown option%s", where)
+                << QStringList {"GAME.EXE", "--bogus"} << 2 << QByteArray()
+                << QByteArray("Unknown option 'bogus'") << display;
+            QTest::addRow("dash name without --%s", where)
+                << QStringList {"-setup.bat"} << 2 << QByteArray() << QByteArray("'setup.bat'")
+                << display;
+            QTest::addRow("Qt's own options before an unknown one%s", where)
+                << QStringList {"-style",        "fusion",  "--reverse",
+                                "-qwindowtitle", "A title", "--bogus"}
+                << 2 << QByteArray() << QByteArray("Unknown option 'bogus'.\n") << display;
+        }
     }
 
     void commandLineThatOnlyPrints()
@@ -1252,11 +1265,17 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QByteArray, printed);
         QFETCH(QByteArray, told);
+        QFETCH(bool, display);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!display) {
+            // Qt's own choice of platform, with nothing to show it on.
+            for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                env.remove(QLatin1String(variable));
+        }
         env.remove("XDG_DATA_HOME");
         env.remove("XDG_CONFIG_HOME");
         QProcess program;
@@ -1272,6 +1291,8 @@ private slots:
             QCOMPARE(out, printed);
         else
             QVERIFY2(out.contains(printed), out.constData());
+        // No platform was asked for a display.
+        QVERIFY2(!err.contains("qt.qpa"), err.constData());
         if (told.isEmpty()) {
             QVERIFY2(!out.isEmpty(), err.constData());
         } else {

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "common/TestMain.h"
@@ -61,6 +62,19 @@ private Q_SLOTS:
     {
         QCOMPARE(platform::expandHome(QStringLiteral("~/a")), QDir::homePath() + "/a");
         QCOMPARE(platform::shortenHome(QDir::homePath() + "/a"), QStringLiteral("~/a"));
+    }
+
+    // File dialogs start in the documents folder; a fresh home has none, and a dialog started in
+    // a folder that is not there shows its name typed in: they start in the home then.
+    void documentsFolderOrTheHome()
+    {
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir(documents).removeRecursively();
+        QCOMPARE(platform::documentsFolder(), QDir::homePath());
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(platform::documentsFolder(), documents);
+        QVERIFY(QDir(documents).removeRecursively());
     }
 
     void foldersAreCreatedOnFirstStart()

@@ -49,12 +49,14 @@ ui::SegmentedWidget *segments(QWidget &page, const char *name)
 // The key of the marked tile; empty when none is.
 QString markedTile(QWidget &page)
 {
-    for (int i = 0; i < 5; ++i) {
-        auto *tile = child<ui::MachineTile>(page, QStringLiteral("CanvasMachine%1").arg(i));
-        if (tile->isMarkedForTesting())
+    // Every tile the strip shows: as many as the page has room for.
+    for (int i = 0;; ++i) {
+        auto *tile = page.findChild<ui::MachineTile *>(QStringLiteral("CanvasMachine%1").arg(i));
+        if (!tile)
+            return {};
+        if (tile->isVisible() && tile->isMarkedForTesting())
             return tile->key();
     }
-    return {};
 }
 
 void clickTile(QWidget &page, int index)
@@ -272,6 +274,10 @@ private Q_SLOTS:
         settings::DisplayPage displayPage;
         displayPage.showSlot(kGame, emulatorNamed(emulator));
         displayPage.show();
+        // As narrow as the page can be: five tiles, which scroll through the families two at a
+        // time (a wider page shows them all).
+        displayPage.resize(displayPage.minimumSizeHint().width(), displayPage.height());
+        QCoreApplication::processEvents();
         auto *scroll = child<QScrollBar>(displayPage, "GraphicsScrollBar");
         scroll->setValue(position);
         const QStringList layouts[] = {{"Hercules", "Tandy", "PCjr", "CGA", "EGA"},

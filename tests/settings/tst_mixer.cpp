@@ -24,6 +24,7 @@
 #include "settings/sound/MixerPage.h"
 #include "settings/sound/MixerSettingsDialog.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/TileStrip.h"
 
 using namespace settings;
 
@@ -379,7 +380,9 @@ private Q_SLOTS:
         for (int c : {0, 1, 3, 4, 5})
             QCOMPARE(slotAt(kGame).MixerLeftCrnt[std::size_t(c)], qint64(100));
 
-        // The scroll bar moves the cells: cell 0 is then the Sound Blaster.
+        // In a strip of five cells (a page without the room for all six) the scroll bar moves
+        // the cells: cell 0 is then the Sound Blaster.
+        child<ui::TileStrip>(&page, "MixerStrip")->setLeastTiles(4, 5);
         child<QScrollBar>(&page, "MixerScrollBar")->setValue(1);
         QCOMPARE(child<QPushButton>(&page, "CanvasMixer0")->toolTip(),
                  QStringLiteral("Sound Blaster"));

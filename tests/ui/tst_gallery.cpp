@@ -33,6 +33,7 @@
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_font = QApplication::font();
+        gallery::giveScreensAPanel();
         // As the program does.
         ui::nameControlsByTheirCaptions();
         ui::useFocusFrameStyle();
@@ -604,6 +606,15 @@ private Q_SLOTS:
         QTest::newRow("DOS text wrapped narrower than a DOS screen")
             << "viewer wrapped"
             << "Viewer1: its text shows 40 columns of its font, less than the 80";
+        QTest::newRow("the program's own sentence cut in a viewer")
+            << "viewer sentence"
+            << "Viewer1: its line 31 \"This document belongs in";
+        QTest::newRow("the program's own sentence wrapped in a viewer") << "viewer sentence ok"
+                                                                        << "";
+        QTest::newRow("paragraph squeezed to a few words a line") << "paragraph"
+                                                                  << "Paragraph1: its text reads";
+        QTest::newRow("paragraph in lines of a few dozen characters") << "paragraph ok"
+                                                                      << "";
         QTest::newRow("text viewer without Close")
             << "viewer no close"
             << "Planted: the window shows the text viewer Viewer1 but has no \"Close\" button";
@@ -614,6 +625,16 @@ private Q_SLOTS:
                                               << "";
         QTest::newRow("window wider than its screen") << "wider than the screen"
                                                       << "larger than the";
+        QTest::newRow("window as tall as the work area without its title bar")
+            << "taller than the work area"
+            << "with its frame, larger than the";
+        QTest::newRow("window grown off the screen's right edge where it stands")
+            << "off the right edge"
+            << "Planted: its frame at";
+        QTest::newRow("window's title bar under the panel") << "under the panel"
+                                                            << "Planted: its frame at";
+        QTest::newRow("window inside the work area with its frame") << "in the work area"
+                                                                    << "";
         QTest::newRow("log showing a few lines") << "log"
                                                  << "Log1: its log shows 3 lines of";
         QTest::newRow("log showing ten lines") << "log ok"
@@ -826,6 +847,7 @@ private Q_SLOTS:
             viewer->setObjectName(log ? QStringLiteral("Log1") : QStringLiteral("Viewer1"));
             viewer->setReadOnly(true);
             viewer->setLineWrapMode(fault == QLatin1String("viewer wrapped")
+                                            || fault == QLatin1String("viewer sentence ok")
                                         ? QPlainTextEdit::WidgetWidth
                                         : QPlainTextEdit::NoWrap);
             viewer->setFont(ui::dosTextFont(9));
@@ -837,6 +859,10 @@ private Q_SLOTS:
             QStringList lines;
             for (int line = 0; line < 30; ++line)
                 lines << QStringLiteral("Line %1 of the text").arg(line);
+            if (fault.startsWith(QLatin1String("viewer sentence")))
+                lines << QStringLiteral("This document belongs in the Toolbox copy, which does "
+                                        "not hold it. Put the file LICENSE.TXT into the folder "
+                                        "SB16 of the copy, then open this window again.");
             viewer->setPlainText(lines.join(QLatin1Char('\n')));
             const qreal advance = QFontMetricsF(viewer->font()).horizontalAdvance(QLatin1Char('M'));
             const int frames
@@ -853,6 +879,14 @@ private Q_SLOTS:
                 = fault == QLatin1String("viewer") || fault == QLatin1String("viewer wrapped");
             viewer->setFixedWidth(int(std::ceil((narrow ? 40 : 80) * advance)) + frames + bar);
             layout->addWidget(viewer);
+        } else if (fault.startsWith(QLatin1String("paragraph"))) {
+            auto *paragraph = new QTextEdit(&window);
+            paragraph->setObjectName(QStringLiteral("Paragraph1"));
+            paragraph->setReadOnly(true);
+            paragraph->setPlainText(longText + QLatin1Char(' ') + longText);
+            const int average = paragraph->fontMetrics().averageCharWidth();
+            paragraph->setFixedSize((fault == QLatin1String("paragraph") ? 20 : 50) * average, 120);
+            layout->addWidget(paragraph);
         } else if (fault.startsWith(QLatin1String("few rows"))) {
             auto *list = new QListWidget(&window);
             list->setObjectName(QStringLiteral("List1"));
@@ -975,6 +1009,17 @@ private Q_SLOTS:
         }
         if (fault == QLatin1String("wider than the screen"))
             window.setMinimumWidth(window.screen()->availableSize().width() + 50);
+        // The screen's work area lies under the desktop's panel; a window's frame has a title bar.
+        const QRect workArea = window.screen()->availableGeometry();
+        QVERIFY(workArea.top() >= gallery::kPanelHeight);
+        if (fault == QLatin1String("taller than the work area"))
+            window.setFixedHeight(workArea.height() - 4);
+        if (fault == QLatin1String("off the right edge"))
+            window.move(workArea.right() - 100, workArea.top() + 100);
+        if (fault == QLatin1String("under the panel"))
+            window.move(workArea.left() + 10, workArea.top() - 10);
+        if (fault == QLatin1String("in the work area"))
+            window.move(workArea.left() + 10, workArea.top() + gallery::kTitleBarHeight + 10);
         if (fault == QLatin1String("scrolls")) {
             auto *area = new QScrollArea(&window);
             area->setObjectName(QStringLiteral("PageArea"));
@@ -1218,6 +1263,11 @@ private Q_SLOTS:
         QTest::newRow("chosen row lost at the largest text size")
             << "lost row"
             << "at the largest text size: Planted/List1: its chosen row 5";
+        QTest::newRow("strip that scrolls while the window could give it room")
+            << "strip without room asked"
+            << "MachineStrip: hides 2 tiles";
+        QTest::newRow("strip showing every tile it has room for") << "strip"
+                                                                  << "";
         QTest::newRow("main window held wider than its reset size")
             << "reset"
             << "View > Reset window size gives 1000x480, not the 860x480";
@@ -1312,6 +1362,19 @@ private Q_SLOTS:
                                               ? qMax(list->minimumWidth(), width)
                                               : width);
                 });
+        } else if (fault.startsWith(QLatin1String("strip"))) {
+            // The Display page of the main window at its natural size; planted, its strip of
+            // graphics modes asks for the room of five tiles only.
+            resetAppForTesting();
+            const auto &entries = gallery::entries();
+            const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto &e) {
+                return e.name == QLatin1String("Window2-Tb_Display");
+            });
+            QVERIFY(entry != entries.end());
+            window = entry->build();
+            if (fault == QLatin1String("strip without room asked"))
+                window->findChild<ui::TileStrip *>(QStringLiteral("MachineStrip"))
+                    ->setLeastTiles(5, 5);
         } else if (fault == QLatin1String("reset")) {
             resetAppForTesting();
             const auto &entries = gallery::entries();

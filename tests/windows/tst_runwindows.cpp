@@ -37,6 +37,7 @@
 #include "mounting/MountState.h"
 #include "platform/RamDiskVolumes.h"
 #include "ui/MachineTile.h"
+#include "ui/WindowFit.h"
 #include "windows/RamDiskDialog.h"
 #include "windows/RunDosbHelpWindow.h"
 #include "windows/RunGameWindow.h"
@@ -539,11 +540,16 @@ private Q_SLOTS:
         QCOMPARE(App.ShTSize[1], points);
         QCOMPARE(list->font().pointSize(), int(points));
         // The size of the text size, as far as the screen allows.
-        const QSize room
-            = window->screen()->availableSize() - (window->frameGeometry().size() - window->size());
+        const QRect work = window->screen()->availableGeometry();
+        const QMargins margins = ui::frameOf(window);
+        const QSize room = work.size()
+            - QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
         QCOMPARE(window->size(), size.expandedTo(window->minimumSizeHint()).boundedTo(room));
         QVERIFY(list->header()->sectionSize(0) >= column);
-        QCOMPARE(window->geometry().topLeft(), QPoint(60, 70));
+        // At its stored place, as far as it keeps on its screen with its frame.
+        QCOMPARE(window->geometry().topLeft(),
+                 QPoint(qMin(60, work.right() + 1 - margins.right() - window->width()),
+                        qMin(70, work.bottom() + 1 - margins.bottom() - window->height())));
 
         // Hidden and shown again: the same window, nothing stored.
         QVERIFY(!toggleShortcutsWindow());

@@ -28,6 +28,7 @@
 #include "startup/StartupFiles.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
@@ -459,7 +460,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // Each mode has its own title.
         QCOMPARE(window->windowTitle(), title);
-        const QRect frame = window->frameGeometry();
+        // With the frame a desktop draws, its title bar included.
+        const QRect frame = window->geometry().marginsAdded(ui::frameOf(window));
         QVERIFY2(work.contains(frame),
                  qPrintable(QStringLiteral("%1,%2 %3x%4")
                                 .arg(frame.x())
@@ -467,9 +469,10 @@ private slots:
                                 .arg(frame.width())
                                 .arg(frame.height())));
         // Centred on the main window as far as the work area lets it be.
-        QCOMPARE(frame.center().x(), main.frameGeometry().center().x());
+        const QRect mainFrame = main.geometry().marginsAdded(ui::frameOf(&main));
+        QCOMPARE(frame.center().x(), mainFrame.center().x());
         if (frame.top() > work.top())
-            QVERIFY(qAbs(frame.center().y() - main.frameGeometry().center().y()) <= 1);
+            QVERIFY(qAbs(frame.center().y() - mainFrame.center().y()) <= 1);
         window->close();
     }
 

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,6 +28,7 @@
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
 #include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
 #include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
 #include "ui/KeyboardTexts.h"
@@ -436,9 +436,8 @@ void FloppyCdDrivePage::browseImageFolder()
     const int d = m_drive;
     const mounting::FolderChoice choice
         = askFolder(d == 0 ? mounting::DriveAselFolderText() : mounting::DriveCDselFolderText(),
-                    App.PathToimages.isEmpty()
-                        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                        : mounting::fullHostPath(App.PathToimages));
+                    App.PathToimages.isEmpty() ? platform::documentsFolder()
+                                               : mounting::fullHostPath(App.PathToimages));
     if (!choice.taken)
         return;
     editSlot(slot, [d, &choice](GameSlot &g) {

@@ -114,7 +114,9 @@ DisplayPage::DisplayPage(QWidget *parent)
         m_strip->addTile(m_tiles[i]);
         connect(m_tiles[i], &ui::MachineTile::clicked, this, [this, i] { chooseFamily(int(i)); });
     }
-    m_strip->setLeastTiles(5);
+    // It asks for the room of every family the emulator offers, which the games column gives
+    // where it has the room to spare.
+    m_strip->setLeastTiles(5, int(MachineFamily::None));
     m_scroll->setRange(0, 2);
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(1);

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpacerItem>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "core/Adaptation.h"
@@ -21,6 +20,7 @@
 #include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "platform/SpecialFolders.h"
 #include "settings/input/InputDevTexts.h"
 #include "settings/keyboard/KeyMapperRules.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
@@ -191,7 +191,7 @@ void KeyMapperSheet::removePath()
 
 void KeyMapperSheet::chooseFolder()
 {
-    QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString start = platform::documentsFolder();
     if (m_folder.isEmpty() && QFileInfo(fullMapperFolder(m_defaultFolder)).isDir())
         start = fullMapperFolder(m_defaultFolder);
     const QString chosen = QFileDialog::getExistingDirectory(

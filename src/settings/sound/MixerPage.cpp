@@ -83,7 +83,8 @@ MixerPage::MixerPage(QWidget *parent)
         });
     }
     m_strip->setTilesFill(true);
-    m_strip->setLeastTiles(4, kMixerCells);
+    // Every channel where the page has the room, at least four.
+    m_strip->setLeastTiles(4, kMixerChannelCount);
     m_strip->setItemCount(kMixerChannelCount);
     m_scroll->setRange(0, kMixerChannelCount - m_strip->shownTiles());
     m_scroll->setPageStep(1);

@@ -1,0 +1,244 @@
+// The program on a real X server, where the window system places, frames and exposes windows
+// itself and the offscreen platform cannot stand in for it: the command line answered under a
+// window manager, the main window that grows at the largest text size kept on the screen with its
+// frame, the start-up's progress window painted while the start keeps the thread busy, and a
+// question after a Restore standing over the Restore window with no window manager to give the
+// activation back. The test starts Xvfb with a laptop's screen (and twm where a case asks for a
+// window manager) and runs on the xcb platform; where Xvfb is not installed it skips.
+
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "common/ProgramFixture.h"
+#include "common/TestMain.h"
+#include "common/XDesktop.h"
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/TextSizes.h"
+#include "data/ArraySizing.h"
+#include "data/GamesListWriter.h"
+#include "emulator/RunCommands.h"
+#include "startup/ProgramArguments.h"
+#include "startup/StartupProgressWindow.h"
+#include "ui/MessageDialog.h"
+#include "windows/GamesListCopiesWindow.h"
+
+namespace {
+
+// The share of the window's points where the server's image of the window itself differs from
+// what the window paints: 0 for a window painted whole, 1 for a black box.
+double unpaintedInOwnImage(QWidget *window)
+{
+#ifdef MV_HAVE_XCB
+    const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage own = mvtest::serverImageOf(window);
+    if (own.isNull() || own.size() != painted.size())
+        return 1.0;
+    qint64 points = 0;
+    qint64 differing = 0;
+    for (int y = 0; y < own.height(); y += 2) {
+        for (int x = 0; x < own.width(); x += 2) {
+            ++points;
+            if ((own.pixel(x, y) & 0xffffff) != (painted.pixel(x, y) & 0xffffff))
+                ++differing;
+        }
+    }
+    return points ? double(differing) / double(points) : 1.0;
+#else
+    Q_UNUSED(window);
+    return 1.0;
+#endif
+}
+
+// A games list of three games and a copy of it.
+void listWithACopy()
+{
+    data::sizeGameSlots();
+    QDir(data::gamesListFolder()).removeRecursively();
+    QDir().mkpath(data::gamesListFolder());
+    App.NumberOfGames = core::kFirstUserGameSlot + 2;
+    for (qint64 s = 1; s <= App.NumberOfGames; ++s)
+        App.Games[std::size_t(s)].GameTitle = QStringLiteral("Game %1").arg(s);
+    data::saveGamesList(data::GamesListFile::ChosenCopy);
+    data::saveGamesList();
+    App.GamesHasBeenSaved = true;
+}
+
+QString describe(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        if (!mvtest::noXServer().isEmpty())
+            QSKIP(qPrintable(mvtest::noXServer()));
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        resetAppForTesting();
+    }
+
+    // Under a window manager the program prints its version and refuses an unknown option as on
+    // a terminal, without starting.
+    void commandLineUnderAWindowManager()
+    {
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        for (const QString &option : {QStringLiteral("--version"), QStringLiteral("--bogus")}) {
+            QProcess program;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), mvtest::homePath());
+            program.setProcessEnvironment(env);
+            program.start(QStringLiteral(MV_PROGRAM), {option});
+            QVERIFY(program.waitForFinished(20000));
+            const QByteArray out = program.readAllStandardOutput();
+            const QByteArray err = program.readAllStandardError();
+            if (option == QLatin1String("--version")) {
+                QCOMPARE(program.exitCode(), 0);
+                QCOMPARE(out, QByteArray("Morvalinth ") + startup::ProgramVersion + '\n');
+            } else {
+                QCOMPARE(program.exitCode(), startup::kUsageExitCode);
+                QVERIFY2(err.contains("Unknown option 'bogus'"), err.constData());
+            }
+        }
+    }
+
+    // The main window stands right of the screen's middle; at the largest text size it grows
+    // wider than the room to the screen's right edge, and comes back onto the screen with its
+    // frame, the window manager's title bar and borders included.
+    void grownMainWindowStaysOnTheScreen()
+    {
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        mvtest::ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(mvtest::framedByWindowManager(window));
+        const QRect room = window->screen()->availableGeometry();
+        window->move(380, room.top() + 40);
+        QTRY_COMPARE(window->frameGeometry().left(), 380);
+        window->applyListTextSize(core::kTextSizes.back());
+        // The window grew past the room it had to the screen's right edge, and stands whole on
+        // the screen once the window manager has it at its new place.
+        QTRY_VERIFY2(window->width() > room.right() - 380,
+                     qPrintable(describe(window->geometry())));
+        QTRY_VERIFY2(room.contains(window->frameGeometry()),
+                     qPrintable(describe(window->frameGeometry()) + QStringLiteral(" leaves ")
+                                + describe(room)));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // With no window manager, the start-up's progress window shows painted at once, though the
+    // start keeps the thread from the window system's events from then on: the server's own
+    // image of it is what it paints, not a black box.
+    void progressWindowPaintedWhileTheStartIsBusy()
+    {
+#ifndef MV_HAVE_XCB
+        QSKIP("built without the xcb headers (Debian: apt-get install libxcb1-dev)");
+#else
+        startup::StartupProgressWindow progress;
+        progress.showPainted();
+        progress.fillCounter(40);
+        // The start is busy: no event of the window system is handled here.
+        QThread::msleep(320);
+        const double unpainted = unpaintedInOwnImage(&progress);
+        QVERIFY2(unpainted < 0.02,
+                 qPrintable(QStringLiteral("%1 of the window not painted").arg(unpainted)));
+#endif
+    }
+
+    // With no window manager, File > Restore games list… > Restore tells the list is restored,
+    // then asks about the profile folders the list does not know: the question stands over the
+    // Restore window, as the message before it, not in the middle of the screen.
+    void questionAfterRestoreOverTheRestoreWindow()
+    {
+        ui::MessageDialog messages;
+        core::MessageSink *before = core::installMessageSink(&messages);
+        const auto sinkBack = qScopeGuard([before] { core::installMessageSink(before); });
+        listWithACopy();
+        QVERIFY(QDir().mkpath(emulator::configurationsFolder() + QStringLiteral("/Stranger")));
+        windows::GamesListCopiesWindow copies(windows::GamesListCopiesWindow::Mode::Restore);
+        copies.showPage(1);
+        copies.move(60, 60);
+        copies.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&copies));
+        copies.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&copies));
+
+        QStringList boxes;
+        QList<QPoint> centres;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &watch, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || boxes.contains(box->text()))
+                return;
+            if (!QTest::qWaitForWindowExposed(box))
+                return;
+            boxes << box->text();
+            centres << box->frameGeometry().center();
+            if (QAbstractButton *button = box->defaultButton())
+                button->click();
+            else
+                box->done(0);
+        });
+        watch.start(20);
+        auto *copy = copies.findChild<QTreeWidget *>(QStringLiteral("Listbox21"));
+        QVERIFY(copy);
+        if (!copy->currentItem() && copy->topLevelItemCount() > 0)
+            copy->setCurrentItem(copy->topLevelItem(0));
+        copies.findChild<QPushButton *>(QStringLiteral("SaveGmsBtn1"))->click();
+        watch.stop();
+
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY2(boxes.at(1).contains(QStringLiteral("profile folders")),
+                 qPrintable(boxes.join(QLatin1Char('\n'))));
+        const QPoint over = copies.frameGeometry().center();
+        for (int i = 0; i < centres.size(); ++i) {
+            QVERIFY2((centres.at(i) - over).manhattanLength() < 60,
+                     qPrintable(QStringLiteral("\"%1\" stands at %2,%3; the Restore window's "
+                                               "middle is %4,%5")
+                                    .arg(boxes.at(i))
+                                    .arg(centres.at(i).x())
+                                    .arg(centres.at(i).y())
+                                    .arg(over.x())
+                                    .arg(over.y())));
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    const std::unique_ptr<QProcess> server = mvtest::startXServer(QStringLiteral("1366x768x24"));
+    TestDesktop test;
+    const int result = mvtest::runTest(&test, argc, argv);
+    if (server) {
+        server->terminate();
+        server->waitForFinished();
+    }
+    return result;
+}
+
+#include "tst_desktop.moc"
