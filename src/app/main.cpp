@@ -29,8 +29,9 @@ int main(int argc, char *argv[])
     // The texts of the system's language, before the first text is read: the document types, the
     // help and every window keep the language they were made in.
     // Qt's own texts (standard buttons, file dialogs) follow in the same language.
-    core::installQtTranslation(
-        core::installTranslation(QLocale::system(), core::translationFolders()));
+    const QLocale system = QLocale::system();
+    core::installQtTranslation(core::installTranslation(system, core::translationFolders()),
+                               system);
     // The quit sequence decides when the program ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -60,7 +60,8 @@ private slots:
     void catalogueOfTheSystemsLanguage_data();
     void catalogueOfTheSystemsLanguage();
     void germanCatalogueChangesThePagesTexts();
-    void qtsCatalogueFollowsTheProgramsLanguage();
+    void qtsCatalogueFollowsTheLanguage_data();
+    void qtsCatalogueFollowsTheLanguage();
 };
 
 void TestTranslations::init()
@@ -161,32 +162,45 @@ void TestTranslations::germanCatalogueChangesThePagesTexts()
     QCOMPARE(ipxBox->text(), QStringLiteral("Enable IPX"));
 }
 
-// Qt's own catalogue is loaded in the language of the program's, from Qt's folder of catalogues
-// (here the test program's folder, which holds a German stand-in); without a catalogue of the
-// program Qt speaks English too.
-void TestTranslations::qtsCatalogueFollowsTheProgramsLanguage()
+// Qt's own catalogue is loaded from Qt's folder of catalogues (here the test program's folder,
+// which holds a German stand-in) in the language of the program's catalogue; where the program
+// has no catalogue of the system's languages, in the system's own: a German system gets Qt's
+// German buttons even without the program's German, and a system Qt has no catalogue for keeps
+// Qt's English.
+void TestTranslations::qtsCatalogueFollowsTheLanguage_data()
 {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<bool>("programCatalogue");
+    QTest::addColumn<QString>("cancel");
+
+    QTest::newRow("German program") << "de_AT" << true << "Abbrechen";
+    QTest::newRow("German system, no program catalogue") << "de_DE" << false << "Abbrechen";
+    QTest::newRow("French system") << "fr_FR" << false << "Cancel";
+    QTest::newRow("English system") << "en_US" << false << "Cancel";
+}
+
+void TestTranslations::qtsCatalogueFollowsTheLanguage()
+{
+    QFETCH(QString, system);
+    QFETCH(bool, programCatalogue);
+    QFETCH(QString, cancel);
     const QString folder = QCoreApplication::applicationDirPath();
-    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const auto cancelText = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     QVERIFY(!core::qtTranslationsFolder().isEmpty());
-    QVERIFY(!core::installQtTranslation(nullptr, folder));
     {
-        const auto english = startWith(QLocale(QStringLiteral("fr_FR")));
-        QVERIFY(!english);
-        QVERIFY(!core::installQtTranslation(english.get(), folder));
-        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+        const auto program
+            = programCatalogue ? startWith(QLocale(system)) : std::unique_ptr<QTranslator>();
+        QCOMPARE(program != nullptr, programCatalogue);
+        const std::unique_ptr<QTranslator> qt(
+            core::installQtTranslation(program.get(), QLocale(system), folder));
+        QCOMPARE(qt != nullptr, cancel != QLatin1String("Cancel"));
+        if (qt)
+            QCOMPARE(QFileInfo(qt->filePath()).fileName(), QStringLiteral("qtbase_de.qm"));
+        QCOMPARE(cancelText(), cancel);
+        // A folder without Qt's catalogue of that language leaves Qt's texts English.
+        QVERIFY(!core::installQtTranslation(program.get(), QLocale(system), dataFolder()));
     }
-    {
-        const auto german = startWith(QLocale(QStringLiteral("de_AT")));
-        QVERIFY(german);
-        const std::unique_ptr<QTranslator> qt(core::installQtTranslation(german.get(), folder));
-        QVERIFY(qt);
-        QCOMPARE(QFileInfo(qt->filePath()).fileName(), QStringLiteral("qtbase_de.qm"));
-        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
-        // A folder without Qt's German catalogue leaves Qt's texts English.
-        QVERIFY(!core::installQtTranslation(german.get(), dataFolder()));
-    }
-    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
 }
 
 MV_TEST_MAIN(TestTranslations)
