@@ -5450,170 +5450,170 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Edit Modem Listenport settings for #GameTitle:</source>
         <comment>GameListenpTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Listenport-Einstellungen des Modems für #GameTitle bearbeiten:</translation>
     </message>
     <message>
         <source>Edit Nullmodem settings for #GameTitle:</source>
         <comment>GameNullmTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nullmodem-Einstellungen für #GameTitle bearbeiten:</translation>
     </message>
     <message>
         <source>Edit #NetSerial settings…</source>
         <comment>NetworkEditBtnText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen von #NetSerial bearbeiten…</translation>
     </message>
     <message>
         <source>If you don&apos;t have access to admin privileges, enter a port &gt; 1023</source>
         <comment>Listenportsubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie keine Administratorrechte, geben Sie einen Port &gt; 1023 ein</translation>
     </message>
     <message>
         <source>Clear entry</source>
         <comment>ClearEntryText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag leeren</translation>
     </message>
     <message>
         <source>To enable IPX network, tick the box below.</source>
         <comment>EnableipxTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um das IPX-Netzwerk einzuschalten, kreuzen Sie das Feld unten an.</translation>
     </message>
     <message>
         <source>All of the IPX networking is managed through the internal IPXNET application, which is available only if IPX is enabled.</source>
         <comment>EnableipxSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das gesamte IPX-Netzwerk wird über das interne Programm IPXNET verwaltet, das nur verfügbar ist, wenn IPX eingeschaltet ist.</translation>
     </message>
     <message>
         <source>Re-check serial connections</source>
         <comment>RecheckDirectserialText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Verbindungen erneut prüfen</translation>
     </message>
     <message>
         <source>Select serial connection:</source>
         <comment>SelSerConnectionText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Verbindung wählen:</translation>
     </message>
     <message>
         <source>Also, check it again if you migrate to another computer.</source>
         <comment>DsCommentText2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie sie auch erneut, wenn Sie auf einen anderen Computer umziehen.</translation>
     </message>
     <message>
         <source>RX Delay:</source>
         <comment>RXDelayText</comment>
-        <translation type="unfinished"></translation>
+        <translation>RX-Verzögerung:</translation>
     </message>
     <message>
         <source>TX Delay:</source>
         <comment>TXDelayText</comment>
-        <translation type="unfinished"></translation>
+        <translation>TX-Verzögerung:</translation>
     </message>
     <message>
         <source>Port:</source>
         <comment>PortText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Use DTR</source>
         <comment>UseDtrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>DTR verwenden</translation>
     </message>
     <message>
         <source>InhSocket</source>
         <comment>InhSocketText</comment>
-        <translation type="unfinished"></translation>
+        <translation>InhSocket</translation>
     </message>
     <message>
         <source>Transparent</source>
         <comment>TransparentText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Telnet</source>
         <comment>TelnetText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telnet</translation>
     </message>
     <message>
         <source>Options</source>
         <comment>OptionsText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Act as server</source>
         <comment>NmActasServerText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Als Server arbeiten</translation>
     </message>
     <message>
         <source>Client. Connect to server:</source>
         <comment>NmActasClientText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Client. Mit Server verbinden:</translation>
     </message>
     <message>
         <source>IP or name of the computer you want to connect to.</source>
         <comment>ConnectSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse oder Name des Computers, mit dem Sie sich verbinden möchten.</translation>
     </message>
     <message>
         <source>#Device (not connected)</source>
         <comment>DsAbsentDeviceText</comment>
-        <translation type="unfinished"></translation>
+        <translation>#Device (nicht angeschlossen)</translation>
     </message>
     <message>
         <source>Please select a serial device for this port: without one, DOSBox would not use the port.</source>
         <comment>DsNoDeviceText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein serielles Gerät für diese Schnittstelle: Ohne eines würde DOSBox die Schnittstelle nicht verwenden.</translation>
     </message>
     <message>
         <source>Enable IPX</source>
         <comment>EnableipxText</comment>
-        <translation type="unfinished"></translation>
+        <translation>IPX einschalten</translation>
     </message>
     <message>
         <source>This computer</source>
         <comment>MeText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer</translation>
     </message>
     <message>
         <source>If you connect serial devices not connected before, or connect them sometimes only, please check the real port connection again before starting the game.</source>
         <comment>DsCommentText1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie serielle Geräte an, die vorher nicht angeschlossen waren, oder schließen Sie sie nur manchmal an, prüfen Sie die Verbindung der echten Schnittstelle bitte vor dem Spielstart erneut.</translation>
     </message>
     <message>
         <source>Real port</source>
         <comment>RealPortText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Echte Schnittstelle</translation>
     </message>
     <message>
         <source>A serial port of this computer, used by the game as its own</source>
         <comment>RealPortToolTipText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine serielle Schnittstelle dieses Computers, die das Spiel als seine eigene verwendet</translation>
     </message>
     <message>
         <source>No real port connections will be used.</source>
         <comment>NoSerialUsedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es werden keine Verbindungen echter Schnittstellen verwendet.</translation>
     </message>
 </context>
 <context>
     <name>OpenedRuns</name>
     <message>
         <source>DOSBox cannot take a path that holds %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox kann keinen Pfad annehmen, der %1 enthält:</translation>
     </message>
     <message>
         <source>The path is too long for this DOSBox (%1 bytes; it takes fewer than %2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad ist zu lang für dieses DOSBox (%1 Bytes; es nimmt weniger als %2):</translation>
     </message>
     <message>
         <source>The folder is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <source>The disk image is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abbild ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <source>The program is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm ist nicht mehr vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -5621,350 +5621,350 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>This application seems not to be DOSBox!</source>
         <comment>NotDosbinaryText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm scheint nicht DOSBox zu sein!</translation>
     </message>
     <message>
         <source>The DOSBox application previously selected can&apos;t be found.</source>
         <comment>PrevSelDbnotfndText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das zuvor gewählte DOSBox-Programm wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Older version of DOSBox!</source>
         <comment>Older1Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ältere Version von DOSBox!</translation>
     </message>
     <message>
         <source>This is an older version of the DOSBOox application which maybe will not run properly with Morvalinth!</source>
         <comment>Older2Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine ältere Version des Programms DOSBox, die mit Morvalinth womöglich nicht richtig läuft!</translation>
     </message>
     <message>
         <source>Please update your DOSBox application.</source>
         <comment>Older3Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte aktualisieren Sie Ihr DOSBox-Programm.</translation>
     </message>
     <message>
         <source>Can&apos;t find the DOSBox application!</source>
         <comment>CantFindDosbText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm DOSBox wurde nicht gefunden!</translation>
     </message>
     <message>
         <source>Detected an older version of DOSBox Vadi Café</source>
         <comment>VadiWarnMsgTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine ältere Version von DOSBox Vadi Café wurde erkannt</translation>
     </message>
     <message>
         <source>Please use a newer version of the DOSBox Vadi Café.</source>
         <comment>VadiWarnMsgText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verwenden Sie eine neuere Version von DOSBox Vadi Café.</translation>
     </message>
     <message>
         <source>DOSBox Console output listing Window</source>
         <comment>ConsoleTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fenster der Konsolenausgabe von DOSBox</translation>
     </message>
     <message>
         <source>Close Console Window when DOSBox quits</source>
         <comment>PrefsCloseConsoleWndwText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konsolenfenster schließen, wenn DOSBox endet</translation>
     </message>
     <message>
         <source>Bring DOSBox to front</source>
         <comment>BringDbToFrontText</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox in den Vordergrund holen</translation>
     </message>
     <message>
         <source>Version of this DOSBox: </source>
         <comment>DbVersionText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version dieses DOSBox: </translation>
     </message>
     <message>
         <source>Version not absolutely certain recognized.</source>
         <comment>NotCheckedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version nicht ganz sicher erkannt.</translation>
     </message>
     <message>
         <source>Version of DBGL: </source>
         <comment>DBGLversionText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version von DBGL: </translation>
     </message>
     <message>
         <source>Version of Boxer: </source>
         <comment>BoxerVersionText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version von Boxer: </translation>
     </message>
     <message>
         <source>DOSBoxLove:</source>
         <comment>DbLvVersionText</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBoxLove:</translation>
     </message>
     <message>
         <source>Select the &apos;Captures&apos; folder</source>
         <comment>CapturesTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner „Captures“ wählen</translation>
     </message>
     <message>
         <source>The path is too long.</source>
         <comment>PathToLongTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad ist zu lang.</translation>
     </message>
     <message>
         <source>The path given can&apos;t be mounted in DOSBox because it&apos;s too long.</source>
         <comment>PathToLongText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene Pfad kann in DOSBox nicht eingebunden werden, weil er zu lang ist.</translation>
     </message>
     <message>
         <source>Save Captures of game &apos;#GameTitle&apos; to:</source>
         <comment>CaptFldrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen des Spiels „#GameTitle“ speichern in:</translation>
     </message>
     <message>
         <source>Select a folder where the movies and pictures created by the DOSBox application will be saved.</source>
         <comment>CapturesSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Ordner, in dem die vom Programm DOSBox erstellten Videos und Bilder gespeichert werden.</translation>
     </message>
     <message>
         <source>DOSBox cannot use a folder whose name holds a double quote or a control character: &apos;#FldrName&apos;.</source>
         <comment>CapturesRefusedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox kann keinen Ordner verwenden, dessen Name ein doppeltes Anführungszeichen oder ein Steuerzeichen enthält: „#FldrName“.</translation>
     </message>
     <message>
         <source>Set captures folder…</source>
         <comment>SetCapturesFldrMenuText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeordner festlegen…</translation>
     </message>
     <message>
         <source>The path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad ist zu lang.</translation>
     </message>
     <message>
         <source>The path given can&apos;t be mounted in DOSBox because it&apos;s to long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene Pfad kann in DOSBox nicht eingebunden werden, weil er zu lang ist.</translation>
     </message>
     <message>
         <source>Path to external DOSBox:</source>
         <comment>PathToExtDosboxText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zum externen DOSBox:</translation>
     </message>
     <message>
         <source>Where the DOSBox application is located.</source>
         <comment>ExternalSubText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wo das Programm DOSBox liegt.</translation>
     </message>
     <message>
         <source>Select DOSBox application</source>
         <comment>SelDbText</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox-Programm wählen</translation>
     </message>
     <message>
         <source>Please quit current DOSBox session first in order to select a different DOSBox application.</source>
         <comment>PrefsQuitDbNowText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beenden Sie zuerst die laufende DOSBox-Sitzung, um ein anderes DOSBox-Programm zu wählen.</translation>
     </message>
     <message>
         <source>Paths</source>
         <comment>PrefsTabPathText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pfade</translation>
     </message>
     <message>
         <source>Base drive &apos;C:&apos;</source>
         <comment>PrefsTabBaseText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basislaufwerk „C:“</translation>
     </message>
     <message>
         <source>Base disk images folder:</source>
         <comment>BaseimgfldrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basisordner für Abbilder:</translation>
     </message>
     <message>
         <source>Every time you add a disk image file, the file browser starts here.</source>
         <comment>ImgPathSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Mal, wenn Sie ein Abbild hinzufügen, beginnt die Dateiauswahl hier.</translation>
     </message>
     <message>
         <source>Select a base images folder</source>
         <comment>PrefsSelectimagefldrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einen Basisordner für Abbilder wählen</translation>
     </message>
     <message>
         <source>Overlay drive:</source>
         <comment>DrvcOverlayText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Overlay-Laufwerk:</translation>
     </message>
     <message>
         <source>Where the drive &apos;C:&apos; folder is located.</source>
         <comment>DrvcSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wo der Ordner von Laufwerk „C:“ liegt.</translation>
     </message>
     <message>
         <source>Run DOSBox in localized languages (if DOSBox fails to run, remove it).</source>
         <comment>UseLangSubTextPrefs</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox in übersetzten Sprachen starten (wenn DOSBox nicht startet, entfernen Sie sie).</translation>
     </message>
     <message>
         <source>Select Language File (*.lng):</source>
         <comment>SelLangFileText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sprachdatei wählen (*.lng):</translation>
     </message>
     <message>
         <source>This file seems not to be a language file</source>
         <comment>Thisnotalngfile1text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei scheint keine Sprachdatei zu sein</translation>
     </message>
     <message>
         <source>The file name must end with &apos;*.lng&apos; to work properly with DOSBox.</source>
         <comment>Thisnotalngfile2text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Damit die Datei mit DOSBox richtig funktioniert, muss ihr Name auf „*.lng“ enden.</translation>
     </message>
     <message>
         <source>Get the right file from the DOSBox homepage, please.</source>
         <comment>Thisnotalngfile3text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte holen Sie sich die richtige Datei von der Website von DOSBox.</translation>
     </message>
     <message>
         <source>Removing the Language file</source>
         <comment>EjectLangFileTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sprachdatei entfernen</translation>
     </message>
     <message>
         <source>Do you want to remove the Language file from this setting?</source>
         <comment>EjectLangFileDescrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Sprachdatei aus dieser Einstellung entfernen?</translation>
     </message>
     <message>
         <source>When game exits, exit DOSBox as well</source>
         <comment>QuitDbText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn das Spiel endet, auch DOSBox beenden</translation>
     </message>
     <message>
         <source>Open Console Window when DOSBox starts</source>
         <comment>PrefsTerminalLayerText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konsolenfenster öffnen, wenn DOSBox startet</translation>
     </message>
     <message>
         <source>Replies some DOSBox messages during current session.</source>
         <comment>PrefsTerminalSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt einige Meldungen von DOSBox während der laufenden Sitzung.</translation>
     </message>
     <message>
         <source>Run DOSBox in secure mode</source>
         <comment>PrefsSecureText</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox im sicheren Modus starten</translation>
     </message>
     <message>
         <source>Switches DOSBox to a more secure mode. When activated, the DOSBox internal commands MOUNT, IMGMOUNT and BOOT will not work.</source>
         <comment>PrefsSecureSubtext1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet DOSBox in einen sichereren Modus. Ist er eingeschaltet, funktionieren die internen DOSBox-Befehle MOUNT, IMGMOUNT und BOOT nicht.</translation>
     </message>
     <message>
         <source>No administrator password is asked for on this system.</source>
         <comment>PrefsSecureSubtext2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem System wird kein Administratorpasswort abgefragt.</translation>
     </message>
     <message>
         <source>When starting DOSBox, minimize Morvalinth window</source>
         <comment>PrefsMinimizeText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start von DOSBox das Fenster von Morvalinth minimieren</translation>
     </message>
     <message>
         <source>If Morvalinth Toolbox shall be mounted, mount as drive </source>
         <comment>MountToolbToDrive1Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Soll der Morvalinth-Werkzeugkasten eingebunden werden, einbinden als Laufwerk </translation>
     </message>
     <message>
         <source>Before activating DOSBox, wait</source>
         <comment>PrefsDelay1Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Aktivieren von DOSBox warten:</translation>
     </message>
     <message>
         <source>If both Morvalinth and DOSBox get the Spinning wait cursor, please force quit DOSBox and increase this amount.</source>
         <comment>PrefsDelaySubtext1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen Morvalinth und DOSBox beide den drehenden Wartezeiger, beenden Sie DOSBox bitte sofort und erhöhen Sie diesen Wert.</translation>
     </message>
     <message>
         <source>If Morvalinth and DOSBox stop responding when DOSBox starts, quit DOSBox and increase this amount.</source>
         <comment>PrefsDelaySubtext1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reagieren Morvalinth und DOSBox beim Start von DOSBox nicht mehr, beenden Sie DOSBox und erhöhen Sie diesen Wert.</translation>
     </message>
     <message>
         <source>The spinning wait cursor happens due to compiler reasons, if no delay is given.</source>
         <comment>PrefsDelaySubtext2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Verzögerung erscheint der drehende Wartezeiger aus Gründen des Compilers.</translation>
     </message>
     <message>
         <source>Every time you add a new game, its keyboard layout will be set to the layout selected here.</source>
         <comment>PrefsKeybSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Mal, wenn Sie ein neues Spiel hinzufügen, erhält es die hier gewählte Tastaturbelegung.</translation>
     </message>
     <message>
         <source>Set all games to this keyboard layout</source>
         <comment>PrefsSetAllGmsToKbdText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Spiele auf diese Tastaturbelegung setzen</translation>
     </message>
     <message>
         <source>Set all #Count games to this keyboard layout?</source>
         <comment>PrefsSetAllGmsQuestionText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle #Count Spiele auf diese Tastaturbelegung setzen?</translation>
     </message>
     <message>
         <source>The standard profile and the Toolbox programs are set too. Cancel in the preferences window does not undo it.</source>
         <comment>PrefsSetAllGmsDetailText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Standardprofil und die Programme des Werkzeugkastens werden ebenfalls gesetzt. „Abbrechen“ im Einstellungsfenster macht das nicht rückgängig.</translation>
     </message>
     <message>
         <source>The default layout &apos;#Layout&apos; is not offered by this DOSBox version. It is kept until you choose another.</source>
         <comment>PrefsKbdNotListedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardbelegung „#Layout“ wird von dieser DOSBox-Version nicht angeboten. Sie bleibt erhalten, bis Sie eine andere wählen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no DOSBox emulator this program can run: the emulator was not changed.</source>
         <comment>NotAnEmulatorText</comment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein DOSBox-Emulator, den dieses Programm starten kann: Der Emulator wurde nicht geändert.</translation>
     </message>
     <message>
         <source>You&apos;re running an older version of DOSBox now.</source>
         <comment>CheckKbdLayoutTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden jetzt eine ältere Version von DOSBox.</translation>
     </message>
     <message>
         <source>To make sure, whether this version of DOSBox also supports the current keyboard layout, please check keyboard layout again, by pressing the button &apos;#TbKeybText&apos;.</source>
         <comment>CheckKbdLayoutText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um sicherzugehen, dass diese Version von DOSBox auch die aktuelle Tastaturbelegung unterstützt, prüfen Sie die Tastaturbelegung bitte erneut mit der Schaltfläche „#TbKeybText“.</translation>
     </message>
     <message>
         <source>Using Boxer as DOSBox source</source>
         <comment>BoxerWarnMsgTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Boxer als Quelle von DOSBox</translation>
     </message>
     <message>
         <source>This version of Boxer doesn&apos;t support external configurations. Please be warned that Boxer 1.0 and newer always use its own settings to run DOS games, but not the settings you&apos;ve set in Morvalinth. </source>
         <comment>BoxerWarnMsg1Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version von Boxer unterstützt keine externen Konfigurationen. Beachten Sie bitte, dass Boxer 1.0 und neuer DOS-Spiele immer mit seinen eigenen Einstellungen startet, nicht mit denen, die Sie in Morvalinth festgelegt haben. </translation>
     </message>
     <message>
         <source>To avoid this problem, please use DOSBox itself.</source>
         <comment>BoxerWarnMsg2Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um dieses Problem zu vermeiden, verwenden Sie bitte DOSBox selbst.</translation>
     </message>
     <message>
         <source>If you&apos;re unsure about selecting a code page, just leave it unchanged.</source>
         <comment>PrefsCodepSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie bei der Wahl einer Codepage unsicher sind, lassen Sie sie einfach unverändert.</translation>
     </message>
     <message>
         <source>seconds</source>
         <comment>PrefsDelay2Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Select the folder where you want to save the DOSBox captures</source>
         <comment>CapturesPromptText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner, in dem Sie die Aufnahmen von DOSBox speichern möchten</translation>
     </message>
     <message>
         <source>Select the folder to be used as drive C: inside DOSBox</source>
         <comment>SelectDrivecPromptText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner, der in DOSBox als Laufwerk C: verwendet werden soll</translation>
     </message>
 </context>
 <context>
@@ -6006,109 +6006,109 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Include &apos;#BaseDrivecName&apos; as hard disk drive C:</source>
         <comment>RunDosbCheckbCNameText</comment>
-        <translation type="unfinished"></translation>
+        <translation>„#BaseDrivecName“ als Festplattenlaufwerk C: einbinden</translation>
     </message>
     <message>
         <source>Run DOSBox Help…</source>
         <comment>RunDosbHelpMenuText</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox-Hilfe ausführen…</translation>
     </message>
     <message>
         <source>Mounts this folder as drive C: in plain DOSBox session.</source>
         <comment>RunDOSbSubtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bindet diesen Ordner in einer einfachen DOSBox-Sitzung als Laufwerk C: ein.</translation>
     </message>
     <message>
         <source>When DOSBox starts, also mount Morvalinth Toolbox</source>
         <comment>RunDbMntToolbText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start von DOSBox auch den Morvalinth-Werkzeugkasten einbinden</translation>
     </message>
     <message>
         <source>Please select a graphics mode listed above to be used in this session.</source>
         <comment>RunDOSbSelectGraphicsModeText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen der oben aufgeführten Grafikmodi für diese Sitzung.</translation>
     </message>
     <message>
         <source>Run DOSBox internal Help command.</source>
         <comment>RunDosbHelpTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den internen Hilfebefehl von DOSBox ausführen.</translation>
     </message>
     <message>
         <source>Show detailed DOSBox help</source>
         <comment>RunDosbHelpAllText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausführliche Hilfe von DOSBox zeigen</translation>
     </message>
     <message>
         <source>Enabling this checkbox runs the &apos;Help /all&apos; command.</source>
         <comment>RunDosbHelpAllSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie dieses Feld ankreuzen, wird der Befehl „Help /all“ ausgeführt.</translation>
     </message>
     <message>
         <source>This window starts DOSBox along with its internal &apos;Help&apos; command.</source>
         <comment>RunDosbHelpDescrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster startet DOSBox zusammen mit seinem internen Befehl „Help“.</translation>
     </message>
 </context>
 <context>
     <name>Sandbox</name>
     <message>
         <source>DOSBox was not started: the sandbox that keeps it to the game&apos;s own folders could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox wurde nicht gestartet: Die Sandbox, die es auf die eigenen Ordner des Spiels beschränkt, konnte nicht eingerichtet werden.</translation>
     </message>
     <message>
         <source>the process could not give up gaining privileges (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Prozess konnte nicht darauf verzichten, Rechte zu erlangen (%1)</translation>
     </message>
     <message>
         <source>the kernel refused the ruleset (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kernel hat den Regelsatz abgelehnt (%1)</translation>
     </message>
     <message>
         <source>The kernel refused a new ruleset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kernel hat einen neuen Regelsatz abgelehnt: %1</translation>
     </message>
     <message>
         <source>The kernel refused the rule for &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kernel hat die Regel für „%1“ abgelehnt: %2</translation>
     </message>
     <message>
         <source>This run has a file system of its own: DOS finds there only the game&apos;s drives, its profile folder and the files its settings name; the rest of your files are not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Start hat ein eigenes Dateisystem: DOS findet dort nur die Laufwerke des Spiels, seinen Profilordner und die Dateien, die seine Einstellungen nennen; der Rest Ihrer Dateien ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the game&apos;s drives, its profile folder and the files its settings name. Install bubblewrap to give each run a file system of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Start wird vom Regelsatz des Kernels (Landlock) gehalten: DOS erreicht nur die Laufwerke des Spiels, seinen Profilordner und die Dateien, die seine Einstellungen nennen. Installieren Sie bubblewrap, um jedem Start ein eigenes Dateisystem zu geben.</translation>
     </message>
     <message>
         <source>This run shares the computer&apos;s network: the game&apos;s settings use IPX, a modem, a null modem or a network card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Start teilt das Netzwerk des Computers: Die Einstellungen des Spiels verwenden IPX, ein Modem, ein Nullmodem oder eine Netzwerkkarte.</translation>
     </message>
     <message>
         <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer, so only the program&apos;s check of the game&apos;s lines holds it. The check leaves out the game&apos;s drive commands that reach beyond the game&apos;s own folders and disk images, or that give DOS a system folder, an emulator&apos;s settings, the caches or the desktop session&apos;s files, also through a link in a drive&apos;s folder. What the game&apos;s programs do once they run it cannot see: they may change or delete anything on the game&apos;s drives and reach every file your account can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Start hat keine Sandbox: Weder bubblewrap noch Landlock des Kernels können ihn auf diesem Computer halten, daher schützt ihn nur die Prüfung der Zeilen des Spiels durch das Programm. Die Prüfung lässt die Laufwerksbefehle des Spiels aus, die über die eigenen Ordner und Abbilder des Spiels hinausreichen oder DOS einen Systemordner, die Einstellungen eines Emulators, die Zwischenspeicher oder die Dateien der Desktop-Sitzung geben, auch über eine Verknüpfung im Ordner eines Laufwerks. Was die Programme des Spiels tun, sobald sie laufen, sieht sie nicht: Sie können alles auf den Laufwerken des Spiels ändern oder löschen und jede Datei erreichen, die Ihr Konto erreicht.</translation>
     </message>
     <message>
         <source>No sandbox holds the runs of DOSBox on this computer: a game&apos;s own lines, its batch files and its programs can reach every file of yours. Install bubblewrap to give each run a file system of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sandbox hält die Starts von DOSBox auf diesem Computer: Die eigenen Zeilen eines Spiels, seine Stapeldateien und seine Programme können jede Ihrer Dateien erreichen. Installieren Sie bubblewrap, um jedem Start ein eigenes Dateisystem zu geben.</translation>
     </message>
     <message>
         <source>The file is not a program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Programm.</translation>
     </message>
     <message>
         <source>The program it needs to run, &quot;%1&quot;, is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm, das sie zum Laufen braucht, „%1“, fehlt.</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>The disk did not take every byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger hat nicht jedes Byte angenommen.</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -6116,121 +6116,121 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Do you want to delete this copy file of the Games List?</source>
         <comment>SaveGmsConfirmToDelTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Kopie der Spieleliste löschen?</translation>
     </message>
     <message>
         <source>The file &apos;#ListboxText&apos; will be deleted now.</source>
         <comment>SaveGmsConfirmToDelDescrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „#ListboxText“ wird jetzt gelöscht.</translation>
     </message>
     <message>
         <source>The Games List has been restored.</source>
         <comment>SaveGmsMsgText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieleliste wurde wiederhergestellt.</translation>
     </message>
     <message>
         <source>Restore the games list by selecting a previously saved copy below.</source>
         <comment>SaveGmsWndwTitleRestoreText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie die Spieleliste wieder her, indem Sie unten eine zuvor gespeicherte Kopie wählen.</translation>
     </message>
     <message>
         <source>If something happens to your list of games and you&apos;ve used Morvalinth&apos;s feature to save a copy of it before, mark it in the bottom list and click the &apos;#SaveOrRestore&apos; to restore it. The games list and its copy as well is saved in the user&apos;s &apos;/Application Support/%1/Games List&apos; folder.</source>
         <comment>SaveGmsWndwDescrRestoreText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geschieht etwas mit Ihrer Spieleliste und haben Sie zuvor mit Morvalinth eine Kopie davon gespeichert, markieren Sie sie in der unteren Liste und klicken Sie auf „#SaveOrRestore“, um sie wiederherzustellen. Die Spieleliste und ihre Kopie werden im Ordner „/Application Support/%1/Games List“ des Benutzers gespeichert.</translation>
     </message>
     <message>
         <source>If something happens to your list of games and you&apos;ve used Morvalinth&apos;s feature to save a copy of it before, mark it in the bottom list and click the &apos;#SaveOrRestore&apos; to restore it. The games list and its copy as well are saved in the folder &apos;#DataFolder/Games List&apos;.</source>
         <comment>SaveGmsWndwDescrRestoreText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geschieht etwas mit Ihrer Spieleliste und haben Sie zuvor mit Morvalinth eine Kopie davon gespeichert, markieren Sie sie in der unteren Liste und klicken Sie auf „#SaveOrRestore“, um sie wiederherzustellen. Die Spieleliste und ihre Kopie werden im Ordner „#DataFolder/Games List“ gespeichert.</translation>
     </message>
     <message>
         <source>If you want to save a copy of your games list, click &apos;#SaveOrRestore&apos;. This list will be saved in the user&apos;s &apos;Application Support/%1/Games List&apos; folder near the original list.</source>
         <comment>SaveGmsWndwDescrSaveText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie eine Kopie Ihrer Spieleliste speichern, klicken Sie auf „#SaveOrRestore“. Diese Liste wird im Ordner „Application Support/%1/Games List“ des Benutzers neben der ursprünglichen Liste gespeichert.</translation>
     </message>
     <message>
         <source>If you want to save a copy of your games list, click &apos;#SaveOrRestore&apos;. This list will be saved in the folder &apos;#DataFolder/Games List&apos; near the original list.</source>
         <comment>SaveGmsWndwDescrSaveText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie eine Kopie Ihrer Spieleliste speichern, klicken Sie auf „#SaveOrRestore“. Diese Liste wird im Ordner „#DataFolder/Games List“ neben der ursprünglichen Liste gespeichert.</translation>
     </message>
     <message>
         <source>Current games list</source>
         <comment>SaveGmsWndwLbOrigText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Spieleliste</translation>
     </message>
     <message>
         <source>Games list copy</source>
         <comment>SaveGmsWndwLbCopyText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopie der Spieleliste</translation>
     </message>
     <message>
         <source>Delete the Games List copy currently selected…</source>
         <comment>SaveGmsWndwDelCopyText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Kopie der Spieleliste löschen…</translation>
     </message>
     <message>
         <source>Morvalinth 7 list</source>
         <comment>SaveGms7Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liste von Morvalinth 7</translation>
     </message>
     <message>
         <source>Click the button &apos;#SaveGmsTmBtnText&apos; below to see the Games List files in the file manager. Older versions of them are kept by your own backup tool: call up this folder there yourself.</source>
         <comment>SaveGmsTmDescrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie unten auf die Schaltfläche „#SaveGmsTmBtnText“, um die Dateien der Spieleliste im Dateimanager zu sehen. Ältere Fassungen davon bewahrt Ihr eigenes Sicherungsprogramm auf: Rufen Sie diesen Ordner dort selbst auf.</translation>
     </message>
     <message>
         <source>Show the Games List folder…</source>
         <comment>SaveGmsTmBtnText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Spieleliste zeigen…</translation>
     </message>
     <message>
         <source>Backups</source>
         <comment>SaveGmsTmText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen</translation>
     </message>
     <message>
         <source>Morvalinth 8.x/9.x list</source>
         <comment>SaveGms8Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liste von Morvalinth 8.x/9.x</translation>
     </message>
     <message>
         <source>Version 7.x games list</source>
         <comment>SaveGmsWndwLb7Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spieleliste der Version 7.x</translation>
     </message>
     <message>
         <source>Show the v7.x Games List file…</source>
         <comment>SaveGmsTmBtnPreviousText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei der Spieleliste v7.x zeigen…</translation>
     </message>
     <message>
         <source>The folder and its files stay where they are.</source>
         <comment>ResetSettingsFldrRemoveSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner und seine Dateien bleiben, wo sie sind.</translation>
     </message>
     <message>
         <source>Save a games list copy beside the original games list.</source>
         <comment>SaveGmsWndwTitleSaveText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie der Spieleliste neben der ursprünglichen Spieleliste speichern.</translation>
     </message>
     <message>
         <source>Games</source>
         <comment>SaveGmsWndwLbCountsText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spiele</translation>
     </message>
 </context>
 <context>
     <name>SettingsLines</name>
     <message>
         <source>A value is too long for the file: a line of it may hold %1 bytes at most. The file was not written and stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert ist zu lang für die Datei: Eine Zeile darf höchstens %1 Bytes enthalten. Die Datei wurde nicht geschrieben und bleibt, wie sie war.</translation>
     </message>
 </context>
 <context>
     <name>ShowMntWndw</name>
     <message>
         <source>Mount Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle zum Einbinden</translation>
     </message>
 </context>
 <context>
@@ -6244,7 +6244,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <name>SmallMsgWndw</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6252,551 +6252,551 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Game Blaster can only be emulated with DOSBox 0.74 and newer.</source>
         <comment>SndGbWarnText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Game Blaster lässt sich nur mit DOSBox 0.74 und neuer emulieren.</translation>
     </message>
     <message>
         <source>The emulator has no Sound Blaster at base address %1; it gets %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Emulator hat keinen Sound Blaster an der Basisadresse %1; er erhält %2.</translation>
     </message>
     <message>
         <source>The emulator cannot run the GUS on DMA %1 with this machine and the Tandy sound on; it gets DMA %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Emulator kann die GUS mit diesem Rechner und eingeschaltetem Tandy-Sound nicht auf DMA %1 betreiben; sie erhält DMA %2.</translation>
     </message>
     <message>
         <source>The emulator cannot run the GUS on DMA %1 with this machine; it gets DMA %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Emulator kann die GUS mit diesem Rechner nicht auf DMA %1 betreiben; sie erhält DMA %2.</translation>
     </message>
     <message>
         <source>The emulator has only the Sound Blaster 16 on a PC-98 machine; it gets a Sound Blaster 16.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Emulator hat auf einem PC-98-Rechner nur den Sound Blaster 16; er erhält einen Sound Blaster 16.</translation>
     </message>
     <message>
         <source>The emulator cannot run the chosen sound devices at a mixer rate of %1 Hz; it gets %2 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Emulator kann die gewählten Soundgeräte nicht mit einer Mischpult-Abtastrate von %1 Hz betreiben; er erhält %2 Hz.</translation>
     </message>
     <message>
         <source>Executing GUS driver...</source>
-        <translation type="unfinished"></translation>
+        <translation>GUS-Treiber wird gestartet...</translation>
     </message>
     <message>
         <source>The emulator cannot run this game&apos;s sound devices below %1 Hz: their filters need a higher mixer rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Emulator kann die Soundgeräte dieses Spiels nicht unter %1 Hz betreiben: Ihre Filter brauchen eine höhere Abtastrate des Mischpults.</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>OtherSndCardsText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Select Sound Blaster card to be emulated.</source>
         <comment>SndBlasterTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zu emulierende Sound-Blaster-Karte wählen.</translation>
     </message>
     <message>
         <source>Set Sound Blaster to value &apos;#PrefsSndCard&apos;.</source>
         <comment>SndSetSndBlasterToText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sound Blaster auf den Wert „#PrefsSndCard“ setzen.</translation>
     </message>
     <message>
         <source>None</source>
         <comment>NoneSbText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Sound Blaster mixer modifies DOSBox mixer</source>
         <comment>SndBlasterMixerText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mischpult des Sound Blaster verändert das Mischpult von DOSBox</translation>
     </message>
     <message>
         <source>Use #SbPro</source>
         <comment>SndBlasterUseProText</comment>
-        <translation type="unfinished"></translation>
+        <translation>#SbPro verwenden</translation>
     </message>
     <message>
         <source>Sound Blaster base address</source>
         <comment>SndSetSbBaseAdrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basisadresse des Sound Blaster</translation>
     </message>
     <message>
         <source>IRQ and DMA settings</source>
         <comment>SndDmaTitleShortText</comment>
-        <translation type="unfinished"></translation>
+        <translation>IRQ- und DMA-Einstellungen</translation>
     </message>
     <message>
         <source>PC speaker sample rate…</source>
         <comment>SndSetPcSampleRateText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate des PC-Lautsprechers…</translation>
     </message>
     <message>
         <source>Reset Sound Blaster settings</source>
         <comment>ResetSbText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sound-Blaster-Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Enable Gravis Ultrasound</source>
         <comment>EnableGusText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gravis Ultrasound einschalten</translation>
     </message>
     <message>
         <source>Gravis Ultrasound for &apos;#GameTitle&apos;</source>
         <comment>GusTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gravis Ultrasound für „#GameTitle“</translation>
     </message>
     <message>
         <source>C:/ULTRASND (Drive C: folder)</source>
         <comment>GusUltradirLine1</comment>
-        <translation type="unfinished"></translation>
+        <translation>C:/ULTRASND (Ordner von Laufwerk C:)</translation>
     </message>
     <message>
         <source>T:/ULTRASND (Toolbox folder)</source>
         <comment>GusUltradirLine2</comment>
-        <translation type="unfinished"></translation>
+        <translation>T:/ULTRASND (Ordner des Werkzeugkastens)</translation>
     </message>
     <message>
         <source>DOSBox will start without the GUS driver: ULTRAMID.EXE is not in #Ultradir. Copy the GUS driver files into that folder, or choose the other ULTRASND folder.</source>
         <comment>GusDriverMissingText</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox startet ohne den GUS-Treiber: ULTRAMID.EXE liegt nicht in #Ultradir. Kopieren Sie die Dateien des GUS-Treibers in diesen Ordner oder wählen Sie den anderen ULTRASND-Ordner.</translation>
     </message>
     <message>
         <source>GUS base address</source>
         <comment>SndSetGusBaseAdrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basisadresse der GUS</translation>
     </message>
     <message>
         <source>Set GUS sample rate</source>
         <comment>SndSetGusSamplerateText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate der GUS festlegen</translation>
     </message>
     <message>
         <source>Tandy Sound Card</source>
         <comment>TandySndText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tandy-Soundkarte</translation>
     </message>
     <message>
         <source>Set Tandy Sound to</source>
         <comment>TandySetToText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tandy-Sound setzen auf</translation>
     </message>
     <message>
         <source>For &apos;Auto&apos;, emulation is present only if #GraphicsModeMachineText is set to &apos;tandy&apos;.</source>
         <comment>TandySubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bei „Automatisch“ wird er nur emuliert, wenn #GraphicsModeMachineText auf „tandy“ gesetzt ist.</translation>
     </message>
     <message>
         <source>If you want to set a different sample rate for this rate setting, please de-activate &apos;#SetGlobalRateCheckbText&apos; in &apos;#TbSndMixerText&apos;.</source>
         <comment>PcSndGlobalrateSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie für diese Einstellung eine andere Abtastrate festlegen, schalten Sie bitte „#SetGlobalRateCheckbText“ in „#TbSndMixerText“ ab.</translation>
     </message>
     <message>
         <source>Global Sound Rate</source>
         <comment>SetGlobalRateCheckbText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsame Abtastrate</translation>
     </message>
     <message>
         <source>Mixer settings</source>
         <comment>TbSndMixerText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Mischpults</translation>
     </message>
     <message>
         <source>Set Tandy sample rate</source>
         <comment>SndSetTandysamplerateText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate von Tandy festlegen</translation>
     </message>
     <message>
         <source>Disney Sound</source>
         <comment>DisneyTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disney Sound</translation>
     </message>
     <message>
         <source>Enable Disney Sound</source>
         <comment>DisneyText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disney Sound einschalten</translation>
     </message>
     <message>
         <source>Mostly capable with games supporting the Disney Sound System, also known as Covox Speech Thing.</source>
         <comment>DisneySubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meist geeignet für Spiele, die das Disney Sound System unterstützen, auch bekannt als Covox Speech Thing.</translation>
     </message>
     <message>
         <source>PC speaker settings</source>
         <comment>SndPcSpeakerText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des PC-Lautsprechers</translation>
     </message>
     <message>
         <source>Below, select an OPL mode:</source>
         <comment>SndOpl73DescrText2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie unten einen OPL-Modus:</translation>
     </message>
     <message>
         <source>Set OPL sample rate…</source>
         <comment>OplRateSetText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate von OPL festlegen…</translation>
     </message>
     <message>
         <source>Set loudness amount of selected sound output device.</source>
         <comment>MixerTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke des gewählten Tonausgabegeräts festlegen.</translation>
     </message>
     <message>
         <source>These are the volume controls for the sound cards.</source>
         <comment>MixerDescr1Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dies sind die Lautstärkeregler der Soundkarten.</translation>
     </message>
     <message>
         <source>Each one can be controlled separately. </source>
         <comment>MixerDescr2Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jeder lässt sich getrennt einstellen. </translation>
     </message>
     <message>
         <source>Loudness modifier</source>
         <comment>MixerLoudnModifierText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke ändern</translation>
     </message>
     <message>
         <source>Left:</source>
         <comment>MixerLeftText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Links:</translation>
     </message>
     <message>
         <source>Right:</source>
         <comment>MixerRightText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rechts:</translation>
     </message>
     <message>
         <source>Move both sliders simultaneously</source>
         <comment>MixerSimultanText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beide Schieberegler gemeinsam bewegen</translation>
     </message>
     <message>
         <source>Mute this sound source</source>
         <comment>MixerMuteThisText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tonquelle stummschalten</translation>
     </message>
     <message>
         <source>Master Vol.</source>
         <comment>MixerMasterText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtlautst.</translation>
     </message>
     <message>
         <source>PC speaker</source>
         <comment>PcSpeakerText</comment>
-        <translation type="unfinished"></translation>
+        <translation>PC-Lautsprecher</translation>
     </message>
     <message>
         <source>CD Audio</source>
         <comment>SndCdAudioText</comment>
-        <translation type="unfinished"></translation>
+        <translation>CD-Audio</translation>
     </message>
     <message>
         <source>Further Mixer settings</source>
         <comment>MixerSettingsTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Einstellungen des Mischpults</translation>
     </message>
     <message>
         <source>Mixer sample rate</source>
         <comment>MixerRateText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate des Mischpults</translation>
     </message>
     <message>
         <source>Reset loudness amount…</source>
         <comment>ResetLdnessAmntMenuText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke zurücksetzen…</translation>
     </message>
     <message>
         <source>Select a MIDI output device:</source>
         <comment>MidiDeviceSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein MIDI-Ausgabegerät:</translation>
     </message>
     <message>
         <source>If you need some specialized configuration, enter a value here:</source>
         <comment>MidiConfigSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brauchen Sie eine besondere Konfiguration, geben Sie hier einen Wert ein:</translation>
     </message>
     <message>
         <source>Midiconfig=</source>
         <comment>MidiConfigText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Midiconfig=</translation>
     </message>
     <message>
         <source>Special configuration options for the device driver.</source>
         <comment>MidiConfigDescrtext1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Besondere Konfigurationsoptionen für den Gerätetreiber.</translation>
     </message>
     <message>
         <source>This is usually the id of the device you want to use.</source>
         <comment>MidiConfigDescrtext2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meist ist dies die Kennung des Geräts, das Sie verwenden möchten.</translation>
     </message>
     <message>
         <source>When using a Roland MT-32 rev. 0 as MIDI output device, some games may require a delay in order to prevent &apos;buffer overflow&apos; issues. In that case, tick &apos;delaysysex&apos;</source>
         <comment>MidiDelaySubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Roland MT-32 Rev. 0 als MIDI-Ausgabegerät brauchen manche Spiele eine Verzögerung, um einen „buffer overflow“ zu vermeiden. Kreuzen Sie in diesem Fall „delaysysex“ an</translation>
     </message>
     <message>
         <source>No MIDI stuff will be achieved.</source>
         <comment>SndMidiNoneText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nichts über MIDI ausgegeben.</translation>
     </message>
     <message>
         <source>The MPU-401 uses the UART mode to send and receive MIDI data without modifying them.</source>
         <comment>SndMidiUartText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die MPU-401 sendet und empfängt MIDI-Daten im UART-Modus, ohne sie zu verändern.</translation>
     </message>
     <message>
         <source>In Intelligent mode, DOSBox acts as an 8-track sequencer and metronome, and offers other things required to fulfill MIDI stuff.</source>
         <comment>SndMidiIntelText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Im Intelligent-Modus arbeitet DOSBox als Sequenzer mit 8 Spuren und Metronom und bietet weiteres, was MIDI braucht.</translation>
     </message>
     <message>
         <source>List MIDI devices within DOSBox</source>
         <comment>ListMidiDbText</comment>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Geräte in DOSBox auflisten</translation>
     </message>
     <message>
         <source>MIDI Device</source>
         <comment>MidiDeviceText</comment>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Gerät</translation>
     </message>
     <message>
         <source>List of MIDI devices connected to your computer</source>
         <comment>ListMidiWndwTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liste der an Ihren Computer angeschlossenen MIDI-Geräte</translation>
     </message>
     <message>
         <source>DOSBox will count your connected MIDI devices now, ordered by number.</source>
         <comment>ListMidiPreText</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox zählt jetzt Ihre angeschlossenen MIDI-Geräte, nach Nummer geordnet.</translation>
     </message>
     <message>
         <source>When DOSBox runs the ListMIDI command, the resulting number listed on the left is the number which should be entered at &apos;Midiconfig&apos;.</source>
         <comment>ListMidiExplanationText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn DOSBox den Befehl ListMIDI ausführt, ist die links angezeigte Zahl diejenige, die bei „Midiconfig“ eingegeben werden sollte.</translation>
     </message>
     <message>
         <source>Start DOSBox to list MIDI devices now</source>
         <comment>ListMidiRunCmndText</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox jetzt starten, um die MIDI-Geräte aufzulisten</translation>
     </message>
     <message>
         <source>Select a sample rate.</source>
         <comment>SndSelectSamplerateTitel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Abtastrate wählen.</translation>
     </message>
     <message>
         <source>Select a sample rate for the #GusText of game entry &apos;#GameTitle&apos;.</source>
         <comment>SndSampleDescrText1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Abtastrate für #GusText des Spieleintrags „#GameTitle“.</translation>
     </message>
     <message>
         <source>Select a value for the #RateText of game entry &apos;#GameTitle&apos;.</source>
         <comment>SndSampleDescrText11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Wert für #RateText des Spieleintrags „#GameTitle“.</translation>
     </message>
     <message>
         <source>Check this, if you want to set the sound rates of all sound cards to this value.</source>
         <comment>PcSndRateSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie dies an, wenn Sie die Abtastraten aller Soundkarten auf diesen Wert setzen möchten.</translation>
     </message>
     <message>
         <source>Set all sound rates to the same value selected here</source>
         <comment>SetGlobalSndSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Abtastraten auf den hier gewählten Wert setzen</translation>
     </message>
     <message>
         <source>Reset sample rate</source>
         <comment>ResetSamplerateText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate zurücksetzen</translation>
     </message>
     <message>
         <source>Sample rate</source>
         <comment>SamplerateSbText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <source>GUS sample rate</source>
         <comment>GusRateText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate der GUS</translation>
     </message>
     <message>
         <source>Tandy sample rate</source>
         <comment>TandyrateText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate von Tandy</translation>
     </message>
     <message>
         <source>PC Sample rate</source>
         <comment>PcRateText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate des PC</translation>
     </message>
     <message>
         <source>OPL Sample rate</source>
         <comment>OplRateText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate von OPL</translation>
     </message>
     <message>
         <source>Select a base address.</source>
         <comment>SndSelectBaseAdressTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Basisadresse wählen.</translation>
     </message>
     <message>
         <source>Select a base address for the #GusText of game entry &apos;#GameTitle&apos;.</source>
         <comment>SndBaseDescrText1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Basisadresse für #GusText des Spieleintrags „#GameTitle“.</translation>
     </message>
     <message>
         <source>Select a value for the #SbBaseTbText of game entry &apos;#GameTitle&apos;.</source>
         <comment>SndBaseDescrText11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Wert für #SbBaseTbText des Spieleintrags „#GameTitle“.</translation>
     </message>
     <message>
         <source>Base address</source>
         <comment>SbBaseTbText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basisadresse</translation>
     </message>
     <message>
         <source>Select IRQ and DMA settings</source>
         <comment>SndDmaTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>IRQ- und DMA-Einstellungen wählen</translation>
     </message>
     <message>
         <source>Sound Blaster settings</source>
         <comment>SndDmaSubtitleSblaster</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Sound Blaster</translation>
     </message>
     <message>
         <source>Gravis Ultrasound settings</source>
         <comment>SndDmaSubtitleGUS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Gravis Ultrasound</translation>
     </message>
     <message>
         <source>Reset IRQ &amp;&amp; DMA settings</source>
         <comment>ResetDmaText</comment>
-        <translation type="unfinished"></translation>
+        <translation>IRQ- &amp;&amp; DMA-Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>If you plan to use the Serial function (see Network settings), you should select another IRQ number, not 3 or 4.</source>
         <comment>Sndirqwarn34text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die serielle Funktion verwenden (siehe Netzwerkeinstellungen), sollten Sie eine andere IRQ-Nummer als 3 oder 4 wählen.</translation>
     </message>
     <message>
         <source>If you plan to use the IPX network function (see Network settings), you should select another IRQ number, not 11.</source>
         <comment>Sndirqwarn11text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die IPX-Netzwerkfunktion verwenden (siehe Netzwerkeinstellungen), sollten Sie eine andere IRQ-Nummer als 11 wählen.</translation>
     </message>
     <message>
         <source>No Sound</source>
         <comment>NosoundText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton</translation>
     </message>
     <message>
         <source>Check this to enable silent mode (see also &apos;nosound&apos; in DOSBox configuration file), but sound is still emulated though.</source>
         <comment>NoSoundDescrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie dies an, um den stummen Modus einzuschalten (siehe auch „nosound“ in der DOSBox-Konfigurationsdatei); der Ton wird dennoch emuliert.</translation>
     </message>
     <message>
         <source>Reset Mixer settings</source>
         <comment>ResetMxrOtherSettingsText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Mischpults zurücksetzen</translation>
     </message>
     <message>
         <source>Sound Blaster card</source>
         <comment>SndSbcardText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sound-Blaster-Karte</translation>
     </message>
     <message>
         <source>Reset loudness amount of #PrefsMxrResetTextStr.</source>
         <comment>ResetLdnessAmntTitleText1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke von #PrefsMxrResetTextStr zurücksetzen.</translation>
     </message>
     <message>
         <source>Reset loudness amount of #PrefsMxrResetTextStr.</source>
         <comment>ResetLdnessAmntTitleText11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke von #PrefsMxrResetTextStr zurücksetzen.</translation>
     </message>
     <message>
         <source>All notes off</source>
         <comment>AllNotesOffText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Noten aus</translation>
     </message>
     <message>
         <source>Enable PC speaker emulation</source>
         <comment>SndPcSpeakerEnableText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Emulation des PC-Lautsprechers einschalten</translation>
     </message>
     <message>
         <source>Below, select an OPL emulation:</source>
         <comment>SndOpl73DescrText1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie unten eine OPL-Emulation:</translation>
     </message>
     <message>
         <source>Below, select the type of MPU-401 to be emulated:</source>
         <comment>MpuSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie unten den zu emulierenden Typ der MPU-401:</translation>
     </message>
     <message>
         <source>Reset sample rate of Tandy as well</source>
         <comment>TandyResetAlsoRateText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Abtastrate von Tandy zurücksetzen</translation>
     </message>
     <message>
         <source>Reset sample rate of GUS as well</source>
         <comment>GusResetAlsoRateText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Abtastrate der GUS zurücksetzen</translation>
     </message>
     <message>
         <source>Reset volume amount of all devices at once</source>
         <comment>ResetLdnessAllText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke aller Geräte auf einmal zurücksetzen</translation>
     </message>
     <message>
         <source>The emulator has no Gravis UltraSound on the %1 machine; the game runs without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Emulator hat auf dem Rechner %1 keine Gravis UltraSound; das Spiel läuft ohne.</translation>
     </message>
     <message>
         <source>The emulator&apos;s %1 machine has no IRQ %2 for the Sound Blaster; it gets IRQ %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechner %1 des Emulators hat kein IRQ %2 für den Sound Blaster; er erhält IRQ %3.</translation>
     </message>
     <message>
         <source>The Game Blaster has no Sound Blaster channel, so the run does not get this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Game Blaster hat keinen Sound-Blaster-Kanal, daher erhält der Start diesen Pegel nicht.</translation>
     </message>
     <message>
         <source>No Sound Blaster is chosen, so the run does not get this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Sound Blaster gewählt, daher erhält der Start diesen Pegel nicht.</translation>
     </message>
     <message>
         <source>The chosen sound devices have no FM or CMS chips, so the run does not get this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Soundgeräte haben keine FM- oder CMS-Chips, daher erhält der Start diesen Pegel nicht.</translation>
     </message>
     <message>
         <source>The emulator has no Gravis UltraSound on the %1 machine, so the run does not get this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Emulator hat auf dem Rechner %1 keine Gravis UltraSound, daher erhält der Start diesen Pegel nicht.</translation>
     </message>
     <message>
         <source>The GUS is switched off, so the run does not get this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GUS ist abgeschaltet, daher erhält der Start diesen Pegel nicht.</translation>
     </message>
     <message>
         <source>The PC speaker is switched off, so the run does not get this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PC-Lautsprecher ist abgeschaltet, daher erhält der Start diesen Pegel nicht.</translation>
     </message>
     <message>
         <source>The game mounts no CD image, so the run does not get this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel bindet kein CD-Abbild ein, daher erhält der Start diesen Pegel nicht.</translation>
     </message>
     <message>
         <source>This DOSBox version sets this sample rate itself.</source>
         <comment>SndRateSetItselfText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese DOSBox-Version setzt diese Abtastrate selbst.</translation>
     </message>
     <message>
         <source>This game uses one sample rate for every device.</source>
         <comment>SndOneRateForAllText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel verwendet eine Abtastrate für jedes Gerät.</translation>
     </message>
     <message>
         <source>Choices in grey are not offered by this DOSBox version; DualOpl2 goes with OPL2, OPL3Gold with OPL3.</source>
         <comment>SndOplGreyText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grau dargestellte Wahlmöglichkeiten bietet diese DOSBox-Version nicht an; DualOpl2 gehört zu OPL2, OPL3Gold zu OPL3.</translation>
     </message>
 </context>
 <context>
@@ -6810,81 +6810,81 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <name>Startup</name>
     <message>
         <source>Morvalinth cannot write in its data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvalinth kann nicht in seinen Datenordner schreiben.</translation>
     </message>
     <message>
         <source>Morvalinth cannot create its data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvalinth kann seinen Datenordner nicht anlegen.</translation>
     </message>
     <message>
         <source>A save was cut short just before its new file took the place of the old one. The new file is complete and holds the changes of that save. Use it in place of the old file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Speichervorgang wurde unterbrochen, kurz bevor seine neue Datei an die Stelle der alten trat. Die neue Datei ist vollständig und enthält die Änderungen dieses Speichervorgangs. Soll sie statt der alten Datei verwendet werden?</translation>
     </message>
     <message>
         <source>Use the New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei verwenden</translation>
     </message>
     <message>
         <source>Keep the Old File</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Datei behalten</translation>
     </message>
     <message>
         <source>The new file could not take the place of the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Datei konnte nicht an die Stelle der alten treten.</translation>
     </message>
     <message>
         <source>A save was cut short before it ended. Its unfinished copies were removed; the files themselves are as they were saved last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Speichervorgang wurde vor seinem Ende unterbrochen. Seine unfertigen Kopien wurden entfernt; die Dateien selbst sind so, wie sie zuletzt gespeichert wurden.</translation>
     </message>
     <message>
         <source>A save was cut short before it ended. Its unfinished copies could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Speichervorgang wurde vor seinem Ende unterbrochen. Seine unfertigen Kopien konnten nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
     <name>StartupFiles</name>
     <message>
         <source>The games list could not be read completely, so it has been restored from its backup copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieleliste konnte nicht vollständig gelesen werden, daher wurde sie aus ihrer Sicherungskopie wiederhergestellt.</translation>
     </message>
     <message>
         <source>The damaged list has been kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beschädigte Liste wurde als „%1“ aufbewahrt.</translation>
     </message>
     <message>
         <source>These files exist but cannot be read. They are left as they are and are not saved over, so changes made to what they hold are not kept until they can be read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien existieren, können aber nicht gelesen werden. Sie bleiben, wie sie sind, und werden nicht überschrieben; Änderungen an ihrem Inhalt werden daher nicht behalten, bis sie wieder lesbar sind.</translation>
     </message>
     <message>
         <source>Part of this settings file could not be read. The values it could not give keep their standard values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil dieser Einstellungsdatei konnte nicht gelesen werden. Die Werte, die sie nicht liefern konnte, behalten ihre Standardwerte.</translation>
     </message>
     <message numerus="yes">
         <source>Line %1 should hold a number.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zeile %1 sollte eine Zahl enthalten.</numerusform>
+            <numerusform>Zeile %1 sollte eine Zahl enthalten.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file ends after line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet nach Zeile %1.</translation>
     </message>
     <message>
         <source>Reading stopped at line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen endete bei Zeile %1.</translation>
     </message>
     <message>
         <source>The file as it was is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei, wie sie war, wird als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>It could not be kept aside, so it is not saved over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie konnte nicht beiseitegelegt werden, daher wird sie nicht überschrieben.</translation>
     </message>
     <message>
         <source>These settings were saved by a newer version of Morvalinth. This version does not read them and will not save over them, so changes made to them now are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen wurden von einer neueren Version von Morvalinth gespeichert. Diese Version liest sie nicht und überschreibt sie nicht; Änderungen daran werden daher jetzt nicht behalten.</translation>
     </message>
 </context>
 <context>
@@ -6892,293 +6892,293 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Morvalinth startup process</source>
         <comment>MvStartVorgangTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Startvorgang von Morvalinth</translation>
     </message>
     <message>
         <source>Special folders check</source>
         <comment>MvStartVorgang0Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Besondere Ordner werden geprüft</translation>
     </message>
     <message>
         <source>Set Games List array</source>
         <comment>MvStartVorgang1Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Feld der Spieleliste wird angelegt</translation>
     </message>
     <message>
         <source>Looking for Preferences</source>
         <comment>MvStartVorgang20Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden gesucht</translation>
     </message>
     <message>
         <source>Attempt to read preferences</source>
         <comment>MvStartVorgang30Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden gelesen</translation>
     </message>
     <message>
         <source>Looking for DOS settings</source>
         <comment>MvStartVorgang40Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOS-Einstellungen werden gesucht</translation>
     </message>
     <message>
         <source>Attempt to read DOS settings</source>
         <comment>MvStartVorgang50Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOS-Einstellungen werden gelesen</translation>
     </message>
     <message>
         <source>Fix path to games</source>
         <comment>MvStartVorgang51Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zu den Spielen wird repariert</translation>
     </message>
     <message>
         <source>Set Display default vaues</source>
         <comment>MvStartVorgang60Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte der Anzeige werden gesetzt</translation>
     </message>
     <message>
         <source>Set drive default vaues</source>
         <comment>MvStartVorgang61Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte der Laufwerke werden gesetzt</translation>
     </message>
     <message>
         <source>Set drive cylinder default vaues</source>
         <comment>MvStartVorgang62Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte der Laufwerkszylinder werden gesetzt</translation>
     </message>
     <message>
         <source>Set CPU default vaues</source>
         <comment>MvStartVorgang63Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte der CPU werden gesetzt</translation>
     </message>
     <message>
         <source>Set Memory default vaues</source>
         <comment>MvStartVorgang64Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte des Speichers werden gesetzt</translation>
     </message>
     <message>
         <source>Set Sound default vaues</source>
         <comment>MvStartVorgang65Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte des Sounds werden gesetzt</translation>
     </message>
     <message>
         <source>Set MIDI default vaues</source>
         <comment>MvStartVorgang66Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte von MIDI werden gesetzt</translation>
     </message>
     <message>
         <source>Set Input Devices default vaues</source>
         <comment>MvStartVorgang67Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte der Eingabegeräte werden gesetzt</translation>
     </message>
     <message>
         <source>Set Network default vaues</source>
         <comment>MvStartVorgang68Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte des Netzwerks werden gesetzt</translation>
     </message>
     <message>
         <source>Set other default vaues</source>
         <comment>MvStartVorgang69Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Standardwerte werden gesetzt</translation>
     </message>
     <message>
         <source>Checking base drive C: name</source>
         <comment>MvStartVorgang70Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Name des Basislaufwerks C: wird geprüft</translation>
     </message>
     <message>
         <source>Counting and removing too many slashes from paths</source>
         <comment>MvStartVorgang71Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Überzählige Schrägstriche in Pfaden werden gezählt und entfernt</translation>
     </message>
     <message>
         <source>Read path to Morvalinth application</source>
         <comment>MvStartVorgang80Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zum Programm Morvalinth wird gelesen</translation>
     </message>
     <message>
         <source>Check for toolbox app settings</source>
         <comment>MvStartVorgang90Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Werkzeugkasten-Programme werden gesucht</translation>
     </message>
     <message>
         <source>Attempt to read toolbox application settings</source>
         <comment>MvStartVorgang91Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Werkzeugkasten-Programme werden gelesen</translation>
     </message>
     <message>
         <source>Checking Mixer maximal value</source>
         <comment>MvStartVorgang92Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Höchstwert des Mischpults wird geprüft</translation>
     </message>
     <message>
         <source>Checking MIDI vaues</source>
         <comment>MvStartVorgang93Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Werte werden geprüft</translation>
     </message>
     <message>
         <source>Check for toolbox games settings</source>
         <comment>MvStartVorgang100Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Werkzeugkasten-Spiele werden gesucht</translation>
     </message>
     <message>
         <source>Set toolbox games settings</source>
         <comment>MvStartVorgang101Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Werkzeugkasten-Spiele werden gesetzt</translation>
     </message>
     <message>
         <source>Attempt to read toolbox games settings</source>
         <comment>MvStartVorgang103Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Werkzeugkasten-Spiele werden gelesen</translation>
     </message>
     <message>
         <source>Set drive paths to the toolbox entries</source>
         <comment>MvStartVorgang105Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerkspfade der Werkzeugkasten-Einträge werden gesetzt</translation>
     </message>
     <message>
         <source>Checking game information content</source>
         <comment>MvStartVorgang106Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der Spielinformationen wird geprüft</translation>
     </message>
     <message>
         <source>Checking Captures folder settings</source>
         <comment>MvStartVorgang109Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Aufnahmeordners werden geprüft</translation>
     </message>
     <message>
         <source>Checking DOS Machine settings</source>
         <comment>MvStartVorgang110Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des DOS-Rechners werden geprüft</translation>
     </message>
     <message>
         <source>Checking DOS keyboard settings</source>
         <comment>MvStartVorgang111Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOS-Tastatureinstellungen werden geprüft</translation>
     </message>
     <message>
         <source>Setting Mouse Sensitivity</source>
         <comment>MvStartVorgang120Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mausempfindlichkeit wird gesetzt</translation>
     </message>
     <message>
         <source>Filling code pages for the keyboard setting</source>
         <comment>MvStartVorgang121Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Codepages für die Tastatureinstellung werden eingetragen</translation>
     </message>
     <message>
         <source>Checking serial ports</source>
         <comment>MvStartVorgang124Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstellen werden geprüft</translation>
     </message>
     <message>
         <source>Checking DOSBox application package</source>
         <comment>MvStartVorgang125Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox-Programmpaket wird geprüft</translation>
     </message>
     <message>
         <source>Reading DOSBox version</source>
         <comment>MvStartVorgang126Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox-Version wird gelesen</translation>
     </message>
     <message>
         <source>Looking for DOSBox application</source>
         <comment>MvStartVorgang127Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox-Programm wird gesucht</translation>
     </message>
     <message>
         <source>Looking for DOSBox ports</source>
         <comment>MvStartVorgang128Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox-Ableger werden gesucht</translation>
     </message>
     <message>
         <source>Looking for DOSBox-X</source>
         <comment>MvStartVorgang129Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox-X wird gesucht</translation>
     </message>
     <message>
         <source>Looking for DBGL</source>
         <comment>MvStartVorgang130Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBGL wird gesucht</translation>
     </message>
     <message>
         <source>Looking for DOSBox Staging</source>
         <comment>MvStartVorgang132Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox Staging wird gesucht</translation>
     </message>
     <message>
         <source>Checking DBGL version</source>
         <comment>MvStartVorgang133Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version von DBGL wird geprüft</translation>
     </message>
     <message>
         <source>Checking version of DOSBox port</source>
         <comment>MvStartVorgang134Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version des DOSBox-Ablegers wird geprüft</translation>
     </message>
     <message>
         <source>Checking DOSBox Staging version</source>
         <comment>MvStartVorgang135Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version von DOSBox Staging wird geprüft</translation>
     </message>
     <message>
         <source>Checking, whether Toolbox is part of Morvalinth application package</source>
         <comment>MvStartVorgang136Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es wird geprüft, ob der Werkzeugkasten zum Programmpaket von Morvalinth gehört</translation>
     </message>
     <message>
         <source>Checking, if Toolbox has been copied into Application support</source>
         <comment>MvStartVorgang137Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es wird geprüft, ob der Werkzeugkasten nach Application Support kopiert wurde</translation>
     </message>
     <message>
         <source>Games list will be filled</source>
         <comment>MvStartVorgang138Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spieleliste wird gefüllt</translation>
     </message>
     <message>
         <source>Looking for a RAM disk</source>
         <comment>MvStartVorgang139Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine RAM-Disk wird gesucht</translation>
     </message>
     <message>
         <source>Checking for copy of user&apos;s Games list</source>
         <comment>MvStartVorgang140Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopie der Spieleliste des Benutzers wird gesucht</translation>
     </message>
     <message>
         <source>Looking for TOLBREK.EXE in Application Support</source>
         <comment>MvStartVorgang141Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>TOLBREK.EXE wird in Application Support gesucht</translation>
     </message>
     <message>
         <source>Looking for TOLBREK.EXE in the data folder</source>
         <comment>MvStartVorgang141Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>TOLBREK.EXE wird im Datenordner gesucht</translation>
     </message>
 </context>
 <context>
     <name>ToolboxCopy</name>
     <message>
         <source>%1: the folder could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Ordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The Toolbox of the program was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Werkzeugkasten des Programms wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>… and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>… und %1 weitere.</translation>
     </message>
     <message>
         <source>Only part of the Toolbox was copied: %1 files copied, %2 could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Werkzeugkasten wurde nur teilweise kopiert: %1 Dateien kopiert, %2 konnten nicht kopiert werden.</translation>
     </message>
 </context>
 <context>
     <name>ToolboxLists</name>
     <message>
         <source>A value is too long for the list: a line of it may hold %1 bytes at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert ist zu lang für die Liste: Eine Zeile darf höchstens %1 Bytes enthalten.</translation>
     </message>
 </context>
 <context>
@@ -7186,517 +7186,517 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Copy Morvalinth-internal Toolbox to Application Support folder…</source>
         <comment>CopyFilesMainWndwText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Internen Werkzeugkasten von Morvalinth in den Ordner „Application Support“ kopieren…</translation>
     </message>
     <message>
         <source>Copy Morvalinth-internal Toolbox to the data folder…</source>
         <comment>CopyFilesMainWndwText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Internen Werkzeugkasten von Morvalinth in den Datenordner kopieren…</translation>
     </message>
     <message>
         <source>Copy Toolbox files to Application Support…</source>
         <comment>CopyFilesMainMenuText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugkasten-Dateien nach Application Support kopieren…</translation>
     </message>
     <message>
         <source>Copy Toolbox files to the data folder…</source>
         <comment>CopyFilesMainMenuText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugkasten-Dateien in den Datenordner kopieren…</translation>
     </message>
     <message>
         <source>About Toolbox included</source>
         <comment>ToolbAboutText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Über den mitgelieferten Werkzeugkasten</translation>
     </message>
     <message>
         <source>There is no Toolbox folder yet. Copy the Toolbox to Application Support first, then put #File into it.</source>
         <comment>EntryNoCopyText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keinen Werkzeugkasten-Ordner. Kopieren Sie den Werkzeugkasten zuerst nach Application Support und legen Sie dann #File hinein.</translation>
     </message>
     <message>
         <source>There is no Toolbox folder yet. Copy the Toolbox to the data folder first, then put #File into it.</source>
         <comment>EntryNoCopyText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keinen Werkzeugkasten-Ordner. Kopieren Sie den Werkzeugkasten zuerst in den Datenordner und legen Sie dann #File hinein.</translation>
     </message>
     <message>
         <source>This entry&apos;s program is not in your Toolbox folder. Put it here: #File</source>
         <comment>EntryMissingText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm dieses Eintrags liegt nicht in Ihrem Werkzeugkasten-Ordner. Legen Sie es hierhin: #File</translation>
     </message>
     <message>
         <source>Copy the information program DB-INFO.BAT to Application Support?</source>
         <comment>CopyTolbrekTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Informationsprogramm DB-INFO.BAT nach Application Support kopieren?</translation>
     </message>
     <message>
         <source>Copy the information program DB-INFO.BAT to the data folder?</source>
         <comment>CopyTolbrekTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Informationsprogramm DB-INFO.BAT in den Datenordner kopieren?</translation>
     </message>
     <message>
         <source>This will copy the current version of Morvalinth&apos;s own DOSBox information program, DB-INFO.BAT, into the Toolbox folder in the Application Support folder of Morvalinth. Your Toolbox copy holds another version of it.</source>
         <comment>CopyTolbrekDescrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird die aktuelle Version des DOSBox-Informationsprogramms von Morvalinth, DB-INFO.BAT, in den Werkzeugkasten-Ordner im Application-Support-Ordner von Morvalinth kopiert. Ihre Kopie des Werkzeugkastens enthält eine andere Version davon.</translation>
     </message>
     <message>
         <source>This will copy the current version of Morvalinth&apos;s own DOSBox information program, DB-INFO.BAT, into the Toolbox folder in the data folder of Morvalinth, #DataFolder. Your Toolbox copy holds another version of it.</source>
         <comment>CopyTolbrekDescrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird die aktuelle Version des DOSBox-Informationsprogramms von Morvalinth, DB-INFO.BAT, in den Werkzeugkasten-Ordner im Datenordner von Morvalinth, #DataFolder, kopiert. Ihre Kopie des Werkzeugkastens enthält eine andere Version davon.</translation>
     </message>
     <message>
         <source>Don&apos;t ask again with this version</source>
         <comment>CopyTolbrekDontAskText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bei dieser Version nicht mehr fragen</translation>
     </message>
     <message>
         <source>The Toolbox folder can hold these DOS programs and games:</source>
         <comment>ToolbDescr1Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Werkzeugkasten-Ordner kann diese DOS-Programme und Spiele aufnehmen:</translation>
     </message>
     <message>
         <source>This is Morvalinth&apos;s own DOS batch program that lists the DOSBox settings in effect. Its list helps when you ask others for help with a game.</source>
         <comment>ToolbDescr2Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist das eigene DOS-Stapelprogramm von Morvalinth, das die geltenden DOSBox-Einstellungen auflistet. Seine Liste hilft, wenn Sie andere um Hilfe bei einem Spiel bitten.</translation>
     </message>
     <message>
         <source>GAMES</source>
         <comment>ToolbDescr3Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>SPIELE</translation>
     </message>
     <message>
         <source>The Toolbox has entries for some freely available games, for example &apos;Airlift Rescue&apos;, a helicopter rescue game for DOS, and &apos;Mah Jongg V-G-A&apos;, a tile game.</source>
         <comment>ToolbDescr4Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Werkzeugkasten hat Einträge für einige frei erhältliche Spiele, zum Beispiel „Airlift Rescue“, ein Hubschrauber-Rettungsspiel für DOS, und „Mah Jongg V-G-A“, ein Legespiel.</translation>
     </message>
     <message>
         <source>When installing this driver be sure to set its IRQ to 7 instead of 5 automatically offered,</source>
         <comment>ToolbDescr8Text1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie bei der Installation dieses Treibers sein IRQ auf 7 statt der automatisch angebotenen 5,</translation>
     </message>
     <message>
         <source>&apos;cause DOSBox standard IRQ is set to 7!</source>
         <comment>ToolbDescr8Text2</comment>
-        <translation type="unfinished"></translation>
+        <translation>denn das Standard-IRQ von DOSBox ist 7!</translation>
     </message>
     <message>
         <source>Put the driver files into the folder SB16INST of your Toolbox folder.</source>
         <comment>ToolbDescr9Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie die Treiberdateien in den Ordner SB16INST Ihres Werkzeugkasten-Ordners.</translation>
     </message>
     <message>
         <source>SVGAPATCH:</source>
         <comment>ToolbDescr10Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>SVGAPATCH:</translation>
     </message>
     <message>
         <source>Tool to patch svga256.drv to make it VESA compliant. This may be useful if you want to run windows 3.1 or WfW 3.11, but there exists no driver for your video adapter for GUIs. SVGA256.DRV is included in WfW, but the driver itself can be downloaded from the net from various places (do a search for SVGA.EXE).</source>
         <comment>ToolbDescr11Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug, das svga256.drv so ändert, dass er VESA-kompatibel wird. Das kann nützlich sein, wenn Sie Windows 3.1 oder WfW 3.11 starten möchten, es aber für Ihre Grafikkarte keinen Treiber für grafische Oberflächen gibt. SVGA256.DRV gehört zu WfW, der Treiber selbst lässt sich aber an verschiedenen Stellen im Netz herunterladen (suchen Sie nach SVGA.EXE).</translation>
     </message>
     <message>
         <source>S3DRIVERS:</source>
         <comment>ToolbDescr12Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>S3DRIVERS:</translation>
     </message>
     <message>
         <source>With SVGAPATCH installed, you can set Windows to use these S3 drivers.</source>
         <comment>ToolbDescr13Text1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit installiertem SVGAPATCH können Sie Windows diese S3-Treiber verwenden lassen.</translation>
     </message>
     <message>
         <source>Put the driver files into the folder S3DRVRS of your Toolbox folder.</source>
         <comment>ToolbDescr13Text2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie die Treiberdateien in den Ordner S3DRVRS Ihres Werkzeugkasten-Ordners.</translation>
     </message>
     <message>
         <source>With these drivers you can run Windows at 1024x768 with 64k colours (large or small fonts).</source>
         <comment>ToolbDescr13Text3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesen Treibern läuft Windows mit 1024x768 und 64k Farben (große oder kleine Schriften).</translation>
     </message>
     <message>
         <source>DOS applications and games for the Morvalinth Toolbox:</source>
         <comment>ToolboxTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>DOS-Programme und Spiele für den Morvalinth-Werkzeugkasten:</translation>
     </message>
     <message>
         <source>S3 Graphic drivers</source>
         <comment>Toolb4GametitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>S3-Grafiktreiber</translation>
     </message>
     <message>
         <source>In installed Windows setup.exe, choose these files in &apos;Display/other&apos; section.</source>
         <comment>ToolbGame4ExeText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie im installierten Windows in setup.exe diese Dateien im Bereich „Display/other“.</translation>
     </message>
     <message>
         <source>This tool should patch svga256.drv to make it VESA compliant.</source>
         <comment>ToolbGame6Text1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Werkzeug soll svga256.drv so ändern, dass er VESA-kompatibel wird.</translation>
     </message>
     <message>
         <source>Svga256.drv (which is usually located in C:/WINDOWS/SYSTEM) is a 256 color video driver included in WfW 3.11 with support for special graphics chipsets only.</source>
         <comment>ToolbGame6Text2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Svga256.drv (meist in C:/WINDOWS/SYSTEM) ist ein Grafiktreiber mit 256 Farben, der zu WfW 3.11 gehört und nur bestimmte Grafikchips unterstützt.</translation>
     </message>
     <message>
         <source>More information about it in the Help menu in &apos;#HelpSVGAPatchText&apos;.</source>
         <comment>ToolbGame6Text3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mehr dazu im Menü „Hilfe“ unter „#HelpSVGAPatchText“.</translation>
     </message>
     <message>
         <source>This is an DOS ASCII character listing application.</source>
         <comment>ToolbAppAscitabDescrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein DOS-Programm, das die ASCII-Zeichen auflistet.</translation>
     </message>
     <message>
         <source>About the Toolbox</source>
         <comment>ToolbAboutText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Über den Werkzeugkasten</translation>
     </message>
     <message>
         <source>Copy Toolbox files to Application Support.</source>
         <comment>CopyFilesTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugkasten-Dateien nach Application Support kopieren.</translation>
     </message>
     <message>
         <source>Copy Toolbox files to the data folder.</source>
         <comment>CopyFilesTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugkasten-Dateien in den Datenordner kopieren.</translation>
     </message>
     <message>
         <source>To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to copy them to Morvalinth&apos;s own Application Support folder.</source>
         <comment>CopyFilesDescr1Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um ausführbare DOS-Dateien aus dem Werkzeugkasten von Morvalinth in DOSBox zu starten, müssen Sie sie in den eigenen Application-Support-Ordner von Morvalinth kopieren.</translation>
     </message>
     <message>
         <source>To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to copy them to Morvalinth&apos;s own data folder, #DataFolder.</source>
         <comment>CopyFilesDescr1Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um ausführbare DOS-Dateien aus dem Werkzeugkasten von Morvalinth in DOSBox zu starten, müssen Sie sie in den eigenen Datenordner von Morvalinth, #DataFolder, kopieren.</translation>
     </message>
     <message>
         <source>#TheFiles has been copied into the Application Support folder of Morvalinth.</source>
         <comment>CopyFilesCompleteText</comment>
-        <translation type="unfinished"></translation>
+        <translation>#TheFiles wurde in den Application-Support-Ordner von Morvalinth kopiert.</translation>
     </message>
     <message>
         <source>#TheFiles has been copied into the data folder of Morvalinth, #DataFolder.</source>
         <comment>CopyFilesCompleteText</comment>
-        <translation type="unfinished"></translation>
+        <translation>#TheFiles wurde in den Datenordner von Morvalinth, #DataFolder, kopiert.</translation>
     </message>
     <message>
         <source>User-copied files will not be overwritten with this task.</source>
         <comment>CopyFilesDescr2Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien, die Sie selbst kopiert haben, werden dabei nicht überschrieben.</translation>
     </message>
     <message>
         <source>Something went wrong, the files has not been copied.</source>
         <comment>CopyFilesErrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Etwas ist schiefgegangen, die Dateien wurden nicht kopiert.</translation>
     </message>
     <message>
         <source>Copy Toolbox files to Application Support folder</source>
         <comment>CopyFilesMainWndwShortText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugkasten-Dateien in den Ordner „Application Support“ kopieren</translation>
     </message>
     <message>
         <source>Copy Toolbox files to the data folder</source>
         <comment>CopyFilesMainWndwShortText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugkasten-Dateien in den Datenordner kopieren</translation>
     </message>
     <message>
         <source>This is a remake of the Apple ][ game called &apos;Choplifter&apos;.</source>
         <comment>ToolbGame1Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine Neuauflage des Apple-][-Spiels „Choplifter“.</translation>
     </message>
     <message>
         <source>A note on the game (its readme file says more):</source>
         <comment>ToolbGmsInvText1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Hinweis zum Spiel (seine Liesmich-Datei sagt mehr):</translation>
     </message>
     <message>
         <source>Most Space Invaders clones for the PC differ a good deal</source>
         <comment>ToolbGmsInvText2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Space-Invaders-Klone für den PC weichen</translation>
     </message>
     <message>
         <source>from the arcade machine; this one was written to come</source>
         <comment>ToolbGmsInvText3</comment>
-        <translation type="unfinished"></translation>
+        <translation>stark vom Spielautomaten ab; dieser wurde geschrieben,</translation>
     </message>
     <message>
         <source>closer to it, out of fondness for the original.</source>
         <comment>ToolbGmsInvText4</comment>
-        <translation type="unfinished"></translation>
+        <translation>um ihm näherzukommen, aus Liebe zum Original.</translation>
     </message>
     <message>
         <source>The arcade game of the late 1970s was, for many players,</source>
         <comment>ToolbGmsInvText5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Automatenspiel der späten 1970er war für viele Spieler</translation>
     </message>
     <message>
         <source>the first meeting with a computer and the start of a lasting</source>
         <comment>ToolbGmsInvText6</comment>
-        <translation type="unfinished"></translation>
+        <translation>die erste Begegnung mit einem Computer und der Beginn eines</translation>
     </message>
     <message>
         <source>interest in what a little memory, a screen and a few</source>
         <comment>ToolbGmsInvText7</comment>
-        <translation type="unfinished"></translation>
+        <translation>dauerhaften Interesses daran, was ein wenig Speicher, ein</translation>
     </message>
     <message>
         <source>controls could do. The rows of invaders march down,</source>
         <comment>ToolbGmsInvText8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm und ein paar Regler leisten. Die Reihen der Invasoren</translation>
     </message>
     <message>
         <source>speed up as they thin out, and the bunkers crumble</source>
         <comment>ToolbGmsInvText9</comment>
-        <translation type="unfinished"></translation>
+        <translation>marschieren herab, werden schneller, je weniger es sind,</translation>
     </message>
     <message>
         <source>under fire from both sides, as they did back then.</source>
         <comment>ToolbGmsInvText10</comment>
-        <translation type="unfinished"></translation>
+        <translation>und die Bunker zerbröckeln unter Beschuss von beiden Seiten, wie damals.</translation>
     </message>
     <message>
         <source>The game is meant as a tribute to that arcade classic</source>
         <comment>ToolbGmsInvText11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist als Hommage an diesen Automatenklassiker gedacht</translation>
     </message>
     <message>
         <source>and to the company that first brought it to the halls.</source>
         <comment>ToolbGmsInvText12</comment>
-        <translation type="unfinished"></translation>
+        <translation>und an die Firma, die ihn als Erste in die Spielhallen brachte.</translation>
     </message>
     <message>
         <source>&quot;Mah Jongg -V-G-A-&quot; is a high-tech simulation of the ancient Chinese game of Mah Jongg.</source>
         <comment>ToolbGame4Text1</comment>
-        <translation type="unfinished"></translation>
+        <translation>„Mah Jongg -V-G-A-“ ist eine Hightech-Simulation des alten chinesischen Spiels Mah Jongg.</translation>
     </message>
     <message>
         <source>Some historians trace Mah Jongg back more than 25 centuries!</source>
         <comment>ToolbGame4Text2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Manche Historiker führen Mah Jongg mehr als 25 Jahrhunderte zurück!</translation>
     </message>
     <message>
         <source>The game is like Missile Command, but with a feel of its own.</source>
         <comment>ToolbGmsPtroopText1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist wie Missile Command, aber mit einem eigenen Reiz.</translation>
     </message>
     <message>
         <source>It was most popular on Apple II computers.</source>
         <comment>ToolbGmsPtroopText2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Am beliebtesten war es auf Apple-II-Computern.</translation>
     </message>
     <message>
         <source>This PC port is CGA-based and QUITE hard.</source>
         <comment>ToolbGmsPtroopText3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese PC-Umsetzung beruht auf CGA und ist RECHT schwer.</translation>
     </message>
     <message>
         <source>So if you are looking for a challenge, you may have found it.</source>
         <comment>ToolbGmsPtroopText4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie also eine Herausforderung suchen, haben Sie sie vielleicht gefunden.</translation>
     </message>
     <message>
         <source>A classic-style racing game on a public road with two</source>
         <comment>ToolbGmsTurbocarText1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rennspiel im klassischen Stil auf einer Landstraße mit zwei</translation>
     </message>
     <message>
         <source>lanes: one with traffic going your way and one with</source>
         <comment>ToolbGmsTurbocarText2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fahrspuren: eine mit Verkehr in Ihrer Richtung und eine mit</translation>
     </message>
     <message>
         <source>traffic coming towards you.</source>
         <comment>ToolbGmsTurbocarText3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenverkehr.</translation>
     </message>
     <message>
         <source>You can change lanes at any time to overtake cars or avoid oncoming traffic.</source>
         <comment>ToolbGmsTurbocarText4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sie können jederzeit die Spur wechseln, um Autos zu überholen oder dem Gegenverkehr auszuweichen.</translation>
     </message>
     <message>
         <source>You may crash into other cars as often as you like, but</source>
         <comment>ToolbGmsTurbocarText5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen so oft mit anderen Autos zusammenstoßen, wie Sie wollen,</translation>
     </message>
     <message>
         <source>then you must speed up again from a standing start,</source>
         <comment>ToolbGmsTurbocarText6</comment>
-        <translation type="unfinished"></translation>
+        <translation>müssen dann aber aus dem Stand wieder beschleunigen</translation>
     </message>
     <message>
         <source>wasting valuable time. The game gives you a time limit,</source>
         <comment>ToolbGmsTurbocarText7</comment>
-        <translation type="unfinished"></translation>
+        <translation>und verlieren wertvolle Zeit. Das Spiel gibt Ihnen eine Zeitgrenze,</translation>
     </message>
     <message>
         <source>Mah Jongg for Windows is the Windows 3.1 version of &quot;Mah Jongg -V-G-A-&quot;.</source>
         <comment>ToolbGmsMjWinText1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mah Jongg für Windows ist die Windows-3.1-Fassung von „Mah Jongg -V-G-A-“.</translation>
     </message>
     <message>
         <source>This is a high-tech simulation of the ancient Chinese game of Mah Jongg.</source>
         <comment>ToolbGmsMjWinText2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine Hightech-Simulation des alten chinesischen Spiels Mah Jongg.</translation>
     </message>
     <message>
         <source>Some historians trace Mah Jongg back more than 25 centuries!</source>
         <comment>ToolbGmsMjWinText3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Manche Historiker führen Mah Jongg mehr als 25 Jahrhunderte zurück!</translation>
     </message>
     <message>
         <source>Rebuild a molecule by moving its atoms about a small labyrinth.</source>
         <comment>ToolbGmsAtmsText1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bauen Sie ein Molekül nach, indem Sie seine Atome durch ein kleines Labyrinth schieben.</translation>
     </message>
     <message>
         <source>The atoms move freely in 4 directions, but they stop</source>
         <comment>ToolbGmsAtmsText2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Atome bewegen sich frei in 4 Richtungen, halten aber</translation>
     </message>
     <message>
         <source>only when they run into a wall or another atom.</source>
         <comment>ToolbGmsAtmsText3</comment>
-        <translation type="unfinished"></translation>
+        <translation>erst an, wenn sie gegen eine Wand oder ein anderes Atom stoßen.</translation>
     </message>
     <message>
         <source>This game requires Windows 3.1 or a newer version.</source>
         <comment>ToolbGmsAtmsText4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel braucht Windows 3.1 oder eine neuere Version.</translation>
     </message>
     <message>
         <source>SHALMA, in German, is basically &apos;Swedish Halma&apos;, a logic</source>
         <comment>ToolbGmsShalmaText1</comment>
-        <translation type="unfinished"></translation>
+        <translation>SHALMA ist im Grunde „Schwedisches Halma“, ein Denkspiel,</translation>
     </message>
     <message>
         <source>game whose origin can no longer be placed exactly.</source>
         <comment>ToolbGmsShalmaText2</comment>
-        <translation type="unfinished"></translation>
+        <translation>dessen Herkunft sich nicht mehr genau bestimmen lässt.</translation>
     </message>
     <message>
         <source>Some sources say the game comes from Sweden, others that a</source>
         <comment>ToolbGmsShalmaText3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Manche Quellen sagen, das Spiel stamme aus Schweden, andere, ein</translation>
     </message>
     <message>
         <source>prisoner played it in the Bastille in France.</source>
         <comment>ToolbGmsShalmaText4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gefangener habe es in der Bastille in Frankreich gespielt.</translation>
     </message>
     <message>
         <source>The goal is to empty the 33 fields of the board by jumping</source>
         <comment>ToolbGmsShalmaText5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ziel ist es, die 33 Felder des Bretts zu leeren, indem man</translation>
     </message>
     <message>
         <source>one cone over another until a single cone is left.</source>
         <comment>ToolbGmsShalmaText6</comment>
-        <translation type="unfinished"></translation>
+        <translation>einen Kegel über einen anderen springen lässt, bis ein einziger übrig ist.</translation>
     </message>
     <message>
         <source>This game requires Windows 3.1 or a newer version.</source>
         <comment>ToolbGmsShalmaText7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel braucht Windows 3.1 oder eine neuere Version.</translation>
     </message>
     <message>
         <source> </source>
         <comment>ToolbGmsShalmaText8</comment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>This document is not in your Toolbox folder. Put the file #File into the folder #Folder of your Toolbox folder to read it here.</source>
         <comment>DocumentMissingText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument liegt nicht in Ihrem Werkzeugkasten-Ordner. Legen Sie die Datei #File in den Ordner #Folder Ihres Werkzeugkasten-Ordners, um sie hier zu lesen.</translation>
     </message>
     <message>
         <source>[The document is longer; only its beginning is shown.]</source>
         <comment>DocumentCutText</comment>
-        <translation type="unfinished"></translation>
+        <translation>[Das Dokument ist länger; nur sein Anfang wird gezeigt.]</translation>
     </message>
     <message>
         <source>The file #File is not a text document.</source>
         <comment>DocumentNotTextText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei #File ist kein Textdokument.</translation>
     </message>
     <message>
         <source>The information program DB-INFO.BAT could not be replaced; the old one stays.</source>
         <comment>InformationProgramFailedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Informationsprogramm DB-INFO.BAT konnte nicht ersetzt werden; das alte bleibt.</translation>
     </message>
     <message>
         <source>found</source>
         <comment>EntryFoundText</comment>
-        <translation type="unfinished"></translation>
+        <translation>gefunden</translation>
     </message>
     <message>
         <source>missing</source>
         <comment>EntryNotFoundText</comment>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <source>The list of built-in entries %1 could not be read. The built-in entries are used in this run, and the file is kept as it is.</source>
         <comment>ToolboxListRefusedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der eingebauten Einträge %1 konnte nicht gelesen werden. Bei diesem Lauf werden die eingebauten Einträge verwendet, und die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The list of built-in entries %1 could not be read. The entries of the older list %2 are used in this run, and the file is kept as it is.</source>
         <comment>ToolboxListOlderUsedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der eingebauten Einträge %1 konnte nicht gelesen werden. Bei diesem Lauf werden die Einträge der älteren Liste %2 verwendet, und die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>It was written by a newer version of Morvalinth (revision %1).</source>
         <comment>ToolboxListNewerText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurde von einer neueren Version von Morvalinth geschrieben (Revision %1).</translation>
     </message>
     <message>
         <source>Its second line says %1 entries; this list holds %2.</source>
         <comment>ToolboxListWrongCountText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre zweite Zeile nennt %1 Einträge; diese Liste enthält %2.</translation>
     </message>
     <message>
         <source>It could not be read to its end: line %1 (%2).</source>
         <comment>ToolboxListDamagedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sie konnte nicht bis zum Ende gelesen werden: Zeile %1 (%2).</translation>
     </message>
     <message>
         <source>It is not a file that can be read.</source>
         <comment>ToolboxListUnreadableText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist keine lesbare Datei.</translation>
     </message>
     <message>
         <source>The list of built-in entries could not be saved.</source>
         <comment>ToolboxListNotSavedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der eingebauten Einträge konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The folder &quot;Internal Games&quot; could not be created.</source>
         <comment>InternalGamesFolderFailedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „Internal Games“ konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Something went wrong, the files have not been copied.</source>
         <comment>CopyFilesErrText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Etwas ist schiefgegangen, die Dateien wurden nicht kopiert.</translation>
     </message>
     <message>
         <source>… but earning points increases it.</source>
         <comment>ToolbGmsTurbocarText8</comment>
-        <translation type="unfinished"></translation>
+        <translation>… aber wer Punkte sammelt, verlängert sie.</translation>
     </message>
     <message>
         <source>SOUND BLASTER 16 DRIVERS FOR WINDOWS 3.1x</source>
         <comment>ToolbDescr7Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>SOUND-BLASTER-16-TREIBER FÜR WINDOWS 3.1x</translation>
     </message>
     <message>
         <source>Sound Blaster driver</source>
         <comment>Toolb5GametitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sound-Blaster-Treiber</translation>
     </message>
 </context>
 <context>
@@ -7704,76 +7704,76 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Add Game…</source>
         <comment>AddGameShortText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spiel hinzufügen…</translation>
     </message>
     <message>
         <source>Add…</source>
         <comment>AdditemText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen…</translation>
     </message>
     <message>
         <source>Add game entry…</source>
         <comment>AddGameText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spieleintrag hinzufügen…</translation>
     </message>
 </context>
 <context>
     <name>VadiConfigFile</name>
     <message>
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>Wizards</name>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter &gt;</translation>
     </message>
 </context>
 <context>
     <name>emulator::EmulatorRun</name>
     <message>
         <source>DOSBox could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>DOSBox was told to quit and has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox wurde zum Beenden aufgefordert und ist beendet.</translation>
     </message>
     <message>
         <source>DOSBox ended unexpectedly (it crashed).</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox wurde unerwartet beendet (es ist abgestürzt).</translation>
     </message>
     <message>
         <source>DOSBox has ended with exit status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox wurde mit dem Exit-Status %1 beendet.</translation>
     </message>
     <message>
         <source>DOSBox stopped on an error of its own and did not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox hat wegen eines eigenen Fehlers angehalten und ist nicht gelaufen.</translation>
     </message>
 </context>
 <context>
     <name>mainwindow::GamesListWidget</name>
     <message>
         <source>Entries in italics wait for their program in your Toolbox folder: point at one to see which file belongs where.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv dargestellte Einträge warten auf ihr Programm in Ihrem Werkzeugkasten-Ordner: Zeigen Sie auf einen, um zu sehen, welche Datei wohin gehört.</translation>
     </message>
 </context>
 <context>
     <name>menus::MenuActions</name>
     <message>
         <source>The help page could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 </TS>
