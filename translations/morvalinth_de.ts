@@ -629,12 +629,12 @@
     <message>
         <source>Please select a CPU core for game &apos;#GameTitle&apos;:</source>
         <comment>CpuCoreSubTitleText</comment>
-        <translation>Bitte wählen Sie einen CPU-Kern für das Spiel „#GameTitle“:</translation>
+        <translation>CPU-Kern für „#GameTitle“:</translation>
     </message>
     <message>
         <source>&apos;Auto&apos; will switch to dynamic if available and appropriate.</source>
         <comment>CpuCoreSubtext</comment>
-        <translation>„Automatisch“ wechselt zu „Dynamisch“, wenn verfügbar und passend.</translation>
+        <translation>„Auto“ wechselt zu „Dynamisch“, wenn verfügbar und passend.</translation>
     </message>
     <message>
         <source>Select a CPU type to be emulated:</source>
@@ -674,7 +674,7 @@
     <message>
         <source>Set more optional parameters.</source>
         <comment>SetAdvancedCPUSubtext</comment>
-        <translation>Weitere optionale Parameter festlegen.</translation>
+        <translation>Weitere Parameter festlegen.</translation>
     </message>
     <message>
         <source>Set custom value…</source>
@@ -684,12 +684,12 @@
     <message>
         <source>Set cycles up/down values…</source>
         <comment>CpuCyclUpDownText</comment>
-        <translation>Werte für mehr/weniger Zyklen festlegen…</translation>
+        <translation>Zyklenschritte festlegen…</translation>
     </message>
     <message>
         <source>Auto</source>
         <comment>CpuCyclAutoText</comment>
-        <translation>Automatisch</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Dynamic</source>
@@ -709,7 +709,7 @@
     <message>
         <source>Max</source>
         <comment>CpuCyclMaxText</comment>
-        <translation>Maximal</translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Custom value</source>
@@ -916,12 +916,12 @@
     <message>
         <source>Run in fullscreen mode</source>
         <comment>FullResTitleText</comment>
-        <translation>Im Vollbildmodus starten</translation>
+        <translation>Vollbildmodus</translation>
     </message>
     <message>
         <source>Run in windowed mode</source>
         <comment>FensterResTitleText</comment>
-        <translation>Im Fenstermodus starten</translation>
+        <translation>Fenstermodus</translation>
     </message>
     <message>
         <source>Set screen resolution</source>
@@ -2770,7 +2770,7 @@
     <message>
         <source>Amount of frames to skip…</source>
         <comment>Frameskip_TbText</comment>
-        <translation>Anzahl der zu überspringenden Bilder…</translation>
+        <translation>Bilder überspringen…</translation>
     </message>
     <message>
         <source>Video memory options</source>
@@ -3188,7 +3188,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Auto</source>
         <comment>JoystickLine1</comment>
-        <translation>Automatisch</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>2 axes</source>
@@ -3390,7 +3390,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>France (Comma on Numeric Pad)</source>
         <comment>KeybFRCommaName</comment>
-        <translation>Frankreich (Komma auf dem Ziffernblock)</translation>
+        <translation>Frankreich (Ziffernblock-Komma)</translation>
     </message>
     <message>
         <source>Greece (319)</source>
@@ -3460,7 +3460,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Italy (Comma on Numeric Pad)</source>
         <comment>KeybITCommaName</comment>
-        <translation>Italien (Komma auf dem Ziffernblock)</translation>
+        <translation>Italien (Ziffernblock-Komma)</translation>
     </message>
     <message>
         <source>Latin America</source>
@@ -3525,12 +3525,12 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Russian Federation (Standard layout)</source>
         <comment>KeybRUName</comment>
-        <translation>Russische Föderation (Standardbelegung)</translation>
+        <translation>Russland (Standard)</translation>
     </message>
     <message>
         <source>Russian Federation (Typewriter)</source>
         <comment>KeybRUTWName</comment>
-        <translation>Russische Föderation (Schreibmaschine)</translation>
+        <translation>Russland (Schreibmaschine)</translation>
     </message>
     <message>
         <source>Slovakia</source>
@@ -3655,7 +3655,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Serbia &amp; Montenegro (No deadkey)</source>
         <comment>KeybSerbNDName</comment>
-        <translation>Serbien &amp; Montenegro (ohne Tottasten)</translation>
+        <translation>Serbien &amp; Montenegro (o. Tottasten)</translation>
     </message>
     <message>
         <source>Set optional code page value…</source>
@@ -3680,7 +3680,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>A layout of the list and its code page are used with &quot;#Internal&quot; only.</source>
         <comment>KbdListNeedsInternalText</comment>
-        <translation>Eine Belegung der Liste und ihre Codepage werden nur mit „#Internal“ verwendet.</translation>
+        <translation>Belegungen der Liste und ihre Codepage gelten nur mit „#Internal“.</translation>
     </message>
 </context>
 <context>
@@ -4114,7 +4114,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>&amp;Edit</source>
         <comment>EditMenuShortText</comment>
-        <translation>&amp;Bearb.</translation>
+        <translation>Bea&amp;rb.</translation>
     </message>
     <message>
         <source>No DOSB. window</source>
@@ -4566,7 +4566,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Set values to default</source>
         <comment>SetValuesToDefaultText</comment>
-        <translation>Werte auf Standard zurücksetzen</translation>
+        <translation>Standardwerte setzen</translation>
     </message>
     <message>
         <source>Run plain DOSBox</source>
@@ -4681,17 +4681,17 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Games included</source>
         <comment>LeftBarGmsIncludedText</comment>
-        <translation>Mitgelieferte Spiele</translation>
+        <translation>Enthaltene Spiele</translation>
     </message>
     <message>
         <source>User&apos;s games</source>
         <comment>LeftBarUsersGmsText</comment>
-        <translation>Spiele des Benutzers</translation>
+        <translation>Eigene Spiele</translation>
     </message>
     <message>
         <source>Morvalinth Toolbox</source>
         <comment>TbToolbText</comment>
-        <translation>Morvalinth-Werkzeugkasten</translation>
+        <translation>Werkzeugkasten</translation>
     </message>
     <message>
         <source>Application Support</source>
@@ -4796,7 +4796,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Drag &amp; drop area</source>
         <comment>LeftBarDragDropAreaText</comment>
-        <translation>Bereich für Drag &amp; Drop</translation>
+        <translation>Drag &amp; Drop</translation>
     </message>
 </context>
 <context>
@@ -6305,7 +6305,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Sound Blaster mixer modifies DOSBox mixer</source>
         <comment>SndBlasterMixerText</comment>
-        <translation>Mischpult des Sound Blaster verändert das Mischpult von DOSBox</translation>
+        <translation>SB-Mischpult wirkt auf das DOSBox-Mischpult</translation>
     </message>
     <message>
         <source>Use #SbPro</source>
@@ -6315,7 +6315,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Sound Blaster base address</source>
         <comment>SndSetSbBaseAdrText</comment>
-        <translation>Basisadresse des Sound Blaster</translation>
+        <translation>Sound-Blaster-Basisadresse</translation>
     </message>
     <message>
         <source>IRQ and DMA settings</source>
@@ -6480,7 +6480,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>PC speaker</source>
         <comment>PcSpeakerText</comment>
-        <translation>PC-Lautsprecher</translation>
+        <translation>PC-Speaker</translation>
     </message>
     <message>
         <source>CD Audio</source>
@@ -6490,7 +6490,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Further Mixer settings</source>
         <comment>MixerSettingsTitleText</comment>
-        <translation>Weitere Einstellungen des Mischpults</translation>
+        <translation>Weitere Einstellungen</translation>
     </message>
     <message>
         <source>Mixer sample rate</source>

@@ -29,6 +29,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -56,6 +57,7 @@
 #include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 #include <QWidget>
 #include <QWizard>
@@ -65,6 +67,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
+#include "core/Translations.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "ui/CutOffToolTipDelegate.h"
@@ -136,6 +139,24 @@ QSize screenSize()
 bool useGalleryScreen(const QString &folder)
 {
     return mvtest::useOffscreenScreen(screenSize(), folder);
+}
+
+bool galleryTranslated()
+{
+    return !qEnvironmentVariableIsEmpty("MV_GALLERY_LANGUAGE");
+}
+
+bool useGalleryLanguage()
+{
+    if (!galleryTranslated())
+        return true;
+    const QLocale language(qEnvironmentVariable("MV_GALLERY_LANGUAGE"));
+    // The catalogue the program ships, not the small one of the translation tests beside the
+    // test programs.
+    const QTranslator *program
+        = core::installTranslation(language, {QStringLiteral(MV_PROGRAM_CATALOGUES)});
+    core::installQtTranslation(program, language);
+    return program != nullptr;
 }
 
 void setFontSize(int points)
