@@ -3680,7 +3680,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>A layout of the list and its code page are used with &quot;#Internal&quot; only.</source>
         <comment>KbdListNeedsInternalText</comment>
-        <translation>Belegungen der Liste und ihre Codepage gelten nur mit „#Internal“.</translation>
+        <translation>Liste und Codepage gelten nur mit „#Internal“.</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,12 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
 #include "core/Translations.h"
 #include "platform/SpecialFolders.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/network/NetworkPage.h"
+#include "startup/ResetQuestionTexts.h"
 #include "startup/ShutdownSequence.h"
 
 using core::TextLanguage;
@@ -60,6 +62,7 @@ private slots:
     void catalogueOfTheSystemsLanguage_data();
     void catalogueOfTheSystemsLanguage();
     void germanCatalogueChangesThePagesTexts();
+    void shippedGermanCatalogue();
     void qtsCatalogueFollowsTheLanguage_data();
     void qtsCatalogueFollowsTheLanguage();
 };
@@ -160,6 +163,31 @@ void TestTranslations::germanCatalogueChangesThePagesTexts()
     }
     page.retranslate();
     QCOMPARE(ipxBox->text(), QStringLiteral("Enable IPX"));
+}
+
+// The German catalogue the program ships gives the language word "deutsch", and with it the
+// German name of a restored copy of the games list and the captions German words differently.
+void TestTranslations::shippedGermanCatalogue()
+{
+    const std::unique_ptr<QTranslator> german(core::installTranslation(
+        QLocale(QStringLiteral("de_DE")), {QStringLiteral(MV_PROGRAM_CATALOGUES)}));
+    QVERIFY(german);
+    QCOMPARE(german->language(), QStringLiteral("de"));
+    QCOMPARE(core::mvlanguage(), QStringLiteral("deutsch"));
+    QCOMPARE(core::textLanguage(), TextLanguage::German);
+    QCOMPARE(core::gamesListCopyName(core::GamesListFormat::Current, core::textLanguage()),
+             QStringLiteral("Kopie von User's Games8.MvGamesX64"));
+    QCOMPARE(core::gamesListCopyName(core::GamesListFormat::Previous, core::textLanguage()),
+             QStringLiteral("Kopie von User's Games.mv_games_x64"));
+    // The Sound Blaster's reset names the card in German words, as the other cards' do.
+    QCOMPARE(startup::resetSheetWording(startup::ResetQuestion::SoundBlaster).title,
+             QStringLiteral("M\u00f6chten Sie die Einstellungen von Sound-Blaster-Karte "
+                            "zur\u00fccksetzen?"));
+    // Qt's own German comes with it from Debian's catalogues.
+    const std::unique_ptr<QTranslator> qt(
+        core::installQtTranslation(german.get(), QLocale(QStringLiteral("de_DE"))));
+    QVERIFY2(qt, "qtbase_de.qm of qt6-translations-l10n");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }
 
 // Qt's own catalogue is loaded from Qt's folder of catalogues (here the test program's folder,
