@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTranslator>
 #include <QtTest>
 
@@ -23,6 +25,7 @@
 #include "core/ProgramMessages.h"
 #include "core/Translations.h"
 #include "platform/SpecialFolders.h"
+#include "settings/display/ResolutionDialog.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/network/NetworkPage.h"
 #include "startup/ResetQuestionTexts.h"
@@ -183,6 +186,18 @@ void TestTranslations::shippedGermanCatalogue()
     QCOMPARE(startup::resetSheetWording(startup::ResetQuestion::SoundBlaster).title,
              QStringLiteral("M\u00f6chten Sie die Einstellungen von Sound-Blaster-Karte "
                             "zur\u00fccksetzen?"));
+    // The choice to fit the window into the screen names the screen's size in German.
+    {
+        settings::ResolutionDialog dialog(QStringLiteral("Doom"), false,
+                                          settings::ResolutionValues {},
+                                          [] { return QSize(1920, 1080); });
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        QCOMPARE(child<QRadioButton>(&dialog, "FensterRadio1")->text(),
+                 QStringLiteral("An aktuelle Bildschirmeinstellung anpassen (%1x%2)")
+                     .arg(screen->size().width())
+                     .arg(screen->size().height()));
+    }
     // Qt's own German comes with it from Debian's catalogues.
     const std::unique_ptr<QTranslator> qt(
         core::installQtTranslation(german.get(), QLocale(QStringLiteral("de_DE"))));
