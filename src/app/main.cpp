@@ -27,8 +27,9 @@ namespace {
 // file dialogs, the command line's complaints) follow in the same language.
 void speakTheSystemsLanguage()
 {
-    core::installQtTranslation(
-        core::installTranslation(QLocale::system(), core::translationFolders()));
+    const QLocale system = QLocale::system();
+    core::installQtTranslation(core::installTranslation(system, core::translationFolders()),
+                               system);
 }
 
 // The help and the version, and a line the program does not understand, are answered before the

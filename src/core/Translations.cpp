@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -16,8 +17,13 @@ QStringList translationFolders()
     if (!support.isEmpty())
         folders << QDir(support).filePath(QLatin1String(platform::BundleIdentifier));
     const QString program = platform::applicationFolder();
-    if (!program.isEmpty())
+    if (!program.isEmpty()) {
         folders << program;
+        const QString installed
+            = QDir(program).filePath(QStringLiteral("../share/morvalinth/translations"));
+        if (QFileInfo(installed).isDir())
+            folders << QDir::cleanPath(QFileInfo(installed).absoluteFilePath());
+    }
     return folders;
 }
 
@@ -41,13 +47,16 @@ QString qtTranslationsFolder()
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
-QTranslator *installQtTranslation(const QTranslator *program, const QString &folder)
+QTranslator *installQtTranslation(const QTranslator *program, const QLocale &system,
+                                  const QString &folder)
 {
-    if (!program || program->language().isEmpty() || folder.isEmpty())
+    if (folder.isEmpty())
         return nullptr;
+    // The program's language where it has one; else the system's, as far as Qt speaks it.
+    const QLocale language
+        = program && !program->language().isEmpty() ? QLocale(program->language()) : system;
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(program->language()), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), folder)
+    if (translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder)
         && QCoreApplication::installTranslator(translator))
         return translator;
     delete translator;

@@ -1,9 +1,11 @@
 #pragma once
 
 // The translation of the program's texts: a catalogue "morvalinth_<language>.qm" (lrelease's form
-// of a translations/*.ts file) that the user places in the program's data folder or beside the
-// program is loaded at start, for the languages the system asks for. Every text constant then
-// reads its translation from it, keyed by its context and its name; core::mvlanguage() reads the
+// of a translations/*.ts file) is loaded at start for the languages the system asks for (LANGUAGE,
+// LC_ALL, LC_MESSAGES, LANG, as QLocale::system() reads them), from the program's data folder (a
+// catalogue the user placed there), beside the program or from the installed share folder; a
+// language without a catalogue keeps the English texts. Every text constant then reads its
+// translation from it, keyed by its context and its name; core::mvlanguage() reads the
 // catalogue's word for its language ("deutsch" in the German one).
 
 #include <QLocale>
@@ -18,7 +20,8 @@ namespace core {
 inline constexpr char TranslationFileBase[] = "morvalinth";
 
 // The folders searched for a catalogue, in order: the data folder (a catalogue the user added),
-// then the program's folder.
+// then the program's folder (the build tree), then share/morvalinth/translations beside the
+// program's bin folder (an installed program).
 QStringList translationFolders();
 
 // Loads the catalogue of the first of `locale`'s languages that one of `folders` holds (a folder
@@ -31,11 +34,12 @@ QTranslator *installTranslation(const QLocale &locale, const QStringList &folder
 QString qtTranslationsFolder();
 
 // Qt's own catalogue ("qtbase_<language>.qm": the standard buttons, the file dialogs, the edit
-// fields' menu) of the language of the program's catalogue `program`, loaded from `folder` and
-// installed beside it, so that Qt's texts speak the language of the program's. Null when there is
-// no program catalogue (the program speaks English, and so does Qt) or `folder` holds none of
-// that language.
-QTranslator *installQtTranslation(const QTranslator *program,
+// fields' menu), loaded from `folder` and installed beside the program's: of the language of the
+// program's catalogue `program`, so that Qt's texts speak the language of the program's; without
+// a program catalogue of the system's languages, of the first of `system`'s languages Qt has one
+// of (a German system still gets Qt's German buttons). Null when `folder` holds none of that
+// language (English needs none).
+QTranslator *installQtTranslation(const QTranslator *program, const QLocale &system,
                                   const QString &folder = qtTranslationsFolder());
 
 } // namespace core

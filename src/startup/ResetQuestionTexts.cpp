@@ -8,6 +8,7 @@
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
 #include "settings/sound/MixerChoices.h"
+#include "settings/sound/SoundTexts.h"
 
 namespace {
 
@@ -160,9 +161,11 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
             = ResetSettingsTitle1() + mounting::SizeText().chopped(1) + titleSuffix(in.gameTitle);
         break;
     case ResetQuestion::SoundBlaster:
-        // The card's name is the same in every language.
-        w.title
-            = ResetSettingsTitle113() + QStringLiteral("Sound Blaster") + ResetSettingsTitle22();
+        // English names the card by its name alone; German says "card" too, in its own words.
+        w.title = ResetSettingsTitle113()
+            + (core::textLanguage() == core::TextLanguage::German ? settings::SndSbcardText()
+                                                                  : QStringLiteral("Sound Blaster"))
+            + ResetSettingsTitle22();
         break;
     case ResetQuestion::Opl:
         w.title = ResetSettingsTitleOplText();

@@ -187,7 +187,11 @@ void ShortcutsWindow::applyTextSize(qint64 points)
     const QFontMetrics metrics(font);
     for (int row = 0; row < m_list->topLevelItemCount(); ++row)
         keys = qMax(keys, metrics.horizontalAdvance(m_list->topLevelItem(row)->text(0)) + 16);
-    keys = qMax(keys, metrics.horizontalAdvance(m_list->headerItem()->text(0)) + 16);
+    // The header's caption in the header's own font and margins (a translation's may be longer
+    // than every key).
+    keys = qMax(keys,
+                qMax(metrics.horizontalAdvance(m_list->headerItem()->text(0)) + 16,
+                     m_list->header()->sectionSizeHint(0)));
     m_list->header()->resizeSection(0, keys);
     // The descriptions wrap between words; the column is at least as wide as the longest word,
     // so that no word is broken in two (the window grows for a long word of a translation).

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTranslator>
 #include <QtTest>
 
@@ -20,10 +22,13 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
 #include "core/Translations.h"
 #include "platform/SpecialFolders.h"
+#include "settings/display/ResolutionDialog.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/network/NetworkPage.h"
+#include "startup/ResetQuestionTexts.h"
 #include "startup/ShutdownSequence.h"
 
 using core::TextLanguage;
@@ -60,7 +65,9 @@ private slots:
     void catalogueOfTheSystemsLanguage_data();
     void catalogueOfTheSystemsLanguage();
     void germanCatalogueChangesThePagesTexts();
-    void qtsCatalogueFollowsTheProgramsLanguage();
+    void shippedGermanCatalogue();
+    void qtsCatalogueFollowsTheLanguage_data();
+    void qtsCatalogueFollowsTheLanguage();
 };
 
 void TestTranslations::init()
@@ -161,32 +168,82 @@ void TestTranslations::germanCatalogueChangesThePagesTexts()
     QCOMPARE(ipxBox->text(), QStringLiteral("Enable IPX"));
 }
 
-// Qt's own catalogue is loaded in the language of the program's, from Qt's folder of catalogues
-// (here the test program's folder, which holds a German stand-in); without a catalogue of the
-// program Qt speaks English too.
-void TestTranslations::qtsCatalogueFollowsTheProgramsLanguage()
+// The German catalogue the program ships gives the language word "deutsch", and with it the
+// German name of a restored copy of the games list and the captions German words differently.
+void TestTranslations::shippedGermanCatalogue()
 {
+    const std::unique_ptr<QTranslator> german(core::installTranslation(
+        QLocale(QStringLiteral("de_DE")), {QStringLiteral(MV_PROGRAM_CATALOGUES)}));
+    QVERIFY(german);
+    QCOMPARE(german->language(), QStringLiteral("de"));
+    QCOMPARE(core::mvlanguage(), QStringLiteral("deutsch"));
+    QCOMPARE(core::textLanguage(), TextLanguage::German);
+    QCOMPARE(core::gamesListCopyName(core::GamesListFormat::Current, core::textLanguage()),
+             QStringLiteral("Kopie von User's Games8.MvGamesX64"));
+    QCOMPARE(core::gamesListCopyName(core::GamesListFormat::Previous, core::textLanguage()),
+             QStringLiteral("Kopie von User's Games.mv_games_x64"));
+    // The Sound Blaster's reset names the card in German words, as the other cards' do.
+    QCOMPARE(startup::resetSheetWording(startup::ResetQuestion::SoundBlaster).title,
+             QStringLiteral("M\u00f6chten Sie die Einstellungen von Sound-Blaster-Karte "
+                            "zur\u00fccksetzen?"));
+    // The choice to fit the window into the screen names the screen's size in German.
+    {
+        settings::ResolutionDialog dialog(QStringLiteral("Doom"), false,
+                                          settings::ResolutionValues {},
+                                          [] { return QSize(1920, 1080); });
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        QCOMPARE(child<QRadioButton>(&dialog, "FensterRadio1")->text(),
+                 QStringLiteral("An aktuelle Bildschirmeinstellung anpassen (%1x%2)")
+                     .arg(screen->size().width())
+                     .arg(screen->size().height()));
+    }
+    // Qt's own German comes with it from Debian's catalogues.
+    const std::unique_ptr<QTranslator> qt(
+        core::installQtTranslation(german.get(), QLocale(QStringLiteral("de_DE"))));
+    QVERIFY2(qt, "qtbase_de.qm of qt6-translations-l10n");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+// Qt's own catalogue is loaded from Qt's folder of catalogues (here the test program's folder,
+// which holds a German stand-in) in the language of the program's catalogue; where the program
+// has no catalogue of the system's languages, in the system's own: a German system gets Qt's
+// German buttons even without the program's German, and a system Qt has no catalogue for keeps
+// Qt's English.
+void TestTranslations::qtsCatalogueFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<bool>("programCatalogue");
+    QTest::addColumn<QString>("cancel");
+
+    QTest::newRow("German program") << "de_AT" << true << "Abbrechen";
+    QTest::newRow("German system, no program catalogue") << "de_DE" << false << "Abbrechen";
+    QTest::newRow("French system") << "fr_FR" << false << "Cancel";
+    QTest::newRow("English system") << "en_US" << false << "Cancel";
+}
+
+void TestTranslations::qtsCatalogueFollowsTheLanguage()
+{
+    QFETCH(QString, system);
+    QFETCH(bool, programCatalogue);
+    QFETCH(QString, cancel);
     const QString folder = QCoreApplication::applicationDirPath();
-    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const auto cancelText = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     QVERIFY(!core::qtTranslationsFolder().isEmpty());
-    QVERIFY(!core::installQtTranslation(nullptr, folder));
     {
-        const auto english = startWith(QLocale(QStringLiteral("fr_FR")));
-        QVERIFY(!english);
-        QVERIFY(!core::installQtTranslation(english.get(), folder));
-        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+        const auto program
+            = programCatalogue ? startWith(QLocale(system)) : std::unique_ptr<QTranslator>();
+        QCOMPARE(program != nullptr, programCatalogue);
+        const std::unique_ptr<QTranslator> qt(
+            core::installQtTranslation(program.get(), QLocale(system), folder));
+        QCOMPARE(qt != nullptr, cancel != QLatin1String("Cancel"));
+        if (qt)
+            QCOMPARE(QFileInfo(qt->filePath()).fileName(), QStringLiteral("qtbase_de.qm"));
+        QCOMPARE(cancelText(), cancel);
+        // A folder without Qt's catalogue of that language leaves Qt's texts English.
+        QVERIFY(!core::installQtTranslation(program.get(), QLocale(system), dataFolder()));
     }
-    {
-        const auto german = startWith(QLocale(QStringLiteral("de_AT")));
-        QVERIFY(german);
-        const std::unique_ptr<QTranslator> qt(core::installQtTranslation(german.get(), folder));
-        QVERIFY(qt);
-        QCOMPARE(QFileInfo(qt->filePath()).fileName(), QStringLiteral("qtbase_de.qm"));
-        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
-        // A folder without Qt's German catalogue leaves Qt's texts English.
-        QVERIFY(!core::installQtTranslation(german.get(), dataFolder()));
-    }
-    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
 }
 
 MV_TEST_MAIN(TestTranslations)

@@ -29,6 +29,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -56,6 +57,7 @@
 #include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 #include <QWidget>
 #include <QWizard>
@@ -66,6 +68,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "mainwindow/GamesListWidget.h"
+#include "core/Translations.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "ui/CutOffToolTipDelegate.h"
@@ -171,6 +174,24 @@ QRect desktopFrame(const QWidget *window)
     if (titled && window->geometry().top() - frame.top() < kTitleBarHeight)
         frame.setTop(window->geometry().top() - kTitleBarHeight);
     return frame;
+}
+
+bool galleryTranslated()
+{
+    return !qEnvironmentVariableIsEmpty("MV_GALLERY_LANGUAGE");
+}
+
+bool useGalleryLanguage()
+{
+    if (!galleryTranslated())
+        return true;
+    const QLocale language(qEnvironmentVariable("MV_GALLERY_LANGUAGE"));
+    // The catalogue the program ships, not the small one of the translation tests beside the
+    // test programs.
+    const QTranslator *program
+        = core::installTranslation(language, {QStringLiteral(MV_PROGRAM_CATALOGUES)});
+    core::installQtTranslation(program, language);
+    return program != nullptr;
 }
 
 void setFontSize(int points)

@@ -50,6 +50,13 @@ void giveScreensAPanel();
 // A window's frame as such a desktop draws it: what the platform tells, with a title bar of at
 // least kTitleBarHeight over a window that has one.
 QRect desktopFrame(const QWidget *window);
+// The gallery is drawn in English unless MV_GALLERY_LANGUAGE names a language ("de"): then in
+// the program's own catalogue of it, built beside the program, with Qt's catalogue of it beside,
+// as the program loads them on a system of that language. False when it names a language the
+// program has no catalogue of. Called once the application is made.
+bool useGalleryLanguage();
+// Whether the gallery is drawn in a translation of the program's (MV_GALLERY_LANGUAGE is set).
+bool galleryTranslated();
 
 // A translation that makes every text 40% longer, the growth of a wordy language.
 class LongTextTranslator : public QTranslator

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include "core/TextSizes.h"
+#include "gallery/Gallery.h"
 #include "windows/ViewerContent.h"
 
 namespace gallery {
@@ -140,6 +141,34 @@ const QList<Rule> &rules()
         {RE(QStringLiteral("\\biWork\\b|\\bFinder\\b|\\bTextEdit\\b")),
          QStringLiteral("names a macOS program"), true},
 #endif
+        {RE(QStringLiteral("\\bdirectserial\\b"), ci),
+         QStringLiteral("is the emulator's word; the windows call it \"real port\""), false, false,
+         true},
+        {RE(QStringLiteral("\\bsoundblaster"), ci),
+         QStringLiteral("is written \"Sound Blaster\" everywhere else")},
+        {RE(QStringLiteral("\\bUart\\b")), QStringLiteral("is written \"UART\" everywhere else")},
+        // A file's or the user's own text may end in three dots; the program's words use the one
+        // character.
+        {RE(QStringLiteral("\\.\\.\\.")),
+         QStringLiteral("writes three dots where the program writes \"\u2026\""), false, false,
+         true},
+        {RE(QStringLiteral("\\S {2,}\\S")), QStringLiteral("has two blanks between words")},
+        {RE(QStringLiteral("[\\x{2018}\\x{2019}]")),
+         QStringLiteral("has a curly apostrophe; the program writes straight ones")},
+        // A word of two letters or more: a one-letter caption ("i") is a symbol, a path or a
+        // number ("~/Games", "386 slow") is no word.
+        {RE(QStringLiteral("^[\"'(]*\\p{Ll}\\p{L}")), QStringLiteral("begins in lower case"), false,
+         true},
+    };
+    return all;
+}
+
+// The house spelling of the English texts.
+const QList<Rule> &englishRules()
+{
+    using RE = QRegularExpression;
+    const auto ci = RE::CaseInsensitiveOption;
+    static const QList<Rule> all = {
         {RE(QStringLiteral("\\bfrontend\\b|\\bfront-end\\b"), ci),
          QStringLiteral("is written \"front end\" everywhere else")},
         {RE(QStringLiteral("\\bcodepages?\\b|\\bcode-pages?\\b"), ci),
@@ -160,26 +189,22 @@ const QList<Rule> &rules()
          QStringLiteral("is written \"graphics mode\" everywhere else")},
         {RE(QStringLiteral("\\bPC-speaker\\b"), ci),
          QStringLiteral("is written \"PC speaker\" everywhere else")},
-        {RE(QStringLiteral("\\bdirectserial\\b"), ci),
-         QStringLiteral("is the emulator's word; the windows call it \"real port\""), false, false,
-         true},
-        {RE(QStringLiteral("\\bsoundblaster"), ci),
-         QStringLiteral("is written \"Sound Blaster\" everywhere else")},
-        {RE(QStringLiteral("\\bUart\\b")), QStringLiteral("is written \"UART\" everywhere else")},
-        // A file's or the user's own text may end in three dots; the program's words use the one
-        // character.
-        {RE(QStringLiteral("\\.\\.\\.")),
-         QStringLiteral("writes three dots where the program writes \"\u2026\""), false, false,
-         true},
         {RE(QStringLiteral("[\\x{201E}\\x{201A}]")),
          QStringLiteral("has German quotation marks in an English text")},
-        {RE(QStringLiteral("\\S {2,}\\S")), QStringLiteral("has two blanks between words")},
-        {RE(QStringLiteral("[\\x{2018}\\x{2019}]")),
-         QStringLiteral("has a curly apostrophe; the program writes straight ones")},
-        // A word of two letters or more: a one-letter caption ("i") is a symbol, a path or a
-        // number ("~/Games", "386 slow") is no word.
-        {RE(QStringLiteral("^[\"'(]*\\p{Ll}\\p{L}")), QStringLiteral("begins in lower case"), false,
-         true},
+    };
+    return all;
+}
+
+// The German texts quote „so“: an English closing mark, or a quotation opened and not closed,
+// is a slip.
+const QList<Rule> &germanRules()
+{
+    using RE = QRegularExpression;
+    static const QList<Rule> all = {
+        {RE(QStringLiteral("\\x{201D}")),
+         QStringLiteral("has an English closing quotation mark in a German text")},
+        {RE(QStringLiteral("\\x{201E}[^\\x{201C}]*$")),
+         QStringLiteral("opens a quotation it does not close")},
     };
     return all;
 }
@@ -263,7 +288,9 @@ QStringList wordProblems(const QList<ShownText> &texts)
 {
     QStringList problems;
     for (const ShownText &shown : texts) {
-        for (const Rule &rule : rules()) {
+        // The spelling rules of the language the texts are in, beside those of every language.
+        const QList<Rule> &ownRules = galleryTranslated() ? germanRules() : englishRules();
+        for (const Rule &rule : rules() + ownRules) {
             if ((shown.fileText && !rule.inFileTexts) || (rule.captionsOnly && !shown.caption)
                 || (rule.programWordsOnly && shown.entered))
                 continue;

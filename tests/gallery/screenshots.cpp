@@ -37,6 +37,11 @@ int main(int argc, char **argv)
     // As the program does.
     ui::nameControlsByTheirCaptions();
     ui::useFocusFrameStyle();
+    // In the language MV_GALLERY_LANGUAGE names, as ui/tst_gallery checks it.
+    if (!gallery::useGalleryLanguage()) {
+        qCritical("no catalogue of the program for %s", qgetenv("MV_GALLERY_LANGUAGE").constData());
+        return 1;
+    }
 
     const QStringList arguments = QCoreApplication::arguments();
     const QDir folder(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("screenshots"));
@@ -64,6 +69,11 @@ int main(int argc, char **argv)
         page << "<tr><th>" << entry.name.toHtmlEscaped() << "</th>";
         for (int points : gallery::kFontSizes) {
             for (bool longer : {false, true}) {
+                // The longer texts grow the English ones; a translation has its own length.
+                if (longer && gallery::galleryTranslated()) {
+                    page << "<td></td>";
+                    continue;
+                }
                 resetAppForTesting();
                 gallery::LongTextTranslator translator;
                 if (longer)

@@ -1333,6 +1333,84 @@ private slots:
         QVERIFY2(err.contains("Siehe \"morvalinth --help\"."), err.constData());
     }
 
+    // A German system (LANG alone, as a desktop session sets it) gets the program in German from
+    // its first window, with Qt's own texts in German too (the system's folder dialog, the message
+    // boxes' buttons), and a damaged games list restored from the copy of its German name.
+    void germanSystemSpeaksGermanThroughout()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", scratch.path());
+        env.insert("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_PLUGIN_PATH", QStringLiteral(MV_DRIVER_PLUGINS));
+        env.insert("QT_QPA_GENERIC_PLUGINS", "morvalinthdriver");
+        env.insert("MV_DRIVER_REPORT", report);
+        for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QLatin1String(variable));
+        env.insert("LANG", "de_DE.UTF-8");
+        const auto runUntilDone = [&](const char *scenario) {
+            QFile::remove(report);
+            env.insert("MV_DRIVER_SCENARIO", scenario);
+            QProcess program;
+            program.setProcessEnvironment(env);
+            program.start(QStringLiteral(MV_PROGRAM), {});
+            QJsonObject state;
+            if (!program.waitForStarted(5000))
+                return state;
+            (void)QTest::qWaitFor(
+                [&] {
+                    state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object();
+                    return state.value("done").toBool() || state.contains("error");
+                },
+                60000);
+            ::kill(program.processId(), SIGTERM);
+            program.waitForFinished(10000);
+            return state;
+        };
+        // A first start leaves the preferences and a games list, as any user has them.
+        QVERIFY(runUntilDone("report").value("done").toBool());
+        const QString lists
+            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
+                               + QStringLiteral("/Games List/"));
+        const QByteArray games = fileBytesOrMissing(
+            QStringLiteral(MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64"));
+        QVERIFY(games.size() > 100);
+        // The list breaks off within its first game; only the copy of the German name is there.
+        QVERIFY(mvtest::writeFile(lists + QString::fromUtf16(data::kGamesListFileName),
+                                  games.left(40)));
+        QVERIFY(
+            mvtest::writeFile(lists + QStringLiteral("Kopie von User's Games8.MvGamesX64"), games));
+
+        const QJsonObject state = runUntilDone("language");
+        QVERIFY2(state.value("done").toBool(), qPrintable(state.value("error").toString()));
+        const auto strings = [&state](const char *key) {
+            QStringList all;
+            for (const QJsonValue &value : state.value(QLatin1String(key)).toArray())
+                all << value.toString();
+            return all;
+        };
+        // The program's own texts.
+        QVERIFY2(strings("menus").contains(QStringLiteral("&Datei")),
+                 qPrintable(strings("menus").join(u',')));
+        QVERIFY2(strings("toolbar").contains(QStringLiteral("Anzeige")),
+                 qPrintable(strings("toolbar").join(u',')));
+        // Qt's: the folder dialog's labels and buttons.
+        const QStringList dialog = strings("folderDialog");
+        QVERIFY2(dialog.contains(QStringLiteral("Abbrechen")), qPrintable(dialog.join(u',')));
+        QVERIFY2(dialog.contains(QStringLiteral("Suchen in:")), qPrintable(dialog.join(u',')));
+        // The restore from the copy, told in German, its message box's button Qt's German.
+        const QString messages = strings("messages").join(u'\n');
+        QVERIFY2(messages.contains(QStringLiteral("aus ihrer Sicherungskopie wiederhergestellt")),
+                 qPrintable(messages));
+        QVERIFY2(!strings("messageButtons").isEmpty()
+                     && strings("messageButtons").first().remove(u'&') == QStringLiteral("OK"),
+                 qPrintable(strings("messageButtons").join(u',')));
+        QCOMPARE(strings("titlesShown").size(), 2);
+    }
+
     // "--" ends the options: a second start with a batch file whose name begins with a dash
     // hands it to the copy that runs, which opens it.
     void dashNameAfterDoubleDashReachesTheRunningCopy()

@@ -84,6 +84,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY2(gallery::useGalleryLanguage(),
+                 "the program's catalogue of MV_GALLERY_LANGUAGE is built beside the program");
         m_font = QApplication::font();
         gallery::giveScreensAPanel();
         // As the program does.
@@ -104,7 +106,10 @@ private Q_SLOTS:
         const auto &entries = gallery::entries();
         for (int i = 0; i < int(entries.size()); ++i) {
             for (int points : gallery::kFontSizes) {
+                // The longer texts grow the English ones; a translation has its own length.
                 for (bool longer : {false, true}) {
+                    if (longer && gallery::galleryTranslated())
+                        continue;
                     QTest::addRow("%s %d pt%s", qPrintable(entries[std::size_t(i)].name), points,
                                   longer ? ", long texts" : "")
                         << i << points << longer;
@@ -280,26 +285,38 @@ private Q_SLOTS:
         QTest::newRow("iWork") << "Sorry, Morvalinth can't handle iWork files!"
                                << "names a macOS program";
 #endif
-        QTest::newRow("frontend") << "A DOSBox frontend"
-                                  << "\"front end\"";
-        QTest::newRow("Codepage") << "Use Codepage:"
-                                  << "\"code page\"";
-        QTest::newRow("Ramdisk") << "Set Ramdisk..."
-                                 << "\"RAM disk\"";
-        QTest::newRow("Keymapper") << "Name of Keymapper file:"
-                                   << "\"key mapper\"";
-        QTest::newRow("licence") << "The licence of the drivers"
-                                 << "\"license\"";
-        QTest::newRow("CD ROM") << "CD ROM settings"
-                                << "\"CD-ROM\"";
-        QTest::newRow("re-set") << "This will re-set the window resolution."
-                                << "\"reset\"";
-        QTest::newRow("harddisk") << "Create a harddisk image"
-                                  << "\"hard disk\"";
-        QTest::newRow("graphic mode") << "Choose a graphic mode"
-                                      << "\"graphics mode\"";
-        QTest::newRow("PC-Speaker") << "Enable PC-Speaker emulation"
-                                    << "\"PC speaker\"";
+        // The house spelling of the English texts, and the German quotation marks of the German.
+        if (gallery::galleryTranslated()) {
+            QTest::newRow("German quotes") << "die Datei \u201Edosbox.conf\u201C bleibt"
+                                           << "";
+            QTest::newRow("English closing quote") << "die Datei \u201Edosbox.conf\u201D bleibt"
+                                                   << "English closing quotation mark";
+            QTest::newRow("quotation not closed") << "die Datei \u201Edosbox.conf bleibt"
+                                                  << "does not close";
+        } else {
+            QTest::newRow("frontend") << "A DOSBox frontend"
+                                      << "\"front end\"";
+            QTest::newRow("Codepage") << "Use Codepage:"
+                                      << "\"code page\"";
+            QTest::newRow("Ramdisk") << "Set Ramdisk..."
+                                     << "\"RAM disk\"";
+            QTest::newRow("Keymapper") << "Name of Keymapper file:"
+                                       << "\"key mapper\"";
+            QTest::newRow("licence") << "The licence of the drivers"
+                                     << "\"license\"";
+            QTest::newRow("CD ROM") << "CD ROM settings"
+                                    << "\"CD-ROM\"";
+            QTest::newRow("re-set") << "This will re-set the window resolution."
+                                    << "\"reset\"";
+            QTest::newRow("harddisk") << "Create a harddisk image"
+                                      << "\"hard disk\"";
+            QTest::newRow("graphic mode") << "Choose a graphic mode"
+                                          << "\"graphics mode\"";
+            QTest::newRow("PC-Speaker") << "Enable PC-Speaker emulation"
+                                        << "\"PC speaker\"";
+            QTest::newRow("German quotes") << "the file \u201Edosbox.conf\u201C only"
+                                           << "German quotation marks";
+        }
         QTest::newRow("DirectSerial") << "Edit DirectSerial settings"
                                       << "\"real port\"";
         QTest::newRow("directserial in a field") << "field:serial1=directserial"
@@ -314,8 +331,7 @@ private Q_SLOTS:
                                                << "three dots";
         QTest::newRow("three dots in a field") << "field:REM Executing GUS driver..."
                                                << "";
-        QTest::newRow("German quotes") << "the file \u201Edosbox.conf\u201C only"
-                                       << "German quotation marks";
+
         QTest::newRow("two blanks") << "Floppy  disk"
                                     << "two blanks";
         QTest::newRow("curly apostrophe") << "Morvalinth\u2019s own folder"
@@ -617,7 +633,9 @@ private Q_SLOTS:
                                                                       << "";
         QTest::newRow("text viewer without Close")
             << "viewer no close"
-            << "Planted: the window shows the text viewer Viewer1 but has no \"Close\" button";
+            << QStringLiteral("Planted: the window shows the text viewer Viewer1 but has no "
+                              "\"%1\" button")
+                   .arg(core::CloseWndwShortText());
         QTest::newRow("wrapped row not marked as one")
             << "wrapped row"
             << "List1: row 1 \"Bosnia and Herzegowina\" wraps onto a line of its own";

@@ -17,6 +17,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "data/Defaults.h"
 #include "gamefiles/GameInfoTexts.h"
@@ -363,9 +364,12 @@ void FloppyCdDrivePage::fill()
 
     m_imageTitle->setText(core::replacePlaceholder(
         cd ? mounting::ImgMntTitleCdText() : mounting::ImgMntTitleFddText(), u"#GameTitle", title));
+    // German puts the floppy's type word into its plural ("Disketten-Abbildern").
+    QString driveType = cd ? mounting::TypeCdromText() : mounting::TypeFloppyText();
+    if (!cd && core::textLanguage() == core::TextLanguage::German)
+        driveType += u'n';
     m_imageTexts[0]->setText(
-        core::replacePlaceholder(mounting::DrivePathtoimgText(), u"#Drvtype",
-                                 cd ? mounting::TypeCdromText() : mounting::TypeFloppyText()));
+        core::replacePlaceholder(mounting::DrivePathtoimgText(), u"#Drvtype", driveType));
     m_imageTexts[1]->setVisible(state.multiFloppyNote);
     m_imageFolder->setText(game.ImgMntPathname[di].toString());
     m_imageEject->setEnabled(!game.ImgMntPathname[di].isEmpty());

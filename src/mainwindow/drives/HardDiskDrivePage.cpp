@@ -44,6 +44,7 @@
 #include "ui/EjectButton.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MountKindTiles.h"
+#include "ui/PathField.h"
 #include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 
@@ -95,6 +96,8 @@ QLineEdit *readOnlyField(QWidget *parent, const QString &name)
 {
     auto *field = named(new QLineEdit(parent), name);
     field->setReadOnly(true);
+    // A path too long for the field shows its start, the folder a user recognises.
+    ui::showPathStart(field);
     return field;
 }
 

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include "core/App.h"
@@ -170,6 +172,17 @@ void MachineOptionDialog::retranslate()
     m_delayRow->setItemText(0, MachVMemDefaultText());
     m_delayRow->setItemText(1, MachVMemDisabledText());
     m_delayRow->setItemText(2, CpuCyclValueShortText());
+    // As wide as its longest item in the language in use ("Disabled" is a long word in some).
+    int widest = 0;
+    for (int i = 0; i < m_delayRow->count(); ++i)
+        widest = qMax(widest, m_delayRow->fontMetrics().horizontalAdvance(m_delayRow->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(m_delayRow);
+    m_delayRow->setMinimumWidth(
+        m_delayRow->style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                               QSize(widest, m_delayRow->fontMetrics().height()), m_delayRow)
+            .width());
     m_subLabels[0]->setText(sizeText(m_position));
 }
 

@@ -6,10 +6,12 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
@@ -17,6 +19,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/StoreChoice.h"
 #include "settings/display/DisplayTexts.h"
@@ -182,7 +185,15 @@ void ResolutionDialog::retranslate()
     m_fullRadios[1]->setText(FullCurrentText());
     m_fullRadios[2]->setText(DisplayFixedValueText());
     m_windowRadios[0]->setText(DisplayOriginalText());
-    m_windowRadios[1]->setText(FensterCurrentText());
+    // The German caption names the size it fits into: the main screen's.
+    QString fitCaption = FensterCurrentText();
+    if (core::textLanguage() == core::TextLanguage::German) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            fitCaption += QStringLiteral(" (%1x%2)")
+                              .arg(screen->size().width())
+                              .arg(screen->size().height());
+    }
+    m_windowRadios[1]->setText(fitCaption);
     m_windowRadios[2]->setText(DisplayFixedValueText());
     m_subtexts[0]->setText(FullOriginalSubtext());
     m_subtexts[2]->setText(FensterOriginalSubtext());

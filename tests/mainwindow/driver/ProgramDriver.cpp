@@ -11,8 +11,11 @@
 //             folder of MV_DRIVER_FOLDERS (separated by
 //             '|'), each given a setting of its own on the memory or the mixer page.
 //   "report"  only what the program shows once it has started.
-//   "message" the same, and every message box shown on the way is read into "messages" and
-//             closed with its OK.
+//   "message" the same, and every message box shown on the way is read into "messages" (its
+//             buttons' captions into "messageButtons") and closed with its OK.
+//   "language" as "message", and the texts a user reads first: the menu bar's titles ("menus"),
+//             the toolbar's captions ("toolbar"), and the system's folder dialog the add-games
+//             wizard opens ("folderDialog": its title, labels and buttons), closed with Cancel.
 // Either ends with "done" true and what the program holds: the titles the user's list shows, each
 // game's record as the games list stores it ("written"), the settings the scenario changes, the
 // preferences and the main window's icon.
@@ -34,7 +37,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -43,6 +48,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QWizard>
 
@@ -114,10 +120,13 @@ public:
     {
         m_report = qEnvironmentVariable("MV_DRIVER_REPORT");
         const QString scenario = qEnvironmentVariable("MV_DRIVER_SCENARIO");
-        m_answersMessages = scenario == QLatin1String("message");
+        m_answersMessages
+            = scenario == QLatin1String("message") || scenario == QLatin1String("language");
         waitForStart();
         if (scenario == QLatin1String("change"))
             change(qEnvironmentVariable("MV_DRIVER_FOLDERS").split(u'|', Qt::SkipEmptyParts));
+        if (scenario == QLatin1String("language"))
+            readTexts();
         m_steps.push_back([this] {
             describe();
             m_state[QStringLiteral("done")] = true;
@@ -168,6 +177,10 @@ private:
             QJsonArray messages = m_state.value(QStringLiteral("messages")).toArray();
             messages.append(box->text() + u'\n' + box->informativeText());
             m_state[QStringLiteral("messages")] = messages;
+            QJsonArray captions = m_state.value(QStringLiteral("messageButtons")).toArray();
+            for (QAbstractButton *button : box->buttons())
+                captions.append(button->text());
+            m_state[QStringLiteral("messageButtons")] = captions;
             write();
             box->done(QMessageBox::Ok);
         }
@@ -239,6 +252,51 @@ private:
                 QTest::keyClick(widget, key);
             return true;
         });
+    }
+
+    void readTexts()
+    {
+        m_steps.push_back([this] {
+            QWidget *window = mainWindow();
+            QJsonArray menus;
+            for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+                for (QAction *item : bar->actions())
+                    menus.append(item->text());
+            }
+            QJsonArray toolbar;
+            for (QToolBar *bar : window->findChildren<QToolBar *>()) {
+                for (QAction *item : bar->actions())
+                    toolbar.append(item->text());
+            }
+            note(QStringLiteral("menus"), menus);
+            note(QStringLiteral("toolbar"), toolbar);
+            return true;
+        });
+        showList(1);
+        press("AddGmsBtn");
+        press("AddGmsSwitchBtn1");
+        press("BrowseFldrButton1");
+        m_steps.push_back([this] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return false;
+            QJsonArray texts {dialog->windowTitle()};
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                texts.append(label->text());
+            for (QAbstractButton *button : dialog->findChildren<QPushButton *>())
+                texts.append(button->text());
+            note(QStringLiteral("folderDialog"), texts);
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+            return true;
+        });
+        m_steps.push_back([] {
+            auto *wizard = shown<QWizard>("AddGamesWndw");
+            if (!wizard || QApplication::activeModalWidget() != wizard)
+                return false;
+            QTimer::singleShot(0, wizard, &QDialog::reject);
+            return true;
+        });
+        waitFor([] { return !shown("AddGamesWndw"); });
     }
 
     void change(const QStringList &folders)
