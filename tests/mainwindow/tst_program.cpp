@@ -26,6 +26,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "mainwindow/PageHostWidget.h"
@@ -407,6 +408,37 @@ private slots:
 
         QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
         checkNothingEditable("after a restart");
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The favourites filter of the real window: off in a list with no favourite, at the start
+    // and after a restart, whatever the toolbar's own rule enables; on once a game is one.
+    void favouritesFilterOffWithoutAFavourite()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        for (int start = 0; start < 2; ++start) {
+            MainWindow &window = *program.window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
+            QVERIFY(lists);
+            const QModelIndex usersList = lists->model()->index(1, 0);
+            QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
+                              lists->visualRect(usersList).center());
+            QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
+            for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot)
+                QVERIFY(!slotAt(slot).isfavorite);
+            auto *favourites = window.findChild<QToolButton *>(QStringLiteral("ListFavsCanvas"));
+            QVERIFY(favourites);
+            QVERIFY2(!favourites->isEnabled(), start == 0 ? "at the start" : "after a restart");
+            if (start == 0)
+                QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        }
+        editSlot(core::kFirstUserGameSlot, [](GameSlot &game) { game.isfavorite = true; });
+        QCoreApplication::processEvents();
+        QVERIFY(program.window->findChild<QToolButton *>(QStringLiteral("ListFavsCanvas"))
+                    ->isEnabled());
         QVERIFY(program.quitByCloseButton());
     }
 
