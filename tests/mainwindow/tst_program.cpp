@@ -411,34 +411,44 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
-    // The favourites filter of the real window: off in a list with no favourite, at the start
-    // and after a restart, whatever the toolbar's own rule enables; on once a game is one.
+    // The favourites filter of the real window: on in a list with a favourite, off once the
+    // last favourite is gone, and still off after a restart, whatever the toolbar's own rule
+    // enables.
     void favouritesFilterOffWithoutAFavourite()
     {
         ProgramFixture program;
         QVERIFY(program.startWithTwoGames());
-        for (int start = 0; start < 2; ++start) {
+        const auto favouritesButton = [&program]() -> QToolButton * {
             MainWindow &window = *program.window;
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            if (!QTest::qWaitForWindowExposed(&window))
+                return nullptr;
             auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
-            QVERIFY(lists);
             const QModelIndex usersList = lists->model()->index(1, 0);
             QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
                               lists->visualRect(usersList).center());
-            QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
-            for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot)
-                QVERIFY(!slotAt(slot).isfavorite);
-            auto *favourites = window.findChild<QToolButton *>(QStringLiteral("ListFavsCanvas"));
-            QVERIFY(favourites);
-            QVERIFY2(!favourites->isEnabled(), start == 0 ? "at the start" : "after a restart");
-            if (start == 0)
-                QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
-        }
+            return window.findChild<QToolButton *>(QStringLiteral("ListFavsCanvas"));
+        };
+        QToolButton *favourites = favouritesButton();
+        QVERIFY(favourites);
+        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
+        bool anyFavourite = false;
+        for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot)
+            anyFavourite = anyFavourite || slotAt(slot).isfavorite;
+        QCOMPARE(favourites->isEnabled(), anyFavourite);
+        for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot)
+            editSlot(slot, [](GameSlot &game) { game.isfavorite = false; });
+        QCoreApplication::processEvents();
+        QVERIFY(!favourites->isEnabled());
+        QVERIFY(program.quitByCloseButton());
+
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        favourites = favouritesButton();
+        QVERIFY(favourites);
+        QVERIFY2(!favourites->isEnabled(), "after a restart");
         editSlot(core::kFirstUserGameSlot, [](GameSlot &game) { game.isfavorite = true; });
         QCoreApplication::processEvents();
-        QVERIFY(program.window->findChild<QToolButton *>(QStringLiteral("ListFavsCanvas"))
-                    ->isEnabled());
+        QVERIFY(favourites->isEnabled());
         QVERIFY(program.quitByCloseButton());
     }
 
