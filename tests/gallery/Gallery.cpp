@@ -1873,6 +1873,8 @@ QStringList layoutProblems(QWidget *window)
     problems << idleScrollBarProblems(window);
     problems << viewerWiderThanScreenProblems(window);
     problems << unexplainedDisabledProblems(window);
+    problems << questionWithoutSignProblems(window);
+    problems << sliderValueUnderneathProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

@@ -21,6 +21,15 @@ QStringList viewerWiderThanScreenProblems(QWidget *window);
 // sight that says why: it reads as broken.
 QStringList unexplainedDisabledProblems(QWidget *window);
 
+// A sheet that asks a question (a line of it ends in "?", its buttons answer it, there is nothing
+// to fill in) with no sign beside it, where the program's other questions show the question or
+// the warning sign.
+QStringList questionWithoutSignProblems(QWidget *window);
+
+// A slider whose value line stands centred under it, where the program's other sliders show their
+// value at their right end: centred between the ends it reads as the scale's middle mark.
+QStringList sliderValueUnderneathProblems(QWidget *window);
+
 // Buttons and menu items that open a window or ask a question first, and whose caption does not
 // end in "…" to say so. Each enabled button of the window (and each menu item of a main window's
 // menu bar) is pressed, with every question answered by its cancel button and every window it
