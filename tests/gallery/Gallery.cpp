@@ -1875,6 +1875,8 @@ QStringList layoutProblems(QWidget *window)
     problems << unexplainedDisabledProblems(window);
     problems << questionWithoutSignProblems(window);
     problems << sliderValueUnderneathProblems(window);
+    problems << disabledPictureProblems(window);
+    problems << faintBoxProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

@@ -17,6 +17,8 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
@@ -35,6 +37,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -345,6 +348,75 @@ QStringList sliderValueUnderneathProblems(QWidget *window)
                                      "other sliders show theirs at their right end")
                           .arg(text);
         }
+    }
+    return problems;
+}
+
+QStringList disabledPictureProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QToolButton *button : window->findChildren<QToolButton *>()) {
+        if (!button->isVisible() || button->isEnabled() || button->window() != window
+            || button->icon().isNull()
+            || (!button->text().isEmpty() && button->toolButtonStyle() != Qt::ToolButtonIconOnly))
+            continue;
+        const QImage picture = button->icon()
+                                   .pixmap(button->iconSize(), QIcon::Disabled)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
+        qint64 sum = 0;
+        qint64 count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.alpha() < 128)
+                    continue;
+                sum += pixel.lightness();
+                ++count;
+            }
+        }
+        if (count == 0)
+            continue;
+        const int ink = int(sum / count);
+        const int grey
+            = button->palette().color(QPalette::Disabled, QPalette::ButtonText).lightness();
+        if (std::abs(ink - grey) > 90)
+            problems << pathOf(button)
+                    + QStringLiteral(": disabled, its picture is drawn at lightness %1 where the "
+                                     "disabled captions beside it are at %2")
+                          .arg(ink)
+                          .arg(grey);
+    }
+    return problems;
+}
+
+QStringList faintBoxProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const bool box = qobject_cast<QCheckBox *>(button) != nullptr;
+        if ((!box && !qobject_cast<QRadioButton *>(button)) || !button->isVisible()
+            || button->isChecked() || button->window() != window)
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator = button->style()->subElementRect(
+            box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+        if (indicator.width() < 6 || indicator.height() < 6)
+            continue;
+        const QImage picture = button->grab(indicator).toImage();
+        const int ground = button->palette().color(button->backgroundRole()).lightness();
+        int most = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                most = qMax(most, std::abs(picture.pixelColor(x, y).lightness() - ground));
+        }
+        if (most < 48)
+            problems << pathOf(button)
+                    + QStringLiteral(": unticked, its %1 differs from the ground by %2 of 255 "
+                                     "in lightness at most: it all but vanishes")
+                          .arg(box ? QStringLiteral("box") : QStringLiteral("round button"))
+                          .arg(most);
     }
     return problems;
 }

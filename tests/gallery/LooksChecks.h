@@ -30,6 +30,14 @@ QStringList questionWithoutSignProblems(QWidget *window);
 // value at their right end: centred between the ends it reads as the scale's middle mark.
 QStringList sliderValueUnderneathProblems(QWidget *window);
 
+// A disabled button that shows only a picture drawn far darker or lighter than the grey of the
+// disabled captions beside it: it reads as enabled, or as another kind of button.
+QStringList disabledPictureProblems(QWidget *window);
+
+// An unticked check box or round button whose outline hardly stands out from the ground it is
+// drawn on (as in a dark appearance): the choice all but vanishes.
+QStringList faintBoxProblems(QWidget *window);
+
 // Buttons and menu items that open a window or ask a question first, and whose caption does not
 // end in "…" to say so. Each enabled button of the window (and each menu item of a main window's
 // menu bar) is pressed, with every question answered by its cancel button and every window it

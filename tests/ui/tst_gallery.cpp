@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,6 +33,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
@@ -1480,6 +1482,16 @@ private Q_SLOTS:
             << "Planted: it asks \"Remove the language file?\" with no sign beside it";
         QTest::newRow("question with its sign") << "question ok"
                                                 << "";
+        QTest::newRow("disabled picture drawn dark beside grey captions")
+            << "dark picture"
+            << "Picture1: disabled, its picture is drawn at lightness";
+        QTest::newRow("disabled picture drawn in the disabled captions' grey") << "dark picture ok"
+                                                                               << "";
+        QTest::newRow("unticked box on a dark ground in the platform's style alone")
+            << "dark box"
+            << "Box1: unticked, its box differs from the ground by";
+        QTest::newRow("unticked box on a dark ground in the program's style") << "dark box ok"
+                                                                              << "";
         QTest::newRow("slider value centred under the slider")
             << "slider value"
             << "Slider1: its value \"12\" stands centred under it";
@@ -1677,6 +1689,44 @@ private Q_SLOTS:
                 ui::showNoRowChosen(list);
                 layout->addWidget(list);
             }
+        } else if (fault.startsWith(QLatin1String("dark box"))) {
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+            dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+            dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+            dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+            dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+            dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+            window->setPalette(dark);
+            auto *box = new QCheckBox(QStringLiteral("A choice"), inside);
+            box->setObjectName(QStringLiteral("Box1"));
+            layout->addWidget(box);
+            // The platform's own style, without the program's.
+            if (!fault.endsWith(QLatin1String(" ok"))) {
+                auto *plain = new QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+                plain->setParent(box);
+                box->setStyle(plain);
+            }
+        } else if (fault.startsWith(QLatin1String("dark picture"))) {
+            const QPalette &palette = inside->palette();
+            const auto face = [](const QColor &ink) {
+                QPixmap picture(24, 24);
+                picture.fill(Qt::transparent);
+                QPainter painter(&picture);
+                painter.setPen(QPen(ink, 3));
+                painter.drawRect(4, 4, 16, 16);
+                return picture;
+            };
+            QIcon icon(face(Qt::black));
+            if (fault.endsWith(QLatin1String(" ok")))
+                icon.addPixmap(face(palette.color(QPalette::Disabled, QPalette::ButtonText)),
+                               QIcon::Disabled);
+            auto *picture = new QToolButton(inside);
+            picture->setObjectName(QStringLiteral("Picture1"));
+            picture->setIcon(icon);
+            picture->setIconSize(QSize(24, 24));
+            picture->setEnabled(false);
+            layout->addWidget(picture);
         } else if (fault.startsWith(QLatin1String("slider value"))) {
             auto *grid = new QGridLayout;
             auto *slider = new QSlider(Qt::Horizontal, inside);
