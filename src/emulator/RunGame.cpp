@@ -53,7 +53,7 @@ EmulatorRun *refuse(const QString &text, const QString &detail = {})
 struct RunDrives
 {
     mounting::MountState state; // the lines, boot lines, problems, missing drives
-    QStringList systemFolder; // why drive C was left out as a system folder
+    QStringList systemFolder; // why drive C was left out: a place DOS must not be given
 };
 
 // The drive commands of the run: the game's drives and images when the run adds them, and the
@@ -265,7 +265,7 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
     if (!drives.systemFolder.isEmpty()) {
         return refuse(QCoreApplication::translate("MountModul",
                                                   "The game was not started: its drive C would "
-                                                  "be a system folder."),
+                                                  "give DOS a place it must not be given."),
                       drives.systemFolder.join(QLatin1Char('\n')));
     }
     if (!drives.state.missing.isEmpty())

@@ -104,6 +104,7 @@ struct RefusedLink
 {
     QString link;
     RefusedPlace place;
+    QString target; // where the link leads, which is, lies in or holds the place
 };
 
 RefusedLink refusedLinkIn(QString folder, const Judge &judge)
@@ -130,7 +131,7 @@ RefusedLink refusedLinkIn(QString folder, const Judge &judge)
         if (judge.sandboxed && !noGameNeeds(place.kind) && place.kind != PlaceKind::ProgramData)
             place = placeNoGameNeeds(real, judge.realPlaces);
         if (place.refused())
-            return {entry.filePath(), place};
+            return {entry.filePath(), place, real};
     }
     return {};
 }
@@ -143,6 +144,7 @@ struct DriveVerdict
     RefusedPlace place;
     QString link;
     QString outsideGame; // the path that lies outside the game's places
+    QString linkTarget; // where `link` leads
 };
 
 DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
@@ -150,19 +152,19 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
     const QStringList paths = hostPaths(cmd, judge.home);
     for (const QString &path : paths) {
         if (const RefusedPlace place = refusedPath(path, judge); place.refused())
-            return {place, {}, {}};
+            return {place, {}, {}, {}};
     }
     if (cmd.kind == CommandKind::Mount && !paths.isEmpty()) {
         RefusedLink link = refusedLinkIn(paths.first(), judge);
         if (!link.link.isEmpty())
-            return {std::move(link.place), std::move(link.link), {}};
+            return {std::move(link.place), std::move(link.link), {}, std::move(link.target)};
     }
     if (judge.gamePlaces) {
         for (const QString &path : paths) {
             const QString real = QFileInfo(path).canonicalFilePath();
             if (!insideGamePlaces(path, *judge.gamePlaces)
                 || (!real.isEmpty() && !insideGamePlaces(real, judge.realGamePlaces)))
-                return {{}, {}, path};
+                return {{}, {}, path, {}};
         }
     }
     return {};
@@ -296,14 +298,28 @@ DriveVerdict judgeLine(const QString &line, const Judge &judge)
     return judgeDriveCommand(parseDriveCommand(withoutRedirections(expanded).command, true), judge);
 }
 
-// Why the line was left out, for a refused place it gives DOS itself or through the link `link`.
-QString placeLeftOutText(const QString &line, const QString &link, const RefusedPlace &place)
+// Why the line was left out, for a refused place it gives DOS itself or through the link `link`,
+// which leads to `target`. The text names where the link leads: a link to a folder that holds the
+// place (the home folder, which holds the display's key) is told as such.
+QString placeLeftOutText(const QString &line, const QString &link, const QString &target,
+                         const RefusedPlace &place)
 {
+    const bool holds = !link.isEmpty() && !target.isEmpty() && target != place.location
+        && platform::isInsideFolder(place.location, target);
+    if (holds)
+        return QCoreApplication::translate("MountModul",
+                                           "The line \"%1\" was left out of the run: the link "
+                                           "\"%2\" in the folder it mounts leads to \"%3\", "
+                                           "which holds \"%4\", a place DOS must not be given.")
+            .arg(line, link, target, place.location);
+    // A link into a folder of the system is told by the folder; into one of the other places, by
+    // the very place it leads to.
+    const bool byTarget = !target.isEmpty() && place.kind != PlaceKind::System;
+    const QString reached = link.isEmpty() || !byTarget ? place.location : target;
     const auto text = [&](const char *direct, const char *throughLink) {
         return link.isEmpty()
             ? QCoreApplication::translate("MountModul", direct).arg(line, place.location)
-            : QCoreApplication::translate("MountModul", throughLink)
-                  .arg(line, link, place.location);
+            : QCoreApplication::translate("MountModul", throughLink).arg(line, link, reached);
     };
     switch (place.kind) {
     case PlaceKind::EmulatorSettings:
@@ -418,9 +434,10 @@ private:
     using Rule = Verdict (OwnLinesJudge::*)(const Line &);
 
     Verdict leaveOut(const Line &line, LeftOutReason reason, const QString &location = {},
-                     const QString &link = {}, PlaceKind place = PlaceKind::System)
+                     const QString &link = {}, PlaceKind place = PlaceKind::System,
+                     const QString &linkTarget = {})
     {
-        m_out = LeftOutLine {line.index, reason, location, link, place};
+        m_out = LeftOutLine {line.index, reason, location, link, place, linkTarget};
         return Verdict::LeftOut;
     }
 
@@ -482,7 +499,7 @@ private:
         const DriveVerdict verdict = judgeDriveCommand(cmd, m_judge);
         if (verdict.place.refused())
             return leaveOut(line, LeftOutReason::SystemLocation, verdict.place.location,
-                            verdict.link, verdict.place.kind);
+                            verdict.link, verdict.place.kind, verdict.linkTarget);
         if (!verdict.outsideGame.isEmpty())
             return leaveOut(line, LeftOutReason::OutsideGamePlaces, verdict.outsideGame);
         return Verdict::Kept;
@@ -541,7 +558,8 @@ QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
 {
     switch (refused.reason) {
     case LeftOutReason::SystemLocation:
-        return placeLeftOutText(line, refused.link, {refused.location, refused.place});
+        return placeLeftOutText(line, refused.link, refused.linkTarget,
+                                {refused.location, refused.place});
     case LeftOutReason::OutsideGamePlaces:
         return QCoreApplication::translate(
                    "MountModul",
@@ -803,7 +821,7 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
         const DriveVerdict verdict = judgeLine(line, judge);
         if (!verdict.place.refused())
             return false;
-        state.problems << placeLeftOutText(line, verdict.link, verdict.place);
+        state.problems << placeLeftOutText(line, verdict.link, verdict.linkTarget, verdict.place);
         return true;
     };
     // Judged as written: the configuration file gets each line as the one clean-up of a line

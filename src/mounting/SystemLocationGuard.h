@@ -76,6 +76,7 @@ struct LeftOutLine
     QString location;
     QString link; // the link inside the mounted folder that leads to `location`
     PlaceKind place = PlaceKind::System; // what `location` is, for SystemLocation
+    QString linkTarget; // where `link` leads: `location`, a place in it, or a folder holding it
 };
 
 // The places a game's own drive lines may give DOS where no sandbox holds the run: each folder

@@ -275,9 +275,13 @@ private Q_SLOTS:
         w.state.lines = {line};
         guardSystemLocations(w.state, w.game, home, holds);
         QCOMPARE(w.state.lines.isEmpty(), refused);
-        if (refused)
-            QVERIFY2(w.state.problems.join(u'\n').contains(QLatin1String("LNK")),
-                     qPrintable(w.state.problems.join(u'\n')));
+        // The reason names the link and where it leads, not a place beside it.
+        const QString reason = w.state.problems.join(u'\n');
+        if (refused) {
+            QVERIFY2(reason.contains(QLatin1String("LNK")), qPrintable(reason));
+            const QString quoted = u'"' + QFileInfo(to).canonicalFilePath() + u'"';
+            QVERIFY2(reason.contains(quoted), qPrintable(reason));
+        }
     }
 
     // Where the guard alone holds the run, a game's own drive lines keep to the folders its drive
