@@ -91,6 +91,10 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     // Under the choice: why the list or a choice is grey, as on the game's keyboard page.
     m_whyOff = ui::whyOffLine(QStringLiteral("PrefsKbdWhyLabel"), this);
     m_whyOff->hide();
+    // It takes the width the page's columns give it and wraps there: it never widens the window.
+    QSizePolicy policy = m_whyOff->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_whyOff->setSizePolicy(policy);
     layout->addWidget(m_whyOff);
     layout->addSpacing(8);
     layout->addLayout(columns, 1);

@@ -294,6 +294,36 @@ QStringList unexplainedDisabledProblems(QWidget *window)
                 + QStringLiteral(": every setting of it (%1) is disabled and no line says why")
                       .arg(names.join(QStringLiteral(", ")));
     }
+    // One choice grey among choices of its kind that are not (a letter, a type, a tile) reads as
+    // broken as well, unless a line in the part of the window that holds it says why.
+    for (QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
+        if (!choice->isVisible() || choice->isEnabled() || !choice->isCheckable()
+            || choice->window() != window || qobject_cast<const QCheckBox *>(choice)
+            || !choice->parentWidget() || !choice->parentWidget()->isEnabled())
+            continue;
+        const QList<QAbstractButton *> siblings
+            = choice->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+        const bool beside = std::any_of(siblings.begin(), siblings.end(), [choice](auto *other) {
+            return other != choice && other->isVisible() && other->isEnabled()
+                && other->isCheckable() && other->metaObject() == choice->metaObject();
+        });
+        const bool within
+            = std::any_of(reported.begin(), reported.end(),
+                          [choice](const QWidget *at) { return at->isAncestorOf(choice); });
+        if (!beside || within)
+            continue;
+        bool told = false;
+        for (const QWidget *at = choice->parentWidget(); !told && at; at = at->parentWidget()) {
+            told = holdsWhy(at);
+            if (at->isWindow())
+                break;
+        }
+        if (!told)
+            problems << pathOf(choice)
+                    + QStringLiteral(": the choice \"%1\" is grey among choices that are not, "
+                                     "and no line says why")
+                          .arg(plainCaption(choice->text()));
+    }
     // A grey button that would open a window reads as broken too, unless a switch beside it or
     // a line in the part of the window that holds it says why.
     for (QPushButton *button : window->findChildren<QPushButton *>()) {

@@ -1477,6 +1477,12 @@ private Q_SLOTS:
         QTest::newRow("group off beside a box that turns nothing on")
             << "grey group unrelated"
             << "Group1: every setting of it (Box1, Box2) is disabled and no line says why";
+        QTest::newRow("one choice grey among choices that are not, no line why")
+            << "off choice"
+            << "Choice2: the choice \"E:\" is grey among choices that are not, and no line "
+               "says why";
+        QTest::newRow("one choice grey, a line saying why") << "off choice ok"
+                                                            << "";
         QTest::newRow("question without a sign")
             << "question"
             << "Planted: it asks \"Remove the language file?\" with no sign beside it";
@@ -1688,6 +1694,24 @@ private Q_SLOTS:
                 list->addItems({QStringLiteral("One"), QStringLiteral("Two")});
                 ui::showNoRowChosen(list);
                 layout->addWidget(list);
+            }
+        } else if (fault.startsWith(QLatin1String("off choice"))) {
+            auto *row = new QWidget(inside);
+            row->setObjectName(QStringLiteral("Letters1"));
+            auto *letters = new QHBoxLayout(row);
+            for (int i = 1; i <= 3; ++i) {
+                auto *choice = new QRadioButton(QStringLiteral("%1:").arg(QChar(u'C' + i)), row);
+                choice->setObjectName(QStringLiteral("Choice%1").arg(i));
+                choice->setChecked(i == 1);
+                choice->setEnabled(i != 2);
+                letters->addWidget(choice);
+            }
+            layout->addWidget(row);
+            if (fault.endsWith(QLatin1String(" ok"))) {
+                auto *why = ui::whyOffLine(QStringLiteral("Why1"), inside);
+                why->setText(QStringLiteral("E: is a hard disk."));
+                why->setWordWrap(false);
+                layout->addWidget(why);
             }
         } else if (fault.startsWith(QLatin1String("dark box"))) {
             QPalette dark;
