@@ -9,6 +9,11 @@ QString OkButtonText()
     return QCoreApplication::translate("SmallMsgWndw", "OK");
 }
 
+QString RemoveButtonText()
+{
+    return QCoreApplication::translate("SmallMsgWndw", "Remove");
+}
+
 QString BackButtonText()
 {
     return QCoreApplication::translate("Wizards", "< &Back");
@@ -17,6 +22,11 @@ QString BackButtonText()
 QString NextButtonText()
 {
     return QCoreApplication::translate("Wizards", "&Next >");
+}
+
+QString FinishButtonText()
+{
+    return QCoreApplication::translate("Wizards", "&Finish");
 }
 
 } // namespace core

@@ -103,7 +103,7 @@ QString DbCantExecuteDescrText() { return QCoreApplication::translate("Morvalint
 QString VadiConfFldrTitleText() { return QCoreApplication::translate("MorvalinthTexts", "The Vadi Configurations folder.", "VadiConfFldrTitleText"); }
 QString VadiConfFldrDescrText() { return QCoreApplication::translate("MorvalinthTexts", "The Vadi configurations folder usually contains the file 'dosbox-SVN-Vadi.conf' only. Other files are backup copies made by Morvalinth.", "VadiConfFldrDescrText"); }
 QString SetValuesToDefaultText() { return QCoreApplication::translate("MorvalinthTexts", "Set values to default", "SetValuesToDefaultText"); }
-QString RunDosboxText() { return QCoreApplication::translate("MorvalinthTexts", "Run plain DOSBox", "RunDosboxText"); }
+QString RunDosboxText() { return QCoreApplication::translate("MorvalinthTexts", "Run plain DOSBox…", "RunDosboxText"); }
 QString RunTheGameDefaultText() { return QCoreApplication::translate("MorvalinthTexts", "Run this game now", "RunTheGameDefaultText"); }
 QString RunTheGameNameText() { return QCoreApplication::translate("MorvalinthTexts", "Run '#GameTitle'", "RunTheGameNameText"); }
 QString DelEntryText() { return QCoreApplication::translate("MorvalinthTexts", "Remove #GameTitle…", "DelEntryText"); }

@@ -22,9 +22,11 @@
 #include "mounting/MountTexts.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
+#include "startup/ResetQuestionTexts.h"
 #include "ui/Captions.h"
 #include "ui/MachineTile.h"
 #include "ui/Pictures.h"
+#include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 
@@ -235,7 +237,10 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
             &MountDocumentDialog::takeListingDoubleClick);
     connect(m_textSize, &ui::TextSizeControl::sizeChosen, this,
             &MountDocumentDialog::applyListSize);
-    connect(m_reset, &QPushButton::clicked, this, &MountDocumentDialog::resetGeometry);
+    connect(m_reset, &QPushButton::clicked, this, [this] {
+        ui::ResetSettingsSheet::ask(startup::ResetQuestion::SizeParameters, {}, this, this,
+                                    [this](const startup::ResetSheetAnswer &) { resetGeometry(); });
+    });
     connect(m_ramDisk, &QPushButton::clicked, this, [this] {
         if (ramDiskDialog())
             ramDiskDialog()(this);
@@ -280,7 +285,7 @@ void MountDocumentDialog::retranslate()
         ui::captionWith(settings::RunDosbCheckbCNameText(), u"#BaseDrivecName", m_baseDriveCName));
     m_toolbox->setText(settings::RunDbMntToolbText());
     m_ramDisk->setText(mounting::DrvMntRamdiskBtnText());
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     m_textSize->retranslate();
 }
 
@@ -471,7 +476,7 @@ QString MountDocumentDialog::defaultsItemTitle(bool) const
 
 QString MountDocumentDialog::defaultsQuestion(bool) const
 {
-    return {};
+    return startup::resetQuestionText(startup::ResetQuestion::SizeParameters);
 }
 
 void MountDocumentDialog::resetToDefaults(bool)

@@ -298,7 +298,8 @@ void ConsoleWindow::checkEmulator()
 {
     updateRunningEmulatorState();
     const bool waiting = App.activateVar != 0;
-    m_toFrontButton->setEnabled(!waiting);
+    // With no emulator running there is nothing to bring to the front.
+    m_toFrontButton->setEnabled(!waiting && App.DbCurrentlyRunsVar);
     m_quitButton->setEnabled(App.DbCurrentlyRunsVar);
     m_waitWheel->setVisible(waiting);
 }
@@ -360,6 +361,7 @@ void ConsoleWindow::refreshOutput()
 void ConsoleWindow::runEnded()
 {
     refreshOutput();
+    checkEmulator();
     if (m_run && App.CloseConsoleWndw && m_run->endedWell())
         close();
 }

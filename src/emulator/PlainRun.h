@@ -73,7 +73,7 @@ PlainRunChoice storedPlainRunChoice();
 // Keeps the lasting part of `choice` (slot 0 through editSlot, and the drive C preference).
 void storePlainRunChoice(const PlainRunChoice &choice);
 
-// The DOSBox menu's "Run plain DOSBox". `runDialog` shows the run window and returns its choice,
+// The DOSBox menu's "Run plain DOSBox…". `runDialog` shows the run window and returns its choice,
 // or nothing when it was cancelled (then nothing is stored and nothing runs); without one the
 // stored choices are used. Runs on slot 0 and puts the selection back afterwards. Returns the
 // run, or nullptr when none was started (cancelled, or reported).

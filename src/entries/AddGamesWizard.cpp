@@ -425,10 +425,11 @@ QWizardPage *AddGamesWizard::makePage(int index)
 
 void AddGamesWizard::retranslate()
 {
-    setWindowTitle(AddGameTitle());
+    // Titled as the item that opens it; the sentence heads every page.
+    setWindowTitle(core::titleOfOpenedWindow(core::AddGameShortText()));
     setButtonText(QWizard::BackButton, core::BackButtonText());
     setButtonText(QWizard::NextButton, core::NextButtonText());
-    setButtonText(QWizard::FinishButton, core::OkButtonText());
+    setButtonText(QWizard::FinishButton, core::FinishButtonText());
     setButtonText(QWizard::CancelButton, core::CancelText());
     for (QLabel *heading : m_heading)
         heading->setText(AddGameTitle());

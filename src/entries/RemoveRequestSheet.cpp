@@ -63,7 +63,7 @@ void RemoveRequestSheet::retranslate()
     setWindowTitle(named(core::titleOfOpenedWindow(core::DelEntryText())));
     m_heading->setText(named(core::RemoveRequestTitle()));
     m_question->setText(named(core::RemoveRequestText()));
-    m_ok->setText(core::OkButtonText());
+    m_ok->setText(core::RemoveButtonText());
     m_cancel->setText(core::CancelText());
     // A longer title gets a wider sheet, as the question reads best on few lines.
     setMinimumWidth(m_title.size() >= 9 ? 450 : 360);

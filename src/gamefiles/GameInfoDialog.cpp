@@ -178,7 +178,7 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     m_description->setEnabled(m_fullyEditable);
 
     ui::keepCutRowToolTips(m_genres);
-    ui::keepCutRowToolTips(m_description);
+    ui::keepCutRowToolTips(m_description, ui::RowWrap::AsText);
     ui::keepRowsInSight(m_genres);
     ui::keepRowsInSight(m_description);
     applyTextSize(core::storedTextSize(App.ShTSize[1]));

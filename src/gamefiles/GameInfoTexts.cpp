@@ -68,6 +68,7 @@ QString AppSprtTitleText() { return QCoreApplication::translate("GameFilesModul"
 QString AppSprtTitleText() { return core::withDataFolder(QCoreApplication::translate("GameFilesModul", "'Configurations' folder in Morvalinth's data folder, #DataFolder:", "AppSprtTitleText")); }
 #endif
 QString AppSprtListDeactivatedText() { return QCoreApplication::translate("GameFilesModul", "List folders marked as '#ProfileDeactivatedText' only", "AppSprtListDeactivatedText"); }
+QString AppSprtFolderNotEmptyText() { return QCoreApplication::translate("GameFilesModul", "Only an empty folder can be deleted here: delete the files in it first.", "AppSprtFolderNotEmptyText"); }
 QString AppSprtDeleteMarkedFldrText() { return QCoreApplication::translate("GameFilesModul", "Delete marked folder…", "AppSprtDeleteMarkedFldrText"); }
 QString AppSprtDeleteMarkedFileText() { return QCoreApplication::translate("GameFilesModul", "Delete marked file…", "AppSprtDeleteMarkedFileText"); }
 #ifdef Q_OS_MACOS

@@ -56,6 +56,8 @@ QString genreName(qint64 genre);
 QString AppSprtTitleText();
 QString AppSprtListDeactivatedText();
 QString AppSprtDeleteMarkedFldrText();
+// Why the marked folder cannot be deleted: it holds files.
+QString AppSprtFolderNotEmptyText();
 QString AppSprtDeleteMarkedFileText();
 QString OpenMarkedFldrinFinderText();
 QString ProfileDeactivatedText();

@@ -469,7 +469,7 @@ void ImageMakerWizard::retranslate()
     setWindowTitle(QStringLiteral("IMGMAKE GUI"));
     setButtonText(QWizard::BackButton, core::BackButtonText());
     setButtonText(QWizard::NextButton, core::NextButtonText());
-    setButtonText(QWizard::FinishButton, core::OkButtonText());
+    setButtonText(QWizard::FinishButton, core::FinishButtonText());
     setButtonText(QWizard::CancelButton, core::CancelText());
     const QString mb = settings::MegabyteText();
     const QString gb = settings::MemGigabyteText();
@@ -599,7 +599,8 @@ void ImageMakerWizard::showRequest()
     for (QCheckBox *box : m_noFs)
         box->setChecked(r.NoFS);
     m_options[0]->setChecked(r.AddBatfile);
-    m_folder->setText(QDir::toNativeSeparators(r.folder));
+    // A folder in the home folder is shown as "~/", as the program's other paths are.
+    m_folder->setText(QDir::toNativeSeparators(platform::shortenHome(r.folder)));
     m_name->setText(r.NameOfTheFile);
     m_showing = false;
     requestChanged();
@@ -667,7 +668,7 @@ void ImageMakerWizard::browse()
         return;
     m_request.folder = chosen;
     App.PathtoimgMakeimage = chosen;
-    m_folder->setText(QDir::toNativeSeparators(chosen));
+    m_folder->setText(QDir::toNativeSeparators(platform::shortenHome(chosen)));
     requestChanged();
     warnVadiBlank();
 }

@@ -18,8 +18,8 @@ QString ImgMakeNoFsSubtext() { return QCoreApplication::translate("MountModul", 
 #else
 QString ImgMakeNoFsSubtext() { return QCoreApplication::translate("MountModul", "Usually, a file system (FAT) is needed to mount the image. If you decide to not write a file system onto the disk image, neither DOS nor the file manager can open it until a file system is written onto it.", "ImgMakeNoFsSubtext"); }
 #endif
-QString ImgMakeNowText() { return QCoreApplication::translate("MountModul", "Click 'OK' to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).", "ImgMakeNowText"); }
-QString ImgMakeNowSelfText() { return QCoreApplication::translate("MountModul", "Click 'OK' to create the disk image.", "ImgMakeNowSelfText"); }
+QString ImgMakeNowText() { return QCoreApplication::translate("MountModul", "Click 'Finish' to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).", "ImgMakeNowText"); }
+QString ImgMakeNowSelfText() { return QCoreApplication::translate("MountModul", "Click 'Finish' to create the disk image.", "ImgMakeNowSelfText"); }
 QString ImgMakeHddTitleText() { return QCoreApplication::translate("MountModul", "About to create a hard disk image.", "ImgMakeHddTitleText"); }
 QString ImgMakeHddPreconfiguredText() { return QCoreApplication::translate("MountModul", "Create a pre-configured hard disk image", "ImgMakeHddPreconfiguredText"); }
 QString ImgMakeHddCustomMadeText() { return QCoreApplication::translate("MountModul", "Create a custom-made hard disk image", "ImgMakeHddCustomMadeText"); }
@@ -33,7 +33,7 @@ QString MntCylinderText() { return QCoreApplication::translate("MountModul", "Cy
 QString MntHeadsText() { return QCoreApplication::translate("MountModul", "Heads", "MntHeadsText"); }
 QString MntSectorsText() { return QCoreApplication::translate("MountModul", "Sectors", "MntSectorsText"); }
 QString ImgMakeShowHelpText() { return QCoreApplication::translate("MountModul", "Don't create an image yet. Show the help screen only", "ImgMakeShowHelpText"); }
-QString ImgMakeShowHelpSubtext() { return QCoreApplication::translate("MountModul", "Check this option if you don't want to create a disk image yet: 'OK' then runs IMGMAKE showing its help screen.", "ImgMakeShowHelpSubtext"); }
+QString ImgMakeShowHelpSubtext() { return QCoreApplication::translate("MountModul", "Check this option if you don't want to create a disk image yet: 'Finish' then runs IMGMAKE showing its help screen.", "ImgMakeShowHelpSubtext"); }
 QString ImgMakeWhereToTitleText() { return QCoreApplication::translate("MountModul", "Finally, where to save the file?", "ImgMakeWhereToTitleText"); }
 QString ImgMakeWhereToSubtext() { return QCoreApplication::translate("MountModul", "Select the location of the file to be created and enter its file name below.", "ImgMakeWhereToSubtext"); }
 QString ImgMakeWhereToNameText() { return QCoreApplication::translate("MountModul", "Enter the name for the file to be created:", "ImgMakeWhereToNameText"); }

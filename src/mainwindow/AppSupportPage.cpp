@@ -20,6 +20,7 @@
 #include "core/TextSizes.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/WhyOffLine.h"
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/ProfileFolders.h"
@@ -90,8 +91,12 @@ AppSupportPage::AppSupportPage(QWidget *parent)
         m_buttons[i] = new QPushButton(this);
         m_buttons[i]->setObjectName(QStringLiteral("AppSprtBtn%1").arg(i));
         m_buttons[i]->setEnabled(false);
-        grid->addWidget(m_buttons[i], 3 + i, 0, 1, 2);
+        grid->addWidget(m_buttons[i], i == 0 ? 3 : 4 + i, 0, 1, 2);
     }
+    // Under the delete button: why a folder with files cannot be deleted.
+    m_folderNotEmpty = ui::whyOffLine(QStringLiteral("AppSprtFolderNotEmptyLabel"), this);
+    m_folderNotEmpty->hide();
+    grid->addWidget(m_folderNotEmpty, 4, 0, 1, 2);
     grid->setRowStretch(1, 1);
 
     connect(m_lists[0], &QListWidget::currentRowChanged, this, [this](int row) {
@@ -114,6 +119,7 @@ void AppSupportPage::retranslate()
     m_deactivatedOnly->setText(core::replacePlaceholder(
         AppSprtListDeactivatedText(), u"#ProfileDeactivatedText", ProfileDeactivatedText()));
     m_buttons[0]->setText(AppSprtDeleteMarkedFldrText());
+    m_folderNotEmpty->setText(AppSprtFolderNotEmptyText());
     m_buttons[1]->setText(AppSprtDeleteMarkedFileText());
     m_buttons[2]->setText(OpenMarkedFldrinFinderText());
 }
@@ -169,6 +175,7 @@ void AppSupportPage::fillFiles()
     const QString path = windows::profileItemPath(configurations(), folder);
     m_buttons[0]->setEnabled(folders && !files && !path.isEmpty()
                              && (QFileInfo(path).isDir() || QFileInfo(path).isSymLink()));
+    m_folderNotEmpty->setVisible(folders && files);
     m_buttons[1]->setEnabled(folders && files);
     m_buttons[2]->setEnabled(folders);
 }

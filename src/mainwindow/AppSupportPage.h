@@ -54,6 +54,7 @@ private:
     std::array<QListWidget *, 2> m_lists {};
     QCheckBox *m_deactivatedOnly = nullptr;
     std::array<QPushButton *, 3> m_buttons {};
+    QLabel *m_folderNotEmpty = nullptr; // why the folder cannot be deleted
     bool m_markedOnly = false; // Window2.ListDeactivatedOnly
     qint64 m_textSize = 12;
 };

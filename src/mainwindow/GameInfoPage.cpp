@@ -75,8 +75,9 @@ GameInfoPage::GameInfoPage(QWidget *parent)
     m_description = new QListWidget(this);
     m_description->setObjectName(QStringLiteral("GameDescrListbox"));
     m_description->setAccessibleName(ui::DescriptionText());
-    // The description's lines wrap at the area's width: read whole, never scrolled sideways.
-    ui::keepCutRowToolTips(m_description);
+    // The description's lines wrap at the area's width as a paragraph's: read whole, never
+    // scrolled sideways, and not indented as a list's rows.
+    ui::keepCutRowToolTips(m_description, ui::RowWrap::AsText);
     // The description takes the height left under the fields, a few lines at the least, so that
     // the page fits the window's reset size; longer descriptions scroll in the list.
     m_description->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);

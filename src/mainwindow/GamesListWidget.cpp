@@ -159,8 +159,8 @@ ColumnsOnScreen *columnsOf(const QWidget *games)
         games->property(ColumnsOnScreen::kProperty).value<QObject *>());
 }
 
-// The faces of the two filter tools: a crown for favourites, a window with a picture for icons.
-QIcon filterFace(bool crown, const QColor &ink)
+// One face of a filter tool in `ink`.
+QPixmap filterPicture(bool crown, const QColor &ink)
 {
     QPixmap face(34, 28);
     face.fill(Qt::transparent);
@@ -177,7 +177,19 @@ QIcon filterFace(bool crown, const QColor &ink)
         painter.setBrush(ink);
         painter.drawEllipse(QRectF(13, 12, 8, 8));
     }
-    return QIcon(face);
+    return face;
+}
+
+// The faces of the two filter tools: a crown for favourites, a window with a picture for icons,
+// drawn in the ink of the buttons' captions: a disabled one as light as the grey "+" beside it.
+QIcon filterFace(bool crown, const QPalette &palette)
+{
+    QIcon face;
+    face.addPixmap(filterPicture(crown, palette.color(QPalette::Active, QPalette::ButtonText)),
+                   QIcon::Normal);
+    face.addPixmap(filterPicture(crown, palette.color(QPalette::Disabled, QPalette::ButtonText)),
+                   QIcon::Disabled);
+    return face;
 }
 
 QToolButton *tool(QWidget *parent, const char *name, const QString &caption = {})
@@ -283,9 +295,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_info = tool(this, "GmsinfoBtn0", QStringLiteral("i"));
     m_favourites = tool(this, "ListFavsCanvas");
     m_icons = tool(this, "ListicoCanvas");
-    const QColor ink = palette().color(QPalette::ButtonText);
-    m_favourites->setIcon(filterFace(true, ink));
-    m_icons->setIcon(filterFace(false, ink));
+    drawFilterFaces();
     for (QToolButton *button : {m_favourites, m_icons}) {
         button->setIconSize(QSize(26, 22));
         button->setCheckable(true);
@@ -678,7 +688,11 @@ void GamesListWidget::updateTools()
     // Offered in the lists of built-in entries while no Toolbox copy is in use.
     m_copyToolbox->setVisible((m_list == IncludedGamesList || m_list == ToolboxList)
                               && App.PathToToolbox[1].isEmpty());
+    // With no Toolbox here to copy it is not offered at all: a grey button would only take the
+    // games list's room.
     m_copyToolbox->setEnabled(m_toolboxCopyAvailable);
+    if (!m_toolboxCopyAvailable)
+        m_copyToolbox->hide();
     updateItalicsNote();
     m_favourites->setToolTip(App.ListFavsOnly ? gamefiles::ListMenuNotFavsOnlyText()
                                               : gamefiles::ListMenuFavsOnlyText());
@@ -825,10 +839,19 @@ void GamesListWidget::retranslate()
     updateTools();
 }
 
+void GamesListWidget::drawFilterFaces()
+{
+    m_favourites->setIcon(filterFace(true, m_favourites->palette()));
+    m_icons->setIcon(filterFace(false, m_icons->palette()));
+}
+
 void GamesListWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    // A dark appearance draws the faces in its own ink.
+    if (event->type() == QEvent::PaletteChange && m_favourites)
+        drawFilterFaces();
     QWidget::changeEvent(event);
 }
 

@@ -104,6 +104,7 @@ private:
     void fitListsToRows();
     void fillGenreRows();
     void updateTools();
+    void drawFilterFaces();
     void updateItalicsNote();
     void selectRow(int row);
     void followSelection();

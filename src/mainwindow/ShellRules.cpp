@@ -57,8 +57,9 @@ ToolbarEnabling toolbarEnabling(core::LeftBarList list, const ShownList &shown)
     result.items.fill(on);
     result.items[static_cast<std::size_t>(ShellPage::Network)] = result.state == ToolbarState::On;
     result.infoButton = on;
+    // A list with no favourite has nothing to filter by: the button stays off there too.
     if (on)
-        result.favouritesButton = true;
+        result.favouritesButton = listHasFavourite(core::listNumber(list));
     return result;
 }
 

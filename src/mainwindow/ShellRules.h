@@ -40,8 +40,8 @@ struct ToolbarEnabling
     std::array<bool, ShellPageCount> items {};
     // The "i" button under the games list (GmsinfoBtn0).
     bool infoButton = false;
-    // The favourites filter (ListFavsCanvas) is only ever enabled here: when no value is given it
-    // keeps its state.
+    // The favourites filter (ListFavsCanvas), enabled only in a list that holds a favourite: when
+    // no value is given it keeps its state.
     std::optional<bool> favouritesButton;
 
     bool isEnabled(ShellPage page) const { return items[static_cast<std::size_t>(page)]; }

@@ -17,7 +17,7 @@ the files of the program's data folder and the area where you drop programs, fol
 images. The View menu switches between them; the Genre menu shows the games of one genre.</p>
 <h2>Running a game</h2>
 <p>Double-click a game, or choose File &gt; Run this game now. The File menu's recent games list
-starts the games you ran last. DOSBox &gt; Run plain DOSBox starts the emulator without a game.</p>
+starts the games you ran last. DOSBox &gt; Run plain DOSBox… starts the emulator without a game.</p>
 <h2>Settings of a game</h2>
 <p>The toolbar above the right side shows the settings of the selected game: drives, display, CPU,
 keyboard, input devices, sound, mixer, MIDI, memory and network. Each change is kept for that game.

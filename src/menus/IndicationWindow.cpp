@@ -13,7 +13,6 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "ui/DialogKeys.h"
-#include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
 
 namespace menus {
@@ -51,8 +50,6 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     // What comes here warns: an IRQ another device takes, a Toolbox program the emulator cannot
     // run.
     sign->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
-    m_size = new ui::TextSizeControl(this);
-    m_size->setObjectName(QStringLiteral("Slider1"));
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("CloseButton"));
     m_close->setDefault(true);
@@ -61,16 +58,12 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     message->addWidget(sign, 0, Qt::AlignTop);
     message->addWidget(m_text, 1);
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(m_size, 0, Qt::AlignLeft);
+    // A message has no size control of its own: it reads at the size the console's is set to.
     bottom->addStretch(1);
     bottom->addWidget(m_close, 0, Qt::AlignBottom);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(message, 1);
     layout->addLayout(bottom);
-    connect(m_size, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
-        App.ShTSize[2] = points;
-        applyTextSize();
-    });
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1000);
@@ -108,7 +101,6 @@ void IndicationWindow::applyTextSize()
     m_text->setFont(font);
     // Squeezed, the message would read a word or two a line.
     m_text->setMinimumWidth(20 * QFontMetrics(font).averageCharWidth());
-    m_size->setSize(stored);
 }
 
 void IndicationWindow::closeWhenEmpty()

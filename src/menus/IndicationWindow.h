@@ -1,19 +1,15 @@
 #pragma once
 
 // The floating window of notes that arise while the user works (ErrMsgWindow): one message at a
-// time, as plain text beside a sign with a Close button, at the text size of App.ShTSize[2]; it
-// closes itself once its text is empty. Code stores its message in App.ErrMsgVar and calls
-// showPendingIndication().
+// time, as plain text beside a sign with a Close button, at the text size of App.ShTSize[2] (the
+// console's); it closes itself once its text is empty. Code stores its message in App.ErrMsgVar and
+// calls showPendingIndication().
 
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 class QTimer;
-
-namespace ui {
-class TextSizeControl;
-}
 
 namespace menus {
 
@@ -31,7 +27,7 @@ public:
     void takePendingMessage();
     QString text() const;
 
-    // The size held in App.ShTSize[2]; a size none of the six shows as it is.
+    // The size held in App.ShTSize[2], which the console sets.
     void applyTextSize();
     // Closes the window when its text is empty (the once-a-second check).
     void closeWhenEmpty();
@@ -43,7 +39,6 @@ protected:
 
 private:
     QLabel *m_text = nullptr;
-    ui::TextSizeControl *m_size = nullptr;
     QPushButton *m_close = nullptr;
     QTimer *m_timer = nullptr;
 };

@@ -91,13 +91,13 @@ QString DriveMntRamdiskDescrNotavailableText() { return QCoreApplication::transl
 QString DrvMntRamdiskBtnText() { return QCoreApplication::translate("Drivestexts", "Set RAM disk options…", "DrvMntRamdiskBtnText"); }
 QString MountToolboxText() { return QCoreApplication::translate("Drivestexts", "Mount Morvalinth Toolbox at game start", "MountToolboxText"); }
 QString DriveOverlayNotOfferedText() { return QCoreApplication::translate("Drivestexts", "This DOSBox version mounts no overlay drives: the game writes into the original folder.", "DriveOverlayNotOfferedText"); }
-QString DriveNotMountedText() { return QCoreApplication::translate("Drivestexts", "Nothing is mounted as this drive: choose above what to mount.", "DriveNotMountedText"); }
+QString CdLetterNotFreeText() { return QCoreApplication::translate("Drivestexts", "A letter in grey is not free: drive D: is a hard disk, or the CD drive before it mounts no disk image.", "CdLetterNotFreeText"); }
+QString DriveNotMountedText() { return QCoreApplication::translate("Drivestexts", "No item will be mounted to this drive-letter: choose above what to mount.", "DriveNotMountedText"); }
 QString MountToolbNoCopyText() { return QCoreApplication::translate("Drivestexts", "There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.", "MountToolbNoCopyText"); }
 QString MountToolbSubtext() { return QCoreApplication::translate("Drivestexts", "This will mount a Toolbox folder as drive #MntToolbAsDrv in DOSBox.", "MountToolbSubtext"); }
 QString MountToolbGameText() { return QCoreApplication::translate("Drivestexts", "Deactivated, because it will be started from Toolbox.", "MountToolbGameText"); }
 QString SetToolbDriveMenuitemText() { return QCoreApplication::translate("Drivestexts", "Toolbox drive settings…", "SetToolbDriveMenuitemText"); }
 QString CountCDText() { return QCoreApplication::translate("Drivestexts", "Count CD/DVD drives…", "CountCDText"); }
-QString CountCdWndwTitle() { return QCoreApplication::translate("Drivestexts", "About to count the amount of CD drives available on your computer.", "CountCdWndwTitle"); }
 QString CountCdPreText() { return QCoreApplication::translate("Drivestexts", "DOSBox will count your CD/DVD drives now. In case you've connected more than one CD/DVD drive to your computer and there are plans to run your game with real CD inserted, put the CD into your preferred drive and click '#CountCdRunCmndText' to let DOSBox count your CD/DVD drives now. After counting the CD/DVD drives, you'll know which '-usecd' parameter value belongs to your preferred CD/DVD drive.", "CountCdPreText"); }
 QString CountCdExplanationText() { return QCoreApplication::translate("Drivestexts", "When DOSBox runs the count command, the resulting number listed on the left is the number which should be selected at '#DriveLowLevelText'.", "CountCdExplanationText"); }
 QString CountCdRunCmndText() { return QCoreApplication::translate("Drivestexts", "Start DOSBox to count CD/DVD drives now", "CountCdRunCmndText"); }

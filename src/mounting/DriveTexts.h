@@ -94,11 +94,12 @@ QString MountToolboxText();
 QString MountToolbSubtext();
 QString MountToolbNoCopyText();
 QString DriveNotMountedText();
+// Why a CD drive letter is grey.
+QString CdLetterNotFreeText();
 QString DriveOverlayNotOfferedText();
 QString MountToolbGameText();
 QString SetToolbDriveMenuitemText();
 QString CountCDText();
-QString CountCdWndwTitle();
 QString CountCdPreText();
 QString CountCdExplanationText();
 QString CountCdRunCmndText();

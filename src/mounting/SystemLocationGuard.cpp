@@ -143,6 +143,7 @@ struct RefusedLink
     QString link;
     RefusedPlace place;
     QString outsideGame; // where the link leads, out of the game's places
+    QString target; // where the link leads, which is, lies in or holds the place
 };
 
 RefusedLink refusedLinkIn(QString folder, const Judge &judge)
@@ -169,7 +170,7 @@ RefusedLink refusedLinkIn(QString folder, const Judge &judge)
         if (judge.sandboxed && !noGameNeeds(place.kind) && place.kind != PlaceKind::ProgramData)
             place = placeNoGameNeeds(real, judge.realPlaces);
         if (place.refused())
-            return {entry.filePath(), place, {}};
+            return {entry.filePath(), place, {}, real};
         // A place that is also a drive of the game is there as a drive anyway.
         const bool onADrive
             = judge.gamePlaces && insideGamePlaces(real, judge.realGamePlaces, false);
@@ -177,11 +178,11 @@ RefusedLink refusedLinkIn(QString folder, const Judge &judge)
             if (!onADrive
                 && (platform::isInsideFolder(real, own)
                     || platform::isInsideFolder(real, realOr(own))))
-                return {entry.filePath(), {real, PlaceKind::RunFolder}, {}};
+                return {entry.filePath(), {real, PlaceKind::RunFolder}, {}, real};
         }
         if (!judge.sandboxed && judge.gamePlaces && !inReadOnlySystem(real)
             && !insideGamePlaces(real, judge.realGamePlaces, QFileInfo(real).isFile()))
-            return {entry.filePath(), {}, real};
+            return {entry.filePath(), {}, real, {}};
     }
     return {};
 }
@@ -194,6 +195,7 @@ struct DriveVerdict
     RefusedPlace place;
     QString link;
     QString outsideGame; // the path that lies outside the game's places
+    QString linkTarget; // where `link` leads
 };
 
 DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
@@ -201,12 +203,13 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
     const QStringList paths = hostPaths(cmd, judge.home);
     for (const QString &path : paths) {
         if (const RefusedPlace place = refusedPath(path, judge); place.refused())
-            return {place, {}, {}};
+            return {place, {}, {}, {}};
     }
     if (cmd.kind == CommandKind::Mount && !paths.isEmpty()) {
         RefusedLink link = refusedLinkIn(paths.first(), judge);
         if (!link.link.isEmpty())
-            return {std::move(link.place), std::move(link.link), std::move(link.outsideGame)};
+            return {std::move(link.place), std::move(link.link), std::move(link.outsideGame),
+                    std::move(link.target)};
     }
     if (judge.gamePlaces) {
         const bool image = cmd.kind != CommandKind::Mount;
@@ -214,7 +217,7 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
             const QString real = QFileInfo(path).canonicalFilePath();
             if (!insideGamePlaces(path, *judge.gamePlaces, image)
                 || (!real.isEmpty() && !insideGamePlaces(real, judge.realGamePlaces, image)))
-                return {{}, {}, path};
+                return {{}, {}, path, {}};
         }
     }
     return {};
@@ -348,14 +351,28 @@ DriveVerdict judgeLine(const QString &line, const Judge &judge)
     return judgeDriveCommand(parseDriveCommand(withoutRedirections(expanded).command, true), judge);
 }
 
-// Why the line was left out, for a refused place it gives DOS itself or through the link `link`.
-QString placeLeftOutText(const QString &line, const QString &link, const RefusedPlace &place)
+// Why the line was left out, for a refused place it gives DOS itself or through the link `link`,
+// which leads to `target`. The text names where the link leads: a link to a folder that holds the
+// place (the home folder, which holds the display's key) is told as such.
+QString placeLeftOutText(const QString &line, const QString &link, const QString &target,
+                         const RefusedPlace &place)
 {
+    const bool holds = !link.isEmpty() && !target.isEmpty() && target != place.location
+        && platform::isInsideFolder(place.location, target);
+    if (holds)
+        return QCoreApplication::translate("MountModul",
+                                           "The line \"%1\" was left out of the run: the link "
+                                           "\"%2\" in the folder it mounts leads to \"%3\", "
+                                           "which holds \"%4\", a place DOS must not be given.")
+            .arg(line, link, target, place.location);
+    // A link into a folder of the system is told by the folder; into one of the other places, by
+    // the very place it leads to.
+    const bool byTarget = !target.isEmpty() && place.kind != PlaceKind::System;
+    const QString reached = link.isEmpty() || !byTarget ? place.location : target;
     const auto text = [&](const char *direct, const char *throughLink) {
         return link.isEmpty()
             ? QCoreApplication::translate("MountModul", direct).arg(line, place.location)
-            : QCoreApplication::translate("MountModul", throughLink)
-                  .arg(line, link, place.location);
+            : QCoreApplication::translate("MountModul", throughLink).arg(line, link, reached);
     };
     switch (place.kind) {
     case PlaceKind::EmulatorSettings:
@@ -481,9 +498,10 @@ private:
     using Rule = Verdict (OwnLinesJudge::*)(const Line &);
 
     Verdict leaveOut(const Line &line, LeftOutReason reason, const QString &location = {},
-                     const QString &link = {}, PlaceKind place = PlaceKind::System)
+                     const QString &link = {}, PlaceKind place = PlaceKind::System,
+                     const QString &linkTarget = {})
     {
-        m_out = LeftOutLine {line.index, reason, location, link, place};
+        m_out = LeftOutLine {line.index, reason, location, link, place, linkTarget};
         return Verdict::LeftOut;
     }
 
@@ -545,7 +563,7 @@ private:
         const DriveVerdict verdict = judgeDriveCommand(cmd, m_judge);
         if (verdict.place.refused())
             return leaveOut(line, LeftOutReason::SystemLocation, verdict.place.location,
-                            verdict.link, verdict.place.kind);
+                            verdict.link, verdict.place.kind, verdict.linkTarget);
         if (!verdict.outsideGame.isEmpty())
             return leaveOut(line, LeftOutReason::OutsideGamePlaces, verdict.outsideGame,
                             verdict.link);
@@ -618,7 +636,8 @@ QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
 {
     switch (refused.reason) {
     case LeftOutReason::SystemLocation:
-        return placeLeftOutText(line, refused.link, {refused.location, refused.place});
+        return placeLeftOutText(line, refused.link, refused.linkTarget,
+                                {refused.location, refused.place});
     case LeftOutReason::OutsideGamePlaces:
         if (!refused.link.isEmpty())
             return linkOutsideGameText(line, refused.link, refused.location);
@@ -895,7 +914,8 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     const auto systemLocation = [&](const QString &line) {
         const DriveVerdict verdict = judgeLine(line, judge);
         if (verdict.place.refused()) {
-            state.problems << placeLeftOutText(line, verdict.link, verdict.place);
+            state.problems << placeLeftOutText(line, verdict.link, verdict.linkTarget,
+                                               verdict.place);
             return true;
         }
         if (!verdict.link.isEmpty() && !verdict.outsideGame.isEmpty()) {

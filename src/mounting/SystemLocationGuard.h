@@ -78,6 +78,7 @@ struct LeftOutLine
     QString location;
     QString link; // the link inside the mounted folder that leads to `location`
     PlaceKind place = PlaceKind::System; // what `location` is, for SystemLocation
+    QString linkTarget; // where `link` leads: `location`, a place in it, or a folder holding it
 };
 
 // The places a game's own drive lines may give DOS, in every mode: the folders that the run's own

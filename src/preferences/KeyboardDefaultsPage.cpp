@@ -24,6 +24,7 @@
 #include "ui/NoRowChosen.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 
 namespace preferences {
@@ -87,6 +88,14 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 12, 20, 12);
     layout->addWidget(m_mode, 0, Qt::AlignHCenter);
+    // Under the choice: why the list or a choice is grey, as on the game's keyboard page.
+    m_whyOff = ui::whyOffLine(QStringLiteral("PrefsKbdWhyLabel"), this);
+    m_whyOff->hide();
+    // It takes the width the page's columns give it and wraps there: it never widens the window.
+    QSizePolicy policy = m_whyOff->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_whyOff->setSizePolicy(policy);
+    layout->addWidget(m_whyOff);
     layout->addSpacing(8);
     layout->addLayout(columns, 1);
 
@@ -210,6 +219,14 @@ void KeyboardDefaultsPage::updateEnabling()
         control->setEnabled(enabled.list);
     m_codePages->setEnabled(enabled.popup);
     m_unavailable->setEnabled(enabled.popup);
+    QStringList notes;
+    if (!settings::keyboardAutoOffered(m_facts.vv))
+        notes << settings::KbdAutoNotOfferedText();
+    if (!enabled.list)
+        notes << settings::KbdListNeedsInternalText().replace(QStringLiteral("#Internal"),
+                                                              settings::KbdDbInternalShortText());
+    m_whyOff->setText(notes.join(QLatin1Char('\n')));
+    m_whyOff->setVisible(!notes.isEmpty());
     showChosenRow();
 }
 

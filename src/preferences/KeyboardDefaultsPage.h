@@ -62,6 +62,7 @@ private:
     QLabel *m_unavailable;
     QLabel *m_codePageNote;
     QLabel *m_newGamesNote;
+    QLabel *m_whyOff = nullptr; // why the list or the Auto choice is grey
     // Set while the page itself fills or selects: those changes are no choice of the user.
     bool m_filling = false;
 };

@@ -9,6 +9,7 @@
 #include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "preferences/PreferencesTexts.h"
+#include "ui/SheetIcon.h"
 
 namespace preferences {
 
@@ -24,17 +25,23 @@ RemoveLanguageFileDialog::RemoveLanguageFileDialog(QWidget *parent)
     m_question->setMinimumWidth(340);
     auto *buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("PrefsRemoveLangButtons"));
-    m_ok = buttons->addButton(core::OkButtonText(), QDialogButtonBox::AcceptRole);
+    m_ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     m_ok->setObjectName(QStringLiteral("PrefsRemoveLangBtn0"));
     m_ok->setDefault(true);
     m_cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(QStringLiteral("PrefsRemoveLangBtn1"));
     connect(buttons, &QDialogButtonBox::accepted, this, &RemoveLanguageFileDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &RemoveLanguageFileDialog::reject);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(m_question);
-    layout->addWidget(buttons);
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("PrefsRemoveLangContent"));
+    m_question->setParent(content);
+    buttons->setParent(content);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_question);
+    column->addWidget(buttons);
+    ui::layOutBesideSheetIcon(this, content, core::MessageSign::Question);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     retranslate();
 }
 
@@ -42,6 +49,7 @@ void RemoveLanguageFileDialog::retranslate()
 {
     setWindowTitle(EjectLangFileTitleText());
     m_question->setText(EjectLangFileDescrText());
+    m_ok->setText(core::RemoveButtonText());
     m_cancel->setText(core::CancelText());
 }
 

@@ -91,7 +91,11 @@ QString mixerTitle(const QString &channel)
         text = ResetLdnessAmntTitleText1();
     else
         return startup::ResetSettingsTitleCommonMoreText();
-    return core::replacePlaceholder(text, u"#PrefsMxrResetTextStr", channel);
+    QString title = core::replacePlaceholder(text, u"#PrefsMxrResetTextStr", channel);
+    // A name that ends in its own full stop ("Master Vol.") ends the sentence too.
+    if (title.endsWith(QLatin1String("..")))
+        title.chop(1);
+    return title;
 }
 
 } // namespace

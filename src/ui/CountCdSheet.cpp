@@ -11,6 +11,7 @@
 #include "core/EmulatorFacts.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
 #include "emulator/RunExecutable.h"
@@ -110,7 +111,7 @@ bool CountCdSheet::startRun()
 void CountCdSheet::retranslate()
 {
     if (m_task == Task::CountCd) {
-        setWindowTitle(mounting::CountCdWndwTitle());
+        setWindowTitle(core::titleOfOpenedWindow(mounting::CountCDText()));
         m_introduction->setText(core::replacePlaceholder(
             mounting::CountCdPreText(), u"#CountCdRunCmndText", mounting::CountCdRunCmndText()));
         m_explanation->setText(core::replacePlaceholder(mounting::CountCdExplanationText(),

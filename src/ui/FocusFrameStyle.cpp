@@ -39,6 +39,29 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *op
     painter->restore();
 }
 
+void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                    QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
+        return;
+    const QPalette &palette = option->palette;
+    if (palette.color(QPalette::Base).lightness() >= 96)
+        return;
+    QColor ink = palette.color(QPalette::Text);
+    ink.setAlpha(option->state & State_Enabled ? 170 : 80);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
+    painter->setPen(QPen(ink, 1));
+    painter->setBrush(Qt::NoBrush);
+    const QRect box = option->rect.adjusted(0, 0, -1, -1);
+    if (element == PE_IndicatorRadioButton)
+        painter->drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+    else
+        painter->drawRect(box);
+    painter->restore();
+}
+
 void useFocusFrameStyle()
 {
     if (!dynamic_cast<FocusFrameStyle *>(QApplication::style()))

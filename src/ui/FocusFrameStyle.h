@@ -3,7 +3,9 @@
 // The program's style: the platform's own, with the focus always drawn. Some styles draw the
 // default button (which takes Return) just as they draw a button with the focus, so a keyboard
 // user cannot tell where Space acts; a push button with the focus gets a frame of its own inside
-// its edge as well, and a list or text area with the focus a frame in the highlight colour.
+// its edge as well, and a list or text area with the focus a frame in the highlight colour. On a
+// dark ground the boxes and round buttons get an outline in the text's colour: the platform's
+// own, a shade darker than the ground, all but vanishes there.
 
 #include <QProxyStyle>
 
@@ -16,6 +18,8 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
 };
 
 // Gives the program that style (once; the application owns it).

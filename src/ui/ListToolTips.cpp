@@ -67,13 +67,17 @@ void updateCutRowToolTips(QListWidget *list)
     }
 }
 
-void keepCutRowToolTips(QListWidget *list)
+void keepCutRowToolTips(QListWidget *list, RowWrap wrap)
 {
     // A row longer than the list wraps onto more lines, so that rows that begin alike ("Romania
     // (Standard)", "Romania (Qwerty)") stay apart at a large text size; the tool tip still
     // shows a row that is cut all the same.
-    // Its further lines indented, a wrapped row reads as one, not as a row of its own.
-    ui::indentWrappedRows(list);
+    // Its further lines indented, a wrapped row reads as one, not as a row of its own; the lines
+    // of a text wrap as a paragraph.
+    if (wrap == RowWrap::Indented)
+        ui::indentWrappedRows(list);
+    else
+        ui::wrapRowsAsText(list);
     list->setTextElideMode(Qt::ElideNone);
     keepCurrentRowInView(list);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -46,9 +46,10 @@ std::vector<QTextLine> hangingLines(QTextLayout &layout, int room, int indent)
 class WrappedRowsDelegate : public QStyledItemDelegate
 {
 public:
-    explicit WrappedRowsDelegate(QAbstractItemView *list)
+    WrappedRowsDelegate(QAbstractItemView *list, bool hanging)
         : QStyledItemDelegate(list)
         , m_list(list)
+        , m_hanging(hanging)
     {
         list->setProperty(kMarksWrappedRows, true);
     }
@@ -68,7 +69,7 @@ public:
         if (metrics.horizontalAdvance(text) <= room)
             return line;
         QTextLayout layout(text, option.font);
-        const auto lines = hangingLines(layout, room, indentFor(text, option.font, room));
+        const auto lines = hangingLines(layout, room, indentOf(text, option.font, room));
         const int extra = int(lines.size()) - 1;
         return {room + around, line.height() + extra * metrics.lineSpacing()};
     }
@@ -92,7 +93,7 @@ public:
             return;
         }
         QTextLayout layout(text, item.font);
-        const auto lines = hangingLines(layout, room, indentFor(text, item.font, room));
+        const auto lines = hangingLines(layout, room, indentOf(text, item.font, room));
         item.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
         const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled)
@@ -154,7 +155,14 @@ private:
         return qBound(0, room - longest, 2 * metrics.averageCharWidth());
     }
 
+    // Rows of a list are indented where they wrap; the lines of a text wrap as a paragraph does.
+    int indentOf(const QString &text, const QFont &font, int room) const
+    {
+        return m_hanging ? indentFor(text, font, room) : 0;
+    }
+
     QAbstractItemView *m_list;
+    bool m_hanging;
 };
 
 // Lays the rows out again when the list's width changes: their heights follow it.
@@ -211,14 +219,20 @@ void wrapRowsBetweenWords(QTreeView *list)
     // Scrolled a row at a time, a list of rows of several heights counts the rows that fit
     // from its last ones: a wrapped row chosen near its top would not be scrolled into sight.
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setItemDelegate(new WrappedRowsDelegate(list));
+    list->setItemDelegate(new WrappedRowsDelegate(list, true));
     new RowsFollowWidth(list);
 }
 
 void indentWrappedRows(QListView *list)
 {
     list->setWordWrap(true);
-    list->setItemDelegate(new WrappedRowsDelegate(list));
+    list->setItemDelegate(new WrappedRowsDelegate(list, true));
+}
+
+void wrapRowsAsText(QListView *list)
+{
+    list->setWordWrap(true);
+    list->setItemDelegate(new WrappedRowsDelegate(list, false));
 }
 
 bool marksWrappedRowsForTesting(const QAbstractItemView *view)

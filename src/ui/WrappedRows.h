@@ -17,7 +17,11 @@ void wrapRowsBetweenWords(QTreeView *list);
 // way, so that a wrapped row reads as one.
 void indentWrappedRows(QListView *list);
 
-// Whether the rows of `view` that wrap indent their further lines.
+// Makes the rows of `list`, which are the lines of one text (a game's description) and which it
+// wraps at its width, wrap as the lines of a paragraph do: with no indent.
+void wrapRowsAsText(QListView *list);
+
+// Whether the rows of `view` that wrap are drawn so on purpose: indented, or as a text's lines.
 bool marksWrappedRowsForTesting(const QAbstractItemView *view);
 
 // The width the longest word of the rows of `list` takes at its font: a row cannot wrap

@@ -16,6 +16,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "core/TextSizes.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
@@ -137,7 +138,7 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
             m_lists[std::size_t(page) * 2 + std::size_t(member)] = list;
             grid->addWidget(list, member, 0, 1, 2);
         }
-        m_delete[page] = new QPushButton(QStringLiteral("-"), panel);
+        m_delete[page] = new QPushButton(panel);
         m_delete[page]->setObjectName(QStringLiteral("DelBtn%1").arg(page));
         m_textSizes[page] = new ui::TextSizeControl(panel);
         grid->addWidget(m_textSizes[page], 2, 0, Qt::AlignLeft);
@@ -395,8 +396,8 @@ void GamesListCopiesWindow::retranslate()
 {
     const bool save = m_mode == Mode::Save;
     // Each mode is titled as the menu item that opens it; the save mode's heading says it too.
-    setWindowTitle(save ? SaveGmsWndwTitleSaveText()
-                        : QString(core::FileGmsListCopyRestoreText()).remove(QChar(0x2026)));
+    setWindowTitle(core::titleOfOpenedWindow(save ? core::FileGmsListCopySaveText()
+                                                  : core::FileGmsListCopyRestoreText()));
     m_labels[0]->setText(save ? SaveGmsWndwTitleSaveText() : SaveGmsWndwTitleRestoreText());
     const QString action = save ? core::FileSaveText() : core::FileRestoreShortText();
     m_labels[1]->setText(
@@ -413,8 +414,11 @@ void GamesListCopiesWindow::retranslate()
     ui::setHeaderCaptions(m_lists[3], {SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
     for (QTreeWidget *list : m_lists)
         fitToRows(list);
-    for (QPushButton *button : m_delete)
+    // A word says what the button does; it asks first.
+    for (QPushButton *button : m_delete) {
+        button->setText(core::EditDeleteText() + QChar(0x2026));
         button->setToolTip(SaveGmsWndwDelCopyText());
+    }
     m_showCurrent->setText(SaveGmsTmBtnText());
     m_showPrevious->setText(SaveGmsTmBtnPreviousText());
     m_buttons[0]->setText(core::FileCloseText());

@@ -26,6 +26,7 @@
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
 #include "ui/MachineTile.h"
+#include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 #include "windows/RamDiskDialog.h"
 #include "windows/RunWindowTexts.h"
@@ -89,7 +90,7 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
     m_slider->setRange(0, 10);
     m_slider->setPageStep(2);
     m_frameskipValue->setObjectName(QStringLiteral("RunGameSubLabel2"));
-    m_frameskipValue->setAlignment(Qt::AlignCenter);
+    ui::showAsSliderValue(m_frameskipValue, QStringLiteral("10"));
     m_programLabel->setObjectName(QStringLiteral("RunGameLabel2"));
     m_programLabel->setWordWrap(true);
     m_programField->setObjectName(QStringLiteral("Rungamefield0"));
@@ -116,8 +117,8 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
     grid->addWidget(m_modeLabel, row++, 0, 1, 4);
     grid->addWidget(m_frameskipLabel, row, 0);
     grid->addWidget(m_arrows, row, 1);
-    grid->addWidget(m_slider, row++, 2, 1, 2);
-    grid->addWidget(m_frameskipValue, row++, 2, 1, 2);
+    grid->addWidget(m_slider, row, 2);
+    grid->addWidget(m_frameskipValue, row++, 3);
     grid->addWidget(m_programLabel, row++, 0, 1, 4);
     grid->addWidget(m_programField, row, 0, 1, 3);
     grid->addWidget(m_browse, row++, 3);

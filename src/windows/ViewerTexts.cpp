@@ -10,7 +10,7 @@
 namespace windows {
 QString ShowMntTitleText() { return QCoreApplication::translate("GameFilesModul", "Mount commands for '#GameTitle':", "ShowMntTitleText"); }
 QString ShowMntSubText() { return QCoreApplication::translate("GameFilesModul", "In DOSBox forums, if you've been asked for your mount commands, just copy these lines to the forum:", "ShowMntSubText"); }
-QString ShowConfTitleText() { return QCoreApplication::translate("GameFilesModul", "This is the Config file of '#GameTitle':", "ShowConfTitleText"); }
+QString ShowConfTitleText() { return QCoreApplication::translate("GameFilesModul", "Configuration file of '#GameTitle'", "ShowConfTitleText"); }
 QString ShowConfSubtext() { return QCoreApplication::translate("GameFilesModul", "In DOSBox forums, if you've been asked for your config file content, just copy these lines to the forum:", "ShowConfSubtext"); }
 QString ShowReadmefileTitletext1() { return QCoreApplication::translate("GameFilesModul", "This is the Readme file '#PopupText", "ShowReadmefileTitletext1"); }
 QString ShowReadmefileTitletext2() { return QCoreApplication::translate("GameFilesModul", "' of the game '#GameTitle':", "ShowReadmefileTitletext2"); }

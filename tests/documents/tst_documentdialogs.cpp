@@ -31,6 +31,7 @@
 #include "toolbox/ToolboxLists.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/MachineTile.h"
+#include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 
 using namespace documents;
@@ -240,12 +241,19 @@ private Q_SLOTS:
             QVERIFY(value.geometry.use);
             QVERIFY(!badGeometryField(value.geometry));
         }
-        // The reset gives the defaults back: its button, and the Edit menu's item.
+        // The reset gives the defaults back once confirmed: its button, and the Edit menu's item.
         child<QPushButton>(&dialog, "ResetBtn")->click();
+        auto *question = dialog.findChild<ui::ResetSettingsSheet *>();
+        QVERIFY(question);
+        QCOMPARE(question->wording().title,
+                 QStringLiteral("Do you want to reset the size parameter values?"));
+        question->accept();
         QCOMPARE(child<QLineEdit>(&dialog, "SizeEditfield0")->text(), QStringLiteral("512"));
         QCOMPARE(child<QLineEdit>(&dialog, "SizeEditfield3")->text(), QStringLiteral("142"));
         child<QLineEdit>(&dialog, "SizeEditfield1")->setText(QStringLiteral("9"));
+        mvtest::RecordingSink sink;
         QVERIFY(ui::runDefaults(&dialog, false));
+        QCOMPARE(sink.questions.size(), 1);
         QCOMPARE(child<QLineEdit>(&dialog, "SizeEditfield1")->text(), QStringLiteral("63"));
         QCOMPARE(dialog.defaultsItemTitle(false), mounting::ResetSizeText());
     }

@@ -34,6 +34,7 @@
 #include "settings/network/NetworkPage.h"
 #include "settings/network/SerialChoices.h"
 #include "settings/network/SerialPortDialog.h"
+#include "ui/ResetSettingsSheet.h"
 
 using namespace settings;
 
@@ -278,6 +279,8 @@ void TestInputNetworkDosbox::everyOffered074Value()
 
     // The round starts from the page's defaults.
     click(&input, "ResetValuesBtn");
+    input.findChild<ui::ResetSettingsSheet *>()->accept();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const char *tiles[]
         = {"CanvasJoystick5", "CanvasJoystick0", "CanvasJoystick1", "CanvasJoystick2",
            "CanvasJoystick2", "CanvasJoystick3", "CanvasJoystick4"};

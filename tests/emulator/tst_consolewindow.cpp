@@ -280,7 +280,8 @@ private Q_SLOTS:
         QVERIFY(wheel(w)->isVisible());
         App.activateVar = 0;
         w->checkEmulator();
-        QVERIFY(toFrontButton(w)->isEnabled());
+        // No emulator runs: there is nothing to bring to the front.
+        QVERIFY(!toFrontButton(w)->isEnabled());
         QVERIFY(!wheel(w)->isVisible());
         QCOMPARE(control<QTimer>(w, "Timer1")->interval(), 1000);
         QVERIFY(control<QTimer>(w, "Timer1")->isActive());
@@ -477,14 +478,20 @@ private Q_SLOTS:
         QVERIFY(end->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(end->isEnabled(), 5000);
         QVERIFY(App.DbCurrentlyRunsVar);
+        App.activateVar = 0;
+        w->checkEmulator();
+        QVERIFY(toFrontButton(w)->isEnabled());
         QTest::mouseClick(end, Qt::LeftButton);
         QVERIFY(waitForEnd(run, 10000));
         // Ended as the user asked, in whatever sandbox: nothing to tell.
         QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
         QTRY_VERIFY_WITH_TIMEOUT(!App.DbCurrentlyRunsVar, 5000);
         QVERIFY(Runs::instance().running().isEmpty());
-        if (w)
+        // Once the run has ended, the window no longer offers to bring it to the front.
+        if (w) {
             QTRY_VERIFY_WITH_TIMEOUT(!end->isEnabled(), 5000);
+            QVERIFY(!toFrontButton(w)->isEnabled());
+        }
     }
 
     void noConsoleWhenNotWanted()

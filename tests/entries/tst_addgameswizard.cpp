@@ -198,6 +198,10 @@ private slots:
         slotAt(0).Drivepathes[1].clear();
         openWizard();
         QCOMPARE(wizard()->currentId(), 0);
+        // Titled as the button that opens it; the last step says "Finish", as desktop wizards do.
+        QCOMPARE(wizard()->windowTitle(), QStringLiteral("Add Game"));
+        QCOMPARE(control<QAbstractButton>(QStringLiteral("AddGmsOkBtn0"))->text(),
+                 QStringLiteral("&Finish"));
         QVERIFY(control<QRadioButton>(QStringLiteral("PgPnl0Radio1"))->isChecked());
         QVERIFY(!enabled(QStringLiteral("AddGmsSwitchBtn0")));
         QVERIFY(!enabled(QStringLiteral("AddGmsOkBtn0")));

@@ -214,6 +214,9 @@ private slots:
         QCOMPARE(sheet.windowTitle(), windowTitle);
         QCOMPARE(sheet.minimumWidth(), width);
         QVERIFY(sheet.findChild<QPushButton *>(QStringLiteral("RemoveButton1"))->isDefault());
+        // The answer says what it does.
+        QCOMPARE(sheet.findChild<QPushButton *>(QStringLiteral("RemoveButton1"))->text(),
+                 QStringLiteral("Remove"));
         QCOMPARE(sheet.findChild<QPushButton *>(QStringLiteral("RemoveButton0"))->text(),
                  QStringLiteral("Cancel"));
     }

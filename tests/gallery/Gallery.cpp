@@ -2045,6 +2045,10 @@ QStringList layoutProblems(QWidget *window)
     problems << idleScrollBarProblems(window);
     problems << viewerWiderThanScreenProblems(window);
     problems << unexplainedDisabledProblems(window);
+    problems << questionWithoutSignProblems(window);
+    problems << sliderValueUnderneathProblems(window);
+    problems << disabledPictureProblems(window);
+    problems << faintBoxProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

@@ -28,6 +28,7 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "core/TextSizes.h"
 #include "data/ArraySizing.h"
 #include "data/GamesListCopies.h"
@@ -225,6 +226,9 @@ std::unique_ptr<QWidget> hardDiskPage(qint64 slot, int drive,
     App.BaseDrivecName = QStringLiteral("dosbase");
     setUp(game);
     auto page = std::make_unique<mainwindow::HardDiskDrivePage>();
+    // As in the main window, whose sheets the page's buttons open.
+    const auto sheet = [](qint64, int) {};
+    page->setSheets(sheet, sheet);
     page->showSlot(slot, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
     page->showDrive(drive);
     page->resize(page->sizeHint().expandedTo(QSize(kPageAreaWidth, 0)));
@@ -786,8 +790,8 @@ std::unique_ptr<QWidget> indicationWindow()
 // of a dropped DOS program with its three answers.
 std::unique_ptr<QWidget> messageBox()
 {
-    return ui::makeMessageBox(nullptr, documents::bootDriveWarning(),
-                              QStringLiteral("/home/player/DOS Games/Starlight Courier 4"), true);
+    // As the program shows it: the warning names no folder.
+    return ui::makeMessageBox(nullptr, documents::bootDriveWarning(), {}, true);
 }
 
 std::unique_ptr<QWidget> questionBox()
@@ -904,14 +908,15 @@ std::unique_ptr<QWidget> preferencesWindow(preferences::Page page, bool withDosb
     App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.PathToDosbox = withDosbox ? QStringLiteral("/usr/bin/dosbox") : QString();
     App.UseLanguageFile = withDosbox;
-    App.PathToLang = withDosbox ? QStringLiteral("/home/player/dosbox/german.lng") : QString();
+    // The user's own files lie in the home folder, which the window shows as "~/".
+    const QString home = QDir::homePath();
+    App.PathToLang = withDosbox ? home + QStringLiteral("/dosbox/german.lng") : QString();
     App.MountToolboxasdrive = QStringLiteral("T:");
-    App.PathToimages = withDosbox ? QStringLiteral("/home/player/disk images") : QString();
+    App.PathToimages = withDosbox ? home + QStringLiteral("/disk images") : QString();
     if (App.Games.empty())
         App.Games.resize(1);
-    App.Games[0].Drivepathes[1] = withDosbox ? QStringLiteral("/home/player/dos") : QString();
-    App.Games[0].DrivesOverlay[1]
-        = withDosbox ? QStringLiteral("/home/player/dos overlay") : QString();
+    App.Games[0].Drivepathes[1] = withDosbox ? home + QStringLiteral("/dos") : QString();
+    App.Games[0].DrivesOverlay[1] = withDosbox ? home + QStringLiteral("/dos overlay") : QString();
     App.LastPrefsTbVar[0] = static_cast<qint64>(page);
     return std::make_unique<preferences::PreferencesWindow>();
 }
@@ -1058,7 +1063,8 @@ std::unique_ptr<QWidget> contentViewer(bool readme)
                                        "for Glory':");
         content.caption = windows::ShowReadmeGamesubtext();
     } else {
-        content.title = QStringLiteral("This is the Config file of 'Quest for Glory':");
+        content.title = core::replacePlaceholder(windows::ShowConfTitleText(), u"#GameTitle",
+                                                 QStringLiteral("Quest for Glory"));
         content.caption = windows::ShowConfSubtext();
     }
     return std::make_unique<windows::ContentViewerDialog>(content);
@@ -1158,7 +1164,7 @@ std::unique_ptr<QWidget> toolboxAboutSheet(const QString &letter)
 // The image wizard on `page`, reached by the route that leads there.
 std::unique_ptr<QWidget> imageWizardAt(const EmulatorFacts &facts, int page)
 {
-    App.PathtoimgMakeimage = QStringLiteral("/home/player/DOS/Disk Images");
+    App.PathtoimgMakeimage = QDir::homePath() + QStringLiteral("/DOS/Disk Images");
     auto wizard = std::make_unique<images::ImageMakerWizard>(facts);
     wizard->restart();
     const auto click = [&wizard](const char *name) {

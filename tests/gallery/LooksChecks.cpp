@@ -1,6 +1,7 @@
 #include "gallery/LooksChecks.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -9,12 +10,15 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
@@ -22,6 +26,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -29,7 +34,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -132,10 +140,43 @@ bool saysWhy(const QLabel *label)
         && ui::saysWhyOffForTesting(label);
 }
 
-// Whether a setting is off because of a switch beside it, which says so by its own state: a box
-// (unticked, or a ticked "Mute") or a choice of several in the same group, or the unticked box of
-// its group.
-bool offBySwitch(const QWidget *control)
+bool opensOrAsks(const std::function<void()> &act);
+
+// Whether pressing `toggle` turns what `isOn` reads on; the toggle is then put back as it was. A
+// window it opens or a question it asks is closed (answered by its cancel button) meanwhile.
+bool turnsOn(QAbstractButton *toggle, const std::function<bool()> &isOn)
+{
+    const bool wasChecked = toggle->isChecked();
+    QAbstractButton *chosenBefore = nullptr;
+    if (qobject_cast<QRadioButton *>(toggle)) {
+        if (wasChecked)
+            return false;
+        for (QRadioButton *other :
+             toggle->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
+            if (other->isChecked())
+                chosenBefore = other;
+        }
+        if (toggle->group())
+            chosenBefore = toggle->group()->checkedButton();
+    }
+    bool on = false;
+    opensOrAsks([&] {
+        toggle->click();
+        QCoreApplication::processEvents();
+        on = isOn();
+        if (chosenBefore && !chosenBefore->isChecked())
+            chosenBefore->click();
+        else if (!chosenBefore && toggle->isChecked() != wasChecked)
+            toggle->click();
+        QCoreApplication::processEvents();
+    });
+    return on;
+}
+
+// Whether a setting is off because of a switch beside it, which says so by its own state: the
+// unticked box of its group, or a box or a choice among its siblings that turns it on when
+// pressed. A box beside it that turns nothing on is no reason.
+bool offBySwitch(QWidget *control, const std::function<bool()> &isOn)
 {
     for (const QWidget *at = control->parentWidget(); at && !at->isWindow();
          at = at->parentWidget()) {
@@ -143,14 +184,15 @@ bool offBySwitch(const QWidget *control)
             group && group->isCheckable() && !group->isChecked())
             return true;
     }
-    const QWidget *parent = control->parentWidget();
+    QWidget *parent = control->parentWidget();
     if (!parent)
         return false;
-    for (const QAbstractButton *button :
+    for (QAbstractButton *button :
          parent->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
         if (button == control || !button->isVisible() || !button->isEnabled())
             continue;
-        if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button))
+        if ((qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+            && turnsOn(button, isOn))
             return true;
     }
     return false;
@@ -239,7 +281,11 @@ QStringList unexplainedDisabledProblems(QWidget *window)
         for (const QWidget *at = whole->parentWidget(); !told && at && !at->isWindow();
              at = at->parentWidget())
             told = holdsWhy(at);
-        if (told || (!whole->isWindow() && offBySwitch(whole)))
+        const auto anyOn = [&settings] {
+            return std::any_of(settings.begin(), settings.end(),
+                               [](const QWidget *control) { return control->isEnabled(); });
+        };
+        if (told || (!whole->isWindow() && offBySwitch(whole, anyOn)))
             continue;
         reported << whole;
         QStringList names;
@@ -249,9 +295,39 @@ QStringList unexplainedDisabledProblems(QWidget *window)
                 + QStringLiteral(": every setting of it (%1) is disabled and no line says why")
                       .arg(names.join(QStringLiteral(", ")));
     }
+    // One choice grey among choices of its kind that are not (a letter, a type, a tile) reads as
+    // broken as well, unless a line in the part of the window that holds it says why.
+    for (QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
+        if (!choice->isVisible() || choice->isEnabled() || !choice->isCheckable()
+            || choice->window() != window || qobject_cast<const QCheckBox *>(choice)
+            || !choice->parentWidget() || !choice->parentWidget()->isEnabled())
+            continue;
+        const QList<QAbstractButton *> siblings
+            = choice->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+        const bool beside = std::any_of(siblings.begin(), siblings.end(), [choice](auto *other) {
+            return other != choice && other->isVisible() && other->isEnabled()
+                && other->isCheckable() && other->metaObject() == choice->metaObject();
+        });
+        const bool within
+            = std::any_of(reported.begin(), reported.end(),
+                          [choice](const QWidget *at) { return at->isAncestorOf(choice); });
+        if (!beside || within)
+            continue;
+        bool told = false;
+        for (const QWidget *at = choice->parentWidget(); !told && at; at = at->parentWidget()) {
+            told = holdsWhy(at);
+            if (at->isWindow())
+                break;
+        }
+        if (!told)
+            problems << pathOf(choice)
+                    + QStringLiteral(": the choice \"%1\" is grey among choices that are not, "
+                                     "and no line says why")
+                          .arg(plainCaption(choice->text()));
+    }
     // A grey button that would open a window reads as broken too, unless a switch beside it or
     // a line in the part of the window that holds it says why.
-    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
         const QString caption = plainCaption(button->text());
         if (!button->isVisible() || button->isEnabled() || button->window() != window
             || !caption.endsWith(QChar(0x2026))
@@ -260,17 +336,183 @@ QStringList unexplainedDisabledProblems(QWidget *window)
         const bool within
             = std::any_of(reported.begin(), reported.end(),
                           [button](const QWidget *at) { return at->isAncestorOf(button); });
-        bool told = within || offBySwitch(button) || waitsForChosenRow(button);
+        bool told = within || waitsForChosenRow(button);
         for (const QWidget *at = button->parentWidget(); !told && at; at = at->parentWidget()) {
             told = holdsWhy(at);
             if (at->isWindow())
                 break;
         }
+        told = told || offBySwitch(button, [button] { return button->isEnabled(); });
         if (!told)
             problems << pathOf(button)
                     + QStringLiteral(": \"%1\" is disabled and no line says why").arg(caption);
     }
     return problems;
+}
+
+QStringList sliderValueUnderneathProblems(QWidget *window)
+{
+    QStringList problems;
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    for (const QSlider *slider : window->findChildren<QSlider *>()) {
+        if (!slider->isVisible() || slider->orientation() != Qt::Horizontal
+            || slider->window() != window)
+            continue;
+        const QRect bar(slider->mapTo(window, QPoint(0, 0)), slider->size());
+        for (const QLabel *label : labels) {
+            const QString text = label->text().trimmed();
+            if (!label->isVisible() || label->window() != window || text.isEmpty()
+                || text.size() > 16
+                || !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+                continue;
+            const QRect at(label->mapTo(window, QPoint(0, 0)), label->size());
+            const QRect shown = QStyle::alignedRect(
+                label->layoutDirection(), label->alignment(),
+                QSize(label->fontMetrics().horizontalAdvance(text), at.height()), at);
+            const int below = at.top() - bar.bottom();
+            const int middle = shown.center().x() - bar.left();
+            if (below < -2 || below > label->fontMetrics().height() || middle < bar.width() / 3
+                || middle > bar.width() * 2 / 3)
+                continue;
+            problems << pathOf(slider)
+                    + QStringLiteral(": its value \"%1\" stands centred under it, where the "
+                                     "other sliders show theirs at their right end")
+                          .arg(text);
+        }
+    }
+    return problems;
+}
+
+QStringList disabledPictureProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QToolButton *button : window->findChildren<QToolButton *>()) {
+        if (!button->isVisible() || button->isEnabled() || button->window() != window
+            || button->icon().isNull()
+            || (!button->text().isEmpty() && button->toolButtonStyle() != Qt::ToolButtonIconOnly))
+            continue;
+        const QImage picture = button->icon()
+                                   .pixmap(button->iconSize(), QIcon::Disabled)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
+        qint64 sum = 0;
+        qint64 count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.alpha() < 128)
+                    continue;
+                sum += pixel.lightness();
+                ++count;
+            }
+        }
+        if (count == 0)
+            continue;
+        const int ink = int(sum / count);
+        const int grey
+            = button->palette().color(QPalette::Disabled, QPalette::ButtonText).lightness();
+        if (std::abs(ink - grey) > 90)
+            problems << pathOf(button)
+                    + QStringLiteral(": disabled, its picture is drawn at lightness %1 where the "
+                                     "disabled captions beside it are at %2")
+                          .arg(ink)
+                          .arg(grey);
+    }
+    return problems;
+}
+
+QStringList faintBoxProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const bool box = qobject_cast<QCheckBox *>(button) != nullptr;
+        if ((!box && !qobject_cast<QRadioButton *>(button)) || !button->isVisible()
+            || button->isChecked() || button->window() != window)
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator = button->style()->subElementRect(
+            box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+        if (indicator.width() < 6 || indicator.height() < 6)
+            continue;
+        const QImage picture = button->grab(indicator).toImage();
+        const int ground = button->palette().color(button->backgroundRole()).lightness();
+        int most = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                most = qMax(most, std::abs(picture.pixelColor(x, y).lightness() - ground));
+        }
+        if (most < 48)
+            problems << pathOf(button)
+                    + QStringLiteral(": unticked, its %1 differs from the ground by %2 of 255 "
+                                     "in lightness at most: it all but vanishes")
+                          .arg(box ? QStringLiteral("box") : QStringLiteral("round button"))
+                          .arg(most);
+    }
+    return problems;
+}
+
+namespace {
+
+// What a user fills in or chooses, beside the buttons that answer a sheet.
+bool isInput(const QWidget *widget)
+{
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(widget))
+        return !text->isReadOnly();
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget)
+        || qobject_cast<const QAbstractSlider *>(widget)
+        || qobject_cast<const QAbstractItemView *>(widget);
+}
+
+bool isSign(const QLabel *label)
+{
+    const QPixmap picture = label->pixmap();
+    return label->isVisible() && !picture.isNull() && label->width() >= 32 && label->height() >= 32;
+}
+
+} // namespace
+
+QStringList questionWithoutSignProblems(QWidget *window)
+{
+    if (!qobject_cast<QDialog *>(window) || qobject_cast<QWizard *>(window))
+        return {};
+    if (const auto *box = qobject_cast<const QMessageBox *>(window))
+        return box->icon() == QMessageBox::NoIcon
+            ? QStringList {QStringLiteral("%1: it asks \"%2\" with no sign beside it")
+                               .arg(window->objectName(), box->text())}
+            : QStringList {};
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    if (std::any_of(widgets.begin(), widgets.end(), [window](const QWidget *widget) {
+            return widget->isVisible() && widget->window() == window && isInput(widget);
+        }))
+        return {};
+    bool answered = false;
+    for (const QDialogButtonBox *box : window->findChildren<QDialogButtonBox *>()) {
+        int answers = 0;
+        bool cancel = false;
+        for (QAbstractButton *button : box->buttons()) {
+            if (!button->isVisible())
+                continue;
+            ++answers;
+            cancel = cancel || box->buttonRole(button) == QDialogButtonBox::RejectRole;
+        }
+        answered = answered || (box->isVisible() && cancel && answers >= 2);
+    }
+    if (!answered)
+        return {};
+    QString question;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (isSign(label))
+            return {};
+        const QString text = label->text().trimmed();
+        if (question.isEmpty() && label->isVisible() && text.contains(QLatin1Char('?')))
+            question = text;
+    }
+    if (question.isEmpty())
+        return {};
+    return {QStringLiteral("%1: it asks \"%2\" with no sign beside it")
+                .arg(window->objectName(), question.left(60))};
 }
 
 namespace {

@@ -21,6 +21,23 @@ QStringList viewerWiderThanScreenProblems(QWidget *window);
 // sight that says why: it reads as broken.
 QStringList unexplainedDisabledProblems(QWidget *window);
 
+// A sheet that asks a question (a line of it ends in "?", its buttons answer it, there is nothing
+// to fill in) with no sign beside it, where the program's other questions show the question or
+// the warning sign.
+QStringList questionWithoutSignProblems(QWidget *window);
+
+// A slider whose value line stands centred under it, where the program's other sliders show their
+// value at their right end: centred between the ends it reads as the scale's middle mark.
+QStringList sliderValueUnderneathProblems(QWidget *window);
+
+// A disabled button that shows only a picture drawn far darker or lighter than the grey of the
+// disabled captions beside it: it reads as enabled, or as another kind of button.
+QStringList disabledPictureProblems(QWidget *window);
+
+// An unticked check box or round button whose outline hardly stands out from the ground it is
+// drawn on (as in a dark appearance): the choice all but vanishes.
+QStringList faintBoxProblems(QWidget *window);
+
 // Buttons and menu items that open a window or ask a question first, and whose caption does not
 // end in "…" to say so. Each enabled button of the window (and each menu item of a main window's
 // menu bar) is pressed, with every question answered by its cancel button and every window it

@@ -202,7 +202,7 @@ void TestImageMakerWizard::routes()
     child<QCheckBox>(w, QStringLiteral("ImgMakeCb0"))->click();
     // The program writes this image itself: no emulator is named for it.
     QCOMPARE(child<QLabel>(w, QStringLiteral("ImgMakeLabel20"))->text(),
-             QStringLiteral("Click 'OK' to create the disk image."));
+             QStringLiteral("Click 'Finish' to create the disk image."));
     press(w, "ImgMakeOkBtn0");
     QTRY_VERIFY(!w->isVisible());
     const QString image = m_dir->filePath(QStringLiteral("images/Test.img"));
@@ -402,7 +402,7 @@ void TestImageMakerWizard::dosboxXImgMake()
     press(w, "NextBtn1");
     child<QCheckBox>(w, QStringLiteral("ImgMakeCb0"))->click();
     QCOMPARE(child<QLabel>(w, QStringLiteral("ImgMakeLabel20"))->text(),
-             QStringLiteral("Click 'OK' to create the disk image (DOSBox-X runs its IMGMAKE "
+             QStringLiteral("Click 'Finish' to create the disk image (DOSBox-X runs its IMGMAKE "
                             "command to make it)."));
     child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("My \"Disk\""));
     press(w, "ImgMakeOkBtn0");

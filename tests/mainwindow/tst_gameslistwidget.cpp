@@ -170,6 +170,22 @@ private slots:
         QVERIFY(!note->isVisible());
     }
 
+    // The Toolbox copy button is offered in the built-in lists while there is a Toolbox to copy
+    // and no copy in use: with nothing to copy it is not shown grey, it is not shown.
+    void toolboxCopyButtonOnlyWithAToolboxToCopy()
+    {
+        QTemporaryDir shipped;
+        QVERIFY(shipped.isValid());
+        auto *button = find<QPushButton>("CopyFilesBtn");
+        for (const bool there : {false, true}) {
+            App.PathToToolbox[0] = there ? shipped.path() : QString();
+            emit AppEvents::instance().toolboxChanged();
+            m_parts.games->showList(0);
+            QCOMPARE(button->isVisible(), there);
+            QVERIFY(!button->isVisible() || button->isEnabled());
+        }
+    }
+
     // On a screen too narrow for the lists at a large text size, the left bar and the genres
     // shorten their rows first and the pages make do with what is left, so that the column stays
     // on the screen with the games list's twenty characters of a title; at a smaller text size

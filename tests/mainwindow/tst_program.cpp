@@ -26,6 +26,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "mainwindow/PageHostWidget.h"
@@ -460,6 +461,47 @@ private slots:
 
         QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
         checkNothingEditable("after a restart");
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The favourites filter of the real window: on in a list with a favourite, off once the
+    // last favourite is gone, and still off after a restart, whatever the toolbar's own rule
+    // enables.
+    void favouritesFilterOffWithoutAFavourite()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        const auto favouritesButton = [&program]() -> QToolButton * {
+            MainWindow &window = *program.window;
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window))
+                return nullptr;
+            auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
+            const QModelIndex usersList = lists->model()->index(1, 0);
+            QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
+                              lists->visualRect(usersList).center());
+            return window.findChild<QToolButton *>(QStringLiteral("ListFavsCanvas"));
+        };
+        QToolButton *favourites = favouritesButton();
+        QVERIFY(favourites);
+        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
+        bool anyFavourite = false;
+        for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot)
+            anyFavourite = anyFavourite || slotAt(slot).isfavorite;
+        QCOMPARE(favourites->isEnabled(), anyFavourite);
+        for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot)
+            editSlot(slot, [](GameSlot &game) { game.isfavorite = false; });
+        QCoreApplication::processEvents();
+        QVERIFY(!favourites->isEnabled());
+        QVERIFY(program.quitByCloseButton());
+
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        favourites = favouritesButton();
+        QVERIFY(favourites);
+        QVERIFY2(!favourites->isEnabled(), "after a restart");
+        editSlot(core::kFirstUserGameSlot, [](GameSlot &game) { game.isfavorite = true; });
+        QCoreApplication::processEvents();
+        QVERIFY(favourites->isEnabled());
         QVERIFY(program.quitByCloseButton());
     }
 

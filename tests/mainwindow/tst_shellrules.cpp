@@ -117,26 +117,35 @@ void TestShellRules::toolbarEnablingFollowsTheListShown_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("listEnabled");
+    QTest::addColumn<qint64>("favourite");
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("favourites");
 
     const int on = int(ToolbarState::On);
     const int noNet = int(ToolbarState::OnWithoutNetwork);
     const int off = int(ToolbarState::Off);
-    QTest::newRow("user's games, none") << kUsers << 0 << true << off << -1;
-    QTest::newRow("user's games, one row") << kUsers << 1 << true << on << 1;
+    const qint64 none = -1;
+    QTest::newRow("user's games, none") << kUsers << 0 << true << none << off << -1;
+    QTest::newRow("user's games, one row") << kUsers << 1 << true << qint64(16) << on << 1;
+    // A list with no favourite has nothing to filter by.
+    QTest::newRow("user's games, no favourite") << kUsers << 1 << true << none << on << 0;
+    QTest::newRow("user's games, a favourite of another list")
+        << kUsers << 1 << true << qint64(6) << on << 0;
     // Only the rows count for the user's list.
-    QTest::newRow("user's games, rows, list disabled") << kUsers << 3 << false << on << 1;
+    QTest::newRow("user's games, rows, list disabled")
+        << kUsers << 3 << false << qint64(14) << on << 1;
     QTest::newRow("user's games, other letter case")
-        << QStringLiteral("USER'S GAMES") << 2 << true << on << 1;
-    QTest::newRow("Toolbox enabled") << kToolbox << 5 << true << noNet << 1;
-    QTest::newRow("Toolbox disabled") << kToolbox << 5 << false << off << -1;
+        << QStringLiteral("USER'S GAMES") << 2 << true << qint64(14) << on << 1;
+    QTest::newRow("Toolbox enabled") << kToolbox << 5 << true << qint64(2) << noNet << 1;
+    QTest::newRow("Toolbox enabled, no favourite") << kToolbox << 5 << true << none << noNet << 0;
+    QTest::newRow("Toolbox disabled") << kToolbox << 5 << false << qint64(2) << off << -1;
     // Only the enabled state counts for the program's own lists.
-    QTest::newRow("included, enabled, no rows") << kIncluded << 0 << true << noNet << 1;
-    QTest::newRow("included, disabled, rows") << kIncluded << 8 << false << off << -1;
-    QTest::newRow("Application Support") << kAppSupport << 4 << true << off << -1;
-    QTest::newRow("drop area") << kDragDrop << 4 << true << off << -1;
-    QTest::newRow("no list yet") << QString() << 4 << true << off << -1;
+    QTest::newRow("included, enabled, no rows")
+        << kIncluded << 0 << true << qint64(6) << noNet << 1;
+    QTest::newRow("included, disabled, rows") << kIncluded << 8 << false << qint64(6) << off << -1;
+    QTest::newRow("Application Support") << kAppSupport << 4 << true << qint64(14) << off << -1;
+    QTest::newRow("drop area") << kDragDrop << 4 << true << qint64(14) << off << -1;
+    QTest::newRow("no list yet") << QString() << 4 << true << qint64(14) << off << -1;
 }
 
 void TestShellRules::toolbarEnablingFollowsTheListShown()
@@ -144,8 +153,11 @@ void TestShellRules::toolbarEnablingFollowsTheListShown()
     QFETCH(QString, list);
     QFETCH(int, rows);
     QFETCH(bool, listEnabled);
+    QFETCH(qint64, favourite);
     QFETCH(int, state);
     QFETCH(int, favourites);
+    if (favourite >= 0)
+        slotAt(favourite).isfavorite = true;
 
     // The emulator's version does not matter: the keyboard and network items follow the table.
     App.vv = 65;

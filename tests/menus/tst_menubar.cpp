@@ -214,7 +214,7 @@ const ItemRow kItems[] = {
     {"GraphicsMenuitem3", "Render options", ""},
     {"GraphicsVgaMenuitem0", "Video memory options", ""},
     {"GraphicsVgaMenuitem3", "Set glide options…", ""},
-    {"FileRunDosboxMenu", "Run plain DOSBox", "Ctrl+B"},
+    {"FileRunDosboxMenu", "Run plain DOSBox…", "Ctrl+B"},
     {"RunDosbHelpMenu", "Run DOSBox Help…", ""},
     {"DosbMountMenu0", "Count CD/DVD drives…", "Ctrl+Alt+C"},
     {"DosbMountMenu1", "List mount commands", "Ctrl+L"},
@@ -1074,17 +1074,18 @@ private Q_SLOTS:
         QCOMPARE(window->text(), message);
         auto *textArea = window->findChild<QLabel *>(QStringLiteral("TextArea1"));
         QCOMPARE(textArea->font().pointSize(), points);
-        // The stored size stays as it was until the user chooses one.
+        // The stored size stays as it was; a message offers no size of its own.
         QCOMPARE(App.ShTSize[2], storedSize);
+        QVERIFY(!window->findChild<ui::TextSizeControl *>());
 
         // A second message replaces the first in the same window.
         App.ErrMsgVar = QStringLiteral("second");
         QCOMPARE(menus::showPendingIndication(), window.data());
         QCOMPARE(window->text(), QStringLiteral("second"));
 
-        // The user's size is kept.
-        emit window->findChild<ui::TextSizeControl *>(QStringLiteral("Slider1"))->sizeChosen(30);
-        QCOMPARE(App.ShTSize[2], qint64(30));
+        // The size the console is set to is followed.
+        App.ShTSize[2] = 30;
+        window->applyTextSize();
         QCOMPARE(textArea->font().pointSize(), 30);
 
         // Emptied, it closes at the next tick.

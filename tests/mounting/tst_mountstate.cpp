@@ -262,7 +262,6 @@ private Q_SLOTS:
         // The text names the button that starts the count; Return closes the sheet.
         QVERIFY(mounting::CountCdPreText().contains(QLatin1String("#CountCdRunCmndText")));
         QVERIFY(!mounting::CountCdPreText().contains(QLatin1String("return key")));
-        QVERIFY(!mounting::CountCdWndwTitle().contains(QLatin1String("Mac")));
     }
 };
 

@@ -288,9 +288,14 @@ private Q_SLOTS:
         // that leads out of them (none of these stays in the game) takes the drive out.
         const bool leftInRun = refused || holds == SandboxHolds::No;
         QCOMPARE(w.state.lines.isEmpty(), leftInRun);
+        const QString reason = w.state.problems.join(u'\n');
         if (leftInRun)
-            QVERIFY2(w.state.problems.join(u'\n').contains(QLatin1String("LNK")),
-                     qPrintable(w.state.problems.join(u'\n')));
+            QVERIFY2(reason.contains(QLatin1String("LNK")), qPrintable(reason));
+        // The reason names the link and where it leads, not a place beside it.
+        if (refused) {
+            const QString quoted = u'"' + QFileInfo(to).canonicalFilePath() + u'"';
+            QVERIFY2(reason.contains(quoted), qPrintable(reason));
+        }
     }
 
     // In every mode a game's own drive lines keep to the folders its drive pages name, and to

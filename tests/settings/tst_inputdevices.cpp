@@ -26,6 +26,7 @@
 #include "settings/input/InputDevTexts.h"
 #include "settings/input/InputDevicesPage.h"
 #include "settings/input/MouseSensitivitySheet.h"
+#include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
 
 using namespace settings;
@@ -541,7 +542,14 @@ void TestInputDevices::resetButton()
     InputDevicesPage page;
     page.show();
     page.showSlot(kGame, dosbox074());
+    // It asks first, as every other reset button does.
     click(&page, "ResetValuesBtn");
+    auto *question = page.findChild<ui::ResetSettingsSheet *>();
+    QVERIFY(question);
+    QCOMPARE(child<QPushButton>(&page, "ResetValuesBtn")->text(),
+             QStringLiteral("Set values to default\u2026"));
+    QVERIFY(slotAt(kGame) == g);
+    question->accept();
     GameSlot expected = g;
     resetJoystickChoices(expected);
     resetMouseChoices(expected);
@@ -564,6 +572,7 @@ void TestInputDevices::startupStoresNothing()
     click(&page, "JoystCb0");
     click(&page, "MouesChb0");
     click(&page, "ResetValuesBtn");
+    page.findChild<ui::ResetSettingsSheet *>()->accept();
     click(&page, "UpDownJstDown");
     child<QSlider>(&page, "MouseSlider0")->setValue(500);
     QVERIFY(slotAt(kGame) == before);
@@ -645,6 +654,10 @@ void TestInputDevices::sheetButtons()
     QCOMPARE(child<QLabel>(&sheet, "SubLabel1")->text(), QStringLiteral("-201"));
     if (action.startsWith(QLatin1String("reset"))) {
         click(&sheet, "ResetBtn");
+        QVERIFY(child<QSlider>(&sheet, "MouseSlider1")->isEnabled());
+        auto *question = sheet.findChild<ui::ResetSettingsSheet *>();
+        QVERIFY(question);
+        question->accept();
         QVERIFY(!child<QSlider>(&sheet, "MouseSlider1")->isEnabled());
     }
     if (action.endsWith(QLatin1String("ok")))

@@ -187,7 +187,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("emsWordForm");
         QTest::addColumn<int>("emsRow");
         QTest::addColumn<QString>("field");
-        const QString dbx = QStringLiteral(" MB (DOSBox-X supports up to 512 MB)");
+        // The value stands beside the slider; what DOSBox-X takes is a note under it.
+        const QString dbx = QStringLiteral(" MB");
         QTest::newRow("0.74 96 MB cut") << "0.74" << qint64(96) << "true" << qint64(64) << 6 << 6
                                         << "63 MB" << false << 0 << "64";
         QTest::newRow("DbxExec 96 MB") << "DbxExec" << qint64(96) << "emm386" << qint64(64) << 7
@@ -240,6 +241,11 @@ private Q_SLOTS:
         QCOMPARE(child<QSlider>(page, "MemSlider")->value(), position);
         QCOMPARE(child<QSlider>(page, "MemSlider")->maximum(), maximum);
         QCOMPARE(child<QLabel>(page, "MemSubLabel0")->text(), sizeText);
+        const bool dbxNote = emulator.startsWith(QLatin1String("Dbx"));
+        QCOMPARE(child<QLabel>(page, "MemSizeNote")->isVisible(), dbxNote);
+        if (dbxNote)
+            QCOMPARE(child<QLabel>(page, "MemSizeNote")->text(),
+                     QStringLiteral("(DOSBox-X supports up to 512 MB)"));
         QCOMPARE(child<QCheckBox>(page, "MemCb1")->isVisible(), !emsWordForm);
         QCOMPARE(child<QComboBox>(page, "MemPopup")->isVisible(), emsWordForm);
         QCOMPARE(child<QLabel>(page, "MemLabel6")->isVisible(), emsWordForm);
@@ -481,8 +487,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("sizeText");
         QTest::newRow("0.74 96 MB") << "0.74" << qint64(96) << 6 << "63 MB";
-        QTest::newRow("DbxExec 96 MB")
-            << "DbxExec" << qint64(96) << 7 << "96 MB (DOSBox-X supports up to 512 MB)";
+        QTest::newRow("DbxExec 96 MB") << "DbxExec" << qint64(96) << 7 << "96 MB";
         QTest::newRow("0.74 48 MB") << "0.74" << qint64(48) << 6 << "48 MB";
         QTest::newRow("0.74 1 MB") << "0.74" << qint64(1) << 0 << "1 MB";
     }

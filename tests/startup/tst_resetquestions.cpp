@@ -181,9 +181,12 @@ private Q_SLOTS:
         const QString allChannels = QStringLiteral("Reset volume amount of all devices at once");
         for (const char *name : {"Master Vol.", "Sound Blaster", "FM", "Gravis Ultrasound",
                                  "PC speaker", "CD Audio"}) {
+            // A name that ends in a full stop ends the sentence with it: one full stop.
+            const QString sentence = QLatin1String(name).endsWith(u'.')
+                ? QStringLiteral("Reset loudness amount of %1").arg(QLatin1String(name))
+                : QStringLiteral("Reset loudness amount of %1.").arg(QLatin1String(name));
             QTest::addRow("mixer %s", name)
-                << ResetQuestion::MixerChannel << channel(QLatin1String(name))
-                << QStringLiteral("Reset loudness amount of %1.").arg(QLatin1String(name))
+                << ResetQuestion::MixerChannel << channel(QLatin1String(name)) << sentence
                 << general << allChannels << true;
         }
         QTest::newRow("mixer, no channel") << ResetQuestion::MixerChannel << channel(QString())

@@ -21,15 +21,19 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
@@ -56,6 +60,8 @@
 #include "ui/MachineTile.h"
 #include "ui/NoRowChosen.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/SheetIcon.h"
+#include "ui/SliderValue.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
 #include "ui/TileStrip.h"
@@ -1544,6 +1550,43 @@ private Q_SLOTS:
         QTest::newRow("off button beside the unticked box that turns it on")
             << "off button switch ok"
             << "";
+        QTest::newRow("off button beside a choice that turns it on") << "off button choice ok"
+                                                                     << "";
+        QTest::newRow("off button beside a box that turns nothing on")
+            << "off button unrelated"
+            << "Button1: \"Settings…\" is disabled and no line says why";
+        QTest::newRow("group off beside a box that turns nothing on")
+            << "grey group unrelated"
+            << "Group1: every setting of it (Box1, Box2) is disabled and no line says why";
+        QTest::newRow("one choice grey among choices that are not, no line why")
+            << "off choice"
+            << "Choice2: the choice \"E:\" is grey among choices that are not, and no line "
+               "says why";
+        QTest::newRow("one choice grey, a line saying why") << "off choice ok"
+                                                            << "";
+        QTest::newRow("question without a sign")
+            << "question"
+            << "Planted: it asks \"Remove the language file?\" with no sign beside it";
+        QTest::newRow("question with its sign") << "question ok"
+                                                << "";
+        QTest::newRow("disabled picture drawn dark beside grey captions")
+            << "dark picture"
+            << "Picture1: disabled, its picture is drawn at lightness";
+        QTest::newRow("disabled picture drawn in the disabled captions' grey") << "dark picture ok"
+                                                                               << "";
+        QTest::newRow("unticked box on a dark ground in the platform's style alone")
+            << "dark box"
+            << "Box1: unticked, its box differs from the ground by";
+        QTest::newRow("unticked box on a dark ground in the program's style") << "dark box ok"
+                                                                              << "";
+        QTest::newRow("slider value centred under the slider")
+            << "slider value"
+            << "Slider1: its value \"12\" stands centred under it";
+        QTest::newRow("slider value at its right end, end labels under it") << "slider value ok"
+                                                                            << "";
+        QTest::newRow("message box question without a sign")
+            << "question box"
+            << "Planted: it asks \"Remove the language file?\" with no sign beside it";
         QTest::newRow("off button acting on a row not chosen yet") << "off button row ok"
                                                                    << "";
         QTest::newRow("button opening a window without dots")
@@ -1603,7 +1646,13 @@ private Q_SLOTS:
         gallery::setFontSize(gallery::kFontSizes[0]);
         std::unique_ptr<QWidget> window;
         QWidget *inside = nullptr;
-        if (fault.startsWith(QLatin1String("menu"))) {
+        if (fault == QLatin1String("question box")) {
+            auto box = std::make_unique<QMessageBox>(
+                QMessageBox::NoIcon, QStringLiteral("Morvalinth"),
+                QStringLiteral("Remove the language file?"), QMessageBox::Ok | QMessageBox::Cancel);
+            window = std::move(box);
+            inside = new QWidget(window.get());
+        } else if (fault.startsWith(QLatin1String("menu"))) {
             auto main = std::make_unique<QMainWindow>();
             main->menuBar()->setObjectName(QStringLiteral("MenuBar1"));
             auto *menu = main->menuBar()->addMenu(QStringLiteral("Edit"));
@@ -1626,6 +1675,8 @@ private Q_SLOTS:
         }
         window->setObjectName(QStringLiteral("Planted"));
         auto *layout = new QVBoxLayout(inside);
+        if (fault == QLatin1String("question box"))
+            inside->hide();
         auto *label = new QLabel(QStringLiteral("A caption"), inside);
         label->setObjectName(QStringLiteral("Label1"));
         layout->addWidget(label);
@@ -1664,6 +1715,11 @@ private Q_SLOTS:
                 layout->addWidget(group);
                 holder = group;
             }
+            if (fault == QLatin1String("grey group unrelated")) {
+                auto *box = new QCheckBox(QStringLiteral("Show tool tips"), inside);
+                box->setObjectName(QStringLiteral("Unrelated1"));
+                layout->addWidget(box);
+            }
             for (int i = 1; i <= (holder == inside ? 1 : 2); ++i) {
                 auto *box = new QCheckBox(QStringLiteral("Setting %1").arg(i), holder);
                 box->setObjectName(QStringLiteral("Box%1").arg(i));
@@ -1697,10 +1753,22 @@ private Q_SLOTS:
                 why->setText(QStringLiteral("This version has no such settings."));
                 why->setWordWrap(false);
                 layout->addWidget(why);
-            } else if (fault == QLatin1String("off button switch ok")) {
+            } else if (fault == QLatin1String("off button switch ok")
+                       || fault == QLatin1String("off button unrelated")) {
                 auto *box = new QCheckBox(QStringLiteral("Use the settings"), inside);
                 box->setObjectName(QStringLiteral("Switch1"));
                 layout->addWidget(box);
+                if (fault.endsWith(QLatin1String(" ok")))
+                    connect(box, &QCheckBox::toggled, button, &QWidget::setEnabled);
+            } else if (fault == QLatin1String("off button choice ok")) {
+                auto *plain = new QRadioButton(QStringLiteral("Plain"), inside);
+                plain->setObjectName(QStringLiteral("Choice1"));
+                plain->setChecked(true);
+                auto *own = new QRadioButton(QStringLiteral("Own settings"), inside);
+                own->setObjectName(QStringLiteral("Choice2"));
+                layout->addWidget(plain);
+                layout->addWidget(own);
+                connect(own, &QRadioButton::toggled, button, &QWidget::setEnabled);
             } else if (fault == QLatin1String("off button row ok")) {
                 auto *list = new QListWidget(inside);
                 list->setObjectName(QStringLiteral("List1"));
@@ -1708,6 +1776,97 @@ private Q_SLOTS:
                 ui::showNoRowChosen(list);
                 layout->addWidget(list);
             }
+        } else if (fault.startsWith(QLatin1String("off choice"))) {
+            auto *row = new QWidget(inside);
+            row->setObjectName(QStringLiteral("Letters1"));
+            auto *letters = new QHBoxLayout(row);
+            for (int i = 1; i <= 3; ++i) {
+                auto *choice = new QRadioButton(QStringLiteral("%1:").arg(QChar(u'C' + i)), row);
+                choice->setObjectName(QStringLiteral("Choice%1").arg(i));
+                choice->setChecked(i == 1);
+                choice->setEnabled(i != 2);
+                letters->addWidget(choice);
+            }
+            layout->addWidget(row);
+            if (fault.endsWith(QLatin1String(" ok"))) {
+                auto *why = ui::whyOffLine(QStringLiteral("Why1"), inside);
+                why->setText(QStringLiteral("E: is a hard disk."));
+                why->setWordWrap(false);
+                layout->addWidget(why);
+            }
+        } else if (fault.startsWith(QLatin1String("dark box"))) {
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+            dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+            dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+            dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+            dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+            dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+            window->setPalette(dark);
+            auto *box = new QCheckBox(QStringLiteral("A choice"), inside);
+            box->setObjectName(QStringLiteral("Box1"));
+            layout->addWidget(box);
+            // The platform's own style, without the program's.
+            if (!fault.endsWith(QLatin1String(" ok"))) {
+                auto *plain = new QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+                plain->setParent(box);
+                box->setStyle(plain);
+            }
+        } else if (fault.startsWith(QLatin1String("dark picture"))) {
+            const QPalette &palette = inside->palette();
+            const auto face = [](const QColor &ink) {
+                QPixmap picture(24, 24);
+                picture.fill(Qt::transparent);
+                QPainter painter(&picture);
+                painter.setPen(QPen(ink, 3));
+                painter.drawRect(4, 4, 16, 16);
+                return picture;
+            };
+            QIcon icon(face(Qt::black));
+            if (fault.endsWith(QLatin1String(" ok")))
+                icon.addPixmap(face(palette.color(QPalette::Disabled, QPalette::ButtonText)),
+                               QIcon::Disabled);
+            auto *picture = new QToolButton(inside);
+            picture->setObjectName(QStringLiteral("Picture1"));
+            picture->setIcon(icon);
+            picture->setIconSize(QSize(24, 24));
+            picture->setEnabled(false);
+            layout->addWidget(picture);
+        } else if (fault.startsWith(QLatin1String("slider value"))) {
+            auto *grid = new QGridLayout;
+            auto *slider = new QSlider(Qt::Horizontal, inside);
+            slider->setObjectName(QStringLiteral("Slider1"));
+            slider->setMinimumWidth(240);
+            auto *value = new QLabel(QStringLiteral("12"), inside);
+            value->setObjectName(QStringLiteral("Value1"));
+            grid->addWidget(slider, 0, 0, 1, 2);
+            if (fault.endsWith(QLatin1String(" ok"))) {
+                ui::showAsSliderValue(value, QStringLiteral("100"));
+                grid->addWidget(value, 0, 2);
+                auto *low = new QLabel(QStringLiteral("0"), inside);
+                low->setObjectName(QStringLiteral("Low1"));
+                auto *high = new QLabel(QStringLiteral("100"), inside);
+                high->setObjectName(QStringLiteral("High1"));
+                high->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                grid->addWidget(low, 1, 0);
+                grid->addWidget(high, 1, 1);
+            } else {
+                value->setAlignment(Qt::AlignCenter);
+                grid->addWidget(value, 1, 0, 1, 2);
+            }
+            layout->addLayout(grid);
+        } else if (fault.startsWith(QLatin1String("question "))
+                   || fault == QLatin1String("question")) {
+            if (fault == QLatin1String("question ok"))
+                layout->addWidget(ui::createSheetIcon(inside, core::MessageSign::Question));
+            label->setText(QStringLiteral("Remove the language file?"));
+            auto *buttons = new QDialogButtonBox(inside);
+            buttons->setObjectName(QStringLiteral("Buttons1"));
+            buttons->addButton(QStringLiteral("Remove"), QDialogButtonBox::AcceptRole)
+                ->setObjectName(QStringLiteral("RemoveButton"));
+            buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
+                ->setObjectName(QStringLiteral("CancelButton"));
+            layout->addWidget(buttons);
         } else if (fault.startsWith(QLatin1String("opens")) || fault == QLatin1String("runs")
                    || fault == QLatin1String("asks") || fault == QLatin1String("acts")) {
             const QString caption = fault == QLatin1String("asks")

@@ -292,8 +292,7 @@ private slots:
         QTest::addColumn<QString>("startCaption");
         QTest::addColumn<int>("height");
         QTest::newRow("CD drives")
-            << int(ui::CountCdSheet::Task::CountCd)
-            << QStringLiteral("About to count the amount of CD drives available on your computer.")
+            << int(ui::CountCdSheet::Task::CountCd) << QStringLiteral("Count CD/DVD drives")
             << QStringLiteral("DOSBox will count your CD/DVD drives now. In case you've connected "
                               "more than one CD/DVD drive to your computer and there are plans to "
                               "run your game with real CD inserted, put the CD into your preferred "

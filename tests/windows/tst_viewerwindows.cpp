@@ -188,8 +188,7 @@ private slots:
         windows::ContentViewerDialog *viewer
             = windows::openConfigurationViewer(m_program->window.get(), slot);
         QVERIFY(viewer);
-        QCOMPARE(viewer->windowTitle(),
-                 QStringLiteral("This is the Config file of 'Quest for Glory':"));
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Configuration file of 'Quest for Glory'"));
         const QString path = App.PathToConfigurations + QStringLiteral("/QUEST/QUEST.conf");
         QCOMPARE(child<QPlainTextEdit>(viewer, "MntField")->toPlainText().toUtf8(),
                  mvtest::fileBytes(path));
@@ -440,7 +439,7 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("title");
         QTest::newRow("save") << int(windows::GamesListCopiesWindow::Mode::Save)
-                              << "Save a games list copy beside the original games list.";
+                              << "Save games list copy";
         QTest::newRow("restore") << int(windows::GamesListCopiesWindow::Mode::Restore)
                                  << "Restore games list";
     }

@@ -1,5 +1,7 @@
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -34,6 +36,7 @@
 #include "ui/EjectButton.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MountKindTiles.h"
+#include "ui/WhyOffLine.h"
 
 namespace mainwindow {
 
@@ -70,6 +73,9 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
                                 3, m_cdLetters);
     column->addWidget(m_cdSegment);
     m_cdSegment->setVisible(kind == Kind::CdRom);
+    m_lettersWhy = ui::whyOffLine(QStringLiteral("DrvLtrCDWhyLabel"), this);
+    m_lettersWhy->hide();
+    column->addWidget(m_lettersWhy);
 
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("FloppyPgPnl"));
@@ -294,6 +300,9 @@ void FloppyCdDrivePage::fill()
         m_cdLetters[at(c)]->setEnabled(choices[at(c)]);
         m_cdLetters[at(c)]->setChecked(d == c + 3);
     }
+    m_lettersWhy->setText(mounting::CdLetterNotFreeText());
+    m_lettersWhy->setVisible(!m_cdSegment->isHidden()
+                             && std::find(choices.begin(), choices.end(), false) != choices.end());
 
     m_pages->setCurrentIndex(state.innerPage);
     // A drive that mounts nothing is not titled as mounting a folder.

@@ -60,6 +60,7 @@ private:
     ui::MountKindTiles *m_tiles;
     QWidget *m_cdSegment;
     std::array<QAbstractButton *, 3> m_cdLetters {};
+    QLabel *m_lettersWhy = nullptr; // why a letter is grey
     QStackedWidget *m_pages;
     QLabel *m_folderTitle;
     std::array<QLabel *, 5> m_folderTexts {};

@@ -40,6 +40,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
 #include "ui/TileKeys.h"
+#include "ui/WhyOffLine.h"
 
 namespace settings {
 
@@ -176,6 +177,9 @@ AutoexecEditorDialog::AutoexecEditorDialog(QWidget *parent)
     m_pages->addWidget(buildDatePage());
 
     contentLayout()->addWidget(m_toolbar);
+    m_pagesWhy = ui::whyOffLine(QStringLiteral("AutoePagesWhyLabel"), this);
+    m_pagesWhy->hide();
+    contentLayout()->addWidget(m_pagesWhy);
     contentLayout()->addWidget(m_pages, 1);
 
     m_dateTest = new emulator::AuxiliaryRun(this);
@@ -538,6 +542,8 @@ void AutoexecEditorDialog::showValue(const AutoexecEdit &value)
 
     m_pageActions->actions()[VersionPage]->setEnabled(m_offers.versionPage);
     m_pageActions->actions()[DatePage]->setEnabled(m_offers.datePage);
+    m_pagesWhy->setText(AutoePageNotOfferedText());
+    m_pagesWhy->setVisible(!m_offers.versionPage || !m_offers.datePage);
     applyTextSize();
     showPage(pageToShow(App.LastPrefsTbVar[1], m_offers));
     updateLineButtons();

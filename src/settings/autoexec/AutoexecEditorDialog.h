@@ -131,6 +131,7 @@ private:
 
     QButtonGroup *m_dateRadios = nullptr;
     QLabel *m_dateNote = nullptr;
+    QLabel *m_pagesWhy = nullptr; // why a page of the toolbar is grey
     QListWidget *m_dateLists[3] = {}; // years, months, days
     QSlider *m_slider2 = nullptr;
     QPushButton *m_testButton = nullptr;

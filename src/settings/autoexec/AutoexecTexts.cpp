@@ -8,6 +8,7 @@ namespace settings {
 // The module is the translation context and the text's name the disambiguation, as for every
 // shared text of the program.
 // clang-format off
+QString AutoePageNotOfferedText() { return QCoreApplication::translate("AutoeTexts", "This DOSBox version does not offer what the pages in grey set.", "AutoePageNotOfferedText"); }
 QString AutoeWndw1CommonText() { return QCoreApplication::translate("AutoeTexts", "Execute these commands before game start:", "AutoeWndw1CommonText"); }
 QString AutoeWndw1GameText() { return QCoreApplication::translate("AutoeTexts", "Before running #GameTitle execute these commands:", "AutoeWndw1GameText"); }
 QString AutoEditAddText() { return QCoreApplication::translate("AutoeTexts", "Add another line…", "AutoEditAddText"); }

@@ -9,6 +9,8 @@
 namespace settings {
 
 QString AutoeWndw1CommonText();
+// Why a page of the editor's toolbar is grey.
+QString AutoePageNotOfferedText();
 QString AutoeWndw1GameText();
 QString AutoEditAddText();
 QString AutoEditDelText();

@@ -17,6 +17,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 
 namespace settings {
@@ -74,6 +75,8 @@ AdvancedCyclesDialog::AdvancedCyclesDialog(const GameSlot &stored, const Emulato
     grid->addWidget(m_boxes[2], 1, 6);
     grid->addWidget(m_fields[1], 1, 7);
     grid->addWidget(m_subtexts[1], 2, 5, 1, 3);
+    m_noRealMode = ui::whyOffLine(QStringLiteral("AdvancedCpuNoRealModeText"), this);
+    grid->addWidget(m_noRealMode, 3, 0, 1, 9);
     grid->setColumnStretch(8, 1);
     contentLayout()->addLayout(grid);
 
@@ -141,6 +144,7 @@ void AdvancedCyclesDialog::showValue(const AdvancedCycles &value)
     const bool realMode = m_mode.compare(QLatin1String("max"), Qt::CaseInsensitive) != 0;
     m_boxes[0]->setEnabled(realMode);
     m_subtexts[0]->setEnabled(realMode);
+    m_noRealMode->setVisible(!realMode);
     m_fields[0]->setEnabled(realMode && value.useRealMode);
     m_percent->setEnabled(value.useProtected);
     m_fields[1]->setEnabled(value.useLimit);
@@ -161,6 +165,7 @@ void AdvancedCyclesDialog::retranslate()
     m_texts[0]->setText(SetAdvancedDescrText());
     m_texts[1]->setText(QStringLiteral("Cycles=") + m_mode);
     m_subtexts[0]->setText(SetAdvancedRealsubtext());
+    m_noRealMode->setText(CyclesMaxNoRealModeText());
     m_subtexts[1]->setText(SetAdvancedPModeSubtext());
     m_boxes[2]->setText(LimitText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());

@@ -49,6 +49,7 @@ private:
     AdvancedCycles m_working;
     std::array<QLabel *, 2> m_texts {};
     std::array<QLabel *, 2> m_subtexts {};
+    QLabel *m_noRealMode = nullptr; // why the real-mode count is grey
     std::array<QCheckBox *, 3> m_boxes {};
     std::array<QLineEdit *, 2> m_fields {};
     QComboBox *m_percent;

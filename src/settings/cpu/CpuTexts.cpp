@@ -9,7 +9,9 @@ QString CpuCoreSubTitleText() { return QCoreApplication::translate("CpuTexts", "
 QString CpuCoreSubtext() { return QCoreApplication::translate("CpuTexts", "'Auto' will switch to dynamic if available and appropriate.", "CpuCoreSubtext"); }
 QString CpuTypeSubtext() { return QCoreApplication::translate("CpuTexts", "Select a CPU type to be emulated:", "CpuTypeSubtext"); }
 QString CpuPushBtnTypeText() { return QCoreApplication::translate("CpuTexts", "CPU type options…", "CpuPushBtnTypeText"); }
-QString CpuTypeOnlySlowText() { return QCoreApplication::translate("CpuTexts", "This version of the emulator offers only the slow type of this processor.", "CpuTypeOnlySlowText"); }
+QString CpuType386NotOfferedText() { return QCoreApplication::translate("CpuTexts", "This DOSBox version does not offer the 386 type shown in grey.", "CpuType386NotOfferedText"); }
+QString CyclesMaxNoRealModeText() { return QCoreApplication::translate("CpuTexts", "With cycles=max a real-mode game runs as fast as it can: it takes no count of its own.", "CyclesMaxNoRealModeText"); }
+QString CpuTypeOnlySlowText() { return QCoreApplication::translate("CpuTexts", "This DOSBox version offers only the slow type of this processor.", "CpuTypeOnlySlowText"); }
 QString PriorityTitleText() { return QCoreApplication::translate("CpuTexts", "CPU Priority level:", "PriorityTitleText"); }
 QString CpuPriority0Subtext() { return QCoreApplication::translate("CpuTexts", "Active priority:", "CpuPriority0Subtext"); }
 QString CpuPriority1SubText() { return QCoreApplication::translate("CpuTexts", "Inactive priority:", "CpuPriority1SubText"); }

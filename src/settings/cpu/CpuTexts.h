@@ -11,6 +11,10 @@ QString CpuCoreSubtext();
 QString CpuTypeSubtext();
 QString CpuPushBtnTypeText();
 QString CpuTypeOnlySlowText();
+// Why the real-mode count is grey under cycles=max.
+QString CyclesMaxNoRealModeText();
+// Why a 386 type is grey: the emulator does not offer it.
+QString CpuType386NotOfferedText();
 QString PriorityTitleText();
 QString CpuPriority0Subtext();
 QString CpuPriority1SubText();

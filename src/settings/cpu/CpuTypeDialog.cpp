@@ -87,6 +87,7 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
         m_weitek[i] = new QCheckBox(pages[2 - i]);
         m_weitek[i]->setObjectName(QStringLiteral("WeitekCheckbox") + QString::number(i));
     }
+    m_not386 = ui::whyOffLine(QStringLiteral("Cpu386NotOfferedText"), pages[1]);
     // The list holds the offered Pentium types; it is named after its length as the lists of two,
     // three and five types were.
     m_pentium = new QComboBox(pages[3]);
@@ -115,6 +116,8 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
         layouts[p]->addLayout(row);
         if (p == 2)
             layouts[p]->addWidget(m_onlySlow[0]);
+        else
+            layouts[p]->addWidget(m_not386);
         layouts[p]->addWidget(m_subtexts[p]);
         QCheckBox *weitek = m_weitek[2 - p];
         layouts[p]->addWidget(weitek);
@@ -138,10 +141,13 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
     contentLayout()->addWidget(m_pages);
 
     // What the emulator offers on each page.
+    bool all386 = true;
     for (std::size_t i = 0; i < 3; ++i) {
         m_radios386[i]->setEnabled(m_offer.offered386[i]);
+        all386 = all386 && m_offer.offered386[i];
         m_radios486[i]->setVisible(!m_offer.only486Slow && m_offer.offered486[i]);
     }
+    m_not386->setVisible(!all386);
     m_slowMarks[0]->setVisible(m_offer.only486Slow);
     m_slowMarks[1]->setVisible(m_offer.onlyPentiumSlow);
     m_onlySlow[0]->setVisible(m_offer.only486Slow);
@@ -239,6 +245,7 @@ void CpuTypeDialog::retranslate()
     m_slowMarks[1]->setText(familyCaption(CpuTypeNmbrSlowText(), QStringLiteral("Pentium")));
     for (QLabel *line : m_onlySlow)
         line->setText(CpuTypeOnlySlowText());
+    m_not386->setText(CpuType386NotOfferedText());
     for (QCheckBox *weitek : m_weitek)
         weitek->setText(CpuWeitekCbText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());

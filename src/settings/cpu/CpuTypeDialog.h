@@ -66,6 +66,7 @@ private:
     std::array<QRadioButton *, 3> m_radios486 {};
     std::array<QCheckBox *, 2> m_slowMarks {}; // "486 slow" and "Pentium slow"
     std::array<QLabel *, 2> m_onlySlow {}; // why they cannot be changed
+    QLabel *m_not386 = nullptr; // why a 386 type is grey
     std::array<QCheckBox *, 2> m_weitek {}; // on the 486 and the 386 page
     QComboBox *m_pentium;
 };

@@ -16,6 +16,7 @@
 #include "settings/cpu/CpuTexts.h"
 #include "settings/cpu/CyclesMaximumDialog.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -53,25 +54,25 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
     m_labels[0]->setFont(bold);
     m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labels[2]->hide();
-    m_sliderText->setAlignment(Qt::AlignCenter);
+    ui::showAsSliderValue(m_sliderText, cyclesCountText(500));
     m_slider->setMinimum(1);
     m_slider->setTracking(true);
     m_slider->setMinimumWidth(360);
 
     auto *grid = new QGridLayout;
     grid->setColumnStretch(2, 1);
-    grid->addWidget(m_labels[0], 0, 0, 1, 3);
+    grid->addWidget(m_labels[0], 0, 0, 1, 4);
     grid->addWidget(m_labels[1], 1, 0);
     grid->addWidget(m_arrows, 1, 1);
     grid->addWidget(m_slider, 1, 2);
-    grid->addWidget(m_sliderText, 2, 2);
+    grid->addWidget(m_sliderText, 1, 3);
     auto *maximumRow = new QHBoxLayout;
     maximumRow->setSpacing(0);
     maximumRow->addWidget(m_maximumButtons[0]);
     maximumRow->addWidget(m_maximumButtons[1]);
     maximumRow->addStretch(1);
     grid->addLayout(maximumRow, 3, 1, 1, 2);
-    grid->addWidget(m_labels[2], 4, 0, 1, 3);
+    grid->addWidget(m_labels[2], 4, 0, 1, 4);
     contentLayout()->addLayout(grid);
 
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) { chooseCount(value); });

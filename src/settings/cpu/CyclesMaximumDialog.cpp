@@ -8,6 +8,7 @@
 
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
+#include "ui/SheetIcon.h"
 
 namespace settings {
 
@@ -33,11 +34,18 @@ CyclesMaximumDialog::CyclesMaximumDialog(bool raise, QWidget *parent)
     m_cancel->setObjectName(QStringLiteral("MaxValueBtn1"));
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *layout = new QVBoxLayout(this);
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("MaxValueContent"));
+    for (QWidget *part : {static_cast<QWidget *>(m_question), static_cast<QWidget *>(m_description),
+                          static_cast<QWidget *>(box)})
+        part->setParent(content);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_question);
     layout->addWidget(m_description);
     layout->addStretch(1);
     layout->addWidget(box);
+    ui::layOutBesideSheetIcon(this, content, core::MessageSign::Question);
     setWindowModality(Qt::WindowModal);
     retranslate();
 }

@@ -302,10 +302,11 @@ void DisplayPage::showSlot(qint64 slot, const EmulatorFacts &facts)
 {
     m_facts = facts;
     ui::GamePage::showSlot(slot, facts);
-    // Staging 0.80 reads neither a software scaler nor a frame skip: nothing to choose there.
-    m_buttons[0]->setEnabled(
+    // Staging 0.80 reads neither a software scaler nor a frame skip: nothing to choose there, so
+    // they are not offered, as the other settings an emulator does not read.
+    m_buttons[0]->setVisible(
         core::confKey(facts, QStringLiteral("render"), QStringLiteral("scaler")).known);
-    m_buttons[1]->setEnabled(
+    m_buttons[1]->setVisible(
         core::confKey(facts, QStringLiteral("render"), QStringLiteral("frameskip")).known);
     refresh();
 }

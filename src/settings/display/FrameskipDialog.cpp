@@ -12,6 +12,7 @@
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -35,7 +36,7 @@ FrameskipDialog::FrameskipDialog(const QString &gameTitle, qint64 stored, QWidge
     m_labels[0]->setFont(bold);
     m_labels[1]->setWordWrap(true);
     m_labels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_labels[3]->setAlignment(Qt::AlignCenter);
+    ui::showAsSliderValue(m_labels[3], QStringLiteral("10"));
     m_slider->setObjectName(QStringLiteral("Slider1"));
     m_slider->setRange(0, 10);
     m_slider->setSingleStep(1);
@@ -47,12 +48,12 @@ FrameskipDialog::FrameskipDialog(const QString &gameTitle, qint64 stored, QWidge
     buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(m_labels[0], 0, 0, 1, 3);
+    grid->addWidget(m_labels[0], 0, 0, 1, 4);
     grid->addWidget(m_labels[2], 1, 0);
     grid->addWidget(m_arrows, 1, 1);
     grid->addWidget(m_slider, 1, 2);
-    grid->addWidget(m_labels[3], 2, 2);
-    grid->addWidget(m_labels[1], 3, 0, 1, 3);
+    grid->addWidget(m_labels[3], 1, 3);
+    grid->addWidget(m_labels[1], 3, 0, 1, 4);
     grid->setColumnStretch(2, 1);
     contentLayout()->addLayout(grid);
 

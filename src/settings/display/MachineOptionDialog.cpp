@@ -21,6 +21,7 @@
 #include "settings/cpu/CpuTexts.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
+#include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WindowFit.h"
 
@@ -73,7 +74,6 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     for (std::size_t i = 0; i < 2; ++i) {
         m_subLabels[i] = new QLabel(this);
         m_subLabels[i]->setObjectName(QStringLiteral("MachineSubLabel") + QString::number(i));
-        m_subLabels[i]->setAlignment(Qt::AlignCenter);
         m_sliders[i] = new QSlider(Qt::Horizontal, this);
         m_sliders[i]->setObjectName(QStringLiteral("VMemSlider") + QString::number(i));
         m_sliders[i]->setPageStep(2);
@@ -91,7 +91,9 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     // (its longest has some seventy characters) and wraps in a wordier language rather than
     // widen the sheet past a laptop's screen. A column of that width keeps the sheet from
     // changing its width as the slider moves.
+    m_subLabels[0]->setAlignment(Qt::AlignCenter);
     m_subLabels[0]->setWordWrap(true);
+    ui::showAsSliderValue(m_subLabels[1], QStringLiteral("2000"));
     ui::keepParagraphReadable(m_subLabels[0], 72);
     m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -109,15 +111,16 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     vga->setObjectName(QStringLiteral("PagePanel1Page1"));
     auto *grid = new QGridLayout(vga);
     grid->addWidget(m_labels[1], 0, 0, 1, 2);
+    // The delay's value stands at its slider's right end; the memory's line is a sentence.
     grid->addWidget(m_arrows[0], 0, 2);
     grid->addWidget(m_sliders[0], 0, 3);
-    grid->addWidget(m_subLabels[0], 1, 3);
+    grid->addWidget(m_subLabels[0], 1, 3, 1, 2);
     grid->addWidget(m_labels[2], 2, 0);
     grid->addWidget(m_delayRow, 2, 1);
     grid->addWidget(m_arrows[1], 2, 2);
     grid->addWidget(m_sliders[1], 2, 3);
-    grid->addWidget(m_subLabels[1], 3, 3);
-    grid->addWidget(m_labels[3], 4, 0, 1, 4);
+    grid->addWidget(m_subLabels[1], 2, 4);
+    grid->addWidget(m_labels[3], 4, 0, 1, 5);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(5, 1);
     m_pages->addWidget(cga);
@@ -125,9 +128,9 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     contentLayout()->addWidget(m_pages);
 
     m_pages->setCurrentIndex(machineOptionsPage(machine));
-    // Staging and the Vadi build have no delay setting.
+    // Staging and the Vadi build have no delay setting, nor its explanation.
     for (QWidget *w : std::initializer_list<QWidget *> {m_labels[2], m_delayRow, m_arrows[1],
-                                                        m_sliders[1], m_subLabels[1]})
+                                                        m_sliders[1], m_subLabels[1], m_labels[3]})
         w->setVisible(!withoutDelay(facts));
     // The dialog is as large as the page it shows: the other page gives up its size, and its
     // controls, hidden, the height its wrapped paragraphs would ask at the dialog's width.

@@ -14,6 +14,7 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "emulator/RunCommands.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountFolders.h"
@@ -25,6 +26,7 @@
 #include "ui/Captions.h"
 #include "ui/MachineTile.h"
 #include "ui/Pictures.h"
+#include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 #include "windows/RamDiskDialog.h"
 
@@ -115,7 +117,7 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
         m_labels[std::size_t(i)]->setWordWrap(true);
     }
     m_labels[6]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_labels[7]->setAlignment(Qt::AlignCenter);
+    ui::showAsSliderValue(m_labels[7], QStringLiteral("10"));
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i] = new QCheckBox(this);
         m_boxes[i]->setObjectName(QStringLiteral("CheckBox1") + QString::number(i));
@@ -139,9 +141,9 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     grid->addWidget(m_labels[3], row++, 0, 1, 4);
     grid->addWidget(m_labels[6], row, 0);
     grid->addWidget(m_arrows, row, 1);
-    grid->addWidget(m_slider, row++, 2, 1, 2);
-    grid->addWidget(m_labels[7], row++, 2, 1, 2);
-    grid->setColumnStretch(3, 1);
+    grid->addWidget(m_slider, row, 2);
+    grid->addWidget(m_labels[7], row++, 3);
+    grid->setColumnStretch(2, 1);
     contentLayout()->addLayout(grid);
 
     // The key mapper is never offered here; the RAM-disk button shows while there is a RAM disk.
@@ -170,7 +172,7 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
 
 void RunDosboxWindow::retranslate()
 {
-    setWindowTitle(core::RunDosboxText());
+    setWindowTitle(core::titleOfOpenedWindow(core::RunDosboxText()));
     m_boxes[0]->setText(
         m_baseDriveCName.isEmpty()
             ? mounting::NoDriveCselectedText()

@@ -23,6 +23,7 @@
 #include "ui/CurrentPageSize.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/Pictures.h"
+#include "ui/ResetSettingsSheet.h"
 #include "ui/TileButton.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WhyOffLine.h"
@@ -271,7 +272,17 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
         connect(m_arrows[std::size_t(row)], &ui::UpDownArrows::down, this,
                 [this, row] { stepSensitivity(row, -1); });
     }
-    connect(m_reset, &QPushButton::clicked, this, [this] { resetToDefaults(); });
+    // Asks first, as every other "Set values to default…" of the program does.
+    connect(m_reset, &QPushButton::clicked, this, [this] {
+        const qint64 slot = shownSlot();
+        if (!hasSlot(slot))
+            return;
+        ui::ResetSettingsSheet::ask(startup::ResetQuestion::OtherSettings, {}, window(), this,
+                                    [this, slot](const startup::ResetSheetAnswer &) {
+                                        if (shownSlot() == slot)
+                                            resetToDefaults();
+                                    });
+    });
     connect(m_sheetButton, &QPushButton::clicked, this, [this] {
         if (hasSlot(shownSlot()))
             Q_EMIT mouseSensitivityRequested(shownSlot());
@@ -321,7 +332,7 @@ void InputDevicesPage::retranslate()
     m_labels[4]->setText(Joystick4AxeLabeltext());
     m_fourAxis->setItemText(0, Joystick4AxeSubtext1());
     m_fourAxis->setItemText(1, Joystick4AxeSubtext2());
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     m_mouseBoxes[0]->setText(Lockmousetext());
     m_mouseBoxes[1]->setText(MouseSensVText());
     m_sheetButton->setText(MouseSensTitleText() + QStringLiteral("\u2026"));

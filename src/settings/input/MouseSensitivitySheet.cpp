@@ -14,6 +14,7 @@
 #include "settings/input/InputDevTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -106,7 +107,10 @@ MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const Emula
         w->setVisible(m_range.verticalOffered);
     connect(m_useVertical, &QCheckBox::toggled, this,
             &MouseSensitivitySheet::updateVerticalEnabled);
-    connect(m_reset, &QPushButton::clicked, this, &MouseSensitivitySheet::resetValues);
+    connect(m_reset, &QPushButton::clicked, this, [this] {
+        ui::ResetSettingsSheet::ask(startup::ResetQuestion::Mouse, {}, this, this,
+                                    [this](const startup::ResetSheetAnswer &) { resetValues(); });
+    });
 
     retranslate();
     setValue(shownMouseSensitivity(stored, facts));
@@ -122,7 +126,7 @@ void MouseSensitivitySheet::retranslate()
     m_title->setText(MouseSensTitleText() + QLatin1Char(':'));
     m_caption->setText(m_range.verticalOffered ? MouseSensHText() : MouseSensitivityText());
     m_useVertical->setText(MouseSensVText());
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

@@ -46,12 +46,14 @@ std::optional<qint64> memsizeAfterArrow(int position, bool up, const EmulatorFac
     return memsizeSteps().at(next);
 }
 
-QString memsizeText(qint64 size, const EmulatorFacts &facts)
+QString memsizeText(qint64 size)
 {
-    QString text = QString::number(size) + QLatin1Char(' ') + MegabyteText();
-    if (core::largestMemsize(facts) > kDefaultMemsize)
-        text += QLatin1Char(' ') + MemDbxText();
-    return text;
+    return QString::number(size) + QLatin1Char(' ') + MegabyteText();
+}
+
+QString memsizeNote(const EmulatorFacts &facts)
+{
+    return core::largestMemsize(facts) > kDefaultMemsize ? MemDbxText() : QString();
 }
 
 qint64 loadfixAfterArrow(qint64 shown, bool up)
@@ -110,7 +112,8 @@ MemoryPageState memoryPageState(const GameSlot &shown, const EmulatorFacts &fact
     state.size = shown.Memsize > 0 ? std::min(shown.Memsize, core::largestMemsize(facts)) : 16;
     state.largestPosition = largestMemsizePosition(facts);
     state.sizePosition = sliderPositionFor(state.size, facts);
-    state.sizeText = memsizeText(state.size, facts);
+    state.sizeText = memsizeText(state.size);
+    state.sizeNote = memsizeNote(facts);
     state.loadfix = shown.UseLoadfix;
     state.loadfixAmount
         = std::clamp<qint64>(shown.Loadfix > 0 ? shown.Loadfix : 64, 1, kLargestLoadfix);

@@ -28,8 +28,11 @@ int sliderPositionFor(qint64 size, const EmulatorFacts &facts);
 // The size an arrow stores from the slider's `position`: one step down (the smallest stays) or
 // one step up, stopping at the emulator's largest position. Nothing at either end.
 std::optional<qint64> memsizeAfterArrow(int position, bool up, const EmulatorFacts &facts);
-// "63 MB", with the note that DOSBox-X takes up to 512 MB for the emulators that do.
-QString memsizeText(qint64 size, const EmulatorFacts &facts);
+// "63 MB": the slider's value.
+QString memsizeText(qint64 size);
+// The note under the slider that DOSBox-X takes up to 512 MB, for the emulators that do; empty
+// for the others.
+QString memsizeNote(const EmulatorFacts &facts);
 
 // The loadfix amount in kB after a press of its arrows from the amount shown: 1 to 64120.
 qint64 loadfixAfterArrow(qint64 shown, bool up);
@@ -51,6 +54,7 @@ struct MemoryPageState
     int sizePosition = 6;
     int largestPosition = 6;
     QString sizeText;
+    QString sizeNote;
     bool loadfix = false;
     qint64 loadfixAmount = 64;
     // The emulator takes a word for EMS: the popup stands in the place of the EMS check box.

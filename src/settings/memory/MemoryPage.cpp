@@ -23,6 +23,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WindowFit.h"
 
@@ -99,7 +100,9 @@ MemoryPage::MemoryPage(QWidget *parent)
     m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The page wraps its captions; this one stands beside the slider and keeps a readable column.
     ui::keepParagraphReadable(m_labels[1]);
-    m_subLabels[0]->setAlignment(Qt::AlignCenter);
+    ui::showAsSliderValue(m_subLabels[0], QStringLiteral("1024 MB"));
+    m_sizeNote = label(QStringLiteral("MemSizeNote"), m_sizeRow);
+    m_sizeNote->setWordWrap(true);
     m_slider->setRange(0, 6);
     m_slider->setSingleStep(1);
     m_slider->setPageStep(20);
@@ -119,7 +122,8 @@ MemoryPage::MemoryPage(QWidget *parent)
     sizeGrid->addWidget(m_labels[1], 0, 0);
     sizeGrid->addWidget(m_arrows[0], 0, 1);
     sizeGrid->addWidget(m_slider, 0, 2);
-    sizeGrid->addWidget(m_subLabels[0], 1, 2);
+    sizeGrid->addWidget(m_subLabels[0], 0, 3);
+    sizeGrid->addWidget(m_sizeNote, 1, 2, 1, 2);
 
     auto *loadfixRow = new QHBoxLayout;
     loadfixRow->addWidget(m_loadfix);
@@ -263,6 +267,8 @@ void MemoryPage::refresh()
     m_slider->setRange(0, m_state.largestPosition);
     m_slider->setValue(m_state.sizePosition);
     m_subLabels[0]->setText(m_state.sizeText);
+    m_sizeNote->setText(m_state.sizeNote);
+    m_sizeNote->setVisible(!m_state.sizeNote.isEmpty());
     m_loadfix->setChecked(m_state.loadfix);
     const QString amount = QString::number(m_state.loadfixAmount);
     if (m_loadfixField->text() != amount)

@@ -64,6 +64,7 @@ private:
     MemoryPageState m_state;
     std::array<QLabel *, 7> m_labels {};
     std::array<QLabel *, 5> m_subLabels {};
+    QLabel *m_sizeNote = nullptr; // under the slider: what DOSBox-X takes
     std::array<QCheckBox *, 3> m_switches {};
     std::array<ui::UpDownArrows *, 2> m_arrows {};
     QWidget *m_sizeRow;

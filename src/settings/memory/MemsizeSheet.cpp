@@ -13,6 +13,7 @@
 #include "settings/memory/MemTexts.h"
 #include "settings/memory/MemoryChoices.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -27,6 +28,7 @@ MemsizeSheet::MemsizeSheet(const QString &gameTitle, qint64 storedSize, const Em
     , m_arrows(new ui::UpDownArrows(QStringLiteral("UpDownArrows1"), this))
     , m_slider(new QSlider(Qt::Horizontal, this))
     , m_sizeText(new QLabel(this))
+    , m_sizeNote(new QLabel(this))
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("MemsizeWndw"));
@@ -35,6 +37,10 @@ MemsizeSheet::MemsizeSheet(const QString &gameTitle, qint64 storedSize, const Em
     m_heading->setObjectName(QStringLiteral("MemsizeLabel0"));
     m_caption->setObjectName(QStringLiteral("MemsizeLabel1"));
     m_sizeText->setObjectName(QStringLiteral("MemsizeLabel2"));
+    m_sizeNote->setObjectName(QStringLiteral("MemsizeNote"));
+    m_sizeNote->setWordWrap(true);
+    m_sizeNote->setText(memsizeNote(facts));
+    m_sizeNote->setVisible(!m_sizeNote->text().isEmpty());
     m_slider->setObjectName(QStringLiteral("Slider1"));
     m_reset->setObjectName(QStringLiteral("ResetBtn"));
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("MemsizeBtn0"));
@@ -47,7 +53,7 @@ MemsizeSheet::MemsizeSheet(const QString &gameTitle, qint64 storedSize, const Em
     m_heading->setFont(bold);
     m_heading->setWordWrap(true);
     m_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_sizeText->setAlignment(Qt::AlignCenter);
+    ui::showAsSliderValue(m_sizeText, QStringLiteral("1024 MB"));
     m_slider->setRange(0, largestMemsizePosition(facts));
     m_slider->setSingleStep(1);
     m_slider->setPageStep(3);
@@ -57,11 +63,12 @@ MemsizeSheet::MemsizeSheet(const QString &gameTitle, qint64 storedSize, const Em
 
     auto *grid = new QGridLayout;
     grid->setColumnStretch(2, 1);
-    grid->addWidget(m_heading, 0, 0, 1, 3);
+    grid->addWidget(m_heading, 0, 0, 1, 4);
     grid->addWidget(m_caption, 1, 0);
     grid->addWidget(m_arrows, 1, 1);
     grid->addWidget(m_slider, 1, 2);
-    grid->addWidget(m_sizeText, 2, 2);
+    grid->addWidget(m_sizeText, 1, 3);
+    grid->addWidget(m_sizeNote, 2, 2, 1, 2);
     contentLayout()->addLayout(grid);
 
     // Only the user's moves reach the working size: the sheet positions the slider with its
@@ -108,7 +115,7 @@ void MemsizeSheet::showValue(const MemsizeChoice &value)
     m_working = value;
     const QSignalBlocker blocker(m_slider);
     m_slider->setValue(sliderPositionFor(value.size, m_facts));
-    m_sizeText->setText(memsizeText(value.size, m_facts));
+    m_sizeText->setText(memsizeText(value.size));
 }
 
 void MemsizeSheet::readValue(MemsizeChoice &value) const
@@ -125,7 +132,7 @@ void MemsizeSheet::retranslate()
         heading.replace(at, 10, m_gameTitle);
     m_heading->setText(heading);
     m_caption->setText(MemAllocatedText());
-    m_sizeText->setText(memsizeText(m_working.size, m_facts));
+    m_sizeText->setText(memsizeText(m_working.size));
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }

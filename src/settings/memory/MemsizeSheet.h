@@ -68,6 +68,7 @@ private:
     ui::UpDownArrows *m_arrows;
     QSlider *m_slider;
     QLabel *m_sizeText;
+    QLabel *m_sizeNote; // under the slider: what DOSBox-X takes
     QPushButton *m_reset;
 };
 

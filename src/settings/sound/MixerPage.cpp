@@ -20,6 +20,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SliderValue.h"
 #include "ui/TileButton.h"
 #include "ui/TileStrip.h"
 #include "ui/UpDownArrows.h"
@@ -105,14 +106,11 @@ MixerPage::MixerPage(QWidget *parent)
         m_sliders[side]->setRange(0, int(kLoudestVolume));
         m_sliders[side]->setPageStep(20);
         m_values[side] = named(new QLabel(m_group), QStringLiteral("SldrText%1").arg(side));
-        m_values[side]->setAlignment(Qt::AlignCenter);
-        QFont small = m_values[side]->font();
-        small.setPointSizeF(small.pointSizeF() * 0.85);
-        m_values[side]->setFont(small);
+        ui::showAsSliderValue(m_values[side], QString::number(kLoudestVolume));
         grid->addWidget(m_labels[side], side * 2, 0);
         grid->addWidget(m_arrows[side], side * 2, 1);
         grid->addWidget(m_sliders[side], side * 2, 2);
-        grid->addWidget(m_values[side], side * 2 + 1, 2);
+        grid->addWidget(m_values[side], side * 2, 3);
         connect(m_sliders[side], &QSlider::valueChanged, this, [this, side](int value) {
             storeChannel(
                 [this, side, value](GameSlot &g) { setMixerVolume(g, m_channel, side, value); });
@@ -124,7 +122,7 @@ MixerPage::MixerPage(QWidget *parent)
     }
     grid->setColumnStretch(2, 1);
     m_boxes[0] = named(new QCheckBox(m_group), QStringLiteral("MxrCheckbox0"));
-    grid->addWidget(m_boxes[0], 4, 0, 1, 3);
+    grid->addWidget(m_boxes[0], 4, 0, 1, 4);
     m_boxes[1] = named(new QCheckBox(this), QStringLiteral("MxrCheckbox1"));
     connect(m_boxes[0], &QCheckBox::clicked, this, [this](bool on) {
         storeChannel([this, on](GameSlot &g) { g.MixerSimultan[std::size_t(m_channel)] = on; });

@@ -17,6 +17,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -42,11 +43,11 @@ MixerSettingsDialog::MixerSettingsDialog(const MixerOtherSettings &shown,
         m_sliders[row]->setPageStep(2);
         m_values[row] = new QLabel(this);
         m_values[row]->setObjectName(QStringLiteral("SldrText%1").arg(row));
-        m_values[row]->setAlignment(Qt::AlignCenter);
+        ui::showAsSliderValue(m_values[row], QStringLiteral("00000"));
         grid->addWidget(m_labels[row], row * 2, 0);
         grid->addWidget(arrows, row * 2, 1);
         grid->addWidget(m_sliders[row], row * 2, 2);
-        grid->addWidget(m_values[row], row * 2 + 1, 2);
+        grid->addWidget(m_values[row], row * 2, 3);
         connect(arrows, &ui::UpDownArrows::stepped, this, [this, row](int step) {
             if (row == 0)
                 stepBlockSize(step);

@@ -13,6 +13,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 
 namespace settings {
@@ -51,7 +52,10 @@ SoundBaseAddressDialog::SoundBaseAddressDialog(SoundCard card, const QString &ga
     buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("BaseBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("BaseBtn1"));
-    connect(m_reset, &QPushButton::clicked, this, &SoundBaseAddressDialog::resetAddress);
+    connect(m_reset, &QPushButton::clicked, this, [this] {
+        ui::ResetSettingsSheet::ask(startup::ResetQuestion::SoundBlasterBaseAddress, {}, this, this,
+                                    [this](const startup::ResetSheetAnswer &) { resetAddress(); });
+    });
     retranslate();
     setValue(soundBaseIndex(stored, facts, card) >= 0 ? stored : defaultSoundBase(card));
     ui::offerDefaults(this,
@@ -97,7 +101,7 @@ void SoundBaseAddressDialog::retranslate()
         description = replaced(description, QLatin1String("#SbBaseTbText"), SbBaseTbText());
     }
     m_description->setText(description);
-    m_reset->setText(core::SetValuesToDefaultText());
+    m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
 }
 
 void SoundBaseAddressDialog::showValue(const QString &value)

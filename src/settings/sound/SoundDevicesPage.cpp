@@ -189,6 +189,9 @@ void SoundDevicesPage::buildSoundBlasterTab(QWidget *tab)
         connect(tile, &QPushButton::clicked, this, [this, i] { chooseTile(CardTile(i)); });
     }
     layout->addLayout(row);
+    m_pc98Why = ui::whyOffLine(QStringLiteral("SndPc98WhyLabel"), tab);
+    m_pc98Why->hide();
+    layout->addWidget(m_pc98Why);
     for (int i = 0; i < 2; ++i)
         m_sbLabels[i] = label(tab, QStringLiteral("SBlasterLabel%1").arg(i), i == 0);
     m_sbLabels[2] = label(tab, QStringLiteral("SBlasterLabel2"), false, true);
@@ -377,6 +380,7 @@ void SoundDevicesPage::fill()
         m_tiles[i]->setChecked(tile && int(*tile) == i);
         m_tiles[i]->setEnabled(tileOffered(CardTile(i), m_facts, g.machinetype.toString()));
     }
+    m_pc98Why->setVisible(core::pc98OnDosboxX(g.machinetype.toString(), m_facts));
     m_sbLabels[1]->setText(
         replaced(SndSetSndBlasterToText(), QLatin1String("#PrefsSndCard"), g.SndCard.toString()));
     m_sbLabels[2]->setVisible(!tileOffered(CardTile::GameBlaster, m_facts));
@@ -532,6 +536,7 @@ void SoundDevicesPage::retranslate()
     m_sbLabels[0]->setText(SndBlasterTitleText());
     m_sbLabels[1]->setText(SndSetSndBlasterToText());
     m_sbLabels[2]->setText(SndGbWarnText());
+    m_pc98Why->setText(SndPc98OnlySb16Text());
     m_sbBoxes[0]->setText(SndBlasterMixerText());
     m_sbBoxes[1]->setText(SndBlasterUseProText());
     m_gusLabels[0]->setText(GusTitleText());

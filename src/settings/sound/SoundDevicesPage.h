@@ -72,6 +72,7 @@ private:
     QTabWidget *m_tabs;
     std::array<QPushButton *, kCardTiles> m_tiles {};
     std::array<QLabel *, 3> m_sbLabels {};
+    QLabel *m_pc98Why = nullptr; // why the other cards are grey on a PC-98
     std::array<QCheckBox *, 2> m_sbBoxes {};
     std::array<QLabel *, 3> m_gusLabels {};
     QCheckBox *m_gus = nullptr;

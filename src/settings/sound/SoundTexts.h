@@ -12,6 +12,8 @@ QString OtherSndCardsText();
 QString SndBlasterTitleText();
 QString SndSetSndBlasterToText();
 QString SndGbWarnText();
+// Why the other cards are grey on a PC-98 machine under DOSBox-X.
+QString SndPc98OnlySb16Text();
 QString NoneSbText();
 QString SndBlasterMixerText();
 QString SndBlasterUseProText();
