@@ -452,6 +452,11 @@
         <comment>EditAutoeText</comment>
         <translation>AUTOEXEC.BAT bearbeiten…</translation>
     </message>
+    <message>
+        <source>This DOSBox version does not offer what the pages in grey set.</source>
+        <comment>AutoePageNotOfferedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AutoexecEditing</name>
@@ -496,8 +501,8 @@
         <translation>die Verknüpfung „%1“ im eingebundenen Ordner führt zu „%2“, was kein Spiel braucht: die Einstellungen des Emulators, die Zwischenspeicher, die Dateien der Desktop-Sitzung oder gemeinsamen Speicher</translation>
     </message>
     <message>
-        <source>it would give DOS &quot;%1&quot;, which is none of the game&apos;s own folders, and no sandbox holds the run</source>
-        <translation>sie würde DOS „%1“ geben, der keiner der Ordner des Spiels ist, und keine Sandbox schützt den Start</translation>
+        <source>it would give DOS &quot;%1&quot;, which is none of the game&apos;s own folders or disk images: choose it on a drive page instead</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -563,8 +568,16 @@
         <translation>Die DOSBox-Konfigurationsdatei konnte nicht geschrieben werden, daher wurde DOSBox nicht gestartet.</translation>
     </message>
     <message>
-        <source>DOSBox Staging reads only its own translations, by their language name (%1), and not the language file &quot;%2&quot;: the game runs in English. Choose a file named after one of them, such as &quot;de.lng&quot;.</source>
-        <translation>DOSBox Staging liest nur seine eigenen Übersetzungen, nach ihrem Sprachnamen (%1), nicht die Sprachdatei „%2“: Das Spiel läuft auf Englisch. Wählen Sie eine Datei, die nach einer von ihnen benannt ist, etwa „de.lng“.</translation>
+        <source>DOSBox Staging reads only its own translations, by their language name: the game runs in its own &quot;%1&quot; translation, not in the text of the language file &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOSBox Staging reads only its own translations, by their language name (%1), and never a language file itself: the game runs in English, not in the text of the language file &quot;%2&quot;. A file named after one of them, such as &quot;de.lng&quot;, gives Staging&apos;s own translation of that language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port %1 was switched off for this run: &quot;%2&quot; is no serial device of this computer (a device under /dev such as ttyS0 or ttyUSB0). Choose the device again in the port&apos;s options.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -862,14 +875,24 @@
         <translation>Die Einstellungen cycles=auto und cycles=max lassen sich mit Parametern versehen, damit sie beim Start unterschiedliche Standardwerte haben. Je nachdem, ob das Spiel dieses Profils ein Spiel im Protected Mode oder im Real Mode ist, gilt für es die passende Einstellung:</translation>
     </message>
     <message>
-        <source>This version of the emulator offers only the slow type of this processor.</source>
-        <comment>CpuTypeOnlySlowText</comment>
-        <translation>Diese Version des Emulators bietet von diesem Prozessor nur den langsamen Typ.</translation>
-    </message>
-    <message>
         <source>DOSBox versions before 0.73 do not support CPU type settings.</source>
         <comment>CpuTypeSubNotSupportedText</comment>
         <translation>DOSBox-Versionen vor 0.73 unterstützen keine Einstellungen des CPU-Typs.</translation>
+    </message>
+    <message>
+        <source>This DOSBox version does not offer the 386 type shown in grey.</source>
+        <comment>CpuType386NotOfferedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With cycles=max a real-mode game runs as fast as it can: it takes no count of its own.</source>
+        <comment>CyclesMaxNoRealModeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DOSBox version offers only the slow type of this processor.</source>
+        <comment>CpuTypeOnlySlowText</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1562,11 +1585,6 @@
         <translation>CD-/DVD-Laufwerke zählen…</translation>
     </message>
     <message>
-        <source>About to count the amount of CD drives available on your computer.</source>
-        <comment>CountCdWndwTitle</comment>
-        <translation>Die verfügbaren CD-Laufwerke Ihres Computers werden gleich gezählt.</translation>
-    </message>
-    <message>
         <source>DOSBox will count your CD/DVD drives now. In case you&apos;ve connected more than one CD/DVD drive to your computer and there are plans to run your game with real CD inserted, put the CD into your preferred drive and click &apos;#CountCdRunCmndText&apos; to let DOSBox count your CD/DVD drives now. After counting the CD/DVD drives, you&apos;ll know which &apos;-usecd&apos; parameter value belongs to your preferred CD/DVD drive.</source>
         <comment>CountCdPreText</comment>
         <translation>DOSBox zählt jetzt Ihre CD-/DVD-Laufwerke. Haben Sie mehr als ein CD-/DVD-Laufwerk an Ihren Computer angeschlossen und möchten Sie Ihr Spiel mit eingelegter echter CD starten, legen Sie die CD in das gewünschte Laufwerk und klicken Sie auf „#CountCdRunCmndText“, damit DOSBox Ihre CD-/DVD-Laufwerke jetzt zählt. Danach wissen Sie, welcher Wert des Parameters „-usecd“ zu Ihrem gewünschten CD-/DVD-Laufwerk gehört.</translation>
@@ -1737,11 +1755,6 @@
         <translation>Diese DOSBox-Version bindet keine Overlay-Laufwerke ein: Das Spiel schreibt in den ursprünglichen Ordner.</translation>
     </message>
     <message>
-        <source>Nothing is mounted as this drive: choose above what to mount.</source>
-        <comment>DriveNotMountedText</comment>
-        <translation>Als dieses Laufwerk ist nichts eingebunden: Wählen Sie oben, was eingebunden werden soll.</translation>
-    </message>
-    <message>
         <source>There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.</source>
         <comment>MountToolbNoCopyText</comment>
         <translation>Im Datenordner liegt keine Kopie des Werkzeugkastens zum Einbinden: Kopieren Sie sie zuerst in den Einstellungen dorthin.</translation>
@@ -1755,6 +1768,16 @@
         <source>The action is cancelled.</source>
         <comment>WarnBootDriveMsg2</comment>
         <translation>Der Vorgang wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>A letter in grey is not free: drive D: is a hard disk, or the CD drive before it mounts no disk image.</source>
+        <comment>CdLetterNotFreeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No item will be mounted to this drive-letter: choose above what to mount.</source>
+        <comment>DriveNotMountedText</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2245,11 +2268,6 @@
         <translation>Wenn Sie in DOSBox-Foren nach Ihren Befehlen zum Einbinden gefragt werden, kopieren Sie einfach diese Zeilen ins Forum:</translation>
     </message>
     <message>
-        <source>This is the Config file of &apos;#GameTitle&apos;:</source>
-        <comment>ShowConfTitleText</comment>
-        <translation>Dies ist die Konfigurationsdatei von „#GameTitle“:</translation>
-    </message>
-    <message>
         <source>In DOSBox forums, if you&apos;ve been asked for your config file content, just copy these lines to the forum:</source>
         <comment>ShowConfSubtext</comment>
         <translation>Wenn Sie in DOSBox-Foren nach dem Inhalt Ihrer Konfigurationsdatei gefragt werden, kopieren Sie einfach diese Zeilen ins Forum:</translation>
@@ -2363,6 +2381,16 @@
         <source>The game&apos;s program #GameExeFile is missing from this folder.</source>
         <comment>GameExeFileMissingText</comment>
         <translation>Das Programm des Spiels, #GameExeFile, fehlt in diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>Only an empty folder can be deleted here: delete the files in it first.</source>
+        <comment>AppSprtFolderNotEmptyText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration file of &apos;#GameTitle&apos;</source>
+        <comment>ShowConfTitleText</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2978,6 +3006,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>VGA BIOS size override:</source>
         <comment>VgaDbxBiosSizeOvrText</comment>
         <translation>VGA-BIOS-Größe vorgeben:</translation>
+    </message>
+    <message>
+        <source>CGA Snow</source>
+        <comment>CgaSnowCheckboxText</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4569,11 +4602,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Standardwerte setzen</translation>
     </message>
     <message>
-        <source>Run plain DOSBox</source>
-        <comment>RunDosboxText</comment>
-        <translation>Einfaches DOSBox starten</translation>
-    </message>
-    <message>
         <source>Run &apos;#GameTitle&apos;</source>
         <comment>RunTheGameNameText</comment>
         <translation>„#GameTitle“ starten</translation>
@@ -4798,6 +4826,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>LeftBarDragDropAreaText</comment>
         <translation>Drag &amp; Drop</translation>
     </message>
+    <message>
+        <source>Run plain DOSBox…</source>
+        <comment>RunDosboxText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MountModul</name>
@@ -4813,10 +4846,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>The game was not started: the folder of its drive C cannot be given to DOSBox.</source>
         <translation>Das Spiel wurde nicht gestartet: Der Ordner seines Laufwerks C kann DOSBox nicht übergeben werden.</translation>
-    </message>
-    <message>
-        <source>The game was not started: its drive C would be a system folder.</source>
-        <translation>Das Spiel wurde nicht gestartet: Sein Laufwerk C wäre ein Systemordner.</translation>
     </message>
     <message>
         <source>The run needs %1 drive commands; at most %2 fit.</source>
@@ -4850,16 +4879,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Usually, a file system (FAT) is needed to mount the image. If you decide to not write a file system onto the disk image, neither DOS nor the file manager can open it until a file system is written onto it.</source>
         <comment>ImgMakeNoFsSubtext</comment>
         <translation>Um das Abbild einzubinden, ist meist ein Dateisystem (FAT) nötig. Schreiben Sie kein Dateisystem auf das Abbild, können weder DOS noch der Dateimanager es öffnen, bis ein Dateisystem darauf geschrieben ist.</translation>
-    </message>
-    <message>
-        <source>Click &apos;OK&apos; to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).</source>
-        <comment>ImgMakeNowText</comment>
-        <translation>Klicken Sie auf „OK“, um das Abbild anzulegen (#CurrentDosbName führt dazu seinen Befehl IMGMAKE aus).</translation>
-    </message>
-    <message>
-        <source>Click &apos;OK&apos; to create the disk image.</source>
-        <comment>ImgMakeNowSelfText</comment>
-        <translation>Klicken Sie auf „OK“, um das Abbild anzulegen.</translation>
     </message>
     <message>
         <source>To create a disk image with a given size, select &apos;#ImgMakeHddPreconfiguredText&apos;, but to create a disk image with a custom size, select &apos;#ImgMakeHddCustomMadeText&apos;.</source>
@@ -5345,11 +5364,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Ein Festplattenabbild mit eigener Größe legen Sie am einfachsten an, indem Sie eine Größe in Megabyte eingeben. Wenn Sie wissen, was Sie tun, können Sie die Größe auch über eine Laufwerksgeometrie angeben, mit einer Anzahl von Zylindern, Köpfen und Sektoren.</translation>
     </message>
     <message>
-        <source>Check this option if you don&apos;t want to create a disk image yet: &apos;OK&apos; then runs IMGMAKE showing its help screen.</source>
-        <comment>ImgMakeShowHelpSubtext</comment>
-        <translation>Kreuzen Sie diese Option an, wenn Sie noch kein Abbild anlegen möchten: „OK“ startet IMGMAKE dann mit seiner Hilfe.</translation>
-    </message>
-    <message>
         <source>IMGMAKE will not overwrite a file which already exists. Click &apos;OK&apos; to delete the file before creating a new one, or &apos;Cancel&apos; to enter a different name for the new file.</source>
         <comment>ImgMakeAlreadyExistsText</comment>
         <translation>IMGMAKE überschreibt keine bereits vorhandene Datei. Klicken Sie auf „OK“, um die Datei vor dem Anlegen einer neuen zu löschen, oder auf „Abbrechen“, um einen anderen Namen für die neue Datei einzugeben.</translation>
@@ -5397,10 +5411,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ im eingebundenen Ordner führt zu „%3“, dem Speicher, den Ihre Programme gemeinsam nutzen.</translation>
     </message>
     <message>
-        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images, and no sandbox holds this run to keep DOS from the rest of your files.</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie würde DOS „%2“ geben, das weder zu den Ordnern noch zu den Abbildern des Spiels gehört, und keine Sandbox schützt diesen Start, um DOS vom Rest Ihrer Dateien fernzuhalten.</translation>
-    </message>
-    <message>
         <source>Drive %1 gets only the first %2 of its %3 images: a drive command with all of them is too long for this DOSBox.</source>
         <translation>Laufwerk %1 erhält nur die ersten %2 seiner %3 Abbilder: Ein Laufwerksbefehl mit allen ist zu lang für dieses DOSBox.</translation>
     </message>
@@ -5443,6 +5453,61 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Choose one of the buttons below.</source>
         <comment>MntWndwSelectText</comment>
         <translation>Wählen Sie eine der Schaltflächen unten.</translation>
+    </message>
+    <message>
+        <source>The game was not started: its drive C cannot be given to DOS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Finish&apos; to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).</source>
+        <comment>ImgMakeNowText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Finish&apos; to create the disk image.</source>
+        <comment>ImgMakeNowSelfText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check this option if you don&apos;t want to create a disk image yet: &apos;Finish&apos; then runs IMGMAKE showing its help screen.</source>
+        <comment>ImgMakeShowHelpSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive %1 gets only its first image: this DOSBox leaves a drive of several images empty when one of them has a path of %2 bytes or more, and the first one has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image &quot;%2&quot; was left out of drive %1: this DOSBox leaves a drive of several images empty when one of them has a path of %3 bytes or more, and this one has %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive %1 gets only the first of its %2 images: a drive command with all of them is too long for this DOSBox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive %1 was not mounted: DOSBox-X shows a folder whose path holds a letter outside ASCII (here &quot;%2&quot;) as an empty drive. Choose a folder above it whose path has none (for drive C, a higher level) or rename the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, which holds &quot;%4&quot;, a place DOS must not be given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, the game&apos;s captures or key-mapper folder, which the run writes but which is none of its drives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, the game&apos;s captures or key-mapper folder, which the run writes but which is none of its drives. Remove the link, or choose that folder on one of the game&apos;s drive pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, which is none of the game&apos;s own folders or disk images, and no sandbox holds this run to keep DOS from the rest of your files. Remove the link, or choose that folder on one of the game&apos;s drive pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images. To give the game that folder or disk image, choose it on one of the game&apos;s drive pages.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6072,20 +6137,8 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Der Kernel hat die Regel für „%1“ abgelehnt: %2</translation>
     </message>
     <message>
-        <source>This run has a file system of its own: DOS finds there only the game&apos;s drives, its profile folder and the files its settings name; the rest of your files are not there.</source>
-        <translation>Dieser Start hat ein eigenes Dateisystem: DOS findet dort nur die Laufwerke des Spiels, seinen Profilordner und die Dateien, die seine Einstellungen nennen; der Rest Ihrer Dateien ist nicht vorhanden.</translation>
-    </message>
-    <message>
-        <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the game&apos;s drives, its profile folder and the files its settings name. Install bubblewrap to give each run a file system of its own.</source>
-        <translation>Dieser Start wird vom Regelsatz des Kernels (Landlock) gehalten: DOS erreicht nur die Laufwerke des Spiels, seinen Profilordner und die Dateien, die seine Einstellungen nennen. Installieren Sie bubblewrap, um jedem Start ein eigenes Dateisystem zu geben.</translation>
-    </message>
-    <message>
         <source>This run shares the computer&apos;s network: the game&apos;s settings use IPX, a modem, a null modem or a network card.</source>
         <translation>Dieser Start teilt das Netzwerk des Computers: Die Einstellungen des Spiels verwenden IPX, ein Modem, ein Nullmodem oder eine Netzwerkkarte.</translation>
-    </message>
-    <message>
-        <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer, so only the program&apos;s check of the game&apos;s lines holds it. The check leaves out the game&apos;s drive commands that reach beyond the game&apos;s own folders and disk images, or that give DOS a system folder, an emulator&apos;s settings, the caches or the desktop session&apos;s files, also through a link in a drive&apos;s folder. What the game&apos;s programs do once they run it cannot see: they may change or delete anything on the game&apos;s drives and reach every file your account can.</source>
-        <translation>Dieser Start hat keine Sandbox: Weder bubblewrap noch Landlock des Kernels können ihn auf diesem Computer halten, daher schützt ihn nur die Prüfung der Zeilen des Spiels durch das Programm. Die Prüfung lässt die Laufwerksbefehle des Spiels aus, die über die eigenen Ordner und Abbilder des Spiels hinausreichen oder DOS einen Systemordner, die Einstellungen eines Emulators, die Zwischenspeicher oder die Dateien der Desktop-Sitzung geben, auch über eine Verknüpfung im Ordner eines Laufwerks. Was die Programme des Spiels tun, sobald sie laufen, sieht sie nicht: Sie können alles auf den Laufwerken des Spiels ändern oder löschen und jede Datei erreichen, die Ihr Konto erreicht.</translation>
     </message>
     <message>
         <source>No sandbox holds the runs of DOSBox on this computer: a game&apos;s own lines, its batch files and its programs can reach every file of yours. Install bubblewrap to give each run a file system of its own.</source>
@@ -6098,6 +6151,22 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>The program it needs to run, &quot;%1&quot;, is missing.</source>
         <translation>Das Programm, das sie zum Laufen braucht, „%1“, fehlt.</translation>
+    </message>
+    <message>
+        <source>This run has a file system of its own: DOS finds there only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name; the rest of your files are not there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name. Install bubblewrap to give each run a file system of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer, so only the program&apos;s check of the game&apos;s lines holds it. The check leaves out the game&apos;s own drive commands that reach beyond the folders and disk images chosen on its drive pages, and the drives whose folders hold a link that leads out of them, or to a system folder, an emulator&apos;s settings, the caches or the desktop session&apos;s files. What the game&apos;s programs do once they run it cannot see: they may change or delete anything on the game&apos;s drives and reach every file your account can.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port &quot;%1&quot; was not given to this run: it is no serial device of the computer (a device under /dev such as /dev/ttyS0 or /dev/ttyUSB0). Choose the port again in the game&apos;s serial settings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6245,6 +6314,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished">Entfernen</translation>
     </message>
 </context>
 <context>
@@ -6797,6 +6870,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Choices in grey are not offered by this DOSBox version; DualOpl2 goes with OPL2, OPL3Gold with OPL3.</source>
         <comment>SndOplGreyText</comment>
         <translation>Grau dargestellte Wahlmöglichkeiten bietet diese DOSBox-Version nicht an; DualOpl2 gehört zu OPL2, OPL3Gold zu OPL3.</translation>
+    </message>
+    <message>
+        <source>On the PC-98 machine DOSBox-X emulates the Sound Blaster 16 only.</source>
+        <comment>SndPc98OnlySb16Text</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7738,6 +7816,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>&amp;Next &gt;</source>
         <translation>&amp;Weiter &gt;</translation>
     </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>emulator::EmulatorRun</name>
@@ -7760,6 +7842,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>DOSBox stopped on an error of its own and did not run.</source>
         <translation>DOSBox hat wegen eines eigenen Fehlers angehalten und ist nicht gelaufen.</translation>
+    </message>
+    <message>
+        <source>DOSBox was ended from outside by the signal %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
