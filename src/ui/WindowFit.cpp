@@ -162,8 +162,12 @@ private:
         // layout sets, its controls' least size, is not.
         // Qt's layout sets the window's minimum to its controls' least size, which may stand past
         // the screen where it is bounded here: a minimum past the screen is never the window's own.
+        // A layout of fixed size sets the window's minimum to its size hint of the moment, every
+        // time it is activated: that is never the window's own either, and taken for it, a hint
+        // of the largest text size would hold the window wide ever after.
         const QSize current = m_window->minimumSize();
-        if (current != (m_set.isValid() ? m_set : m_own) && current != layout->totalMinimumSize()
+        if (layout->sizeConstraint() != QLayout::SetFixedSize
+            && current != (m_set.isValid() ? m_set : m_own) && current != layout->totalMinimumSize()
             && current.width() <= room.width() && current.height() <= room.height())
             m_own = current;
         // Qt leaves a window whose texts wrap, or one that set a minimum size of its own, smaller
