@@ -172,8 +172,8 @@ const ConfSettingRow *findConfSetting(const QString &section, const QString &key
 {
     static const QHash<QString, const ConfSettingRow *> rows = [] {
         QHash<QString, const ConfSettingRow *> byName;
-        for (const ConfSettingRow &row : kRows)
-            byName.insert(lookupName(row.sectionText(), row.keyText()), &row);
+        for (const ConfSettingRow &row : confSettings())
+            byName.insert(lookupName(QLatin1String(row.section), row.keyText()), &row);
         return byName;
     }();
     return rows.value(lookupName(section, key));

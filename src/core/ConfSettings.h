@@ -159,7 +159,6 @@ struct ConfSettingRow
     LeftOutBy leftOutBy;
 
     QString keyText() const { return QLatin1String(key); }
-    QString sectionText() const { return QLatin1String(section); }
 };
 
 const ConfSettingRow &confSetting(ConfSetting setting);

@@ -1,9 +1,8 @@
 #include "core/Dialect.h"
 
-#include "core/ConfSettings.h"
-
 #include <QFileInfo>
 
+#include "core/ConfSettings.h"
 #include "platform/HostMidi.h"
 #include "platform/HostVideo.h"
 #include "platform/TextCompare.h"
@@ -663,8 +662,9 @@ bool fits(const ConfKey &k, const QString &value)
 
 namespace {
 
-// What the forks' releases the program knows no longer read, or check against a fixed list,
-// among the keys the program writes. Everything else passes as written.
+// What the forks' releases the program knows check against a fixed list, among the keys the
+// program writes and they read (the keys they no longer read are left out by their rows in
+// core/ConfSettings.h). Everything else passes as written.
 ConfKey forkKey(const EmulatorFacts &facts, const QString &section, const QString &key)
 {
     auto isAny = [&key](std::initializer_list<const char *> names) {
@@ -713,8 +713,7 @@ ConfKey forkKey(const EmulatorFacts &facts, const QString &section, const QStrin
     return {};
 }
 
-} // namespace
-
+// Whether the emulator reads the key, by the key's row.
 bool readsConfKey(const EmulatorFacts &facts, const QString &section, const QString &key)
 {
     const ConfSettingRow *row = findConfSetting(section, key);
@@ -736,6 +735,8 @@ bool readsConfKey(const EmulatorFacts &facts, const QString &section, const QStr
     }
     return true;
 }
+
+} // namespace
 
 ConfKey confKey(const EmulatorFacts &facts, const QString &section, const QString &key)
 {

@@ -58,7 +58,7 @@ QSet<QString> takenKeys(const EmulatorFacts &f)
 
 QString nameOf(const core::ConfSettingRow &row)
 {
-    return row.sectionText() + QLatin1Char('/') + row.keyText();
+    return QLatin1String(row.section) + QLatin1Char('/') + row.keyText();
 }
 
 } // namespace
@@ -75,7 +75,8 @@ private Q_SLOTS:
         QVERIFY(core::isCheckedRelease(release));
         const QSet<QString> taken = takenKeys(release);
         for (const core::ConfSettingRow &row : core::confSettings()) {
-            const bool known = core::confKey(release, row.sectionText(), row.keyText()).known;
+            const bool known
+                = core::confKey(release, QLatin1String(row.section), row.keyText()).known;
             QVERIFY2(known == row.readByRelease, qPrintable(nameOf(row)));
             if (row.readByRelease)
                 QVERIFY2(taken.contains(nameOf(row)),
@@ -127,7 +128,7 @@ private Q_SLOTS:
     {
         for (const core::ConfSettingRow &row : core::confSettings()) {
             const core::ConfSettingRow *found
-                = core::findConfSetting(row.sectionText(), row.keyText());
+                = core::findConfSetting(QLatin1String(row.section), row.keyText());
             QVERIFY(found);
             QVERIFY2(found->readByRelease == row.readByRelease && found->leftOutBy == row.leftOutBy
                          && qstrcmp(found->member, row.member) == 0,
