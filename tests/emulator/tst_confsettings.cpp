@@ -3,6 +3,7 @@
 // the table, put in the wrong section or claimed for an emulator that does not read it fails
 // here at once, without a golden file.
 
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
@@ -11,6 +12,7 @@
 #include "core/Dialect.h"
 #include "data/GameRecordLayout.h"
 #include "emulator/ConfFixtures.h"
+#include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorKeyTable.h"
 
 Q_DECLARE_METATYPE(EmulatorFacts)
@@ -149,6 +151,52 @@ private Q_SLOTS:
                 QVERIFY2(stored.contains(QByteArray(row.member)),
                          qPrintable(nameOf(row) + QStringLiteral(": ") + row.member));
         }
+    }
+
+    // A number the game stores reaches the file under the key of its row: the writer pairs each
+    // row with the member the row names. A build whose file takes every value as written, each
+    // member set to a number of its own.
+    void numbersAreWrittenUnderTheKeyOfTheirMember()
+    {
+        const EmulatorFacts emulator = conftest::dosboxSvn2021();
+        GameSlot slot = conftest::standardSlot(emulator);
+        QHash<QByteArray, qint64> numbers;
+        for (const core::ConfSettingRow &row : core::confSettings()) {
+            for (const data::RecordLine &line : data::gamesListRecordLayout()) {
+                if (line.kind != data::LineKind::Integer || qstrcmp(line.member, row.member) != 0
+                    || line.index != 0 || numbers.contains(row.member))
+                    continue;
+                // Rates the sound adaptation keeps, each its own; other numbers below the
+                // smallest limit the writer holds a number to.
+                static const QHash<QByteArray, qint64> rates
+                    = {{"MixerRate", 22050}, {"gusrate", 16000},  {"OplRate", 11025},
+                       {"pcrate", 32000},    {"tandyrate", 8000}, {"MixerBuffersize", 2048},
+                       {"Sndirq", 9},        {"gusirq1", 12},     {"SndDMA", 3},
+                       {"SndHDMA", 7},       {"gusdma1", 6}};
+                const qint64 value = rates.value(row.member, 30 + numbers.size());
+                line.integer(slot, 0) = value;
+                numbers.insert(row.member, value);
+            }
+        }
+        QVERIFY(numbers.size() > 10);
+        const QString text = emulator::buildConfText(slot, emulator, conftest::environment()).text;
+        int checked = 0;
+        QString section;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('['))) {
+                section = line.mid(1, line.size() - 2);
+                continue;
+            }
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            const core::ConfSettingRow *row
+                = eq > 0 ? core::findConfSetting(section, line.left(eq)) : nullptr;
+            if (!row || !numbers.contains(row->member))
+                continue;
+            QVERIFY2(line.mid(eq + 1) == QString::number(numbers.value(row->member)),
+                     qPrintable(section + QStringLiteral(": ") + line));
+            ++checked;
+        }
+        QVERIFY(checked > 10);
     }
 };
 
