@@ -1,8 +1,8 @@
 #include "core/Dialect.h"
 
 #include <QFileInfo>
-#include <QHash>
 
+#include "core/ConfSettings.h"
 #include "platform/HostMidi.h"
 #include "platform/HostVideo.h"
 #include "platform/TextCompare.h"
@@ -492,30 +492,6 @@ bool isCheckedRelease(const EmulatorFacts &facts)
 
 namespace {
 
-// The keys of each section that 0.74 reads, as its "config -writeconf" lists them.
-const QHash<QString, QStringList> &releaseKeys()
-{
-    static const QHash<QString, QStringList> keys = {
-        {"sdl",
-         {"fullscreen", "fulldouble", "fullresolution", "windowresolution", "output", "autolock",
-          "sensitivity", "waitonerror", "priority", "mapperfile", "usescancodes"}},
-        {"dosbox", {"language", "machine", "captures", "memsize"}},
-        {"render", {"frameskip", "aspect", "scaler"}},
-        {"cpu", {"core", "cputype", "cycles", "cycleup", "cycledown"}},
-        {"mixer", {"nosound", "rate", "blocksize", "prebuffer"}},
-        {"midi", {"mpu401", "mididevice", "midiconfig"}},
-        {"sblaster",
-         {"sbtype", "sbbase", "irq", "dma", "hdma", "sbmixer", "oplmode", "oplemu", "oplrate"}},
-        {"gus", {"gus", "gusrate", "gusbase", "gusirq", "gusdma", "ultradir"}},
-        {"speaker", {"pcspeaker", "pcrate", "tandy", "tandyrate", "disney"}},
-        {"joystick", {"joysticktype", "timed", "autofire", "swap34", "buttonwrap"}},
-        {"serial", {"serial1", "serial2", "serial3", "serial4"}},
-        {"dos", {"xms", "ems", "umb", "keyboardlayout"}},
-        {"ipx", {"ipx"}},
-    };
-    return keys;
-}
-
 ConfKey word(const QStringList &words, const char *fallback)
 {
     ConfKey k;
@@ -686,12 +662,11 @@ bool fits(const ConfKey &k, const QString &value)
 
 namespace {
 
-// What the forks' releases the program knows no longer read, or check against a fixed list,
-// among the keys the program writes. Everything else passes as written.
+// What the forks' releases the program knows check against a fixed list, among the keys the
+// program writes and they read (the keys they no longer read are left out by their rows in
+// core/ConfSettings.h). Everything else passes as written.
 ConfKey forkKey(const EmulatorFacts &facts, const QString &section, const QString &key)
 {
-    ConfKey unknown;
-    unknown.known = false;
     auto isAny = [&key](std::initializer_list<const char *> names) {
         for (const char *name : names) {
             if (key == QLatin1String(name))
@@ -701,14 +676,6 @@ ConfKey forkKey(const EmulatorFacts &facts, const QString &section, const QStrin
     };
     switch (familyOf(facts)) {
     case EmulatorFamily::Staging: {
-        // 0.79 dropped the PC speaker's own rate; 0.80 the software scalers, the frame skip, the
-        // choice of OPL emulator (only Nuked is left) and the Disney switch (now "lpt_dac"): it
-        // ignores them with a warning, so a choice written there would silently do nothing.
-        const qint64 version = detectedVersion(facts);
-        if (version >= 79 && key == QLatin1String("pcrate"))
-            return unknown;
-        if (version >= 80 && isAny({"frameskip", "scaler", "oplemu", "disney"}))
-            return unknown;
         if (key == QLatin1String("mididevice")) {
             // Staging calls the first device it finds "auto" (since 0.76) and refuses "default",
             // which the MIDI page stores for every emulator.
@@ -728,8 +695,6 @@ ConfKey forkKey(const EmulatorFacts &facts, const QString &section, const QStrin
         return {};
     }
     case EmulatorFamily::DOSBoxX:
-        if (isAny({"circularinput", "deadzone"}))
-            return unknown;
         if (key == QLatin1String("mididevice"))
             return word(midiDevices(facts), "default");
         // An empty card is refused at every start ("is not a valid value for variable").
@@ -748,20 +713,42 @@ ConfKey forkKey(const EmulatorFacts &facts, const QString &section, const QStrin
     return {};
 }
 
+// Whether the emulator reads the key, by the key's row.
+bool readsConfKey(const EmulatorFacts &facts, const QString &section, const QString &key)
+{
+    const ConfSettingRow *row = findConfSetting(section, key);
+    if (isCheckedRelease(facts))
+        return row && row->readByRelease;
+    // The forks' releases left out what they no longer read; every other key passes as written.
+    if (!row)
+        return true;
+    const EmulatorFamily family = familyOf(facts);
+    switch (row->leftOutBy) {
+    case LeftOutBy::None:
+        return true;
+    case LeftOutBy::StagingFrom079:
+        return !(family == EmulatorFamily::Staging && detectedVersion(facts) >= 79);
+    case LeftOutBy::StagingFrom080:
+        return !(family == EmulatorFamily::Staging && detectedVersion(facts) >= 80);
+    case LeftOutBy::DosboxX:
+        return family != EmulatorFamily::DOSBoxX;
+    }
+    return true;
+}
+
 } // namespace
 
 ConfKey confKey(const EmulatorFacts &facts, const QString &section, const QString &key)
 {
-    if (!isCheckedRelease(facts))
-        return forkKey(facts, section.toLower(), key.toLower());
     const QString s = section.toLower();
     const QString k = key.toLower();
-    const auto keys = releaseKeys().constFind(s);
-    if (keys == releaseKeys().constEnd() || !keys->contains(k)) {
+    if (!readsConfKey(facts, s, k)) {
         ConfKey unknown;
         unknown.known = false;
         return unknown;
     }
+    if (!isCheckedRelease(facts))
+        return forkKey(facts, s, k);
     return releaseKey(facts, s, k);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/PathForms.h"
 #include "platform/SerialDevices.h"
 
+using core::ConfSetting;
 using core::EmulatorVariant;
 using core::languageFileChosen;
 
@@ -37,9 +38,16 @@ void Lines::key(const QString &key, const QString &value)
     m_text += key + QLatin1Char('=') + core::toSingleLine(written) + QLatin1Char('\n');
 }
 
-void Lines::boolKey(const QString &key, bool value)
+void Lines::key(core::ConfSetting setting, const QString &value)
 {
-    this->key(key, trueFalse(value));
+    const core::ConfSettingRow &row = core::confSetting(setting);
+    Q_ASSERT(sameText(m_section, row.section));
+    key(row.keyText(), value);
+}
+
+void Lines::boolKey(core::ConfSetting setting, bool value)
+{
+    key(setting, trueFalse(value));
 }
 
 void Lines::text(const QString &line)
@@ -86,17 +94,17 @@ void writeResolutions(Context &c)
     const ScreenSize &screen = c.env.screen;
     switch (c.w.KindOfDisplay[0]) {
     case 0:
-        c.out.key(QStringLiteral("fullresolution"), QStringLiteral("original"));
+        c.out.key(ConfSetting::Fullresolution, QStringLiteral("original"));
         break;
     case 1:
         if (c.w.GraphicsZeroToZero == 0)
-            c.out.key(QStringLiteral("fullresolution"),
+            c.out.key(ConfSetting::Fullresolution,
                       QStringLiteral("%1x%2").arg(screen.width).arg(screen.height));
         else if (c.w.GraphicsZeroToZero == 1)
-            c.out.key(QStringLiteral("fullresolution"), QStringLiteral("0x0"));
+            c.out.key(ConfSetting::Fullresolution, QStringLiteral("0x0"));
         break;
     case 2:
-        c.out.key(QStringLiteral("fullresolution"), c.w.Fullresolution.toString());
+        c.out.key(ConfSetting::Fullresolution, c.w.Fullresolution.toString());
         break;
     default:
         break;
@@ -106,17 +114,17 @@ void writeResolutions(Context &c)
     case 0:
         // Staging refuses "original" ("Requested windowresolution 'original' is invalid"); its
         // "default" is the window that fits the game's picture.
-        c.out.key(QStringLiteral("windowresolution"),
+        c.out.key(ConfSetting::Windowresolution,
                   c.staging() ? QStringLiteral("default") : QStringLiteral("original"));
         break;
     case 1:
         // Leave room for the window's title bar.
         c.out.key(
-            QStringLiteral("windowresolution"),
+            ConfSetting::Windowresolution,
             QStringLiteral("%1x%2").arg(screen.availableWidth).arg(screen.availableHeight - 30));
         break;
     case 2:
-        c.out.key(QStringLiteral("windowresolution"), c.w.Fensterresolution.toString());
+        c.out.key(ConfSetting::Windowresolution, c.w.Fensterresolution.toString());
         break;
     default:
         break;
@@ -130,18 +138,18 @@ void writeSensitivity(Context &c)
     if (c.plainDosbox() && (c.tagIs(core::BuildTag::SVN) || c.tagIs(core::BuildTag::Sdl2))) {
         // Builds of those years read one value only.
         if (c.year >= 2010 && c.year <= 2018)
-            c.out.key(QStringLiteral("sensitivity"), h);
+            c.out.key(ConfSetting::Sensitivity, h);
         else
-            c.out.key(QStringLiteral("sensitivity"), c.w.UseMouseSensV ? hv : h);
+            c.out.key(ConfSetting::Sensitivity, c.w.UseMouseSensV ? hv : h);
     } else if (plainDosboxOf(c, core::EmulatorFamily::Staging)) {
         if (c.detected < 80)
-            c.out.key(QStringLiteral("sensitivity"), hv);
+            c.out.key(ConfSetting::Sensitivity, hv);
         // From 80 on the sensitivity lives in [mouse].
     } else if (c.staging() && c.detected >= 80) {
         // Staging 80 moved the key to [mouse] (mouse_sensitivity), where [mouse] writes it: one
         // setting, one key.
     } else {
-        c.out.key(QStringLiteral("sensitivity"), h);
+        c.out.key(ConfSetting::Sensitivity, h);
     }
 }
 
@@ -164,11 +172,11 @@ void writeMapperfile(Context &c)
         // loading mapperfile"); until the user saved one it keeps its own.
         if (c.staging() && c.detected >= 80 && !QFileInfo::exists(path))
             return;
-        c.out.key(QStringLiteral("mapperfile"), path);
+        c.out.key(ConfSetting::Mapperfile, path);
     } else if (!core::takesVersionedMapperFile(c.vv)) {
-        c.out.key(QStringLiteral("mapperfile"), QStringLiteral("mapper.txt"));
+        c.out.key(ConfSetting::Mapperfile, QStringLiteral("mapper.txt"));
     } else {
-        c.out.key(QStringLiteral("mapperfile"), name);
+        c.out.key(ConfSetting::Mapperfile, name);
     }
 }
 
@@ -177,33 +185,33 @@ void writeMapperfile(Context &c)
 void writeSdl(Context &c)
 {
     c.out.header(QStringLiteral("sdl"));
-    c.out.boolKey(QStringLiteral("fullscreen"), c.w.fullscreen);
+    c.out.boolKey(ConfSetting::Fullscreen, c.w.fullscreen);
     if (!c.staging())
-        c.out.boolKey(QStringLiteral("fulldouble"), c.w.Fulldouble);
+        c.out.boolKey(ConfSetting::Fulldouble, c.w.Fulldouble);
     writeResolutions(c);
-    c.out.key(QStringLiteral("output"), c.w.SdlOutput.toString());
+    c.out.key(ConfSetting::Output, c.w.SdlOutput.toString());
 
     if (c.staging()) {
         if (c.detected < 80)
-            c.out.key(QStringLiteral("capture_mouse"),
+            c.out.key(ConfSetting::CaptureMouse,
                       c.w.Autolock ? QStringLiteral("onclick")
                                    : QStringLiteral("seamless middlerelease"));
     } else {
-        c.out.boolKey(QStringLiteral("autolock"), c.w.Autolock);
+        c.out.boolKey(ConfSetting::Autolock, c.w.Autolock);
     }
 
     writeSensitivity(c);
 
     if (c.plainDosbox() && c.tagIs(core::BuildTag::Sdl2)) {
-        c.out.key(QStringLiteral("vsync"), capitalTrueFalse(c.w.UseVsync));
-        c.out.key(QStringLiteral("renderer"), c.w.SDL2Renderer.toString());
+        c.out.key(ConfSetting::Vsync, capitalTrueFalse(c.w.UseVsync));
+        c.out.key(ConfSetting::Renderer, c.w.SDL2Renderer.toString());
     } else if (plainDosboxOf(c, core::EmulatorFamily::Staging) || c.staging()) {
         // The render sheet offers Staging's renderers for its texture outputs.
         if (!c.w.StagingRenderer.isEmpty())
-            c.out.key(QStringLiteral("texture_renderer"), c.w.StagingRenderer.toString());
+            c.out.key(ConfSetting::TextureRenderer, c.w.StagingRenderer.toString());
     }
 
-    c.out.key(QStringLiteral("waitonerror"), QStringLiteral("true"));
+    c.out.key(ConfSetting::Waitonerror, QStringLiteral("true"));
 
     const QString active = c.w.Priority[0].toLower();
     const QString inactive = c.w.Priority[1].toLower();
@@ -211,17 +219,17 @@ void writeSdl(Context &c)
         // 0.80 has no "pause" priority: pausing in the background is a key of its own, and the
         // priority while paused is left to the system.
         const bool pause = inactive == QLatin1String("pause");
-        c.out.key(QStringLiteral("priority"),
+        c.out.key(ConfSetting::Priority,
                   active + QLatin1Char(' ') + (pause ? QStringLiteral("auto") : inactive));
         if (pause)
-            c.out.key(QStringLiteral("pause_when_inactive"), QStringLiteral("true"));
+            c.out.key(ConfSetting::PauseWhenInactive, QStringLiteral("true"));
     } else
-        c.out.key(QStringLiteral("priority"), active + QLatin1Char(',') + inactive);
+        c.out.key(ConfSetting::Priority, active + QLatin1Char(',') + inactive);
 
     writeMapperfile(c);
 
     if (!c.staging())
-        c.out.boolKey(QStringLiteral("usescancodes"), c.w.UseScanCodes);
+        c.out.boolKey(ConfSetting::Usescancodes, c.w.UseScanCodes);
     c.out.blank();
 }
 
@@ -237,22 +245,22 @@ void writeMachine(Context &c)
         // Before 0.73 there is one VGA machine and neither EGA nor the CGA and PCjr variants. The
         // stored machine stays as chosen; only this file gets the older name.
         if (sameTextAny(machine, {"vgaonly", "svga_s3"})) {
-            c.out.key(QStringLiteral("machine"), QStringLiteral("vga"));
+            c.out.key(ConfSetting::Machine, QStringLiteral("vga"));
         } else if (sameTextAny(machine,
                                {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"})) {
-            c.out.key(QStringLiteral("machine"), QStringLiteral("cga"));
+            c.out.key(ConfSetting::Machine, QStringLiteral("cga"));
         } else if (sameText(machine, "ega")) {
             c.w.machinetype = QStringLiteral("vga");
-            c.out.key(QStringLiteral("machine"), c.w.machinetype.toString());
+            c.out.key(ConfSetting::Machine, c.w.machinetype.toString());
         } else if (sameTextAny(machine, {"pcjr_composite", "pcjr_composite2"})) {
             c.w.machinetype = QStringLiteral("pcjr");
-            c.out.key(QStringLiteral("machine"), c.w.machinetype.toString());
+            c.out.key(ConfSetting::Machine, c.w.machinetype.toString());
         } else {
-            c.out.key(QStringLiteral("machine"), machine.toString());
+            c.out.key(ConfSetting::Machine, machine.toString());
         }
     } else {
         // The display adaptation has given plain VGA the name of this version.
-        c.out.key(QStringLiteral("machine"), machine.toString());
+        c.out.key(ConfSetting::Machine, machine.toString());
     }
 }
 
@@ -271,7 +279,7 @@ void writeVideoMemory(Context &c)
     if (core::stagingRelease(c.facts) >= 80) {
         // Staging's only video memory setting: megabytes, kilobytes below one, or its own choice.
         const qint64 size = c.w.VMemSize;
-        c.out.key(QStringLiteral("vmemsize"),
+        c.out.key(ConfSetting::Vmemsize,
                   size == -1      ? QStringLiteral("auto")
                       : size == 0 ? QStringLiteral("512")
                                   : QString::number(size));
@@ -283,16 +291,14 @@ void writeVideoMemory(Context &c)
     if (all) {
         // Stored in units of 100 ns; -1 is the emulator's own default and stays -1.
         const qint64 delay = c.w.VMemDelay == -1 ? -1 : c.w.VMemDelay * 100;
-        c.out.key(QStringLiteral("vmemdelay"), delay);
+        c.out.key(ConfSetting::Vmemdelay, delay);
     }
-    c.out.key(QStringLiteral("vmemsize"), c.w.VMemSize);
-    c.out.key(QStringLiteral("vga bios size override"), c.w.VgaBiosSizeOvrRide);
-    c.out.key(QStringLiteral("enable vga resize delay"), capitalTrueFalse(c.w.VgaResizeDelay));
-    c.out.key(QStringLiteral("resize only on vga active display width increase"),
-              capitalTrueFalse(c.w.VgaResizeActiveDisplay));
+    c.out.key(ConfSetting::Vmemsize, c.w.VMemSize);
+    c.out.key(ConfSetting::VgaBiosSizeOverride, c.w.VgaBiosSizeOvrRide);
+    c.out.key(ConfSetting::EnableVgaResizeDelay, capitalTrueFalse(c.w.VgaResizeDelay));
+    c.out.key(ConfSetting::ResizeOnVgaWidthIncrease, capitalTrueFalse(c.w.VgaResizeActiveDisplay));
     if (all)
-        c.out.key(QStringLiteral("vga palette update on full load"),
-                  capitalTrueFalse(c.w.VgaPaletteUpd));
+        c.out.key(ConfSetting::VgaPaletteUpdate, capitalTrueFalse(c.w.VgaPaletteUpd));
 }
 
 } // namespace
@@ -308,7 +314,7 @@ void writeDosbox(Context &c)
         const QString name = core::stagingLanguageName(c.facts, c.env.PathToLang);
         const QString file = QFileInfo(c.env.PathToLang).fileName();
         if (!name.isEmpty()) {
-            c.out.key(QStringLiteral("language"), name);
+            c.out.key(ConfSetting::Language, name);
             c.out.blank();
             c.problems << QCoreApplication::translate(
                               "ConfigWriter",
@@ -329,8 +335,7 @@ void writeDosbox(Context &c)
     } else if (c.env.UseLanguageFile && languageFileChosen(c.env.PathToLang)) {
         // Written bare: DOSBox takes the quotes as part of the file name and stops.
         if (c.env.langexists)
-            c.out.key(QStringLiteral("language"),
-                      platform::fullHostPath(c.env.PathToLang, c.env.home));
+            c.out.key(ConfSetting::Language, platform::fullHostPath(c.env.PathToLang, c.env.home));
         else
             c.out.text(QStringLiteral("#language="));
         c.out.blank();
@@ -340,30 +345,30 @@ void writeDosbox(Context &c)
     // DOSBox-X takes the key here as well as in its [video] section, and snows by default.
     if (core::takesCgaSnow(c.facts)
         && c.w.machinetype.contains(QLatin1String("cga"), Qt::CaseInsensitive))
-        c.out.key(QStringLiteral("cgasnow"),
+        c.out.key(ConfSetting::Cgasnow,
                   c.w.CgaSnow ? QStringLiteral("true") : QStringLiteral("false"));
     writeVideoMemory(c);
 
     c.repair(&GameSlot::Memsize, [](qint64 size) { return size == 0 ? qint64(16) : size; });
     // Only DOSBox-X takes more than 63 MB; the stored size stays for it.
     c.w.Memsize = std::min(c.w.Memsize, core::largestMemsize(c.facts));
-    c.out.key(QStringLiteral("memsize"), c.w.Memsize);
+    c.out.key(ConfSetting::Memsize, c.w.Memsize);
 
     if (!c.w.capturesfldr.isEmpty()) {
         c.repair(&GameSlot::capturesfldr, fixDoubleSlashes);
-        c.out.key(QStringLiteral("captures"),
+        c.out.key(ConfSetting::Captures,
                   platform::fullHostPath(c.w.capturesfldr.toString(), c.env.home));
     } else {
-        c.out.key(QStringLiteral("captures"), QStringLiteral("capture"));
+        c.out.key(ConfSetting::Captures, QStringLiteral("capture"));
     }
 
     if (isDosboxX(c.facts.variant)) {
         // The Weitek coprocessor only goes with a 386 or 486.
         if (c.w.CpuType.contains(QLatin1String("386"))
             || c.w.CpuType.contains(QLatin1String("486")))
-            c.out.key(QStringLiteral("weitek"), capitalTrueFalse(c.w.CpuWeitekVar));
+            c.out.key(ConfSetting::Weitek, capitalTrueFalse(c.w.CpuWeitekVar));
         else
-            c.out.key(QStringLiteral("weitek"), QStringLiteral("false"));
+            c.out.key(ConfSetting::Weitek, QStringLiteral("false"));
     }
     c.out.blank();
 }
@@ -374,20 +379,19 @@ void writeDosbox(Context &c)
 void writeRender(Context &c)
 {
     c.out.header(QStringLiteral("render"));
-    c.out.key(QStringLiteral("frameskip"), c.w.frameskip);
-    c.out.boolKey(QStringLiteral("aspect"), c.w.aspect);
+    c.out.key(ConfSetting::Frameskip, c.w.frameskip);
+    c.out.boolKey(ConfSetting::Aspect, c.w.aspect);
 
     c.repair(&GameSlot::Scalertype, [](const SlotText &scaler) {
         return scaler.isEmpty() ? SlotText("normal2x") : scaler;
     });
     if (core::takesForcedScaler(c.vv) && c.w.ForceScaler)
-        c.out.key(QStringLiteral("scaler"), c.w.Scalertype.toString() + QStringLiteral(" forced"));
+        c.out.key(ConfSetting::Scaler, c.w.Scalertype.toString() + QStringLiteral(" forced"));
     else
-        c.out.key(QStringLiteral("scaler"), c.w.Scalertype.toString());
+        c.out.key(ConfSetting::Scaler, c.w.Scalertype.toString());
 
     if (c.tagIs(core::BuildTag::Staging) || (c.tagIs(core::BuildTag::SVN) && c.year > 2019))
-        c.out.key(QStringLiteral("glshader"),
-                  core::glShaderFileName(c.facts, c.w.GLShader.toString()));
+        c.out.key(ConfSetting::Glshader, core::glShaderFileName(c.facts, c.w.GLShader.toString()));
     c.out.blank();
 }
 
@@ -437,14 +441,14 @@ void writeCpu(Context &c)
     if (core::takesCpuType(c.vv)) {
         if (c.variantIsAny({EmulatorVariant::DbxApp, EmulatorVariant::DbxExec})
             && sameText(c.w.CpuType, "pentium_slow"))
-            c.out.key(QStringLiteral("cputype"), QStringLiteral("ppro_slow"));
+            c.out.key(ConfSetting::Cputype, QStringLiteral("ppro_slow"));
         else
-            c.out.key(QStringLiteral("cputype"), c.w.CpuType.toString());
+            c.out.key(ConfSetting::Cputype, c.w.CpuType.toString());
     }
-    c.out.key(QStringLiteral("core"), c.w.CpuCore.toString());
-    c.out.key(QStringLiteral("cycles"), cyclesValue(c));
-    c.out.key(QStringLiteral("cycleup"), c.w.cycleup);
-    c.out.key(QStringLiteral("cycledown"), c.w.cycledown);
+    c.out.key(ConfSetting::Core, c.w.CpuCore.toString());
+    c.out.key(ConfSetting::Cycles, cyclesValue(c));
+    c.out.key(ConfSetting::Cycleup, c.w.cycleup);
+    c.out.key(ConfSetting::Cycledown, c.w.cycledown);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -457,12 +461,12 @@ void writeMouse(Context &c)
     c.out.blank();
     c.out.header(QStringLiteral("mouse"));
     // 0.80 takes the capture mode alone; the middle button releases the mouse by default.
-    c.out.key(QStringLiteral("mouse_capture"),
+    c.out.key(ConfSetting::MouseCapture,
               c.w.Autolock ? QStringLiteral("onclick") : QStringLiteral("seamless"));
     QString sensitivity = QString::number(c.w.MouseSensH);
     if (c.w.UseMouseSensV)
         sensitivity += QLatin1Char(',') + QString::number(c.w.MouseSensV);
-    c.out.key(QStringLiteral("mouse_sensitivity"), sensitivity);
+    c.out.key(ConfSetting::MouseSensitivity, sensitivity);
 }
 
 void writeMixer(Context &c)
@@ -470,12 +474,12 @@ void writeMixer(Context &c)
     c.out.blank();
     c.out.header(QStringLiteral("mixer"));
     if (c.w.Nosound)
-        c.out.key(QStringLiteral("nosound"), QStringLiteral("true"));
+        c.out.key(ConfSetting::Nosound, QStringLiteral("true"));
     else
-        c.out.key(QStringLiteral("Nosound"), QStringLiteral("false"));
-    c.out.key(QStringLiteral("rate"), c.w.MixerRate);
-    c.out.key(QStringLiteral("blocksize"), c.w.MixerBuffersize);
-    c.out.key(QStringLiteral("prebuffer"), c.w.MixerPrebuffer);
+        c.out.key(ConfSetting::NosoundOff, QStringLiteral("false"));
+    c.out.key(ConfSetting::MixerRate, c.w.MixerRate);
+    c.out.key(ConfSetting::Blocksize, c.w.MixerBuffersize);
+    c.out.key(ConfSetting::Prebuffer, c.w.MixerPrebuffer);
 }
 
 void writeMidi(Context &c)
@@ -486,7 +490,7 @@ void writeMidi(Context &c)
     c.repair(&GameSlot::MidiMpu401, [](const SlotText &mode) {
         return mode.isEmpty() || sameText(mode, "coreaudio") ? SlotText("none") : mode;
     });
-    c.out.key(QStringLiteral("mpu401"), c.w.MidiMpu401.toString());
+    c.out.key(ConfSetting::Mpu401, c.w.MidiMpu401.toString());
 
     c.repair(&GameSlot::MidiDevice,
              [](const SlotText &device) { return device.isEmpty() ? SlotText("none") : device; });
@@ -494,9 +498,9 @@ void writeMidi(Context &c)
     const bool delay = c.w.MidiDelaysysex && core::readsDelaysysex(c.facts);
     const bool delayInConfig = delay && core::delaysysexInMidiconfig(c.facts);
     if (c.oldVersion()) {
-        c.out.key(QStringLiteral("device"), c.w.MidiDevice.toString());
+        c.out.key(ConfSetting::Device, c.w.MidiDevice.toString());
     } else {
-        c.out.key(QStringLiteral("mididevice"),
+        c.out.key(ConfSetting::Mididevice,
                   delay && !delayInConfig
                       ? c.w.MidiDevice.toString() + QStringLiteral(" delaysysex")
                       : c.w.MidiDevice.toString());
@@ -514,7 +518,7 @@ void writeMidi(Context &c)
     if (delayInConfig)
         config = (config + QStringLiteral(" delaysysex")).trimmed();
     if (!config.isEmpty())
-        c.out.key(c.oldVersion() ? QStringLiteral("config") : QStringLiteral("midiconfig"), config);
+        c.out.key(c.oldVersion() ? ConfSetting::Config : ConfSetting::Midiconfig, config);
     c.out.blank();
 }
 
@@ -535,64 +539,63 @@ void writeSblaster(Context &c)
 {
     c.out.header(QStringLiteral("sblaster"));
     // The sound adaptation has replaced a card the version lacks (the Game Blaster before 0.74).
-    c.out.key(QStringLiteral("sbtype"), c.w.SndCard.toString());
-    c.out.key(QStringLiteral("sbbase"), c.w.SndBase.toString());
-    c.out.key(QStringLiteral("irq"), c.w.Sndirq);
-    c.out.key(QStringLiteral("dma"), c.w.SndDMA);
-    c.out.key(QStringLiteral("hdma"), c.w.SndHDMA);
-    c.out.boolKey(c.oldVersion() ? QStringLiteral("mixer") : QStringLiteral("sbmixer"),
-                  c.w.SbMixer);
+    c.out.key(ConfSetting::Sbtype, c.w.SndCard.toString());
+    c.out.key(ConfSetting::Sbbase, c.w.SndBase.toString());
+    c.out.key(ConfSetting::Irq, c.w.Sndirq);
+    c.out.key(ConfSetting::Dma, c.w.SndDMA);
+    c.out.key(ConfSetting::Hdma, c.w.SndHDMA);
+    c.out.boolKey(c.oldVersion() ? ConfSetting::Mixer : ConfSetting::Sbmixer, c.w.SbMixer);
     if (!core::takesOpl3Gold(c.vv) && sameText(c.w.OplMode, "opl3gold"))
-        c.out.key(QStringLiteral("oplmode"), QStringLiteral("auto"));
+        c.out.key(ConfSetting::Oplmode, QStringLiteral("auto"));
     else
-        c.out.key(QStringLiteral("oplmode"), c.w.OplMode.toString());
+        c.out.key(ConfSetting::Oplmode, c.w.OplMode.toString());
     if (core::takesOplEmu(c.vv))
-        c.out.key(QStringLiteral("oplemu"), c.w.OplEmu.toString());
+        c.out.key(ConfSetting::Oplemu, c.w.OplEmu.toString());
     if (writesDeviceRates(c))
-        c.out.key(QStringLiteral("oplrate"), c.w.OplRate);
+        c.out.key(ConfSetting::Oplrate, c.w.OplRate);
     c.out.blank();
 }
 
 void writeGus(Context &c)
 {
     c.out.header(QStringLiteral("gus"));
-    c.out.boolKey(QStringLiteral("gus"), c.w.gus);
+    c.out.boolKey(ConfSetting::Gus, c.w.gus);
     // 41000 was never a GUS rate; 44100 is what was meant.
     c.repair(&GameSlot::gusrate, [](qint64 rate) { return rate == 41000 ? qint64(44100) : rate; });
     if (writesDeviceRates(c))
-        c.out.key(QStringLiteral("gusrate"), c.w.SetGlobalRate ? c.w.pcrate : c.w.gusrate);
+        c.out.key(ConfSetting::Gusrate, c.w.SetGlobalRate ? c.w.pcrate : c.w.gusrate);
     c.repair(&GameSlot::gusbase,
              [](const SlotText &base) { return sameText(base, "0") ? SlotText("240") : base; });
-    c.out.key(QStringLiteral("gusbase"), c.w.gusbase.toString());
+    c.out.key(ConfSetting::Gusbase, c.w.gusbase.toString());
     // One IRQ and one DMA channel are stored; older versions ask for two of each.
     if (c.oldVersion()) {
-        c.out.key(QStringLiteral("irq1"), c.w.gusirq1);
-        c.out.key(QStringLiteral("irq2"), c.w.gusirq1);
-        c.out.key(QStringLiteral("dma1"), c.w.gusdma1);
-        c.out.key(QStringLiteral("dma2"), c.w.gusdma1);
+        c.out.key(ConfSetting::Irq1, c.w.gusirq1);
+        c.out.key(ConfSetting::Irq2, c.w.gusirq1);
+        c.out.key(ConfSetting::Dma1, c.w.gusdma1);
+        c.out.key(ConfSetting::Dma2, c.w.gusdma1);
     } else {
-        c.out.key(QStringLiteral("gusirq"), c.w.gusirq1);
-        c.out.key(QStringLiteral("gusdma"), c.w.gusdma1);
+        c.out.key(ConfSetting::Gusirq, c.w.gusirq1);
+        c.out.key(ConfSetting::Gusdma, c.w.gusdma1);
     }
-    c.out.key(QStringLiteral("ultradir"), c.w.Ultradir.toString());
+    c.out.key(ConfSetting::Ultradir, c.w.Ultradir.toString());
     c.out.blank();
 }
 
 void writeSpeaker(Context &c)
 {
     c.out.header(QStringLiteral("speaker"));
-    c.out.key(QStringLiteral("pcspeaker"), c.w.PCSpeakerStr.toString());
-    c.out.key(QStringLiteral("pcrate"), c.w.pcrate);
-    c.out.key(QStringLiteral("tandy"), c.w.tandysound.toString());
+    c.out.key(ConfSetting::Pcspeaker, c.w.PCSpeakerStr.toString());
+    c.out.key(ConfSetting::Pcrate, c.w.pcrate);
+    c.out.key(ConfSetting::Tandy, c.w.tandysound.toString());
     if (writesDeviceRates(c))
-        c.out.key(QStringLiteral("tandyrate"), c.w.SetGlobalRate ? c.w.pcrate : c.w.tandyrate);
+        c.out.key(ConfSetting::Tandyrate, c.w.SetGlobalRate ? c.w.pcrate : c.w.tandyrate);
     // Staging 0.80 emulates the Disney Sound Source as one of its parallel-port DACs and ignores
     // the old switch.
     if (core::familyOf(c.facts) == core::EmulatorFamily::Staging && c.detected >= 80)
-        c.out.key(QStringLiteral("lpt_dac"),
+        c.out.key(ConfSetting::LptDac,
                   c.w.disney ? QStringLiteral("disney") : QStringLiteral("none"));
     else
-        c.out.boolKey(QStringLiteral("disney"), c.w.disney);
+        c.out.boolKey(ConfSetting::Disney, c.w.disney);
     c.out.blank();
 }
 
@@ -602,17 +605,17 @@ void writeSpeaker(Context &c)
 void writeJoystick(Context &c)
 {
     c.out.header(QStringLiteral("joystick"));
-    c.out.key(QStringLiteral("joysticktype"),
+    c.out.key(ConfSetting::Joysticktype,
               core::joystickTypeFor(c.facts, c.w.Joysticktype.toString()));
     if (c.detected > 65) {
-        c.out.boolKey(QStringLiteral("timed"), c.w.Joysticktimed);
-        c.out.boolKey(QStringLiteral("autofire"), c.w.Joystickautofire);
-        c.out.boolKey(QStringLiteral("swap34"), c.w.Joystickswap34);
-        c.out.boolKey(QStringLiteral("buttonwrap"), c.w.Joystickbuttonwrap);
+        c.out.boolKey(ConfSetting::Timed, c.w.Joysticktimed);
+        c.out.boolKey(ConfSetting::Autofire, c.w.Joystickautofire);
+        c.out.boolKey(ConfSetting::Swap34, c.w.Joystickswap34);
+        c.out.boolKey(ConfSetting::Buttonwrap, c.w.Joystickbuttonwrap);
         // The page offers the two newer keys by the same rule.
         if (core::readsJoystickDeadzone(c.facts, c.env.CvsVersion)) {
-            c.out.boolKey(QStringLiteral("circularinput"), c.w.JoystickCircularVar);
-            c.out.key(QStringLiteral("deadzone"), c.w.JoystickDeadzoneVar);
+            c.out.boolKey(ConfSetting::Circularinput, c.w.JoystickCircularVar);
+            c.out.key(ConfSetting::Deadzone, c.w.JoystickDeadzoneVar);
         }
     }
     c.out.blank();
@@ -728,7 +731,7 @@ void writeSerial(Context &c)
     for (std::size_t n = 1; n <= 4; ++n) {
         const QString value = serialValue(c, n);
         if (!value.isEmpty())
-            c.out.key(QStringLiteral("serial") + QString::number(n), value);
+            c.out.key(core::ConfSetting(int(ConfSetting::Serial1) + int(n) - 1), value);
     }
 }
 
@@ -750,22 +753,22 @@ void writeGlideOrVoodoo(Context &c)
             lfb = QStringLiteral("write");
         c.out.blank();
         c.out.header(QStringLiteral("glide"));
-        c.out.boolKey(QStringLiteral("glide"), c.w.GlideEnabled);
-        c.out.key(QStringLiteral("grport"), c.w.GlideGrPortStr.toString());
-        c.out.key(QStringLiteral("lfb"), lfb);
+        c.out.boolKey(ConfSetting::Glide, c.w.GlideEnabled);
+        c.out.key(ConfSetting::Grport, c.w.GlideGrPortStr.toString());
+        c.out.key(ConfSetting::Lfb, lfb);
     } else if (c.variantIs(EmulatorVariant::DbLv)) {
         c.out.blank();
         c.out.header(QStringLiteral("glide"));
-        c.out.boolKey(QStringLiteral("glide"), c.w.GlideEnabled);
-        c.out.key(QStringLiteral("lfb"), c.w.GlideLfbStr.toString());
-        c.out.boolKey(QStringLiteral("splash"), c.w.GlideSplash);
+        c.out.boolKey(ConfSetting::Glide, c.w.GlideEnabled);
+        c.out.key(ConfSetting::Lfb, c.w.GlideLfbStr.toString());
+        c.out.boolKey(ConfSetting::Splash, c.w.GlideSplash);
     } else if (c.variantIsAny({EmulatorVariant::DbxApp, EmulatorVariant::DbxExec})
                && c.year > 2020) {
         c.out.blank();
         c.out.header(QStringLiteral("voodoo"));
-        c.out.key(QStringLiteral("voodoo_card"), c.w.VdCard.toString());
-        c.out.boolKey(QStringLiteral("glide"), c.w.GlideEnabled);
-        c.out.boolKey(QStringLiteral("splash"), c.w.GlideSplash);
+        c.out.key(ConfSetting::VoodooCard, c.w.VdCard.toString());
+        c.out.boolKey(ConfSetting::VoodooGlide, c.w.GlideEnabled);
+        c.out.boolKey(ConfSetting::VoodooSplash, c.w.GlideSplash);
     }
 }
 
@@ -776,15 +779,15 @@ void writeDos(Context &c)
 {
     c.out.blank();
     c.out.header(QStringLiteral("dos"));
-    c.out.boolKey(QStringLiteral("xms"), c.w.MemVar[0]);
+    c.out.boolKey(ConfSetting::Xms, c.w.MemVar[0]);
     if (!core::emsTakesWord(c.facts, c.env.CvsVersion)) {
-        c.out.boolKey(QStringLiteral("ems"), c.w.MemVar[1]);
+        c.out.boolKey(ConfSetting::Ems, c.w.MemVar[1]);
     } else {
         c.repair(&GameSlot::MemEmsStr,
                  [](const SlotText &ems) { return ems.isEmpty() ? SlotText("emsboard") : ems; });
-        c.out.key(QStringLiteral("ems"), c.w.MemEmsStr.toString());
+        c.out.key(ConfSetting::Ems, c.w.MemEmsStr.toString());
     }
-    c.out.boolKey(QStringLiteral("umb"), c.w.MemVar[2]);
+    c.out.boolKey(ConfSetting::Umb, c.w.MemVar[2]);
 
     if (core::takesKeyboardLayout(c.vv)) {
         const qint64 mode = c.w.KbdLayoutlistindex;
@@ -792,7 +795,7 @@ void writeDos(Context &c)
         // The key is spelt as the versions without an automatic layout have always had it.
         const bool capital = mode == 1 || (mode == 0 && core::keyboardLayoutLacksAuto(c.vv));
         if (!value.isEmpty())
-            c.out.key(capital ? QStringLiteral("Keyboardlayout") : QStringLiteral("keyboardlayout"),
+            c.out.key(capital ? ConfSetting::KeyboardlayoutCapital : ConfSetting::Keyboardlayout,
                       value);
     }
 }
@@ -802,9 +805,9 @@ void writeIpx(Context &c)
     c.out.blank();
     c.out.header(QStringLiteral("ipx"));
     if (c.w.NetipxEnabled)
-        c.out.key(QStringLiteral("ipx"), QStringLiteral("true"));
+        c.out.key(ConfSetting::Ipx, QStringLiteral("true"));
     else
-        c.out.key(QStringLiteral("ipx"), QStringLiteral("False"));
+        c.out.key(ConfSetting::Ipx, QStringLiteral("False"));
 }
 
 void writeNe2000(Context &c)
@@ -817,11 +820,11 @@ void writeNe2000(Context &c)
         return;
     c.out.blank();
     c.out.header(QStringLiteral("ne2000"));
-    c.out.boolKey(QStringLiteral("ne2000"), c.w.NicEnable);
-    c.out.key(QStringLiteral("nicbase"), c.w.NicBase.toString());
-    c.out.key(QStringLiteral("nicirq"), c.w.Nicirq.toString());
-    c.out.key(QStringLiteral("macaddr"), c.w.NicMacAdr.toString());
-    c.out.key(QStringLiteral("realnic"), c.w.NicReal.toString());
+    c.out.boolKey(ConfSetting::Ne2000, c.w.NicEnable);
+    c.out.key(ConfSetting::Nicbase, c.w.NicBase.toString());
+    c.out.key(ConfSetting::Nicirq, c.w.Nicirq.toString());
+    c.out.key(ConfSetting::Macaddr, c.w.NicMacAdr.toString());
+    c.out.key(ConfSetting::Realnic, c.w.NicReal.toString());
 }
 
 } // namespace emulator::conf

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/ConfSettings.h"
 #include "core/VersionAbilities.h"
 #include "emulator/ConfInputs.h"
 #include "platform/TextCompare.h"
@@ -29,9 +30,13 @@ public:
 
     void header(const QString &section);
     void blank();
-    void key(const QString &key, const QString &value);
-    void key(const QString &key, qint64 value) { this->key(key, QString::number(value)); }
-    void boolKey(const QString &key, bool value);
+    // A key line, by the key's row (core/ConfSettings.h), which spells the key.
+    void key(core::ConfSetting setting, const QString &value);
+    void key(core::ConfSetting setting, qint64 value)
+    {
+        this->key(setting, QString::number(value));
+    }
+    void boolKey(core::ConfSetting setting, bool value);
     // A line written as it is (comments, DOS commands), cleaned of control characters.
     void text(const QString &line);
 
@@ -39,6 +44,8 @@ public:
     QString take() { return std::move(m_text); }
 
 private:
+    void key(const QString &key, const QString &value);
+
     QString m_text;
     QString m_section;
     KeyCheck m_check;

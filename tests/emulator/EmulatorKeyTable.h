@@ -106,6 +106,9 @@ inline QList<QPair<QString, Section>> sectionsFor(const Emulator &e)
     sdl << key("priority",
                e.staging() && e.detected >= 80 ? QStringLiteral("(?:%1) (?:%1)").arg(kPriority)
                                                : QStringLiteral("(?:%1),(?:%1)").arg(kPriority));
+    // Staging 0.80 pauses in the background by a key of its own.
+    if (e.staging() && e.detected >= 80)
+        sdl << key("pause_when_inactive", QStringLiteral("true"));
     all.append({QStringLiteral("sdl"), sdl});
 
     // [dosbox]
@@ -133,6 +136,9 @@ inline QList<QPair<QString, Section>> sectionsFor(const Emulator &e)
     }
     if (e.dbx())
         dosbox << key("weitek", QStringLiteral("True|False|false"));
+    // DOSBox-X reads the CGA snow in [dosbox] as well as in [video].
+    if (e.dbx() || (e.plain() && e.tagIs("dbox-x")))
+        dosbox << key("cgasnow", kBool);
     all.append({QStringLiteral("dosbox"), dosbox});
 
     // [render]
