@@ -3,6 +3,8 @@
 #include <QMetaMethod>
 
 #include "core/App.h"
+#include "core/StoredPathForm.h"
+#include "platform/SpecialFolders.h"
 
 AppEvents &AppEvents::instance()
 {
@@ -40,7 +42,10 @@ bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change)
 {
     if (!hasSlot(slot))
         return false;
-    change(slotAt(slot));
+    GameSlot &game = slotAt(slot);
+    change(game);
+    // A path the change gave in full is stored as every other is: in the "~/" form.
+    core::shortenStoredPaths(game, App.Ownername, platform::homeFolder());
     markSlotUnsaved(slot);
     emit AppEvents::instance().slotChanged(slot);
     return true;

@@ -67,8 +67,9 @@ private:
 // are stored nowhere. Every stored slot's change is announced by AppEvents::changesToSave.
 void markSlotUnsaved(qint64 slot);
 
-// The one write path for stored game values: applies `change` to the game in `slot`, marks the file
-// that holds it as unsaved and emits AppEvents::slotChanged once. Returns false, changing nothing,
+// The one write path for stored game values: applies `change` to the game in `slot`, gives the
+// paths it stored in full their "~/" form, marks the file that holds it as unsaved and emits
+// AppEvents::slotChanged once. Returns false, changing nothing,
 // when there is no such slot.
 bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change);
 

@@ -3,35 +3,10 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
-#include "platform/PathForms.h"
+#include "core/StoredPathForm.h"
 #include "platform/SpecialFolders.h"
 
 namespace entries {
-
-namespace {
-
-// Only a rooted path or one with a doubled slash after the "~" can change; most stored paths are
-// in the short form already. A slot's text answers without being made a string.
-template<class Text> bool mayShorten(const Text &path)
-{
-    return path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1String("~//"));
-}
-
-} // namespace
-
-QString homeRelativePath(const QString &path, const QString &ownerName, const QString &home)
-{
-    if (!mayShorten(path))
-        return path;
-    QString stored = path;
-    if (stored.startsWith(QLatin1String("/~/")))
-        stored.remove(0, 1);
-    stored = platform::shortenOwnerHome(stored, ownerName,
-                                        home.isEmpty() ? platform::homeFolder() : home);
-    while (stored.startsWith(QLatin1String("~//")))
-        stored.remove(1, 1);
-    return stored;
-}
 
 QList<qint64> shortenHomePaths(const QString &home)
 {
@@ -39,23 +14,7 @@ QList<qint64> shortenHomePaths(const QString &home)
     QList<qint64> changed;
     const qint64 last = qMin(App.NumberOfGames, qint64(App.Games.size()) - 1);
     for (qint64 slot = 0; slot <= last; ++slot) {
-        GameSlot &game = slotAt(slot);
-        bool slotChanged = false;
-        const auto shorten = [&](SlotText &value) {
-            if (!mayShorten(value))
-                return;
-            const QString stored = homeRelativePath(value.toString(), App.Ownername, homeFolder);
-            if (stored != value) {
-                value = stored;
-                slotChanged = true;
-            }
-        };
-        for (SlotText &drive : game.Drivepathes)
-            shorten(drive);
-        shorten(game.PathToMapper);
-        shorten(game.capturesfldr);
-        shorten(game.PathToGameFldr);
-        if (slotChanged)
+        if (core::shortenStoredPaths(slotAt(slot), App.Ownername, homeFolder))
             changed.append(slot);
     }
     markSlotsChanged(changed);

@@ -13,6 +13,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
+#include "core/StoredPathForm.h"
 #include "data/ArraySizing.h"
 #include "data/GamesList7Reader.h"
 #include "emulator/RunCommands.h"
@@ -321,7 +322,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, expected);
-        QCOMPARE(homeRelativePath(path, QStringLiteral("ann"), QStringLiteral("/home/ann")),
+        QCOMPARE(core::homeRelativePath(path, QStringLiteral("ann"), QStringLiteral("/home/ann")),
                  expected);
     }
 
@@ -437,8 +438,8 @@ private slots:
             QVERIFY(sink.messages.isEmpty());
             QCOMPARE(game.GameExefile, name);
             QCOMPARE(game.Gamefolder, QStringLiteral("GAME"));
-            QCOMPARE(game.PathToGameFldr, folder);
-            QCOMPARE(game.Drivepathes[1], folder);
+            QCOMPARE(game.PathToGameFldr, core::homeRelativePath(folder, App.Ownername));
+            QCOMPARE(game.Drivepathes[1], core::homeRelativePath(folder, App.Ownername));
             QCOMPARE(game.OldDrivePath, folder);
             QCOMPARE(game.Mntnumber, 0);
             QCOMPARE(game.Mntpath[0], QStringLiteral("GAME"));
@@ -524,7 +525,7 @@ private slots:
         answer.clear();
         QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::Cancelled);
         QCOMPARE(game.GameExefile, QStringLiteral("TWO.EXE"));
-        QCOMPARE(game.PathToGameFldr, second);
+        QCOMPARE(game.PathToGameFldr, core::homeRelativePath(second, App.Ownername));
         QVERIFY(game.Gameicofile.isEmpty());
 
         // A program gone since it was chosen: no message, the game folder is refreshed.
@@ -562,7 +563,7 @@ private slots:
         QCOMPARE(fillSlotFromProgram(20, true), ProgramOutcome::Taken);
         QVERIFY(!asked);
         QCOMPARE(game.GameExefile, QStringLiteral("KEEN4.EXE"));
-        QCOMPARE(game.Drivepathes[1], folder);
+        QCOMPARE(game.Drivepathes[1], core::homeRelativePath(folder, App.Ownername));
 
         // A dropped file of another type leaves what the caller stored.
         game = GameSlot {};

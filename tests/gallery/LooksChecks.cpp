@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QToolBar>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -297,10 +298,14 @@ QStringList unexplainedDisabledProblems(QWidget *window)
     }
     // One choice grey among choices of its kind that are not (a letter, a type, a tile) reads as
     // broken as well, unless a line in the part of the window that holds it says why.
+    // Not a toolbar's pages (which of them a list offers is the toolbar's own rule), nor a choice
+    // whose caption is itself the note why it cannot be chosen: "(Until now, no folder …)".
     for (QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
         if (!choice->isVisible() || choice->isEnabled() || !choice->isCheckable()
             || choice->window() != window || qobject_cast<const QCheckBox *>(choice)
-            || !choice->parentWidget() || !choice->parentWidget()->isEnabled())
+            || !choice->parentWidget() || !choice->parentWidget()->isEnabled()
+            || qobject_cast<const QToolBar *>(choice->parentWidget())
+            || plainCaption(choice->text()).startsWith(QLatin1Char('(')))
             continue;
         const QList<QAbstractButton *> siblings
             = choice->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);

@@ -1,0 +1,23 @@
+#pragma once
+
+// Stored paths inside the user's home folder are kept in the "~/" form, so that a library moves
+// with its owner. They take that form where they are stored: the one write path of a game
+// (editSlot), and the pass over the lists once the start has read them.
+
+#include <QString>
+
+struct GameSlot;
+
+namespace core {
+
+// The stored form of one path: a leading "/~/" loses its slash, a path in the home folder `home`
+// (or, from lists written on macOS, in "/Users/<owner>" or "/Volumes/<volume>/Users/<owner>")
+// becomes "~/...", and "~//" at the start becomes "~/". Whole folder names only: "/home/ann" is
+// not the home of "/home/anna/x". Anything else stays as it is.
+QString homeRelativePath(const QString &path, const QString &ownerName, const QString &home = {});
+
+// Brings the six drive folders, the key-mapper path, the captures folder and the game folder of
+// `game` into the stored form; true when one of them changed.
+bool shortenStoredPaths(GameSlot &game, const QString &ownerName, const QString &home);
+
+} // namespace core
