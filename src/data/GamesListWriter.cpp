@@ -470,21 +470,6 @@ QString lineTooLongText(qint64 slot)
                                       "(a description line, say), and the list is saved again.");
 }
 
-namespace {
-
-std::function<void()> &changedListReader()
-{
-    static std::function<void()> read;
-    return read;
-}
-
-} // namespace
-
-void setChangedListReader(std::function<void()> read)
-{
-    changedListReader() = std::move(read);
-}
-
 ChangedListChoice settleListChangedOnDisk()
 {
     if (!gamesListChangedOnDisk())
@@ -505,12 +490,10 @@ ChangedListChoice settleListChangedOnDisk()
          QCoreApplication::translate("GamesListWriter", "Keep This Session's List")},
         1, 1);
     if (answer == 0) {
-        // The session's list is given up for the one on the disk: nothing of it is written.
+        // The session's list is given up for the one on the disk: nothing of it is written, and
+        // the next save asks no more, even before the caller has read that list.
         App.GamesHasBeenSaved = true;
-        if (const std::function<void()> &read = changedListReader())
-            read();
-        else
-            rememberGamesListOnDisk();
+        rememberGamesListOnDisk();
         return ChangedListChoice::ReadInstead;
     }
     if (keepListChangedOnDisk(path).isEmpty()) {
@@ -553,7 +536,7 @@ GamesListSaveResult writeGamesList(GamesListFile which)
         case ChangedListChoice::Write:
             break;
         case ChangedListChoice::ReadInstead:
-            result.status = Status::NothingToSave;
+            result.status = Status::ListOnDiskChosen;
             return result;
         case ChangedListChoice::Refused:
             result.status = Status::Failed;
@@ -598,8 +581,15 @@ ComposedGamesList composeGamesListForSaving()
     if (App.DontSaveGames || App.NumberOfGames <= 0
         || App.NumberOfGames >= qint64(App.Games.size()))
         return list;
-    if (settleListChangedOnDisk() != ChangedListChoice::Write)
+    switch (settleListChangedOnDisk()) {
+    case ChangedListChoice::Write:
+        break;
+    case ChangedListChoice::ReadInstead:
+        list.listOnDiskChosen = true;
         return list;
+    case ChangedListChoice::Refused:
+        return list;
+    }
     App.Gamesfilename = name;
     qint64 refused = -1;
     list.bytes = composeGamesList(nullptr, &refused);

@@ -29,6 +29,9 @@ struct GamesListSaveResult
         NothingToSave, // no game slot in use: nothing written
         Blocked, // the list on disk was not read whole and is kept as it is
         Failed, // could not be written; the user has been told
+        // Another program put a list where this session's goes, and the user chose that list:
+        // nothing was written, and the caller reads the list on the disk (readUserGamesListAgain).
+        ListOnDiskChosen,
     };
     Status status = Status::NothingToSave;
     QString filePath;
@@ -73,6 +76,9 @@ struct ComposedGamesList
     bool write = false;
     // Why it is not to be written when that is a fault to tell (a text too long); empty else.
     QString refusal;
+    // Not to be written because the user chose the list another program put on the disk: the
+    // caller reads that list, as for GamesListSaveResult::Status::ListOnDiskChosen.
+    bool listOnDiskChosen = false;
 };
 ComposedGamesList composeGamesListForSaving();
 // Whoever writes such a list on another thread names here how to wait for it: every write of the
@@ -84,16 +90,16 @@ void waitForListOnItsWay();
 // Before the list itself is written where another file has taken its place since this session
 // read or wrote it (gamesListChangedOnDisk), the user is asked: read the list that is there (this
 // session's changes since the last save are dropped), or keep this session's list, the other kept
-// beside it (keepListChangedOnDisk). Never a silent overwrite.
+// beside it (keepListChangedOnDisk). Never a silent overwrite. Reading the chosen list, with its
+// repairs and windows, is the caller's: this layer only says that it is to be read.
 enum class ChangedListChoice {
     Write, // unchanged, or the user keeps this session's list and the other is kept aside
-    ReadInstead, // the list on the disk was read; nothing is to be written
+    // The user chose the list on the disk: this session's list counts as saved and nothing is to
+    // be written; the caller reads the list there.
+    ReadInstead,
     Refused, // the other list could not be kept aside: nothing is written (the user was told)
 };
 ChangedListChoice settleListChangedOnDisk();
-// Who reads the list on the disk when the user chooses it: the program installs its reading of
-// the user's list (repairs and windows included). Empty: the list stays unwritten.
-void setChangedListReader(std::function<void()> read);
 
 // Saves the list when a game slot is in use (App.NumberOfGames above 0).
 GamesListSaveResult saveGamesList(GamesListFile which = GamesListFile::List);

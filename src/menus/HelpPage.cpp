@@ -1,5 +1,10 @@
 #include "menus/HelpPage.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
+#include "core/App.h"
+
 namespace menus {
 
 QByteArray helpPageHtml()
@@ -29,6 +34,19 @@ DOSBox &gt; Test mount commands starts DOSBox with the game's drives only, so yo
 <p>Edit &gt; Preferences chooses the emulator and the program's own settings.</p>
 </body></html>
 )");
+}
+
+core::SaveResult writeHelpPage(const QString &folder)
+{
+    QString target = folder;
+    if (target.isEmpty()) {
+        const QString base = !App.PathToAppSupport.isEmpty()
+            ? App.PathToAppSupport
+            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        target = QDir(base).filePath(QStringLiteral("Help"));
+    }
+    return core::SaveFile::save(QDir(target).filePath(QStringLiteral("index.html")), helpPageHtml(),
+                                true);
 }
 
 } // namespace menus

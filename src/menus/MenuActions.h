@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include "core/SaveFile.h"
 #include "menus/AboutWindow.h"
 #include "menus/MenuRules.h"
 #include "menus/TopMenu.h"
@@ -112,9 +111,5 @@ private:
     QPointer<AboutWindow> m_about;
     qint64 m_runSlot = 0;
 };
-
-// The file of the help page, written out of the program's resources into `folder` (the data
-// folder's help folder by default).
-core::SaveResult writeHelpPage(const QString &folder = {});
 
 } // namespace menus

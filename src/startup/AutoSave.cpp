@@ -12,6 +12,7 @@
 #include "core/Messages.h"
 #include "core/SavesHeld.h"
 #include "data/GamesListWriter.h"
+#include "startup/StartupFiles.h"
 
 namespace startup {
 
@@ -105,6 +106,10 @@ QList<SaveFailure> AutoSave::saveNow()
         return failures;
     }
     data::ComposedGamesList list = data::composeGamesListForSaving();
+    // The user chose the list another program put on the disk over this session's: that list is
+    // read in its place, and nothing is written.
+    if (list.listOnDiskChosen)
+        readUserGamesListAgain();
     if (!list.write) {
         QList<SaveFailure> all = failures;
         if (!list.refusal.isEmpty())

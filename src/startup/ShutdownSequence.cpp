@@ -20,6 +20,7 @@
 #include "emulator/VadiConfigFile.h"
 #include "platform/SpecialFolders.h"
 #include "startup/HookCall.h"
+#include "startup/StartupFiles.h"
 
 namespace startup {
 
@@ -160,6 +161,10 @@ QList<SaveFailure> writeStoredFiles(bool quitting, bool withGamesList, bool &gam
             held.takeFrom(mark);
             failures.append({QDir::toNativeSeparators(list.filePath), list.error});
         }
+        // The user chose the list another program put on the disk over this session's: nothing
+        // was written, and that list is read in its place.
+        if (list.status == data::GamesListSaveResult::Status::ListOnDiskChosen)
+            readUserGamesListAgain();
         gamesListWritten = list.saved();
     }
 

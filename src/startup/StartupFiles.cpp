@@ -252,7 +252,12 @@ PreferencesChoice readSettingsFiles()
     return choice;
 }
 
-GamesListChoice readUserGamesList()
+namespace {
+
+// One reading of the list with its repairs. A save among the repairs may find that another program
+// has put a list on the disk since it was read, and the user may choose that list: then
+// `listOnDiskChosen` is set, and that list is for the caller to read.
+GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen)
 {
     GamesListChoice choice;
     App.CurrentSelList = core::LeftBarList::IncludedGames;
@@ -316,8 +321,11 @@ GamesListChoice readUserGamesList()
     startup::fillMissingDriveGeometry();
     // The mouse sensitivities stay as stored; they are bounded for the emulator where they are
     // shown and written (core::mouseSensitivityFor).
-    startup::moveCapturesFoldersToProfiles([] { entries::nameUnnamedProfiles(); },
-                                           [] { saveGamesList(); });
+    const auto saveList = [&listOnDiskChosen] {
+        if (saveGamesList().status == GamesListSaveResult::Status::ListOnDiskChosen)
+            listOnDiskChosen = true;
+    };
+    startup::moveCapturesFoldersToProfiles([] { entries::nameUnnamedProfiles(); }, saveList);
     // A game folder stored as "/" alone is the drive-C folder of the game.
     for (qint64 s = core::kFirstUserGameSlot;
          s <= App.NumberOfGames && s < qint64(App.Games.size()); ++s) {
@@ -388,14 +396,29 @@ GamesListChoice readUserGamesList()
     return choice;
 }
 
+} // namespace
+
+GamesListChoice readUserGamesList()
+{
+    bool listOnDiskChosen = false;
+    const GamesListChoice choice = readUserGamesListOnce(listOnDiskChosen);
+    if (!listOnDiskChosen)
+        return choice;
+    // This session's list was given up for the one another program put there: that one is read.
+    return readUserGamesListOnce(listOnDiskChosen);
+}
+
 bool readUserGamesListAgain()
 {
     const core::SavesHeld held;
     // A list that was not read whole is never written over; what changed in memory since cannot
     // be kept in any case, and the file may have been put right meanwhile.
     if (!App.GamesHasBeenSaved && !App.DontSaveGames) {
+        // Should the user choose the list another program put on the disk meanwhile, nothing is
+        // written, and that list is the one read below.
         const GamesListSaveResult saved = saveGamesList();
-        if (!saved.saved() && saved.status != GamesListSaveResult::Status::NothingToSave)
+        if (!saved.saved() && saved.status != GamesListSaveResult::Status::NothingToSave
+            && saved.status != GamesListSaveResult::Status::ListOnDiskChosen)
             return false;
     }
     // The reading names the list it read as the current one and marks the preferences as being

@@ -222,9 +222,6 @@ void installProgramHooks()
 {
     StartupHooks &s = startupHooks();
     s.setShortnameNull = [] { emulator::prepareStandardProfile(); };
-    // The list another program put on the disk, chosen over this session's, is read as at the
-    // start.
-    data::setChangedListReader([] { startup::readUserGamesListAgain(); });
     // The built-in entries come from their lists, else from the lists of the previous format,
     // else from the program where there is none (or it was refused); then they are repaired and
     // pointed at their folders in the Toolbox copy, and the lists written when that changed them.

@@ -109,7 +109,10 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
 {
     setObjectName(QStringLiteral("SaveGmsCopyWndw"));
     ui::keepTextsWhole(this);
-    savePendingChanges();
+    // The list another program put on the disk, when the user chooses it over this session's, is
+    // read before the window lists anything.
+    if (bool listOnDiskChosen = false; !savePendingChanges(&listOnDiskChosen) && listOnDiskChosen)
+        startup::readUserGamesListAgain();
     m_stamp = stampOfGamesList();
 
     auto *layout = new QVBoxLayout(this);
@@ -304,7 +307,8 @@ void GamesListCopiesWindow::saveCopy()
                data::gamesListCopyFileName(), {core::FileSaveText(), core::CancelText()}, 0, 1)
             != 0)
         return;
-    saveGamesListCopy();
+    if (saveGamesListCopy() == CopySaveStatus::ListOnDiskChosen)
+        startup::readUserGamesListAgain();
     fillLists();
 }
 

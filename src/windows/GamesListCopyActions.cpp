@@ -108,11 +108,16 @@ QList<ListFileRow> copyRows(GamesListFormat format)
     return rows;
 }
 
-bool savePendingChanges()
+bool savePendingChanges(bool *listOnDiskChosen)
 {
+    if (listOnDiskChosen)
+        *listOnDiskChosen = false;
     if (App.GamesHasBeenSaved || App.NumberOfGames <= 0 || App.DontSaveGames)
         return false;
-    return data::saveGamesList(data::GamesListFile::List).saved();
+    const data::GamesListSaveResult saved = data::saveGamesList(data::GamesListFile::List);
+    if (listOnDiskChosen)
+        *listOnDiskChosen = saved.status == data::GamesListSaveResult::Status::ListOnDiskChosen;
+    return saved.saved();
 }
 
 bool gamesListCopyExists()
@@ -129,9 +134,14 @@ CopySaveStatus saveGamesListCopy()
     App.Gamesfilename = listName;
     if (result.saved())
         return CopySaveStatus::Saved;
-    return result.status == data::GamesListSaveResult::Status::NothingToSave
-        ? CopySaveStatus::NothingToSave
-        : CopySaveStatus::Failed;
+    switch (result.status) {
+    case data::GamesListSaveResult::Status::NothingToSave:
+        return CopySaveStatus::NothingToSave;
+    case data::GamesListSaveResult::Status::ListOnDiskChosen:
+        return CopySaveStatus::ListOnDiskChosen;
+    default:
+        return CopySaveStatus::Failed;
+    }
 }
 
 RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fileName,

@@ -37,13 +37,22 @@ std::optional<ListFileRow> listFileRow(core::GamesListFormat format);
 QList<ListFileRow> copyRows(core::GamesListFormat format);
 
 // Saves the list before the window lists anything, when it has changes not yet written and may be
-// written (it was read whole). True when something was saved.
-bool savePendingChanges();
+// written (it was read whole). True when something was saved. `listOnDiskChosen`, when given, is
+// set when the user chose the list another program put on the disk instead: nothing was written,
+// and the caller reads that list (startup::readUserGamesListAgain).
+bool savePendingChanges(bool *listOnDiskChosen = nullptr);
 
 // Whether the copy the save would write exists already (the user is asked before it is replaced).
 bool gamesListCopyExists();
 
-enum class CopySaveStatus { Saved, NothingToSave, Failed };
+enum class CopySaveStatus {
+    Saved,
+    NothingToSave,
+    Failed,
+    // The copy name is the list's own, and the user chose the list another program put on the
+    // disk: nothing was written, and the caller reads that list.
+    ListOnDiskChosen,
+};
 // Writes the games list under the copy name, replacing an earlier copy in one step.
 CopySaveStatus saveGamesListCopy();
 

@@ -1362,35 +1362,39 @@ void TestGamesList::listChangedOnDiskIsNotWrittenOverSilently()
     QVERIFY(QFile::remove(listPath()) && QFile::rename(restoredFile, listPath()));
     slotAt(14).GameTitle = QStringLiteral("Session, changed again");
     App.GamesHasBeenSaved = false;
-    int readsOfTheOther = 0;
-    data::setChangedListReader([&readsOfTheOther] {
-        ++readsOfTheOther;
-        QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
-    });
-    const auto forgetReader = qScopeGuard([] { data::setChangedListReader({}); });
     sink.answers = {answer};
     bool written = false;
+    // The save only says that the list on the disk was chosen; reading it is the caller's.
+    bool otherChosen = false;
     if (quietSave) {
         const data::ComposedGamesList composed = data::composeGamesListForSaving();
         written = composed.write;
+        otherChosen = composed.listOnDiskChosen;
         if (written)
             QVERIFY(core::SaveFile::save(composed.filePath, composed.bytes).ok());
         data::rememberGamesListOnDisk();
     } else {
-        written = data::saveGamesList().status == SaveStatus::Saved;
+        const SaveStatus status = data::saveGamesList().status;
+        written = status == SaveStatus::Saved;
+        otherChosen = status == SaveStatus::ListOnDiskChosen;
+    }
+    QCOMPARE(otherChosen, answer == 0);
+    if (otherChosen) {
+        // Nothing of this session's list was written, and it counts as saved.
+        QCOMPARE(fileBytes(listPath()), restored);
+        QVERIFY(App.GamesHasBeenSaved);
+        QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
     }
     QCOMPARE(sink.questions.size(), 1);
     QVERIFY(sink.questions.first().contains(QStringLiteral("changed since Morvalinth read")));
     const QString kept = listPath() + QStringLiteral(".changed-on-disk");
     if (answer == 0) {
         QVERIFY(!written);
-        QCOMPARE(readsOfTheOther, 1);
         QCOMPARE(fileBytes(listPath()), restored);
         QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Restored game"));
         QVERIFY(!QFileInfo::exists(kept));
     } else {
         QVERIFY(written);
-        QCOMPARE(readsOfTheOther, 0);
         QCOMPARE(fileBytes(kept), restored);
         QVERIFY(fileBytes(listPath()).contains("Session, changed again"));
     }

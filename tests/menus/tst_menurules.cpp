@@ -4,6 +4,9 @@
 
 #include <functional>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/ListNames.h"
@@ -11,6 +14,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
+#include "menus/HelpPage.h"
 #include "menus/MenuDecisions.h"
 #include "menus/MenuRules.h"
 
@@ -769,6 +773,44 @@ private Q_SLOTS:
         std::array<qint64, 4> sizes {0, 14, 1000, 0};
         menus::fillUnsetTextSizes(sizes);
         QCOMPARE(sizes, (std::array<qint64, 4> {12, 14, 1000, 12}));
+    }
+
+    // The Help menu's page is written as a file the browser opens: into the data folder's help
+    // folder unless another is named, the folder made when it is missing, and an older page (one
+    // of an earlier version) replaced whole.
+    void helpPageFile_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("olderPage");
+        QTest::newRow("data folder, first time") << false << false;
+        QTest::newRow("data folder, over an older page") << false << true;
+        QTest::newRow("named folder") << true << false;
+    }
+    void helpPageFile()
+    {
+        QFETCH(bool, named);
+        QFETCH(bool, olderPage);
+        resetAppForTesting();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        App.PathToAppSupport = dir.filePath(QStringLiteral("Support"));
+        const QString folder = named ? dir.filePath(QStringLiteral("Elsewhere/Help"))
+                                     : App.PathToAppSupport + QStringLiteral("/Help");
+        const QString page = folder + QStringLiteral("/index.html");
+        if (olderPage) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile older(page);
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write(QByteArray(100000, 'x'));
+        }
+        const core::SaveResult written
+            = named ? menus::writeHelpPage(folder) : menus::writeHelpPage();
+        QVERIFY2(written.ok(), qPrintable(written.detail()));
+        QCOMPARE(written.path, page);
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), menus::helpPageHtml());
+        QCOMPARE(QFile::exists(App.PathToAppSupport + QStringLiteral("/Help/index.html")), !named);
     }
 
     void emulatorIcon_data()

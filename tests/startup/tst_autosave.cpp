@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -22,6 +23,7 @@
 #include "data/ArraySizing.h"
 #include "data/GamesListReader.h"
 #include "startup/AutoSave.h"
+#include "startup/ShutdownSequence.h"
 
 namespace {
 
@@ -116,6 +118,48 @@ private slots:
                  "the change waited for the message to close");
         // Within the quiet wait and the write, not the message's whole time.
         QVERIFY(sink.openMs < 3000);
+    }
+
+    // Another program puts a list where this session's goes (a backup restored), and at the next
+    // save the user chooses that list: the program reads it in place of this session's, whether
+    // the save is one of a quiet moment or the one of the quit, and this session's list is not
+    // written.
+    void listChosenOnTheDiskIsRead_data()
+    {
+        QTest::addColumn<bool>("quietSave");
+        QTest::newRow("quiet save") << true;
+        QTest::newRow("quit save") << false;
+    }
+    void listChosenOnTheDiskIsRead()
+    {
+        QFETCH(bool, quietSave);
+        startup::AutoSave save(kWaits);
+        QVERIFY(save.saveNow().isEmpty());
+        save.finishWriting();
+        const QString path = data::gamesListFolder() + QStringLiteral("/User's Games8.MvGamesX64");
+        const QByteArray restored = gamesListBytes().replace("Game 14", "Restored game");
+        {
+            QFile other(path + QStringLiteral(".new"));
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write(restored) == restored.size());
+        }
+        QVERIFY(QFile::remove(path) && QFile::rename(path + QStringLiteral(".new"), path));
+        editSlot(core::kFirstUserGameSlot,
+                 [](GameSlot &g) { g.GameTitle = QStringLiteral("This session's"); });
+
+        mvtest::RecordingSink sink;
+        sink.answers = {0}; // read the list on the disk
+        if (quietSave) {
+            save.saveNow();
+            save.finishWriting();
+        } else {
+            startup::saveChangedFiles(true);
+        }
+        QCOMPARE(sink.lossQuestions.size(), 1);
+        QVERIFY(sink.lossQuestions.first().contains(QStringLiteral("changed since Morvalinth")));
+        QCOMPARE(slotAt(core::kFirstUserGameSlot).GameTitle, QStringLiteral("Restored game"));
+        // Read with the repairs of a start, which may write it again; this session's list never.
+        QVERIFY(gamesListBytes().contains("Restored game"));
+        QVERIFY(!gamesListBytes().contains("This session's"));
     }
 
     // A list read again asks on the way (a damaged list): no save runs in the middle of it, and

@@ -36,7 +36,7 @@
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorRun.h"
 #include "images/BlankImageWriter.h"
-#include "menus/MenuActions.h"
+#include "menus/HelpPage.h"
 #include "mounting/AutoexecBat.h"
 #include "settings/display/RunDosboxWindow.h"
 #include "startup/AutoSave.h"

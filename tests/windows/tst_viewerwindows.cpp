@@ -503,6 +503,31 @@ private slots:
         QVERIFY(work.contains(got.marginsAdded(frame)));
     }
 
+    // The copies window saves the pending changes first; where another program has put a list on
+    // the disk since, and the user chooses that list, the window reads it before it lists
+    // anything, and this session's list is not written.
+    void copiesWindowReadsTheListChosenOnTheDisk()
+    {
+        QDir(data::gamesListFolder()).removeRecursively();
+        QDir().mkpath(data::gamesListFolder());
+        addGame(m_dir.filePath(QStringLiteral("Quest")));
+        QVERIFY(data::saveGamesList().saved());
+        const QString path = windows::gamesListFilePath(core::GamesListFormat::Current);
+        const QByteArray restored = mvtest::fileBytes(path).replace(
+            QByteArrayLiteral("Quest for Glory"), QByteArrayLiteral("Restored game"));
+        QVERIFY(QFile::remove(path));
+        mvtest::putFile(path, restored);
+        slotAt(14).GameTitle = QStringLiteral("This session's");
+        App.GamesHasBeenSaved = false;
+        m_program->sink.questions.clear();
+        m_program->sink.answers = {0}; // read the list on the disk
+
+        windows::GamesListCopiesWindow save(windows::GamesListCopiesWindow::Mode::Save);
+        QCOMPARE(m_program->sink.questions.size(), 1);
+        QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Restored game"));
+        QVERIFY(!mvtest::fileBytes(path).contains("This session's"));
+    }
+
     void copiesWindowModes()
     {
         QDir(data::gamesListFolder()).removeRecursively();

@@ -158,7 +158,31 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
 {
     setObjectName(QStringLiteral("DrvHdd"));
     auto *column = new QVBoxLayout(this);
+    column->addLayout(buildDriveRow());
+    // Drive C of a user's game holds the most rows; the main window scrolls the page where the
+    // screen is too small for them.
+    m_pages = named(new QStackedWidget(this), QStringLiteral("HddPgPnl"));
+    // Said over the rows, where the eye goes from the tiles.
+    m_notMounted = ui::whyOffLine(QStringLiteral("DrvNotMountedLabel"), this);
+    column->addWidget(m_notMounted);
+    column->addWidget(m_pages, 1);
+    // Keeps that line at the top while the rows are hidden.
+    column->addStretch(0);
 
+    // The inner pages in the order of their index; the focus goes through their controls in the
+    // order they are made.
+    buildFolderPage();
+    buildImagePage();
+    buildListsPage();
+    buildUsersPage();
+    ui::sizeToCurrentPage(m_pages);
+    tightenPanels();
+
+    retranslate();
+}
+
+QHBoxLayout *HardDiskDrivePage::buildDriveRow()
+{
     // The drive letter stands beside the kind of drive it gets, which leaves the drive's rows
     // their height in a main window of its reset size.
     auto *driveRow = new QHBoxLayout;
@@ -174,19 +198,12 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     m_tiles->setDrivePictures(QStringLiteral("TbHdd864Dark"), QStringLiteral("imageicon64"));
     connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &HardDiskDrivePage::chooseKind);
     driveRow->addWidget(m_tiles, 1);
-    column->addLayout(driveRow);
+    return driveRow;
+}
 
-    // Drive C of a user's game holds the most rows; the main window scrolls the page where the
-    // screen is too small for them.
-    m_pages = named(new QStackedWidget(this), QStringLiteral("HddPgPnl"));
-    // Said over the rows, where the eye goes from the tiles.
-    m_notMounted = ui::whyOffLine(QStringLiteral("DrvNotMountedLabel"), this);
-    column->addWidget(m_notMounted);
-    column->addWidget(m_pages, 1);
-    // Keeps that line at the top while the rows are hidden.
-    column->addStretch(0);
-
-    // Inner page 0: the folder of hard disk D:.
+// Inner page 0: the folder of hard disk D:.
+void HardDiskDrivePage::buildFolderPage()
+{
     auto *folderPage = named(new ui::StackPanel(m_pages), QStringLiteral("HddPgPnlFolder"));
     auto *grid = new QGridLayout(folderPage);
     for (int i = 0; i < 4; ++i)
@@ -200,7 +217,6 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     m_folderEjects = folderRows.ejects;
     m_folderBrowses = folderRows.browses;
     m_folderLabel = folderRows.label;
-    const QFont bold = m_folderTitle->font();
     connect(m_folderBrowses[0], &QPushButton::clicked, this, &HardDiskDrivePage::browseDriveFolder);
     connect(m_folderBrowses[1], &QPushButton::clicked, this, &HardDiskDrivePage::browseOverlay);
     connect(m_folderEjects[0], &QToolButton::clicked, this, &HardDiskDrivePage::ejectDriveFolder);
@@ -208,12 +224,15 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     grid->setRowStretch(7, 1);
     grid->setColumnStretch(0, 1);
     m_pages->addWidget(folderPage);
+}
 
-    // Inner page 1: the disk image of C: or D:.
+// Inner page 1: the disk image of C: or D:.
+void HardDiskDrivePage::buildImagePage()
+{
     auto *imagePage = named(new ui::StackPanel(m_pages), QStringLiteral("HddPgPnlImage"));
     auto *images = new QGridLayout(imagePage);
     m_imageTitle = wrappedLabel(imagePage, QStringLiteral("TitleLabelHddimg"));
-    m_imageTitle->setFont(bold);
+    m_imageTitle->setFont(m_folderTitle->font());
     images->addWidget(m_imageTitle, 0, 0, 1, 3);
     m_imageCaption = wrappedLabel(imagePage, QStringLiteral("DriveLabelHddimg0"));
     images->addWidget(m_imageCaption, 1, 0, 1, 3);
@@ -241,14 +260,17 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     images->setRowStretch(6, 1);
     images->setColumnStretch(0, 1);
     m_pages->addWidget(imagePage);
+}
 
-    // Inner page 2: drive C of the Toolbox programs and included games.
+// Inner page 2: drive C of the Toolbox programs and included games.
+void HardDiskDrivePage::buildListsPage()
+{
     auto *listsPage = named(new ui::StackPanel(m_pages), QStringLiteral("HddPgPnlListsC"));
     auto *lists = new QGridLayout(listsPage);
     m_listsGroup = named(new QGroupBox(listsPage), QStringLiteral("GrpBoxFldrC"));
     auto *group = new QGridLayout(m_listsGroup);
     m_listsTitle = wrappedLabel(m_listsGroup, QStringLiteral("GrpBoxFldrCTitle"));
-    m_listsTitle->setFont(bold);
+    m_listsTitle->setFont(m_folderTitle->font());
     group->addWidget(m_listsTitle, 0, 0, 1, 4);
     auto *listsChoices = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
@@ -300,14 +322,17 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     lists->setRowStretch(6, 1);
     lists->setColumnStretch(0, 1);
     m_pages->addWidget(listsPage);
+}
 
-    // Inner page 3: drive C of a user's game.
+// Inner page 3: drive C of a user's game.
+void HardDiskDrivePage::buildUsersPage()
+{
     QWidget *usersPage = named(new ui::StackPanel(m_pages), QStringLiteral("HddPgPnlGameC"));
     auto *users = new QGridLayout(usersPage);
     m_usersGroup = named(new QGroupBox(usersPage), QStringLiteral("GrpBoxFldrExe"));
     auto *box = new QGridLayout(m_usersGroup);
     m_usersTitle = wrappedLabel(m_usersGroup, QStringLiteral("GrpBoxFldrExeTitle"));
-    m_usersTitle->setFont(bold);
+    m_usersTitle->setFont(m_folderTitle->font());
     box->addWidget(m_usersTitle, 0, 0, 1, 4);
     auto *usersChoices = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
@@ -386,19 +411,22 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     users->setRowStretch(6, 1);
     users->setColumnStretch(0, 1);
     m_pages->addWidget(usersPage);
-    ui::sizeToCurrentPage(m_pages);
+}
+
+void HardDiskDrivePage::tightenPanels()
+{
     // The panels stand in the page's own margins, their rows as close as the page's.
-    for (QGridLayout *panel : {grid, images, lists, users}) {
+    for (int i = 0; i < m_pages->count(); ++i) {
+        auto *panel = static_cast<QGridLayout *>(m_pages->widget(i)->layout());
         panel->setContentsMargins(0, 0, 0, 0);
         panel->setVerticalSpacing(kRowSpacing);
     }
-    for (QGridLayout *inGroup : {group, box}) {
+    for (QGroupBox *group : {m_listsGroup, m_usersGroup}) {
+        auto *inGroup = static_cast<QGridLayout *>(group->layout());
         const QMargins margins = inGroup->contentsMargins();
         inGroup->setContentsMargins(margins.left(), kRowSpacing, margins.right(), kRowSpacing);
         inGroup->setVerticalSpacing(kRowSpacing);
     }
-
-    retranslate();
 }
 
 void HardDiskDrivePage::placeFileRows(bool usersGame)

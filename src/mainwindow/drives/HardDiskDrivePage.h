@@ -12,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,17 @@ public:
     void setSheets(DriveSheet sizeSheet, DriveSheet fileSystemSheet);
 
 private:
+    // The builders of the constructor, one per group of controls, called in the order the focus
+    // goes through them.
+    // The drive letters beside the tiles of the kind of drive.
+    QHBoxLayout *buildDriveRow();
+    void buildFolderPage();
+    void buildImagePage();
+    void buildListsPage();
+    void buildUsersPage();
+    // The inner pages and their groups stand in the page's margins, their rows close together.
+    void tightenPanels();
+
     void fill() override;
     void fillFolderPage(const GameSlot &game, const QString &title);
     void fillImagePage(const GameSlot &game, const QString &title);
