@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -173,19 +174,26 @@ void removeGameWithQuestion(QWidget *window, mainwindow::GamesListWidget *games,
 
 void installEntryDialogs(QWidget *window)
 {
-    QPointer<QWidget> parent(window);
+    QPointer<QWidget> main(window);
+    // A chooser belongs to the window it is asked from: the modal wizard or sheet that blocks the
+    // main window, else the main window. When it closes, the keyboard goes back there.
+    const auto parent = [main]() -> QWidget * {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            return modal;
+        return main;
+    };
     setProgramFileDialog([parent](const ProgramRequest &request) {
-        return QFileDialog::getOpenFileName(parent, request.title, request.startFolder);
+        return QFileDialog::getOpenFileName(parent(), request.title, request.startFolder);
     });
     setCapturesFolderDialog([parent](const CapturesRequest &request) {
-        return QFileDialog::getExistingDirectory(parent, request.title, request.startFolder);
+        return QFileDialog::getExistingDirectory(parent(), request.title, request.startFolder);
     });
     // The drive folders and disk images the add-game wizard and the drive pages ask for.
     mounting::setFolderDialog([parent](const mounting::FolderRequest &request) {
-        return QFileDialog::getExistingDirectory(parent, request.title, request.startFolder);
+        return QFileDialog::getExistingDirectory(parent(), request.title, request.startFolder);
     });
     mounting::setOpenFileDialog([parent](const mounting::OpenFileRequest &request) {
-        return QFileDialog::getOpenFileName(parent, request.title, request.startFolder,
+        return QFileDialog::getOpenFileName(parent(), request.title, request.startFolder,
                                             request.nameFilters.join(QStringLiteral(";;")));
     });
 }

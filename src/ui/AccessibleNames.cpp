@@ -1,13 +1,20 @@
 #include "ui/AccessibleNames.h"
 #include "ui/ReadingOrder.h"
+#include "ui/SegmentedWidget.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +26,14 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QWizardPage>
 
 namespace ui {
 
 namespace {
+
+// The longest text a caption has; a longer label is a note.
+constexpr qsizetype kLongestCaption = 48;
 
 // The controls that carry no caption of their own.
 bool needsCaption(const QWidget *widget)
@@ -35,10 +46,35 @@ bool needsCaption(const QWidget *widget)
         || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget);
 }
 
-bool named(QWidget *control)
+// A name of the control's own, or the label it is the buddy of. What Qt falls back on otherwise
+// (a drop-down's current value, the title of the group box it stands in) is no caption.
+bool named(QWidget *control, const QList<QLabel *> &labels)
 {
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
-    return face && !face->text(QAccessible::Name).trimmed().isEmpty();
+    if (!control->accessibleName().trimmed().isEmpty())
+        return true;
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [control](const QLabel *label) { return label->buddy() == control; });
+}
+
+QString plainCaption(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                                     : QString(text).remove(QLatin1Char('&'));
+}
+
+// Whether a label's text reads as a caption: a few words that name something. A note of several
+// sentences, a question, a separator without a word and a wrapped paragraph are not captions.
+bool readsAsCaption(const QLabel *label)
+{
+    const QString text = plainCaption(label->text()).simplified();
+    int letters = 0;
+    for (const QChar c : text)
+        letters += c.isLetter() ? 1 : 0;
+    if (letters < 2 || text.endsWith(QLatin1Char('?')))
+        return false;
+    if (text.contains(QLatin1String(". ")) || text.contains(QLatin1Char('\n')))
+        return false;
+    return text.size() <= kLongestCaption;
 }
 
 QRect placeOf(const QWidget *widget, const QWidget *window)
@@ -80,6 +116,63 @@ QLabel *captionOf(const QWidget *control, const QList<QLabel *> &labels, const Q
     return above;
 }
 
+QString groupTitleOf(const QWidget *control, const QWidget *window)
+{
+    for (const QWidget *up = control->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (auto *box = qobject_cast<const QGroupBox *>(up); box && !box->title().isEmpty())
+            return plainCaption(box->title()).simplified();
+    }
+    return {};
+}
+
+// What the row of `control` is about: the label at its start however far left, else the caption
+// above it, else the title of its group box. Without the colour of a caption (":").
+QString rowCaptionOf(const QWidget *control, const QList<QLabel *> &labels, const QWidget *window)
+{
+    const QRect place = placeOf(control, window);
+    const QLabel *start = nullptr;
+    for (const QLabel *label : labels) {
+        const QRect at = placeOf(label, window);
+        const bool sameRow = at.top() < place.bottom() && place.top() < at.bottom();
+        if (sameRow && at.right() <= place.left() && (!start || at.left() < placeOf(start, window).left()))
+            start = label;
+    }
+    if (!start)
+        start = captionOf(control, labels, window);
+    QString caption = start ? plainCaption(start->text()).simplified() : groupTitleOf(control, window);
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption;
+}
+
+// Whether a caption is a sign rather than a word: no letter or digit ("+", "⏏"), or a lone small
+// letter ("i").
+bool isSign(const QString &text)
+{
+    QString kept;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber())
+            kept += c;
+    }
+    return kept.isEmpty() || (kept.size() == 1 && kept.at(0).isLower());
+}
+
+// The name a button that shows a sign was given from its tool tip.
+constexpr char kNamedByToolTip[] = "mvNamedByToolTip";
+
+// A button that shows only a sign is read by its tool tip, and follows it as it changes.
+void nameSignByToolTip(QAbstractButton *button)
+{
+    if (!isSign(button->text()))
+        return;
+    const QString given = button->property(kNamedByToolTip).toString();
+    if (!button->accessibleName().isEmpty() && button->accessibleName() != given)
+        return;
+    const QString tip = plainCaption(button->toolTip()).simplified();
+    button->setAccessibleName(tip);
+    button->setProperty(kNamedByToolTip, tip);
+}
+
 class CaptionNames : public QObject
 {
 public:
@@ -88,11 +181,18 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::ToolTipChange) {
+            if (auto *button = qobject_cast<QAbstractButton *>(watched))
+                nameSignByToolTip(button);
+            return false;
+        }
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
             // A window as it opens, and a page of a stack (a tab, a page of the main window)
             // as it comes on screen: only then do its controls stand where they are read.
-            if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget())) {
+            // A wizard's page as Next or Back brings it.
+            if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget())
+                || qobject_cast<QWizardPage *>(widget)) {
                 nameControlsOf(widget->window());
                 orderTabsByReading(widget->window());
             }
@@ -101,19 +201,164 @@ protected:
     }
 };
 
+// The label whose text a slider's value is read as.
+constexpr char kValueLabel[] = "mvValueLabel";
+
+// A slider whose value is read as the text shown beside it ("63 MB"), not as its position.
+class SliderWithValueText : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit SliderWithValueText(QAbstractSlider *slider)
+        : QAccessibleWidget(slider, QAccessible::Slider)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) {
+            const auto label = slider()->property(kValueLabel).value<QPointer<QLabel>>();
+            if (label && !label->text().trimmed().isEmpty())
+                return plainCaption(label->text()).simplified();
+            return QString::number(slider()->value());
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    QAbstractSlider *slider() const { return static_cast<QAbstractSlider *>(widget()); }
+};
+
+// A drop-down as Qt makes it for a screen reader, but named by its caption. On Linux Qt names a
+// drop-down by its current value and leaves the caption to a relation with a label beside it,
+// which a caption in another container never has.
+class CaptionedComboBox : public QAccessibleInterface
+{
+public:
+    explicit CaptionedComboBox(QAccessibleInterface *made)
+        : m_made(made)
+    {
+    }
+    ~CaptionedComboBox() override
+    {
+        if (const QAccessible::Id id = QAccessible::uniqueId(m_made))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    bool isValid() const override { return m_made->isValid(); }
+    QObject *object() const override { return m_made->object(); }
+    QWindow *window() const override { return m_made->window(); }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return m_made->relations(match);
+    }
+    QAccessibleInterface *focusChild() const override { return m_made->focusChild(); }
+    QAccessibleInterface *childAt(int x, int y) const override { return m_made->childAt(x, y); }
+    QAccessibleInterface *parent() const override { return m_made->parent(); }
+    QAccessibleInterface *child(int index) const override { return m_made->child(index); }
+    int childCount() const override { return m_made->childCount(); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return m_made->indexOfChild(child);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            if (const QString caption = captionOfCombo(); !caption.isEmpty())
+                return caption;
+        }
+        return m_made->text(t);
+    }
+    void setText(QAccessible::Text t, const QString &text) override { m_made->setText(t, text); }
+    QRect rect() const override { return m_made->rect(); }
+    QAccessible::Role role() const override { return m_made->role(); }
+    QAccessible::State state() const override { return m_made->state(); }
+    QColor foregroundColor() const override { return m_made->foregroundColor(); }
+    QColor backgroundColor() const override { return m_made->backgroundColor(); }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return m_made->interface_cast(type);
+    }
+
+private:
+    // Its own name, else the text of the label it is the buddy of.
+    QString captionOfCombo() const
+    {
+        auto *combo = qobject_cast<QWidget *>(object());
+        if (!combo)
+            return {};
+        if (!combo->accessibleName().isEmpty())
+            return combo->accessibleName();
+        for (const QLabel *label : combo->window()->findChildren<QLabel *>()) {
+            if (label->buddy() == combo)
+                return plainCaption(label->text()).simplified();
+        }
+        return {};
+    }
+
+    QAccessibleInterface *m_made;
+};
+
+// While a drop-down's own interface is made by Qt, for the caption to wrap it.
+bool g_makingComboBox = false;
+
+// A window of its own that is neither a dialog nor a main window is a window to a screen reader
+// too, not a filler of another.
+QAccessibleInterface *accessibleOf(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (qobject_cast<QComboBox *>(widget) && !g_makingComboBox) {
+        g_makingComboBox = true;
+        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+        g_makingComboBox = false;
+        return made ? new CaptionedComboBox(made) : nullptr;
+    }
+    if (g_makingComboBox)
+        return nullptr;
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget);
+        slider && slider->property(kValueLabel).isValid())
+        return new SliderWithValueText(slider);
+    // A window made of a plain widget, the program's own or QWidget itself (not a frame, a
+    // menu or another of Qt's, which have roles of their own).
+    const QMetaObject *made = widget->metaObject();
+    const bool plain = made == &QWidget::staticMetaObject
+        || (made->superClass() == &QWidget::staticMetaObject
+            && !QByteArray(made->className()).startsWith('Q'));
+    if (widget->isWindow() && plain)
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 void nameControlsOf(QWidget *window)
 {
+    QList<QLabel *> all;
     QList<QLabel *> labels;
     for (QLabel *label : window->findChildren<QLabel *>()) {
+        all << label;
         if (label->isVisibleTo(window) && !label->text().trimmed().isEmpty()
-            && label->pixmap().isNull())
+            && label->pixmap().isNull() && readsAsCaption(label))
             labels << label;
     }
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (!needsCaption(control) || !control->isVisibleTo(window)
-            || isPartOfAnotherControl(control, window) || named(control))
+            || isPartOfAnotherControl(control, window) || named(control, all))
             continue;
         // A list with column headers is read by its first column's caption.
         if (auto *view = qobject_cast<QAbstractItemView *>(control); view && view->model()) {
@@ -137,11 +382,51 @@ void nameControlsOf(QWidget *window)
         // buddy of the first.
         if (caption->parentWidget() == control->parentWidget() && !caption->buddy()) {
             caption->setBuddy(control);
+            all << caption;
         } else {
-            const QString text = caption->text();
-            control->setAccessibleName(Qt::mightBeRichText(text)
-                                           ? QTextDocumentFragment::fromHtml(text).toPlainText()
-                                           : QString(text).remove(QLatin1Char('&')));
+            control->setAccessibleName(plainCaption(caption->text()));
+        }
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        nameSignByToolTip(button);
+    // Buttons a screen reader would read alike (two "Edit…", the eject signs of a page) are
+    // told apart by the caption of their row, or the title of the box they stand in.
+    QHash<QString, QList<QAbstractButton *>> alike;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(window) || qobject_cast<SegmentButton *>(button)
+            || !button->accessibleDescription().isEmpty() || button->inherits("ui::MachineTile"))
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        const QString name = face ? face->text(QAccessible::Name).simplified() : QString();
+        if (!name.isEmpty())
+            alike[name] << button;
+    }
+    for (const QList<QAbstractButton *> &buttons : std::as_const(alike)) {
+        if (buttons.size() < 2)
+            continue;
+        for (QAbstractButton *button : buttons) {
+            const QString where = rowCaptionOf(button, labels, window);
+            if (!where.isEmpty())
+                button->setAccessibleDescription(where);
+        }
+    }
+    // A row of segments is read with the caption of the row, or the title of the box it
+    // stands in: "Auto" alone does not say what it sets.
+    for (SegmentedWidget *row : window->findChildren<SegmentedWidget *>()) {
+        if (!row->isVisibleTo(window))
+            continue;
+        QString group;
+        if (QLabel *caption = captionOf(row, labels, window))
+            group = plainCaption(caption->text());
+        if (group.isEmpty())
+            group = groupTitleOf(row, window);
+        group = group.simplified();
+        if (group.endsWith(QLatin1Char(':')))
+            group.chop(1);
+        for (int i = 0; i < row->count(); ++i) {
+            QPushButton *segment = row->segment(i);
+            if (!group.isEmpty() && segment->accessibleDescription().isEmpty())
+                segment->setAccessibleDescription(group);
         }
     }
 }
@@ -152,7 +437,13 @@ void nameControlsByTheirCaptions()
     if (!names) {
         names = new CaptionNames(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(names);
+        QAccessible::installFactory(&accessibleOf);
     }
+}
+
+void readSliderValueFrom(QAbstractSlider *slider, QLabel *label)
+{
+    slider->setProperty(kValueLabel, QVariant::fromValue(QPointer<QLabel>(label)));
 }
 
 bool isPartOfAnotherControl(const QWidget *widget, const QWidget *window)

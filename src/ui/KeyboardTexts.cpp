@@ -31,5 +31,7 @@ QString ScreenSizesText() { return QCoreApplication::translate("Keyboard", "Scre
 QString ParameterText() { return QCoreApplication::translate("Keyboard", "Use parameter %1", "ParameterText"); }
 QString UseValueText() { return QCoreApplication::translate("Keyboard", "Use this value", "UseValueText"); }
 QString FolderText() { return QCoreApplication::translate("Keyboard", "Folder", "FolderText"); }
+QString EjectText() { return QCoreApplication::translate("Keyboard", "Eject", "EjectText"); }
+QString MoreToolbarItemsText() { return QCoreApplication::translate("Keyboard", "More pages", "MoreToolbarItemsText"); }
 } // namespace ui
 // clang-format on

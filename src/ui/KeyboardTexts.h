@@ -34,5 +34,7 @@ QString ScreenSizesText();
 QString ParameterText();
 QString UseValueText();
 QString FolderText();
+QString EjectText();
+QString MoreToolbarItemsText();
 
 } // namespace ui

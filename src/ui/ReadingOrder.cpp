@@ -17,16 +17,15 @@ QRect placeOf(const QWidget *widget, const QWidget *window)
     return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
 }
 
-// Whether `a` is read before `b` by their places alone.
+// Whether `a` is read before `b` by their places alone: left of it in its row, or above it and
+// not in a column to its right (which is read after the column `b` stands in).
 bool readBefore(const QRect &a, const QRect &b)
 {
     const bool sameRow = a.top() < b.bottom() && b.top() < a.bottom();
-    const bool sameColumn = a.left() < b.right() && b.left() < a.right();
     if (sameRow)
         return a.right() <= b.left();
-    if (sameColumn)
-        return a.bottom() <= b.top();
-    return false;
+    const bool columnToTheRight = a.left() >= b.right();
+    return a.bottom() <= b.top() && !columnToTheRight;
 }
 
 // `controls` in reading order, each as late as its first place allows: a stable order of the
