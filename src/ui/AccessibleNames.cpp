@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
@@ -62,19 +65,24 @@ QString plainCaption(const QString &text)
                                      : QString(text).remove(QLatin1Char('&'));
 }
 
-// Whether a label's text reads as a caption: a few words that name something. A note of several
-// sentences, a question, a separator without a word and a wrapped paragraph are not captions.
-bool readsAsCaption(const QLabel *label)
+// Whether a text reads as a caption: a few words that name something. A note of several
+// sentences, a long paragraph, a question and a separator without a word are not captions.
+bool readsAsCaptionText(const QString &caption)
 {
-    const QString text = plainCaption(label->text()).simplified();
+    const QString text = plainCaption(caption).simplified();
     int letters = 0;
     for (const QChar c : text)
         letters += c.isLetter() ? 1 : 0;
     if (letters < 2 || text.endsWith(QLatin1Char('?')))
         return false;
-    if (text.contains(QLatin1String(". ")) || text.contains(QLatin1Char('\n')))
+    if (text.contains(QLatin1String(". ")))
         return false;
     return text.size() <= kLongestCaption;
+}
+
+bool readsAsCaption(const QLabel *label)
+{
+    return readsAsCaptionText(label->text());
 }
 
 QRect placeOf(const QWidget *widget, const QWidget *window)
@@ -116,6 +124,40 @@ QLabel *captionOf(const QWidget *control, const QList<QLabel *> &labels, const Q
     return above;
 }
 
+// The radio button or check box that switches `control` on: the one just left of it in its row,
+// else the one just above it that stands over it, within two lines.
+const QAbstractButton *choiceAbove(const QWidget *control, const QWidget *window)
+{
+    const QRect place = placeOf(control, window);
+    const int line = control->fontMetrics().height();
+    const QAbstractButton *above = nullptr;
+    const QAbstractButton *beside = nullptr;
+    int aboveGap = 0;
+    int besideGap = 0;
+    for (const QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
+        if (!(qobject_cast<const QRadioButton *>(choice) || qobject_cast<const QCheckBox *>(choice))
+            || !choice->isVisibleTo(window) || !readsAsCaptionText(choice->text()))
+            continue;
+        const QRect at = placeOf(choice, window);
+        const bool sameRow = at.top() < place.bottom() && place.top() < at.bottom();
+        const bool sameColumn = at.left() < place.right() && place.left() < at.right();
+        if (sameRow && at.right() <= place.left()) {
+            const int gap = place.left() - at.right();
+            if (gap <= 4 * line && (!beside || gap < besideGap)) {
+                beside = choice;
+                besideGap = gap;
+            }
+            continue;
+        }
+        const int gap = place.top() - at.bottom();
+        if (sameColumn && gap >= 0 && gap <= 2 * line && (!above || gap < aboveGap)) {
+            above = choice;
+            aboveGap = gap;
+        }
+    }
+    return beside ? beside : above;
+}
+
 QString groupTitleOf(const QWidget *control, const QWidget *window)
 {
     for (const QWidget *up = control->parentWidget(); up && up != window; up = up->parentWidget()) {
@@ -125,8 +167,9 @@ QString groupTitleOf(const QWidget *control, const QWidget *window)
     return {};
 }
 
-// What the row of `control` is about: the label at its start however far left, else the caption
-// above it, else the title of its group box. Without the colour of a caption (":").
+// What the row of `control` is about: the label at its start however far left, else the choice it
+// stands under, else the caption above it, else the title of its group box. Without the colon of
+// a caption (":").
 QString rowCaptionOf(const QWidget *control, const QList<QLabel *> &labels, const QWidget *window)
 {
     const QRect place = placeOf(control, window);
@@ -137,8 +180,12 @@ QString rowCaptionOf(const QWidget *control, const QList<QLabel *> &labels, cons
         if (sameRow && at.right() <= place.left() && (!start || at.left() < placeOf(start, window).left()))
             start = label;
     }
-    if (!start)
+    if (!start) {
+        // The choice the row belongs to (a Browse… under its radio button).
+        if (const QAbstractButton *choice = choiceAbove(control, window); choice && choice != control)
+            return plainCaption(choice->text()).simplified();
         start = captionOf(control, labels, window);
+    }
     QString caption = start ? plainCaption(start->text()).simplified() : groupTitleOf(control, window);
     if (caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
@@ -157,6 +204,9 @@ bool isSign(const QString &text)
     return kept.isEmpty() || (kept.size() == 1 && kept.at(0).isLower());
 }
 
+// The description a control was given from its row, to tell it from another of its name.
+constexpr char kDescribedByRow[] = "mvDescribedByRow";
+
 // The name a button that shows a sign was given from its tool tip.
 constexpr char kNamedByToolTip[] = "mvNamedByToolTip";
 
@@ -171,6 +221,47 @@ void nameSignByToolTip(QAbstractButton *button)
     const QString tip = plainCaption(button->toolTip()).simplified();
     button->setAccessibleName(tip);
     button->setProperty(kNamedByToolTip, tip);
+}
+
+// The choices of the row `button` stands in: its button group, else the buttons of its kind beside
+// it (radio buttons that exclude each other, tiles).
+QList<QAbstractButton *> rowOfChoices(QAbstractButton *button)
+{
+    if (QButtonGroup *group = button->group())
+        return group->buttons();
+    QList<QAbstractButton *> row;
+    if (QWidget *parent = button->parentWidget()) {
+        for (QAbstractButton *other :
+             parent->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+            if (other->metaObject() == button->metaObject()
+                && other->autoExclusive() == button->autoExclusive())
+                row << other;
+        }
+    }
+    return row;
+}
+
+// A window whose first control is a choice of a row opens on the chosen one of the row, as Tab
+// goes into a row at its chosen one.
+void openOnChosenChoice(QWidget *window)
+{
+    QWidget *first = window->focusWidget();
+    for (QWidget *w = window->nextInFocusChain(); !first && w && w != window;
+         w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()
+            && w->window() == window)
+            first = w;
+    }
+    auto *button = qobject_cast<QAbstractButton *>(first);
+    if (!button || !button->isCheckable() || button->isChecked())
+        return;
+    for (QAbstractButton *other : rowOfChoices(button)) {
+        if (other != button && other->isChecked() && other->isVisibleTo(window)
+            && other->isEnabled() && other->focusPolicy() != Qt::NoFocus) {
+            other->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 class CaptionNames : public QObject
@@ -196,6 +287,8 @@ protected:
                 nameControlsOf(widget->window());
                 orderTabsByReading(widget->window());
             }
+            if (widget->isWindow())
+                openOnChosenChoice(widget);
         }
         return false;
     }
@@ -376,38 +469,54 @@ void nameControlsOf(QWidget *window)
             }
         }
         QLabel *caption = captionOf(control, labels, window);
-        if (!caption)
+        if (!caption) {
+            // A field indented under the choice it belongs to, or beside it, is read by the
+            // choice; one with a tool tip of its own is read by that.
+            if (const QAbstractButton *choice = choiceAbove(control, window);
+                choice && control->toolTip().isEmpty())
+                control->setAccessibleName(plainCaption(choice->text()).simplified());
             continue;
+        }
         // A caption names each control of its row (a number box and its slider); it is the
         // buddy of the first.
+        // A list reads no buddy of its own: it is named too.
         if (caption->parentWidget() == control->parentWidget() && !caption->buddy()) {
             caption->setBuddy(control);
             all << caption;
+            if (qobject_cast<QAbstractItemView *>(control))
+                control->setAccessibleName(plainCaption(caption->text()).simplified());
         } else {
             control->setAccessibleName(plainCaption(caption->text()));
         }
     }
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
         nameSignByToolTip(button);
-    // Buttons a screen reader would read alike (two "Edit…", the eject signs of a page) are
-    // told apart by the caption of their row, or the title of the box they stand in.
-    QHash<QString, QList<QAbstractButton *>> alike;
-    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (!button->isVisibleTo(window) || qobject_cast<SegmentButton *>(button)
-            || !button->accessibleDescription().isEmpty() || button->inherits("ui::MachineTile"))
+    // Controls a screen reader would read alike (two "Edit…", the eject signs of a page, two
+    // fields under one caption) are told apart by the caption of their row, or the title of the
+    // box they stand in.
+    QHash<QString, QList<QWidget *>> alike;
+    for (QWidget *button : window->findChildren<QWidget *>()) {
+        if (!(qobject_cast<QAbstractButton *>(button) || needsCaption(button))
+            || !button->isVisibleTo(window) || qobject_cast<SegmentButton *>(button)
+            || button->inherits("ui::MachineTile") || isPartOfAnotherControl(button, window))
             continue;
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
         const QString name = face ? face->text(QAccessible::Name).simplified() : QString();
         if (!name.isEmpty())
             alike[name] << button;
     }
-    for (const QList<QAbstractButton *> &buttons : std::as_const(alike)) {
+    for (const QList<QWidget *> &buttons : std::as_const(alike)) {
         if (buttons.size() < 2)
             continue;
-        for (QAbstractButton *button : buttons) {
+        for (QWidget *button : buttons) {
+            // Given again at each showing: the rows stand where they are read only then.
+            const QString given = button->property(kDescribedByRow).toString();
+            if (!button->accessibleDescription().isEmpty()
+                && button->accessibleDescription() != given)
+                continue;
             const QString where = rowCaptionOf(button, labels, window);
-            if (!where.isEmpty())
-                button->setAccessibleDescription(where);
+            button->setAccessibleDescription(where);
+            button->setProperty(kDescribedByRow, where);
         }
     }
     // A row of segments is read with the caption of the row, or the title of the box it

@@ -33,5 +33,7 @@ QString UseValueText() { return QCoreApplication::translate("Keyboard", "Use thi
 QString FolderText() { return QCoreApplication::translate("Keyboard", "Folder", "FolderText"); }
 QString EjectText() { return QCoreApplication::translate("Keyboard", "Eject", "EjectText"); }
 QString MoreToolbarItemsText() { return QCoreApplication::translate("Keyboard", "More pages", "MoreToolbarItemsText"); }
+QString RemoveGameEntryText() { return QCoreApplication::translate("Keyboard", "Remove game entry…", "RemoveGameEntryText"); }
+QString SubtractFromMaximumText() { return QCoreApplication::translate("Keyboard", "Subtract 1,000 from maximum value…", "SubtractFromMaximumText"); }
 } // namespace ui
 // clang-format on

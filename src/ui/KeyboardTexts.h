@@ -36,5 +36,7 @@ QString UseValueText();
 QString FolderText();
 QString EjectText();
 QString MoreToolbarItemsText();
+QString RemoveGameEntryText();
+QString SubtractFromMaximumText();
 
 } // namespace ui

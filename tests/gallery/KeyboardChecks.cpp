@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -112,6 +113,20 @@ QRect placeOf(const QWidget *widget)
 // progress, which goes on by itself).
 // The longest accessible name that is still a caption, not a note.
 constexpr qsizetype kLongestName = 60;
+
+// Whether a label stands left of `control` in its row inside `box`: a caption of its own.
+bool hasCaptionBeside(const QWidget *control, const QWidget *box)
+{
+    const QRect place = placeOf(control);
+    for (const QLabel *label : box->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty())
+            continue;
+        const QRect at = placeOf(label);
+        if (at.top() < place.bottom() && place.top() < at.bottom() && at.right() <= place.left())
+            return true;
+    }
+    return false;
+}
 
 // A tile or segment of a row that chooses one of many.
 bool isChooserTile(const QWidget *button)
@@ -248,12 +263,17 @@ QStringList namingProblems(QWidget *window)
             value = QString::number(slider->value());
         if (!value.trimmed().isEmpty() && value.simplified() == name)
             problems << QStringLiteral("%1: it is named by its value \"%2\"").arg(what, name);
-        // A group box's title names the group, not the drop-down, field or slider in it.
+        // A group box's title names the group, not the drop-down, field or slider in it that
+        // has a caption of its own beside it.
+        bool namedByGroup = false;
         if (!qobject_cast<QAbstractButton *>(control)) {
             for (QWidget *up = control->parentWidget(); up && up != window;
                  up = up->parentWidget()) {
                 auto *box = qobject_cast<QGroupBox *>(up);
-                if (box && QString(box->title()).remove(QLatin1Char('&')).simplified() == name)
+                if (!box || QString(box->title()).remove(QLatin1Char('&')).simplified() != name)
+                    continue;
+                namedByGroup = true;
+                if (hasCaptionBeside(control, box))
                     problems << QStringLiteral("%1: it is named by the title of its group \"%2\"")
                                     .arg(what, name);
             }
@@ -268,8 +288,15 @@ QStringList namingProblems(QWidget *window)
         if (alnum.isEmpty() || (alnum.size() == 1 && alnum.at(0).isLower()))
             problems << QStringLiteral("%1: its name \"%2\" is a symbol, not a word")
                             .arg(what, name);
-        if (name.size() > kLongestName || name.endsWith(QLatin1Char('?'))
-            || name.contains(QLatin1String(". ")))
+        // A button's own caption may be a sentence, and a group's title a long one; a name
+        // taken from elsewhere may not.
+        const auto *button = qobject_cast<QAbstractButton *>(control);
+        const bool ownCaption = button
+            && (control->accessibleName().isEmpty()
+                || QString(button->text()).remove(QLatin1Char('&')).simplified() == name);
+        if (!ownCaption && !namedByGroup
+            && (name.size() > kLongestName || name.endsWith(QLatin1Char('?'))
+                || name.contains(QLatin1String(". "))))
             problems << QStringLiteral("%1: its name is a paragraph: \"%2\"").arg(what, name);
         // Two controls a screen reader reads alike are one to its user.
         const QString heardAs = QStringLiteral("%1|%2|%3")
@@ -304,7 +331,8 @@ QStringList choiceStateProblems(QWidget *window)
                                 .arg(nameOf(focus), nameOf(other));
         }
     }
-    if (window->isWindow()) {
+    // A window of its own has a title; a page shown alone is none.
+    if (window->isWindow() && !window->windowTitle().isEmpty()) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window);
         if (face && (face->role() == QAccessible::Client))
             problems << QStringLiteral("%1: a screen reader takes the window for a filler")
@@ -343,10 +371,19 @@ QStringList focusNotDrawn(QWidget *window)
     return problems;
 }
 
-QStringList tabOrderProblems(const QList<QWidget *> &walk)
+QStringList tabOrderProblems(const QList<QWidget *> &steps)
 {
     // The places on the screen, whatever containers the controls stand in: a reader reads the
-    // window, not its widget tree.
+    // window, not its widget tree. The editors of a list are read as the list, and the walk ends
+    // where it comes round.
+    QList<QWidget *> walk;
+    for (QWidget *step : steps) {
+        if (ui::isPartOfAnotherControl(step, step->window()))
+            continue;
+        if (walk.contains(step))
+            break;
+        walk << step;
+    }
     QStringList problems;
     for (int i = 1; i < int(walk.size()); ++i) {
         const QWidget *from = walk.at(i - 1);

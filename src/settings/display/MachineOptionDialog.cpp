@@ -21,6 +21,7 @@
 #include "settings/display/MachineChoices.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WindowFit.h"
+#include "ui/AccessibleNames.h"
 
 using core::EmulatorVariant;
 
@@ -78,6 +79,9 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
         m_arrows[i]
             = new ui::UpDownArrows(QStringLiteral("UpDownArrows1") + QString::number(i), this);
     }
+    // Each slider is read as the value shown under it.
+    ui::readSliderValueFrom(m_sliders[0], m_subLabels[0]);
+    ui::readSliderValueFrom(m_sliders[1], m_subLabels[1]);
     m_sliders[0]->setRange(0, 5);
     m_sliders[1]->setRange(1, 20);
     m_snow->setObjectName(QStringLiteral("CgaDbxCheckbox"));
@@ -170,6 +174,8 @@ void MachineOptionDialog::retranslate()
     m_delayRow->setItemText(1, MachVMemDisabledText());
     m_delayRow->setItemText(2, CpuCyclValueShortText());
     m_subLabels[0]->setText(sizeText(m_position));
+    // The delay slider stands at the end of its row, past the drop-down its caption names.
+    m_sliders[1]->setAccessibleName(QString(MachVmemDelayText()).remove(QLatin1Char('&')));
 }
 
 void MachineOptionDialog::changeEvent(QEvent *event)
@@ -209,6 +215,8 @@ void MachineOptionDialog::showPosition(int position)
     m_position = std::clamp(position, 0, 5);
     m_sliders[0]->setValue(m_position);
     m_subLabels[0]->setText(sizeText(m_position));
+    // The delay slider stands at the end of its row, past the drop-down its caption names.
+    m_sliders[1]->setAccessibleName(QString(MachVmemDelayText()).remove(QLatin1Char('&')));
 }
 
 void MachineOptionDialog::showDelay(qint64 delay)
