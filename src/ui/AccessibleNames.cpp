@@ -196,6 +196,8 @@ QString rowCaptionOf(const QWidget *control, const QList<QLabel *> &labels, cons
 // letter ("i").
 bool isSign(const QString &text)
 {
+    if (text.isEmpty())
+        return false;
     QString kept;
     for (const QChar c : text) {
         if (c.isLetterOrNumber())
@@ -213,9 +215,15 @@ constexpr char kNamedByToolTip[] = "mvNamedByToolTip";
 // A button that shows only a sign is read by its tool tip, and follows it as it changes.
 void nameSignByToolTip(QAbstractButton *button)
 {
-    if (!isSign(button->text()))
-        return;
     const QString given = button->property(kNamedByToolTip).toString();
+    if (!isSign(button->text())) {
+        // The sign gave way to a word: the word names it again.
+        if (!given.isEmpty() && button->accessibleName() == given) {
+            button->setAccessibleName(QString());
+            button->setProperty(kNamedByToolTip, QVariant());
+        }
+        return;
+    }
     if (!button->accessibleName().isEmpty() && button->accessibleName() != given)
         return;
     const QString tip = plainCaption(button->toolTip()).simplified();

@@ -35,5 +35,7 @@ QString EjectText() { return QCoreApplication::translate("Keyboard", "Eject", "E
 QString MoreToolbarItemsText() { return QCoreApplication::translate("Keyboard", "More pages", "MoreToolbarItemsText"); }
 QString RemoveGameEntryText() { return QCoreApplication::translate("Keyboard", "Remove game entry…", "RemoveGameEntryText"); }
 QString SubtractFromMaximumText() { return QCoreApplication::translate("Keyboard", "Subtract 1,000 from maximum value…", "SubtractFromMaximumText"); }
+QString ExtensionText() { return QCoreApplication::translate("Keyboard", "Extension", "ExtensionText"); }
+QString DigitText() { return QCoreApplication::translate("Keyboard", "Digit %1", "DigitText"); }
 } // namespace ui
 // clang-format on

@@ -38,5 +38,7 @@ QString EjectText();
 QString MoreToolbarItemsText();
 QString RemoveGameEntryText();
 QString SubtractFromMaximumText();
+QString ExtensionText();
+QString DigitText();
 
 } // namespace ui
