@@ -159,15 +159,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         bool open = false;
-        if (event->type() == QEvent::ContextMenu)
+        if (event->type() == QEvent::ContextMenu) {
             open = static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard;
-        else if (event->type() == QEvent::KeyPress) {
+        } else if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            open = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+            open = (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)
+                || (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier);
         }
         auto *list = qobject_cast<QAbstractItemView *>(watched);
         if (!open || !list || !m_menu)
             return false;
+        // The menu key's press opened it already; the context menu event it brings as well.
+        if (m_menu->isVisible())
+            return true;
         QRect row = list->visualRect(list->currentIndex());
         if (!row.isValid() || !list->viewport()->rect().intersects(row))
             row = QRect(QPoint(0, 0), QSize(1, 1));

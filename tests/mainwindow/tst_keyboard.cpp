@@ -5,6 +5,7 @@
 // the preferences window is reached from its toolbar.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -215,6 +216,82 @@ private slots:
                 QVERIFY(chosen->isChecked());
         }
         QVERIFY2(!(App.Games[std::size_t(kGame)] == before), "nothing was stored");
+    }
+
+    // The menu key and Shift+F10 in the games list open the Games menu, as a context menu.
+    void theMenuKeyOpensTheGamesMenu_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+
+    void theMenuKeyOpensTheGamesMenu()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        start(ShellPage::GameInfo);
+        QTest::keyClick(gamesList(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(open);
+        QCOMPARE(open->objectName(), QStringLiteral("GamesMenuitem"));
+        // The item under the key is the chosen game's: its info opens from here.
+        QVERIFY(std::any_of(open->actions().cbegin(), open->actions().cend(),
+                            [](QAction *item) { return item->isVisible() && item->isEnabled(); }));
+        QTest::keyClick(open, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // A slider is read as the value it shows, not as its position.
+    void theMemorySliderIsReadAsItsSize()
+    {
+        start(ShellPage::Memory);
+        auto *slider = window().findChild<QSlider *>(QStringLiteral("MemSlider"));
+        QVERIFY(slider);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(slider);
+        QVERIFY(face);
+        const QString value = face->text(QAccessible::Value);
+        QVERIFY2(value.contains(QLatin1String("MB")), qPrintable(value));
+        QVERIFY(value != QString::number(slider->value()));
+        QCOMPARE(face->role(), QAccessible::Slider);
+        QVERIFY(face->valueInterface());
+    }
+
+    // At a larger text size the toolbar shows "»" for the pages it has no room for: Tab stops
+    // there, Space opens the bar out, and the pages behind it open by keys too.
+    void pagesBehindTheToolbarsMoreButtonOpenByKeyboard()
+    {
+        const QFont standard = QApplication::font();
+        start(ShellPage::GameInfo);
+        auto *toolbar = window().findChild<QToolBar *>(QStringLiteral("Toolbar31"));
+        auto *more = toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(more);
+        // From 14 pt on, as large as this machine's fonts need for the bar to run out of room.
+        QFont large = standard;
+        for (int points = 14; points <= 30 && !more->isVisible(); points += 2) {
+            large.setPointSize(points);
+            QApplication::setFont(large);
+            window().resize(window().minimumSize());
+            QTest::qWait(20);
+        }
+        const bool shown = more->isVisible();
+        if (shown) {
+            QApplication::setActiveWindow(&window());
+            QVERIFY(QTest::qWaitForWindowActive(&window()));
+            gamesList()->setFocus(Qt::TabFocusReason);
+            const bool reached = tabTo([more](QWidget *w) { return w == more; });
+            QVERIFY2(reached, qPrintable(QStringLiteral("shown %1, focus on %2").arg(more->isVisible()).arg(focused() ? focused()->objectName() : QString())));
+            press(Qt::Key_Space);
+            const mainwindow::ShellPageEntry &last = mainwindow::shellPages().back();
+            QVERIFY(tabTo([&last](QWidget *w) { return named(w, QLatin1String(last.item)); }));
+            press(Qt::Key_Space);
+            QCOMPARE(window().pageHost()->shownPage(), std::optional<ShellPage>(last.page));
+        }
+        QApplication::setFont(standard);
+        window().resize(window().sizeHint());
+        QVERIFY2(shown, "the toolbar has room for every page at every size");
     }
 
     void f10OpensTheMenus()
