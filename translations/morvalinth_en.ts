@@ -1756,6 +1756,14 @@
         <comment>WarnBootDriveMsg2</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no disk image &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no disk image this drive takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EntryTexts</name>
@@ -1782,6 +1790,11 @@
     <message>
         <source>The game was removed, but its folder in &apos;Configurations&apos; could not be cleaned up.</source>
         <comment>ProfileCleanupFailedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no program &quot;%1&quot; that can be read.</source>
+        <comment>NoProgramThereText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4010,6 +4023,36 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Folder</source>
         <comment>FolderText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <comment>EjectText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More pages</source>
+        <comment>MoreToolbarItemsText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove game entry…</source>
+        <comment>RemoveGameEntryText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtract 1,000 from maximum value…</source>
+        <comment>SubtractFromMaximumText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <comment>ExtensionText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <comment>DigitText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,6 +18,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "documents/DocumentRouting.h"
+#include "images/DriveSizeRules.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
 #include "settings/display/DisplayTexts.h"
@@ -27,7 +28,6 @@
 #include "ui/Pictures.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
-#include "images/DriveSizeRules.h"
 
 namespace documents {
 

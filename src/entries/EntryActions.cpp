@@ -195,20 +195,21 @@ void installEntryDialogs(QWidget *window)
     });
     setCapturesFolderDialog([askedFrom, giveBack](const CapturesRequest &request) {
         const QPointer<QWidget> asked = askedFrom();
-        return giveBack(asked, QFileDialog::getExistingDirectory(asked, request.title,
-                                                                 request.startFolder));
+        return giveBack(
+            asked, QFileDialog::getExistingDirectory(asked, request.title, request.startFolder));
     });
     // The drive folders and disk images the add-game wizard and the drive pages ask for.
     mounting::setFolderDialog([askedFrom, giveBack](const mounting::FolderRequest &request) {
         const QPointer<QWidget> asked = askedFrom();
-        return giveBack(asked, QFileDialog::getExistingDirectory(asked, request.title,
-                                                                 request.startFolder));
+        return giveBack(
+            asked, QFileDialog::getExistingDirectory(asked, request.title, request.startFolder));
     });
     mounting::setOpenFileDialog([askedFrom, giveBack](const mounting::OpenFileRequest &request) {
         const QPointer<QWidget> asked = askedFrom();
-        return giveBack(asked, QFileDialog::getOpenFileName(
-                                   asked, request.title, request.startFolder,
-                                   request.nameFilters.join(QStringLiteral(";;"))));
+        return giveBack(
+            asked,
+            QFileDialog::getOpenFileName(asked, request.title, request.startFolder,
+                                         request.nameFilters.join(QStringLiteral(";;"))));
     });
 }
 

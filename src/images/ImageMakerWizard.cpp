@@ -32,8 +32,8 @@
 #include "platform/PathForms.h"
 #include "settings/memory/MemTexts.h"
 #include "ui/DialogKeys.h"
-#include "ui/WindowFit.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/WindowFit.h"
 
 namespace images {
 

@@ -109,20 +109,18 @@ bool takeImage(DrivePageValues &values, MountState &state, int drive, const QStr
         values.LastSelectedPath = file.absoluteFilePath();
         const QString folder = file.absolutePath();
         if (maxPathLength > 0 && folder.size() > maxPathLength) {
-            core::showWarning(
-                QCoreApplication::translate("Drivestexts", "The path is too long."),
-                QCoreApplication::translate("Drivestexts",
-                                            "The folder \"%1\" has more than %2 characters.")
-                    .arg(folder)
-                    .arg(maxPathLength));
+            core::showWarning(QCoreApplication::translate("Drivestexts", "The path is too long."),
+                              QCoreApplication::translate(
+                                  "Drivestexts", "The folder \"%1\" has more than %2 characters.")
+                                  .arg(folder)
+                                  .arg(maxPathLength));
         } else {
             ++state.PrefsImgMntCount;
             values.PrefsMntPathname[d] = folder + QLatin1Char('/');
             if (state.PrefsMntFilename.isEmpty())
                 state.PrefsMntFilename << QString();
             state.PrefsMntFilename[0] = name;
-            values.PrefsImgMntType
-                = drive >= 3 ? QStringLiteral("cdr") : QStringLiteral("file");
+            values.PrefsImgMntType = drive >= 3 ? QStringLiteral("cdr") : QStringLiteral("file");
             taken = true;
         }
     }
@@ -152,8 +150,8 @@ bool chooseDiskImage(DrivePageValues &values, mounting::MountState &state, int d
     return taken;
 }
 
-bool takeTypedDiskImage(DrivePageValues &values, MountState &state, int drive,
-                        const QString &typed, qint64 maxPathLength, const QString &home)
+bool takeTypedDiskImage(DrivePageValues &values, MountState &state, int drive, const QString &typed,
+                        qint64 maxPathLength, const QString &home)
 {
     if (drive < 0 || drive > 5 || typed.trimmed().isEmpty())
         return false;

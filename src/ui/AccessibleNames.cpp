@@ -177,16 +177,19 @@ QString rowCaptionOf(const QWidget *control, const QList<QLabel *> &labels, cons
     for (const QLabel *label : labels) {
         const QRect at = placeOf(label, window);
         const bool sameRow = at.top() < place.bottom() && place.top() < at.bottom();
-        if (sameRow && at.right() <= place.left() && (!start || at.left() < placeOf(start, window).left()))
+        if (sameRow && at.right() <= place.left()
+            && (!start || at.left() < placeOf(start, window).left()))
             start = label;
     }
     if (!start) {
         // The choice the row belongs to (a Browse… under its radio button).
-        if (const QAbstractButton *choice = choiceAbove(control, window); choice && choice != control)
+        if (const QAbstractButton *choice = choiceAbove(control, window);
+            choice && choice != control)
             return plainCaption(choice->text()).simplified();
         start = captionOf(control, labels, window);
     }
-    QString caption = start ? plainCaption(start->text()).simplified() : groupTitleOf(control, window);
+    QString caption
+        = start ? plainCaption(start->text()).simplified() : groupTitleOf(control, window);
     if (caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
     return caption;

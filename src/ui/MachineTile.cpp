@@ -57,7 +57,7 @@ void MachineTile::setMarked(bool marked, bool byKey)
     update();
 }
 
-void MachineTile::nextCheckState() {}
+void MachineTile::nextCheckState() { }
 
 void MachineTile::fitCaptions(const QStringList &captions)
 {

@@ -98,8 +98,7 @@ protected:
             }
             const qsizetype target = now + step;
             if (now >= 0 && target >= 0 && target < moved.size())
-                moved.at(target)->setFocus(step < 0 ? Qt::BacktabFocusReason
-                                                    : Qt::TabFocusReason);
+                moved.at(target)->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         }
         return true;
     }
@@ -126,8 +125,8 @@ void reachToolbarByKeyboard(QToolBar *bar)
     }
     // The button that shows the items a narrow bar has no room for ("»") is a stop of Tab too;
     // Space opens the bar out, and the items it shows take the focus as the others do.
-    for (QToolButton *more : bar->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
-                                                             Qt::FindDirectChildrenOnly)) {
+    for (QToolButton *more : bar->findChildren<QToolButton *>(
+             QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly)) {
         more->setFocusPolicy(Qt::TabFocus);
         more->setAccessibleName(MoreToolbarItemsText());
         more->setToolTip(MoreToolbarItemsText());

@@ -286,8 +286,8 @@ QStringList namingProblems(QWidget *window)
                 alnum += c;
         }
         if (alnum.isEmpty() || (alnum.size() == 1 && alnum.at(0).isLower()))
-            problems << QStringLiteral("%1: its name \"%2\" is a symbol, not a word")
-                            .arg(what, name);
+            problems
+                << QStringLiteral("%1: its name \"%2\" is a symbol, not a word").arg(what, name);
         // A button's own caption may be a sentence, and a group's title a long one; a name
         // taken from elsewhere may not.
         const auto *button = qobject_cast<QAbstractButton *>(control);

@@ -5,9 +5,9 @@
 // the preferences window is reached from its toolbar.
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -282,7 +282,10 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&window()));
             gamesList()->setFocus(Qt::TabFocusReason);
             const bool reached = tabTo([more](QWidget *w) { return w == more; });
-            QVERIFY2(reached, qPrintable(QStringLiteral("shown %1, focus on %2").arg(more->isVisible()).arg(focused() ? focused()->objectName() : QString())));
+            QVERIFY2(reached,
+                     qPrintable(QStringLiteral("shown %1, focus on %2")
+                                    .arg(more->isVisible())
+                                    .arg(focused() ? focused()->objectName() : QString())));
             press(Qt::Key_Space);
             const mainwindow::ShellPageEntry &last = mainwindow::shellPages().back();
             QVERIFY(tabTo([&last](QWidget *w) { return named(w, QLatin1String(last.item)); }));
@@ -354,7 +357,8 @@ private slots:
         QVERIFY(qobject_cast<QRadioButton *>(focused()));
         press(Qt::Key_Down);
         QCOMPARE(focused()->objectName(), QStringLiteral("PgPnl%1Radio1").arg(imagePage));
-        auto *field = wizard->findChild<QLineEdit *>(QStringLiteral("TextField%1").arg(imagePage * 10 + 1));
+        auto *field
+            = wizard->findChild<QLineEdit *>(QStringLiteral("TextField%1").arg(imagePage * 10 + 1));
         QVERIFY(field);
         if (chooser) {
             const QString browse = source == 0 ? QStringLiteral("BrowseImgButton0")
@@ -399,9 +403,9 @@ private slots:
         QTest::keyClicks(focused(), title);
         press(Qt::Key_Return);
         QTRY_VERIFY(!wizard || !wizard->isVisible());
-        const auto added = std::find_if(App.Games.cbegin(), App.Games.cend(), [&title](const GameSlot &g) {
-            return g.GameTitle.toString() == title;
-        });
+        const auto added
+            = std::find_if(App.Games.cbegin(), App.Games.cend(),
+                           [&title](const GameSlot &g) { return g.GameTitle.toString() == title; });
         QVERIFY(added != App.Games.cend());
         QStringList names;
         names << added->ImgMntFloppy[0].toString();

@@ -317,7 +317,8 @@ private Q_SLOTS:
         child<QScrollBar>(displayPage, "GraphicsScrollBar")->setValue(position);
         ui::MachineTile *start = nullptr;
         for (int i = 0; i < 5; ++i) {
-            auto *tile = child<ui::MachineTile>(displayPage, QStringLiteral("CanvasMachine%1").arg(i));
+            auto *tile
+                = child<ui::MachineTile>(displayPage, QStringLiteral("CanvasMachine%1").arg(i));
             if (tile->key() == from)
                 start = tile;
             // Checked to a screen reader is the tile of the stored machine, and only it.

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,12 +38,10 @@
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
-#include <QFrame>
-#include <QWizard>
-#include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWizard>
 
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -260,8 +260,9 @@ private Q_SLOTS:
         const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
         row("a drop-down with its caption") << "captioned drop-down"
                                             << "";
-        row("a drop-down named by its value") << "drop-down"
-                                              << "Box: it is named by its value \"Sound Blaster 16\"";
+        row("a drop-down named by its value")
+            << "drop-down"
+            << "Box: it is named by its value \"Sound Blaster 16\"";
         row("a slider named by its group box") << "group"
                                                << "Box: it is named by the title of its group";
         row("a field with its caption in a group box") << "captioned group"
@@ -269,7 +270,7 @@ private Q_SLOTS:
         row("a button named by a symbol") << "symbol"
                                           << "Box: its name \"⏏\" is a symbol";
         row("an information button named i") << "letter"
-                                              << "Box: its name \"i\" is a symbol";
+                                             << "Box: its name \"i\" is a symbol";
         row("a drive letter is a name") << "drive letter"
                                         << "";
         row("a field named by a question") << "question"
@@ -284,10 +285,12 @@ private Q_SLOTS:
                                                       << "Box: a screen reader is not told whether";
         row("a tile that tells it") << "tile ok"
                                     << "";
-        row("a window taken for a filler") << "filler"
-                                           << "Planted: a screen reader takes the window for a filler";
-        row("the focus on a choice not chosen") << "radio"
-                                                << "First: the focus stands on it, not on the chosen Second";
+        row("a window taken for a filler")
+            << "filler"
+            << "Planted: a screen reader takes the window for a filler";
+        row("the focus on a choice not chosen")
+            << "radio"
+            << "First: the focus stands on it, not on the chosen Second";
         row("Tab back up into another container") << "containers"
                                                   << "Third: Tab goes from it back up to Second";
         row("Tab to the top of the next column") << "columns"
@@ -385,8 +388,8 @@ private Q_SLOTS:
             } else if (fault == QLatin1String("symbol") || fault == QLatin1String("letter")
                        || fault == QLatin1String("drive letter")) {
                 const QString text = fault == QLatin1String("symbol") ? QStringLiteral("⏏")
-                    : fault == QLatin1String("letter")                 ? QStringLiteral("i")
-                                                                       : QStringLiteral("A:");
+                    : fault == QLatin1String("letter")                ? QStringLiteral("i")
+                                                                      : QStringLiteral("A:");
                 layout->addWidget(named(new QPushButton(text, w), "Box"), 0, 0);
             } else if (fault == QLatin1String("question")) {
                 QWidget *field = named(new QLineEdit(w), "Box");
@@ -406,8 +409,8 @@ private Q_SLOTS:
             } else if (fault == QLatin1String("segments")) {
                 for (int row = 0; row < 2; ++row) {
                     caption(row == 0 ? QStringLiteral("Core:") : QStringLiteral("Cycles:"), row);
-                    auto *segments = new ui::SegmentedWidget(
-                        QStringLiteral("Row%1").arg(row), 2, w);
+                    auto *segments
+                        = new ui::SegmentedWidget(QStringLiteral("Row%1").arg(row), 2, w);
                     segments->setText(0, QStringLiteral("Auto"));
                     segments->setText(1, QStringLiteral("Fixed"));
                     segments->select(0);
@@ -415,9 +418,8 @@ private Q_SLOTS:
                 }
             } else if (fault.startsWith(QLatin1String("tile"))) {
                 for (int i = 0; i < 2; ++i) {
-                    auto *tile = new ui::MachineTile(i == 0 ? QStringLiteral("Box")
-                                                            : QStringLiteral("Other"),
-                                                     w);
+                    auto *tile = new ui::MachineTile(
+                        i == 0 ? QStringLiteral("Box") : QStringLiteral("Other"), w);
                     tile->setKey(i == 0 ? QStringLiteral("VGA") : QStringLiteral("EGA"), {});
                     tile->setMarked(i == 0);
                     layout->addWidget(tile, 0, i);
@@ -429,10 +431,10 @@ private Q_SLOTS:
                 named(new QPushButton(QStringLiteral("Copy"), w), "Copy");
             } else if (fault == QLatin1String("radio")) {
                 for (int i = 0; i < 2; ++i) {
-                    auto *radio = new QRadioButton(i == 0 ? QStringLiteral("Floppy")
-                                                          : QStringLiteral("Hard disk"),
-                                                   w);
-                    radio->setObjectName(i == 0 ? QStringLiteral("First") : QStringLiteral("Second"));
+                    auto *radio = new QRadioButton(
+                        i == 0 ? QStringLiteral("Floppy") : QStringLiteral("Hard disk"), w);
+                    radio->setObjectName(i == 0 ? QStringLiteral("First")
+                                                : QStringLiteral("Second"));
                     radio->setChecked(i == 1);
                     layout->addWidget(radio, i, 0);
                 }
@@ -444,7 +446,8 @@ private Q_SLOTS:
                     auto *box = new QGroupBox(w);
                     box->setObjectName(QStringLiteral("Box%1").arg(i));
                     auto *inner = new QVBoxLayout(box);
-                    inner->addWidget(named(new QPushButton(QLatin1String(names[i]), box), names[i]));
+                    inner->addWidget(
+                        named(new QPushButton(QLatin1String(names[i]), box), names[i]));
                     if (columns)
                         layout->addWidget(box, i == 2 ? 0 : i, i == 2 ? 1 : 0);
                     else

@@ -19,9 +19,9 @@
 #include "settings/cpu/CpuTexts.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
+#include "ui/AccessibleNames.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WindowFit.h"
-#include "ui/AccessibleNames.h"
 
 using core::EmulatorVariant;
 
