@@ -182,6 +182,25 @@ QString rowCaptionOf(const QWidget *control, const QList<QLabel *> &labels, cons
             start = label;
     }
     if (!start) {
+        // The nearest choice before it in its row, however far left (the box that switches it).
+        const QAbstractButton *first = nullptr;
+        for (const QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
+            if (!(qobject_cast<const QRadioButton *>(choice)
+                  || qobject_cast<const QCheckBox *>(choice))
+                || choice == control || !choice->isVisibleTo(window)
+                || !readsAsCaptionText(choice->text()))
+                continue;
+            // In the row: its middle within the control's height (a box beside two rows is
+            // neither's).
+            const QRect at = placeOf(choice, window);
+            const int middle = at.center().y();
+            const bool sameRow = middle >= place.top() && middle <= place.bottom();
+            if (sameRow && at.right() <= place.left()
+                && (!first || at.left() > placeOf(first, window).left()))
+                first = choice;
+        }
+        if (first)
+            return plainCaption(first->text()).simplified();
         // The choice the row belongs to (a Browse… under its radio button).
         if (const QAbstractButton *choice = choiceAbove(control, window);
             choice && choice != control)

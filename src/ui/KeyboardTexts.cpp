@@ -37,5 +37,6 @@ QString RemoveGameEntryText() { return QCoreApplication::translate("Keyboard", "
 QString SubtractFromMaximumText() { return QCoreApplication::translate("Keyboard", "Subtract 1,000 from maximum value…", "SubtractFromMaximumText"); }
 QString ExtensionText() { return QCoreApplication::translate("Keyboard", "Extension", "ExtensionText"); }
 QString DigitText() { return QCoreApplication::translate("Keyboard", "Digit %1", "DigitText"); }
+QString NextTimeText() { return QCoreApplication::translate("Keyboard", "Next time", "NextTimeText"); }
 } // namespace ui
 // clang-format on

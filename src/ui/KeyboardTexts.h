@@ -40,5 +40,6 @@ QString RemoveGameEntryText();
 QString SubtractFromMaximumText();
 QString ExtensionText();
 QString DigitText();
+QString NextTimeText();
 
 } // namespace ui

@@ -150,16 +150,8 @@ private Q_SLOTS:
         // Faults the checks find that are not mended yet, each with what is wrong. A window
         // mended passes unexpectedly, and its line goes.
         static const QHash<QString, const char *> open = {
-            {QStringLiteral("AskFullScreenWndw"),
-             "the drop-down of what to remember has no caption and is read by its value"},
-            {QStringLiteral("DrvCDROM"), "the floppy folder field of the CD page has no caption"},
-            {QStringLiteral("DrvHddGameC"), "the two Browse buttons of drive C are read alike"},
             {QStringLiteral("GlideWndw-GlideBuild"),
-             "the wrapper choices are shown after the window ordered Tab, after its buttons"},
-            {QStringLiteral("InpDevMouseWndw-vertical"),
-             "the check box of the second row is read before the first row"},
-            {QStringLiteral("MachineOptionWndw-VGA"),
-             "the delay drop-down is read after the dialog's buttons"},
+             "Tab reaches the wrapper choices after the window's buttons"},
         };
         if (const char *why = open.value(shown.name))
             QEXPECT_FAIL("", why, Continue);
