@@ -4055,6 +4055,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>DigitText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Next time</source>
+        <comment>NextTimeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -325,8 +325,8 @@ private slots:
         // Leaving the field takes it, or says why not.
         control(QStringLiteral("AddGmsSwitchBtn0"))->setFocus();
         const NewGameAnswers &a = wizard()->answers();
-        const QString name = source == 1 ? a.programName
-                                         : a.imageName[source == 0 ? FloppyKind : CdRomKind];
+        const QString name
+            = source == 1 ? a.programName : a.imageName[source == 0 ? FloppyKind : CdRomKind];
         if (takenName.isEmpty()) {
             QCOMPARE(m_sink->messages.size(), 1);
             QCOMPARE(edit->text(), QString());
