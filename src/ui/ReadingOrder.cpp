@@ -18,9 +18,6 @@ QRect placeOf(const QWidget *widget, const QWidget *window)
     return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
 }
 
-// The room between two columns; controls closer than that stand in one column's rows.
-constexpr int kColumnGap = 12;
-
 // Whether `a` is read before `b` by their places alone: left of it in its row, or above it and
 // not in a column to its right (which is read after the column `b` stands in).
 bool readBefore(const QRect &a, const QRect &b)
@@ -28,7 +25,7 @@ bool readBefore(const QRect &a, const QRect &b)
     const bool sameRow = a.top() < b.bottom() && b.top() < a.bottom();
     if (sameRow)
         return a.right() <= b.left();
-    const bool columnToTheRight = a.left() >= b.right() + kColumnGap;
+    const bool columnToTheRight = a.left() >= b.right();
     return a.bottom() <= b.top() && !columnToTheRight;
 }
 

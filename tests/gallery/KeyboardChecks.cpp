@@ -111,9 +111,6 @@ QRect placeOf(const QWidget *widget)
 
 // A window of its own that shows a text (not a page shown alone, which has no title, and not a
 // progress, which goes on by itself).
-// The room between two columns, as the program's reading order has it.
-constexpr int kColumnGap = 12;
-
 // The longest accessible name that is still a caption, not a note.
 constexpr qsizetype kLongestName = 60;
 
@@ -395,7 +392,7 @@ QStringList tabOrderProblems(const QList<QWidget *> &steps)
         const QRect b = placeOf(to);
         const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
         // Up to the top of a column to the right is the next column, read after this one.
-        const bool nextColumn = b.left() >= a.right() + kColumnGap;
+        const bool nextColumn = b.left() >= a.right();
         if (sameRow && b.right() <= a.left())
             problems << QStringLiteral("%1: Tab goes from it back left to %2")
                             .arg(nameOf(from), nameOf(to));

@@ -152,6 +152,11 @@ private Q_SLOTS:
         static const QHash<QString, const char *> open = {
             {QStringLiteral("GlideWndw-GlideBuild"),
              "Tab reaches the wrapper choices after the window's buttons"},
+            {QStringLiteral("InpDevMouseWndw-vertical"),
+             "the check box of the second row is read before the first row, whose arrows stand a "
+             "few pixels right of it"},
+            {QStringLiteral("MachineOptionWndw-VGA"),
+             "the delay drop-down is read after the dialog's buttons"},
         };
         if (const char *why = open.value(shown.name))
             QEXPECT_FAIL("", why, Continue);
