@@ -34,6 +34,7 @@
 #include "preferences/PreferencesWindow.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/Mnemonics.h"
 
 using namespace mvtest;
 using mainwindow::ShellPage;
@@ -241,6 +242,22 @@ private slots:
         QVERIFY(std::any_of(open->actions().cbegin(), open->actions().cend(),
                             [](QAction *item) { return item->isVisible() && item->isEnabled(); }));
         QTest::keyClick(open, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // On the Game info page Alt+E is the Edit menu's alone: the page's Edit buttons give it up.
+    void altEOpensTheEditMenuOnTheGameInfoPage()
+    {
+        start(ShellPage::GameInfo);
+        for (QAbstractButton *button : window().findChildren<QAbstractButton *>()) {
+            if (button->isVisible())
+                QVERIFY2(ui::mnemonicOf(button->text()) != QLatin1Char('e'),
+                         qPrintable(button->objectName()));
+        }
+        QTest::keyClick(focused(), Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("EditMenu"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
