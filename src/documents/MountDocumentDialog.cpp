@@ -18,6 +18,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "documents/DocumentRouting.h"
+#include "images/DriveSizeRules.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
 #include "settings/display/DisplayTexts.h"
@@ -275,6 +276,12 @@ void MountDocumentDialog::retranslate()
     m_listText->setText(mounting::MntImgSubtext2());
     m_imageText->setText(mounting::MntImgSubtext3());
     m_useSize->setText(mounting::SizeText());
+    // The size fields stand between commas; each is read by what it holds.
+    const std::array<QString, 4> sizes = images::sizeFieldCaptions(images::SizeSet::Image);
+    for (std::size_t i = 0; i < m_sizeFields.size(); ++i) {
+        m_sizeFields[i]->setAccessibleName(sizes[i]);
+        m_sizeFields[i]->setToolTip(sizes[i]);
+    }
     m_boot->setText(mounting::ImgBootText());
     m_kindLabel->setText(mounting::MntImageasText1());
     m_kindAfter->setText(mounting::MntImageasText2());

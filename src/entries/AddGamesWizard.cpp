@@ -178,11 +178,16 @@ AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent)
     }
 
     buildPages();
-    // A folder can be typed as well as chosen with Browse…; it is checked when the page is left.
-    typeFolder(m_field1[0], FloppyKind);
-    typeFolder(m_field2[0], HardDiskKind);
-    typeFolder(m_field3[0], CdRomKind);
-    typeFolder(m_field4[0], HardDiskKind);
+    // A folder, an image and the program can be typed as well as chosen with Browse…; what is
+    // typed is checked as the field is left, and again on Next.
+    typePath(m_field1[0], typedFolder(FloppyKind));
+    typePath(m_field2[0], typedFolder(HardDiskKind));
+    typePath(m_field3[0], typedFolder(CdRomKind));
+    typePath(m_field4[0], typedFolder(HardDiskKind));
+    typePath(m_field1[1], typedImage(FloppyKind));
+    typePath(m_field3[1], typedImage(CdRomKind));
+    typePath(m_field5, typedImage(HardDiskKind));
+    typePath(m_field2[1], kTypedProgram);
     nameFrames();
     retranslate();
     if (hasSlot(slot))
@@ -197,6 +202,7 @@ AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent)
         if (isVisible())
             fitPages();
         refreshButtons();
+        focusCheckedChoice();
     });
 }
 
@@ -489,6 +495,19 @@ void AddGamesWizard::showEvent(QShowEvent *event)
     QWizard::showEvent(event);
     nameFrames();
     fitPages();
+    focusCheckedChoice();
+}
+
+// A page opens with the focus on its first control; where that is a choice of a row, the focus
+// goes to the choice that is checked, as Tab into the row does.
+void AddGamesWizard::focusCheckedChoice()
+{
+    QWidget *shown = currentPage();
+    auto *radio = shown ? qobject_cast<QRadioButton *>(focusWidget()) : nullptr;
+    if (!radio || !shown->isAncestorOf(radio) || radio->isChecked() || !radio->group())
+        return;
+    if (QAbstractButton *checked = radio->group()->checkedButton(); checked && checked->isEnabled())
+        checked->setFocus(Qt::TabFocusReason);
 }
 
 // QWizard opens at least 500x360 and sizes its page area a little short of what a page needs
@@ -566,36 +585,94 @@ void AddGamesWizard::browseFolder(WizardDrive kind)
     if (!choice.taken)
         return;
     m_answers.folder[kind] = choice.storedPath;
-    m_typed[kind] = false;
+    m_typing[typedFolder(kind)] = false;
     nameUntitledGame(QFileInfo(choice.fullPath).fileName());
     showAnswers();
     checkFileIdDiz();
 }
 
-void AddGamesWizard::typeFolder(QLineEdit *field, WizardDrive kind)
+void AddGamesWizard::typePath(QLineEdit *field, std::size_t typed)
 {
     field->setReadOnly(false);
-    connect(field, &QLineEdit::textEdited, this, [this, kind](const QString &text) {
-        m_answers.folder[kind] = text.trimmed();
-        m_typed[kind] = true;
+    connect(field, &QLineEdit::textEdited, this, [this, typed](const QString &text) {
+        // What was taken before the editing comes back when the typed path is refused.
+        if (!m_typing[typed]) {
+            m_typing[typed] = true;
+            m_beforeTyping = m_answers;
+        }
+        m_typedText[typed] = text.trimmed();
+        showTyped(typed);
         refreshButtons();
     });
+    // Return, and the focus leaving the field (Tab, a click elsewhere), take what is typed.
+    connect(field, &QLineEdit::editingFinished, this, [this, typed] { takeTyped(typed); });
 }
 
-bool AddGamesWizard::takeTypedFolder(WizardDrive kind)
+// Until it is checked a typed path stands in the answers as it is, so that Next can be pressed.
+void AddGamesWizard::showTyped(std::size_t typed)
 {
-    if (!m_typed[kind])
+    const QString &text = m_typedText[typed];
+    const qsizetype cut = text.lastIndexOf(QLatin1Char('/')) + 1;
+    const QString folder = text.left(cut);
+    const QString name = text.mid(cut);
+    if (typed < kTypedImages) {
+        m_answers.folder[typed] = text;
+    } else if (typed < kTypedProgram) {
+        m_answers.imageFolder[typed - kTypedImages] = folder;
+        m_answers.imageName[typed - kTypedImages] = name;
+    } else {
+        m_answers.programFolder = folder;
+        m_answers.programName = name;
+    }
+}
+
+bool AddGamesWizard::takeTyped(std::size_t typed)
+{
+    // Once per editing: the message of a refused path takes the focus and ends the editing again.
+    if (!m_typing[typed])
         return true;
-    const mounting::FolderCheck check = mounting::checkTypedDriveFolder(m_answers.folder[kind]);
+    m_typing[typed] = false;
+    const QString text = m_typedText[typed];
+    // An emptied field leaves the page waiting for a path.
+    if (text.isEmpty())
+        return true;
+    bool taken = false;
+    if (typed < kTypedImages)
+        taken = takeTypedFolder(WizardDrive(typed), text);
+    else if (typed < kTypedProgram)
+        taken = takeTypedImage(WizardDrive(typed - kTypedImages), text);
+    else
+        taken = fillSlotFromTypedProgram(m_slot, text) == ProgramOutcome::Taken && takeProgram();
+    if (!taken) {
+        m_answers = m_beforeTyping;
+        showAnswers();
+    }
+    return taken;
+}
+
+bool AddGamesWizard::takeTypedFolder(WizardDrive kind, const QString &text)
+{
+    const mounting::FolderCheck check = mounting::checkTypedDriveFolder(text);
     if (!check.choice.taken) {
         core::showWarning(check.refusal);
         return false;
     }
-    m_typed[kind] = false;
     m_answers.folder[kind] = check.choice.storedPath;
     nameUntitledGame(QFileInfo(check.choice.fullPath).fileName());
     showAnswers();
     checkFileIdDiz();
+    return true;
+}
+
+bool AddGamesWizard::takeTypedImage(WizardDrive kind, const QString &text)
+{
+    const int drive = imageDrive(kind);
+    mounting::DrivePageValues values;
+    mounting::MountState state;
+    const qint64 longest = App.MaxPathLength > 0 ? App.MaxPathLength : kMaxProgramPathLength;
+    if (!mounting::takeTypedDiskImage(values, state, drive, text, longest))
+        return false;
+    takeImage(kind, values.PrefsMntPathname[std::size_t(drive)], state.PrefsMntFilename.value(0));
     return true;
 }
 
@@ -604,21 +681,37 @@ bool AddGamesWizard::leavePage(int page)
     const NewGameAnswers &a = m_answers;
     switch (page) {
     case 1:
-        return a.floppyFromImage || takeTypedFolder(FloppyKind);
+        return takeTyped(a.floppyFromImage ? typedImage(FloppyKind) : typedFolder(FloppyKind));
     case 2:
-        return a.driveCFromProgram || takeTypedFolder(HardDiskKind);
+        return takeTyped(a.driveCFromProgram ? kTypedProgram : typedFolder(HardDiskKind));
     case 3:
-        return a.cdFromImage || takeTypedFolder(CdRomKind);
+        return takeTyped(a.cdFromImage ? typedImage(CdRomKind) : typedFolder(CdRomKind));
     case 4:
-        return a.driveC != DriveCChoice::Folder || takeTypedFolder(HardDiskKind);
+        return a.driveC != DriveCChoice::Folder || takeTyped(typedFolder(HardDiskKind));
+    case 5:
+        return takeTyped(typedImage(HardDiskKind));
     default:
         return true;
     }
 }
 
+int AddGamesWizard::imageDrive(WizardDrive kind) const
+{
+    return kind == FloppyKind ? 0 : kind == HardDiskKind ? 1 : m_answers.cdDrive();
+}
+
+void AddGamesWizard::takeImage(WizardDrive kind, const QString &folder, const QString &name)
+{
+    m_typing[typedImage(kind)] = false;
+    m_answers.imageFolder[kind] = folder;
+    m_answers.imageName[kind] = name;
+    nameUntitledGame(name);
+    showAnswers();
+}
+
 void AddGamesWizard::browseImage(WizardDrive kind)
 {
-    const int drive = kind == FloppyKind ? 0 : kind == HardDiskKind ? 1 : m_answers.cdDrive();
+    const int drive = imageDrive(kind);
     mounting::DrivePageValues values;
     mounting::MountState state;
     const QString current = m_answers.imageFolder[kind];
@@ -627,16 +720,20 @@ void AddGamesWizard::browseImage(WizardDrive kind)
     const qint64 longest = App.MaxPathLength > 0 ? App.MaxPathLength : kMaxProgramPathLength;
     if (!mounting::chooseDiskImage(values, state, drive, false, App.PathToimages, longest))
         return;
-    m_answers.imageFolder[kind] = values.PrefsMntPathname[std::size_t(drive)];
-    m_answers.imageName[kind] = state.PrefsMntFilename.value(0);
-    nameUntitledGame(m_answers.imageName[kind]);
-    showAnswers();
+    takeImage(kind, values.PrefsMntPathname[std::size_t(drive)], state.PrefsMntFilename.value(0));
 }
 
 void AddGamesWizard::browseProgram()
 {
-    if (fillSlotFromProgram(m_slot) != ProgramOutcome::Taken || !hasSlot(m_slot))
-        return;
+    if (fillSlotFromProgram(m_slot) == ProgramOutcome::Taken)
+        takeProgram();
+}
+
+bool AddGamesWizard::takeProgram()
+{
+    if (!hasSlot(m_slot))
+        return false;
+    m_typing[kTypedProgram] = false;
     const GameSlot &game = slotAt(m_slot);
     m_answers.programFolder = game.PathToGameFldr.toString();
     m_answers.programName = game.GameExefile.toString();
@@ -655,6 +752,7 @@ void AddGamesWizard::browseProgram()
     }
     showAnswers();
     checkFileIdDiz();
+    return true;
 }
 
 void AddGamesWizard::titleEdited()

@@ -38,8 +38,8 @@ public:
     // What the pages ask of the flow.
     bool pageComplete(int page) const;
     int pageAfter(int page) const;
-    // Next on `page`: a folder typed there is checked, and the page is left only when it is
-    // taken (a folder refused says why and keeps the page).
+    // Next on `page`: a path typed there is checked, and the page is left only when it is
+    // taken (a path refused says why, gives back what was taken before and keeps the page).
     bool leavePage(int page);
 
     void retranslate();
@@ -61,11 +61,24 @@ private:
     void chooseDriveCKind(int id);
     void chooseCdKind(int id);
     void chooseDriveC(int id);
+    void focusCheckedChoice();
     void browseFolder(WizardDrive kind);
-    void typeFolder(QLineEdit *field, WizardDrive kind);
-    bool takeTypedFolder(WizardDrive kind);
+    // The paths a user types, by the answer they give: the folders of the three drive kinds,
+    // their images, and the program.
+    static constexpr std::size_t kTypedImages = 3;
+    static constexpr std::size_t kTypedProgram = 6;
+    static constexpr std::size_t typedFolder(WizardDrive kind) { return kind; }
+    static constexpr std::size_t typedImage(WizardDrive kind) { return kTypedImages + kind; }
+    void typePath(QLineEdit *field, std::size_t typed);
+    void showTyped(std::size_t typed);
+    bool takeTyped(std::size_t typed);
+    bool takeTypedFolder(WizardDrive kind, const QString &text);
+    bool takeTypedImage(WizardDrive kind, const QString &text);
+    int imageDrive(WizardDrive kind) const;
+    void takeImage(WizardDrive kind, const QString &folder, const QString &name);
     void browseImage(WizardDrive kind);
     void browseProgram();
+    bool takeProgram();
     void titleEdited();
     void nameUntitledGame(const QString &name);
     void checkFileIdDiz();
@@ -74,8 +87,10 @@ private:
 
     qint64 m_slot;
     NewGameAnswers m_answers;
-    // The folders typed and not yet checked, by drive kind.
-    std::array<bool, 3> m_typed {};
+    // The paths being typed and not yet checked, what they are, and the answers before.
+    std::array<bool, kTypedProgram + 1> m_typing {};
+    std::array<QString, kTypedProgram + 1> m_typedText;
+    NewGameAnswers m_beforeTyping;
     QString m_dizFound; // the FILE_ID.DIZ the description box was last set for
     int m_framesNamed = 0;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -173,20 +174,42 @@ void removeGameWithQuestion(QWidget *window, mainwindow::GamesListWidget *games,
 
 void installEntryDialogs(QWidget *window)
 {
-    QPointer<QWidget> parent(window);
-    setProgramFileDialog([parent](const ProgramRequest &request) {
-        return QFileDialog::getOpenFileName(parent, request.title, request.startFolder);
+    QPointer<QWidget> main(window);
+    // A chooser belongs to the window it is asked from: the modal wizard or sheet that blocks the
+    // main window, else the main window. When it closes, the keyboard goes back there (a window
+    // manager may give it to the main window, which the modal window blocks).
+    const auto askedFrom = [main]() -> QPointer<QWidget> {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            return modal;
+        return main;
+    };
+    const auto giveBack = [](const QPointer<QWidget> &asked, const QString &chosen) {
+        if (asked && asked->isVisible())
+            asked->activateWindow();
+        return chosen;
+    };
+    setProgramFileDialog([askedFrom, giveBack](const ProgramRequest &request) {
+        const QPointer<QWidget> asked = askedFrom();
+        return giveBack(asked,
+                        QFileDialog::getOpenFileName(asked, request.title, request.startFolder));
     });
-    setCapturesFolderDialog([parent](const CapturesRequest &request) {
-        return QFileDialog::getExistingDirectory(parent, request.title, request.startFolder);
+    setCapturesFolderDialog([askedFrom, giveBack](const CapturesRequest &request) {
+        const QPointer<QWidget> asked = askedFrom();
+        return giveBack(
+            asked, QFileDialog::getExistingDirectory(asked, request.title, request.startFolder));
     });
     // The drive folders and disk images the add-game wizard and the drive pages ask for.
-    mounting::setFolderDialog([parent](const mounting::FolderRequest &request) {
-        return QFileDialog::getExistingDirectory(parent, request.title, request.startFolder);
+    mounting::setFolderDialog([askedFrom, giveBack](const mounting::FolderRequest &request) {
+        const QPointer<QWidget> asked = askedFrom();
+        return giveBack(
+            asked, QFileDialog::getExistingDirectory(asked, request.title, request.startFolder));
     });
-    mounting::setOpenFileDialog([parent](const mounting::OpenFileRequest &request) {
-        return QFileDialog::getOpenFileName(parent, request.title, request.startFolder,
-                                            request.nameFilters.join(QStringLiteral(";;")));
+    mounting::setOpenFileDialog([askedFrom, giveBack](const mounting::OpenFileRequest &request) {
+        const QPointer<QWidget> asked = askedFrom();
+        return giveBack(
+            asked,
+            QFileDialog::getOpenFileName(asked, request.title, request.startFolder,
+                                         request.nameFilters.join(QStringLiteral(";;"))));
     });
 }
 

@@ -6,6 +6,7 @@
 // clang-format off
 namespace entries {
 QString NotDosProgramText() { return QCoreApplication::translate("EntryTexts", "Not a DOS executable File.", "NotDosProgramText"); }
+QString NoProgramThereText() { return QCoreApplication::translate("EntryTexts", "There is no program \"%1\" that can be read.", "NoProgramThereText"); }
 QString PathToLongTitle() { return QCoreApplication::translate("PreferencesModul", "The path is too long.", "PathToLongTitle"); }
 QString PathToLongText() { return QCoreApplication::translate("PreferencesModul", "The path given can't be mounted in DOSBox because it's too long.", "PathToLongText"); }
 QString ListProtectedText() { return QCoreApplication::translate("EntryTexts", "The games list cannot be changed now.", "ListProtectedText"); }

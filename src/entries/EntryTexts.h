@@ -8,6 +8,7 @@
 namespace entries {
 
 QString NotDosProgramText();
+QString NoProgramThereText();
 QString PathToLongTitle();
 QString PathToLongText();
 // Adding or removing while the games list is protected from being written over.

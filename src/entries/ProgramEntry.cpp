@@ -53,6 +53,12 @@ void setProgramFileDialog(ProgramFileDialog dialog)
     installedDialog() = std::move(dialog);
 }
 
+namespace {
+
+ProgramOutcome takeProgram(qint64 slot, GameSlot game, const QString &chosen, bool typed);
+
+} // namespace
+
 ProgramOutcome fillSlotFromProgram(qint64 slot, bool dropped)
 {
     if (!hasSlot(slot))
@@ -73,9 +79,34 @@ ProgramOutcome fillSlotFromProgram(qint64 slot, bool dropped)
             editSlot(slot, [](GameSlot &g) { g.Gameicofile.clear(); });
         return ProgramOutcome::Cancelled;
     }
+    return takeProgram(slot, game, chosen, false);
+}
 
+ProgramOutcome fillSlotFromTypedProgram(qint64 slot, const QString &typed)
+{
+    const QString path = typed.trimmed();
+    if (!hasSlot(slot) || path.isEmpty())
+        return ProgramOutcome::Cancelled;
+    const QString full = platform::expandHome(path);
+    // A path typed without its start leads to no program of the game's.
+    if (!QFileInfo(full).isAbsolute()) {
+        core::showWarning(NoProgramThereText().arg(path));
+        return ProgramOutcome::NotFound;
+    }
+    return takeProgram(slot, slotAt(slot), full, true);
+}
+
+namespace {
+
+ProgramOutcome takeProgram(qint64 slot, GameSlot game, const QString &chosen, bool typed)
+{
     const QFileInfo program(chosen);
     if (!program.isFile() || !program.isReadable()) {
+        // A typed path that leads nowhere says so; the slot stays as it was.
+        if (typed) {
+            core::showWarning(NoProgramThereText().arg(chosen));
+            return ProgramOutcome::NotFound;
+        }
         if (!game.PathToGameFldr.isEmpty())
             finish(slot, game);
         return ProgramOutcome::NotFound;
@@ -108,5 +139,7 @@ ProgramOutcome fillSlotFromProgram(qint64 slot, bool dropped)
     finish(slot, game);
     return ProgramOutcome::Taken;
 }
+
+} // namespace
 
 } // namespace entries

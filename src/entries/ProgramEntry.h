@@ -37,5 +37,8 @@ inline constexpr qint64 kMaxProgramPathLength = 114;
 // point follows the game folder and an icon file the folder holds is taken when the slot has
 // none. Everything is stored through editSlot at once.
 ProgramOutcome fillSlotFromProgram(qint64 slot, bool dropped = false);
+// The same from a program whose path the user typed ("~/" stands for the home folder); a path
+// that leads to no readable file is refused with a message, and the slot stays as it was.
+ProgramOutcome fillSlotFromTypedProgram(qint64 slot, const QString &typed);
 
 } // namespace entries

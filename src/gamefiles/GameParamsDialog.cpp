@@ -39,6 +39,7 @@ GameParamsDialog::GameParamsDialog(QWidget *parent)
         m_switches[p]->setAccessibleName(ui::ParameterText().arg(p + 1));
         m_texts[p] = new QLineEdit(this);
         m_texts[p]->setObjectName(QStringLiteral("GpTxtField%1").arg(p));
+        m_texts[p]->setAccessibleName(ui::ParameterText().arg(p + 1));
         m_texts[p]->setMinimumWidth(m_texts[p]->fontMetrics().horizontalAdvance(QLatin1Char('M'))
                                     * 8);
         // A pasted line break would become a second DOS command: every text stays one line.

@@ -114,6 +114,8 @@ void DriveSizeDialog::retranslate()
     const std::array<FieldRange, 4> ranges = sizeFieldRanges(m_set);
     for (std::size_t i = 0; i < m_captions.size(); ++i) {
         m_captions[i]->setText(captions[i]);
+        // The caption stands under its field, the comma before it: the field is named by it.
+        m_fields[i]->setAccessibleName(captions[i]);
         m_fields[i]->setToolTip(
             QStringLiteral("%1 (%2–%3)").arg(captions[i]).arg(ranges[i].low).arg(ranges[i].high));
     }

@@ -160,6 +160,9 @@ void FreeSizeDialog::retranslate()
         caption += QLatin1String(suffixes[m_drive]);
     m_use->setText(caption);
     m_unit->setText(m_drive == 0 ? settings::KilobyteTextShort() : settings::MegabyteText());
+    // The amount is read with its caption and its unit.
+    m_amount->setAccessibleName(
+        QStringLiteral("%1 (%2)").arg(QString(caption).remove(QLatin1Char('&')), m_unit->text()));
     m_subtext->setText(mounting::FreeSizeSubtext());
     m_hint->setText(freeSizeInvalidText());
     m_notOffered->setText(freeSizeNotOfferedText());

@@ -33,6 +33,7 @@
 #include "platform/PathForms.h"
 #include "settings/memory/MemTexts.h"
 #include "ui/DialogKeys.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/WindowFit.h"
 
 namespace images {
@@ -443,6 +444,9 @@ void ImageMakerWizard::buildDestinationPage()
     m_extension = new QLineEdit(QStringLiteral(".img"), page);
     m_extension->setObjectName(QStringLiteral("TextField4"));
     m_extension->setReadOnly(true);
+    // The folder field stands alone in its box; the extension after the name it ends.
+    m_folder->setAccessibleName(ui::FolderText());
+    m_extension->setAccessibleName(ui::ExtensionText());
     m_extension->setMaximumWidth(
         m_extension->fontMetrics().horizontalAdvance(QStringLiteral(".img ")) * 2);
     row->addWidget(m_name, 1);

@@ -230,9 +230,12 @@ void GameInfoPage::retranslate()
     m_labels[Year]->setText(GameYearText());
     m_labels[Genre]->setText(GameGenreShortText());
     m_favourite->setText(GameFavText());
-    m_editButtons[1]->setText(core::EditMenuShortText() + QStringLiteral("…"));
+    // The two Edit buttons leave Alt+E to the Edit menu; Tab reaches them, and a screen reader
+    // tells them apart by their rows.
+    const QString edit = QString(core::EditMenuShortText()).remove(QLatin1Char('&'));
+    m_editButtons[1]->setText(edit + QStringLiteral("…"));
     m_editButtons[2]->setText(EditDescrText());
-    m_editButtons[3]->setText(core::EditMenuShortText() + QStringLiteral("…"));
+    m_editButtons[3]->setText(edit + QStringLiteral("…"));
 }
 
 } // namespace mainwindow

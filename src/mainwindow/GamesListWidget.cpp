@@ -835,6 +835,9 @@ void GamesListWidget::retranslate()
     m_dragDropText->setText(
         mounting::DragDropSubText().replace(QStringLiteral("&&"), QStringLiteral("&")));
     m_add->setToolTip(core::AddGameText());
+    m_remove->setToolTip(ui::RemoveGameEntryText());
+    // The tool tip of the info button names the chosen game, and none while none is chosen.
+    m_info->setAccessibleName(core::TabPnlGameinfoText());
     fitListsToRows();
     updateTools();
 }

@@ -1,9 +1,13 @@
 #include "menus/MainMenuBar.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 
@@ -138,6 +142,49 @@ void MainMenuBar::changeEvent(QEvent *event)
     QMenuBar::changeEvent(event);
 }
 
+namespace {
+
+// Opens `menu` under the current row of the list it watches, on the keys that open a context
+// menu: the menu key and Shift+F10.
+class GamesMenuKeys : public QObject
+{
+public:
+    GamesMenuKeys(QMenu *menu, QObject *parent)
+        : QObject(parent)
+        , m_menu(menu)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        bool open = false;
+        if (event->type() == QEvent::ContextMenu) {
+            open = static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard;
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            open = (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)
+                || (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier);
+        }
+        auto *list = qobject_cast<QAbstractItemView *>(watched);
+        if (!open || !list || !m_menu)
+            return false;
+        // The menu key's press opened it already; the context menu event it brings as well.
+        if (m_menu->isVisible())
+            return true;
+        QRect row = list->visualRect(list->currentIndex());
+        if (!row.isValid() || !list->viewport()->rect().intersects(row))
+            row = QRect(QPoint(0, 0), QSize(1, 1));
+        m_menu->popup(list->viewport()->mapToGlobal(row.bottomLeft()));
+        return true;
+    }
+
+private:
+    QPointer<QMenu> m_menu;
+};
+
+} // namespace
+
 MainMenuBar *installMenuBar(MainWindow *window)
 {
     auto *actions = new MenuActions(window, window);
@@ -176,6 +223,11 @@ MainMenuBar *installMenuBar(MainWindow *window)
                          if (QAction *item = actions->action({MenuItem::WndwMenuitem, 0}))
                              item->setText(captionWithAccessKey(text).text);
                      });
+    // The menu key and Shift+F10 in the games list open the Games menu at the chosen game.
+    if (mainwindow::GamesListWidget *games = window->parts().games) {
+        if (auto *list = games->findChild<QAbstractItemView *>(QStringLiteral("GametitleLb")))
+            list->installEventFilter(new GamesMenuKeys(bar->menu(TopMenu::Games), list));
+    }
     QObject::connect(&events, &AppEvents::slotChanged, actions, &MenuActions::refresh);
     QObject::connect(&events, &AppEvents::gamesListReset, actions, &MenuActions::refresh);
     QObject::connect(&events, &AppEvents::emulatorChanged, actions, &MenuActions::refresh);

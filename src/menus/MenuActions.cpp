@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextEdit>
 
 #include <tuple>
@@ -74,6 +75,7 @@
 #include "ui/CountCdSheet.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
+#include "ui/Mnemonics.h"
 #include "ui/SmallMessageSheet.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/CopyToolboxSheet.h"
@@ -464,6 +466,9 @@ std::pair<QString, QString> fittedCaption(const QAction *action, const QString &
 
 void MenuActions::applyStates(const MenuStates &states)
 {
+    // The menus whose items got a caption of the moment: their access keys are given again, as
+    // the menu's opening gave them, also when this refresh comes while a menu is open.
+    QSet<QMenu *> recaptioned;
     for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
         QAction *action = it.value();
         const auto found = states.constFind(it.key());
@@ -477,10 +482,18 @@ void MenuActions::applyStates(const MenuStates &states)
         if (!found->text.isEmpty()) {
             QString caption;
             std::tie(caption, toolTip) = fittedCaption(action, found->text, found->toolTip);
-            action->setText(caption);
+            if (action->text() != caption) {
+                action->setText(caption);
+                for (QObject *shown : action->associatedObjects()) {
+                    if (auto *menu = qobject_cast<QMenu *>(shown))
+                        recaptioned.insert(menu);
+                }
+            }
         }
         action->setToolTip(toolTip);
     }
+    for (QMenu *menu : recaptioned)
+        ui::giveMnemonics(menu->actions());
 }
 
 void MenuActions::refresh()

@@ -71,12 +71,69 @@ void setOpenFileDialog(OpenFileDialog dialog)
     openFileDialog() = std::move(dialog);
 }
 
+namespace {
+
+// The kind of image file a drive mounts: a floppy image for A and B, a hard disk image for C and
+// D, a CD-ROM image for the others.
+core::FileTypeId imageTypeOf(int drive)
+{
+    return drive == 0 ? core::FileTypeId::DOSBoxFloppyImage
+        : drive <= 2  ? core::FileTypeId::DOSBoxDiskImages
+                      : core::FileTypeId::DOSBoxCDROMImage;
+}
+
+// Takes `chosen` as the image of `drive` when it fits the drive; else says why not.
+bool takeImage(DrivePageValues &values, MountState &state, int drive, const QString &chosen,
+               qint64 maxPathLength)
+{
+    const auto d = static_cast<std::size_t>(drive);
+    bool taken = false;
+    const QFileInfo file(chosen);
+    const QString name = file.fileName();
+    if (file.isFile() && name.endsWith(QLatin1String(".img"), Qt::CaseInsensitive)
+        && ((drive == 0 && file.size() > mounting::kMaxFloppyImageBytes)
+            || ((drive == 1 || drive == 2) && file.size() <= mounting::kMaxFloppyImageBytes))) {
+        core::showWarning(mounting::ShowTooBigMsgText());
+    } else if (!file.exists()) {
+        // Gone between the choice and now: nothing to take.
+    } else if (!core::unsupportedItemMessage(name).isEmpty()) {
+        core::showWarning(core::unsupportedItemMessage(name));
+    } else if (file.isDir()) {
+        core::showWarning(
+            QCoreApplication::translate("Drivestexts", "\"%1\" is a folder, not a disk image.")
+                .arg(name));
+    } else if (const QString reason = unmountablePathReason(file.absoluteFilePath());
+               !reason.isEmpty()) {
+        core::showWarning(reason);
+    } else {
+        values.LastSelectedPath = file.absoluteFilePath();
+        const QString folder = file.absolutePath();
+        if (maxPathLength > 0 && folder.size() > maxPathLength) {
+            core::showWarning(QCoreApplication::translate("Drivestexts", "The path is too long."),
+                              QCoreApplication::translate(
+                                  "Drivestexts", "The folder \"%1\" has more than %2 characters.")
+                                  .arg(folder)
+                                  .arg(maxPathLength));
+        } else {
+            ++state.PrefsImgMntCount;
+            values.PrefsMntPathname[d] = folder + QLatin1Char('/');
+            if (state.PrefsMntFilename.isEmpty())
+                state.PrefsMntFilename << QString();
+            state.PrefsMntFilename[0] = name;
+            values.PrefsImgMntType = drive >= 3 ? QStringLiteral("cdr") : QStringLiteral("file");
+            taken = true;
+        }
+    }
+    return taken;
+}
+
+} // namespace
+
 bool chooseDiskImage(DrivePageValues &values, mounting::MountState &state, int drive, bool anyFile,
                      const QString &imagesFolder, qint64 maxPathLength, const QString &home)
 {
     if (drive < 0 || drive > 5)
         return false;
-    const auto d = static_cast<std::size_t>(drive);
     OpenFileRequest request;
     request.title = SelimgFileTitleText();
     if (!values.LastSelectedPath.isEmpty())
@@ -85,54 +142,36 @@ bool chooseDiskImage(DrivePageValues &values, mounting::MountState &state, int d
         request.startFolder = mounting::fullHostPath(imagesFolder, home);
     else
         request.startFolder = platform::documentsFolder();
-    if (!anyFile) {
-        const core::FileTypeId type = drive == 0 ? core::FileTypeId::DOSBoxFloppyImage
-            : drive <= 2                         ? core::FileTypeId::DOSBoxDiskImages
-                                                 : core::FileTypeId::DOSBoxCDROMImage;
-        request.nameFilters << core::fileTypeNameFilter(type);
-    }
+    if (!anyFile)
+        request.nameFilters << core::fileTypeNameFilter(imageTypeOf(drive));
     const QString chosen = openFileDialog() ? openFileDialog()(request) : QString();
-    bool taken = false;
-    if (!chosen.isEmpty()) {
-        const QFileInfo file(chosen);
-        const QString name = file.fileName();
-        if (file.isFile() && name.endsWith(QLatin1String(".img"), Qt::CaseInsensitive)
-            && ((drive == 0 && file.size() > mounting::kMaxFloppyImageBytes)
-                || ((drive == 1 || drive == 2) && file.size() <= mounting::kMaxFloppyImageBytes))) {
-            core::showWarning(mounting::ShowTooBigMsgText());
-        } else if (!file.exists()) {
-            // Gone between the choice and now: nothing to take.
-        } else if (!core::unsupportedItemMessage(name).isEmpty()) {
-            core::showWarning(core::unsupportedItemMessage(name));
-        } else if (file.isDir()) {
-            core::showWarning(
-                QCoreApplication::translate("Drivestexts", "\"%1\" is a folder, not a disk image.")
-                    .arg(name));
-        } else if (const QString reason = unmountablePathReason(file.absoluteFilePath());
-                   !reason.isEmpty()) {
-            core::showWarning(reason);
-        } else {
-            values.LastSelectedPath = file.absoluteFilePath();
-            const QString folder = file.absolutePath();
-            if (maxPathLength > 0 && folder.size() > maxPathLength) {
-                core::showWarning(
-                    QCoreApplication::translate("Drivestexts", "The path is too long."),
-                    QCoreApplication::translate("Drivestexts",
-                                                "The folder \"%1\" has more than %2 characters.")
-                        .arg(folder)
-                        .arg(maxPathLength));
-            } else {
-                ++state.PrefsImgMntCount;
-                values.PrefsMntPathname[d] = folder + QLatin1Char('/');
-                if (state.PrefsMntFilename.isEmpty())
-                    state.PrefsMntFilename << QString();
-                state.PrefsMntFilename[0] = name;
-                values.PrefsImgMntType
-                    = drive >= 3 ? QStringLiteral("cdr") : QStringLiteral("file");
-                taken = true;
-            }
-        }
+    const bool taken = !chosen.isEmpty() && takeImage(values, state, drive, chosen, maxPathLength);
+    shortenImageFolderOfPage(values, drive, home);
+    return taken;
+}
+
+bool takeTypedDiskImage(DrivePageValues &values, MountState &state, int drive, const QString &typed,
+                        qint64 maxPathLength, const QString &home)
+{
+    if (drive < 0 || drive > 5 || typed.trimmed().isEmpty())
+        return false;
+    const QString path = platform::expandHome(typed.trimmed(), home);
+    const QFileInfo file(path);
+    // A path typed without its start, or to nothing, is no image of the game's.
+    if (!file.isAbsolute() || !file.exists()) {
+        core::showWarning(
+            QCoreApplication::translate("Drivestexts", "There is no disk image \"%1\".")
+                .arg(typed.trimmed()));
+        return false;
     }
+    // The chooser offers only the images of the drive's kind; a typed name is held to the same.
+    if (file.isFile() && !core::isOfAnyFileType(file, {imageTypeOf(drive)})) {
+        core::showWarning(
+            QCoreApplication::translate("Drivestexts", "\"%1\" is no disk image this drive takes.")
+                .arg(file.fileName()));
+        return false;
+    }
+    const bool taken = takeImage(values, state, drive, path, maxPathLength);
     shortenImageFolderOfPage(values, drive, home);
     return taken;
 }

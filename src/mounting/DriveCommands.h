@@ -42,6 +42,10 @@ void setOpenFileDialog(OpenFileDialog dialog);
 bool chooseDiskImage(DrivePageValues &values, MountState &state, int drive, bool anyFile = false,
                      const QString &imagesFolder = {}, qint64 maxPathLength = 0,
                      const QString &home = {});
+// The same for an image whose path the user typed ("~/" stands for the home folder): a path to
+// no file, or to a file of another kind than the drive takes, is refused with a message too.
+bool takeTypedDiskImage(DrivePageValues &values, MountState &state, int drive, const QString &typed,
+                        qint64 maxPathLength = 0, const QString &home = {});
 
 // One row of the image list of a drive page: a file in the drive's image folder, ticked when it is
 // to be mounted.

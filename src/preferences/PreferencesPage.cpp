@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/KeyboardTexts.h"
 
 namespace preferences {
 
@@ -34,6 +35,8 @@ QToolButton *PreferencesPage::ejectButton(const QString &name, QWidget *parent)
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(QStringLiteral("⏏"));
+    // The sign is read, and shown on pointing, as the word.
+    button->setToolTip(ui::EjectText());
     return button;
 }
 

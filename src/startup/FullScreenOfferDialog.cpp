@@ -11,6 +11,7 @@
 #include "core/MorvalinthTexts.h"
 #include "startup/Fixes.h"
 #include "startup/FixesTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/SheetIcon.h"
 
 namespace startup {
@@ -26,6 +27,8 @@ FullScreenOfferDialog::FullScreenOfferDialog(QWidget *parent)
     m_remember->setObjectName(QStringLiteral("PopupMenu1"));
     m_remember->addItems({QString(), QString()});
     m_remember->setCurrentIndex(fullScreenOfferRow());
+    // Its rows are sentences of what comes next time; no caption stands by it.
+    m_remember->setAccessibleName(ui::NextTimeText());
     m_cancel = new QPushButton(this);
     m_cancel->setObjectName(QStringLiteral("ImgMntWayBtn0"));
     m_ok = new QPushButton(this);

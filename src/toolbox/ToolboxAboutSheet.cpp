@@ -103,6 +103,9 @@ void ToolboxAboutSheet::retranslate()
     m_before->setText(preferences::MountToolbToDrive1Text());
     // The words after the letter, where a language has them.
     m_after->setText(preferences::MountToolbToDrive2Text());
+    // The letter stands in the middle of its sentence: it is read by the sentence's start.
+    m_letter->setAccessibleName(
+        QString(preferences::MountToolbToDrive1Text()).remove(QLatin1Char('&')).simplified());
     m_after->setVisible(!m_after->text().trimmed().isEmpty());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }

@@ -1,28 +1,42 @@
 #include "ui/AccessibleNames.h"
 #include "ui/ReadingOrder.h"
+#include "ui/SegmentedWidget.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QWizardPage>
 
 namespace ui {
 
 namespace {
+
+// The longest text a caption has; a longer label is a note.
+constexpr qsizetype kLongestCaption = 48;
 
 // The controls that carry no caption of their own.
 bool needsCaption(const QWidget *widget)
@@ -35,10 +49,40 @@ bool needsCaption(const QWidget *widget)
         || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget);
 }
 
-bool named(QWidget *control)
+// A name of the control's own, or the label it is the buddy of. What Qt falls back on otherwise
+// (a drop-down's current value, the title of the group box it stands in) is no caption.
+bool named(QWidget *control, const QList<QLabel *> &labels)
 {
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
-    return face && !face->text(QAccessible::Name).trimmed().isEmpty();
+    if (!control->accessibleName().trimmed().isEmpty())
+        return true;
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [control](const QLabel *label) { return label->buddy() == control; });
+}
+
+QString plainCaption(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                                     : QString(text).remove(QLatin1Char('&'));
+}
+
+// Whether a text reads as a caption: a few words that name something. A note of several
+// sentences, a long paragraph, a question and a separator without a word are not captions.
+bool readsAsCaptionText(const QString &caption)
+{
+    const QString text = plainCaption(caption).simplified();
+    int letters = 0;
+    for (const QChar c : text)
+        letters += c.isLetter() ? 1 : 0;
+    if (letters < 2 || text.endsWith(QLatin1Char('?')))
+        return false;
+    if (text.contains(QLatin1String(". ")))
+        return false;
+    return text.size() <= kLongestCaption;
+}
+
+bool readsAsCaption(const QLabel *label)
+{
+    return readsAsCaptionText(label->text());
 }
 
 QRect placeOf(const QWidget *widget, const QWidget *window)
@@ -80,6 +124,176 @@ QLabel *captionOf(const QWidget *control, const QList<QLabel *> &labels, const Q
     return above;
 }
 
+// The radio button or check box that switches `control` on: the one just left of it in its row,
+// else the one just above it that stands over it, within two lines.
+const QAbstractButton *choiceAbove(const QWidget *control, const QWidget *window)
+{
+    const QRect place = placeOf(control, window);
+    const int line = control->fontMetrics().height();
+    const QAbstractButton *above = nullptr;
+    const QAbstractButton *beside = nullptr;
+    int aboveGap = 0;
+    int besideGap = 0;
+    for (const QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
+        if (!(qobject_cast<const QRadioButton *>(choice) || qobject_cast<const QCheckBox *>(choice))
+            || !choice->isVisibleTo(window) || !readsAsCaptionText(choice->text()))
+            continue;
+        const QRect at = placeOf(choice, window);
+        const bool sameRow = at.top() < place.bottom() && place.top() < at.bottom();
+        const bool sameColumn = at.left() < place.right() && place.left() < at.right();
+        if (sameRow && at.right() <= place.left()) {
+            const int gap = place.left() - at.right();
+            if (gap <= 4 * line && (!beside || gap < besideGap)) {
+                beside = choice;
+                besideGap = gap;
+            }
+            continue;
+        }
+        const int gap = place.top() - at.bottom();
+        if (sameColumn && gap >= 0 && gap <= 2 * line && (!above || gap < aboveGap)) {
+            above = choice;
+            aboveGap = gap;
+        }
+    }
+    return beside ? beside : above;
+}
+
+QString groupTitleOf(const QWidget *control, const QWidget *window)
+{
+    for (const QWidget *up = control->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (auto *box = qobject_cast<const QGroupBox *>(up); box && !box->title().isEmpty())
+            return plainCaption(box->title()).simplified();
+    }
+    return {};
+}
+
+// What the row of `control` is about: the label at its start however far left, else the choice it
+// stands under, else the caption above it, else the title of its group box. Without the colon of
+// a caption (":").
+QString rowCaptionOf(const QWidget *control, const QList<QLabel *> &labels, const QWidget *window)
+{
+    const QRect place = placeOf(control, window);
+    const QLabel *start = nullptr;
+    for (const QLabel *label : labels) {
+        const QRect at = placeOf(label, window);
+        const bool sameRow = at.top() < place.bottom() && place.top() < at.bottom();
+        if (sameRow && at.right() <= place.left()
+            && (!start || at.left() < placeOf(start, window).left()))
+            start = label;
+    }
+    if (!start) {
+        // The nearest choice before it in its row, however far left (the box that switches it).
+        const QAbstractButton *first = nullptr;
+        for (const QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
+            if (!(qobject_cast<const QRadioButton *>(choice)
+                  || qobject_cast<const QCheckBox *>(choice))
+                || choice == control || !choice->isVisibleTo(window)
+                || !readsAsCaptionText(choice->text()))
+                continue;
+            // In the row: its middle within the control's height (a box beside two rows is
+            // neither's).
+            const QRect at = placeOf(choice, window);
+            const int middle = at.center().y();
+            const bool sameRow = middle >= place.top() && middle <= place.bottom();
+            if (sameRow && at.right() <= place.left()
+                && (!first || at.left() > placeOf(first, window).left()))
+                first = choice;
+        }
+        if (first)
+            return plainCaption(first->text()).simplified();
+        // The choice the row belongs to (a Browse… under its radio button).
+        if (const QAbstractButton *choice = choiceAbove(control, window);
+            choice && choice != control)
+            return plainCaption(choice->text()).simplified();
+        start = captionOf(control, labels, window);
+    }
+    QString caption
+        = start ? plainCaption(start->text()).simplified() : groupTitleOf(control, window);
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption;
+}
+
+// Whether a caption is a sign rather than a word: no letter or digit ("+", "⏏"), or a lone small
+// letter ("i").
+bool isSign(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    QString kept;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber())
+            kept += c;
+    }
+    return kept.isEmpty() || (kept.size() == 1 && kept.at(0).isLower());
+}
+
+// The description a control was given from its row, to tell it from another of its name.
+constexpr char kDescribedByRow[] = "mvDescribedByRow";
+
+// The name a button that shows a sign was given from its tool tip.
+constexpr char kNamedByToolTip[] = "mvNamedByToolTip";
+
+// A button that shows only a sign is read by its tool tip, and follows it as it changes.
+void nameSignByToolTip(QAbstractButton *button)
+{
+    const QString given = button->property(kNamedByToolTip).toString();
+    if (!isSign(button->text())) {
+        // The sign gave way to a word: the word names it again.
+        if (!given.isEmpty() && button->accessibleName() == given) {
+            button->setAccessibleName(QString());
+            button->setProperty(kNamedByToolTip, QVariant());
+        }
+        return;
+    }
+    if (!button->accessibleName().isEmpty() && button->accessibleName() != given)
+        return;
+    const QString tip = plainCaption(button->toolTip()).simplified();
+    button->setAccessibleName(tip);
+    button->setProperty(kNamedByToolTip, tip);
+}
+
+// The choices of the row `button` stands in: its button group, else the buttons of its kind beside
+// it (radio buttons that exclude each other, tiles).
+QList<QAbstractButton *> rowOfChoices(QAbstractButton *button)
+{
+    if (QButtonGroup *group = button->group())
+        return group->buttons();
+    QList<QAbstractButton *> row;
+    if (QWidget *parent = button->parentWidget()) {
+        for (QAbstractButton *other :
+             parent->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+            if (other->metaObject() == button->metaObject()
+                && other->autoExclusive() == button->autoExclusive())
+                row << other;
+        }
+    }
+    return row;
+}
+
+// A window whose first control is a choice of a row opens on the chosen one of the row, as Tab
+// goes into a row at its chosen one.
+void openOnChosenChoice(QWidget *window)
+{
+    QWidget *first = window->focusWidget();
+    for (QWidget *w = window->nextInFocusChain(); !first && w && w != window;
+         w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()
+            && w->window() == window)
+            first = w;
+    }
+    auto *button = qobject_cast<QAbstractButton *>(first);
+    if (!button || !button->isCheckable() || button->isChecked())
+        return;
+    for (QAbstractButton *other : rowOfChoices(button)) {
+        if (other != button && other->isChecked() && other->isVisibleTo(window)
+            && other->isEnabled() && other->focusPolicy() != Qt::NoFocus) {
+            other->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 class CaptionNames : public QObject
 {
 public:
@@ -88,32 +302,186 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::ToolTipChange) {
+            if (auto *button = qobject_cast<QAbstractButton *>(watched))
+                nameSignByToolTip(button);
+            return false;
+        }
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
             // A window as it opens, and a page of a stack (a tab, a page of the main window)
             // as it comes on screen: only then do its controls stand where they are read.
-            if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget())) {
+            // A wizard's page as Next or Back brings it.
+            if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget())
+                || qobject_cast<QWizardPage *>(widget)) {
                 nameControlsOf(widget->window());
                 orderTabsByReading(widget->window());
             }
+            if (widget->isWindow())
+                openOnChosenChoice(widget);
         }
         return false;
     }
 };
 
+// The label whose text a slider's value is read as.
+constexpr char kValueLabel[] = "mvValueLabel";
+
+// A slider whose value is read as the text shown beside it ("63 MB"), not as its position.
+class SliderWithValueText : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit SliderWithValueText(QAbstractSlider *slider)
+        : QAccessibleWidget(slider, QAccessible::Slider)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) {
+            const auto label = slider()->property(kValueLabel).value<QPointer<QLabel>>();
+            if (label && !label->text().trimmed().isEmpty())
+                return plainCaption(label->text()).simplified();
+            return QString::number(slider()->value());
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    QAbstractSlider *slider() const { return static_cast<QAbstractSlider *>(widget()); }
+};
+
+// A drop-down as Qt makes it for a screen reader, but named by its caption. On Linux Qt names a
+// drop-down by its current value and leaves the caption to a relation with a label beside it,
+// which a caption in another container never has.
+class CaptionedComboBox : public QAccessibleInterface
+{
+public:
+    explicit CaptionedComboBox(QAccessibleInterface *made)
+        : m_made(made)
+    {
+    }
+    ~CaptionedComboBox() override
+    {
+        if (const QAccessible::Id id = QAccessible::uniqueId(m_made))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    bool isValid() const override { return m_made->isValid(); }
+    QObject *object() const override { return m_made->object(); }
+    QWindow *window() const override { return m_made->window(); }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return m_made->relations(match);
+    }
+    QAccessibleInterface *focusChild() const override { return m_made->focusChild(); }
+    QAccessibleInterface *childAt(int x, int y) const override { return m_made->childAt(x, y); }
+    QAccessibleInterface *parent() const override { return m_made->parent(); }
+    QAccessibleInterface *child(int index) const override { return m_made->child(index); }
+    int childCount() const override { return m_made->childCount(); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return m_made->indexOfChild(child);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            if (const QString caption = captionOfCombo(); !caption.isEmpty())
+                return caption;
+        }
+        return m_made->text(t);
+    }
+    void setText(QAccessible::Text t, const QString &text) override { m_made->setText(t, text); }
+    QRect rect() const override { return m_made->rect(); }
+    QAccessible::Role role() const override { return m_made->role(); }
+    QAccessible::State state() const override { return m_made->state(); }
+    QColor foregroundColor() const override { return m_made->foregroundColor(); }
+    QColor backgroundColor() const override { return m_made->backgroundColor(); }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return m_made->interface_cast(type);
+    }
+
+private:
+    // Its own name, else the text of the label it is the buddy of.
+    QString captionOfCombo() const
+    {
+        auto *combo = qobject_cast<QWidget *>(object());
+        if (!combo)
+            return {};
+        if (!combo->accessibleName().isEmpty())
+            return combo->accessibleName();
+        for (const QLabel *label : combo->window()->findChildren<QLabel *>()) {
+            if (label->buddy() == combo)
+                return plainCaption(label->text()).simplified();
+        }
+        return {};
+    }
+
+    QAccessibleInterface *m_made;
+};
+
+// While a drop-down's own interface is made by Qt, for the caption to wrap it.
+bool g_makingComboBox = false;
+
+// A window of its own that is neither a dialog nor a main window is a window to a screen reader
+// too, not a filler of another.
+QAccessibleInterface *accessibleOf(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (qobject_cast<QComboBox *>(widget) && !g_makingComboBox) {
+        g_makingComboBox = true;
+        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+        g_makingComboBox = false;
+        return made ? new CaptionedComboBox(made) : nullptr;
+    }
+    if (g_makingComboBox)
+        return nullptr;
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget);
+        slider && slider->property(kValueLabel).isValid())
+        return new SliderWithValueText(slider);
+    // A window made of a plain widget, the program's own or QWidget itself (not a frame, a
+    // menu or another of Qt's, which have roles of their own).
+    const QMetaObject *made = widget->metaObject();
+    const bool plain = made == &QWidget::staticMetaObject
+        || (made->superClass() == &QWidget::staticMetaObject
+            && !QByteArray(made->className()).startsWith('Q'));
+    if (widget->isWindow() && plain)
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 void nameControlsOf(QWidget *window)
 {
+    QList<QLabel *> all;
     QList<QLabel *> labels;
     for (QLabel *label : window->findChildren<QLabel *>()) {
+        all << label;
         if (label->isVisibleTo(window) && !label->text().trimmed().isEmpty()
-            && label->pixmap().isNull())
+            && label->pixmap().isNull() && readsAsCaption(label))
             labels << label;
     }
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (!needsCaption(control) || !control->isVisibleTo(window)
-            || isPartOfAnotherControl(control, window) || named(control))
+            || isPartOfAnotherControl(control, window) || named(control, all))
             continue;
         // A list with column headers is read by its first column's caption.
         if (auto *view = qobject_cast<QAbstractItemView *>(control); view && view->model()) {
@@ -131,17 +499,73 @@ void nameControlsOf(QWidget *window)
             }
         }
         QLabel *caption = captionOf(control, labels, window);
-        if (!caption)
+        if (!caption) {
+            // A field indented under the choice it belongs to, or beside it, is read by the
+            // choice; one with a tool tip of its own is read by that.
+            if (const QAbstractButton *choice = choiceAbove(control, window);
+                choice && control->toolTip().isEmpty())
+                control->setAccessibleName(plainCaption(choice->text()).simplified());
             continue;
+        }
         // A caption names each control of its row (a number box and its slider); it is the
         // buddy of the first.
+        // A list reads no buddy of its own: it is named too.
         if (caption->parentWidget() == control->parentWidget() && !caption->buddy()) {
             caption->setBuddy(control);
+            all << caption;
+            if (qobject_cast<QAbstractItemView *>(control))
+                control->setAccessibleName(plainCaption(caption->text()).simplified());
         } else {
-            const QString text = caption->text();
-            control->setAccessibleName(Qt::mightBeRichText(text)
-                                           ? QTextDocumentFragment::fromHtml(text).toPlainText()
-                                           : QString(text).remove(QLatin1Char('&')));
+            control->setAccessibleName(plainCaption(caption->text()));
+        }
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        nameSignByToolTip(button);
+    // Controls a screen reader would read alike (two "Edit…", the eject signs of a page, two
+    // fields under one caption) are told apart by the caption of their row, or the title of the
+    // box they stand in.
+    QHash<QString, QList<QWidget *>> alike;
+    for (QWidget *button : window->findChildren<QWidget *>()) {
+        if (!(qobject_cast<QAbstractButton *>(button) || needsCaption(button))
+            || !button->isVisibleTo(window) || qobject_cast<SegmentButton *>(button)
+            || button->inherits("ui::MachineTile") || isPartOfAnotherControl(button, window))
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        const QString name = face ? face->text(QAccessible::Name).simplified() : QString();
+        if (!name.isEmpty())
+            alike[name] << button;
+    }
+    for (const QList<QWidget *> &buttons : std::as_const(alike)) {
+        if (buttons.size() < 2)
+            continue;
+        for (QWidget *button : buttons) {
+            // Given again at each showing: the rows stand where they are read only then.
+            const QString given = button->property(kDescribedByRow).toString();
+            if (!button->accessibleDescription().isEmpty()
+                && button->accessibleDescription() != given)
+                continue;
+            const QString where = rowCaptionOf(button, labels, window);
+            button->setAccessibleDescription(where);
+            button->setProperty(kDescribedByRow, where);
+        }
+    }
+    // A row of segments is read with the caption of the row, or the title of the box it
+    // stands in: "Auto" alone does not say what it sets.
+    for (SegmentedWidget *row : window->findChildren<SegmentedWidget *>()) {
+        if (!row->isVisibleTo(window))
+            continue;
+        QString group;
+        if (QLabel *caption = captionOf(row, labels, window))
+            group = plainCaption(caption->text());
+        if (group.isEmpty())
+            group = groupTitleOf(row, window);
+        group = group.simplified();
+        if (group.endsWith(QLatin1Char(':')))
+            group.chop(1);
+        for (int i = 0; i < row->count(); ++i) {
+            QPushButton *segment = row->segment(i);
+            if (!group.isEmpty() && segment->accessibleDescription().isEmpty())
+                segment->setAccessibleDescription(group);
         }
     }
 }
@@ -152,7 +576,13 @@ void nameControlsByTheirCaptions()
     if (!names) {
         names = new CaptionNames(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(names);
+        QAccessible::installFactory(&accessibleOf);
     }
+}
+
+void readSliderValueFrom(QAbstractSlider *slider, QLabel *label)
+{
+    slider->setProperty(kValueLabel, QVariant::fromValue(QPointer<QLabel>(label)));
 }
 
 bool isPartOfAnotherControl(const QWidget *widget, const QWidget *window)

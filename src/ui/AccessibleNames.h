@@ -6,16 +6,23 @@
 // so that the name follows the label's text and the label's access key moves to the control.
 // Controls that show only a picture are named where they are made.
 
+class QAbstractSlider;
+class QLabel;
 class QWidget;
 
 namespace ui {
 
 // Names the controls of every window as it is shown, and puts its Tab order in reading order
-// (ui/ReadingOrder.h), for the whole program.
+// (ui/ReadingOrder.h), for the whole program: also each page of a wizard as Next brings it. A
+// window of its own is a window to a screen reader, whatever widget it is made of.
 void nameControlsByTheirCaptions();
 
 // Names the controls of `window` that have no name yet; what the program does for each window.
 void nameControlsOf(QWidget *window);
+
+// The value of `slider` is read as the text `label` shows ("63 MB"), not as its position. Set
+// before the slider is first shown.
+void readSliderValueFrom(QAbstractSlider *slider, QLabel *label);
 
 // Whether `widget` is a part of another control below `window` that takes the focus for it (the
 // field of a drop-down or spin box, an editor of a list): it needs no name or Tab stop of its own.

@@ -31,5 +31,12 @@ QString ScreenSizesText() { return QCoreApplication::translate("Keyboard", "Scre
 QString ParameterText() { return QCoreApplication::translate("Keyboard", "Use parameter %1", "ParameterText"); }
 QString UseValueText() { return QCoreApplication::translate("Keyboard", "Use this value", "UseValueText"); }
 QString FolderText() { return QCoreApplication::translate("Keyboard", "Folder", "FolderText"); }
+QString EjectText() { return QCoreApplication::translate("Keyboard", "Eject", "EjectText"); }
+QString MoreToolbarItemsText() { return QCoreApplication::translate("Keyboard", "More pages", "MoreToolbarItemsText"); }
+QString RemoveGameEntryText() { return QCoreApplication::translate("Keyboard", "Remove game entry…", "RemoveGameEntryText"); }
+QString SubtractFromMaximumText() { return QCoreApplication::translate("Keyboard", "Subtract 1,000 from maximum value…", "SubtractFromMaximumText"); }
+QString ExtensionText() { return QCoreApplication::translate("Keyboard", "Extension", "ExtensionText"); }
+QString DigitText() { return QCoreApplication::translate("Keyboard", "Digit %1", "DigitText"); }
+QString NextTimeText() { return QCoreApplication::translate("Keyboard", "Next time", "NextTimeText"); }
 } // namespace ui
 // clang-format on

@@ -34,5 +34,12 @@ QString ScreenSizesText();
 QString ParameterText();
 QString UseValueText();
 QString FolderText();
+QString EjectText();
+QString MoreToolbarItemsText();
+QString RemoveGameEntryText();
+QString SubtractFromMaximumText();
+QString ExtensionText();
+QString DigitText();
+QString NextTimeText();
 
 } // namespace ui

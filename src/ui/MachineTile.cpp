@@ -1,6 +1,7 @@
 #include "ui/MachineTile.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "ui/Pictures.h"
 #include "ui/TileKeys.h"
@@ -29,6 +30,9 @@ MachineTile::MachineTile(const QString &objectName, QWidget *parent)
 {
     setObjectName(objectName);
     setFocusPolicy(Qt::StrongFocus);
+    // A screen reader tells the chosen tile by its checked state; the page alone decides it
+    // (setMarked), so a click does not toggle it.
+    setCheckable(true);
     moveAmongTilesWithArrows(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -46,8 +50,14 @@ void MachineTile::setMarked(bool marked, bool byKey)
 {
     m_marked = marked;
     m_markedByKey = byKey;
+    {
+        const QSignalBlocker quiet(this);
+        setChecked(marked);
+    }
     update();
 }
+
+void MachineTile::nextCheckState() { }
 
 void MachineTile::fitCaptions(const QStringList &captions)
 {

@@ -6,7 +6,7 @@
 // the key or the mark from code only draws; a click, or Space while the tile has the focus,
 // emits clicked(). A tile is a button to the keyboard and to a screen reader: it takes the focus,
 // the arrow keys move to the tile beside it (a strip of tiles scrolls on at its ends), and its
-// key is its accessible name.
+// key is its accessible name; the marked tile is checked.
 
 #include <QAbstractButton>
 
@@ -37,6 +37,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void nextCheckState() override;
 
 private:
     QString m_picture;

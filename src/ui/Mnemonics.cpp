@@ -1,5 +1,7 @@
 #include "ui/Mnemonics.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QSet>
 
@@ -20,6 +22,9 @@ QChar mnemonicOf(const QString &text)
 }
 
 namespace {
+
+// The access key giveMnemonics gave an item last.
+constexpr char kGivenKey[] = "mvGivenAccessKey";
 
 // Where `text` could take an access key, best first: the first letters of its words, then its
 // other letters and digits. A doubled "&" stands for itself and is skipped.
@@ -56,11 +61,23 @@ void giveMnemonics(const QList<QAction *> &items)
         if (!item->isVisible() || item->isSeparator() || text.isEmpty()
             || !mnemonicOf(text).isNull())
             continue;
-        for (const qsizetype at : candidates(text)) {
+        // The letter the item had keeps its place when its caption changes (with the page
+        // shown, the game chosen), so that the key a user learnt stays.
+        QList<qsizetype> places = candidates(text);
+        const QChar had = item->property(kGivenKey).toChar();
+        if (!had.isNull()) {
+            const auto same = std::find_if(places.cbegin(), places.cend(), [&](qsizetype at) {
+                return text.at(at).toLower() == had;
+            });
+            if (same != places.cend())
+                places.prepend(*same);
+        }
+        for (const qsizetype at : places) {
             const QChar key = text.at(at).toLower();
             if (taken.contains(key))
                 continue;
             taken.insert(key);
+            item->setProperty(kGivenKey, key);
             item->setText(text.left(at) + QLatin1Char('&') + text.mid(at));
             break;
         }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QRect>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace ui {
@@ -17,16 +18,15 @@ QRect placeOf(const QWidget *widget, const QWidget *window)
     return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
 }
 
-// Whether `a` is read before `b` by their places alone.
+// Whether `a` is read before `b` by their places alone: left of it in its row, or above it and
+// not in a column to its right (which is read after the column `b` stands in).
 bool readBefore(const QRect &a, const QRect &b)
 {
     const bool sameRow = a.top() < b.bottom() && b.top() < a.bottom();
-    const bool sameColumn = a.left() < b.right() && b.left() < a.right();
     if (sameRow)
         return a.right() <= b.left();
-    if (sameColumn)
-        return a.bottom() <= b.top();
-    return false;
+    const bool columnToTheRight = a.left() >= b.right();
+    return a.bottom() <= b.top() && !columnToTheRight;
 }
 
 // `controls` in reading order, each as late as its first place allows: a stable order of the
@@ -90,6 +90,18 @@ void readControls(QWidget *container, const QWidget *window,
         // place and theirs: Qt moves it with its controls only while they follow it in the
         // chain, and would cut the chain into rounds otherwise.
         // A widget that hands its focus on (a tab widget to its tab bar) keeps its own order too.
+        // A tab widget is read from its tabs down into the page shown. Qt moves it in the chain
+        // with the controls that follow its tab bar, so they are put there first.
+        if (auto *tabs = qobject_cast<QTabWidget *>(unit)) {
+            QList<QWidget *> inside;
+            readControls(tabs, window, firstInChain, inside);
+            for (qsizetype i = 1; i < inside.size(); ++i)
+                QWidget::setTabOrder(inside.at(i - 1), inside.at(i));
+            if (!inside.isEmpty())
+                QWidget::setTabOrder(tabs, inside.first());
+            out << tabs;
+            continue;
+        }
         if (unit->focusProxy() && unit->isAncestorOf(unit->focusProxy()))
             continue;
         if (!takesFocus(unit)) {

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ui/KeyboardTexts.h"
 #include "ui/TileStrip.h"
 
 namespace ui {
@@ -83,9 +84,21 @@ protected:
         if (at >= 0 && next >= 0 && next < row.size()) {
             row.at(next)->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         } else if (auto *strip = qobject_cast<TileStrip *>(tile->parentWidget())) {
-            // The end of the tiles shown: the strip scrolls on under the focus.
+            // The end of the tiles shown: the strip scrolls on under the focus. A step of the
+            // strip may move its items by more than one tile, so the focus goes to the tile that
+            // now shows the item next to the one it stood on.
+            const QString item = tile->text();
             QScrollBar *bar = strip->scrollBar();
             bar->setValue(bar->value() + step);
+            const QList<QAbstractButton *> moved = rowOf(tile);
+            qsizetype now = -1;
+            for (qsizetype i = 0; i < moved.size(); ++i) {
+                if (moved.at(i)->text() == item)
+                    now = i;
+            }
+            const qsizetype target = now + step;
+            if (now >= 0 && target >= 0 && target < moved.size())
+                moved.at(target)->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         }
         return true;
     }
@@ -109,6 +122,14 @@ void reachToolbarByKeyboard(QToolBar *bar)
             continue;
         button->setFocusPolicy(Qt::TabFocus);
         moveAmongTilesWithArrows(button);
+    }
+    // The button that shows the items a narrow bar has no room for ("»") is a stop of Tab too;
+    // Space opens the bar out, and the items it shows take the focus as the others do.
+    for (QToolButton *more : bar->findChildren<QToolButton *>(
+             QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly)) {
+        more->setFocusPolicy(Qt::TabFocus);
+        more->setAccessibleName(MoreToolbarItemsText());
+        more->setToolTip(MoreToolbarItemsText());
     }
 }
 

@@ -97,6 +97,10 @@ void RamDiskDialog::retranslate()
     m_subtitle->setText(mounting::SetRamdriveTitleSubtext());
     m_mount->setText(mounting::DriveMntRamDiskText());
     m_asLetter->setText(mounting::DriveMntRamdiskAsLetterText());
+    // The kind stands beside the check box that mounts, the letter field after the letters.
+    m_type->setAccessibleName(QString(mounting::DriveMntRamDiskText()).remove(QLatin1Char('&')));
+    m_letterField->setAccessibleName(
+        QString(mounting::DriveMntRamdiskAsLetterText()).remove(QLatin1Char('&')));
     const int type = m_type->currentIndex();
     const int letterRow = m_letterChoice->currentIndex();
     {

@@ -266,6 +266,87 @@ private slots:
         QCOMPARE(slotAt(slot).Drivepathes[1], QStringLiteral("~/Games/ROCKET"));
     }
 
+    // An image or the program typed instead of chosen: it is checked as the field is left and
+    // on Next; a file that is not there, not of the drive's kind or not a DOS program keeps the
+    // page, says why once and gives the field back what it held.
+    void typedImagesAndProgram_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("takenName");
+        const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+        row("a floppy image") << 0 << "PgPnl1Radio1"
+                              << "TextField11"
+                              << "~/Games/disks/disk1.img"
+                              << "disk1.img";
+        row("no floppy image there") << 0 << "PgPnl1Radio1"
+                                     << "TextField11"
+                                     << "~/Games/disks/none.img"
+                                     << "";
+        row("a CD image for the floppy") << 0 << "PgPnl1Radio1"
+                                         << "TextField11"
+                                         << "~/Games/disks/game.iso"
+                                         << "";
+        row("a CD image") << 2 << "PgPnl3Radio1"
+                          << "TextField31"
+                          << "~/Games/disks/game.iso"
+                          << "game.iso";
+        row("a CD image without its start") << 2 << "PgPnl3Radio1"
+                                            << "TextField31"
+                                            << "Games/disks/game.iso"
+                                            << "";
+        row("a program") << 1 << "PgPnl2Radio1"
+                         << "TextField21"
+                         << "~/Games/OTHER/GO.EXE"
+                         << "GO.EXE";
+        row("no DOS program") << 1 << "PgPnl2Radio1"
+                              << "TextField21"
+                              << "~/Games/OTHER/README.TXT"
+                              << "";
+        row("no program there") << 1 << "PgPnl2Radio1"
+                                << "TextField21"
+                                << "~/Games/OTHER/NONE.EXE"
+                                << "";
+    }
+    void typedImagesAndProgram()
+    {
+        QFETCH(int, source);
+        QFETCH(QString, choice);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, takenName);
+        openWizard();
+        press(QStringLiteral("PgPnl0Radio%1").arg(source));
+        next();
+        const int page = wizard()->currentId();
+        press(choice);
+        auto *edit = control<QLineEdit>(field);
+        QVERIFY(edit && !edit->isReadOnly() && edit->isEnabled());
+        edit->setFocus();
+        QTest::keyClicks(edit, typed);
+        // Leaving the field takes it, or says why not.
+        control(QStringLiteral("AddGmsSwitchBtn0"))->setFocus();
+        const NewGameAnswers &a = wizard()->answers();
+        const QString name
+            = source == 1 ? a.programName : a.imageName[source == 0 ? FloppyKind : CdRomKind];
+        if (takenName.isEmpty()) {
+            QCOMPARE(m_sink->messages.size(), 1);
+            QCOMPARE(edit->text(), QString());
+            QVERIFY(name.isEmpty());
+            QVERIFY(!enabled(QStringLiteral("AddGmsSwitchBtn1")));
+            QCOMPARE(wizard()->currentId(), page);
+            return;
+        }
+        QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
+        QCOMPARE(name, takenName);
+        QCOMPARE(edit->text(), inHome(typed.mid(2)));
+        next();
+        QVERIFY(wizard()->currentId() != page);
+        QVERIFY(m_sink->messages.isEmpty());
+    }
+
     // Each route through the dialog, the dialogs answering; OK lists the game, selected.
     void routes_data()
     {

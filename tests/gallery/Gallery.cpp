@@ -204,11 +204,26 @@ void setFontSize(int points)
 std::unique_ptr<QWidget> buildShown(const Entry &entry)
 {
     std::unique_ptr<QWidget> window = entry.build();
+    // A wizard built on a later page opens on its first and is taken there by Next, as a user
+    // reaches it: a page that comes with Next is not shown as a window's first.
+    auto *wizard = qobject_cast<QWizard *>(window.get());
+    const QList<int> route = wizard ? wizard->visitedIds() : QList<int>();
+    if (wizard) {
+        while (wizard->currentId() != wizard->startId() && wizard->visitedIds().size() > 1)
+            wizard->back();
+    }
     window->show();
     if (QLayout *layout = window->layout())
         layout->activate();
     (void)QTest::qWaitForWindowExposed(window.get());
     QCoreApplication::processEvents();
+    for (qsizetype step = 1; wizard && step < route.size(); ++step) {
+        QAbstractButton *next = wizard->button(QWizard::NextButton);
+        if (!next->isEnabled())
+            break;
+        next->click();
+        QCoreApplication::processEvents();
+    }
     return window;
 }
 

@@ -11,7 +11,10 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -108,6 +111,30 @@ QRect placeOf(const QWidget *widget)
 
 // A window of its own that shows a text (not a page shown alone, which has no title, and not a
 // progress, which goes on by itself).
+// The longest accessible name that is still a caption, not a note.
+constexpr qsizetype kLongestName = 60;
+
+// Whether a label stands left of `control` in its row inside `box`: a caption of its own.
+bool hasCaptionBeside(const QWidget *control, const QWidget *box)
+{
+    const QRect place = placeOf(control);
+    for (const QLabel *label : box->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty())
+            continue;
+        const QRect at = placeOf(label);
+        if (at.top() < place.bottom() && place.top() < at.bottom() && at.right() <= place.left())
+            return true;
+    }
+    return false;
+}
+
+// A tile or segment of a row that chooses one of many.
+bool isChooserTile(const QWidget *button)
+{
+    return button->inherits("ui::MachineTile") || button->inherits("ui::TileButton")
+        || button->inherits("ui::SegmentButton");
+}
+
 bool isTextOnlyWindow(const QWidget *window)
 {
     return window->isWindow() && !window->windowTitle().isEmpty()
@@ -123,9 +150,6 @@ QList<QWidget *> interactiveControls(QWidget *window)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (widget->isWindow() || !widget->isVisibleTo(window) || !isInteractive(widget)
             || ui::isPartOfAnotherControl(widget, window))
-            continue;
-        // A toolbar's button that opens its hidden items shows only when they are hidden.
-        if (widget->objectName() == QLatin1String("qt_toolbar_ext_button"))
             continue;
         controls << widget;
     }
@@ -200,10 +224,10 @@ QStringList unnamedControls(QWidget *window)
             problems << QStringLiteral("%1: it has no accessible interface").arg(nameOf(control));
             continue;
         }
-        // Text areas and fields are named by their text as much as by a caption; a button, a
-        // slider, a drop-down and a list need a name of their own.
-        if (qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QTextEdit *>(control)
-            || qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractSpinBox *>(control))
+        // A text area is read by its text as much as by a caption; a button, a slider, a
+        // drop-down, a list and a field need a name of their own (a field without one is read
+        // as "text", and a number box as its number).
+        if (qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QTextEdit *>(control))
             continue;
         if (face->role() == QAccessible::Client)
             problems
@@ -211,6 +235,108 @@ QStringList unnamedControls(QWidget *window)
         if (face->text(QAccessible::Name).trimmed().isEmpty())
             problems
                 << QStringLiteral("%1: a screen reader finds no name for it").arg(nameOf(control));
+    }
+    return problems;
+}
+
+QStringList namingProblems(QWidget *window)
+{
+    QStringList problems;
+    if (qobject_cast<QMenu *>(window))
+        return problems;
+    QHash<QString, QWidget *> heard;
+    for (QWidget *control : interactiveControls(window)) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        if (!face)
+            continue;
+        const QString name = face->text(QAccessible::Name).simplified();
+        if (name.isEmpty())
+            continue;
+        const QString what = nameOf(control);
+        // A value: what a drop-down, a field or a slider holds changes; its caption does not.
+        QString value;
+        if (auto *combo = qobject_cast<QComboBox *>(control))
+            value = combo->currentText();
+        else if (auto *field = qobject_cast<QLineEdit *>(control))
+            value = field->text();
+        else if (auto *slider = qobject_cast<QAbstractSlider *>(control))
+            value = QString::number(slider->value());
+        if (!value.trimmed().isEmpty() && value.simplified() == name)
+            problems << QStringLiteral("%1: it is named by its value \"%2\"").arg(what, name);
+        // A group box's title names the group, not the drop-down, field or slider in it that
+        // has a caption of its own beside it.
+        bool namedByGroup = false;
+        if (!qobject_cast<QAbstractButton *>(control)) {
+            for (QWidget *up = control->parentWidget(); up && up != window;
+                 up = up->parentWidget()) {
+                auto *box = qobject_cast<QGroupBox *>(up);
+                if (!box || QString(box->title()).remove(QLatin1Char('&')).simplified() != name)
+                    continue;
+                namedByGroup = true;
+                if (hasCaptionBeside(control, box))
+                    problems << QStringLiteral("%1: it is named by the title of its group \"%2\"")
+                                    .arg(what, name);
+            }
+        }
+        // A name without a letter or digit, or a lone small letter ("i"), is a symbol; a drive
+        // letter ("A:") is a name.
+        QString alnum;
+        for (const QChar c : name) {
+            if (c.isLetterOrNumber())
+                alnum += c;
+        }
+        if (alnum.isEmpty() || (alnum.size() == 1 && alnum.at(0).isLower()))
+            problems
+                << QStringLiteral("%1: its name \"%2\" is a symbol, not a word").arg(what, name);
+        // A button's own caption may be a sentence, and a group's title a long one; a name
+        // taken from elsewhere may not.
+        const auto *button = qobject_cast<QAbstractButton *>(control);
+        const bool ownCaption = button
+            && (control->accessibleName().isEmpty()
+                || QString(button->text()).remove(QLatin1Char('&')).simplified() == name);
+        if (!ownCaption && !namedByGroup
+            && (name.size() > kLongestName || name.endsWith(QLatin1Char('?'))
+                || name.contains(QLatin1String(". "))))
+            problems << QStringLiteral("%1: its name is a paragraph: \"%2\"").arg(what, name);
+        // Two controls a screen reader reads alike are one to its user.
+        const QString heardAs = QStringLiteral("%1|%2|%3")
+                                    .arg(name, face->text(QAccessible::Description))
+                                    .arg(int(face->role()));
+        if (QWidget *other = heard.value(heardAs))
+            problems << QStringLiteral("%1: a screen reader reads it as it reads %2: \"%3\"")
+                            .arg(what, nameOf(other), name);
+        else
+            heard.insert(heardAs, control);
+    }
+    return problems;
+}
+
+QStringList choiceStateProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(window) || !isChooserTile(button))
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        if (!face || !face->state().checkable)
+            problems << QStringLiteral("%1: a screen reader is not told whether it is chosen")
+                            .arg(nameOf(button));
+    }
+    // The focus a window opens with stands on the chosen one of a row, as Tab into it goes.
+    if (auto *focus = qobject_cast<QAbstractButton *>(window->focusWidget());
+        focus && focus->isCheckable() && !focus->isChecked()) {
+        for (QAbstractButton *other : arrowRow(focus)) {
+            if (other != focus && other->isChecked() && other->isVisibleTo(window))
+                problems << QStringLiteral("%1: the focus stands on it, not on the chosen %2")
+                                .arg(nameOf(focus), nameOf(other));
+        }
+    }
+    // A window of its own has a title; a page shown alone is none.
+    if (window->isWindow() && !window->windowTitle().isEmpty()) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window);
+        if (face && (face->role() == QAccessible::Client))
+            problems << QStringLiteral("%1: a screen reader takes the window for a filler")
+                            .arg(nameOf(window));
     }
     return problems;
 }
@@ -245,22 +371,32 @@ QStringList focusNotDrawn(QWidget *window)
     return problems;
 }
 
-QStringList tabOrderProblems(const QList<QWidget *> &walk)
+QStringList tabOrderProblems(const QList<QWidget *> &steps)
 {
+    // The places on the screen, whatever containers the controls stand in: a reader reads the
+    // window, not its widget tree. The editors of a list are read as the list, and the walk ends
+    // where it comes round.
+    QList<QWidget *> walk;
+    for (QWidget *step : steps) {
+        if (ui::isPartOfAnotherControl(step, step->window()))
+            continue;
+        if (walk.contains(step))
+            break;
+        walk << step;
+    }
     QStringList problems;
     for (int i = 1; i < int(walk.size()); ++i) {
         const QWidget *from = walk.at(i - 1);
         const QWidget *to = walk.at(i);
-        if (from->parentWidget() != to->parentWidget())
-            continue;
         const QRect a = placeOf(from);
         const QRect b = placeOf(to);
         const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
-        const bool sameColumn = b.left() < a.right() && a.left() < b.right();
+        // Up to the top of a column to the right is the next column, read after this one.
+        const bool nextColumn = b.left() >= a.right();
         if (sameRow && b.right() <= a.left())
             problems << QStringLiteral("%1: Tab goes from it back left to %2")
                             .arg(nameOf(from), nameOf(to));
-        else if (!sameRow && sameColumn && b.bottom() <= a.top())
+        else if (!sameRow && !nextColumn && b.bottom() <= a.top())
             problems << QStringLiteral("%1: Tab goes from it back up to %2")
                             .arg(nameOf(from), nameOf(to));
     }
@@ -283,9 +419,12 @@ QStringList escapeProblems(QWidget *window)
 
 QStringList keyboardProblems(QWidget *window)
 {
+    // Where the focus stands as the window opens, before Tab moves it.
+    QStringList problems = choiceStateProblems(window);
     const QList<QWidget *> walk = tabWalk(window);
-    QStringList problems = unreachableControls(window, walk);
+    problems << unreachableControls(window, walk);
     problems << unnamedControls(window);
+    problems << namingProblems(window);
     problems << tabOrderProblems(walk);
     problems << focusNotDrawn(window);
     problems << escapeProblems(window);

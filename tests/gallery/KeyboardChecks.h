@@ -23,10 +23,19 @@ QStringList unreachableControls(QWidget *window, const QList<QWidget *> &walk);
 // A control without a name for a screen reader (its caption, its label's text or a name of its
 // own), or a drawn control without a role.
 QStringList unnamedControls(QWidget *window);
+// A name a screen reader reads wrongly: the control's value (a drop-down's current item, a
+// field's text, a slider's position), the title of the group box it stands in, a symbol ("+",
+// "⏏", ","), a paragraph (a note or a question taken for a caption), or the very name, with the
+// same description and role, of another control of the window.
+QStringList namingProblems(QWidget *window);
+// A tile or segment of a row of choices that does not tell a screen reader whether it is the
+// chosen one, a window a screen reader takes for a filler, and a window that opens with the focus
+// on a choice of a row while another of the row is chosen.
+QStringList choiceStateProblems(QWidget *window);
 // A control Tab reached that looks the same with the focus as without.
 QStringList focusNotDrawn(QWidget *window);
-// Tab going backwards in reading order: to a control to the left in the same row, or up to one
-// in the same column, among the controls of one container.
+// Tab going backwards in reading order, across containers as on the screen: to a control to the
+// left in the same row, or up to one that is not in a column to the right.
 QStringList tabOrderProblems(const QList<QWidget *> &walk);
 // A window that only shows a text and that Esc does not close. It is closed after the check.
 QStringList escapeProblems(QWidget *window);

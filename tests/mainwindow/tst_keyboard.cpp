@@ -7,15 +7,25 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWizard>
 
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
@@ -24,6 +34,7 @@
 #include "preferences/PreferencesWindow.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/Mnemonics.h"
 
 using namespace mvtest;
 using mainwindow::ShellPage;
@@ -208,6 +219,101 @@ private slots:
         QVERIFY2(!(App.Games[std::size_t(kGame)] == before), "nothing was stored");
     }
 
+    // The menu key and Shift+F10 in the games list open the Games menu, as a context menu.
+    void theMenuKeyOpensTheGamesMenu_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+
+    void theMenuKeyOpensTheGamesMenu()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        start(ShellPage::GameInfo);
+        QTest::keyClick(gamesList(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(open);
+        QCOMPARE(open->objectName(), QStringLiteral("GamesMenuitem"));
+        // The item under the key is the chosen game's: its info opens from here.
+        QVERIFY(std::any_of(open->actions().cbegin(), open->actions().cend(),
+                            [](QAction *item) { return item->isVisible() && item->isEnabled(); }));
+        QTest::keyClick(open, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // On the Game info page Alt+E is the Edit menu's alone: the page's Edit buttons give it up.
+    void altEOpensTheEditMenuOnTheGameInfoPage()
+    {
+        start(ShellPage::GameInfo);
+        for (QAbstractButton *button : window().findChildren<QAbstractButton *>()) {
+            if (button->isVisible())
+                QVERIFY2(ui::mnemonicOf(button->text()) != QLatin1Char('e'),
+                         qPrintable(button->objectName()));
+        }
+        QTest::keyClick(focused(), Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("EditMenu"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // A slider is read as the value it shows, not as its position.
+    void theMemorySliderIsReadAsItsSize()
+    {
+        start(ShellPage::Memory);
+        auto *slider = window().findChild<QSlider *>(QStringLiteral("MemSlider"));
+        QVERIFY(slider);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(slider);
+        QVERIFY(face);
+        const QString value = face->text(QAccessible::Value);
+        QVERIFY2(value.contains(QLatin1String("MB")), qPrintable(value));
+        QVERIFY(value != QString::number(slider->value()));
+        QCOMPARE(face->role(), QAccessible::Slider);
+        QVERIFY(face->valueInterface());
+    }
+
+    // At a larger text size the toolbar shows "»" for the pages it has no room for: Tab stops
+    // there, Space opens the bar out, and the pages behind it open by keys too.
+    void pagesBehindTheToolbarsMoreButtonOpenByKeyboard()
+    {
+        const QFont standard = QApplication::font();
+        start(ShellPage::GameInfo);
+        auto *toolbar = window().findChild<QToolBar *>(QStringLiteral("Toolbar31"));
+        auto *more = toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(more);
+        // From 14 pt on, as large as this machine's fonts need for the bar to run out of room.
+        QFont large = standard;
+        for (int points = 14; points <= 30 && !more->isVisible(); points += 2) {
+            large.setPointSize(points);
+            QApplication::setFont(large);
+            window().resize(window().minimumSize());
+            QTest::qWait(20);
+        }
+        const bool shown = more->isVisible();
+        if (shown) {
+            QApplication::setActiveWindow(&window());
+            QVERIFY(QTest::qWaitForWindowActive(&window()));
+            gamesList()->setFocus(Qt::TabFocusReason);
+            const bool reached = tabTo([more](QWidget *w) { return w == more; });
+            QVERIFY2(reached,
+                     qPrintable(QStringLiteral("shown %1, focus on %2")
+                                    .arg(more->isVisible())
+                                    .arg(focused() ? focused()->objectName() : QString())));
+            press(Qt::Key_Space);
+            const mainwindow::ShellPageEntry &last = mainwindow::shellPages().back();
+            QVERIFY(tabTo([&last](QWidget *w) { return named(w, QLatin1String(last.item)); }));
+            press(Qt::Key_Space);
+            QCOMPARE(window().pageHost()->shownPage(), std::optional<ShellPage>(last.page));
+        }
+        QApplication::setFont(standard);
+        window().resize(window().sizeHint());
+        QVERIFY2(shown, "the toolbar has room for every page at every size");
+    }
+
     void f10OpensTheMenus()
     {
         start(ShellPage::GameInfo);
@@ -217,6 +323,112 @@ private slots:
         QCOMPARE(open, window().menuBar()->actions().first()->menu());
         QTest::keyClick(open, Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // A game added by keys alone, its floppy or CD image typed into its field or chosen with the
+    // chooser: the keyboard comes back to the wizard after the chooser, and OK stores the image.
+    void addsAGameWithAnImageByKeysAlone_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("chooser");
+        QTest::newRow("floppy image typed") << 0 << "FLOPPY.IMA" << false;
+        QTest::newRow("floppy image chosen") << 0 << "FLOPPY.IMA" << true;
+        QTest::newRow("CD image typed") << 2 << "GAME.ISO" << false;
+        QTest::newRow("CD image chosen") << 2 << "GAME.ISO" << true;
+    }
+
+    void addsAGameWithAnImageByKeysAlone()
+    {
+        QFETCH(int, source);
+        QFETCH(QString, image);
+        QFETCH(bool, chooser);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(image));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, '\0'));
+        file.close();
+        const QString path = QFileInfo(file).absoluteFilePath();
+        const QString title = QStringLiteral("Keyboard Game %1%2").arg(source).arg(chooser);
+        start(ShellPage::GameInfo);
+
+        QVERIFY(tabTo([](QWidget *w) { return named(w, QStringLiteral("AddGmsBtn")); }));
+        press(Qt::Key_Space);
+        QPointer<QWizard> wizard;
+        QTRY_VERIFY((wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())));
+        QVERIFY(QTest::qWaitForWindowActive(wizard));
+        // The page opens with the focus on the chosen source; the arrows choose another.
+        auto *chosen = qobject_cast<QAbstractButton *>(focused());
+        QVERIFY(chosen && chosen->isChecked());
+        const QString sourceRadio = QStringLiteral("PgPnl0Radio%1").arg(source);
+        for (int i = 0; i < 4; ++i)
+            press(Qt::Key_Up);
+        for (int i = 0; i < source; ++i)
+            press(Qt::Key_Down);
+        QCOMPARE(focused()->objectName(), sourceRadio);
+        QVERIFY(qobject_cast<QAbstractButton *>(focused())->isChecked());
+        press(Qt::Key_Return);
+        const int imagePage = source == 0 ? 1 : 3;
+        QCOMPARE(wizard->currentId(), imagePage);
+        // The image, not the folder.
+        QVERIFY(qobject_cast<QRadioButton *>(focused()));
+        press(Qt::Key_Down);
+        QCOMPARE(focused()->objectName(), QStringLiteral("PgPnl%1Radio1").arg(imagePage));
+        auto *field
+            = wizard->findChild<QLineEdit *>(QStringLiteral("TextField%1").arg(imagePage * 10 + 1));
+        QVERIFY(field);
+        if (chooser) {
+            const QString browse = source == 0 ? QStringLiteral("BrowseImgButton0")
+                                               : QStringLiteral("BrowseImgButton3");
+            QVERIFY(tabTo([&browse](QWidget *w) { return named(w, browse); }));
+            // The chooser belongs to the wizard; the name is typed into it and Return takes it.
+            bool typed = false;
+            QTimer poll;
+            poll.setInterval(20);
+            connect(&poll, &QTimer::timeout, this, [&] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                if (!dialog || typed || QApplication::activeWindow() != dialog || !focused())
+                    return;
+                typed = true;
+                QCOMPARE(dialog->parentWidget(), wizard.data());
+                for (int i = 0; i < 20 && !named(focused(), QStringLiteral("fileNameEdit")); ++i)
+                    QTest::keyClick(focused(), Qt::Key_Tab);
+                QTest::keyClicks(focused(), path);
+                QTest::keyClick(focused(), Qt::Key_Return);
+            });
+            poll.start();
+            press(Qt::Key_Space);
+            poll.stop();
+            QVERIFY(typed);
+            // The keyboard is back in the wizard, on the button that opened the chooser.
+            QTRY_COMPARE(QApplication::activeWindow(), wizard.data());
+            QTRY_COMPARE(focused()->objectName(), browse);
+        } else {
+            QVERIFY(tabTo([field](QWidget *w) { return w == field; }));
+            QTest::keyClicks(field, path);
+            // Leaving the field takes the path.
+            press(Qt::Key_Tab);
+            QVERIFY(focused() != field);
+        }
+        QCOMPARE(field->text(), path);
+        // Next to the title page, then the title and OK.
+        for (int i = 0; i < 6 && wizard->currentId() != 6; ++i)
+            press(Qt::Key_Return);
+        QCOMPARE(wizard->currentId(), 6);
+        QVERIFY(tabTo([](QWidget *w) { return named(w, QStringLiteral("TextField6")); }));
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused(), title);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!wizard || !wizard->isVisible());
+        const auto added
+            = std::find_if(App.Games.cbegin(), App.Games.cend(),
+                           [&title](const GameSlot &g) { return g.GameTitle.toString() == title; });
+        QVERIFY(added != App.Games.cend());
+        QStringList names;
+        names << added->ImgMntFloppy[0].toString();
+        for (const auto &drive : added->ImgMntCD)
+            names << drive[0].toString();
+        QVERIFY2(names.contains(image), qPrintable(names.join(QLatin1Char(','))));
     }
 
     void everyPreferencesPageIsReachedByKeyboard()

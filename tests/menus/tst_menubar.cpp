@@ -58,6 +58,14 @@ QString gamesList()
 
 // The program with the two user's games of the fixture, both titled alike, and the fake emulator
 // as plain DOSBox.
+// A caption as the menu shows it: without the "&" of its access key, which the menus give.
+QString shownCaption(QString text)
+{
+    text.replace(QLatin1String("&&"), QChar(0x1));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QChar(0x1), QLatin1Char('&'));
+}
+
 void startWithTwoGames(ProgramFixture &program)
 {
     QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
@@ -375,7 +383,7 @@ private Q_SLOTS:
         auto *recent = bar.findChild<QMenu *>(QStringLiteral("FileMenuRunrecentgame"));
         QVERIFY(recent);
         QCOMPARE(recent->actions().size(), 6);
-        QCOMPARE(recent->title(), QStringLiteral("Run recently used game"));
+        QCOMPARE(shownCaption(recent->title()), QStringLiteral("Run recently used game"));
 
         // Roles: Qt moves these to the application menu where there is one.
         QCOMPARE(actions.action({menus::MenuItem::PreferencesMenu})->menuRole(),
@@ -405,14 +413,19 @@ private Q_SLOTS:
     void everyTitleAndItemHasItsOwnAccessKey_data()
     {
         QTest::addColumn<int>("screenWidth");
-        QTest::newRow("wide") << 1600;
-        QTest::newRow("laptop") << 1366;
-        QTest::newRow("narrow") << 1024;
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("wide") << 1600 << false;
+        QTest::newRow("laptop") << 1366 << false;
+        QTest::newRow("narrow") << 1024 << false;
+        // Opened as a user opens them: the menu shows, takes the focus, and the refresh that
+        // the focus change brings rewrites the captions of the moment while the menu is open.
+        QTest::newRow("laptop, each menu open") << 1366 << true;
     }
 
     void everyTitleAndItemHasItsOwnAccessKey()
     {
         QFETCH(int, screenWidth);
+        QFETCH(bool, opened);
         resetAppForTesting();
         App.Games.resize(std::size_t(core::kFirstUserGameSlot) + 1);
         App.NumberOfGames = core::kFirstUserGameSlot;
@@ -443,10 +456,38 @@ private Q_SLOTS:
         };
         QStringList problems = keysOf(bar.actions(), QStringLiteral("the menu bar"));
         QList<QMenu *> menus = bar.topMenus();
+        if (opened) {
+            bar.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        }
+        QHash<QAction *, QChar> firstKeys;
         for (qsizetype i = 0; i < menus.size(); ++i) {
             QMenu *menu = menus.at(i);
-            emit menu->aboutToShow();
+            if (opened) {
+                menu->popup(bar.mapToGlobal(QPoint(0, bar.height())));
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                QTest::qWait(20);
+                QCoreApplication::processEvents();
+            } else {
+                emit menu->aboutToShow();
+            }
             problems << keysOf(menu->actions(), menu->objectName());
+            if (opened) {
+                // Opened again, every item has the letter it had.
+                for (QAction *item : menu->actions())
+                    firstKeys.insert(item, ui::mnemonicOf(item->text()));
+                menu->hide();
+                actions.refresh();
+                menu->popup(bar.mapToGlobal(QPoint(0, bar.height())));
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                QCoreApplication::processEvents();
+                for (QAction *item : menu->actions()) {
+                    if (item->isVisible() && ui::mnemonicOf(item->text()) != firstKeys.value(item))
+                        problems << QStringLiteral("%1: \"%2\" changed its access key")
+                                        .arg(menu->objectName(), item->text());
+                }
+                menu->hide();
+            }
             for (QAction *item : menu->actions()) {
                 if (item->menu() && item->isVisible())
                     menus << item->menu();
@@ -683,7 +724,8 @@ private Q_SLOTS:
         QVERIFY(plain);
         QTRY_VERIFY(plain->isRunning());
         actions->refresh();
-        QCOMPARE(item(window, QStringLiteral("WndwMenuitem0"))->text(), QStringLiteral("DOSBox"));
+        QCOMPARE(shownCaption(item(window, QStringLiteral("WndwMenuitem0"))->text()),
+                 QStringLiteral("DOSBox"));
         QVERIFY(item(window, QStringLiteral("WndwMenuitem0"))->isVisible());
         qunsetenv("MV_FAKE_SLEEP_MS");
         plain->quit(100);
@@ -702,7 +744,8 @@ private Q_SLOTS:
         actions->refresh();
         QAction *emulatorItem = item(window, QStringLiteral("WndwMenuitem0"));
         QVERIFY(emulatorItem->isVisible());
-        QCOMPARE(emulatorItem->text(), QStringLiteral("First && Game"));
+        // The game's "&" shows as itself.
+        QCOMPARE(shownCaption(emulatorItem->text()), QStringLiteral("First & Game"));
         QCOMPARE(actions->runSlot(), first);
         emulatorItem->trigger();
         QTRY_VERIFY(QApplication::topLevelWidgets().end()
@@ -758,7 +801,7 @@ private Q_SLOTS:
         QVERIFY(choose(window, QStringLiteral("ActivateMainWndwMenu")));
         QVERIFY(App.Waitformaximize);
         menuActions(window)->refresh();
-        QCOMPARE(item(window, QStringLiteral("ActivateMainWndwMenu"))->text(),
+        QCOMPARE(shownCaption(item(window, QStringLiteral("ActivateMainWndwMenu"))->text()),
                  QStringLiteral("Maximize Morvalinth"));
         QVERIFY(choose(window, QStringLiteral("WndwMainMenuitem0")));
         QVERIFY(!App.Waitformaximize);

@@ -2,6 +2,7 @@
 // storing anything, what each click and press stores into the game shown, the screen options, the
 // reset through the one question, and the frame-skip dialog.
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -291,6 +292,53 @@ private Q_SLOTS:
         QCOMPARE(App.Games[kGame].machinetype, written);
         QCOMPARE(App.Games[kOther].machinetype, QStringLiteral("tandy"));
         QVERIFY(!markedTile(displayPage).isEmpty());
+    }
+
+    // The arrow keys step one family at a time, also where the strip scrolls by two under the
+    // focus; the tile of the stored machine tells a screen reader it is the chosen one.
+    void arrowsStepOneFamily_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("right within the strip") << 0 << "Tandy" << int(Qt::Key_Right) << "PCjr";
+        QTest::newRow("right from VESA") << 1 << "VESA" << int(Qt::Key_Right) << "Amstrad";
+        QTest::newRow("left from EGA") << 2 << "EGA" << int(Qt::Key_Left) << "CGA";
+        QTest::newRow("left from PCjr") << 1 << "PCjr" << int(Qt::Key_Left) << "Tandy";
+        QTest::newRow("left at the first") << 0 << "Hercules" << int(Qt::Key_Left) << "Hercules";
+        QTest::newRow("right at the last") << 2 << "PC-98" << int(Qt::Key_Right) << "PC-98";
+    }
+    void arrowsStepOneFamily()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        setUpGame(QStringLiteral("svga_s3"));
+        settings::DisplayPage displayPage;
+        displayPage.showSlot(kGame, emulatorNamed(QStringLiteral("DbxExec2023")));
+        displayPage.show();
+        QVERIFY(QTest::qWaitForWindowActive(&displayPage));
+        child<QScrollBar>(displayPage, "GraphicsScrollBar")->setValue(position);
+        ui::MachineTile *start = nullptr;
+        for (int i = 0; i < 5; ++i) {
+            auto *tile
+                = child<ui::MachineTile>(displayPage, QStringLiteral("CanvasMachine%1").arg(i));
+            if (tile->key() == from)
+                start = tile;
+            // Checked to a screen reader is the tile of the stored machine, and only it.
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(tile);
+            QVERIFY(face->state().checkable);
+            QCOMPARE(bool(face->state().checked), tile->key() == QLatin1String("VGA"));
+        }
+        QVERIFY(start);
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key(key));
+        auto *now = qobject_cast<ui::MachineTile *>(QApplication::focusWidget());
+        QVERIFY(now);
+        QCOMPARE(now->key(), to);
+        QCOMPARE(App.Games[kGame].machinetype, QStringLiteral("svga_s3"));
     }
 
     void egaTileOnOldVersions()

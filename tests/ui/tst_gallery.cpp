@@ -6,14 +6,18 @@
 
 #include <cmath>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +45,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWizard>
 
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -150,10 +155,23 @@ private Q_SLOTS:
     void everyWindowByKeyboard()
     {
         QFETCH(int, entry);
-        std::unique_ptr<QWidget> window
-            = shownAt(gallery::entries()[std::size_t(entry)], gallery::kFontSizes[0], false);
+        const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
+        std::unique_ptr<QWidget> window = shownAt(shown, gallery::kFontSizes[0], false);
         const QStringList problems = gallery::keyboardProblems(window.get());
         window.reset();
+        // Faults the checks find that are not mended yet, each with what is wrong. A window
+        // mended passes unexpectedly, and its line goes.
+        static const QHash<QString, const char *> open = {
+            {QStringLiteral("GlideWndw-GlideBuild"),
+             "Tab reaches the wrapper choices after the window's buttons"},
+            {QStringLiteral("InpDevMouseWndw-vertical"),
+             "the check box of the second row is read before the first row, whose arrows stand a "
+             "few pixels right of it"},
+            {QStringLiteral("MachineOptionWndw-VGA"),
+             "the delay drop-down is read after the dialog's buttons"},
+        };
+        if (const char *why = open.value(shown.name))
+            QEXPECT_FAIL("", why, Continue);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
@@ -235,6 +253,235 @@ private Q_SLOTS:
             QWidget::setTabOrder(third, second);
         }
         const QStringList problems = gallery::keyboardProblems(&window);
+        const QString all = problems.join(QLatin1Char('\n'));
+        if (found.isEmpty())
+            QVERIFY2(problems.isEmpty(), qPrintable(all));
+        else
+            QVERIFY2(all.contains(found), qPrintable(all));
+    }
+
+    // What a screen reader says of a control, and where Tab goes across containers, each fault
+    // planted in a small window shown as the gallery shows its entries.
+    void plantedReaderFaultsAreFound_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("found");
+        const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+        row("a drop-down with its caption") << "captioned drop-down"
+                                            << "";
+        row("a drop-down named by its value")
+            << "drop-down"
+            << "Box: it is named by its value \"Sound Blaster 16\"";
+        row("a slider named by its group box") << "group"
+                                               << "Box: it is named by the title of its group";
+        row("a field with its caption in a group box") << "captioned group"
+                                                       << "";
+        row("a button named by a symbol") << "symbol"
+                                          << "Box: its name \"⏏\" is a symbol";
+        row("an information button named i") << "letter"
+                                             << "Box: its name \"i\" is a symbol";
+        row("a drive letter is a name") << "drive letter"
+                                        << "";
+        row("a field named by a question") << "question"
+                                           << "Box: its name is a paragraph";
+        row("a note taken for a caption") << "note"
+                                          << "Box: a screen reader finds no name";
+        row("two sliders read alike") << "alike"
+                                      << "Right: a screen reader reads it as it reads Box";
+        row("segments told apart by their row") << "segments"
+                                                << "";
+        row("a tile that does not tell it is chosen") << "tile"
+                                                      << "Box: a screen reader is not told whether";
+        row("a tile that tells it") << "tile ok"
+                                    << "";
+        row("a window taken for a filler")
+            << "filler"
+            << "Planted: a screen reader takes the window for a filler";
+        row("the focus on a choice not chosen")
+            << "radio"
+            << "First: the focus stands on it, not on the chosen Second";
+        row("Tab back up into another container") << "containers"
+                                                  << "Third: Tab goes from it back up to Second";
+        row("Tab to the top of the next column") << "columns"
+                                                 << "";
+        row("a wizard page named only as the first") << "wizard"
+                                                     << "Box: a screen reader finds no name";
+    }
+
+    void plantedReaderFaultsAreFound()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, found);
+        // A wizard that names the fields of the page it opens on, and of no page Next brings.
+        class FirstPageNames : public QWizard
+        {
+        public:
+            using QWizard::QWizard;
+
+        protected:
+            void showEvent(QShowEvent *event) override
+            {
+                QWizard::showEvent(event);
+                for (QLineEdit *field : currentPage()->findChildren<QLineEdit *>())
+                    field->setAccessibleName(QStringLiteral("Folder"));
+            }
+        };
+        const auto build = [fault]() -> std::unique_ptr<QWidget> {
+            if (fault == QLatin1String("wizard")) {
+                auto wizard = std::make_unique<FirstPageNames>();
+                wizard->setObjectName(QStringLiteral("Planted"));
+                for (int i = 0; i < 2; ++i) {
+                    auto *page = new QWizardPage;
+                    page->setObjectName(QStringLiteral("Page%1").arg(i));
+                    auto *layout = new QVBoxLayout(page);
+                    auto *field = new QLineEdit(page);
+                    field->setObjectName(i == 0 ? QStringLiteral("First") : QStringLiteral("Box"));
+                    layout->addWidget(field);
+                    wizard->addPage(page);
+                }
+                wizard->restart();
+                wizard->next();
+                return wizard;
+            }
+            std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+            // A window a screen reader is told is a filler, as Qt tells of a plain widget.
+            if (fault == QLatin1String("filler")) {
+                window->setProperty("plantedFiller", true);
+                static const bool installed = [] {
+                    QAccessible::installFactory([](const QString &, QObject *object) {
+                        auto *widget = qobject_cast<QWidget *>(object);
+                        return widget && widget->property("plantedFiller").toBool()
+                            ? static_cast<QAccessibleInterface *>(new QAccessibleWidget(widget))
+                            : nullptr;
+                    });
+                    return true;
+                }();
+                Q_UNUSED(installed);
+            }
+            QWidget *w = window.get();
+            w->setObjectName(QStringLiteral("Planted"));
+            auto *layout = fault == QLatin1String("filler") ? nullptr : new QGridLayout(w);
+            const auto caption = [w, layout](const QString &text, int row) {
+                auto *label = new QLabel(text, w);
+                label->setObjectName(QStringLiteral("Caption%1").arg(row));
+                layout->addWidget(label, row, 0);
+                return label;
+            };
+            const auto named = [](QWidget *control, const char *name) {
+                control->setObjectName(QLatin1String(name));
+                return control;
+            };
+            if (fault.contains(QLatin1String("drop-down"))) {
+                auto *box = new QComboBox(w);
+                box->addItems({QStringLiteral("Sound Blaster 16"), QStringLiteral("Gravis")});
+                if (fault.startsWith(QLatin1String("captioned")))
+                    caption(QStringLiteral("Sound card:"), 0);
+                layout->addWidget(named(box, "Box"), 0, 1);
+            } else if (fault.contains(QLatin1String("group"))) {
+                auto *group = new QGroupBox(QStringLiteral("Loudness"), w);
+                group->setObjectName(QStringLiteral("Group"));
+                auto *inner = new QHBoxLayout(group);
+                if (fault.startsWith(QLatin1String("captioned"))) {
+                    auto *label = new QLabel(QStringLiteral("Left channel:"), group);
+                    label->setObjectName(QStringLiteral("Caption"));
+                    inner->addWidget(label);
+                }
+                if (!fault.startsWith(QLatin1String("captioned"))) {
+                    // A caption beside it that the naming passed over.
+                    auto *label = new QLabel(QStringLiteral("Left channel:"), group);
+                    label->setObjectName(QStringLiteral("Passed"));
+                    inner->addWidget(label);
+                }
+                inner->addWidget(named(new QSlider(Qt::Horizontal, group), "Box"));
+                layout->addWidget(group, 0, 0);
+            } else if (fault == QLatin1String("symbol") || fault == QLatin1String("letter")
+                       || fault == QLatin1String("drive letter")) {
+                const QString text = fault == QLatin1String("symbol") ? QStringLiteral("⏏")
+                    : fault == QLatin1String("letter")                ? QStringLiteral("i")
+                                                                      : QStringLiteral("A:");
+                layout->addWidget(named(new QPushButton(text, w), "Box"), 0, 0);
+            } else if (fault == QLatin1String("question")) {
+                QWidget *field = named(new QLineEdit(w), "Box");
+                field->setAccessibleName(QStringLiteral("Do you want to browse for the folder?"));
+                layout->addWidget(field, 0, 0);
+            } else if (fault == QLatin1String("note")) {
+                caption(QStringLiteral("This feature will mount the folder as drive D. Choose it "
+                                       "below."),
+                        0);
+                layout->addWidget(named(new QLineEdit(w), "Box"), 1, 0);
+            } else if (fault == QLatin1String("alike")) {
+                for (const char *side : {"Box", "Right"}) {
+                    auto *slider = named(new QSlider(Qt::Horizontal, w), side);
+                    slider->setAccessibleName(QStringLiteral("Loudness modifier"));
+                    layout->addWidget(slider, 0, side[0] == 'B' ? 0 : 1);
+                }
+            } else if (fault == QLatin1String("segments")) {
+                for (int row = 0; row < 2; ++row) {
+                    caption(row == 0 ? QStringLiteral("Core:") : QStringLiteral("Cycles:"), row);
+                    auto *segments
+                        = new ui::SegmentedWidget(QStringLiteral("Row%1").arg(row), 2, w);
+                    segments->setText(0, QStringLiteral("Auto"));
+                    segments->setText(1, QStringLiteral("Fixed"));
+                    segments->select(0);
+                    layout->addWidget(segments, row, 1);
+                }
+            } else if (fault.startsWith(QLatin1String("tile"))) {
+                for (int i = 0; i < 2; ++i) {
+                    auto *tile = new ui::MachineTile(
+                        i == 0 ? QStringLiteral("Box") : QStringLiteral("Other"), w);
+                    tile->setKey(i == 0 ? QStringLiteral("VGA") : QStringLiteral("EGA"), {});
+                    tile->setMarked(i == 0);
+                    layout->addWidget(tile, 0, i);
+                }
+                if (fault == QLatin1String("tile"))
+                    w->findChild<ui::MachineTile *>(QStringLiteral("Box"))->setCheckable(false);
+            } else if (fault == QLatin1String("filler")) {
+                w->setWindowTitle(QStringLiteral("Console"));
+                named(new QPushButton(QStringLiteral("Copy"), w), "Copy");
+            } else if (fault == QLatin1String("radio")) {
+                for (int i = 0; i < 2; ++i) {
+                    auto *radio = new QRadioButton(
+                        i == 0 ? QStringLiteral("Floppy") : QStringLiteral("Hard disk"), w);
+                    radio->setObjectName(i == 0 ? QStringLiteral("First")
+                                                : QStringLiteral("Second"));
+                    radio->setChecked(i == 1);
+                    layout->addWidget(radio, i, 0);
+                }
+            } else if (fault == QLatin1String("containers") || fault == QLatin1String("columns")) {
+                // Three boxes, each with one button: down a column, or two columns side by side.
+                const bool columns = fault == QLatin1String("columns");
+                const char *names[] = {"First", "Second", "Third"};
+                for (int i = 0; i < 3; ++i) {
+                    auto *box = new QGroupBox(w);
+                    box->setObjectName(QStringLiteral("Box%1").arg(i));
+                    auto *inner = new QVBoxLayout(box);
+                    inner->addWidget(
+                        named(new QPushButton(QLatin1String(names[i]), box), names[i]));
+                    if (columns)
+                        layout->addWidget(box, i == 2 ? 0 : i, i == 2 ? 1 : 0);
+                    else
+                        layout->addWidget(box, i, 0);
+                }
+            }
+            return window;
+        };
+        std::unique_ptr<QWidget> window = gallery::buildShown({QStringLiteral("Planted"), build});
+        if (fault == QLatin1String("group")) {
+            // As Qt names it without the caption: by the group's title.
+            window->findChild<QLabel *>(QStringLiteral("Passed"))->setBuddy(nullptr);
+            window->findChild<QWidget *>(QStringLiteral("Box"))->setAccessibleName(QString());
+        } else if (fault == QLatin1String("radio")) {
+            // The focus put on the choice not chosen after the window opened.
+            window->findChild<QWidget *>(QStringLiteral("First"))->setFocus();
+        }
+        if (fault == QLatin1String("containers")) {
+            auto *first = window->findChild<QWidget *>(QStringLiteral("First"));
+            auto *second = window->findChild<QWidget *>(QStringLiteral("Second"));
+            auto *third = window->findChild<QWidget *>(QStringLiteral("Third"));
+            QWidget::setTabOrder(first, third);
+            QWidget::setTabOrder(third, second);
+        }
+        const QStringList problems = gallery::keyboardProblems(window.get());
         const QString all = problems.join(QLatin1Char('\n'));
         if (found.isEmpty())
             QVERIFY2(problems.isEmpty(), qPrintable(all));

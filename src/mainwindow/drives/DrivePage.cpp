@@ -20,6 +20,7 @@
 #include "platform/SpecialFolders.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/EjectButton.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/WindowFit.h"
 
@@ -55,6 +56,9 @@ DrivePage::FolderRows DrivePage::buildFolderRows(QWidget *page, QGridLayout *gri
         auto *field = new QLineEdit(page);
         field->setObjectName(QStringLiteral("DriveField%1Fldr%2").arg(area).arg(row));
         field->setReadOnly(true);
+        // The drive's folder stands under the title of the rows, a note rather than a caption.
+        if (row == 0)
+            field->setAccessibleName(ui::FolderText());
         auto *eject = new ui::EjectButton(page);
         eject->setObjectName(QStringLiteral("EjectCanvasFldr%1").arg(firstButton + row));
         auto *browse = new QPushButton(page);

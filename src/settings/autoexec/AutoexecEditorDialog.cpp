@@ -270,6 +270,8 @@ QWidget *AutoexecEditorDialog::buildPathPage()
     auto *prefix = new QLineEdit(QStringLiteral("PATH=%PATH%;"), page);
     prefix->setObjectName(QStringLiteral("EditField1"));
     prefix->setReadOnly(true);
+    // The fixed start of the line is told from the field that follows it.
+    prefix->setAccessibleDescription(prefix->text());
     prefix->setFixedWidth(prefix->fontMetrics().horizontalAdvance(prefix->text()) + 16);
     m_pathField = new QLineEdit(page);
     m_pathField->setObjectName(QStringLiteral("AutoEditField0"));
@@ -333,6 +335,7 @@ QWidget *AutoexecEditorDialog::buildVersionPage()
     for (int i = 0; i < 3; ++i) {
         m_versionPopups[i] = new QComboBox(page);
         m_versionPopups[i]->setObjectName(QStringLiteral("VersionPopup%1").arg(i));
+        m_versionPopups[i]->setAccessibleDescription(ui::DigitText().arg(i + 1));
         const int first = i == 0 ? 1 : 0;
         const int last = i == 0 ? 8 : 9;
         for (int digit = first; digit <= last; ++digit)

@@ -168,6 +168,13 @@ void AdvancedCyclesDialog::retranslate()
     m_noRealMode->setText(CyclesMaxNoRealModeText());
     m_subtexts[1]->setText(SetAdvancedPModeSubtext());
     m_boxes[2]->setText(LimitText());
+    // Three boxes "Use this value": each is told by the value it switches on.
+    m_boxes[0]->setAccessibleDescription(SetAdvancedRealsubtext());
+    m_boxes[1]->setAccessibleDescription(SetAdvancedPModeSubtext());
+    m_boxes[2]->setAccessibleDescription(LimitText());
+    m_fields[0]->setAccessibleName(SetAdvancedRealsubtext());
+    m_percent->setAccessibleName(m_texts[1]->text());
+    m_fields[1]->setAccessibleName(LimitText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

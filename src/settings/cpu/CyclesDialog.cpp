@@ -15,6 +15,7 @@
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
 #include "settings/cpu/CyclesMaximumDialog.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
@@ -145,6 +146,7 @@ void CyclesDialog::retranslate()
     m_labels[2]->setText(CpuCyclValueShortText() + QLatin1Char(':'));
     m_sliderText->setText(cyclesCountText(m_working.count));
     m_maximumButtons[0]->setToolTip(CpuCyclAddText());
+    m_maximumButtons[1]->setToolTip(ui::SubtractFromMaximumText());
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }

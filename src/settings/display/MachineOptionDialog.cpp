@@ -22,6 +22,7 @@
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
 #include "ui/SliderValue.h"
+#include "ui/AccessibleNames.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WindowFit.h"
 
@@ -80,6 +81,9 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
         m_arrows[i]
             = new ui::UpDownArrows(QStringLiteral("UpDownArrows1") + QString::number(i), this);
     }
+    // Each slider is read as the value shown under it.
+    ui::readSliderValueFrom(m_sliders[0], m_subLabels[0]);
+    ui::readSliderValueFrom(m_sliders[1], m_subLabels[1]);
     m_sliders[0]->setRange(0, 5);
     m_sliders[1]->setRange(1, 20);
     m_snow->setObjectName(QStringLiteral("CgaDbxCheckbox"));
@@ -187,6 +191,8 @@ void MachineOptionDialog::retranslate()
                                QSize(widest, m_delayRow->fontMetrics().height()), m_delayRow)
             .width());
     m_subLabels[0]->setText(sizeText(m_position));
+    // The delay slider stands at the end of its row, past the drop-down its caption names.
+    m_sliders[1]->setAccessibleName(QString(MachVmemDelayText()).remove(QLatin1Char('&')));
 }
 
 void MachineOptionDialog::changeEvent(QEvent *event)
@@ -226,6 +232,8 @@ void MachineOptionDialog::showPosition(int position)
     m_position = std::clamp(position, 0, 5);
     m_sliders[0]->setValue(m_position);
     m_subLabels[0]->setText(sizeText(m_position));
+    // The delay slider stands at the end of its row, past the drop-down its caption names.
+    m_sliders[1]->setAccessibleName(QString(MachVmemDelayText()).remove(QLatin1Char('&')));
 }
 
 void MachineOptionDialog::showDelay(qint64 delay)

@@ -176,6 +176,11 @@ void ScalerDialog::retranslate()
     QString title = SetscalertypeText();
     title.chop(1);
     setWindowTitle(title);
+    // The lists stand under notes, not captions: they are read by what they set.
+    for (QListWidget *list : m_lists) {
+        if (list)
+            list->setAccessibleName(title);
+    }
     m_pictures[0]->setKey(SetScalerTypeNoneText(), pictureName(1, true));
     m_pictures[1]->setKey(SetScalerType2xText(), pictureName(2, true));
     m_pictures[2]->setKey(SetScalerType3xText(), pictureName(3, true));

@@ -21,6 +21,7 @@
 #include "platform/ModifierKeys.h"
 #include "settings/memory/MemTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/AccessibleNames.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SliderValue.h"
@@ -108,6 +109,8 @@ MemoryPage::MemoryPage(QWidget *parent)
     m_slider->setPageStep(20);
     m_slider->setTracking(true);
     m_slider->setTickPosition(QSlider::NoTicks);
+    // A screen reader reads the size the slider stands at, as the label under it shows it.
+    ui::readSliderValueFrom(m_slider, m_subLabels[0]);
     // The slider gives way before its caption when the page is narrow.
     m_slider->setMinimumWidth(120);
     m_loadfixField->setMaxLength(12);
