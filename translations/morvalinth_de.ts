@@ -1779,6 +1779,14 @@
         <comment>DriveNotMountedText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no disk image &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no disk image this drive takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EntryTexts</name>
@@ -1806,6 +1814,11 @@
         <source>The game was removed, but its folder in &apos;Configurations&apos; could not be cleaned up.</source>
         <comment>ProfileCleanupFailedText</comment>
         <translation>Das Spiel wurde entfernt, aber sein Ordner in „Configurations“ konnte nicht aufgeräumt werden.</translation>
+    </message>
+    <message>
+        <source>There is no program &quot;%1&quot; that can be read.</source>
+        <comment>NoProgramThereText</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4045,6 +4058,41 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Folder</source>
         <comment>FolderText</comment>
         <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <comment>EjectText</comment>
+        <translation type="unfinished">Auswerfen</translation>
+    </message>
+    <message>
+        <source>More pages</source>
+        <comment>MoreToolbarItemsText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove game entry…</source>
+        <comment>RemoveGameEntryText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtract 1,000 from maximum value…</source>
+        <comment>SubtractFromMaximumText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <comment>ExtensionText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <comment>DigitText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next time</source>
+        <comment>NextTimeText</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

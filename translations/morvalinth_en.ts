@@ -452,6 +452,11 @@
         <comment>EditAutoeText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This DOSBox version does not offer what the pages in grey set.</source>
+        <comment>AutoePageNotOfferedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AutoexecEditing</name>
@@ -496,7 +501,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it would give DOS &quot;%1&quot;, which is none of the game&apos;s own folders, and no sandbox holds the run</source>
+        <source>it would give DOS &quot;%1&quot;, which is none of the game&apos;s own folders or disk images: choose it on a drive page instead</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -563,7 +568,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DOSBox Staging reads only its own translations, by their language name (%1), and not the language file &quot;%2&quot;: the game runs in English. Choose a file named after one of them, such as &quot;de.lng&quot;.</source>
+        <source>DOSBox Staging reads only its own translations, by their language name: the game runs in its own &quot;%1&quot; translation, not in the text of the language file &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOSBox Staging reads only its own translations, by their language name (%1), and never a language file itself: the game runs in English, not in the text of the language file &quot;%2&quot;. A file named after one of them, such as &quot;de.lng&quot;, gives Staging&apos;s own translation of that language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port %1 was switched off for this run: &quot;%2&quot; is no serial device of this computer (a device under /dev such as ttyS0 or ttyUSB0). Choose the device again in the port&apos;s options.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -862,13 +875,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This version of the emulator offers only the slow type of this processor.</source>
-        <comment>CpuTypeOnlySlowText</comment>
+        <source>DOSBox versions before 0.73 do not support CPU type settings.</source>
+        <comment>CpuTypeSubNotSupportedText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DOSBox versions before 0.73 do not support CPU type settings.</source>
-        <comment>CpuTypeSubNotSupportedText</comment>
+        <source>This DOSBox version does not offer the 386 type shown in grey.</source>
+        <comment>CpuType386NotOfferedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With cycles=max a real-mode game runs as fast as it can: it takes no count of its own.</source>
+        <comment>CyclesMaxNoRealModeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DOSBox version offers only the slow type of this processor.</source>
+        <comment>CpuTypeOnlySlowText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1562,11 +1585,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About to count the amount of CD drives available on your computer.</source>
-        <comment>CountCdWndwTitle</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DOSBox will count your CD/DVD drives now. In case you&apos;ve connected more than one CD/DVD drive to your computer and there are plans to run your game with real CD inserted, put the CD into your preferred drive and click &apos;#CountCdRunCmndText&apos; to let DOSBox count your CD/DVD drives now. After counting the CD/DVD drives, you&apos;ll know which &apos;-usecd&apos; parameter value belongs to your preferred CD/DVD drive.</source>
         <comment>CountCdPreText</comment>
         <translation type="unfinished"></translation>
@@ -1737,11 +1755,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nothing is mounted as this drive: choose above what to mount.</source>
-        <comment>DriveNotMountedText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.</source>
         <comment>MountToolbNoCopyText</comment>
         <translation type="unfinished"></translation>
@@ -1762,6 +1775,16 @@
     </message>
     <message>
         <source>&quot;%1&quot; is no disk image this drive takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A letter in grey is not free: drive D: is a hard disk, or the CD drive before it mounts no disk image.</source>
+        <comment>CdLetterNotFreeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No item will be mounted to this drive-letter: choose above what to mount.</source>
+        <comment>DriveNotMountedText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2258,11 +2281,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This is the Config file of &apos;#GameTitle&apos;:</source>
-        <comment>ShowConfTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>In DOSBox forums, if you&apos;ve been asked for your config file content, just copy these lines to the forum:</source>
         <comment>ShowConfSubtext</comment>
         <translation type="unfinished"></translation>
@@ -2375,6 +2393,16 @@
     <message>
         <source>The game&apos;s program #GameExeFile is missing from this folder.</source>
         <comment>GameExeFileMissingText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only an empty folder can be deleted here: delete the files in it first.</source>
+        <comment>AppSprtFolderNotEmptyText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration file of &apos;#GameTitle&apos;</source>
+        <comment>ShowConfTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2989,6 +3017,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>VGA BIOS size override:</source>
         <comment>VgaDbxBiosSizeOvrText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CGA Snow</source>
+        <comment>CgaSnowCheckboxText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4616,11 +4649,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Run plain DOSBox</source>
-        <comment>RunDosboxText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Run &apos;#GameTitle&apos;</source>
         <comment>RunTheGameNameText</comment>
         <translation type="unfinished"></translation>
@@ -4845,6 +4873,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>LeftBarDragDropAreaText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Run plain DOSBox…</source>
+        <comment>RunDosboxText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MountModul</name>
@@ -4859,10 +4892,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The game was not started: the folder of its drive C cannot be given to DOSBox.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The game was not started: its drive C would be a system folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4896,16 +4925,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Usually, a file system (FAT) is needed to mount the image. If you decide to not write a file system onto the disk image, neither DOS nor the file manager can open it until a file system is written onto it.</source>
         <comment>ImgMakeNoFsSubtext</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click &apos;OK&apos; to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).</source>
-        <comment>ImgMakeNowText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click &apos;OK&apos; to create the disk image.</source>
-        <comment>ImgMakeNowSelfText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5392,11 +5411,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check this option if you don&apos;t want to create a disk image yet: &apos;OK&apos; then runs IMGMAKE showing its help screen.</source>
-        <comment>ImgMakeShowHelpSubtext</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>IMGMAKE will not overwrite a file which already exists. Click &apos;OK&apos; to delete the file before creating a new one, or &apos;Cancel&apos; to enter a different name for the new file.</source>
         <comment>ImgMakeAlreadyExistsText</comment>
         <translation type="unfinished"></translation>
@@ -5444,10 +5458,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images, and no sandbox holds this run to keep DOS from the rest of your files.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Drive %1 gets only the first %2 of its %3 images: a drive command with all of them is too long for this DOSBox.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5489,6 +5499,61 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Choose one of the buttons below.</source>
         <comment>MntWndwSelectText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game was not started: its drive C cannot be given to DOS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Finish&apos; to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).</source>
+        <comment>ImgMakeNowText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Finish&apos; to create the disk image.</source>
+        <comment>ImgMakeNowSelfText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check this option if you don&apos;t want to create a disk image yet: &apos;Finish&apos; then runs IMGMAKE showing its help screen.</source>
+        <comment>ImgMakeShowHelpSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive %1 gets only its first image: this DOSBox leaves a drive of several images empty when one of them has a path of %2 bytes or more, and the first one has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image &quot;%2&quot; was left out of drive %1: this DOSBox leaves a drive of several images empty when one of them has a path of %3 bytes or more, and this one has %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive %1 gets only the first of its %2 images: a drive command with all of them is too long for this DOSBox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive %1 was not mounted: DOSBox-X shows a folder whose path holds a letter outside ASCII (here &quot;%2&quot;) as an empty drive. Choose a folder above it whose path has none (for drive C, a higher level) or rename the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, which holds &quot;%4&quot;, a place DOS must not be given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, the game&apos;s captures or key-mapper folder, which the run writes but which is none of its drives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, the game&apos;s captures or key-mapper folder, which the run writes but which is none of its drives. Remove the link, or choose that folder on one of the game&apos;s drive pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, which is none of the game&apos;s own folders or disk images, and no sandbox holds this run to keep DOS from the rest of your files. Remove the link, or choose that folder on one of the game&apos;s drive pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images. To give the game that folder or disk image, choose it on one of the game&apos;s drive pages.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6119,19 +6184,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This run has a file system of its own: DOS finds there only the game&apos;s drives, its profile folder and the files its settings name; the rest of your files are not there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the game&apos;s drives, its profile folder and the files its settings name. Install bubblewrap to give each run a file system of its own.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This run shares the computer&apos;s network: the game&apos;s settings use IPX, a modem, a null modem or a network card.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer, so only the program&apos;s check of the game&apos;s lines holds it. The check leaves out the game&apos;s drive commands that reach beyond the game&apos;s own folders and disk images, or that give DOS a system folder, an emulator&apos;s settings, the caches or the desktop session&apos;s files, also through a link in a drive&apos;s folder. What the game&apos;s programs do once they run it cannot see: they may change or delete anything on the game&apos;s drives and reach every file your account can.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6144,6 +6197,22 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The program it needs to run, &quot;%1&quot;, is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run has a file system of its own: DOS finds there only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name; the rest of your files are not there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name. Install bubblewrap to give each run a file system of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer, so only the program&apos;s check of the game&apos;s lines holds it. The check leaves out the game&apos;s own drive commands that reach beyond the folders and disk images chosen on its drive pages, and the drives whose folders hold a link that leads out of them, or to a system folder, an emulator&apos;s settings, the caches or the desktop session&apos;s files. What the game&apos;s programs do once they run it cannot see: they may change or delete anything on the game&apos;s drives and reach every file your account can.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port &quot;%1&quot; was not given to this run: it is no serial device of the computer (a device under /dev such as /dev/ttyS0 or /dev/ttyUSB0). Choose the port again in the game&apos;s serial settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6291,6 +6360,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <name>SmallMsgWndw</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6843,6 +6916,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Choices in grey are not offered by this DOSBox version; DualOpl2 goes with OPL2, OPL3Gold with OPL3.</source>
         <comment>SndOplGreyText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the PC-98 machine DOSBox-X emulates the Sound Blaster 16 only.</source>
+        <comment>SndPc98OnlySb16Text</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7785,6 +7863,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>&amp;Next &gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>emulator::EmulatorRun</name>
@@ -7806,6 +7888,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>DOSBox stopped on an error of its own and did not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOSBox was ended from outside by the signal %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,8 +21,8 @@
 #include "settings/cpu/CpuTexts.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
-#include "ui/SliderValue.h"
 #include "ui/AccessibleNames.h"
+#include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WindowFit.h"
 
