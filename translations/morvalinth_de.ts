@@ -455,7 +455,7 @@
     <message>
         <source>This DOSBox version does not offer what the pages in grey set.</source>
         <comment>AutoePageNotOfferedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese DOSBox-Version bietet nicht, was die grau dargestellten Seiten einstellen.</translation>
     </message>
 </context>
 <context>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>it would give DOS &quot;%1&quot;, which is none of the game&apos;s own folders or disk images: choose it on a drive page instead</source>
-        <translation type="unfinished"></translation>
+        <translation>es würde DOS „%1“ geben, das keiner der eigenen Ordner oder Abbilder des Spiels ist: Wählen Sie es stattdessen auf einer Laufwerksseite</translation>
     </message>
 </context>
 <context>
@@ -569,15 +569,15 @@
     </message>
     <message>
         <source>DOSBox Staging reads only its own translations, by their language name: the game runs in its own &quot;%1&quot; translation, not in the text of the language file &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox Staging liest nur seine eigenen Übersetzungen, nach ihrem Sprachnamen: Das Spiel läuft in dessen eigener Übersetzung „%1“, nicht im Text der Sprachdatei „%2“.</translation>
     </message>
     <message>
         <source>DOSBox Staging reads only its own translations, by their language name (%1), and never a language file itself: the game runs in English, not in the text of the language file &quot;%2&quot;. A file named after one of them, such as &quot;de.lng&quot;, gives Staging&apos;s own translation of that language.</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox Staging liest nur seine eigenen Übersetzungen, nach ihrem Sprachnamen (%1), und nie eine Sprachdatei selbst: Das Spiel läuft auf Englisch, nicht im Text der Sprachdatei „%2“. Eine Datei, die nach einer dieser Sprachen benannt ist, etwa „de.lng“, ergibt Stagings eigene Übersetzung dieser Sprache.</translation>
     </message>
     <message>
         <source>Serial port %1 was switched off for this run: &quot;%2&quot; is no serial device of this computer (a device under /dev such as ttyS0 or ttyUSB0). Choose the device again in the port&apos;s options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 wurde für diesen Start abgeschaltet: „%2“ ist kein serielles Gerät dieses Computers (ein Gerät unter /dev wie ttyS0 oder ttyUSB0). Wählen Sie das Gerät in den Optionen der Schnittstelle erneut.</translation>
     </message>
 </context>
 <context>
@@ -882,17 +882,17 @@
     <message>
         <source>This DOSBox version does not offer the 386 type shown in grey.</source>
         <comment>CpuType386NotOfferedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese DOSBox-Version bietet den grau dargestellten 386-Typ nicht an.</translation>
     </message>
     <message>
         <source>With cycles=max a real-mode game runs as fast as it can: it takes no count of its own.</source>
         <comment>CyclesMaxNoRealModeText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit cycles=max läuft ein Real-Mode-Spiel so schnell es kann: Es braucht keine eigene Anzahl.</translation>
     </message>
     <message>
         <source>This DOSBox version offers only the slow type of this processor.</source>
         <comment>CpuTypeOnlySlowText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese DOSBox-Version bietet von diesem Prozessor nur den langsamen Typ an.</translation>
     </message>
 </context>
 <context>
@@ -1772,20 +1772,20 @@
     <message>
         <source>A letter in grey is not free: drive D: is a hard disk, or the CD drive before it mounts no disk image.</source>
         <comment>CdLetterNotFreeText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein grau dargestellter Buchstabe ist nicht frei: Laufwerk D: ist eine Festplatte, oder das CD-Laufwerk davor bindet kein Abbild ein.</translation>
     </message>
     <message>
         <source>No item will be mounted to this drive-letter: choose above what to mount.</source>
         <comment>DriveNotMountedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Laufwerksbuchstaben wird nichts zugewiesen: Wählen Sie oben, was eingebunden werden soll.</translation>
     </message>
     <message>
         <source>There is no disk image &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Abbild „%1“.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no disk image this drive takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Abbild, das dieses Laufwerk annimmt.</translation>
     </message>
 </context>
 <context>
@@ -1818,7 +1818,7 @@
     <message>
         <source>There is no program &quot;%1&quot; that can be read.</source>
         <comment>NoProgramThereText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein lesbares Programm „%1“.</translation>
     </message>
 </context>
 <context>
@@ -2398,12 +2398,12 @@
     <message>
         <source>Only an empty folder can be deleted here: delete the files in it first.</source>
         <comment>AppSprtFolderNotEmptyText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hier kann nur ein leerer Ordner gelöscht werden: Löschen Sie zuerst die Dateien darin.</translation>
     </message>
     <message>
         <source>Configuration file of &apos;#GameTitle&apos;</source>
         <comment>ShowConfTitleText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei von „#GameTitle“</translation>
     </message>
 </context>
 <context>
@@ -3023,7 +3023,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>CGA Snow</source>
         <comment>CgaSnowCheckboxText</comment>
-        <translation type="unfinished"></translation>
+        <translation>CGA-Schnee</translation>
     </message>
 </context>
 <context>
@@ -4062,37 +4062,37 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Eject</source>
         <comment>EjectText</comment>
-        <translation type="unfinished">Auswerfen</translation>
+        <translation>Auswerfen</translation>
     </message>
     <message>
         <source>More pages</source>
         <comment>MoreToolbarItemsText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Seiten</translation>
     </message>
     <message>
         <source>Remove game entry…</source>
         <comment>RemoveGameEntryText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spieleintrag entfernen…</translation>
     </message>
     <message>
         <source>Subtract 1,000 from maximum value…</source>
         <comment>SubtractFromMaximumText</comment>
-        <translation type="unfinished"></translation>
+        <translation>1.000 vom Höchstwert abziehen…</translation>
     </message>
     <message>
         <source>Extension</source>
         <comment>ExtensionText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterung</translation>
     </message>
     <message>
         <source>Digit %1</source>
         <comment>DigitText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer %1</translation>
     </message>
     <message>
         <source>Next time</source>
         <comment>NextTimeText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Mal</translation>
     </message>
 </context>
 <context>
@@ -4877,7 +4877,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Run plain DOSBox…</source>
         <comment>RunDosboxText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einfaches DOSBox starten…</translation>
     </message>
 </context>
 <context>
@@ -5504,58 +5504,58 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The game was not started: its drive C cannot be given to DOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wurde nicht gestartet: Sein Laufwerk C kann DOS nicht gegeben werden.</translation>
     </message>
     <message>
         <source>Click &apos;Finish&apos; to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).</source>
         <comment>ImgMakeNowText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Fertigstellen“, um das Abbild zu erstellen (#CurrentDosbName führt dafür seinen IMGMAKE-Befehl aus).</translation>
     </message>
     <message>
         <source>Click &apos;Finish&apos; to create the disk image.</source>
         <comment>ImgMakeNowSelfText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Fertigstellen“, um das Abbild zu erstellen.</translation>
     </message>
     <message>
         <source>Check this option if you don&apos;t want to create a disk image yet: &apos;Finish&apos; then runs IMGMAKE showing its help screen.</source>
         <comment>ImgMakeShowHelpSubtext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie diese Option an, wenn Sie noch kein Abbild erstellen möchten: „Fertigstellen“ startet dann IMGMAKE mit seinem Hilfebildschirm.</translation>
     </message>
     <message>
         <source>Drive %1 gets only its first image: this DOSBox leaves a drive of several images empty when one of them has a path of %2 bytes or more, and the first one has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk %1 erhält nur sein erstes Abbild: Diese DOSBox lässt ein Laufwerk mit mehreren Abbildern leer, wenn eines davon einen Pfad von %2 Byte oder mehr hat, und das erste hat %3.</translation>
     </message>
     <message>
         <source>The image &quot;%2&quot; was left out of drive %1: this DOSBox leaves a drive of several images empty when one of them has a path of %3 bytes or more, and this one has %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abbild „%2“ wurde bei Laufwerk %1 ausgelassen: Diese DOSBox lässt ein Laufwerk mit mehreren Abbildern leer, wenn eines davon einen Pfad von %3 Byte oder mehr hat, und dieses hat %4.</translation>
     </message>
     <message>
         <source>Drive %1 gets only the first of its %2 images: a drive command with all of them is too long for this DOSBox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk %1 erhält nur das erste seiner %2 Abbilder: Ein Laufwerksbefehl mit allen ist für diese DOSBox zu lang.</translation>
     </message>
     <message>
         <source>Drive %1 was not mounted: DOSBox-X shows a folder whose path holds a letter outside ASCII (here &quot;%2&quot;) as an empty drive. Choose a folder above it whose path has none (for drive C, a higher level) or rename the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk %1 wurde nicht eingebunden: DOSBox-X zeigt einen Ordner, dessen Pfad einen Buchstaben außerhalb von ASCII enthält (hier „%2“), als leeres Laufwerk. Wählen Sie einen Ordner darüber, dessen Pfad keinen enthält (für Laufwerk C eine höhere Ebene), oder benennen Sie den Ordner um.</translation>
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, which holds &quot;%4&quot;, a place DOS must not be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ in dem Ordner, den sie einbindet, führt zu „%3“, der „%4“ enthält, einen Ort, den DOS nicht erhalten darf.</translation>
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, the game&apos;s captures or key-mapper folder, which the run writes but which is none of its drives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie würde DOS „%2“ geben, den Aufnahme- oder Key-Mapper-Ordner des Spiels, in den der Start schreibt, der aber keines seiner Laufwerke ist.</translation>
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, the game&apos;s captures or key-mapper folder, which the run writes but which is none of its drives. Remove the link, or choose that folder on one of the game&apos;s drive pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ in dem Ordner, den sie einbindet, führt zu „%3“, dem Aufnahme- oder Key-Mapper-Ordner des Spiels, in den der Start schreibt, der aber keines seiner Laufwerke ist. Entfernen Sie die Verknüpfung, oder wählen Sie diesen Ordner auf einer der Laufwerksseiten des Spiels.</translation>
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, which is none of the game&apos;s own folders or disk images, and no sandbox holds this run to keep DOS from the rest of your files. Remove the link, or choose that folder on one of the game&apos;s drive pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ in dem Ordner, den sie einbindet, führt zu „%3“, der keiner der eigenen Ordner oder Abbilder des Spiels ist, und keine Sandbox hält diesen Start, die DOS vom Rest Ihrer Dateien fernhält. Entfernen Sie die Verknüpfung, oder wählen Sie diesen Ordner auf einer der Laufwerksseiten des Spiels.</translation>
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images. To give the game that folder or disk image, choose it on one of the game&apos;s drive pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie würde DOS „%2“ geben, das keiner der eigenen Ordner oder Abbilder des Spiels ist. Um dem Spiel diesen Ordner oder dieses Abbild zu geben, wählen Sie es auf einer der Laufwerksseiten des Spiels.</translation>
     </message>
 </context>
 <context>
@@ -6202,19 +6202,19 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>This run has a file system of its own: DOS finds there only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name; the rest of your files are not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Start hat ein eigenes Dateisystem: DOS findet darin nur die Ordner und Abbilder, die auf den Laufwerksseiten des Spiels gewählt sind, seinen Profilordner und die Dateien, die seine Einstellungen nennen; der Rest Ihrer Dateien ist nicht da.</translation>
     </message>
     <message>
         <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name. Install bubblewrap to give each run a file system of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Start wird vom Regelwerk des Kernels (Landlock) gehalten: DOS erreicht nur die Ordner und Abbilder, die auf den Laufwerksseiten des Spiels gewählt sind, seinen Profilordner und die Dateien, die seine Einstellungen nennen. Installieren Sie bubblewrap, um jedem Start ein eigenes Dateisystem zu geben.</translation>
     </message>
     <message>
         <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer, so only the program&apos;s check of the game&apos;s lines holds it. The check leaves out the game&apos;s own drive commands that reach beyond the folders and disk images chosen on its drive pages, and the drives whose folders hold a link that leads out of them, or to a system folder, an emulator&apos;s settings, the caches or the desktop session&apos;s files. What the game&apos;s programs do once they run it cannot see: they may change or delete anything on the game&apos;s drives and reach every file your account can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Start hat keine Sandbox: Weder bubblewrap noch Landlock des Kernels können ihn auf diesem Computer halten, daher hält ihn nur die Prüfung der Zeilen des Spiels durch das Programm. Die Prüfung lässt die eigenen Laufwerksbefehle des Spiels aus, die über die auf seinen Laufwerksseiten gewählten Ordner und Abbilder hinausreichen, und die Laufwerke, deren Ordner eine Verknüpfung enthalten, die aus ihnen hinausführt oder zu einem Systemordner, den Einstellungen eines Emulators, den Zwischenspeichern oder den Dateien der Desktopsitzung. Was die Programme des Spiels tun, sobald sie laufen, kann sie nicht sehen: Sie können alles auf den Laufwerken des Spiels ändern oder löschen und jede Datei Ihres Kontos erreichen.</translation>
     </message>
     <message>
         <source>The serial port &quot;%1&quot; was not given to this run: it is no serial device of the computer (a device under /dev such as /dev/ttyS0 or /dev/ttyUSB0). Choose the port again in the game&apos;s serial settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle „%1“ wurde diesem Start nicht gegeben: Sie ist kein serielles Gerät des Computers (ein Gerät unter /dev wie /dev/ttyS0 oder /dev/ttyUSB0). Wählen Sie die Schnittstelle in den seriellen Einstellungen des Spiels erneut.</translation>
     </message>
 </context>
 <context>
@@ -6365,7 +6365,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Entfernen</translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -6922,7 +6922,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>On the PC-98 machine DOSBox-X emulates the Sound Blaster 16 only.</source>
         <comment>SndPc98OnlySb16Text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem PC-98-Rechner emuliert DOSBox-X nur den Sound Blaster 16.</translation>
     </message>
 </context>
 <context>
@@ -7866,7 +7866,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertigstellen</translation>
     </message>
 </context>
 <context>
@@ -7893,7 +7893,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>DOSBox was ended from outside by the signal %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSBox wurde von außen durch das Signal %1 beendet.</translation>
     </message>
 </context>
 <context>
