@@ -43,9 +43,11 @@ bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change)
     if (!hasSlot(slot))
         return false;
     GameSlot &game = slotAt(slot);
+    const core::StoredPaths before = core::storedPaths(game);
     change(game);
-    // A path the change gave in full is stored as every other is: in the "~/" form.
-    core::shortenStoredPaths(game, App.Ownername, platform::homeFolder());
+    // A path the change gave in full is stored as every other is: in the "~/" form. The paths it
+    // left alone stay as they are.
+    core::shortenChangedPaths(game, before, App.Ownername, platform::homeFolder());
     markSlotUnsaved(slot);
     emit AppEvents::instance().slotChanged(slot);
     return true;

@@ -31,24 +31,56 @@ QString homeRelativePath(const QString &path, const QString &ownerName, const QS
     return stored;
 }
 
+namespace {
+
+static_assert(std::tuple_size_v<decltype(GameSlot::Drivepathes)> == 6);
+
+// The paths of a game that are kept in the "~/" form, in one order.
+std::array<SlotText *, 9> pathsOf(GameSlot &game)
+{
+    return {&game.Drivepathes[0], &game.Drivepathes[1], &game.Drivepathes[2],
+            &game.Drivepathes[3], &game.Drivepathes[4], &game.Drivepathes[5],
+            &game.PathToMapper,   &game.capturesfldr,   &game.PathToGameFldr};
+}
+
+bool shorten(SlotText &value, const QString &ownerName, const QString &home)
+{
+    if (!mayShorten(value))
+        return false;
+    const QString stored = homeRelativePath(value.toString(), ownerName, home);
+    if (stored == value)
+        return false;
+    value = stored;
+    return true;
+}
+
+} // namespace
+
 bool shortenStoredPaths(GameSlot &game, const QString &ownerName, const QString &home)
 {
     bool changed = false;
-    const auto shorten = [&](SlotText &value) {
-        if (!mayShorten(value))
-            return;
-        const QString stored = homeRelativePath(value.toString(), ownerName, home);
-        if (stored != value) {
-            value = stored;
-            changed = true;
-        }
-    };
-    for (SlotText &drive : game.Drivepathes)
-        shorten(drive);
-    shorten(game.PathToMapper);
-    shorten(game.capturesfldr);
-    shorten(game.PathToGameFldr);
+    for (SlotText *path : pathsOf(game))
+        changed |= shorten(*path, ownerName, home);
     return changed;
+}
+
+StoredPaths storedPaths(const GameSlot &game)
+{
+    StoredPaths paths;
+    const auto from = pathsOf(const_cast<GameSlot &>(game));
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        paths[i] = *from[i];
+    return paths;
+}
+
+void shortenChangedPaths(GameSlot &game, const StoredPaths &before, const QString &ownerName,
+                         const QString &home)
+{
+    const auto paths = pathsOf(game);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (*paths[i] != before[i])
+            shorten(*paths[i], ownerName, home);
+    }
 }
 
 } // namespace core

@@ -4,7 +4,11 @@
 // with its owner. They take that form where they are stored: the one write path of a game
 // (editSlot), and the pass over the lists once the start has read them.
 
+#include <array>
+
 #include <QString>
+
+#include "core/SlotText.h"
 
 struct GameSlot;
 
@@ -19,5 +23,12 @@ QString homeRelativePath(const QString &path, const QString &ownerName, const QS
 // Brings the six drive folders, the key-mapper path, the captures folder and the game folder of
 // `game` into the stored form; true when one of them changed.
 bool shortenStoredPaths(GameSlot &game, const QString &ownerName, const QString &home);
+
+// The same paths of a game, as they stand, and the same pass over those of them that differ from
+// `before` only.
+using StoredPaths = std::array<SlotText, 9>;
+StoredPaths storedPaths(const GameSlot &game);
+void shortenChangedPaths(GameSlot &game, const StoredPaths &before, const QString &ownerName,
+                         const QString &home);
 
 } // namespace core
