@@ -18,6 +18,7 @@
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "common/XDesktop.h"
 #include "core/App.h"
 #include "data/Defaults.h"
 #include "emulator/EmulatorExamination.h"
@@ -45,34 +46,6 @@ QString executableOf(Emulator e)
         return mvtest::realFork(mvtest::Fork::Staging);
     }
     return {};
-}
-
-// Starts Xvfb on a display it chooses itself (it writes the number when it is ready); the
-// emulators open their windows there. Empty when there is none.
-std::unique_ptr<QProcess> startXServer()
-{
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (program.isEmpty())
-        return {};
-    auto server = std::make_unique<QProcess>();
-    server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server->start(program,
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("1024x768x24")});
-    QByteArray display;
-    if (server->waitForStarted()) {
-        while (!display.contains('\n') && server->waitForReadyRead(10000))
-            display += server->readAllStandardOutput();
-    }
-    display = display.trimmed();
-    if (display.isEmpty()) {
-        server->kill();
-        server->waitForFinished();
-        return {};
-    }
-    qputenv("DISPLAY", ":" + display);
-    return server;
 }
 
 // Whether the process `pid` or one it started holds the file at `path` open.
@@ -215,7 +188,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_xServer = startXServer();
+        m_xServer = mvtest::startXServer(QStringLiteral("1024x768x24"));
         if (!m_xServer) {
             if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
                 QFAIL("Xvfb did not start");
