@@ -5557,6 +5557,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images. To give the game that folder or disk image, choose it on one of the game&apos;s drive pages.</source>
         <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie würde DOS „%2“ geben, das keiner der eigenen Ordner oder Abbilder des Spiels ist. Um dem Spiel diesen Ordner oder dieses Abbild zu geben, wählen Sie es auf einer der Laufwerksseiten des Spiels.</translation>
     </message>
+    <message>
+        <source>Unit of the size</source>
+        <comment>ImgMakeSizeUnitText</comment>
+        <translation>Einheit der Größe</translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

@@ -5556,6 +5556,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images. To give the game that folder or disk image, choose it on one of the game&apos;s drive pages.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unit of the size</source>
+        <comment>ImgMakeSizeUnitText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

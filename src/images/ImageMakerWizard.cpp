@@ -503,6 +503,8 @@ void ImageMakerWizard::retranslate()
     m_labels[6]->setText(ImgMakeSelectSizeText());
     m_presetsDbx[1]->setItemText(0, mb);
     m_presetsDbx[1]->setItemText(1, gb);
+    // The unit beside the size shares its caption: it is read by what it sets.
+    m_presetsDbx[1]->setAccessibleName(ImgMakeSizeUnitText());
     m_labels[8]->setText(noFsTwice);
     m_labels[9]->setText(ImgMakeCustommadePreText());
     m_customKinds[0]->setText(ImgMakeCustomSizeTextShort());

@@ -12,6 +12,7 @@ QString ImgMakeTypeTitleText() { return QCoreApplication::translate("MountModul"
 QString ImgMakeTypeSubtext() { return QCoreApplication::translate("MountModul", "Floppy disks can get sizes up to 2880 kB, hard disk images can be created up to 2 GB.", "ImgMakeTypeSubtext"); }
 QString ImgMakeFloppyTitleText() { return QCoreApplication::translate("MountModul", "About to create a floppy disk image.", "ImgMakeFloppyTitleText"); }
 QString ImgMakeSelectSizeText() { return QCoreApplication::translate("MountModul", "Select a size:", "ImgMakeSelectSizeText"); }
+QString ImgMakeSizeUnitText() { return QCoreApplication::translate("MountModul", "Unit of the size", "ImgMakeSizeUnitText"); }
 QString ImgMakeNoFsText() { return QCoreApplication::translate("MountModul", "Don't write a file system onto the disk image", "ImgMakeNoFsText"); }
 #ifdef Q_OS_MACOS
 QString ImgMakeNoFsSubtext() { return QCoreApplication::translate("MountModul", "Usually, a file system (FAT) is needed to mount the image. If you decide to not write a file system onto the disk image, not even macOS can mount it to the Finder.", "ImgMakeNoFsSubtext"); }

@@ -15,6 +15,7 @@ QString ImgMakeTypeTitleText();
 QString ImgMakeTypeSubtext();
 QString ImgMakeFloppyTitleText();
 QString ImgMakeSelectSizeText();
+QString ImgMakeSizeUnitText();
 QString ImgMakeNoFsText();
 QString ImgMakeNoFsSubtext();
 QString ImgMakeNowText();

@@ -35,8 +35,12 @@ namespace ui {
 
 namespace {
 
-// The longest text a caption has; a longer label is a note.
+// The longest text a caption has; a longer label is a note. Counted in letters and in words, as
+// a language that joins its nouns into one word writes longer words, not more of them.
 constexpr qsizetype kLongestCaption = 48;
+constexpr int kMostCaptionWords = 8;
+// A text that ends in a colon says it names what follows: it may run longer.
+constexpr int kMostColonCaptionWords = 12;
 
 // The controls that carry no caption of their own.
 bool needsCaption(const QWidget *widget)
@@ -77,7 +81,12 @@ bool readsAsCaptionText(const QString &caption)
         return false;
     if (text.contains(QLatin1String(". ")))
         return false;
-    return text.size() <= kLongestCaption;
+    int words = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words += std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter(); });
+    const int mostWords
+        = text.endsWith(QLatin1Char(':')) ? kMostColonCaptionWords : kMostCaptionWords;
+    return text.size() <= kLongestCaption || words <= mostWords;
 }
 
 bool readsAsCaption(const QLabel *label)
@@ -88,6 +97,31 @@ bool readsAsCaption(const QLabel *label)
 QRect placeOf(const QWidget *widget, const QWidget *window)
 {
     return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+// Whether the row from `left` to `right` runs on without a gap wider than `widest`: the space
+// between them filled by other controls (a drop-down between a caption and the field after it).
+bool rowRunsOn(const QRect &left, const QRect &right, const QWidget *window, int widest)
+{
+    QList<QRect> between;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!(needsCaption(widget) || qobject_cast<const QAbstractButton *>(widget))
+            || !widget->isVisibleTo(window) || isPartOfAnotherControl(widget, window))
+            continue;
+        const QRect at = placeOf(widget, window);
+        if (at.top() < right.bottom() && right.top() < at.bottom() && at.left() >= left.right()
+            && at.right() <= right.left())
+            between << at;
+    }
+    std::sort(between.begin(), between.end(),
+              [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+    int reached = left.right();
+    for (const QRect &at : std::as_const(between)) {
+        if (at.left() - reached > widest)
+            return false;
+        reached = std::max(reached, at.right());
+    }
+    return right.left() - reached <= widest;
 }
 
 // The label a user reads `control` by: the nearest one left of it in its row, else the nearest
@@ -118,8 +152,10 @@ QLabel *captionOf(const QWidget *control, const QList<QLabel *> &labels, const Q
             }
         }
     }
-    // A caption far to the left belongs to another column.
-    if (beside && besideGap <= 4 * line)
+    // A caption far to the left belongs to another column; one the row's other controls lead
+    // on from is the row's.
+    if (beside
+        && (besideGap <= 4 * line || rowRunsOn(placeOf(beside, window), place, window, 4 * line)))
         return beside;
     return above;
 }
@@ -143,7 +179,8 @@ const QAbstractButton *choiceAbove(const QWidget *control, const QWidget *window
         const bool sameColumn = at.left() < place.right() && place.left() < at.right();
         if (sameRow && at.right() <= place.left()) {
             const int gap = place.left() - at.right();
-            if (gap <= 4 * line && (!beside || gap < besideGap)) {
+            if ((gap <= 4 * line || rowRunsOn(at, place, window, 4 * line))
+                && (!beside || gap < besideGap)) {
                 beside = choice;
                 besideGap = gap;
             }

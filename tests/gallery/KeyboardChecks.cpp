@@ -111,8 +111,21 @@ QRect placeOf(const QWidget *widget)
 
 // A window of its own that shows a text (not a page shown alone, which has no title, and not a
 // progress, which goes on by itself).
-// The longest accessible name that is still a caption, not a note.
+// The longest accessible name that is still a caption, not a note: in letters, or in words for a
+// language that joins its nouns into long words. One ending in a colon says it names what
+// follows, and may run longer.
 constexpr qsizetype kLongestName = 60;
+constexpr int kMostNameWords = 10;
+constexpr int kMostColonNameWords = 12;
+
+bool longerThanCaption(const QString &name)
+{
+    int words = 0;
+    for (const QString &word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words += std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter(); });
+    const int mostWords = name.endsWith(QLatin1Char(':')) ? kMostColonNameWords : kMostNameWords;
+    return name.size() > kLongestName && words > mostWords;
+}
 
 // Whether a label stands left of `control` in its row inside `box`: a caption of its own.
 bool hasCaptionBeside(const QWidget *control, const QWidget *box)
@@ -295,7 +308,7 @@ QStringList namingProblems(QWidget *window)
             && (control->accessibleName().isEmpty()
                 || QString(button->text()).remove(QLatin1Char('&')).simplified() == name);
         if (!ownCaption && !namedByGroup
-            && (name.size() > kLongestName || name.endsWith(QLatin1Char('?'))
+            && (longerThanCaption(name) || name.endsWith(QLatin1Char('?'))
                 || name.contains(QLatin1String(". "))))
             problems << QStringLiteral("%1: its name is a paragraph: \"%2\"").arg(what, name);
         // Two controls a screen reader reads alike are one to its user.

@@ -284,8 +284,18 @@ private Q_SLOTS:
                                         << "";
         row("a field named by a question") << "question"
                                            << "Box: its name is a paragraph";
+        row("a field named by a long sentence") << "long name"
+                                                << "Box: its name is a paragraph";
         row("a note taken for a caption") << "note"
                                           << "Box: a screen reader finds no name";
+        // The same rules in a language of long words: a caption ending in a colon names what
+        // follows however long its words; a long note without a colon does not.
+        row("a long German caption names its field") << "long caption"
+                                                     << "";
+        row("a long German note taken for a caption") << "long note"
+                                                      << "Box: a screen reader finds no name";
+        row("a caption the row's drop-down leads on from") << "row runs on"
+                                                           << "";
         row("two sliders read alike") << "alike"
                                       << "Right: a screen reader reads it as it reads Box";
         row("segments told apart by their row") << "segments"
@@ -404,11 +414,36 @@ private Q_SLOTS:
                 QWidget *field = named(new QLineEdit(w), "Box");
                 field->setAccessibleName(QStringLiteral("Do you want to browse for the folder?"));
                 layout->addWidget(field, 0, 0);
+            } else if (fault == QLatin1String("long name")) {
+                QWidget *field = named(new QLineEdit(w), "Box");
+                field->setAccessibleName(
+                    QStringLiteral("The folder is mounted as drive D as soon as the game starts "
+                                   "and all of its files are there"));
+                layout->addWidget(field, 0, 0);
             } else if (fault == QLatin1String("note")) {
                 caption(QStringLiteral("This feature will mount the folder as drive D. Choose it "
                                        "below."),
                         0);
                 layout->addWidget(named(new QLineEdit(w), "Box"), 1, 0);
+            } else if (fault == QLatin1String("long caption")
+                       || fault == QLatin1String("long note")) {
+                caption(fault == QLatin1String("long caption")
+                            ? QStringLiteral("Bitte geben Sie jetzt einen Spieltitel für den "
+                                             "neuen Spieleintrag ein:")
+                            : QStringLiteral("Der Ordner wird in DOSBox als Laufwerk D "
+                                             "eingebunden, sobald das Spiel startet und alle "
+                                             "Dateien bereitstehen"),
+                        0);
+                layout->addWidget(named(new QLineEdit(w), "Box"), 1, 0);
+            } else if (fault == QLatin1String("row runs on")) {
+                // A drop-down wider than the gap a caption may stand from its control.
+                caption(QStringLiteral("Laufwerksbuchstabe der Systemdateien:"), 0);
+                auto *letters = named(new QComboBox(w), "Letters");
+                static_cast<QComboBox *>(letters)->addItems(
+                    {QStringLiteral("Z:"), QStringLiteral("Anderer Buchstabe:")});
+                letters->setMinimumWidth(letters->fontMetrics().height() * 8);
+                layout->addWidget(letters, 0, 1);
+                layout->addWidget(named(new QLineEdit(w), "Box"), 0, 2);
             } else if (fault == QLatin1String("alike")) {
                 for (const char *side : {"Box", "Right"}) {
                     auto *slider = named(new QSlider(Qt::Horizontal, w), side);
