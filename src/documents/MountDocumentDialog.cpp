@@ -30,6 +30,7 @@
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WhyOffLine.h"
 
 namespace documents {
 
@@ -111,6 +112,7 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
     // Why a crossed-out tile cannot be chosen.
     m_tilesNote->setObjectName(QStringLiteral("MachineNoteLabel"));
     m_tilesNote->setWordWrap(true);
+    ui::markAsWhyOff(m_tilesNote);
     m_tilesNote->setVisible(!settings::machineTilesNote(machines).isEmpty());
     m_graphicsLabel->setObjectName(QStringLiteral("MntFldrStaticText0"));
     QFont bold = m_graphicsLabel->font();

@@ -120,6 +120,10 @@ void TileStrip::layOut()
     m_bar->setVisible(scrolls);
     if (shown != m_shown) {
         m_shown = shown;
+        // Tab takes the tiles in a row wherever the window's order put the first: a tile that
+        // was hidden while the order was made would else stay behind the window's last control.
+        for (int i = 1; i < int(m_tiles.size()); ++i)
+            QWidget::setTabOrder(m_tiles.at(i - 1), m_tiles.at(i));
         updateGeometry();
         Q_EMIT shownChanged(shown);
     }

@@ -28,6 +28,7 @@
 #include "ui/MachineTile.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
+#include "ui/WhyOffLine.h"
 #include "windows/RamDiskDialog.h"
 #include "windows/RunWindowTexts.h"
 
@@ -77,6 +78,7 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
     // Why a crossed-out tile cannot be chosen.
     m_tilesNote->setObjectName(QStringLiteral("MachineNoteLabel"));
     m_tilesNote->setWordWrap(true);
+    ui::markAsWhyOff(m_tilesNote);
     m_tilesNote->setVisible(!settings::machineTilesNote(machines).isEmpty());
 
     m_modeLabel->setObjectName(QStringLiteral("RunGameLabel0"));

@@ -58,11 +58,14 @@ QStringList machinesByClicking()
     page.show();
     auto *scroll = page.findChild<QScrollBar *>(QStringLiteral("GraphicsScrollBar"));
     for (int position = 0; position <= scroll->maximum(); ++position) {
-        for (int tile = 0; tile < 5; ++tile) {
+        // As many tiles as the page has room for stand side by side; the hidden ones show none.
+        for (int tile = 0;; ++tile) {
             scroll->setValue(position);
             auto *canvas
                 = page.findChild<ui::MachineTile *>(QStringLiteral("CanvasMachine%1").arg(tile));
-            if (!canvas->isEnabled())
+            if (!canvas)
+                break;
+            if (!canvas->isVisible() || !canvas->isEnabled())
                 continue;
             QTest::mouseClick(canvas, Qt::LeftButton);
             reached << App.Games[kGame].machinetype.toString();

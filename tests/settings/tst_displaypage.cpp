@@ -322,9 +322,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&displayPage));
         child<QScrollBar>(displayPage, "GraphicsScrollBar")->setValue(position);
         ui::MachineTile *start = nullptr;
-        for (int i = 0; i < 5; ++i) {
+        // As many tiles as the page has room for stand side by side; the hidden ones show none.
+        for (int i = 0; i < 9; ++i) {
             auto *tile
                 = child<ui::MachineTile>(displayPage, QStringLiteral("CanvasMachine%1").arg(i));
+            if (!tile->isVisible())
+                continue;
             if (tile->key() == from)
                 start = tile;
             // Checked to a screen reader is the tile of the stored machine, and only it.

@@ -1461,6 +1461,10 @@ private Q_SLOTS:
                                                   : QStringLiteral("CanvasMachine5"))
                 ->setMarked(true);
             layout->addLayout(row);
+            // The line why EGA is crossed out, as the pages have it under their tiles.
+            QLabel *why = ui::whyOffLine(QStringLiteral("MachineNoteLabel"), &window);
+            why->setText(QStringLiteral("EGA is not offered by this emulator."));
+            layout->addWidget(why);
         } else if (fault == QLatin1String("refused button")) {
             auto *row = new QHBoxLayout;
             const QStringList names = {"Dummy", "Direct", "Modem"};

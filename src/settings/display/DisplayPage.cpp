@@ -28,6 +28,7 @@
 #include "ui/Pictures.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TileStrip.h"
+#include "ui/WhyOffLine.h"
 
 namespace settings {
 
@@ -99,6 +100,7 @@ DisplayPage::DisplayPage(QWidget *parent)
     m_title->setWordWrap(true);
     // Why a crossed-out tile cannot be chosen.
     m_tilesNote->setWordWrap(true);
+    ui::markAsWhyOff(m_tilesNote);
     m_tilesNote->hide();
 
     // The row of family tiles over its scroll bar, as many side by side as the page has room

@@ -28,6 +28,7 @@
 #include "ui/Pictures.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
+#include "ui/WhyOffLine.h"
 #include "windows/RamDiskDialog.h"
 
 using core::EmulatorVariant;
@@ -103,6 +104,7 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     // Why a crossed-out tile cannot be chosen.
     m_tilesNote->setObjectName(QStringLiteral("MachineNoteLabel"));
     m_tilesNote->setWordWrap(true);
+    ui::markAsWhyOff(m_tilesNote);
     m_tilesNote->setVisible(!machineTilesNote(machines).isEmpty());
 
     for (const int i : {2, 3, 4, 6, 7}) {

@@ -24,6 +24,7 @@
 #include "ui/MachineTile.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WhyOffLine.h"
 
 namespace settings {
 
@@ -76,6 +77,8 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
     QSizePolicy notePolicy = m_notes[0]->sizePolicy();
     notePolicy.setRetainSizeWhenHidden(true);
     m_notes[0]->setSizePolicy(notePolicy);
+    // The second says why the larger picture is crossed out where it is.
+    ui::markAsWhyOff(m_notes[1]);
     m_force->setObjectName(QStringLiteral("CheckBox1"));
     m_reset->setObjectName(QStringLiteral("SetToDefaultBtn"));
     m_reset->setAutoDefault(false);
