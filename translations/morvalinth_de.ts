@@ -6340,6 +6340,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>SaveGmsWndwLbCountsText</comment>
         <translation>Spiele</translation>
     </message>
+    <message>
+        <source>There is no copy of a Morvalinth 7 list to restore.</source>
+        <comment>SaveGms7NoCopyText</comment>
+        <translation>Es gibt keine Kopie einer Liste von Morvalinth 7 zum Wiederherstellen.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsLines</name>

@@ -6339,6 +6339,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>SaveGmsWndwLbCountsText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no copy of a Morvalinth 7 list to restore.</source>
+        <comment>SaveGms7NoCopyText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsLines</name>

@@ -29,6 +29,7 @@
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 #include "windows/ViewerTexts.h"
@@ -118,6 +119,10 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     m_segments = new ui::SegmentedWidget(QStringLiteral("SaveGmsSC"), 3, this);
     layout->addWidget(m_segments, 0, Qt::AlignHCenter);
+    // Why the version-7 segment is grey while there is no copy of that list.
+    m_noPreviousCopy = ui::whyOffLine(QStringLiteral("SaveGms7NoCopyLabel"), this);
+    m_noPreviousCopy->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(m_noPreviousCopy);
     for (int i = 0; i < 2; ++i) {
         m_labels[i] = new QLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("SaveGmsLabel%1").arg(i));
@@ -257,6 +262,7 @@ void GamesListCopiesWindow::fillLists()
     }
     const bool previousCopies = copiesList(0)->topLevelItemCount() > 0;
     m_segments->setSegmentEnabled(0, previousCopies);
+    m_noPreviousCopy->setVisible(m_mode == Mode::Restore && !previousCopies);
     m_showPrevious->setVisible(previousCopies);
     if (!previousCopies && page() == 0)
         showPage(1);
@@ -412,6 +418,7 @@ void GamesListCopiesWindow::retranslate()
     m_segments->setText(0, SaveGms7Text());
     m_segments->setText(1, SaveGms8Text());
     m_segments->setText(2, SaveGmsTmText());
+    m_noPreviousCopy->setText(SaveGms7NoCopyText());
     ui::setHeaderCaptions(m_lists[0], {SaveGmsWndwLb7Text(), SaveGmsWndwLbCountsText()});
     ui::setHeaderCaptions(m_lists[1], {SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
     ui::setHeaderCaptions(m_lists[2], {SaveGmsWndwLbOrigText(), SaveGmsWndwLbCountsText()});

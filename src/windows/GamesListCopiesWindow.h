@@ -63,6 +63,7 @@ private:
 
     Mode m_mode;
     ui::SegmentedWidget *m_segments;
+    QLabel *m_noPreviousCopy = nullptr; // why the version-7 segment is grey
     std::array<QLabel *, 3> m_labels {}; // SaveGmsLabel 0, 1 and 3
     QStackedWidget *m_pages;
     std::array<QTreeWidget *, 4> m_lists {}; // Listbox1 0 and 1, Listbox2 0 and 1

@@ -48,6 +48,7 @@ QString SaveGmsWndwLbCopyText() { return QCoreApplication::translate("SaveGmsWnd
 QString SaveGmsWndwLbCountsText() { return QCoreApplication::translate("SaveGmsWndwModule", "Games", "SaveGmsWndwLbCountsText"); }
 QString SaveGmsWndwDelCopyText() { return QCoreApplication::translate("SaveGmsWndwModule", "Delete the Games List copy currently selected…", "SaveGmsWndwDelCopyText"); }
 QString SaveGms7Text() { return QCoreApplication::translate("SaveGmsWndwModule", "Morvalinth 7 list", "SaveGms7Text"); }
+QString SaveGms7NoCopyText() { return QCoreApplication::translate("SaveGmsWndwModule", "There is no copy of a Morvalinth 7 list to restore.", "SaveGms7NoCopyText"); }
 QString SaveGmsTmDescrText() { return QCoreApplication::translate("SaveGmsWndwModule", "Click the button '#SaveGmsTmBtnText' below to see the Games List files in the file manager. Older versions of them are kept by your own backup tool: call up this folder there yourself.", "SaveGmsTmDescrText"); }
 QString SaveGmsTmBtnText() { return QCoreApplication::translate("SaveGmsWndwModule", "Show the Games List folder…", "SaveGmsTmBtnText"); }
 QString SaveGmsTmText() { return QCoreApplication::translate("SaveGmsWndwModule", "Backups", "SaveGmsTmText"); }

@@ -41,6 +41,8 @@ QString SaveGmsWndwLbCopyText();
 QString SaveGmsWndwLbCountsText();
 QString SaveGmsWndwDelCopyText();
 QString SaveGms7Text();
+// Why the segment of the version-7 list is grey: it has no copy to restore.
+QString SaveGms7NoCopyText();
 QString SaveGmsTmDescrText();
 QString SaveGmsTmBtnText();
 QString SaveGmsTmText();

@@ -1094,8 +1094,9 @@ std::unique_ptr<QWidget> appSupportQuestion(windows::AppSupportRequest::Kind kin
         kind, QStringLiteral("DOOM (deactivated)"), QStringLiteral("mapper-0.74.map")});
 }
 
-// A games list of three games with a copy, and a copy of a format 7 list.
-void copiesFixtures()
+// A games list of three games with a copy, and (unless `withPrevious` is false) a copy of a
+// format 7 list.
+void copiesFixtures(bool withPrevious = true)
 {
     resetAppForTesting();
     data::sizeGameSlots();
@@ -1106,14 +1107,16 @@ void copiesFixtures()
         App.Games[std::size_t(s)].GameTitle = QStringLiteral("Game %1").arg(s);
     data::saveGamesList(data::GamesListFile::ChosenCopy);
     data::saveGamesList();
-    mvtest::putFile(data::gamesListFolder() + QStringLiteral("/User's Games Copy.mv_games_x64"),
-                    mvtest::list7(6, {mvtest::record7(6, {"Old game", true})}));
+    if (withPrevious)
+        mvtest::putFile(data::gamesListFolder() + QStringLiteral("/User's Games Copy.mv_games_x64"),
+                        mvtest::list7(6, {mvtest::record7(6, {"Old game", true})}));
     App.GamesHasBeenSaved = true;
 }
 
-std::unique_ptr<QWidget> copiesWindow(windows::GamesListCopiesWindow::Mode mode, int page)
+std::unique_ptr<QWidget> copiesWindow(windows::GamesListCopiesWindow::Mode mode, int page,
+                                      bool withPrevious = true)
 {
-    copiesFixtures();
+    copiesFixtures(withPrevious);
     auto window = std::make_unique<windows::GamesListCopiesWindow>(mode);
     window->showPage(page);
     return window;
@@ -1312,6 +1315,8 @@ const std::vector<Entry> &entries()
          [] { return copiesWindow(windows::GamesListCopiesWindow::Mode::Restore, 0); }},
         {QStringLiteral("SaveGmsCopyWndw-restore-8"),
          [] { return copiesWindow(windows::GamesListCopiesWindow::Mode::Restore, 1); }},
+        {QStringLiteral("SaveGmsCopyWndw-restore-no7"),
+         [] { return copiesWindow(windows::GamesListCopiesWindow::Mode::Restore, 1, false); }},
         {QStringLiteral("SaveGmsCopyWndw-restore-backups"),
          [] { return copiesWindow(windows::GamesListCopiesWindow::Mode::Restore, 2); }},
         {QStringLiteral("ToolbCopyFilesWndw-copying"), copyToolboxSheet},

@@ -252,6 +252,17 @@ bool waitsForChosenRow(const QWidget *button)
     return false;
 }
 
+// Whether `button` chooses one of many, as a radio button does: one of an exclusive set, or a
+// tile or segment of a row of them. A toggle of its own (a filter that is on or off) is no choice
+// among others, even beside another toggle.
+bool choosesOneOfMany(const QAbstractButton *button)
+{
+    if (const QButtonGroup *group = button->group())
+        return group->exclusive();
+    return button->autoExclusive() || button->inherits("ui::MachineTile")
+        || button->inherits("ui::TileButton") || button->inherits("ui::SegmentButton");
+}
+
 } // namespace
 
 QStringList unexplainedDisabledProblems(QWidget *window)
@@ -302,8 +313,9 @@ QStringList unexplainedDisabledProblems(QWidget *window)
     // whose caption is itself the note why it cannot be chosen: "(Until now, no folder …)".
     for (QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
         if (!choice->isVisible() || choice->isEnabled() || !choice->isCheckable()
-            || choice->window() != window || qobject_cast<const QCheckBox *>(choice)
-            || !choice->parentWidget() || !choice->parentWidget()->isEnabled()
+            || !choosesOneOfMany(choice) || choice->window() != window
+            || qobject_cast<const QCheckBox *>(choice) || !choice->parentWidget()
+            || !choice->parentWidget()->isEnabled()
             || qobject_cast<const QToolBar *>(choice->parentWidget())
             || plainCaption(choice->text()).startsWith(QLatin1Char('(')))
             continue;
@@ -311,7 +323,8 @@ QStringList unexplainedDisabledProblems(QWidget *window)
             = choice->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
         const bool beside = std::any_of(siblings.begin(), siblings.end(), [choice](auto *other) {
             return other != choice && other->isVisible() && other->isEnabled()
-                && other->isCheckable() && other->metaObject() == choice->metaObject();
+                && other->isCheckable() && choosesOneOfMany(other)
+                && other->metaObject() == choice->metaObject();
         });
         const bool within
             = std::any_of(reported.begin(), reported.end(),

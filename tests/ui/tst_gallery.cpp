@@ -1850,6 +1850,12 @@ private Q_SLOTS:
                "says why";
         QTest::newRow("one choice grey, a line saying why") << "off choice ok"
                                                             << "";
+        QTest::newRow("one of a button group grey, no line why")
+            << "off choice group"
+            << "Choice2: the choice \"E:\" is grey among choices that are not, and no line "
+               "says why";
+        QTest::newRow("a toggle of its own grey beside another toggle") << "off toggle"
+                                                                        << "";
         QTest::newRow("question without a sign")
             << "question"
             << "Planted: it asks \"Remove the language file?\" with no sign beside it";
@@ -2062,6 +2068,26 @@ private Q_SLOTS:
                 ui::showNoRowChosen(list);
                 layout->addWidget(list);
             }
+        } else if (fault == QLatin1String("off choice group")
+                   || fault == QLatin1String("off toggle")) {
+            // Tool buttons that choose one of many only when a button group makes them so.
+            auto *row = new QWidget(inside);
+            row->setObjectName(QStringLiteral("Letters1"));
+            auto *letters = new QHBoxLayout(row);
+            auto *group
+                = fault == QLatin1String("off choice group") ? new QButtonGroup(row) : nullptr;
+            for (int i = 1; i <= 3; ++i) {
+                auto *choice = new QToolButton(row);
+                choice->setText(QStringLiteral("%1:").arg(QChar(u'C' + i)));
+                choice->setObjectName(QStringLiteral("Choice%1").arg(i));
+                choice->setCheckable(true);
+                if (group)
+                    group->addButton(choice);
+                choice->setChecked(i == 1);
+                choice->setEnabled(i != 2);
+                letters->addWidget(choice);
+            }
+            layout->addWidget(row);
         } else if (fault.startsWith(QLatin1String("off choice"))) {
             auto *row = new QWidget(inside);
             row->setObjectName(QStringLiteral("Letters1"));
