@@ -150,8 +150,6 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
     contentLayout()->addWidget(m_heading);
     contentLayout()->addLayout(middle, 1);
 
-    // It says why the largest picture is grey.
-    ui::markAsWhyOff(m_notes[1]);
     m_notes[1]->setVisible(!larger);
     m_force->setEnabled(forceScalerOffered(facts));
 
