@@ -14,11 +14,14 @@ void preferLargePages(void *begin, std::size_t size)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
     // The large pages of x86-64 and of most 64-bit ARM systems.
+    // The first and last whole large page inside the buffer, reached from its start by offsets,
+    // so that the pointer keeps its origin.
     constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
-    const std::uintptr_t from = (std::uintptr_t(begin) + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t to = (std::uintptr_t(begin) + size) & ~(kLargePage - 1);
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(begin);
+    const std::uintptr_t from = (start + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t to = (start + size) & ~(kLargePage - 1);
     if (to > from)
-        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+        madvise(static_cast<char *>(begin) + (from - start), to - from, MADV_HUGEPAGE);
 #else
     Q_UNUSED(begin);
     Q_UNUSED(size);

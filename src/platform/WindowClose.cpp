@@ -44,6 +44,7 @@ std::vector<xcb_window_t> windowsBelow(xcb_connection_t *c, xcb_window_t root)
     std::vector<xcb_window_t> level {root};
     for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
         std::vector<xcb_query_tree_cookie_t> cookies;
+        cookies.reserve(level.size());
         for (const xcb_window_t w : level)
             cookies.push_back(xcb_query_tree(c, w));
         level.clear();
@@ -137,6 +138,7 @@ bool closeWindowsOfProcess(qint64 pid)
     }
     // Only the windows that take the close request: a program's own top-level windows.
     std::vector<xcb_get_property_cookie_t> asked;
+    asked.reserve(windows.size());
     for (const xcb_window_t w : windows)
         asked.push_back(xcb_get_property(c, 0, w, protocols, XCB_ATOM_ATOM, 0, 32));
     std::vector<xcb_window_t> closable;
