@@ -1,11 +1,12 @@
 #pragma once
 
-// The kernel's wall around an emulator: on Linux a Landlock ruleset that the child process applies
-// to itself between fork and exec, so that whatever DOSBox is asked to do (by its configuration,
-// its command line, a game's batch file, a link or its own menus) it reaches only the paths the
-// ruleset grants. The rules are plain data built in the program; the ruleset is made from them in
-// the program too, so that every error is known before anything starts, and the child only
-// restricts itself with it.
+// What holds an emulator's run, and in which of three modes this computer offers it: a file system
+// of the run's own, a private mount namespace that bubblewrap makes (in it exists only what the
+// run is given); where bubblewrap cannot run, the kernel's Landlock ruleset, which the child
+// process applies to itself between fork and exec, so that it reaches only the paths the ruleset
+// grants; else none. Both walls are made from one list of places the program builds for the run;
+// the ruleset's rules below are plain data, and the ruleset is made from them in the program, so
+// that every error is known before anything starts and the child only restricts itself with it.
 
 #include <QList>
 #include <QString>
