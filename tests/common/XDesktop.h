@@ -132,6 +132,32 @@ inline QImage serverImageOf(const QWidget *window)
 
 #endif
 
+// The share of the window's points where the server's image of the window itself differs from
+// what the window paints: 0 for a window painted whole, 1 for a black box (and where the server's
+// image cannot be read).
+inline double unpaintedInOwnImage(QWidget *window)
+{
+#ifdef MV_HAVE_XCB
+    const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage own = serverImageOf(window);
+    if (own.isNull() || own.size() != painted.size())
+        return 1.0;
+    qint64 points = 0;
+    qint64 differing = 0;
+    for (int y = 0; y < own.height(); y += 2) {
+        for (int x = 0; x < own.width(); x += 2) {
+            ++points;
+            if ((own.pixel(x, y) & 0xffffff) != (painted.pixel(x, y) & 0xffffff))
+                ++differing;
+        }
+    }
+    return points ? double(differing) / double(points) : 1.0;
+#else
+    Q_UNUSED(window);
+    return 1.0;
+#endif
+}
+
 // A window manager of the test's own on its X server: twm, placing windows where they ask to be
 // (it would wait for a click to place each one otherwise), its titles in the one font every X
 // server has (it ends at once when a font it is given cannot be opened). Ends with the object.

@@ -35,31 +35,6 @@
 
 namespace {
 
-// The share of the window's points where the server's image of the window itself differs from
-// what the window paints: 0 for a window painted whole, 1 for a black box.
-double unpaintedInOwnImage(QWidget *window)
-{
-#ifdef MV_HAVE_XCB
-    const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage own = mvtest::serverImageOf(window);
-    if (own.isNull() || own.size() != painted.size())
-        return 1.0;
-    qint64 points = 0;
-    qint64 differing = 0;
-    for (int y = 0; y < own.height(); y += 2) {
-        for (int x = 0; x < own.width(); x += 2) {
-            ++points;
-            if ((own.pixel(x, y) & 0xffffff) != (painted.pixel(x, y) & 0xffffff))
-                ++differing;
-        }
-    }
-    return points ? double(differing) / double(points) : 1.0;
-#else
-    Q_UNUSED(window);
-    return 1.0;
-#endif
-}
-
 // A games list of three games and a copy of it.
 void listWithACopy()
 {
@@ -164,7 +139,7 @@ private Q_SLOTS:
         progress.fillCounter(40);
         // The start is busy: no event of the window system is handled here.
         QThread::msleep(320);
-        const double unpainted = unpaintedInOwnImage(&progress);
+        const double unpainted = mvtest::unpaintedInOwnImage(&progress);
         QVERIFY2(unpainted < 0.02,
                  qPrintable(QStringLiteral("%1 of the window not painted").arg(unpainted)));
 #endif

@@ -78,28 +78,6 @@ double unpaintedShare(QWidget *window, const QRegion &part)
 // A text cursor blinks and a busy wheel turns: a few points may change between two reads.
 constexpr double kPainted = 0.02;
 
-#ifdef MV_HAVE_XCB
-// The share of the window's points where the server's image of the window itself differs from
-// what the window paints.
-double unpaintedInOwnImage(QWidget *window)
-{
-    const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage own = serverImageOf(window);
-    if (own.isNull() || own.size() != painted.size())
-        return 1.0;
-    qint64 points = 0;
-    qint64 differing = 0;
-    for (int y = 0; y < own.height(); y += 2) {
-        for (int x = 0; x < own.width(); x += 2) {
-            ++points;
-            if ((own.pixel(x, y) & 0xffffff) != (painted.pixel(x, y) & 0xffffff))
-                ++differing;
-        }
-    }
-    return points ? double(differing) / double(points) : 1.0;
-}
-#endif
-
 struct Seen
 {
     bool boxOpened = false;
@@ -337,7 +315,7 @@ private Q_SLOTS:
                         framed = framedByWindowManager(box);
                         title = serverTitle(box);
                         onScreen = unpaintedShare(box, box->rect());
-                        ownImage = unpaintedInOwnImage(box);
+                        ownImage = mvtest::unpaintedInOwnImage(box);
                         return framed && onScreen < kPainted && ownImage < kPainted;
                     },
                     5000);
