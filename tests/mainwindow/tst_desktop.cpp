@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "common/ListWithACopy.h"
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
 #include "common/XDesktop.h"
@@ -34,20 +35,6 @@
 #include "windows/GamesListCopiesWindow.h"
 
 namespace {
-
-// A games list of three games and a copy of it.
-void listWithACopy()
-{
-    data::sizeGameSlots();
-    QDir(data::gamesListFolder()).removeRecursively();
-    QDir().mkpath(data::gamesListFolder());
-    App.NumberOfGames = core::kFirstUserGameSlot + 2;
-    for (qint64 s = 1; s <= App.NumberOfGames; ++s)
-        App.Games[std::size_t(s)].GameTitle = QStringLiteral("Game %1").arg(s);
-    data::saveGamesList(data::GamesListFile::ChosenCopy);
-    data::saveGamesList();
-    App.GamesHasBeenSaved = true;
-}
 
 QString describe(const QRect &rect)
 {
@@ -153,7 +140,7 @@ private Q_SLOTS:
         ui::MessageDialog messages;
         core::MessageSink *before = core::installMessageSink(&messages);
         const auto sinkBack = qScopeGuard([before] { core::installMessageSink(before); });
-        listWithACopy();
+        mvtest::listWithACopy();
         QVERIFY(QDir().mkpath(emulator::configurationsFolder() + QStringLiteral("/Stranger")));
         windows::GamesListCopiesWindow copies(windows::GamesListCopiesWindow::Mode::Restore);
         copies.showPage(1);

@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "common/FactsFixtures.h"
+#include "common/ListWithACopy.h"
 #include "common/TestMain.h"
 #include "common/XDesktop.h"
 #include "core/App.h"
@@ -149,20 +150,6 @@ private:
     bool m_busy = false;
 };
 
-// A games list of three games and a copy of it.
-void listWithACopy()
-{
-    data::sizeGameSlots();
-    QDir(data::gamesListFolder()).removeRecursively();
-    QDir().mkpath(data::gamesListFolder());
-    App.NumberOfGames = core::kFirstUserGameSlot + 2;
-    for (qint64 s = 1; s <= App.NumberOfGames; ++s)
-        App.Games[std::size_t(s)].GameTitle = QStringLiteral("Game %1").arg(s);
-    data::saveGamesList(data::GamesListFile::ChosenCopy);
-    data::saveGamesList();
-    App.GamesHasBeenSaved = true;
-}
-
 enum class Case { RestoredList, LinesLeftOut, QuestionOverPreferences };
 
 } // namespace
@@ -202,7 +189,7 @@ private Q_SLOTS:
         std::function<void()> ask;
         switch (which) {
         case Case::RestoredList: {
-            listWithACopy();
+            mvtest::listWithACopy();
             auto *copies
                 = new windows::GamesListCopiesWindow(windows::GamesListCopiesWindow::Mode::Restore);
             copies->showPage(1);
@@ -286,7 +273,7 @@ private Q_SLOTS:
         ui::MessageDialog messages;
         core::MessageSink *before = core::installMessageSink(&messages);
         const auto sinkBack = qScopeGuard([before] { core::installMessageSink(before); });
-        listWithACopy();
+        mvtest::listWithACopy();
         windows::GamesListCopiesWindow copies(windows::GamesListCopiesWindow::Mode::Restore);
         copies.showPage(1);
         copies.move(100, 100);
