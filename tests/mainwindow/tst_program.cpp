@@ -129,6 +129,22 @@ bool noOverrideCursor()
     return QApplication::overrideCursor() == nullptr;
 }
 
+// The environment of the real program started as a child process and driven by the test's
+// driver plugin, which writes what it saw to `report`: offscreen, its home `home` and its data in
+// `scratch`.
+QProcessEnvironment drivenProgramEnvironment(const QString &home, const QTemporaryDir &scratch,
+                                             const QString &report)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_PLUGIN_PATH", QStringLiteral(MV_DRIVER_PLUGINS));
+    env.insert("QT_QPA_GENERIC_PLUGINS", "morvalinthdriver");
+    env.insert("MV_DRIVER_REPORT", report);
+    return env;
+}
+
 } // namespace
 
 class TestProgram : public QObject
@@ -984,13 +1000,7 @@ private slots:
             QVERIFY(mvtest::writeFile(folders.last() + QStringLiteral("/GO.EXE"), "MZ"));
         }
         const QString report = scratch.filePath(QStringLiteral("report.json"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", QDir::homePath());
-        env.insert("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_PLUGIN_PATH", QStringLiteral(MV_DRIVER_PLUGINS));
-        env.insert("QT_QPA_GENERIC_PLUGINS", "morvalinthdriver");
-        env.insert("MV_DRIVER_REPORT", report);
+        QProcessEnvironment env = drivenProgramEnvironment(QDir::homePath(), scratch, report);
         const auto reportOnceDone = [&report] {
             const QJsonObject state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object();
             return state.value("done").toBool() || state.contains("error") ? state : QJsonObject();
@@ -1066,13 +1076,7 @@ private slots:
               "ber";
         QVERIFY(::mkdir(folder.constData(), 0700) == 0);
         const QString report = scratch.filePath(QStringLiteral("report.json"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", QDir::homePath());
-        env.insert("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_PLUGIN_PATH", QStringLiteral(MV_DRIVER_PLUGINS));
-        env.insert("QT_QPA_GENERIC_PLUGINS", "morvalinthdriver");
-        env.insert("MV_DRIVER_REPORT", report);
+        QProcessEnvironment env = drivenProgramEnvironment(QDir::homePath(), scratch, report);
         env.insert("MV_DRIVER_SCENARIO", "message");
         env.insert("LC_ALL", "C.UTF-8");
         QList<QByteArray> environment;
@@ -1234,13 +1238,7 @@ private slots:
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         const QString report = scratch.filePath(QStringLiteral("report.json"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", scratch.path());
-        env.insert("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_PLUGIN_PATH", QStringLiteral(MV_DRIVER_PLUGINS));
-        env.insert("QT_QPA_GENERIC_PLUGINS", "morvalinthdriver");
-        env.insert("MV_DRIVER_REPORT", report);
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         env.insert("MV_DRIVER_SCENARIO", "report");
         QProcess program;
         program.setProcessEnvironment(env);
@@ -1383,13 +1381,7 @@ private slots:
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         const QString report = scratch.filePath(QStringLiteral("report.json"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", scratch.path());
-        env.insert("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_PLUGIN_PATH", QStringLiteral(MV_DRIVER_PLUGINS));
-        env.insert("QT_QPA_GENERIC_PLUGINS", "morvalinthdriver");
-        env.insert("MV_DRIVER_REPORT", report);
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
             env.remove(QLatin1String(variable));
         env.insert("LANG", "de_DE.UTF-8");
