@@ -30,7 +30,9 @@ inline QString &noXServer()
 
 // Starts Xvfb, its screen `screen` (WIDTHxHEIGHTxDEPTH), on a display it chooses itself (it writes
 // the number when it is ready) and points the xcb platform at it. The server lives as long as the
-// process.
+// process. It never resets: an X server by default starts over when its last client leaves, and
+// a client that connects in that moment (the next emulator of a test, a test's own window) is
+// refused the display.
 inline std::unique_ptr<QProcess> startXServer(const QString &screen
                                               = QStringLiteral("1280x1024x24"))
 {
@@ -42,8 +44,9 @@ inline std::unique_ptr<QProcess> startXServer(const QString &screen
     auto server = std::make_unique<QProcess>();
     server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server->start(program,
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen});
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), screen});
     QByteArray display;
     if (server->waitForStarted()) {
         while (!display.contains('\n') && server->waitForReadyRead(10000))
