@@ -35,6 +35,7 @@
 #include "mounting/MountState.h"
 #include "platform/SpecialFolders.h"
 #include "ui/Captions.h"
+#include "ui/FileChoosers.h"
 #include "ui/PathField.h"
 
 namespace entries {
@@ -574,14 +575,14 @@ void AddGamesWizard::chooseDriveC(int id)
 
 void AddGamesWizard::browseFolder(WizardDrive kind)
 {
-    mounting::FolderRequest request;
-    request.title = kind == FloppyKind ? mounting::DriveAselFolderText()
-        : kind == HardDiskKind         ? mounting::DriveCselFolderText()
-                                       : mounting::DriveCDselFolderText();
+    const QString title = kind == FloppyKind ? mounting::DriveAselFolderText()
+        : kind == HardDiskKind               ? mounting::DriveCselFolderText()
+                                             : mounting::DriveCDselFolderText();
     const QString current = m_answers.folder[kind];
-    request.startFolder
+    const QString startFolder
         = current.isEmpty() ? platform::documentsFolder() : mounting::fullHostPath(current);
-    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    const mounting::FolderChoice choice
+        = mounting::takeChosenDriveFolder(ui::askForFolder(this, title, startFolder));
     if (!choice.taken)
         return;
     m_answers.folder[kind] = choice.storedPath;
@@ -718,7 +719,11 @@ void AddGamesWizard::browseImage(WizardDrive kind)
     if (!current.isEmpty())
         values.LastSelectedPath = mounting::fullHostPath(current + m_answers.imageName[kind]);
     const qint64 longest = App.MaxPathLength > 0 ? App.MaxPathLength : kMaxProgramPathLength;
-    if (!mounting::chooseDiskImage(values, state, drive, false, App.PathToimages, longest))
+    const mounting::OpenFileRequest request
+        = mounting::diskImageRequest(values, drive, false, App.PathToimages);
+    const QString chosen
+        = ui::askForFile(this, request.title, request.startFolder, request.nameFilters);
+    if (!mounting::takeChosenDiskImage(values, state, drive, chosen, longest))
         return;
     takeImage(kind, values.PrefsMntPathname[std::size_t(drive)], state.PrefsMntFilename.value(0));
 }

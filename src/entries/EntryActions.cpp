@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
@@ -19,8 +18,7 @@
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
-#include "mounting/DriveCommands.h"
-#include "mounting/DriveFolderChoice.h"
+#include "ui/FileChoosers.h"
 
 namespace entries {
 
@@ -176,40 +174,17 @@ void installEntryDialogs(QWidget *window)
 {
     QPointer<QWidget> main(window);
     // A chooser belongs to the window it is asked from: the modal wizard or sheet that blocks the
-    // main window, else the main window. When it closes, the keyboard goes back there (a window
-    // manager may give it to the main window, which the modal window blocks).
-    const auto askedFrom = [main]() -> QPointer<QWidget> {
+    // main window, else the main window.
+    const auto askedFrom = [main]() -> QWidget * {
         if (QWidget *modal = QApplication::activeModalWidget())
             return modal;
         return main;
     };
-    const auto giveBack = [](const QPointer<QWidget> &asked, const QString &chosen) {
-        if (asked && asked->isVisible())
-            asked->activateWindow();
-        return chosen;
-    };
-    setProgramFileDialog([askedFrom, giveBack](const ProgramRequest &request) {
-        const QPointer<QWidget> asked = askedFrom();
-        return giveBack(asked,
-                        QFileDialog::getOpenFileName(asked, request.title, request.startFolder));
+    setProgramFileDialog([askedFrom](const ProgramRequest &request) {
+        return ui::askForFile(askedFrom(), request.title, request.startFolder);
     });
-    setCapturesFolderDialog([askedFrom, giveBack](const CapturesRequest &request) {
-        const QPointer<QWidget> asked = askedFrom();
-        return giveBack(
-            asked, QFileDialog::getExistingDirectory(asked, request.title, request.startFolder));
-    });
-    // The drive folders and disk images the add-game wizard and the drive pages ask for.
-    mounting::setFolderDialog([askedFrom, giveBack](const mounting::FolderRequest &request) {
-        const QPointer<QWidget> asked = askedFrom();
-        return giveBack(
-            asked, QFileDialog::getExistingDirectory(asked, request.title, request.startFolder));
-    });
-    mounting::setOpenFileDialog([askedFrom, giveBack](const mounting::OpenFileRequest &request) {
-        const QPointer<QWidget> asked = askedFrom();
-        return giveBack(
-            asked,
-            QFileDialog::getOpenFileName(asked, request.title, request.startFolder,
-                                         request.nameFilters.join(QStringLiteral(";;"))));
+    setCapturesFolderDialog([askedFrom](const CapturesRequest &request) {
+        return ui::askForFolder(askedFrom(), request.title, request.startFolder);
     });
 }
 

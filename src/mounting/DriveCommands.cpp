@@ -26,12 +26,6 @@ namespace mounting {
 
 namespace {
 
-OpenFileDialog &openFileDialog()
-{
-    static OpenFileDialog dialog;
-    return dialog;
-}
-
 bool isFolderPath(const QString &stored, const QString &home)
 {
     const QString path = mounting::fullHostPath(stored, home);
@@ -64,11 +58,6 @@ void pageMountPoint(DrivePageValues &values, const GameSlot &entry, const QStrin
     values.PrefsMntpnt2 = point.Mntpnt2.toString();
     values.PrefsMntpath = toStrings(point.Mntpath);
     values.PrefsMntNmbr = point.Mntnumber;
-}
-
-void setOpenFileDialog(OpenFileDialog dialog)
-{
-    openFileDialog() = std::move(dialog);
 }
 
 namespace {
@@ -129,11 +118,9 @@ bool takeImage(DrivePageValues &values, MountState &state, int drive, const QStr
 
 } // namespace
 
-bool chooseDiskImage(DrivePageValues &values, mounting::MountState &state, int drive, bool anyFile,
-                     const QString &imagesFolder, qint64 maxPathLength, const QString &home)
+OpenFileRequest diskImageRequest(const DrivePageValues &values, int drive, bool anyFile,
+                                 const QString &imagesFolder, const QString &home)
 {
-    if (drive < 0 || drive > 5)
-        return false;
     OpenFileRequest request;
     request.title = SelimgFileTitleText();
     if (!values.LastSelectedPath.isEmpty())
@@ -144,7 +131,14 @@ bool chooseDiskImage(DrivePageValues &values, mounting::MountState &state, int d
         request.startFolder = platform::documentsFolder();
     if (!anyFile)
         request.nameFilters << core::fileTypeNameFilter(imageTypeOf(drive));
-    const QString chosen = openFileDialog() ? openFileDialog()(request) : QString();
+    return request;
+}
+
+bool takeChosenDiskImage(DrivePageValues &values, MountState &state, int drive,
+                         const QString &chosen, qint64 maxPathLength, const QString &home)
+{
+    if (drive < 0 || drive > 5)
+        return false;
     const bool taken = !chosen.isEmpty() && takeImage(values, state, drive, chosen, maxPathLength);
     shortenImageFolderOfPage(values, drive, home);
     return taken;

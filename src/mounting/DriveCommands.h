@@ -3,8 +3,6 @@
 // The drive routines of the drive pages and the add-game wizard: the mount point of a game folder,
 // adding a disk image to a drive, and a drive's image list and folder.
 
-#include <functional>
-
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,26 +20,26 @@ struct MountState;
 // caller copies the values into it.
 void pageMountPoint(DrivePageValues &values, const GameSlot &entry, const QString &home = {});
 
-// What the image dialog is asked: its title, the folder it opens in and the name patterns it
-// offers (empty: every file). It returns the chosen file's full path, or the empty text.
+// What the user is asked for one disk image of drive `drive`: the file dialog's title, the folder
+// it opens in (the folder of the image chosen last, else the images folder, else the documents
+// folder) and the name patterns it offers (empty: every file; `anyFile` drops the filter by drive
+// kind).
 struct OpenFileRequest
 {
     QString title;
     QString startFolder;
     QStringList nameFilters;
 };
-using OpenFileDialog = std::function<QString(const OpenFileRequest &)>;
-// The user interface installs the dialog; without one every request is answered as cancelled.
-void setOpenFileDialog(OpenFileDialog dialog);
+OpenFileRequest diskImageRequest(const DrivePageValues &values, int drive, bool anyFile = false,
+                                 const QString &imagesFolder = {}, const QString &home = {});
 
-// Lets the user pick one disk image for drive `drive` and leaves it in the working values: its
-// folder in PrefsMntPathname (home-relative where it can be), its name in
-// state.PrefsMntFilename[0], the drive's image kind in PrefsImgMntType, and one more in
-// state.PrefsImgMntCount. A file that does not fit the drive is refused with a message. True when
-// an image was taken. `anyFile` drops the filter by drive kind.
-bool chooseDiskImage(DrivePageValues &values, MountState &state, int drive, bool anyFile = false,
-                     const QString &imagesFolder = {}, qint64 maxPathLength = 0,
-                     const QString &home = {});
+// Takes the disk image the user chose for drive `drive` (its full path; the empty text for a
+// cancel) into the working values: its folder in PrefsMntPathname (home-relative where it can be),
+// its name in state.PrefsMntFilename[0], the drive's image kind in PrefsImgMntType, and one more
+// in state.PrefsImgMntCount. A file that does not fit the drive is refused with a message. True
+// when an image was taken.
+bool takeChosenDiskImage(DrivePageValues &values, MountState &state, int drive,
+                         const QString &chosen, qint64 maxPathLength = 0, const QString &home = {});
 // The same for an image whose path the user typed ("~/" stands for the home folder): a path to
 // no file, or to a file of another kind than the drive takes, is refused with a message too.
 bool takeTypedDiskImage(DrivePageValues &values, MountState &state, int drive, const QString &typed,

@@ -13,12 +13,6 @@ namespace mounting {
 
 namespace {
 
-FolderDialog &installedDialog()
-{
-    static FolderDialog dialog;
-    return dialog;
-}
-
 QString PathToLongTitle()
 {
     return QCoreApplication::translate("PreferencesModul", "The path is too long.");
@@ -31,11 +25,6 @@ QString PathToLongText()
 }
 
 } // namespace
-
-void setFolderDialog(FolderDialog dialog)
-{
-    installedDialog() = std::move(dialog);
-}
 
 QString labelFromFolderName(const QString &name)
 {
@@ -102,11 +91,8 @@ FolderCheck checkFolder(QString chosen, const QString &home, bool *missing)
 
 } // namespace
 
-FolderChoice chooseDriveFolder(const FolderRequest &request, const QString &home)
+FolderChoice takeChosenDriveFolder(const QString &chosen, const QString &home)
 {
-    if (!installedDialog())
-        return {};
-    const QString chosen = installedDialog()(request);
     if (chosen.isEmpty())
         return {};
     bool missing = false;

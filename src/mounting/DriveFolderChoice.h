@@ -1,25 +1,13 @@
 #pragma once
 
-// Choosing the host folder one DOS drive mounts (a drive folder or an overlay folder). The user
-// interface installs the folder dialog; the rules of what may be mounted live here.
-
-#include <functional>
+// The host folder one DOS drive mounts (a drive folder or an overlay folder): the rules of what may
+// be mounted. The window that asks the user for the folder hands over the answer.
 
 #include <QString>
 
 struct GameSlot;
 
 namespace mounting {
-
-// What the folder dialog is asked. It returns the chosen folder's full path, or the empty text.
-struct FolderRequest
-{
-    QString title;
-    QString startFolder;
-};
-using FolderDialog = std::function<QString(const FolderRequest &)>;
-// Without an installed dialog every request is answered as cancelled.
-void setFolderDialog(FolderDialog dialog);
 
 struct FolderChoice
 {
@@ -32,11 +20,11 @@ struct FolderChoice
 // The longest folder path, in characters, that is taken; longer ones are refused.
 inline constexpr qint64 kMaxFolderPathLength = 113;
 
-// Asks for a folder and checks it: a cancel, a missing or unreadable folder take nothing silently;
-// a document package or application bundle, a path DOSBox cannot take (a double quote, a line
-// break) and a path too long to mount are refused with a message. Nothing is stored here: the
-// caller stores what was taken.
-FolderChoice chooseDriveFolder(const FolderRequest &request, const QString &home = {});
+// Checks the folder the user chose in the folder dialog (its full path): a cancel (the empty
+// text), a missing or unreadable folder take nothing silently; a document package or application
+// bundle, a path DOSBox cannot take (a double quote, a line break) and a path too long to mount
+// are refused with a message. Nothing is stored here: the caller stores what was taken.
+FolderChoice takeChosenDriveFolder(const QString &chosen, const QString &home = {});
 
 // The same checks of a folder the user typed ("~/" stands for the home folder): what is taken, or
 // why not, a missing or unreadable folder included.

@@ -30,6 +30,14 @@ public:
 
     // The answer to the next dialog: a full path, or an empty text for Cancel.
     void answer(const QString &path) { m_answers << path; }
+    // Lists the test keeps and fills as it goes, when folders and files are answered apart: the
+    // folder dialogs take their answers from the front of `folders`, the file dialogs from the
+    // front of `files`.
+    void answerApart(QStringList *folders, QStringList *files)
+    {
+        m_folders = folders;
+        m_files = files;
+    }
 
     // Each dialog's title and the folder it opened in, in the order they were asked.
     QStringList titles;
@@ -53,7 +61,10 @@ private:
             m_answered = dialog;
             titles << dialog->windowTitle();
             startFolders << QDir::cleanPath(dialog->directory().absolutePath());
-            const QString path = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+            QStringList *answers = &m_answers;
+            if (m_folders && m_files)
+                answers = dialog->fileMode() == QFileDialog::Directory ? m_folders : m_files;
+            const QString path = answers->isEmpty() ? QString() : answers->takeFirst();
             if (path.isEmpty()) {
                 dialog->reject();
                 continue;
@@ -79,6 +90,8 @@ private:
 
     QTimer m_watch;
     QStringList m_answers;
+    QStringList *m_folders = nullptr;
+    QStringList *m_files = nullptr;
     QPointer<QFileDialog> m_answered;
 };
 

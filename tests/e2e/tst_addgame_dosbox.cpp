@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "common/FileDialogs.h"
 #include "common/ProgramFixture.h"
 #include "common/RealDosbox.h"
 #include "common/RunWaits.h"
@@ -39,8 +40,6 @@
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ShellPageTable.h"
-#include "mounting/DriveCommands.h"
-#include "mounting/DriveFolderChoice.h"
 #include "mounting/MountPoint.h"
 #include "platform/ModifierKeys.h"
 
@@ -87,6 +86,7 @@ class AddGameRoadTest : public QObject
     // What the folder and image dialogs answer next.
     QStringList m_folders;
     QStringList m_images;
+    std::unique_ptr<mvtest::FileDialogAnswers> m_dialogs;
     qint64 m_slot = -1; // the game of the first road
 
     MainWindow *window() const { return m_program->window.get(); }
@@ -130,15 +130,12 @@ class AddGameRoadTest : public QObject
         installDialogs();
     }
 
-    // The main window installed the real dialogs; the test answers in their place.
+    // The wizard opens the real folder and image dialogs; the test answers them. The main window
+    // installed the real program dialog; the test answers it in its place.
     void installDialogs()
     {
-        mounting::setFolderDialog([this](const mounting::FolderRequest &) {
-            return m_folders.isEmpty() ? QString() : m_folders.takeFirst();
-        });
-        mounting::setOpenFileDialog([this](const mounting::OpenFileRequest &) {
-            return m_images.isEmpty() ? QString() : m_images.takeFirst();
-        });
+        m_dialogs = std::make_unique<mvtest::FileDialogAnswers>();
+        m_dialogs->answerApart(&m_folders, &m_images);
         entries::setProgramFileDialog({});
     }
 

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "common/DiskImages.h"
+#include "common/FileDialogs.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -36,8 +37,6 @@
 #include "emulator/VersionQuery.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "mainwindow/drives/HardDiskDrivePage.h"
-#include "mounting/DriveCommands.h"
-#include "mounting/DriveFolderChoice.h"
 #include "mounting/MountState.h"
 #include "platform/ModifierKeys.h"
 #include "startup/StartupSequence.h"
@@ -155,16 +154,13 @@ private:
     // Every drive of the game, set up on the pages.
     void setUpOnThePages(qint64 slot, const EmulatorFacts &facts)
     {
-        QString folderAnswer;
-        mounting::setFolderDialog([&](const mounting::FolderRequest &) { return folderAnswer; });
-        QString fileAnswer;
-        mounting::setOpenFileDialog([&](const mounting::OpenFileRequest &) { return fileAnswer; });
+        mvtest::FileDialogAnswers dialogs;
 
         mainwindow::FloppyCdDrivePage floppy(mainwindow::FloppyCdDrivePage::Kind::Floppy);
         floppy.show();
         floppy.showSlot(slot, facts);
         click(&floppy, QStringLiteral("DrvFloppyImgCanvas"));
-        folderAnswer = inHome(QStringLiteral("Floppies"));
+        dialogs.answer(inHome(QStringLiteral("Floppies")));
         click(&floppy, QStringLiteral("DriveBrowseImgBtn"));
         auto *images = control<QListWidget>(&floppy, QStringLiteral("DrvImgLb"));
         QCOMPARE(images->count(), 2);
@@ -175,13 +171,13 @@ private:
         hdd.show();
         hdd.showSlot(slot, facts);
         click(&hdd, QStringLiteral("DrvHddFldrCanvas"));
-        folderAnswer = m_gameFolder;
+        dialogs.answer(m_gameFolder);
         click(&hdd, QStringLiteral("BrowseFldrDriveC0"));
         choose(&hdd, QStringLiteral("DriveC_Popup"), QStringLiteral("GAMES"));
         choose(&hdd, QStringLiteral("GameExePopup"), QStringLiteral("GAME.BAT"));
         click(&hdd, QStringLiteral("DrvLtrHDDSegment1"));
         click(&hdd, QStringLiteral("DrvHddImgCanvas"));
-        fileAnswer = inHome(QStringLiteral("Hard Disks/drive-d.img"));
+        dialogs.answer(inHome(QStringLiteral("Hard Disks/drive-d.img")));
         click(&hdd, QStringLiteral("BrowseHddImgBtn"));
 
         mainwindow::FloppyCdDrivePage cd(mainwindow::FloppyCdDrivePage::Kind::CdRom);
@@ -190,16 +186,14 @@ private:
         // Hard disk D: is in use: the page opens on E:.
         QCOMPARE(cd.drive(), 4);
         click(&cd, QStringLiteral("DrvFloppyFldrCanvas"));
-        folderAnswer = inHome(QStringLiteral("CD Folder"));
+        dialogs.answer(inHome(QStringLiteral("CD Folder")));
         click(&cd, QStringLiteral("DriveBrowseFldrBtn0"));
         auto *label = control<QLineEdit>(&cd, QStringLiteral("DrvFloppyLabel"));
         label->setFocus();
         QTest::keyClicks(label, QStringLiteral("GAMECD"));
         click(&cd, QStringLiteral("LowLevelCheckbox"));
         choose(&cd, QStringLiteral("DrvFldrCDPopup"), QStringLiteral("2"));
-
-        mounting::setFolderDialog({});
-        mounting::setOpenFileDialog({});
+        QVERIFY(dialogs.refused.isEmpty());
     }
 
 private Q_SLOTS:
@@ -301,7 +295,8 @@ private Q_SLOTS:
         const qint64 slot = makeProgram();
         QVERIFY(slot > 0);
         const EmulatorFacts facts = EmulatorFacts::fromApp();
-        mounting::setFolderDialog([&](const mounting::FolderRequest &) { return floppies; });
+        mvtest::FileDialogAnswers dialogs;
+        dialogs.answer(floppies);
         mainwindow::FloppyCdDrivePage floppy(mainwindow::FloppyCdDrivePage::Kind::Floppy);
         floppy.show();
         floppy.showSlot(slot, facts);
@@ -310,7 +305,7 @@ private Q_SLOTS:
         auto *images = control<QListWidget>(&floppy, QStringLiteral("DrvImgLb"));
         QCOMPARE(images->count(), 1);
         images->item(0)->setCheckState(Qt::Checked);
-        mounting::setFolderDialog({});
+        QVERIFY(dialogs.refused.isEmpty());
         mainwindow::HardDiskDrivePage hdd;
         hdd.show();
         hdd.showSlot(slot, facts);

@@ -26,6 +26,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "common/DiskImages.h"
+#include "common/FileDialogs.h"
 #include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
 #include "common/RealDosbox.h"
@@ -51,8 +52,6 @@
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MenuActions.h"
-#include "mounting/DriveCommands.h"
-#include "mounting/DriveFolderChoice.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
@@ -137,6 +136,8 @@ class JourneysTest : public QObject
     QStringList m_programs;
     QStringList m_folders;
     QStringList m_images;
+    // Answers the drive folder dialogs from m_folders and the disk image dialogs from m_images.
+    std::unique_ptr<mvtest::FileDialogAnswers> m_dialogs;
     std::array<JourneyGame, GameCount> m_games {{{"DOS/ROCKET", "ROCKET", {}, {}},
                                                  {"DOS/FLOPPYGM", "Floppy Quest", {}, {}},
                                                  {"DOS/CDGAME", "Disc Quest", {}, {}}}};
@@ -210,12 +211,8 @@ class JourneysTest : public QObject
         entries::setProgramFileDialog([this](const entries::ProgramRequest &) {
             return m_programs.isEmpty() ? QString() : m_programs.takeFirst();
         });
-        mounting::setFolderDialog([this](const mounting::FolderRequest &) {
-            return m_folders.isEmpty() ? QString() : m_folders.takeFirst();
-        });
-        mounting::setOpenFileDialog([this](const mounting::OpenFileRequest &) {
-            return m_images.isEmpty() ? QString() : m_images.takeFirst();
-        });
+        m_dialogs = std::make_unique<mvtest::FileDialogAnswers>();
+        m_dialogs->answerApart(&m_folders, &m_images);
     }
 
     // The toolbar item of `page` pressed; returns the page on screen, checked whole.
@@ -605,8 +602,7 @@ private slots:
             m_program->quitByCloseButton();
         m_program.reset();
         entries::setProgramFileDialog({});
-        mounting::setFolderDialog({});
-        mounting::setOpenFileDialog({});
+        m_dialogs.reset();
         platform::setOptionKeyForTesting(std::nullopt);
         platform::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
     }

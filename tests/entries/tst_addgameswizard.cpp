@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "common/DiskImages.h"
+#include "common/FileDialogs.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -31,8 +32,6 @@
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
-#include "mounting/DriveCommands.h"
-#include "mounting/DriveFolderChoice.h"
 #include "mounting/MountPaths.h"
 
 using namespace entries;
@@ -53,6 +52,9 @@ QStringList homeListing()
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo item(it.next());
+        // Qt's file dialog keeps the folders it visited in a settings file of its own.
+        if (item.fileName() == QLatin1String("QtProject.conf"))
+            continue;
         lines << item.filePath() + u' ' + QString::number(item.isDir() ? -1 : item.size());
     }
     lines.sort();
@@ -72,6 +74,8 @@ class AddGamesWizardTest : public QObject
     QStringList m_folders;
     QStringList m_images;
     QStringList m_programs;
+    // Answers the folder dialogs from m_folders and the image dialogs from m_images.
+    std::unique_ptr<mvtest::FileDialogAnswers> m_dialogs;
 
     AddGamesWizard *wizard() const
     {
@@ -140,12 +144,8 @@ private slots:
         m_folders.clear();
         m_images.clear();
         m_programs.clear();
-        mounting::setFolderDialog([this](const mounting::FolderRequest &) {
-            return m_folders.isEmpty() ? QString() : m_folders.takeFirst();
-        });
-        mounting::setOpenFileDialog([this](const mounting::OpenFileRequest &) {
-            return m_images.isEmpty() ? QString() : m_images.takeFirst();
-        });
+        m_dialogs = std::make_unique<mvtest::FileDialogAnswers>();
+        m_dialogs->answerApart(&m_folders, &m_images);
         setProgramFileDialog([this](const ProgramRequest &) {
             return m_programs.isEmpty() ? QString() : m_programs.takeFirst();
         });
@@ -186,8 +186,8 @@ private slots:
     void cleanup()
     {
         m_window.reset();
-        mounting::setFolderDialog({});
-        mounting::setOpenFileDialog({});
+        QVERIFY(m_dialogs->refused.isEmpty());
+        m_dialogs.reset();
         setProgramFileDialog({});
         setNewGameWizard({});
     }
@@ -645,8 +645,8 @@ private slots:
         next();
         m_folders << rocket;
         press(QStringLiteral("BrowseFldrButton1"));
-        QDir().mkpath(inHome(QStringLiteral("Games/Bad\"Name")));
-        m_folders << inHome(QStringLiteral("Games/Bad\"Name"));
+        QDir().mkpath(inHome(QStringLiteral("Games/Tools.app")));
+        m_folders << inHome(QStringLiteral("Games/Tools.app"));
         press(QStringLiteral("BrowseFldrButton1"));
         QCOMPARE(m_sink->messages.size(), 1);
         QCOMPARE(field(QStringLiteral("TextField20")), rocket);

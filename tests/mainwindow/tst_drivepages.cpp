@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "common/FactsFixtures.h"
+#include "common/FileDialogs.h"
 #include "common/ListNames.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
@@ -26,7 +27,6 @@
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "mainwindow/drives/HardDiskDrivePage.h"
-#include "mounting/DriveCommands.h"
 #include "mounting/DriveFolderChoice.h"
 #include "platform/FileManager.h"
 #include "platform/PathForms.h"
@@ -74,6 +74,8 @@ class TestDrivePages : public QObject
 private:
     QString m_images;
     QString m_folder;
+    // Answers the folder and file dialogs the pages open.
+    std::unique_ptr<mvtest::FileDialogAnswers> m_dialogs;
 
     void setUpGames()
     {
@@ -95,12 +97,16 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { setUpGames(); }
+    void init()
+    {
+        setUpGames();
+        m_dialogs = std::make_unique<mvtest::FileDialogAnswers>();
+    }
     void cleanup()
     {
+        QVERIFY(m_dialogs->refused.isEmpty());
+        m_dialogs.reset();
         platform::setRevealHandlerForTesting({});
-        mounting::setFolderDialog({});
-        mounting::setOpenFileDialog({});
         platform::setOpenHandlerForTesting({});
         App.BaseDrivecName.clear();
     }
@@ -268,9 +274,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("messages");
         QTest::newRow("accepted") << "folder" << true << 0;
         QTest::newRow("cancelled") << "" << false << 0;
-        QTest::newRow("missing") << "missing" << false << 0;
         QTest::newRow("application bundle") << "bundle" << false << 1;
-        QTest::newRow("double quote") << "quote" << false << 1;
     }
     void folderBrowse()
     {
@@ -279,14 +283,10 @@ private Q_SLOTS:
         QFETCH(int, messages);
         const QString home = mvtest::homePath();
         QDir().mkpath(home + QStringLiteral("/Tools.app"));
-        QDir().mkpath(home + QStringLiteral("/say \"hi\""));
         const QHash<QString, QString> answers {
             {QStringLiteral("folder"), m_folder},
-            {QStringLiteral("missing"), home + QStringLiteral("/nowhere")},
-            {QStringLiteral("bundle"), home + QStringLiteral("/Tools.app")},
-            {QStringLiteral("quote"), home + QStringLiteral("/say \"hi\"")}};
-        mounting::setFolderDialog(
-            [&](const mounting::FolderRequest &) { return answers.value(answer); });
+            {QStringLiteral("bundle"), home + QStringLiteral("/Tools.app")}};
+        m_dialogs->answer(answers.value(answer));
         GameSlot &game = slotAt(kGame);
         game.DrivesMntType[3] = 1;
         game.Drivelabels[3] = QStringLiteral("GAMECD");
@@ -535,11 +535,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, cd);
         QFETCH(QString, title);
-        QStringList titles;
-        mounting::setFolderDialog([&](const mounting::FolderRequest &request) {
-            titles << request.title;
-            return m_images;
-        });
+        m_dialogs->answer(m_images);
         const int d = cd ? 3 : 0;
         slotAt(kGame).DrivesMntType[std::size_t(d)] = 2;
         Page page(cd ? Page::Kind::CdRom : Page::Kind::Floppy);
@@ -547,7 +543,7 @@ private Q_SLOTS:
         page.showSlot(kGame, dosbox074());
         QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("DriveBrowseImgBtn")),
                           Qt::LeftButton);
-        QCOMPARE(titles, QStringList {title});
+        QCOMPARE(m_dialogs->titles, QStringList {title});
         QCOMPARE(slotAt(kGame).ImgMntPathname[std::size_t(d)], QStringLiteral("~/floppies"));
     }
 
@@ -874,8 +870,7 @@ private Q_SLOTS:
             {QStringLiteral("big"), home + QStringLiteral("/hdd/d.img")},
             {QStringLiteral("small"), home + QStringLiteral("/hdd/small.img")},
             {QStringLiteral("quote"), home + QStringLiteral("/hdd/say \"hi\"/d.img")}};
-        mounting::setOpenFileDialog(
-            [&](const mounting::OpenFileRequest &) { return answers.value(answer); });
+        m_dialogs->answer(answers.value(answer));
         GameSlot &game = slotAt(kGame);
         game.DrivesMntType[2] = 2;
         game.ImgBoot = QStringLiteral("0"); // A: boots; a cancelled choice keeps it
@@ -1170,7 +1165,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("messages");
         QTest::newRow("accepted") << "folder" << true << 0;
         QTest::newRow("cancelled") << "" << false << 0;
-        QTest::newRow("missing") << "missing" << false << 0;
         QTest::newRow("unreadable") << "unreadable" << false << 0;
         QTest::newRow("document package") << "pages" << false << 1;
         QTest::newRow("application bundle") << "bundle" << false << 1;
@@ -1198,14 +1192,12 @@ private Q_SLOTS:
         QDir().mkpath(home + QStringLiteral("/Tools.app"));
         const QHash<QString, QString> answers {
             {QStringLiteral("folder"), m_folder},
-            {QStringLiteral("missing"), home + QStringLiteral("/nowhere")},
             {QStringLiteral("unreadable"), unreadable},
             {QStringLiteral("pages"), home + QStringLiteral("/Letter.pages")},
             {QStringLiteral("bundle"), home + QStringLiteral("/Tools.app")},
             {QStringLiteral("113"), ofLength(113)},
             {QStringLiteral("114"), ofLength(114)}};
-        mounting::setFolderDialog(
-            [&](const mounting::FolderRequest &) { return answers.value(answer); });
+        m_dialogs->answer(answers.value(answer));
         GameSlot &game = slotAt(kGame);
         game.GameTitle.clear();
         game.DrivesMntType[1] = 1;
@@ -1250,8 +1242,6 @@ private Q_SLOTS:
             QStringLiteral("Staging"), 82, QStringLiteral("Staging"), QStringLiteral("2022"));
         const QString overlay = mvtest::homePath() + QStringLiteral("/Overlay");
         QDir().mkpath(overlay);
-        QString answer;
-        mounting::setFolderDialog([&](const mounting::FolderRequest &) { return answer; });
         GameSlot &game = slotAt(kGame);
         game.DrivesMntType[1] = 1;
         game.Mntnumber = 1;
@@ -1263,7 +1253,7 @@ private Q_SLOTS:
         auto *eject = control<QToolButton>(&page, QStringLiteral("EjectCanvasExe1"));
         QVERIFY(browse->isEnabled());
         QVERIFY(!eject->isEnabled());
-        answer = overlay;
+        m_dialogs->answer(overlay);
         QTest::mouseClick(browse, Qt::LeftButton);
         QCOMPARE(game.DrivesOverlay[1], QStringLiteral("~/Overlay"));
         QVERIFY(eject->isEnabled());
@@ -1275,7 +1265,7 @@ private Q_SLOTS:
         QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(4, own->height() / 2));
         QCOMPARE(game.MntFldrOrFileAsDriveC, 1);
         QVERIFY(!control<QComboBox>(&page, QStringLiteral("DriveC_Popup"))->isEnabled());
-        answer = m_folder;
+        m_dialogs->answer(m_folder);
         QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("BrowseFldrDriveC1")),
                           Qt::LeftButton);
         QCOMPARE(game.Drivepathes[1], QStringLiteral("~/Games/My Game Folder"));

@@ -39,6 +39,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "common/FileDialogs.h"
 #include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
 #include "common/TestFiles.h"
@@ -62,7 +63,6 @@
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "menus/MenuActions.h"
-#include "mounting/DriveFolderChoice.h"
 #include "mounting/MountTexts.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
@@ -336,7 +336,8 @@ private slots:
         MainWindow &window = *program.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        mounting::setFolderDialog([folder](const mounting::FolderRequest &) { return folder; });
+        mvtest::FileDialogAnswers dialogs;
+        dialogs.answer(folder);
         auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
         QVERIFY(lists);
         const QModelIndex usersList = lists->model()->index(1, 0);

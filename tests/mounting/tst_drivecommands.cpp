@@ -1,5 +1,4 @@
 // The drive routines of the drive pages: mount point, adding an image and a drive's image list.
-#include <functional>
 
 #include <QtTest>
 
@@ -8,6 +7,7 @@
 #include "core/App.h"
 #include "core/GameSlot.h"
 #include "mounting/DriveCommands.h"
+#include "mounting/DriveFolderChoice.h"
 #include "mounting/MountState.h"
 
 using namespace mounting;
@@ -20,22 +20,6 @@ bool makeFile(const QString &path, qint64 size)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.resize(size);
 }
-
-// Installs a dialog that answers with the given path and remembers what it was asked.
-struct FakeDialog
-{
-    OpenFileRequest asked;
-    int calls = 0;
-    explicit FakeDialog(const QString &answer)
-    {
-        setOpenFileDialog([this, answer](const OpenFileRequest &request) {
-            asked = request;
-            ++calls;
-            return answer;
-        });
-    }
-    ~FakeDialog() { setOpenFileDialog({}); }
-};
 
 } // namespace
 
@@ -128,15 +112,14 @@ private Q_SLOTS:
         const QString chosen = file == QLatin1String("<none>")
             ? QString()
             : QDir(m_home + QStringLiteral("/Images")).filePath(file);
-        FakeDialog dialog(chosen);
         DrivePageValues values;
         MountState state;
-        QCOMPARE(
-            chooseDiskImage(values, state, drive, false, QStringLiteral("~/Images"), 0, m_home),
-            taken);
+        const OpenFileRequest asked
+            = diskImageRequest(values, drive, false, QStringLiteral("~/Images"), m_home);
+        QCOMPARE(asked.startFolder, m_home + QStringLiteral("/Images"));
+        QCOMPARE(asked.nameFilters.size(), 1);
+        QCOMPARE(takeChosenDiskImage(values, state, drive, chosen, 0, m_home), taken);
         QCOMPARE(sink.messages.size(), messages);
-        QCOMPARE(dialog.asked.startFolder, m_home + QStringLiteral("/Images"));
-        QCOMPARE(dialog.asked.nameFilters.size(), 1);
         const auto d = static_cast<std::size_t>(drive);
         if (taken) {
             QCOMPARE(values.PrefsMntPathname[d], QStringLiteral("~/Images/"));
@@ -153,17 +136,54 @@ private Q_SLOTS:
 
     void addImageStartsWhereTheLastEnded()
     {
-        FakeDialog dialog(m_home + QStringLiteral("/Images/cd.iso"));
+        const QString chosen = m_home + QStringLiteral("/Images/cd.iso");
         DrivePageValues values;
         values.LastSelectedPath = m_home + QStringLiteral("/DOS/x.iso");
         MountState state;
-        QVERIFY(chooseDiskImage(values, state, 3, true, QStringLiteral("~/Images"), 0, m_home));
-        QCOMPARE(dialog.asked.startFolder, m_home + QStringLiteral("/DOS"));
-        QVERIFY(dialog.asked.nameFilters.isEmpty());
+        const OpenFileRequest asked
+            = diskImageRequest(values, 3, true, QStringLiteral("~/Images"), m_home);
+        QCOMPARE(asked.startFolder, m_home + QStringLiteral("/DOS"));
+        QVERIFY(asked.nameFilters.isEmpty());
+        QVERIFY(takeChosenDiskImage(values, state, 3, chosen, 0, m_home));
+        // The next choice starts in the folder of the image just taken.
+        QCOMPARE(diskImageRequest(values, 3, true, QString(), m_home).startFolder,
+                 m_home + QStringLiteral("/Images"));
         // A path too long for the drive is refused.
         mvtest::RecordingSink sink;
-        QVERIFY(!chooseDiskImage(values, state, 3, true, QString(), 10, m_home));
+        QVERIFY(!takeChosenDiskImage(values, state, 3, chosen, 10, m_home));
         QCOMPARE(sink.messages.size(), 1);
+    }
+
+    // The folder the user chose: a folder gone since the dialog offered it is not worth a message,
+    // a folder DOSBox cannot mount is refused with one.
+    void chosenFolder_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("taken") << "DOS/GAMES/MYGAME"
+                               << "~/DOS/GAMES/MYGAME" << 0;
+        QTest::newRow("cancelled") << "<none>"
+                                   << "" << 0;
+        QTest::newRow("gone meanwhile") << "DOS/GONE"
+                                        << "" << 0;
+        QTest::newRow("document package") << "Letter.pages"
+                                          << "" << 1;
+    }
+    void chosenFolder()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, stored);
+        QFETCH(int, messages);
+        QVERIFY(QDir().mkpath(m_home + QStringLiteral("/Letter.pages")));
+        QVERIFY(QDir().mkpath(m_home + QStringLiteral("/say \"hi\"")));
+        mvtest::RecordingSink sink;
+        const QString path
+            = chosen == QLatin1String("<none>") ? QString() : m_home + QLatin1Char('/') + chosen;
+        const FolderChoice choice = takeChosenDriveFolder(path, m_home);
+        QCOMPARE(choice.taken, !stored.isEmpty());
+        QCOMPARE(choice.storedPath, stored);
+        QCOMPARE(sink.messages.size(), messages);
     }
 
     void imageList()

@@ -87,16 +87,8 @@ const StoredPathUse kUses[] = {
     {"images folder: where the disk image chooser starts", "Stored/Imgs", false,
      [](const QString &s) { App.PathToimages = s; },
      [] {
-         QString start;
-         mounting::setOpenFileDialog([&start](const mounting::OpenFileRequest &request) {
-             start = request.startFolder;
-             return QString();
-         });
-         mounting::DrivePageValues values;
-         mounting::MountState state;
-         mounting::chooseDiskImage(values, state, 0, false, App.PathToimages);
-         mounting::setOpenFileDialog({});
-         return start;
+         return mounting::diskImageRequest(mounting::DrivePageValues(), 0, false, App.PathToimages)
+             .startFolder;
      }},
     {"Toolbox of the installation: the copy's source", "Stored/Toolbox", false,
      [](const QString &s) { App.PathToToolbox[0] = s; }, [] { return windows::toolboxSource(); }},

@@ -20,6 +20,7 @@
 #include "platform/SpecialFolders.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/EjectButton.h"
+#include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/WindowFit.h"
@@ -196,10 +197,7 @@ QHBoxLayout *DrivePage::leftAligned(QWidget *widget)
 
 mounting::FolderChoice DrivePage::askFolder(const QString &title, const QString &startFolder)
 {
-    mounting::FolderRequest request;
-    request.title = title;
-    request.startFolder = startFolder;
-    return mounting::chooseDriveFolder(request);
+    return mounting::takeChosenDriveFolder(ui::askForFolder(this, title, startFolder));
 }
 
 QString DrivePage::storedOrDocuments(const QString &storedFolder)

@@ -88,8 +88,9 @@ protected:
     QPushButton *imageFolderButton(QWidget *parent, const QString &name);
     // A row holding `widget` at its left.
     static QHBoxLayout *leftAligned(QWidget *widget);
-    // Asks the user for a drive folder, opening at `startFolder`.
-    static mounting::FolderChoice askFolder(const QString &title, const QString &startFolder);
+    // Asks the user for a drive folder with the folder dialog, opening at `startFolder`, and
+    // checks the answer.
+    mounting::FolderChoice askFolder(const QString &title, const QString &startFolder);
     // The stored folder as a full path, or the user's documents folder where none is stored.
     static QString storedOrDocuments(const QString &storedFolder);
 

@@ -42,6 +42,7 @@
 #include "ui/Captions.h"
 #include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
+#include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MountKindTiles.h"
 #include "ui/PathField.h"
@@ -848,8 +849,12 @@ void HardDiskDrivePage::browseImage()
     mounting::DrivePageValues values;
     values.LastSelectedPath = mounting::working().LastSelectedPath;
     mounting::MountState state;
-    const bool taken = mounting::chooseDiskImage(values, state, d, false, App.PathToimages,
-                                                 mounting::kMaxFolderPathLength);
+    const mounting::OpenFileRequest request
+        = mounting::diskImageRequest(values, d, false, App.PathToimages);
+    const QString chosen
+        = ui::askForFile(this, request.title, request.startFolder, request.nameFilters);
+    const bool taken
+        = mounting::takeChosenDiskImage(values, state, d, chosen, mounting::kMaxFolderPathLength);
     mounting::working().LastSelectedPath = values.LastSelectedPath;
     if (!taken)
         return;
