@@ -31,9 +31,10 @@ namespace {
 bool heldBySandbox(QProcess &process, const CommandLine &line,
                    const QProcessEnvironment &environment)
 {
-    tellWhenNoSandbox(platform::sandboxMode());
-    const SandboxStart sandbox
-        = sandboxProcess(process, line, environment, emulatorSettingsHome(App.CurrentDOSbName));
+    const platform::SandboxSetup setup = platform::runsSandbox();
+    tellWhenNoSandbox(setup.modeOfRuns());
+    const SandboxStart sandbox = sandboxProcess(process, line, environment, setup,
+                                                emulatorSettingsHome(App.CurrentDOSbName));
     if (!sandbox.ok())
         core::showWarning(sandboxFailedText(), sandbox.error);
     else if (!sandbox.cannotStart.isEmpty())

@@ -108,8 +108,9 @@ bool EmulatorRun::start()
 
     const QProcessEnvironment environment
         = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
-    tellWhenNoSandbox(platform::sandboxMode());
-    const SandboxStart sandbox = sandboxProcess(*process, m_commandLine, environment,
+    const platform::SandboxSetup setup = platform::runsSandbox();
+    tellWhenNoSandbox(setup.modeOfRuns());
+    const SandboxStart sandbox = sandboxProcess(*process, m_commandLine, environment, setup,
                                                 emulatorSettingsHome(App.CurrentDOSbName));
     if (!sandbox.ok()) {
         // No emulator runs half held.
@@ -184,8 +185,9 @@ void EmulatorRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     // The exit code of a process a signal ended is the signal's number.
     m_endSignal = m_crashed ? exitCode : 0;
     // bubblewrap ends with 128 and the number of the signal that ended the emulator inside.
-    if (m_process && m_process->program() == platform::namespaceTool() && exitCode > 128
-        && exitCode < 128 + 65) {
+    if (m_process
+        && m_process->program() == platform::SandboxDetection::ofThisComputer().namespaceTool()
+        && exitCode > 128 && exitCode < 128 + 65) {
         m_crashed = true;
         m_endSignal = exitCode - 128;
     }

@@ -24,12 +24,6 @@ namespace {
 std::atomic<bool> g_refuseStarts {false};
 std::atomic<int> g_refusedStarts {0};
 
-SandboxTestGrants &testGrants()
-{
-    static SandboxTestGrants grants;
-    return grants;
-}
-
 QProcessEnvironment runEnvironment(const QProcessEnvironment &environment, const RunReach &reach)
 {
     QProcessEnvironment env = environment;
@@ -78,7 +72,8 @@ QString cannotRun(const QString &program)
 } // namespace
 
 SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
-                            const QProcessEnvironment &environment, const QString &settingsHome)
+                            const QProcessEnvironment &environment,
+                            const platform::SandboxSetup &setup, const QString &settingsHome)
 {
     SandboxStart start;
     if (g_refuseStarts) {
@@ -86,7 +81,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         start.error = QStringLiteral("No emulator is started here.");
         return start;
     }
-    start.mode = platform::sandboxMode();
+    start.mode = setup.modeOfRuns();
     // Made before the reach is gathered, which names them as the kernel does: the emulator is
     // told the very paths the run is given, also where the data folder is reached by a link.
     makeSettingsFolders(settingsHome);
@@ -102,14 +97,14 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     }
 
     RunPlaces places = runPlaces(reach, sessionToken());
-    if (testGrants()) {
-        for (const QString &path : testGrants()(environment))
+    if (setup.furtherFolders) {
+        for (const QString &path : setup.furtherFolders(environment))
             places.places.append({RunPlace::Kind::ReadWrite, path, path});
     }
     if (start.mode == platform::SandboxMode::Namespace) {
         QStringList arguments = namespaceArguments(places, ::geteuid() == 0);
         arguments << process.program() << process.arguments();
-        process.setProgram(platform::namespaceTool());
+        process.setProgram(platform::SandboxDetection::ofThisComputer().namespaceTool());
         process.setArguments(arguments);
         start.sandboxed = true;
         start.sharesNetwork = places.sharesNetwork;
@@ -146,11 +141,6 @@ QString namespaceFailureIn(int exitCode, const QString &output)
                                          QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = line.match(output);
     return match.hasMatch() ? match.captured(1).trimmed() : QString();
-}
-
-void setSandboxGrantsForTesting(SandboxTestGrants grants)
-{
-    testGrants() = std::move(grants);
 }
 
 } // namespace emulator

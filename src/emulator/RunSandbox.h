@@ -16,7 +16,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 #include "platform/Sandbox.h"
@@ -43,23 +42,18 @@ struct SandboxStart
     bool ok() const { return error.isEmpty(); }
 };
 
-// Prepares the sandbox of the run `line` and puts `process` into it: the program and arguments
-// set on `process` (the emulator's, or a helper that starts it) run inside the namespace, or
-// restrict themselves with the ruleset before they run. The process gets `environment`, with the
-// emulator's settings folders in `settingsHome` (made here where missing; empty: those of the
-// environment's home).
+// Prepares the sandbox of the run `line` and puts `process` into it, as `setup` holds runs (the
+// program's runs take platform::runsSandbox()): the program and arguments set on `process` (the
+// emulator's, or a helper that starts it) run inside the namespace, or restrict themselves with
+// the ruleset before they run. The process gets `environment`, with the emulator's settings
+// folders in `settingsHome` (made here where missing; empty: those of the environment's home).
 SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
                             const QProcessEnvironment &environment,
-                            const QString &settingsHome = {});
+                            const platform::SandboxSetup &setup, const QString &settingsHome = {});
 
 // Whether `output` of a run that ended with `exitCode` tells that bubblewrap could not make the
 // namespace (a bind that failed, user namespaces refused); the reason, or empty.
 QString namespaceFailureIn(int exitCode, const QString &output);
-
-// Tests: names further paths a run may write, from the run's environment (where the tests'
-// stand-in emulator writes what it was started with).
-using SandboxTestGrants = std::function<QStringList(const QProcessEnvironment &)>;
-void setSandboxGrantsForTesting(SandboxTestGrants grants);
 
 // Tests: while refused, no emulator is started, by any route (a run, a tool's run, a version
 // query): sandboxProcess() answers with an error and counts the start. The gallery presses every

@@ -91,8 +91,8 @@ std::optional<QString> runQuery(const QString &executable)
     process.setProgram(executable);
     process.setArguments({QStringLiteral("-version")});
     // Its settings folders are the throw-away home's: nothing of the query stays.
-    const SandboxStart sandbox
-        = sandboxProcess(process, line, env, home.isValid() ? home.path() : QString());
+    const SandboxStart sandbox = sandboxProcess(process, line, env, platform::runsSandbox(),
+                                                home.isValid() ? home.path() : QString());
     if (!sandbox.ok())
         return std::nullopt;
     process.start();

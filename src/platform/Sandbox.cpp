@@ -37,16 +37,16 @@ void SandboxRules::grant(const QString &path, SandboxAccess access)
 
 namespace {
 
-QMutex &modeLock()
+QMutex &setupLock()
 {
     static QMutex lock;
     return lock;
 }
 
-std::optional<SandboxMode> &forcedMode()
+SandboxSetup &heldSetup()
 {
-    static std::optional<SandboxMode> mode;
-    return mode;
+    static SandboxSetup setup;
+    return setup;
 }
 
 // Whether bubblewrap makes a namespace here as the runs need it: without privileges it needs the
@@ -86,29 +86,36 @@ bool namespaceWorks(const QString &tool)
 
 } // namespace
 
-QString namespaceTool()
+SandboxDetection::SandboxDetection()
+    : m_namespaceTool(QStandardPaths::findExecutable(QStringLiteral("bwrap")))
 {
-    static const QString tool = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
-    return tool;
+    if (namespaceWorks(m_namespaceTool))
+        m_bestMode = SandboxMode::Namespace;
+    else
+        m_bestMode = sandboxAvailable() ? SandboxMode::KernelRuleset : SandboxMode::None;
 }
 
-SandboxMode sandboxMode()
+const SandboxDetection &SandboxDetection::ofThisComputer()
 {
-    {
-        const QMutexLocker locker(&modeLock());
-        if (forcedMode())
-            return *forcedMode();
-    }
-    // Tried once per start of the program (a caller on another thread waits for the answer).
-    static const bool namespaces = namespaceWorks(namespaceTool());
-    if (namespaces)
-        return SandboxMode::Namespace;
-    return sandboxAvailable() ? SandboxMode::KernelRuleset : SandboxMode::None;
+    static const SandboxDetection detection;
+    return detection;
 }
 
-void findSandboxModeAhead()
+void SandboxDetection::findAhead()
 {
-    QThreadPool::globalInstance()->start([] { sandboxMode(); });
+    QThreadPool::globalInstance()->start([] { ofThisComputer(); });
+}
+
+SandboxSetup runsSandbox()
+{
+    const QMutexLocker locker(&setupLock());
+    return heldSetup();
+}
+
+void holdRunsIn(SandboxSetup setup)
+{
+    const QMutexLocker locker(&setupLock());
+    heldSetup() = std::move(setup);
 }
 
 namespace {
@@ -156,7 +163,9 @@ void askProcessToQuit(QProcess &process)
 #ifdef Q_OS_LINUX
     const qint64 pid = process.processId();
     const QList<qint64> inside
-        = pid > 0 && process.program() == namespaceTool() ? leavesBelow(pid) : QList<qint64>();
+        = pid > 0 && process.program() == SandboxDetection::ofThisComputer().namespaceTool()
+        ? leavesBelow(pid)
+        : QList<qint64>();
     if (process.property("mvQuitByWindows").toBool()) {
         bool asked = false;
         for (const qint64 program : inside.isEmpty() ? QList<qint64> {pid} : inside)
@@ -171,12 +180,6 @@ void askProcessToQuit(QProcess &process)
     }
 #endif
     process.terminate();
-}
-
-void forceSandboxModeForTesting(std::optional<SandboxMode> mode)
-{
-    const QMutexLocker locker(&modeLock());
-    forcedMode() = mode;
 }
 
 QByteArray Sandbox::failureMarker()

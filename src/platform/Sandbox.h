@@ -10,11 +10,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QProcess;
+class QProcessEnvironment;
 
 namespace platform {
 
@@ -61,21 +64,61 @@ enum class SandboxMode {
     None,
 };
 
-// The mode every run of this program start gets: the namespace where bubblewrap is there and can
-// make one (tried once, with a run of nothing), else the kernel ruleset where the kernel offers
-// Landlock, else none.
-SandboxMode sandboxMode();
+// What this computer offers the runs, found out once per program start: the bubblewrap program,
+// and the best mode, the namespace where bubblewrap is there and can make one (tried once, with a
+// run of nothing), else the kernel ruleset where the kernel offers Landlock, else none.
+class SandboxDetection
+{
+public:
+    // The one detection of this program start; the first call makes it (a caller on another
+    // thread waits for it).
+    static const SandboxDetection &ofThisComputer();
+    // Makes it now, on a thread of its own, so that no run waits for it later: the try of
+    // bubblewrap takes tens of milliseconds on a busy computer. Called once at the program's start.
+    static void findAhead();
+
+    SandboxMode bestMode() const { return m_bestMode; }
+    // The bubblewrap program, empty when there is none.
+    QString namespaceTool() const { return m_namespaceTool; }
+
+private:
+    SandboxDetection();
+
+    QString m_namespaceTool;
+    SandboxMode m_bestMode = SandboxMode::None;
+};
+
+// How the runs are held: the mode, and folders a run may read and write beyond its own places,
+// named from the run's environment (none in the program's own runs).
+struct SandboxSetup
+{
+    // Empty: the best mode this computer offers.
+    std::optional<SandboxMode> mode;
+    std::function<QStringList(const QProcessEnvironment &)> furtherFolders;
+
+    SandboxMode modeOfRuns() const
+    {
+        return mode ? *mode : SandboxDetection::ofThisComputer().bestMode();
+    }
+};
+
+// The setup every run of this program start is held by, handed to each run as it starts: the
+// program's own, SandboxSetup(), until holdRunsIn() gives another (the tests give theirs: a mode
+// a case wants, and the folders they read their runs' records from).
+SandboxSetup runsSandbox();
+void holdRunsIn(SandboxSetup setup);
+
+// The mode of the runs.
+inline SandboxMode sandboxMode()
+{
+    return runsSandbox().modeOfRuns();
+}
 // Whether anything besides the program's check of a game's lines holds the runs. Where nothing
 // does, the check keeps the game's own drive lines to the game's own places.
 inline bool sandboxHolds()
 {
     return sandboxMode() != SandboxMode::None;
 }
-// Has the try of bubblewrap run now, on a thread of its own, so that no run waits for it later:
-// it takes tens of milliseconds on a busy computer. Called once at the program's start.
-void findSandboxModeAhead();
-// The bubblewrap program, empty when there is none.
-QString namespaceTool();
 
 // How a process is asked to quit so that it ends in its own way and saves what it holds: by the
 // termination signal, or by closing its windows (a program that a signal ends before it has
@@ -87,9 +130,6 @@ void setQuitRequest(QProcess &process, QuitRequest request);
 // itself, so a process in a namespace is asked through the programs it started, which may then
 // save and close their files.
 void askProcessToQuit(QProcess &process);
-
-// Tests: makes sandboxMode() answer `mode` (nullopt returns to what the computer offers).
-void forceSandboxModeForTesting(std::optional<SandboxMode> mode);
 
 // A ruleset made from rules, to be applied to one process.
 class Sandbox

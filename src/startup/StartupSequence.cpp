@@ -255,7 +255,7 @@ StartupResult runStartupSequence()
 {
     StartupResult result;
     App.DasProgrammStartet = true;
-    platform::findSandboxModeAhead();
+    platform::SandboxDetection::findAhead();
     startup::loadStartupStepTexts();
     resetStartProgress();
 

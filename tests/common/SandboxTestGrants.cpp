@@ -1,32 +1,57 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
-#include "emulator/RunSandbox.h"
+#include "common/SandboxSetups.h"
+
+namespace {
+
+// The stand-in emulator writes what it was started with beside the test, and tests have the real
+// emulators write what they report (config -writeconf) into their scratch folders: a real run's
+// sandbox would keep both from it. The temporary home is not among them.
+QStringList testFolders(const QProcessEnvironment &environment)
+{
+    QStringList folders;
+    const QDir temp(QDir::tempPath());
+    const QStringList scratch
+        = temp.entryList({QCoreApplication::applicationName() + QStringLiteral("-*")}, QDir::Dirs);
+    for (const QString &name : scratch)
+        folders << temp.filePath(name);
+    // The build tree holds the stand-in emulator, which the tests' wrapper scripts start from
+    // there: a run may not read it otherwise (a namespace has none of it, the ruleset keeps the
+    // temporary folder from the run).
+    const QString programs = QCoreApplication::applicationDirPath();
+    if (QFileInfo::exists(programs + QStringLiteral("/fake_emulator")))
+        folders << programs;
+    for (const char *name : {"MV_FAKE_RECORD", "MV_FAKE_LOG", "MV_FAKE_STDIN"}) {
+        const QString file = environment.value(QLatin1String(name));
+        if (!file.isEmpty())
+            folders << QFileInfo(file).absolutePath();
+    }
+    return folders;
+}
+
+} // namespace
+
+namespace mvtest {
+
+platform::SandboxSetup testSandbox(std::optional<platform::SandboxMode> mode)
+{
+    platform::SandboxSetup setup;
+    setup.mode = mode;
+    setup.furtherFolders = testFolders;
+    return setup;
+}
+
+void holdRunsIn(std::optional<platform::SandboxMode> mode)
+{
+    platform::holdRunsIn(testSandbox(mode));
+}
+
+} // namespace mvtest
 
 void installSandboxTestGrants()
 {
-    // The stand-in emulator writes what it was started with beside the test, and tests have the
-    // real emulators write what they report (config -writeconf) into their scratch folders: a
-    // real run's sandbox would keep both from it. The temporary home is not among them.
-    emulator::setSandboxGrantsForTesting([](const QProcessEnvironment &environment) {
-        QStringList folders;
-        const QDir temp(QDir::tempPath());
-        const QStringList scratch = temp.entryList(
-            {QCoreApplication::applicationName() + QStringLiteral("-*")}, QDir::Dirs);
-        for (const QString &name : scratch)
-            folders << temp.filePath(name);
-        // The build tree holds the stand-in emulator, which the tests' wrapper scripts start
-        // from there: a run may not read it otherwise (a namespace has none of it, the ruleset
-        // keeps the temporary folder from the run).
-        const QString programs = QCoreApplication::applicationDirPath();
-        if (QFileInfo::exists(programs + QStringLiteral("/fake_emulator")))
-            folders << programs;
-        for (const char *name : {"MV_FAKE_RECORD", "MV_FAKE_LOG", "MV_FAKE_STDIN"}) {
-            const QString file = environment.value(QLatin1String(name));
-            if (!file.isEmpty())
-                folders << QFileInfo(file).absolutePath();
-        }
-        return folders;
-    });
+    mvtest::holdRunsIn(std::nullopt);
 }

@@ -11,6 +11,7 @@
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/Dialect.h"
@@ -210,8 +211,8 @@ private Q_SLOTS:
     // The guard as it works where no sandbox holds the runs, as DOSBox is run here: it then
     // walks the mounted folders for links as well. The sandbox's own cases are in
     // tst_sandbox_dosbox.
-    void initTestCase() { platform::forceSandboxModeForTesting(platform::SandboxMode::None); }
-    void cleanupTestCase() { platform::forceSandboxModeForTesting(std::nullopt); }
+    void initTestCase() { mvtest::holdRunsIn(platform::SandboxMode::None); }
+    void cleanupTestCase() { mvtest::holdRunsIn(std::nullopt); }
 
     // Every case on Debian's DOSBox 0.74-3, as the lines stand and as the program runs them.
     void casesOnDosbox074()

@@ -13,6 +13,7 @@
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -169,7 +170,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        platform::forceSandboxModeForTesting(std::nullopt);
+        mvtest::holdRunsIn(std::nullopt);
         emulator::Runs::instance().clear();
         m_sink.reset();
     }
@@ -207,7 +208,7 @@ private Q_SLOTS:
                 QFAIL("the emulator is not there");
             QSKIP("the emulator is not there");
         }
-        platform::forceSandboxModeForTesting(std::nullopt);
+        mvtest::holdRunsIn(std::nullopt);
         const bool offered = mode == SandboxMode::None
             || (mode == SandboxMode::Namespace ? platform::sandboxMode() == SandboxMode::Namespace
                                                : platform::sandboxAvailable());
@@ -221,8 +222,8 @@ private Q_SLOTS:
         QVERIFY(!QTest::currentTestFailed());
         const qint64 slot = makeGame(c, emulator);
         QVERIFY(slot > 0);
-        platform::forceSandboxModeForTesting(mode);
-        const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
         m_sink->messages.clear();
 
         QString output;

@@ -16,6 +16,7 @@
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "common/XDesktop.h"
@@ -69,7 +70,7 @@ bool holdsOpen(qint64 pid, const QString &path, int depth = 0)
 
 bool modeOffered(SandboxMode mode)
 {
-    platform::forceSandboxModeForTesting(std::nullopt);
+    mvtest::holdRunsIn(std::nullopt);
     return mode == SandboxMode::None || platform::sandboxMode() == mode;
 }
 
@@ -210,7 +211,7 @@ private Q_SLOTS:
     void cleanup()
     {
         mvtest::quitRunningEmulators();
-        platform::forceSandboxModeForTesting(std::nullopt);
+        mvtest::holdRunsIn(std::nullopt);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         emulator::Runs::instance().clear();
         m_sink.reset();
@@ -252,7 +253,7 @@ private Q_SLOTS:
             MV_REQUIRE_FORK(e == Emulator::DosboxX ? mvtest::Fork::DosboxX : mvtest::Fork::Staging);
         if (!modeOffered(mode))
             QSKIP("this computer offers no namespace of its own to a run");
-        platform::forceSandboxModeForTesting(mode);
+        mvtest::holdRunsIn(mode);
 
         QPointer<emulator::EmulatorRun> run = startGame(e, booted);
         QVERIFY2(run, qPrintable(m_why));
@@ -281,7 +282,7 @@ private Q_SLOTS:
     void stagingEndedFromOutsideIsToldSo()
     {
         MV_REQUIRE_FORK(mvtest::Fork::Staging);
-        platform::forceSandboxModeForTesting(SandboxMode::None);
+        mvtest::holdRunsIn(SandboxMode::None);
         QPointer<emulator::EmulatorRun> run = startGame(Emulator::Staging);
         QVERIFY2(run, qPrintable(m_why));
         QVERIFY(run->process());

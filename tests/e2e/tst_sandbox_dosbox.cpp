@@ -16,6 +16,7 @@
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -85,7 +86,7 @@ struct UserSettings
 
 bool modeOffered(SandboxMode mode)
 {
-    platform::forceSandboxModeForTesting(std::nullopt);
+    mvtest::holdRunsIn(std::nullopt);
     if (mode == SandboxMode::Namespace)
         return platform::sandboxMode() == SandboxMode::Namespace;
     if (mode == SandboxMode::KernelRuleset)
@@ -284,8 +285,8 @@ private:
                 const QStringList &driveLines, const std::function<bool()> &until = {},
                 const QStringList &gameDriveLines = {})
     {
-        platform::forceSandboxModeForTesting(mode);
-        const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
         const QString conf = m_profile + QStringLiteral("/Sandbox.conf");
         if (!mvtest::writeFile(conf, text.toUtf8()))
             return QStringLiteral("configuration not written");
@@ -412,7 +413,7 @@ private Q_SLOTS:
     // Nothing of a failed case stays in the system's folders (none of these was there before).
     void cleanupTestCase()
     {
-        platform::forceSandboxModeForTesting(std::nullopt);
+        mvtest::holdRunsIn(std::nullopt);
         for (const QString &folder : {QStringLiteral("/etc"), QStringLiteral("/")}) {
             QFile::remove(folder + QStringLiteral("/PROBE.TXT"));
             QDir(folder).rmdir(kProbe);
@@ -653,11 +654,11 @@ private Q_SLOTS:
         const auto back = qScopeGuard([&] {
             App.PathToAppSupport = dataBefore;
             App.CurrentDOSbName = variantBefore;
-            platform::forceSandboxModeForTesting(std::nullopt);
+            mvtest::holdRunsIn(std::nullopt);
         });
         const QString conf = data + QStringLiteral("/Run.conf");
         QVERIFY(mvtest::writeFile(conf, "[autoexec]\nexit\n"));
-        platform::forceSandboxModeForTesting(mode);
+        mvtest::holdRunsIn(mode);
         emulator::CommandLine line;
         line.program = emulatorPath(Emulator::Staging);
         line.arguments = {QStringLiteral("-conf"), conf};

@@ -9,6 +9,7 @@
 
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/TextCleanup.h"
@@ -217,8 +218,8 @@ class TestSettingsGuardDosbox : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { platform::forceSandboxModeForTesting(platform::SandboxMode::None); }
-    void cleanupTestCase() { platform::forceSandboxModeForTesting(std::nullopt); }
+    void initTestCase() { mvtest::holdRunsIn(platform::SandboxMode::None); }
+    void cleanupTestCase() { mvtest::holdRunsIn(std::nullopt); }
 
     void plantingWhereTheGuardAloneHolds_data()
     {

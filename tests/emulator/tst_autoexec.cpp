@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "common/RecordingSink.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
@@ -1644,8 +1645,8 @@ void TestAutoexec::gameDriveLinesAreTheKeptOnes()
     QFETCH(QStringList, lines);
     QFETCH(bool, securePreference);
     QFETCH(QStringList, given);
-    platform::forceSandboxModeForTesting(mode);
-    const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
+    mvtest::holdRunsIn(mode);
+    const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
     AutoexecCase setup;
     setup.game = [&lines](GameSlot &s) {
         for (qsizetype i = 0; i < lines.size(); ++i)

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "common/RecordingSink.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -99,8 +100,7 @@ SandboxRules rulesOf(const emulator::RunReach &reach)
 
 bool namespaceAvailable()
 {
-    platform::forceSandboxModeForTesting(std::nullopt);
-    return platform::sandboxMode() == SandboxMode::Namespace;
+    return platform::SandboxDetection::ofThisComputer().bestMode() == SandboxMode::Namespace;
 }
 
 } // namespace
@@ -392,16 +392,15 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(settings));
         const QString link = real(place.path()) + QStringLiteral("/link");
         QVERIFY(QFile::link(settings, link));
-        platform::forceSandboxModeForTesting(SandboxMode::Namespace);
-        const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
         emulator::CommandLine line;
         line.program = QStringLiteral("/bin/sh");
         QProcess process;
         process.setProgram(line.program);
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), m_home);
-        const emulator::SandboxStart start
-            = emulator::sandboxProcess(process, line, env, link + QStringLiteral("/Staging"));
+        const emulator::SandboxStart start = emulator::sandboxProcess(
+            process, line, env, mvtest::testSandbox(SandboxMode::Namespace),
+            link + QStringLiteral("/Staging"));
         QVERIFY(start.ok());
         const QString config
             = process.processEnvironment().value(QStringLiteral("XDG_CONFIG_HOME"));
@@ -562,8 +561,6 @@ private Q_SLOTS:
                 QFAIL("the computer offers no such sandbox");
             QSKIP("the computer offers no such sandbox");
         }
-        platform::forceSandboxModeForTesting(mode);
-        const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
         QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/NOTES.TXT"), "SECRET\n"));
         QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/.ssh/id_test"), "SECRET\n"));
         QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/GAME.TXT"), "GAME\n"));
@@ -576,8 +573,8 @@ private Q_SLOTS:
             process.setProcessChannelMode(QProcess::MergedChannels);
             process.setProgram(line.program);
             process.setArguments(line.arguments);
-            const emulator::SandboxStart start
-                = emulator::sandboxProcess(process, line, QProcessEnvironment::systemEnvironment());
+            const emulator::SandboxStart start = emulator::sandboxProcess(
+                process, line, QProcessEnvironment::systemEnvironment(), mvtest::testSandbox(mode));
             [&] {
                 QVERIFY2(start.ok() && start.sandboxed && start.mode == mode,
                          qPrintable(start.error));
@@ -614,6 +611,43 @@ private Q_SLOTS:
                      .contains(QLatin1String("SECRET")));
     }
 
+    // Folders beyond a run's own places are the setup's alone: the program's own setup gives
+    // none, so a folder the tests' setup gives is out of its runs' reach.
+    void furtherFoldersOnlyFromTheSetup_data() { sandboxHoldsTheProcess_data(); }
+    void furtherFoldersOnlyFromTheSetup()
+    {
+        QFETCH(SandboxMode, mode);
+        const bool offered
+            = mode == SandboxMode::Namespace ? namespaceAvailable() : platform::sandboxAvailable();
+        if (!offered) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("the computer offers no such sandbox");
+            QSKIP("the computer offers no such sandbox");
+        }
+        QTemporaryDir scratch; // a scratch folder of the tests' (common/SandboxTestGrants.cpp)
+        QVERIFY(scratch.isValid());
+        const auto writes = [&](const platform::SandboxSetup &setup, const QString &name) {
+            const QString file = scratch.filePath(name);
+            emulator::CommandLine line;
+            line.program = QStringLiteral("/bin/sh");
+            line.arguments = {QStringLiteral("-c"), QStringLiteral("echo x > \"%1\"").arg(file)};
+            QProcess process;
+            process.setProgram(line.program);
+            process.setArguments(line.arguments);
+            const emulator::SandboxStart start = emulator::sandboxProcess(
+                process, line, QProcessEnvironment::systemEnvironment(), setup);
+            if (!start.ok() || !start.sandboxed)
+                return false;
+            process.start();
+            process.waitForFinished(10000);
+            return QFile::exists(file);
+        };
+        platform::SandboxSetup own;
+        own.mode = mode;
+        QVERIFY(!writes(own, QStringLiteral("OWN.TXT")));
+        QVERIFY(writes(mvtest::testSandbox(mode), QStringLiteral("TESTS.TXT")));
+    }
+
     // The console's first line names the mode that holds the run; a run that none holds is told
     // to the user before it starts, once per start of the program.
     void consoleNamesTheMode_data()
@@ -631,8 +665,8 @@ private Q_SLOTS:
             QSKIP("bubblewrap cannot make a namespace here");
         if (mode == SandboxMode::KernelRuleset && !platform::sandboxAvailable())
             QSKIP("the kernel offers no Landlock");
-        platform::forceSandboxModeForTesting(mode);
-        const auto back = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
         emulator::resetNoSandboxNoticeForTesting();
         mvtest::RecordingSink sink;
         for (int i = 0; i < 2; ++i) {

@@ -7,6 +7,7 @@
 #include "common/ListNames.h"
 #include "common/MountFixtures.h"
 #include "common/RecordingSink.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
@@ -911,9 +912,8 @@ private Q_SLOTS:
         // A link to another folder of games is no harm; one to a system folder is, where no
         // sandbox holds the run (where one does, the link leads DOS nowhere it does not let it,
         // and the guard does not walk the folder).
-        platform::forceSandboxModeForTesting(platform::SandboxMode::None);
-        const auto sandboxBack
-            = qScopeGuard([] { platform::forceSandboxModeForTesting(std::nullopt); });
+        mvtest::holdRunsIn(platform::SandboxMode::None);
+        const auto sandboxBack = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
         QVERIFY(QFile::link(other, games + QStringLiteral("/quest/OTHER")));
         QCOMPARE(refusedMountLine("mount c \"" + games + "/quest\"", kHome), QString());
         QVERIFY(QFile::link(QStringLiteral("/etc"), games + QStringLiteral("/quest/LNKETC")));
@@ -933,7 +933,7 @@ private Q_SLOTS:
 
         for (const auto mode :
              {platform::SandboxMode::KernelRuleset, platform::SandboxMode::Namespace}) {
-            platform::forceSandboxModeForTesting(mode);
+            mvtest::holdRunsIn(mode);
             QCOMPARE(refusedMountLine("mount c \"" + games + "/quest\"", kHome), QString());
         }
     }

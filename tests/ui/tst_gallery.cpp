@@ -1917,8 +1917,8 @@ private Q_SLOTS:
         connect(run, &QPushButton::clicked, &window, [&] {
             emulator::CommandLine line;
             line.program = QStringLiteral("/bin/true");
-            const emulator::SandboxStart start
-                = emulator::sandboxProcess(process, line, QProcessEnvironment::systemEnvironment());
+            const emulator::SandboxStart start = emulator::sandboxProcess(
+                process, line, QProcessEnvironment::systemEnvironment(), platform::runsSandbox());
             started = start.ok();
         });
         window.show();
