@@ -188,7 +188,7 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
     row->addLayout(right, 1);
     contentLayout()->addWidget(m_labels[0]);
     contentLayout()->addWidget(m_labels[1]);
-    contentLayout()->addWidget(m_enabled);
+    contentLayout()->addWidget(m_enabled, 0, Qt::AlignLeft);
     contentLayout()->addLayout(row, 1);
 
     connect(m_enabled, &QCheckBox::clicked, this, [this](bool on) {
