@@ -485,12 +485,6 @@ public:
         }
         return names;
     }
-    QString localizedActionDescription(const QString &action) const override
-    {
-        if (action == showMenuAction() || action == pressAction())
-            return QComboBox::tr("Open the combo box selection popup");
-        return QAccessibleWidget::localizedActionDescription(action);
-    }
     void doAction(const QString &action) override
     {
         if (action == showMenuAction() || action == pressAction()) {
