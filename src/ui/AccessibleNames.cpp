@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -401,79 +402,128 @@ private:
     QAbstractSlider *slider() const { return static_cast<QAbstractSlider *>(widget()); }
 };
 
-// A drop-down as Qt makes it for a screen reader, but named by its caption. On Linux Qt names a
-// drop-down by its current value and leaves the caption to a relation with a label beside it,
-// which a caption in another container never has.
-class CaptionedComboBox : public QAccessibleInterface
+// A drop-down named by its caption and read by its current value. Qt's own interface on Linux
+// gives the value as the name and leaves the caption to a relation with a label beside it, which
+// a caption in another container never has.
+class CaptionedComboBox : public QAccessibleWidget
 {
 public:
-    explicit CaptionedComboBox(QAccessibleInterface *made)
-        : m_made(made)
+    explicit CaptionedComboBox(QComboBox *combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox)
     {
-    }
-    ~CaptionedComboBox() override
-    {
-        if (const QAccessible::Id id = QAccessible::uniqueId(m_made))
-            QAccessible::deleteAccessibleInterface(id);
     }
 
-    bool isValid() const override { return m_made->isValid(); }
-    QObject *object() const override { return m_made->object(); }
-    QWindow *window() const override { return m_made->window(); }
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override
-    {
-        return m_made->relations(match);
-    }
-    QAccessibleInterface *focusChild() const override { return m_made->focusChild(); }
-    QAccessibleInterface *childAt(int x, int y) const override { return m_made->childAt(x, y); }
-    QAccessibleInterface *parent() const override { return m_made->parent(); }
-    QAccessibleInterface *child(int index) const override { return m_made->child(index); }
-    int childCount() const override { return m_made->childCount(); }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return m_made->indexOfChild(child);
-    }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) {
-            if (const QString caption = captionOfCombo(); !caption.isEmpty())
+        switch (t) {
+        case QAccessible::Name:
+            if (const QString caption = captionText(); !caption.isEmpty())
                 return caption;
+            // Without a caption the value is all there is to read, as Qt reads it.
+            if (const QString value = currentText(); !value.isEmpty())
+                return value;
+            break;
+        case QAccessible::Value:
+            return currentText();
+        default:
+            break;
         }
-        return m_made->text(t);
+        return QAccessibleWidget::text(t);
     }
-    void setText(QAccessible::Text t, const QString &text) override { m_made->setText(t, text); }
-    QRect rect() const override { return m_made->rect(); }
-    QAccessible::Role role() const override { return m_made->role(); }
-    QAccessible::State state() const override { return m_made->state(); }
-    QColor foregroundColor() const override { return m_made->foregroundColor(); }
-    QColor backgroundColor() const override { return m_made->backgroundColor(); }
-    void *interface_cast(QAccessible::InterfaceType type) override
+
+    QAccessible::State state() const override
     {
-        return m_made->interface_cast(type);
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = combo()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        state.editable = combo()->isEditable();
+        return state;
+    }
+
+    // The list it opens, and the field an editable one is typed into.
+    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->isEditable())
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == combo()->view())
+            return 0;
+        if (combo()->isEditable() && child->object() == combo()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        if (!combo()->isEditable())
+            return nullptr;
+        const QLineEdit *field = combo()->lineEdit();
+        if (QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(x, y))
+            return child(1);
+        return nullptr;
+    }
+    // An editable drop-down keeps the focus for its field, which is what is typed into.
+    QAccessibleInterface *focusChild() const override
+    {
+        return combo()->isEditable() ? child(1) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = {showMenuAction(), pressAction()};
+        for (const QString &name : QAccessibleWidget::actionNames()) {
+            if (!names.contains(name))
+                names << name;
+        }
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (combo()->view()->isVisible())
+                combo()->hidePopup();
+            else
+                combo()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            return {
+                QKeySequence(Qt::AltModifier | Qt::Key_Down).toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(action);
     }
 
 private:
-    // Its own name, else the text of the label it is the buddy of.
-    QString captionOfCombo() const
+    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+
+    QString currentText() const
     {
-        auto *combo = qobject_cast<QWidget *>(object());
-        if (!combo)
-            return {};
-        if (!combo->accessibleName().isEmpty())
-            return combo->accessibleName();
-        for (const QLabel *label : combo->window()->findChildren<QLabel *>()) {
-            if (label->buddy() == combo)
+        return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+    }
+
+    // Its own name, else the text of the label it is the buddy of.
+    QString captionText() const
+    {
+        if (!combo()->accessibleName().isEmpty())
+            return combo()->accessibleName();
+        for (const QLabel *label : combo()->window()->findChildren<QLabel *>()) {
+            if (label->buddy() == combo())
                 return plainCaption(label->text()).simplified();
         }
         return {};
     }
-
-    QAccessibleInterface *m_made;
 };
-
-// While a drop-down's own interface is made by Qt, for the caption to wrap it.
-bool g_makingComboBox = false;
 
 // A window of its own that is neither a dialog nor a main window is a window to a screen reader
 // too, not a filler of another.
@@ -482,14 +532,8 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (qobject_cast<QComboBox *>(widget) && !g_makingComboBox) {
-        g_makingComboBox = true;
-        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
-        g_makingComboBox = false;
-        return made ? new CaptionedComboBox(made) : nullptr;
-    }
-    if (g_makingComboBox)
-        return nullptr;
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return new CaptionedComboBox(combo);
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget);
         slider && slider->property(kValueLabel).isValid())
         return new SliderWithValueText(slider);

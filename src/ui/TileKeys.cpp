@@ -104,6 +104,49 @@ protected:
     }
 };
 
+// Keeps the button that shows the items a narrow bar has no room for ("»") in the tab chain
+// after the last item shown beside it, so that Tab runs on from it to what follows the bar. Qt
+// makes it with the bar, before the items, and so first among them in the chain.
+class MoreButtonInChain : public QObject
+{
+public:
+    MoreButtonInChain(QToolBar *bar, QToolButton *more)
+        : QObject(bar)
+        , m_bar(bar)
+        , m_more(more)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Which items the bar shows changes with its width, one item at a time.
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            placeMoreButton();
+        return false;
+    }
+
+private:
+    void placeMoreButton()
+    {
+        // While the bar is opened out its hidden items show after the button.
+        if (!m_more || !m_more->isVisible() || m_more->isChecked())
+            return;
+        QWidget *window = m_bar->window();
+        QWidget *last = nullptr;
+        for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+            if (w != m_more && w->parentWidget() == m_bar && w->isVisible()
+                && (w->focusPolicy() & Qt::TabFocus))
+                last = w;
+        }
+        if (last)
+            QWidget::setTabOrder(last, m_more);
+    }
+
+    QToolBar *m_bar;
+    QPointer<QToolButton> m_more;
+};
+
 } // namespace
 
 void moveAmongTilesWithArrows(QAbstractButton *tile)
@@ -116,12 +159,14 @@ void moveAmongTilesWithArrows(QAbstractButton *tile)
 
 void reachToolbarByKeyboard(QToolBar *bar)
 {
+    QList<QToolButton *> items;
     for (QAction *action : bar->actions()) {
         auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
         if (!button)
             continue;
         button->setFocusPolicy(Qt::TabFocus);
         moveAmongTilesWithArrows(button);
+        items << button;
     }
     // The button that shows the items a narrow bar has no room for ("»") is a stop of Tab too;
     // Space opens the bar out, and the items it shows take the focus as the others do.
@@ -130,6 +175,10 @@ void reachToolbarByKeyboard(QToolBar *bar)
         more->setFocusPolicy(Qt::TabFocus);
         more->setAccessibleName(MoreToolbarItemsText());
         more->setToolTip(MoreToolbarItemsText());
+        auto *chain = new MoreButtonInChain(bar, more);
+        more->installEventFilter(chain);
+        for (QToolButton *item : std::as_const(items))
+            item->installEventFilter(chain);
     }
 }
 

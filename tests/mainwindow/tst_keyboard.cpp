@@ -293,6 +293,17 @@ private slots:
             window().resize(window().minimumSize());
             QTest::qWait(20);
         }
+        // The window takes its new size in steps: the walk starts once the bar has settled on
+        // the pages it shows.
+        const auto pagesShown = [toolbar] {
+            QList<QToolButton *> pages = toolbar->findChildren<QToolButton *>();
+            pages.removeIf([](const QToolButton *page) { return !page->isVisible(); });
+            return pages;
+        };
+        for (QList<QToolButton *> before; before != pagesShown();) {
+            before = pagesShown();
+            QTest::qWait(100);
+        }
         const bool shown = more->isVisible();
         if (shown) {
             QApplication::setActiveWindow(&window());
@@ -303,9 +314,27 @@ private slots:
                      qPrintable(QStringLiteral("shown %1, focus on %2")
                                     .arg(more->isVisible())
                                     .arg(focused() ? focused()->objectName() : QString())));
+            // It stands after the last page the bar shows, and Tab runs on from it out of the
+            // bar, not back to its first page.
+            press(Qt::Key_Backtab);
+            QVERIFY2(focused() && focused()->parentWidget() == toolbar && focused() != more,
+                     qPrintable(focused() ? focused()->objectName() : QString()));
+            QVERIFY(!focused()->isHidden());
+            press(Qt::Key_Tab);
+            QCOMPARE(focused(), more);
+            press(Qt::Key_Tab);
+            QVERIFY2(focused() && !toolbar->isAncestorOf(focused()),
+                     qPrintable(focused() ? focused()->objectName() : QString()));
+            press(Qt::Key_Backtab);
+            QCOMPARE(focused(), more);
             press(Qt::Key_Space);
             const mainwindow::ShellPageEntry &last = mainwindow::shellPages().back();
-            QVERIFY(tabTo([&last](QWidget *w) { return named(w, QLatin1String(last.item)); }));
+            // The pages behind it follow it, once the bar has opened out.
+            auto *lastPage = toolbar->findChild<QToolButton *>(QLatin1String(last.item));
+            QVERIFY(lastPage);
+            QTRY_VERIFY(lastPage->isVisible());
+            QVERIFY(tabTo([&last](QWidget *w) { return named(w, QLatin1String(last.item)); },
+                          int(mainwindow::shellPages().size())));
             press(Qt::Key_Space);
             QCOMPARE(window().pageHost()->shownPage(), std::optional<ShellPage>(last.page));
         }

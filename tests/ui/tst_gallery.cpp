@@ -159,19 +159,6 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> window = shownAt(shown, gallery::kFontSizes[0], false);
         const QStringList problems = gallery::keyboardProblems(window.get());
         window.reset();
-        // Faults the checks find that are not mended yet, each with what is wrong. A window
-        // mended passes unexpectedly, and its line goes.
-        static const QHash<QString, const char *> open = {
-            {QStringLiteral("GlideWndw-GlideBuild"),
-             "Tab reaches the wrapper choices after the window's buttons"},
-            {QStringLiteral("InpDevMouseWndw-vertical"),
-             "the check box of the second row is read before the first row, whose arrows stand a "
-             "few pixels right of it"},
-            {QStringLiteral("MachineOptionWndw-VGA"),
-             "the delay drop-down is read after the dialog's buttons"},
-        };
-        if (const char *why = open.value(shown.name))
-            QEXPECT_FAIL("", why, Continue);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 

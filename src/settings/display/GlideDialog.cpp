@@ -180,14 +180,15 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
     splashLayout->addStretch(1);
     m_panel2->addWidget(splashPage);
 
+    // The switch of the whole window stands above both panels, read before what it turns on.
     auto *right = new QVBoxLayout;
-    right->addWidget(m_enabled);
     right->addWidget(m_panel2, 1);
     auto *row = new QHBoxLayout;
     row->addWidget(m_panel1);
     row->addLayout(right, 1);
     contentLayout()->addWidget(m_labels[0]);
     contentLayout()->addWidget(m_labels[1]);
+    contentLayout()->addWidget(m_enabled, 0, Qt::AlignLeft);
     contentLayout()->addLayout(row, 1);
 
     connect(m_enabled, &QCheckBox::clicked, this, [this](bool on) {

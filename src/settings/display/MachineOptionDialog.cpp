@@ -75,12 +75,15 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     for (std::size_t i = 0; i < 2; ++i) {
         m_subLabels[i] = new QLabel(this);
         m_subLabels[i]->setObjectName(QStringLiteral("MachineSubLabel") + QString::number(i));
+        m_arrows[i]
+            = new ui::UpDownArrows(QStringLiteral("UpDownArrows1") + QString::number(i), this);
         m_sliders[i] = new QSlider(Qt::Horizontal, this);
         m_sliders[i]->setObjectName(QStringLiteral("VMemSlider") + QString::number(i));
         m_sliders[i]->setPageStep(2);
-        m_arrows[i]
-            = new ui::UpDownArrows(QStringLiteral("UpDownArrows1") + QString::number(i), this);
     }
+    // The delay's drop-down opens the second row, though it stands left of the first row's
+    // arrows: Tab reaches it after the first row, as each row is made.
+    QWidget::setTabOrder(m_sliders[0], m_delayRow);
     // Each slider is read as the value shown under it.
     ui::readSliderValueFrom(m_sliders[0], m_subLabels[0]);
     ui::readSliderValueFrom(m_sliders[1], m_subLabels[1]);

@@ -43,17 +43,20 @@ MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const Emula
     buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
 
     for (std::size_t i = 0; i < 2; ++i) {
+        m_arrows[i] = new ui::UpDownArrows(QStringLiteral("UpDownArrows1%1").arg(i), this);
         m_sliders[i] = new QSlider(Qt::Horizontal, this);
         m_sliders[i]->setObjectName(QStringLiteral("MouseSlider%1").arg(i));
         m_sliders[i]->setRange(int(m_range.lowest), int(m_range.highest));
         m_sliders[i]->setPageStep(10);
-        m_arrows[i] = new ui::UpDownArrows(QStringLiteral("UpDownArrows1%1").arg(i), this);
         const int row = int(i);
         connect(m_arrows[i], &ui::UpDownArrows::up, this, [this, row] { step(row, 1); });
         connect(m_arrows[i], &ui::UpDownArrows::down, this, [this, row] { step(row, -1); });
         connect(m_sliders[i], &QSlider::valueChanged, this,
                 [this, i](int value) { m_subLabels[i]->setText(QString::number(value)); });
     }
+    // The check box opens the second row, though it stands in the captions' column left of the
+    // first row's arrows: Tab reaches it after the first row, as each row is made.
+    QWidget::setTabOrder(m_sliders[0], m_useVertical);
     const Qt::Alignment alignments[] = {Qt::AlignCenter, Qt::AlignCenter, Qt::AlignLeft,
                                         Qt::AlignRight,  Qt::AlignLeft,   Qt::AlignRight};
     for (std::size_t i = 0; i < m_subLabels.size(); ++i) {

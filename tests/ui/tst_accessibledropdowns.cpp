@@ -1,0 +1,116 @@
+// A drop-down as a screen reader meets it: named by its caption, even one in another container,
+// read by its current value, its list opened by the reader's action and its rows read, and an
+// editable one typed into through its field. Its interface is one Qt keeps and drops with it.
+
+#include <memory>
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "common/TestMain.h"
+#include "ui/AccessibleNames.h"
+
+class TestAccessibleDropDowns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // As the program does.
+        ui::nameControlsByTheirCaptions();
+    }
+
+    void readAsAScreenReaderReadsIt_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("a list to choose from") << false;
+        QTest::newRow("editable") << true;
+    }
+
+    void readAsAScreenReaderReadsIt()
+    {
+        QFETCH(bool, editable);
+        QWidget window;
+        auto *layout = new QGridLayout(&window);
+        // The caption beside the box the drop-down stands in: no relation Qt gives ties them.
+        auto *caption = new QLabel(QStringLiteral("&Sound card:"), &window);
+        auto *box = new QGroupBox(QStringLiteral("Sound"), &window);
+        auto *inBox = new QVBoxLayout(box);
+        QPointer<QComboBox> combo = new QComboBox(box);
+        combo->addItems({QStringLiteral("Sound Blaster 16"), QStringLiteral("Gravis")});
+        combo->setEditable(editable);
+        inBox->addWidget(combo);
+        caption->setBuddy(combo);
+        layout->addWidget(caption, 0, 0);
+        layout->addWidget(box, 0, 1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(combo);
+        QVERIFY(face);
+        QCOMPARE(QAccessible::queryAccessibleInterface(combo), face);
+        const QAccessible::Id id = QAccessible::uniqueId(face);
+        QCOMPARE(QAccessible::accessibleInterface(id), face);
+        QCOMPARE(face->role(), QAccessible::ComboBox);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Sound card:"));
+        QCOMPARE(face->text(QAccessible::Value), QStringLiteral("Sound Blaster 16"));
+        combo->setCurrentIndex(1);
+        QCOMPARE(face->text(QAccessible::Value), QStringLiteral("Gravis"));
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Sound card:"));
+        QCOMPARE(face->state().editable, editable);
+
+        // The field of an editable one is where the focus and the typing go.
+        QCOMPARE(face->childCount(), editable ? 2 : 1);
+        if (editable) {
+            QAccessibleInterface *field = face->child(1);
+            QVERIFY(field);
+            QCOMPARE(field->object(), combo->lineEdit());
+            QCOMPARE(face->indexOfChild(field), 1);
+            QCOMPARE(field->parent(), face);
+            QVERIFY(face->focusChild());
+            QCOMPARE(face->focusChild()->object(), combo->lineEdit());
+            combo->lineEdit()->setText(QStringLiteral("AWE32"));
+            QCOMPARE(face->text(QAccessible::Value), QStringLiteral("AWE32"));
+        } else {
+            QVERIFY(!face->focusChild());
+        }
+
+        // The list it opens, reached from it and leading back to it.
+        QAccessibleInterface *list = face->child(0);
+        QVERIFY(list);
+        QCOMPARE(list->object(), combo->view());
+        QCOMPARE(face->indexOfChild(list), 0);
+        QCOMPARE(list->parent(), face);
+        QAccessibleActionInterface *actions = face->actionInterface();
+        QVERIFY(actions);
+        const QString open = QAccessibleActionInterface::showMenuAction();
+        QVERIFY(actions->actionNames().contains(open));
+        QVERIFY(!face->state().expanded);
+        actions->doAction(open);
+        QTRY_VERIFY(combo->view()->isVisible());
+        QVERIFY(face->state().expanded);
+        QStringList rows;
+        for (int i = 0; i < list->childCount(); ++i)
+            rows << list->child(i)->text(QAccessible::Name);
+        QVERIFY2(rows.contains(QStringLiteral("Gravis")), qPrintable(rows.join(u',')));
+        actions->doAction(open);
+        QTRY_VERIFY(!combo->view()->isVisible());
+        QVERIFY(!face->state().expanded);
+
+        // Gone with the drop-down.
+        delete combo;
+        QVERIFY(!QAccessible::accessibleInterface(id));
+    }
+};
+
+MV_TEST_MAIN(TestAccessibleDropDowns)
+#include "tst_accessibledropdowns.moc"
