@@ -577,7 +577,7 @@ void AddGamesWizard::browseFolder(WizardDrive kind)
     mounting::FolderRequest request;
     request.title = kind == FloppyKind ? mounting::DriveAselFolderText()
         : kind == HardDiskKind         ? mounting::DriveCselFolderText()
-                                       : mounting::DriveCDselFolderText();
+                                       : mounting::DriveCDselFolderTitle();
     const QString current = m_answers.folder[kind];
     request.startFolder
         = current.isEmpty() ? platform::documentsFolder() : mounting::fullHostPath(current);
