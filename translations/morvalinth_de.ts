@@ -750,11 +750,6 @@
         <translation>Geben Sie eine ganze Zahl von 1 bis 9999 ein.</translation>
     </message>
     <message>
-        <source>Advanced CPU settings for &apos;#GameTitle&apos;:</source>
-        <comment>AdvancedCPUTitleText</comment>
-        <translation>Erweiterte CPU-Einstellungen für „#GameTitle“:</translation>
-    </message>
-    <message>
         <source>limit</source>
         <comment>LimitText</comment>
         <translation>Grenze</translation>
@@ -815,11 +810,6 @@
         <translation>Damit werden 1.000 von den höchstens angebotenen Zyklen dieses Spiels abgezogen.</translation>
     </message>
     <message>
-        <source>Manipulating maximum offered cycles</source>
-        <comment>PrefsCpuCycleValueWndwTitle</comment>
-        <translation>Höchstens angebotene Zyklen ändern</translation>
-    </message>
-    <message>
         <source>Do you want to reduce the maximum offered amount of cycles of this game?</source>
         <comment>PrefsCpuCycleValueDownTitleText</comment>
         <translation>Möchten Sie die höchstens angebotene Anzahl an Zyklen dieses Spiels verringern?</translation>
@@ -838,11 +828,6 @@
         <source>Sorry, to set it too low is not recommended. This action should be cancelled.</source>
         <comment>PrefsCpuValueWarnText</comment>
         <translation>Ein zu niedriger Wert ist leider nicht zu empfehlen. Dieser Vorgang sollte abgebrochen werden.</translation>
-    </message>
-    <message>
-        <source>Set the amount of CPU cycle switching:</source>
-        <comment>CpuCyclUpDownTitleText</comment>
-        <translation>Schrittweite für den Wechsel der CPU-Zyklen festlegen:</translation>
     </message>
     <message>
         <source>By pressing the keyboard shortcuts Ctrl-F11 and Ctrl-F12, the CPU cycle amount will be changed by the values given here.</source>
@@ -893,6 +878,26 @@
         <source>This DOSBox version offers only the slow type of this processor.</source>
         <comment>CpuTypeOnlySlowText</comment>
         <translation>Diese DOSBox-Version bietet von diesem Prozessor nur den langsamen Typ an.</translation>
+    </message>
+    <message>
+        <source>CPU type</source>
+        <comment>CpuTypeWindowTitle</comment>
+        <translation>CPU-Typ</translation>
+    </message>
+    <message>
+        <source>Advanced CPU settings for &apos;#GameTitle&apos;</source>
+        <comment>AdvancedCPUTitleText</comment>
+        <translation>Erweiterte CPU-Einstellungen für „#GameTitle“</translation>
+    </message>
+    <message>
+        <source>Maximum offered cycles</source>
+        <comment>PrefsCpuCycleValueWndwTitle</comment>
+        <translation>Höchstens angebotene Zyklen</translation>
+    </message>
+    <message>
+        <source>CPU cycle steps</source>
+        <comment>CpuCyclUpDownTitleText</comment>
+        <translation>Schrittweite der CPU-Zyklen</translation>
     </message>
 </context>
 <context>
@@ -1380,11 +1385,6 @@
         <translation>Einen Ordner als CD-ROM-Laufwerk wählen:</translation>
     </message>
     <message>
-        <source>Select a drives overlay folder:</source>
-        <comment>DriveSelOverlayText</comment>
-        <translation>Einen Overlay-Ordner für die Laufwerke wählen:</translation>
-    </message>
-    <message>
         <source>Floppy drive images to mount for &apos;#GameTitle&apos;:</source>
         <comment>ImgMntTitleFddText</comment>
         <translation>Diskettenabbilder, die für „#GameTitle“ eingebunden werden:</translation>
@@ -1440,11 +1440,6 @@
         <translation>Parameter für -size festlegen…</translation>
     </message>
     <message>
-        <source>Set drivesize parameters for &apos;#GameTitle&apos;:</source>
-        <comment>SetSizeTitleText</comment>
-        <translation>Parameter der Laufwerksgröße für „#GameTitle“ festlegen:</translation>
-    </message>
-    <message>
         <source>Sets the size of the drive, where drivesize is of the form &quot;bps,spc,tcl,fcl&quot;:</source>
         <comment>SetSizeSubtext1</comment>
         <translation>Legt die Größe des Laufwerks fest, wobei die Größe die Form „bps,spc,tcl,fcl“ hat:</translation>
@@ -1483,11 +1478,6 @@
         <source>Reset freesize parameters</source>
         <comment>ResetFreesizeText</comment>
         <translation>Parameter für freien Platz zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Edit the File System settings, capable to selected drive only:</source>
-        <comment>FileSystemTitleText</comment>
-        <translation>Einstellungen des Dateisystems bearbeiten, nur für das gewählte Laufwerk möglich:</translation>
     </message>
     <message>
         <source>File System</source>
@@ -1787,6 +1777,36 @@
         <source>&quot;%1&quot; is no disk image this drive takes.</source>
         <translation>„%1“ ist kein Abbild, das dieses Laufwerk annimmt.</translation>
     </message>
+    <message>
+        <source>Select an overlay folder</source>
+        <comment>DriveSelOverlayText</comment>
+        <translation>Einen Overlay-Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Drive size for &apos;#GameTitle&apos;</source>
+        <comment>SetSizeTitleText</comment>
+        <translation>Laufwerksgröße für „#GameTitle“</translation>
+    </message>
+    <message>
+        <source>File system settings</source>
+        <comment>FileSystemTitleText</comment>
+        <translation>Einstellungen des Dateisystems</translation>
+    </message>
+    <message>
+        <source>RAM disk for &apos;#GameTitle&apos;</source>
+        <comment>RamDiskWindowTitle</comment>
+        <translation>RAM-Disk für „#GameTitle“</translation>
+    </message>
+    <message>
+        <source>RAM disk</source>
+        <comment>RamDiskWindowTitle0</comment>
+        <translation>RAM-Disk</translation>
+    </message>
+    <message>
+        <source>Select a folder as CD-ROM drive</source>
+        <comment>DriveCDselFolderTitle</comment>
+        <translation>Einen Ordner als CD-ROM-Laufwerk wählen</translation>
+    </message>
 </context>
 <context>
     <name>EntryTexts</name>
@@ -1902,11 +1922,6 @@
         <source>Mac OS X Lion broke the full-screen ability of some SDL-based applications like DOSBox.</source>
         <comment>Fix_Lion_Titletext</comment>
         <translation>Mac OS X Lion hat den Vollbildmodus mancher SDL-Programme wie DOSBox beschädigt.</translation>
-    </message>
-    <message>
-        <source>Full screen does not work for some SDL-based applications like DOSBox.</source>
-        <comment>Fix_Lion_Titletext</comment>
-        <translation>Der Vollbildmodus funktioniert bei manchen SDL-Programmen wie DOSBox nicht.</translation>
     </message>
     <message>
         <source>If fullscreen setting is found again, don&apos;t ask me again</source>
@@ -2077,6 +2092,51 @@
         <source>Do you want to reset the settings for the real port of the entry &apos;#GameTitle&apos;?</source>
         <comment>ResetRealPortTitleText</comment>
         <translation>Möchten Sie die Einstellungen der echten Schnittstelle des Eintrags „#GameTitle“ zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Full-screen problem</source>
+        <comment>Fix_Lion_Titletext</comment>
+        <translation>Problem mit dem Vollbildmodus</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <comment>ResetSheetWindowTitle</comment>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Delete games list copy</source>
+        <comment>DeleteCopyWindowTitle</comment>
+        <translation>Kopie der Spieleliste löschen</translation>
+    </message>
+    <message>
+        <source>Clear AUTOEXEC lines</source>
+        <comment>ClearAutoexecWindowTitle</comment>
+        <translation>AUTOEXEC-Zeilen leeren</translation>
+    </message>
+    <message>
+        <source>Eject drive</source>
+        <comment>EjectDriveWindowTitle</comment>
+        <translation>Laufwerk auswerfen</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <comment>RemoveFolderWindowTitle</comment>
+        <translation>Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Remove DOSBox</source>
+        <comment>RemoveEmulatorWindowTitle</comment>
+        <translation>DOSBox entfernen</translation>
+    </message>
+    <message>
+        <source>Mount commands</source>
+        <comment>MountDisplayWindowTitle</comment>
+        <translation>Befehle zum Einbinden</translation>
+    </message>
+    <message>
+        <source>Copy DB-INFO.BAT</source>
+        <comment>CopyTolbrekWindowTitle</comment>
+        <translation>DB-INFO.BAT kopieren</translation>
     </message>
 </context>
 <context>
@@ -2286,16 +2346,6 @@
         <translation>Wenn Sie in DOSBox-Foren nach dem Inhalt Ihrer Konfigurationsdatei gefragt werden, kopieren Sie einfach diese Zeilen ins Forum:</translation>
     </message>
     <message>
-        <source>This is the Readme file &apos;#PopupText</source>
-        <comment>ShowReadmefileTitletext1</comment>
-        <translation>Dies ist die Liesmich-Datei „#PopupText</translation>
-    </message>
-    <message>
-        <source>&apos; of the game &apos;#GameTitle&apos;:</source>
-        <comment>ShowReadmefileTitletext2</comment>
-        <translation>“ des Spiels „#GameTitle“:</translation>
-    </message>
-    <message>
         <source>This file may include some useful information on how to use the game it belongs to.</source>
         <comment>ShowReadmeGamesubtext</comment>
         <translation>Diese Datei enthält vielleicht nützliche Hinweise dazu, wie das zugehörige Spiel zu bedienen ist.</translation>
@@ -2304,11 +2354,6 @@
         <source>Attempt to open file…</source>
         <comment>ShowlngstdText</comment>
         <translation>Datei wird geöffnet…</translation>
-    </message>
-    <message>
-        <source>Showing Language File </source>
-        <comment>ShowLngfileTitleText</comment>
-        <translation>Sprachdatei </translation>
     </message>
     <message>
         <source>Showing Config File </source>
@@ -2404,6 +2449,41 @@
         <source>Configuration file of &apos;#GameTitle&apos;</source>
         <comment>ShowConfTitleText</comment>
         <translation>Konfigurationsdatei von „#GameTitle“</translation>
+    </message>
+    <message>
+        <source>Game parameters</source>
+        <comment>RunGameParamsWindowTitle</comment>
+        <translation>Spielparameter</translation>
+    </message>
+    <message>
+        <source>Readme file &apos;#PopupText</source>
+        <comment>ShowReadmefileTitletext1</comment>
+        <translation>Liesmich-Datei „#PopupText</translation>
+    </message>
+    <message>
+        <source>&apos; of &apos;#GameTitle&apos;</source>
+        <comment>ShowReadmefileTitletext2</comment>
+        <translation>“ von „#GameTitle“</translation>
+    </message>
+    <message>
+        <source>Language file </source>
+        <comment>ShowLngfileTitleText</comment>
+        <translation>Sprachdatei </translation>
+    </message>
+    <message>
+        <source>Delete folder</source>
+        <comment>AppSprtDeleteFolderWindowTitle</comment>
+        <translation>Ordner löschen</translation>
+    </message>
+    <message>
+        <source>Delete file</source>
+        <comment>AppSprtDeleteFileWindowTitle</comment>
+        <translation>Datei löschen</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <comment>AppSprtOpenFileWindowTitle</comment>
+        <translation>Datei öffnen</translation>
     </message>
 </context>
 <context>
@@ -2564,11 +2644,6 @@
         <translation>Beschreibung bearbeiten…</translation>
     </message>
     <message>
-        <source>Game info for &apos;#GameTitle&apos;:</source>
-        <comment>GameinfoTitleText</comment>
-        <translation>Spielinfo für „#GameTitle“:</translation>
-    </message>
-    <message>
         <source>DOSGame1</source>
         <comment>GameTitleNullText</comment>
         <translation>DOSGame1</translation>
@@ -2602,6 +2677,16 @@
         <source>&amp;View</source>
         <comment>ViewTextShort</comment>
         <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Game icon</source>
+        <comment>IcoWindowTitle</comment>
+        <translation>Spielsymbol</translation>
+    </message>
+    <message>
+        <source>Game info for &apos;#GameTitle&apos;</source>
+        <comment>GameinfoTitleText</comment>
+        <translation>Spielinfo für „#GameTitle“</translation>
     </message>
 </context>
 <context>
@@ -2756,11 +2841,6 @@
         <translation>Glide-Optionen festlegen…</translation>
     </message>
     <message>
-        <source>Glide settings for &apos;#GameTitle&apos;:</source>
-        <comment>GlideTitleText</comment>
-        <translation>Glide-Einstellungen für „#GameTitle“:</translation>
-    </message>
-    <message>
         <source>These are the glide settings offered by the &apos;#AppName&apos; application.</source>
         <comment>GlideAppDescrText</comment>
         <translation>Dies sind die Glide-Einstellungen, die das Programm „#AppName“ bietet.</translation>
@@ -2804,6 +2884,11 @@
         <source>Glide support is available for &apos;DOSBox Glide Wrapper&apos;, &apos;DOSBox Love&apos; and &apos;DOSBox-X&apos;.</source>
         <comment>GlideNotYetText</comment>
         <translation>Glide-Unterstützung gibt es für „DOSBox Glide Wrapper“, „DOSBox Love“ und „DOSBox-X“.</translation>
+    </message>
+    <message>
+        <source>Glide settings for &apos;#GameTitle&apos;</source>
+        <comment>GlideTitleText</comment>
+        <translation>Glide-Einstellungen für „#GameTitle“</translation>
     </message>
 </context>
 <context>
@@ -2934,11 +3019,6 @@
         <translation>Abgeschaltet</translation>
     </message>
     <message>
-        <source>DOSbox-X options for VGA:</source>
-        <comment>VgaDbxTitleText</comment>
-        <translation>DOSBox-X-Optionen für VGA:</translation>
-    </message>
-    <message>
         <source>Override the size of the VGA BIOS (normally 32KB in compatible or 12KB in non-compatible).</source>
         <comment>VgaDbxBiosOvrrDescrText</comment>
         <translation>Die Größe des VGA-BIOS vorgeben (normalerweise 32 KB im kompatiblen oder 12 KB im nicht kompatiblen Modus).</translation>
@@ -3024,6 +3104,16 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>CGA Snow</source>
         <comment>CgaSnowCheckboxText</comment>
         <translation>CGA-Schnee</translation>
+    </message>
+    <message>
+        <source>Frame skip</source>
+        <comment>FrameskipWindowTitle</comment>
+        <translation>Übersprungene Bilder</translation>
+    </message>
+    <message>
+        <source>DOSBox-X VGA options</source>
+        <comment>VgaDbxTitleText</comment>
+        <translation>VGA-Optionen von DOSBox-X</translation>
     </message>
 </context>
 <context>
@@ -3177,11 +3267,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Name der Key-Mapper-Datei:</translation>
     </message>
     <message>
-        <source>Path to key mapper file of &apos;#GameTitle&apos;:</source>
-        <comment>DlgMapperTitleText</comment>
-        <translation>Pfad zur Key-Mapper-Datei von „#GameTitle“:</translation>
-    </message>
-    <message>
         <source>Choose a folder where you want the key mapper file to be stored. This key mapper file will be created if necessary.</source>
         <comment>DlgMapperSubtext</comment>
         <translation>Wählen Sie einen Ordner, in dem die Key-Mapper-Datei gespeichert werden soll. Diese Key-Mapper-Datei wird bei Bedarf angelegt.</translation>
@@ -3215,6 +3300,21 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>If selected, the localized keyboard layout is used.</source>
         <comment>UseScanCodesSubtext</comment>
         <translation>Wenn gewählt, wird die landesspezifische Tastaturbelegung verwendet.</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <comment>CodePageWindowTitle</comment>
+        <translation>Codepage</translation>
+    </message>
+    <message>
+        <source>Symbol keys</source>
+        <comment>ScanCodesWindowTitle</comment>
+        <translation>Symboltasten</translation>
+    </message>
+    <message>
+        <source>Key mapper folder of &apos;#GameTitle&apos;</source>
+        <comment>DlgMapperTitleText</comment>
+        <translation>Key-Mapper-Ordner von „#GameTitle“</translation>
     </message>
 </context>
 <context>
@@ -4441,6 +4541,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>MemSubtext</comment>
         <translation>Wie bei DOS üblich, müssen Sie ausprobieren, ob Sie die Einstellungen unten ankreuzen oder nicht:</translation>
     </message>
+    <message>
+        <source>Memory size</source>
+        <comment>MemSizeWindowTitle</comment>
+        <translation>Speichergröße</translation>
+    </message>
 </context>
 <context>
     <name>MenuDecisions</name>
@@ -4481,6 +4586,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Edit real port settings for #GameTitle:</source>
         <comment>GameDsTitle</comment>
         <translation>Einstellungen der echten Schnittstelle für #GameTitle bearbeiten:</translation>
+    </message>
+    <message>
+        <source>Real port settings for &apos;#GameTitle&apos;</source>
+        <comment>GameDsWindowTitle</comment>
+        <translation>Echte Schnittstelle für „#GameTitle“</translation>
     </message>
 </context>
 <context>
@@ -4878,6 +4988,26 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Run plain DOSBox…</source>
         <comment>RunDosboxText</comment>
         <translation>Einfaches DOSBox starten…</translation>
+    </message>
+    <message>
+        <source>DOSBox running</source>
+        <comment>RunningWindowTitle</comment>
+        <translation>DOSBox läuft</translation>
+    </message>
+    <message>
+        <source>Reset window size</source>
+        <comment>ResetWndwSizeWindowTitle</comment>
+        <translation>Fenstergröße zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Vadi configurations folder</source>
+        <comment>VadiConfFldrWindowTitle</comment>
+        <translation>Vadi-Konfigurationsordner</translation>
+    </message>
+    <message>
+        <source>DOS games in the Toolbox</source>
+        <comment>DbCantExecuteWindowTitle</comment>
+        <translation>DOS-Spiele im Werkzeugkasten</translation>
     </message>
 </context>
 <context>
@@ -5710,6 +5840,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>NoSerialUsedText</comment>
         <translation>Es werden keine Verbindungen echter Schnittstellen verwendet.</translation>
     </message>
+    <message>
+        <source>Nullmodem settings for &apos;#GameTitle&apos;</source>
+        <comment>GameNullmWindowTitle</comment>
+        <translation>Nullmodem-Einstellungen für „#GameTitle“</translation>
+    </message>
 </context>
 <context>
     <name>OpenedRuns</name>
@@ -5775,11 +5910,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Please use a newer version of the DOSBox Vadi Café.</source>
         <comment>VadiWarnMsgText</comment>
         <translation>Bitte verwenden Sie eine neuere Version von DOSBox Vadi Café.</translation>
-    </message>
-    <message>
-        <source>DOSBox Console output listing Window</source>
-        <comment>ConsoleTitle</comment>
-        <translation>Fenster der Konsolenausgabe von DOSBox</translation>
     </message>
     <message>
         <source>Close Console Window when DOSBox quits</source>
@@ -5920,11 +6050,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>DOSBox in übersetzten Sprachen starten (wenn DOSBox nicht startet, entfernen Sie sie).</translation>
     </message>
     <message>
-        <source>Select Language File (*.lng):</source>
-        <comment>SelLangFileText</comment>
-        <translation>Sprachdatei wählen (*.lng):</translation>
-    </message>
-    <message>
         <source>This file seems not to be a language file</source>
         <comment>Thisnotalngfile1text</comment>
         <translation>Diese Datei scheint keine Sprachdatei zu sein</translation>
@@ -5938,11 +6063,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Get the right file from the DOSBox homepage, please.</source>
         <comment>Thisnotalngfile3text</comment>
         <translation>Bitte holen Sie sich die richtige Datei von der Website von DOSBox.</translation>
-    </message>
-    <message>
-        <source>Removing the Language file</source>
-        <comment>EjectLangFileTitleText</comment>
-        <translation>Sprachdatei entfernen</translation>
     </message>
     <message>
         <source>Do you want to remove the Language file from this setting?</source>
@@ -6080,9 +6200,29 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Wählen Sie den Ordner, in dem Sie die Aufnahmen von DOSBox speichern möchten</translation>
     </message>
     <message>
-        <source>Select the folder to be used as drive C: inside DOSBox</source>
+        <source>DOSBox console</source>
+        <comment>ConsoleTitle</comment>
+        <translation>DOSBox-Konsole</translation>
+    </message>
+    <message>
+        <source>Captures folder</source>
+        <comment>CapturesWindowTitle</comment>
+        <translation>Aufnahmeordner</translation>
+    </message>
+    <message>
+        <source>Select the folder for drive C</source>
         <comment>SelectDrivecPromptText</comment>
-        <translation>Wählen Sie den Ordner, der in DOSBox als Laufwerk C: verwendet werden soll</translation>
+        <translation>Den Ordner für Laufwerk C wählen</translation>
+    </message>
+    <message>
+        <source>Select a language file</source>
+        <comment>SelLangFileText</comment>
+        <translation>Eine Sprachdatei wählen</translation>
+    </message>
+    <message>
+        <source>Remove language file</source>
+        <comment>EjectLangFileTitleText</comment>
+        <translation>Sprachdatei entfernen</translation>
     </message>
 </context>
 <context>
@@ -6165,6 +6305,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>This window starts DOSBox along with its internal &apos;Help&apos; command.</source>
         <comment>RunDosbHelpDescrText</comment>
         <translation>Dieses Fenster startet DOSBox zusammen mit seinem internen Befehl „Help“.</translation>
+    </message>
+    <message>
+        <source>DOSBox help</source>
+        <comment>RunDosbHelpWindowTitle</comment>
+        <translation>DOSBox-Hilfe</translation>
     </message>
 </context>
 <context>
@@ -6689,11 +6834,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>MIDI-Gerät</translation>
     </message>
     <message>
-        <source>List of MIDI devices connected to your computer</source>
-        <comment>ListMidiWndwTitle</comment>
-        <translation>Liste der an Ihren Computer angeschlossenen MIDI-Geräte</translation>
-    </message>
-    <message>
         <source>DOSBox will count your connected MIDI devices now, ordered by number.</source>
         <comment>ListMidiPreText</comment>
         <translation>DOSBox zählt jetzt Ihre angeschlossenen MIDI-Geräte, nach Nummer geordnet.</translation>
@@ -6764,11 +6904,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Abtastrate von OPL</translation>
     </message>
     <message>
-        <source>Select a base address.</source>
-        <comment>SndSelectBaseAdressTitle</comment>
-        <translation>Eine Basisadresse wählen.</translation>
-    </message>
-    <message>
         <source>Select a base address for the #GusText of game entry &apos;#GameTitle&apos;.</source>
         <comment>SndBaseDescrText1</comment>
         <translation>Wählen Sie eine Basisadresse für #GusText des Spieleintrags „#GameTitle“.</translation>
@@ -6782,11 +6917,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Base address</source>
         <comment>SbBaseTbText</comment>
         <translation>Basisadresse</translation>
-    </message>
-    <message>
-        <source>Select IRQ and DMA settings</source>
-        <comment>SndDmaTitle</comment>
-        <translation>IRQ- und DMA-Einstellungen wählen</translation>
     </message>
     <message>
         <source>Sound Blaster settings</source>
@@ -6933,6 +7063,16 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>On the PC-98 machine DOSBox-X emulates the Sound Blaster 16 only.</source>
         <comment>SndPc98OnlySb16Text</comment>
         <translation>Auf dem PC-98-Rechner emuliert DOSBox-X nur den Sound Blaster 16.</translation>
+    </message>
+    <message>
+        <source>MIDI devices</source>
+        <comment>ListMidiWndwTitle</comment>
+        <translation>MIDI-Geräte</translation>
+    </message>
+    <message>
+        <source>Base address</source>
+        <comment>SndSelectBaseAdressTitle</comment>
+        <translation>Basisadresse</translation>
     </message>
 </context>
 <context>
@@ -7833,6 +7973,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Sound Blaster driver</source>
         <comment>Toolb5GametitleText</comment>
         <translation>Sound-Blaster-Treiber</translation>
+    </message>
+    <message>
+        <source>About the Toolbox</source>
+        <comment>ToolboxAboutWindowTitle</comment>
+        <translation>Über den Werkzeugkasten</translation>
     </message>
 </context>
 <context>

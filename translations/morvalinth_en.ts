@@ -750,11 +750,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Advanced CPU settings for &apos;#GameTitle&apos;:</source>
-        <comment>AdvancedCPUTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>limit</source>
         <comment>LimitText</comment>
         <translation type="unfinished"></translation>
@@ -815,11 +810,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manipulating maximum offered cycles</source>
-        <comment>PrefsCpuCycleValueWndwTitle</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Do you want to reduce the maximum offered amount of cycles of this game?</source>
         <comment>PrefsCpuCycleValueDownTitleText</comment>
         <translation type="unfinished"></translation>
@@ -837,11 +827,6 @@
     <message>
         <source>Sorry, to set it too low is not recommended. This action should be cancelled.</source>
         <comment>PrefsCpuValueWarnText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set the amount of CPU cycle switching:</source>
-        <comment>CpuCyclUpDownTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -892,6 +877,26 @@
     <message>
         <source>This DOSBox version offers only the slow type of this processor.</source>
         <comment>CpuTypeOnlySlowText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU type</source>
+        <comment>CpuTypeWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced CPU settings for &apos;#GameTitle&apos;</source>
+        <comment>AdvancedCPUTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum offered cycles</source>
+        <comment>PrefsCpuCycleValueWndwTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU cycle steps</source>
+        <comment>CpuCyclUpDownTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1380,11 +1385,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a drives overlay folder:</source>
-        <comment>DriveSelOverlayText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Floppy drive images to mount for &apos;#GameTitle&apos;:</source>
         <comment>ImgMntTitleFddText</comment>
         <translation type="unfinished"></translation>
@@ -1440,11 +1440,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set drivesize parameters for &apos;#GameTitle&apos;:</source>
-        <comment>SetSizeTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sets the size of the drive, where drivesize is of the form &quot;bps,spc,tcl,fcl&quot;:</source>
         <comment>SetSizeSubtext1</comment>
         <translation type="unfinished"></translation>
@@ -1482,11 +1477,6 @@
     <message>
         <source>Reset freesize parameters</source>
         <comment>ResetFreesizeText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit the File System settings, capable to selected drive only:</source>
-        <comment>FileSystemTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1787,6 +1777,36 @@
         <comment>DriveNotMountedText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select an overlay folder</source>
+        <comment>DriveSelOverlayText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive size for &apos;#GameTitle&apos;</source>
+        <comment>SetSizeTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File system settings</source>
+        <comment>FileSystemTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM disk for &apos;#GameTitle&apos;</source>
+        <comment>RamDiskWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM disk</source>
+        <comment>RamDiskWindowTitle0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a folder as CD-ROM drive</source>
+        <comment>DriveCDselFolderTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EntryTexts</name>
@@ -1900,11 +1920,6 @@
     <name>FixesModul</name>
     <message>
         <source>Mac OS X Lion broke the full-screen ability of some SDL-based applications like DOSBox.</source>
-        <comment>Fix_Lion_Titletext</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full screen does not work for some SDL-based applications like DOSBox.</source>
         <comment>Fix_Lion_Titletext</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -2076,6 +2091,51 @@
     <message>
         <source>Do you want to reset the settings for the real port of the entry &apos;#GameTitle&apos;?</source>
         <comment>ResetRealPortTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-screen problem</source>
+        <comment>Fix_Lion_Titletext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <comment>ResetSheetWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete games list copy</source>
+        <comment>DeleteCopyWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear AUTOEXEC lines</source>
+        <comment>ClearAutoexecWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eject drive</source>
+        <comment>EjectDriveWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <comment>RemoveFolderWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove DOSBox</source>
+        <comment>RemoveEmulatorWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount commands</source>
+        <comment>MountDisplayWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy DB-INFO.BAT</source>
+        <comment>CopyTolbrekWindowTitle</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2286,16 +2346,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This is the Readme file &apos;#PopupText</source>
-        <comment>ShowReadmefileTitletext1</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&apos; of the game &apos;#GameTitle&apos;:</source>
-        <comment>ShowReadmefileTitletext2</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This file may include some useful information on how to use the game it belongs to.</source>
         <comment>ShowReadmeGamesubtext</comment>
         <translation type="unfinished"></translation>
@@ -2303,11 +2353,6 @@
     <message>
         <source>Attempt to open file…</source>
         <comment>ShowlngstdText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Showing Language File </source>
-        <comment>ShowLngfileTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2403,6 +2448,41 @@
     <message>
         <source>Configuration file of &apos;#GameTitle&apos;</source>
         <comment>ShowConfTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game parameters</source>
+        <comment>RunGameParamsWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readme file &apos;#PopupText</source>
+        <comment>ShowReadmefileTitletext1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos; of &apos;#GameTitle&apos;</source>
+        <comment>ShowReadmefileTitletext2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language file </source>
+        <comment>ShowLngfileTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete folder</source>
+        <comment>AppSprtDeleteFolderWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete file</source>
+        <comment>AppSprtDeleteFileWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <comment>AppSprtOpenFileWindowTitle</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2564,11 +2644,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Game info for &apos;#GameTitle&apos;:</source>
-        <comment>GameinfoTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DOSGame1</source>
         <comment>GameTitleNullText</comment>
         <translation type="unfinished"></translation>
@@ -2601,6 +2676,16 @@
     <message>
         <source>&amp;View</source>
         <comment>ViewTextShort</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game icon</source>
+        <comment>IcoWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game info for &apos;#GameTitle&apos;</source>
+        <comment>GameinfoTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2756,11 +2841,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Glide settings for &apos;#GameTitle&apos;:</source>
-        <comment>GlideTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>These are the glide settings offered by the &apos;#AppName&apos; application.</source>
         <comment>GlideAppDescrText</comment>
         <translation type="unfinished"></translation>
@@ -2803,6 +2883,11 @@
     <message>
         <source>Glide support is available for &apos;DOSBox Glide Wrapper&apos;, &apos;DOSBox Love&apos; and &apos;DOSBox-X&apos;.</source>
         <comment>GlideNotYetText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glide settings for &apos;#GameTitle&apos;</source>
+        <comment>GlideTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2934,11 +3019,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DOSbox-X options for VGA:</source>
-        <comment>VgaDbxTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Override the size of the VGA BIOS (normally 32KB in compatible or 12KB in non-compatible).</source>
         <comment>VgaDbxBiosOvrrDescrText</comment>
         <translation type="unfinished"></translation>
@@ -3022,6 +3102,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>CGA Snow</source>
         <comment>CgaSnowCheckboxText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame skip</source>
+        <comment>FrameskipWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOSBox-X VGA options</source>
+        <comment>VgaDbxTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3176,11 +3266,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Path to key mapper file of &apos;#GameTitle&apos;:</source>
-        <comment>DlgMapperTitleText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose a folder where you want the key mapper file to be stored. This key mapper file will be created if necessary.</source>
         <comment>DlgMapperSubtext</comment>
         <translation type="unfinished"></translation>
@@ -3213,6 +3298,21 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>If selected, the localized keyboard layout is used.</source>
         <comment>UseScanCodesSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <comment>CodePageWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol keys</source>
+        <comment>ScanCodesWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key mapper folder of &apos;#GameTitle&apos;</source>
+        <comment>DlgMapperTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4440,6 +4540,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>MemSubtext</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Memory size</source>
+        <comment>MemSizeWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuDecisions</name>
@@ -4479,6 +4584,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Edit real port settings for #GameTitle:</source>
         <comment>GameDsTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real port settings for &apos;#GameTitle&apos;</source>
+        <comment>GameDsWindowTitle</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4876,6 +4986,26 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Run plain DOSBox…</source>
         <comment>RunDosboxText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOSBox running</source>
+        <comment>RunningWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset window size</source>
+        <comment>ResetWndwSizeWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vadi configurations folder</source>
+        <comment>VadiConfFldrWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOS games in the Toolbox</source>
+        <comment>DbCantExecuteWindowTitle</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5709,6 +5839,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>NoSerialUsedText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nullmodem settings for &apos;#GameTitle&apos;</source>
+        <comment>GameNullmWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenedRuns</name>
@@ -5773,11 +5908,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Please use a newer version of the DOSBox Vadi Café.</source>
         <comment>VadiWarnMsgText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DOSBox Console output listing Window</source>
-        <comment>ConsoleTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5919,11 +6049,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Language File (*.lng):</source>
-        <comment>SelLangFileText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This file seems not to be a language file</source>
         <comment>Thisnotalngfile1text</comment>
         <translation type="unfinished"></translation>
@@ -5936,11 +6061,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Get the right file from the DOSBox homepage, please.</source>
         <comment>Thisnotalngfile3text</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Removing the Language file</source>
-        <comment>EjectLangFileTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6079,8 +6199,28 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select the folder to be used as drive C: inside DOSBox</source>
+        <source>DOSBox console</source>
+        <comment>ConsoleTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captures folder</source>
+        <comment>CapturesWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the folder for drive C</source>
         <comment>SelectDrivecPromptText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a language file</source>
+        <comment>SelLangFileText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove language file</source>
+        <comment>EjectLangFileTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6163,6 +6303,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>This window starts DOSBox along with its internal &apos;Help&apos; command.</source>
         <comment>RunDosbHelpDescrText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOSBox help</source>
+        <comment>RunDosbHelpWindowTitle</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6688,11 +6833,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>List of MIDI devices connected to your computer</source>
-        <comment>ListMidiWndwTitle</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DOSBox will count your connected MIDI devices now, ordered by number.</source>
         <comment>ListMidiPreText</comment>
         <translation type="unfinished"></translation>
@@ -6763,11 +6903,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a base address.</source>
-        <comment>SndSelectBaseAdressTitle</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Select a base address for the #GusText of game entry &apos;#GameTitle&apos;.</source>
         <comment>SndBaseDescrText1</comment>
         <translation type="unfinished"></translation>
@@ -6780,11 +6915,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Base address</source>
         <comment>SbBaseTbText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select IRQ and DMA settings</source>
-        <comment>SndDmaTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6931,6 +7061,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>On the PC-98 machine DOSBox-X emulates the Sound Blaster 16 only.</source>
         <comment>SndPc98OnlySb16Text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI devices</source>
+        <comment>ListMidiWndwTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base address</source>
+        <comment>SndSelectBaseAdressTitle</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7831,6 +7971,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Sound Blaster driver</source>
         <comment>Toolb5GametitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About the Toolbox</source>
+        <comment>ToolboxAboutWindowTitle</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -95,6 +95,10 @@ QString PleaseInstallDOSBoxText2() { return QCoreApplication::translate("Morvali
 QString DosbisCurrentlyRunningTitleText() { return QCoreApplication::translate("MorvalinthTexts", "DOSBox is currently running.", "DosbisCurrentlyRunningTitleText"); }
 QString DosbisCurrentlyRunningDescrText() { return QCoreApplication::translate("MorvalinthTexts", "If you quit Morvalinth, DOSBox will be terminated as well.", "DosbisCurrentlyRunningDescrText"); }
 QString DbCantExecuteTitleText() { return QCoreApplication::translate("MorvalinthTexts", "About executing DOS games from inside the Morvalinth Toolbox.", "DbCantExecuteTitleText"); }
+QString RunningWindowTitle() { return QCoreApplication::translate("MorvalinthTexts", "DOSBox running", "RunningWindowTitle"); }
+QString ResetWndwSizeWindowTitle() { return QCoreApplication::translate("MorvalinthTexts", "Reset window size", "ResetWndwSizeWindowTitle"); }
+QString VadiConfFldrWindowTitle() { return QCoreApplication::translate("MorvalinthTexts", "Vadi configurations folder", "VadiConfFldrWindowTitle"); }
+QString DbCantExecuteWindowTitle() { return QCoreApplication::translate("MorvalinthTexts", "DOS games in the Toolbox", "DbCantExecuteWindowTitle"); }
 #ifdef Q_OS_MACOS
 QString DbCantExecuteDescrText() { return QCoreApplication::translate("MorvalinthTexts", "Be aware, the selected DOSBox emulator can't execute DOS files located in the Toolbox of Morvalinth because of restrictions of macOS.", "DbCantExecuteDescrText"); }
 #else

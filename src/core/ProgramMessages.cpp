@@ -99,6 +99,7 @@ std::optional<SmallSheetContent> smallSheetFor(const QString &token)
     SmallSheetContent sheet;
     sheet.cancelCaption = core::CancelText();
     if (isToken(token, core::DosbisCurrentlyRunningTitleText())) {
+        sheet.title = core::RunningWindowTitle();
         sheet.heading = core::DosbisCurrentlyRunningTitleText();
         sheet.text = core::DosbisCurrentlyRunningDescrText();
         sheet.showCancel = true;
@@ -106,6 +107,7 @@ std::optional<SmallSheetContent> smallSheetFor(const QString &token)
         sheet.reportsAnswer = true;
         sheet.sign = MessageSign::Warning;
     } else if (isToken(token, core::FileResetWndwSizeText())) {
+        sheet.title = core::ResetWndwSizeWindowTitle();
         sheet.heading = core::ResetWndwSizeTitleText();
         sheet.text = core::ResetWndwSizeDescrText();
         sheet.showCancel = true;
@@ -113,10 +115,12 @@ std::optional<SmallSheetContent> smallSheetFor(const QString &token)
         sheet.reportsAnswer = true;
         sheet.sign = MessageSign::Question;
     } else if (isToken(token, core::VadiConfFldrDescrText())) {
+        sheet.title = core::VadiConfFldrWindowTitle();
         sheet.heading = core::VadiConfFldrTitleText();
         sheet.text = core::VadiConfFldrDescrText();
         sheet.confirmCaption = core::OkButtonText();
     } else if (isToken(token, core::DbCantExecuteTitleText())) {
+        sheet.title = core::DbCantExecuteWindowTitle();
         sheet.heading = core::DbCantExecuteTitleText();
         sheet.text = core::DbCantExecuteDescrText();
         sheet.confirmCaption = core::OkButtonText();

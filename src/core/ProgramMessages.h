@@ -39,6 +39,8 @@ QString newerGameslistMessage();
 // questions need.
 struct SmallSheetContent
 {
+    // The title bar's short name of the heading.
+    QString title;
     QString heading;
     QString text;
     bool showCancel = false;

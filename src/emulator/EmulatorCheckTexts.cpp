@@ -15,7 +15,7 @@ QString Older3Text() { return QCoreApplication::translate("PreferencesModul", "P
 QString CantFindDosbText() { return QCoreApplication::translate("PreferencesModul", "Can't find the DOSBox application!", "CantFindDosbText"); }
 QString VadiWarnMsgTitle() { return QCoreApplication::translate("PreferencesModul", "Detected an older version of DOSBox Vadi Café", "VadiWarnMsgTitle"); }
 QString VadiWarnMsgText() { return QCoreApplication::translate("PreferencesModul", "Please use a newer version of the DOSBox Vadi Café.", "VadiWarnMsgText"); }
-QString ConsoleTitle() { return QCoreApplication::translate("PreferencesModul", "DOSBox Console output listing Window", "ConsoleTitle"); }
+QString ConsoleTitle() { return QCoreApplication::translate("PreferencesModul", "DOSBox console", "ConsoleTitle"); }
 QString PrefsCloseConsoleWndwText() { return QCoreApplication::translate("PreferencesModul", "Close Console Window when DOSBox quits", "PrefsCloseConsoleWndwText"); }
 QString BringDbToFrontText() { return QCoreApplication::translate("PreferencesModul", "Bring DOSBox to front", "BringDbToFrontText"); }
 QString DbVersionText() { return QCoreApplication::translate("PreferencesModul", "Version of this DOSBox: ", "DbVersionText"); }

@@ -577,7 +577,7 @@ void AddGamesWizard::browseFolder(WizardDrive kind)
 {
     const QString title = kind == FloppyKind ? mounting::DriveAselFolderText()
         : kind == HardDiskKind               ? mounting::DriveCselFolderText()
-                                             : mounting::DriveCDselFolderText();
+                                             : mounting::DriveCDselFolderTitle();
     const QString current = m_answers.folder[kind];
     const QString startFolder
         = current.isEmpty() ? platform::documentsFolder() : mounting::fullHostPath(current);

@@ -188,7 +188,7 @@ void CapturesFolderDialog::updateState()
 
 void CapturesFolderDialog::retranslate()
 {
-    setWindowTitle(CapturesSubtext());
+    setWindowTitle(CapturesWindowTitle());
     m_group->setTitle(ui::captionWith(CaptFldrText(), u"#GameTitle", m_gameTitle));
     m_subtext->setText(CapturesSubtext());
     const QString shortDefault = m_defaultFolder.isEmpty() ? core::dataFolderForReading()

@@ -190,7 +190,7 @@ void GameIconDialog::fitListToNames()
 
 void GameIconDialog::retranslate()
 {
-    setWindowTitle(IcoWndwTitleText());
+    setWindowTitle(IcoWindowTitle());
     m_prompt->setText(IcoWndwTitleText());
     ui::setHeaderCaptions(m_list, {IcoWndwIconText(), IcoWndwFNameText()});
     fitListToNames();

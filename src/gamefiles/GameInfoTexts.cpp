@@ -21,6 +21,7 @@ QString GameInfoGenreText() { return QCoreApplication::translate("GameInfoModul"
 QString GameInfoDescrText() { return QCoreApplication::translate("GameInfoModul", "Please enter a description:", "GameInfoDescrText"); }
 QString GameInfoEnterTitleText() { return QCoreApplication::translate("GameInfoModul", "Please enter a title for this game entry:", "GameInfoEnterTitleText"); }
 QString IcoWndwTitleText() { return QCoreApplication::translate("GameInfoModul", "Select an *.ICO file to be displayed:", "IcoWndwTitleText"); }
+QString IcoWindowTitle() { return QCoreApplication::translate("GameInfoModul", "Game icon", "IcoWindowTitle"); }
 QString IcoWndwIconText() { return QCoreApplication::translate("GameInfoModul", "Icon", "IcoWndwIconText"); }
 QString IcoWndwFNameText() { return QCoreApplication::translate("GameInfoModul", "File name", "IcoWndwFNameText"); }
 QString GameParamSubText1() { return QCoreApplication::translate("GameFilesModul", "If a game offers start parameters, they're given at the game start in the command line.", "GameParamSubText1"); }
@@ -29,6 +30,7 @@ QString SelectDosExeFileText() { return QCoreApplication::translate("GameFilesMo
 QString AddFileidDizShortText() { return QCoreApplication::translate("AddGameTexts", "Read from file 'FILE_ID.DIZ'", "AddFileidDizShortText"); }
 QString CaptFldrText() { return QCoreApplication::translate("PreferencesModul", "Save Captures of game '#GameTitle' to:", "CaptFldrText"); }
 QString CapturesSubtext() { return QCoreApplication::translate("PreferencesModul", "Select a folder where the movies and pictures created by the DOSBox application will be saved.", "CapturesSubtext"); }
+QString CapturesWindowTitle() { return QCoreApplication::translate("PreferencesModul", "Captures folder", "CapturesWindowTitle"); }
 QString CapturesRefusedText() { return QCoreApplication::translate("PreferencesModul", "DOSBox cannot use a folder whose name holds a double quote or a control character: '#FldrName'.", "CapturesRefusedText"); }
 QString GameGenre0Text() { return QCoreApplication::translate("GameInfoModul", "Application", "GameGenre0Text"); }
 QString GameGenre1Text() { return QCoreApplication::translate("GameInfoModul", "Arcade Game", "GameGenre1Text"); }
@@ -55,7 +57,7 @@ QString GameDeveloperText() { return QCoreApplication::translate("GameInfoModul"
 QString GameYearText() { return QCoreApplication::translate("GameInfoModul", "Year", "GameYearText"); }
 QString GameFavText() { return QCoreApplication::translate("GameInfoModul", "This is a favorited game", "GameFavText"); }
 QString EditDescrText() { return QCoreApplication::translate("GameInfoModul", "Edit description…", "EditDescrText"); }
-QString GameinfoTitleText() { return QCoreApplication::translate("GameInfoModul", "Game info for '#GameTitle':", "GameinfoTitleText"); }
+QString GameinfoTitleText() { return QCoreApplication::translate("GameInfoModul", "Game info for '#GameTitle'", "GameinfoTitleText"); }
 QString GameTitleNullText() { return QCoreApplication::translate("GameInfoModul", "DOSGame1", "GameTitleNullText"); }
 QString ListMenuFavsOnlyText() { return QCoreApplication::translate("GameInfoModul", "List favorited games only", "ListMenuFavsOnlyText"); }
 QString ListMenuNotFavsOnlyText() { return QCoreApplication::translate("GameInfoModul", "List not only favorites", "ListMenuNotFavsOnlyText"); }

@@ -70,6 +70,7 @@ QString GameInfoGenreText();
 QString GameInfoDescrText();
 QString GameInfoEnterTitleText();
 QString IcoWndwTitleText();
+QString IcoWindowTitle();
 QString IcoWndwIconText();
 QString IcoWndwFNameText();
 QString GameParamSubText1();
@@ -78,6 +79,7 @@ QString SelectDosExeFileText();
 QString AddFileidDizShortText();
 QString CaptFldrText();
 QString CapturesSubtext();
+QString CapturesWindowTitle();
 // A chosen captures folder that DOSBox could not be given.
 QString CapturesRefusedText();
 

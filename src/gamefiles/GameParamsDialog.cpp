@@ -120,7 +120,7 @@ void GameParamsDialog::readValue(GameParams &value) const
 
 void GameParamsDialog::retranslate()
 {
-    setWindowTitle(windows::RunGameParamsText());
+    setWindowTitle(windows::RunGameParamsWindowTitle());
     m_help->setText(GameParamSubText1() + QStringLiteral("\n\n") + windows::GameParamSubtext2()
                     + QStringLiteral("\n\n") + windows::GameParamSubtext3() + QStringLiteral("\n\n")
                     + GameParamSubText4());

@@ -43,7 +43,8 @@ QString DriveAselFolderText() { return QCoreApplication::translate("Drivestexts"
 QString DriveCselFolderText() { return QCoreApplication::translate("Drivestexts", "Select a folder as Drive C:", "DriveCselFolderText"); }
 QString DriveDselFolderText() { return QCoreApplication::translate("Drivestexts", "Select a folder as Drive D:", "DriveDselFolderText"); }
 QString DriveCDselFolderText() { return QCoreApplication::translate("Drivestexts", "Select a folder as CD-ROM drive:", "DriveCDselFolderText"); }
-QString DriveSelOverlayText() { return QCoreApplication::translate("Drivestexts", "Select a drives overlay folder:", "DriveSelOverlayText"); }
+QString DriveCDselFolderTitle() { return QCoreApplication::translate("Drivestexts", "Select a folder as CD-ROM drive", "DriveCDselFolderTitle"); }
+QString DriveSelOverlayText() { return QCoreApplication::translate("Drivestexts", "Select an overlay folder", "DriveSelOverlayText"); }
 QString SelimgFileTitleText() { return QCoreApplication::translate("Drivestexts", "Select an image file to add", "SelimgFileTitleText"); }
 QString ImgMntTitleFddText() { return QCoreApplication::translate("Drivestexts", "Floppy drive images to mount for '#GameTitle':", "ImgMntTitleFddText"); }
 QString ImgMntTitleHddText() { return QCoreApplication::translate("Drivestexts", "Disk drive images to mount for '#GameTitle':", "ImgMntTitleHddText"); }
@@ -56,7 +57,7 @@ QString MntEmptyFloppyText() { return QCoreApplication::translate("Drivestexts",
 QString MntEmptyFloppyDescrText() { return QCoreApplication::translate("Drivestexts", "This will mount a drive with no media inserted.", "MntEmptyFloppyDescrText"); }
 QString SizeText() { return QCoreApplication::translate("Drivestexts", "Size parameters:", "SizeText"); }
 QString SetSizeText() { return QCoreApplication::translate("Drivestexts", "Set -size parameters…", "SetSizeText"); }
-QString SetSizeTitleText() { return QCoreApplication::translate("Drivestexts", "Set drivesize parameters for '#GameTitle':", "SetSizeTitleText"); }
+QString SetSizeTitleText() { return QCoreApplication::translate("Drivestexts", "Drive size for '#GameTitle'", "SetSizeTitleText"); }
 QString SetSizeSubtext1() { return QCoreApplication::translate("Drivestexts", "Sets the size of the drive, where drivesize is of the form \"bps,spc,tcl,fcl\":", "SetSizeSubtext1"); }
 QString SetsizeSubtext2() { return QCoreApplication::translate("Drivestexts", "bps: bytes per sector, by default 512 for regular drives and 2048 for CD-ROM drives", "SetsizeSubtext2"); }
 QString SetsizeSubtext3() { return QCoreApplication::translate("Drivestexts", "spc: sectors per cluster, usually between 1 and 127", "SetsizeSubtext3"); }
@@ -67,7 +68,7 @@ QString FreeSizeText() { return QCoreApplication::translate("Drivestexts", "Free
 QString FreeSizeSubtext() { return QCoreApplication::translate("Drivestexts", "Set the emulated freesize amount.", "FreeSizeSubtext"); }
 QString FreesizeBvlText() { return QCoreApplication::translate("Drivestexts", "Set -freesize parameter…", "FreesizeBvlText"); }
 QString ResetFreesizeText() { return QCoreApplication::translate("Drivestexts", "Reset freesize parameters", "ResetFreesizeText"); }
-QString FileSystemTitleText() { return QCoreApplication::translate("Drivestexts", "Edit the File System settings, capable to selected drive only:", "FileSystemTitleText"); }
+QString FileSystemTitleText() { return QCoreApplication::translate("Drivestexts", "File system settings", "FileSystemTitleText"); }
 QString FileSystemText() { return QCoreApplication::translate("Drivestexts", "File System", "FileSystemText"); }
 QString NoneFsText() { return QCoreApplication::translate("Drivestexts", "None", "NoneFsText"); }
 QString NoneFsSubtext() { return QCoreApplication::translate("Drivestexts", "If you choose '#NoneFsText', the image will be mounted by drive number, overriding the drive-letter.", "NoneFsSubtext"); }
@@ -80,6 +81,8 @@ QString DriveMntRamdiskAsLetterText() { return QCoreApplication::translate("Driv
 QString SetRamDriveMenuitemText() { return QCoreApplication::translate("Drivestexts", "Set RAM disk…", "SetRamDriveMenuitemText"); }
 QString SetRamdriveTitle() { return QCoreApplication::translate("Drivestexts", "Mount the RAM disk to '#GameTitle'?", "SetRamdriveTitle"); }
 QString SetRamdriveTitle0() { return QCoreApplication::translate("Drivestexts", "Mount the RAM disk as well?", "SetRamdriveTitle0"); }
+QString RamDiskWindowTitle() { return QCoreApplication::translate("Drivestexts", "RAM disk for '#GameTitle'", "RamDiskWindowTitle"); }
+QString RamDiskWindowTitle0() { return QCoreApplication::translate("Drivestexts", "RAM disk", "RamDiskWindowTitle0"); }
 QString SetRamdriveTitleSubtext() { return QCoreApplication::translate("Drivestexts", "This feature will mount the system's RAM disk (a memory volume) as drive in DOSBox.", "SetRamdriveTitleSubtext"); }
 QString DriveMntRamdiskDescrFloppyText1() { return QCoreApplication::translate("Drivestexts", "Usually, floppy drives are connected to drive-letters A: or B:, so it's recommended to set the drive-letter appropriate.", "DriveMntRamdiskDescrFloppyText1"); }
 QString DriveMntRamdiskDescrFloppyText2() { return QCoreApplication::translate("Drivestexts", "Be aware: in Drives section, a floppy drive A: has been set already.", "DriveMntRamdiskDescrFloppyText2"); }

@@ -16,15 +16,15 @@ QString ImgPathSubtext() { return QCoreApplication::translate("PreferencesModul"
 QString PrefsSelectimagefldrText() { return QCoreApplication::translate("PreferencesModul", "Select a base images folder", "PrefsSelectimagefldrText"); }
 QString DrvcOverlayText() { return QCoreApplication::translate("PreferencesModul", "Overlay drive:", "DrvcOverlayText"); }
 QString DrvcSubtext() { return QCoreApplication::translate("PreferencesModul", "Where the drive 'C:' folder is located.", "DrvcSubtext"); }
-QString SelectDrivecPromptText() { return QCoreApplication::translate("PreferencesModul", "Select the folder to be used as drive C: inside DOSBox", "SelectDrivecPromptText"); }
+QString SelectDrivecPromptText() { return QCoreApplication::translate("PreferencesModul", "Select the folder for drive C", "SelectDrivecPromptText"); }
 QString PathToLongTitle() { return QCoreApplication::translate("PreferencesModul", "The path is too long.", "PathToLongTitle"); }
 QString PathToLongText() { return QCoreApplication::translate("PreferencesModul", "The path given can't be mounted in DOSBox because it's too long.", "PathToLongText"); }
 QString UseLangSubTextPrefs() { return QCoreApplication::translate("PreferencesModul", "Run DOSBox in localized languages (if DOSBox fails to run, remove it).", "UseLangSubTextPrefs"); }
-QString SelLangFileText() { return QCoreApplication::translate("PreferencesModul", "Select Language File (*.lng):", "SelLangFileText"); }
+QString SelLangFileText() { return QCoreApplication::translate("PreferencesModul", "Select a language file", "SelLangFileText"); }
 QString Thisnotalngfile1text() { return QCoreApplication::translate("PreferencesModul", "This file seems not to be a language file", "Thisnotalngfile1text"); }
 QString Thisnotalngfile2text() { return QCoreApplication::translate("PreferencesModul", "The file name must end with '*.lng' to work properly with DOSBox.", "Thisnotalngfile2text"); }
 QString Thisnotalngfile3text() { return QCoreApplication::translate("PreferencesModul", "Get the right file from the DOSBox homepage, please.", "Thisnotalngfile3text"); }
-QString EjectLangFileTitleText() { return QCoreApplication::translate("PreferencesModul", "Removing the Language file", "EjectLangFileTitleText"); }
+QString EjectLangFileTitleText() { return QCoreApplication::translate("PreferencesModul", "Remove language file", "EjectLangFileTitleText"); }
 QString EjectLangFileDescrText() { return QCoreApplication::translate("PreferencesModul", "Do you want to remove the Language file from this setting?", "EjectLangFileDescrText"); }
 QString QuitDbText() { return QCoreApplication::translate("PreferencesModul", "When game exits, exit DOSBox as well", "QuitDbText"); }
 QString PrefsTerminalLayerText() { return QCoreApplication::translate("PreferencesModul", "Open Console Window when DOSBox starts", "PrefsTerminalLayerText"); }

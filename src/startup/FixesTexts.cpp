@@ -9,7 +9,7 @@ namespace startup {
 #ifdef Q_OS_MACOS
 QString Fix_Lion_Titletext() { return QCoreApplication::translate("FixesModul", "Mac OS X Lion broke the full-screen ability of some SDL-based applications like DOSBox.", "Fix_Lion_Titletext"); }
 #else
-QString Fix_Lion_Titletext() { return QCoreApplication::translate("FixesModul", "Full screen does not work for some SDL-based applications like DOSBox.", "Fix_Lion_Titletext"); }
+QString Fix_Lion_Titletext() { return QCoreApplication::translate("FixesModul", "Full-screen problem", "Fix_Lion_Titletext"); }
 #endif
 QString Fix_Lion_Text() { return QCoreApplication::translate("FixesModul", "Some technical reasons broke the fullscreen-ability of SDL-based applications like DOSBox, so Morvalinth can remove the fullscreen setting of all your games now. Click 'OK' to confirm this offer, or 'Cancel' to leave the setting as is.", "Fix_Lion_Text"); }
 QString Fix_Lion_Remembertext1() { return QCoreApplication::translate("FixesModul", "If fullscreen setting is found again, don't ask me again", "Fix_Lion_Remembertext1"); }

@@ -108,6 +108,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
     ResetSheetWording w;
     // What a question does not word stays at the sheet's general wording.
     w.title = ResetSettingsTitle1();
+    w.windowTitle = ResetSheetWindowTitle();
     w.text = ResetSettingsDescrText();
     const auto box = [&w](const QString &caption) {
         w.boxShown = true;
@@ -115,6 +116,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
     };
     switch (question) {
     case ResetQuestion::DeleteGamesListCopy:
+        w.windowTitle = DeleteCopyWindowTitle();
         w.title = SaveGmsConfirmToDelTitleText();
         w.text = core::replacePlaceholder(SaveGmsConfirmToDelDescrText(), u"#ListboxText",
                                           in.copyName);
@@ -129,6 +131,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.text = ResetSizeParamsSubtext();
         break;
     case ResetQuestion::AutoexecLines:
+        w.windowTitle = ClearAutoexecWindowTitle();
         w.title = withTitle(ResetSettingsAutoeTitle(), in.gameTitle);
         w.text = ResetSettingsAutoDescrText();
         break;
@@ -240,18 +243,22 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.text = GlideAbouttoResetText();
         break;
     case ResetQuestion::EjectDrive:
+        w.windowTitle = EjectDriveWindowTitle();
         w.title = ResetSettingsEjectTitle();
         w.text = ResetSettingsEjectText();
         break;
     case ResetQuestion::RemoveFolder:
+        w.windowTitle = RemoveFolderWindowTitle();
         w.title = ResetSettingsFldrRemoveText();
         w.text = ResetSettingsFldrRemoveSubtext();
         break;
     case ResetQuestion::RemoveEmulator:
+        w.windowTitle = RemoveEmulatorWindowTitle();
         w.title = ResetSettingsDOSbTitle();
         w.text = ResetSettingsDOSbText();
         break;
     case ResetQuestion::MountDisplay:
+        w.windowTitle = MountDisplayWindowTitle();
         w.title = mounting::ShowMntDebugLineTitleText();
         w.text = mounting::ShowMntDebugLineDescrText();
         box(mounting::ShowMntDebugCbText());
@@ -259,6 +266,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.sign = core::MessageSign::Information;
         break;
     case ResetQuestion::CopyTolbrek:
+        w.windowTitle = CopyTolbrekWindowTitle();
         w.title = CopyTolbrekTitleText();
         w.text = CopyTolbrekDescrText();
         box(CopyTolbrekDontAskText());
@@ -280,6 +288,14 @@ ResetSheetAnswer resetSheetAnswer(bool okPressed, const ResetSheetWording &wordi
 // clang-format off
 namespace startup {
 QString ResetSettingsTitle1() { return QCoreApplication::translate("FixesModul", "Do you want to reset the settings for ", "ResetSettingsTitle1"); }
+QString ResetSheetWindowTitle() { return QCoreApplication::translate("FixesModul", "Reset settings", "ResetSheetWindowTitle"); }
+QString DeleteCopyWindowTitle() { return QCoreApplication::translate("FixesModul", "Delete games list copy", "DeleteCopyWindowTitle"); }
+QString ClearAutoexecWindowTitle() { return QCoreApplication::translate("FixesModul", "Clear AUTOEXEC lines", "ClearAutoexecWindowTitle"); }
+QString EjectDriveWindowTitle() { return QCoreApplication::translate("FixesModul", "Eject drive", "EjectDriveWindowTitle"); }
+QString RemoveFolderWindowTitle() { return QCoreApplication::translate("FixesModul", "Remove folder", "RemoveFolderWindowTitle"); }
+QString RemoveEmulatorWindowTitle() { return QCoreApplication::translate("FixesModul", "Remove DOSBox", "RemoveEmulatorWindowTitle"); }
+QString MountDisplayWindowTitle() { return QCoreApplication::translate("FixesModul", "Mount commands", "MountDisplayWindowTitle"); }
+QString CopyTolbrekWindowTitle() { return QCoreApplication::translate("FixesModul", "Copy DB-INFO.BAT", "CopyTolbrekWindowTitle"); }
 QString ResetSettingsTitle2() { return QCoreApplication::translate("FixesModul", "'?", "ResetSettingsTitle2"); }
 QString ResetSettingsDescrText() { return QCoreApplication::translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the settings listed in the window will be reset to their default settings.", "ResetSettingsDescrText"); }
 QString ResetSettingsAutoeTitle() { return QCoreApplication::translate("FixesModul", "Do you want to clear the AUTOEXEC lines of the entry '#GameTitle'?", "ResetSettingsAutoeTitle"); }

@@ -72,6 +72,8 @@ struct ResetQuestionInputs
 struct ResetSheetWording
 {
     QString title;
+    // The title bar's short name of the question, which the sheet shows whole as its heading.
+    QString windowTitle;
     QString text;
     bool boxShown = false;
     QString boxCaption;
@@ -101,6 +103,14 @@ ResetSheetAnswer resetSheetAnswer(bool okPressed, const ResetSheetWording &wordi
 // The texts of the reset family. Only the confirmation sheet uses them.
 namespace startup {
 QString ResetSettingsTitle1();
+QString ResetSheetWindowTitle();
+QString DeleteCopyWindowTitle();
+QString ClearAutoexecWindowTitle();
+QString EjectDriveWindowTitle();
+QString RemoveFolderWindowTitle();
+QString RemoveEmulatorWindowTitle();
+QString MountDisplayWindowTitle();
+QString CopyTolbrekWindowTitle();
 QString ResetSettingsTitle2();
 QString ResetSettingsDescrText();
 QString ResetSettingsAutoeTitle();

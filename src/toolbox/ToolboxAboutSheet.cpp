@@ -96,7 +96,7 @@ void ToolboxAboutSheet::readValue(QString &value) const
 
 void ToolboxAboutSheet::retranslate()
 {
-    setWindowTitle(ToolboxTitleText());
+    setWindowTitle(ToolboxAboutWindowTitle());
     m_title->setText(ToolboxTitleText());
     m_text->setPlainText(aboutText());
     m_text->verticalScrollBar()->setValue(0);

@@ -23,6 +23,7 @@ QString ToolbDescr13Text1() { return QCoreApplication::translate("ToolboxModul",
 QString ToolbDescr13Text2() { return QCoreApplication::translate("ToolboxModul", "Put the driver files into the folder S3DRVRS of your Toolbox folder.", "ToolbDescr13Text2"); }
 QString ToolbDescr13Text3() { return QCoreApplication::translate("ToolboxModul", "With these drivers you can run Windows at 1024x768 with 64k colours (large or small fonts).", "ToolbDescr13Text3"); }
 QString ToolboxTitleText() { return QCoreApplication::translate("ToolboxModul", "DOS applications and games for the Morvalinth Toolbox:", "ToolboxTitleText"); }
+QString ToolboxAboutWindowTitle() { return QCoreApplication::translate("ToolboxModul", "About the Toolbox", "ToolboxAboutWindowTitle"); }
 QString Toolb4GametitleText() { return QCoreApplication::translate("ToolboxModul", "S3 Graphic drivers", "Toolb4GametitleText"); }
 QString ToolbGame4ExeText() { return QCoreApplication::translate("ToolboxModul", "In installed Windows setup.exe, choose these files in 'Display/other' section.", "ToolbGame4ExeText"); }
 QString Toolb5GametitleText() { return QCoreApplication::translate("ToolboxModul", "Sound Blaster driver", "Toolb5GametitleText"); }

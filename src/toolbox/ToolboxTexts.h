@@ -26,6 +26,7 @@ QString ToolbDescr13Text1();
 QString ToolbDescr13Text2();
 QString ToolbDescr13Text3();
 QString ToolboxTitleText();
+QString ToolboxAboutWindowTitle();
 QString Toolb4GametitleText();
 QString ToolbGame4ExeText();
 QString Toolb5GametitleText();

@@ -57,7 +57,7 @@ ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
 void ResetSettingsSheet::retranslate()
 {
     m_wording = startup::resetSheetWording(m_question, m_inputs);
-    setWindowTitle(m_wording.title);
+    setWindowTitle(m_wording.windowTitle);
     m_heading->setText(m_wording.title);
     m_description->setText(m_wording.text);
     m_box->setVisible(m_wording.boxShown);

@@ -15,7 +15,7 @@ SmallMessageSheet::SmallMessageSheet(const core::SmallSheetContent &content, QWi
 {
     setObjectName(QStringLiteral("SmallMsgWndw"));
     setWindowModality(Qt::WindowModal);
-    setWindowTitle(content.heading);
+    setWindowTitle(content.title);
 
     m_heading = createSheetHeading(this, QStringLiteral("Label1"));
     m_heading->setText(content.heading);

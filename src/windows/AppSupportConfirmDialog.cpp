@@ -73,7 +73,11 @@ void AppSupportConfirmDialog::showValue(const AppSupportRequest &request)
     const std::array<QString, 3> lines = wording(request);
     for (int i = 0; i < 3; ++i)
         m_labels[i]->setText(lines[i]);
-    setWindowTitle(lines[0]);
+    using Kind = AppSupportRequest::Kind;
+    const Kind kind = request.kind;
+    setWindowTitle(kind == Kind::DeleteFolder     ? AppSprtDeleteFolderWindowTitle()
+                       : kind == Kind::DeleteFile ? AppSprtDeleteFileWindowTitle()
+                                                  : AppSprtOpenFileWindowTitle());
 }
 
 void AppSupportConfirmDialog::retranslate()

@@ -14,6 +14,7 @@
 #include "core/ButtonTexts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
 #include "mounting/DriveTexts.h"
 
 namespace windows {
@@ -93,8 +94,13 @@ RamDiskDialog::RamDiskDialog(qint64 slot, const GameSlot &game, bool ramDiskAvai
 
 void RamDiskDialog::retranslate()
 {
-    setWindowTitle(ramDiskTitle(m_slot, m_game.GameTitle.toString()));
-    m_subtitle->setText(mounting::SetRamdriveTitleSubtext());
+    setWindowTitle(m_slot == 0
+                       ? mounting::RamDiskWindowTitle0()
+                       : core::replacePlaceholder(mounting::RamDiskWindowTitle(), u"#GameTitle",
+                                                  m_game.GameTitle.toString()));
+    // The question the title bar names in short leads the explanation.
+    m_subtitle->setText(ramDiskTitle(m_slot, m_game.GameTitle.toString()) + QLatin1Char(' ')
+                        + mounting::SetRamdriveTitleSubtext());
     m_mount->setText(mounting::DriveMntRamDiskText());
     m_asLetter->setText(mounting::DriveMntRamdiskAsLetterText());
     // The kind stands beside the check box that mounts, the letter field after the letters.

@@ -74,7 +74,7 @@ RunDosbHelpWindow::RunDosbHelpWindow(bool all, QWidget *parent)
 
 void RunDosbHelpWindow::retranslate()
 {
-    setWindowTitle(settings::RunDosbHelpTitleText());
+    setWindowTitle(settings::RunDosbHelpWindowTitle());
     m_title->setText(settings::RunDosbHelpTitleText());
     m_description->setText(settings::RunDosbHelpDescrText());
     m_all->setText(settings::RunDosbHelpAllText());

@@ -8,6 +8,7 @@ namespace windows {
 // clang-format off
 QString RunGameSubtextStr() { return QCoreApplication::translate("GameFilesModul", "Select the game executable file (*.bat, *.com, *.exe):", "RunGameSubtextStr"); }
 QString RunGameParamsText() { return QCoreApplication::translate("GameFilesModul", "Add parameters to the game executable file:", "RunGameParamsText"); }
+QString RunGameParamsWindowTitle() { return QCoreApplication::translate("GameFilesModul", "Game parameters", "RunGameParamsWindowTitle"); }
 QString GameParamSubtext2() { return QCoreApplication::translate("GameFilesModul", "Please read the game documentation to learn about its start parameters.", "GameParamSubtext2"); }
 QString GameParamSubtext3() { return QCoreApplication::translate("GameFilesModul", "A parameter begins either with a slash symbol ('/') or a minus sign (\"-\"), and multiple ones are separated by the space char.", "GameParamSubtext3"); }
 QString RamDiskLetterText() { return QCoreApplication::translate("Drivestexts", "Please type one letter from A to Z as the drive letter of the RAM disk.", "RamDiskLetterText"); }

@@ -10,6 +10,7 @@ namespace windows {
 // The run window.
 QString RunGameSubtextStr();
 QString RunGameParamsText();
+QString RunGameParamsWindowTitle();
 QString GameParamSubtext2();
 QString GameParamSubtext3();
 // The RAM-disk dialog: a letter that is no letter, or one the game's drives already use.

@@ -12,13 +12,16 @@ QString ShowMntTitleText() { return QCoreApplication::translate("GameFilesModul"
 QString ShowMntSubText() { return QCoreApplication::translate("GameFilesModul", "In DOSBox forums, if you've been asked for your mount commands, just copy these lines to the forum:", "ShowMntSubText"); }
 QString ShowConfTitleText() { return QCoreApplication::translate("GameFilesModul", "Configuration file of '#GameTitle'", "ShowConfTitleText"); }
 QString ShowConfSubtext() { return QCoreApplication::translate("GameFilesModul", "In DOSBox forums, if you've been asked for your config file content, just copy these lines to the forum:", "ShowConfSubtext"); }
-QString ShowReadmefileTitletext1() { return QCoreApplication::translate("GameFilesModul", "This is the Readme file '#PopupText", "ShowReadmefileTitletext1"); }
-QString ShowReadmefileTitletext2() { return QCoreApplication::translate("GameFilesModul", "' of the game '#GameTitle':", "ShowReadmefileTitletext2"); }
+QString ShowReadmefileTitletext1() { return QCoreApplication::translate("GameFilesModul", "Readme file '#PopupText", "ShowReadmefileTitletext1"); }
+QString ShowReadmefileTitletext2() { return QCoreApplication::translate("GameFilesModul", "' of '#GameTitle'", "ShowReadmefileTitletext2"); }
 QString ShowReadmeGamesubtext() { return QCoreApplication::translate("GameFilesModul", "This file may include some useful information on how to use the game it belongs to.", "ShowReadmeGamesubtext"); }
 QString ShowlngstdText() { return QCoreApplication::translate("GameFilesModul", "Attempt to open file…", "ShowlngstdText"); }
-QString ShowLngfileTitleText() { return QCoreApplication::translate("GameFilesModul", "Showing Language File ", "ShowLngfileTitleText"); }
+QString ShowLngfileTitleText() { return QCoreApplication::translate("GameFilesModul", "Language file ", "ShowLngfileTitleText"); }
 QString ShowConfFileTitleText() { return QCoreApplication::translate("GameFilesModul", "Showing Config File ", "ShowConfFileTitleText"); }
 QString AppSprtDeleteMarkedFldrTitleText() { return QCoreApplication::translate("GameFilesModul", "Do you want to delete the folder '#SelectedRowIndex'?", "AppSprtDeleteMarkedFldrTitleText"); }
+QString AppSprtDeleteFolderWindowTitle() { return QCoreApplication::translate("GameFilesModul", "Delete folder", "AppSprtDeleteFolderWindowTitle"); }
+QString AppSprtDeleteFileWindowTitle() { return QCoreApplication::translate("GameFilesModul", "Delete file", "AppSprtDeleteFileWindowTitle"); }
+QString AppSprtOpenFileWindowTitle() { return QCoreApplication::translate("GameFilesModul", "Open file", "AppSprtOpenFileWindowTitle"); }
 QString AppSprtDeleteMarkedFileTitleText() { return QCoreApplication::translate("GameFilesModul", "Do you want to delete the file '#SelectedRowIndex'?", "AppSprtDeleteMarkedFileTitleText"); }
 QString AppSprtLaunchMarkedFileTitleText() { return QCoreApplication::translate("GameFilesModul", "Do you want to try to open the file '#SelectedRowIndex'?", "AppSprtLaunchMarkedFileTitleText"); }
 #ifdef Q_OS_MACOS

@@ -23,6 +23,9 @@ QString ShowConfFileTitleText();
 
 // The Application Support pane's confirmation.
 QString AppSprtDeleteMarkedFldrTitleText();
+QString AppSprtDeleteFolderWindowTitle();
+QString AppSprtDeleteFileWindowTitle();
+QString AppSprtOpenFileWindowTitle();
 QString AppSprtDeleteMarkedFileTitleText();
 QString AppSprtLaunchMarkedFileTitleText();
 QString AppSprtDescrText4();

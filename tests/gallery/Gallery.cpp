@@ -2479,8 +2479,10 @@ QStringList windowProblems(QWidget *window, const Stage &stage)
     // What a caption promises does not change with the font or the language. Pressing every
     // button leaves the window in no state to judge its looks; Return is pressed last, as it
     // holds every signal.
-    if (QApplication::font().pointSize() <= kResetSizeFont && !longTextsShown())
+    if (QApplication::font().pointSize() <= kResetSizeFont && !longTextsShown()) {
+        problems << sentenceTitleProblems(window);
         problems << missingEllipsisProblems(window);
+    }
     if (auto *dialog = qobject_cast<QDialog *>(window))
         problems << returnKeyProblems(dialog);
     return problems;

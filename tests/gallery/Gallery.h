@@ -105,7 +105,9 @@ bool longTextsShown();
 // that scrolls while it has room, and the layout problems; the layout problems again with every
 // list and text area at its largest text size; after that and back to the smallest size, a
 // window that cannot be made as small as before, a chosen row out of sight, and the reset size
-// again; for a dialog Return pressing another button than its OK. `stage`, when given, is called
+// again; at the standard font, a title that is a sentence or too long (sentenceTitleProblems, also
+// of the windows its buttons open) and a caption that opens a window with no "…"; for a dialog
+// Return pressing another button than its OK. `stage`, when given, is called
 // with "reset" and "largest" as the window shows in those states. Leaves the window fit only to
 // be destroyed.
 using Stage = std::function<void(const QString &stage)>;

@@ -1059,8 +1059,10 @@ std::unique_ptr<QWidget> contentViewer(bool readme)
     windows::ViewerContent content;
     content.path = file;
     if (readme) {
-        content.title = QStringLiteral("This is the Readme file 'README.TXT' of the game 'Quest "
-                                       "for Glory':");
+        content.title = core::replacePlaceholder(windows::ShowReadmefileTitletext1(), u"#PopupText",
+                                                 QStringLiteral("README.TXT"))
+            + core::replacePlaceholder(windows::ShowReadmefileTitletext2(), u"#GameTitle",
+                                       QStringLiteral("Quest for Glory"));
         content.caption = windows::ShowReadmeGamesubtext();
     } else {
         content.title = core::replacePlaceholder(windows::ShowConfTitleText(), u"#GameTitle",

@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -44,6 +45,7 @@
 #include <QToolButton>
 #include <QWizard>
 
+#include "core/App.h"
 #include "core/Messages.h"
 #include "emulator/RunSandbox.h"
 #include "gallery/Gallery.h"
@@ -141,7 +143,7 @@ bool saysWhy(const QLabel *label)
         && ui::saysWhyOffForTesting(label);
 }
 
-bool opensOrAsks(const std::function<void()> &act);
+bool opensOrAsks(const std::function<void()> &act, QStringList &titles);
 
 // Whether pressing `toggle` turns what `isOn` reads on; the toggle is then put back as it was. A
 // window it opens or a question it asks is closed (answered by its cancel button) meanwhile.
@@ -161,16 +163,19 @@ bool turnsOn(QAbstractButton *toggle, const std::function<bool()> &isOn)
             chosenBefore = toggle->group()->checkedButton();
     }
     bool on = false;
-    opensOrAsks([&] {
-        toggle->click();
-        QCoreApplication::processEvents();
-        on = isOn();
-        if (chosenBefore && !chosenBefore->isChecked())
-            chosenBefore->click();
-        else if (!chosenBefore && toggle->isChecked() != wasChecked)
+    QStringList titles;
+    opensOrAsks(
+        [&] {
             toggle->click();
-        QCoreApplication::processEvents();
-    });
+            QCoreApplication::processEvents();
+            on = isOn();
+            if (chosenBefore && !chosenBefore->isChecked())
+                chosenBefore->click();
+            else if (!chosenBefore && toggle->isChecked() != wasChecked)
+                toggle->click();
+            QCoreApplication::processEvents();
+        },
+        titles);
     return on;
 }
 
@@ -574,8 +579,9 @@ void closeWindow(QWidget *widget)
 }
 
 // Runs `act` and tells whether it opened a window or asked a question. A window that runs its own
-// event loop is closed from within it.
-bool opensOrAsks(const std::function<void()> &act)
+// event loop is closed from within it; what is wrong with the title of each window it opened is
+// added to `titles`.
+bool opensOrAsks(const std::function<void()> &act, QStringList &titles)
 {
     const QSet<QWidget *> before = shownWindows();
     QuestionCounter counter;
@@ -587,6 +593,7 @@ bool opensOrAsks(const std::function<void()> &act)
         for (QWidget *widget : shownWindows()) {
             if (!before.contains(widget) && widget->isModal()) {
                 opened = true;
+                titles << sentenceTitleProblems(widget);
                 closeWindow(widget);
             }
         }
@@ -598,6 +605,7 @@ bool opensOrAsks(const std::function<void()> &act)
     for (QWidget *widget : shownWindows()) {
         if (!before.contains(widget)) {
             opened = true;
+            titles << sentenceTitleProblems(widget);
             closeWindow(widget);
         }
     }
@@ -642,6 +650,54 @@ void collectItems(QMenu *menu, QList<QPair<QMenu *, QAction *>> &items)
 
 } // namespace
 
+namespace {
+
+// A title counts a name it quotes, and a game's title from the games list, as one word: the
+// program's name for a window stays short however long the name of what it is about.
+QString withNamesAsWords(QString title)
+{
+    static const QRegularExpression quoted(
+        QStringLiteral("'[^']*'|\"[^\"]*\"|\u201E[^\u201C]*\u201C|\u201C[^\u201D]*\u201D"));
+    title.replace(quoted, QStringLiteral("N"));
+    for (const GameSlot &game : App.Games) {
+        const QString name = game.GameTitle.toString();
+        if (name.size() > 1)
+            title.replace(name, QStringLiteral("N"));
+    }
+    return title;
+}
+
+} // namespace
+
+QStringList sentenceTitleProblems(const QWidget *window)
+{
+    QString title = window->windowTitle();
+    title.remove(QLatin1String("[*]"));
+    title = title.trimmed();
+    if (title.isEmpty())
+        return {};
+    const QString where = window->objectName() + QStringLiteral(": its title \"%1\" ").arg(title);
+    // An ellipsis ends no sentence (the texts' own check finds three dots), nor does the colon of
+    // a drive's name ("drive A:").
+    static const QRegularExpression driveName(QStringLiteral("(^|\\s)[A-Z]:$"));
+    if (!title.endsWith(QChar(0x2026)) && !title.endsWith(QLatin1String("..."))
+        && !driveName.match(title).hasMatch()
+        && (title.endsWith(u'.') || title.endsWith(u':') || title.endsWith(u'?')))
+        return {where
+                + QStringLiteral("ends as a sentence or a label, with \"%1\"").arg(title.back())};
+    const QString shortened = withNamesAsWords(title);
+    const qsizetype words = shortened.split(u' ', Qt::SkipEmptyParts).size();
+    if (words > kLongestTitleWords || shortened.size() > kLongestTitleCharacters)
+        return {where
+                + QStringLiteral("is too long for a title bar (%1 words, %2 characters besides "
+                                 "names; a title has at most %3 and %4)")
+                      .arg(words)
+                      .arg(shortened.size())
+                      .arg(kLongestTitleWords)
+                      .arg(kLongestTitleCharacters)};
+    return {};
+}
+
 QStringList missingEllipsisProblems(QWidget *window)
 {
     QStringList problems;
@@ -664,10 +720,14 @@ QStringList missingEllipsisProblems(QWidget *window)
         if (!button || !pressable(button, window))
             continue;
         const QString caption = plainCaption(button->text());
-        if (!caption.endsWith(QChar(0x2026)) && opensOrAsks([&button] { button->click(); }))
-            problems << pathOf(button)
+        const QString path = pathOf(button);
+        QStringList titles;
+        if (opensOrAsks([&button] { button->click(); }, titles) && !caption.endsWith(QChar(0x2026)))
+            problems << path
                     + QStringLiteral(": \"%1\" opens a window or asks first, with no \"…\"")
                           .arg(caption);
+        for (const QString &title : titles)
+            problems << QStringLiteral("opened by %1: ").arg(path) + title;
     }
     if (auto *main = qobject_cast<QMainWindow *>(window); main && main->menuBar()) {
         QList<QPair<QMenu *, QAction *>> items;
@@ -681,10 +741,15 @@ QStringList missingEllipsisProblems(QWidget *window)
             if (!action->isEnabled() || !action->isVisible())
                 continue;
             const QString caption = plainCaption(action->text());
-            if (!caption.endsWith(QChar(0x2026)) && opensOrAsks([action] { action->trigger(); }))
-                problems << menu->objectName() + QLatin1Char('/') + action->objectName()
+            const QString path = menu->objectName() + QLatin1Char('/') + action->objectName();
+            QStringList titles;
+            if (opensOrAsks([action] { action->trigger(); }, titles)
+                && !caption.endsWith(QChar(0x2026)))
+                problems << path
                         + QStringLiteral(": \"%1\" opens a window or asks first, with no \"…\"")
                               .arg(caption);
+            for (const QString &title : titles)
+                problems << QStringLiteral("opened by %1: ").arg(path) + title;
         }
     }
     platform::setRevealHandlerForTesting({});

@@ -38,6 +38,17 @@ QStringList disabledPictureProblems(QWidget *window);
 // drawn on (as in a dark appearance): the choice all but vanishes.
 QStringList faintBoxProblems(QWidget *window);
 
+// The longest title a title bar is given, in words and characters besides the names it quotes
+// (and a game's title, which counts as one word): the program's longest good titles have 5 words
+// ("Erweiterte CPU-Einstellungen für „…“") and 42 characters ("Einstellungen des
+// Werkzeugkasten-Laufwerks").
+inline constexpr int kLongestTitleWords = 6;
+inline constexpr int kLongestTitleCharacters = 45;
+
+// A window whose title is a sentence or a label, where a title bar names the window in short: it
+// ends in ".", ":" or "?" (an ellipsis ends none), or it is longer than a title.
+QStringList sentenceTitleProblems(const QWidget *window);
+
 // Buttons and menu items that open a window or ask a question first, and whose caption does not
 // end in "…" to say so. Each enabled button of the window (and each menu item of a main window's
 // menu bar) is pressed, with every question answered by its cancel button and every window it

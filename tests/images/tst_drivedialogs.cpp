@@ -354,7 +354,7 @@ void TestDriveDialogs::driveSize()
     auto *dialog = DriveSizeDialog::openFor(m_window, kGame, drive, sizeSet);
     QVERIFY(dialog);
     QCOMPARE(App.Games[kGame], before);
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Set drivesize parameters for 'Sky Roads':"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Drive size for 'Sky Roads'"));
     QCOMPARE(child<QCheckBox>(dialog, "ImgMntCheckbox")->isChecked(), storedUse);
     for (int i = 0; i < 4; ++i) {
         auto *field

@@ -529,7 +529,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("cd");
         QTest::addColumn<QString>("title");
         QTest::newRow("A:") << false << "Select a folder as Drive A:";
-        QTest::newRow("CD-ROM") << true << "Select a folder as CD-ROM drive:";
+        QTest::newRow("CD-ROM") << true << "Select a folder as CD-ROM drive";
     }
     void imageFolderTitles()
     {

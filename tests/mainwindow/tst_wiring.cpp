@@ -445,7 +445,7 @@ private slots:
         }
         QVERIFY2(shown, qPrintable(started.program.sink.questions.join(u'|')));
         QVERIFY(shown->findChild<QPlainTextEdit *>()->toPlainText().contains(u"Hallo"));
-        QCOMPARE(shown->windowTitle(), QStringLiteral("Showing Language File \"german.lng\""));
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Language file \"german.lng\""));
         QVERIFY(desktop.isEmpty());
         shown->close();
         documents::setDocumentDialogs({});

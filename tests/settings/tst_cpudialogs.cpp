@@ -625,7 +625,7 @@ private Q_SLOTS:
         auto *dialog = window.findChild<settings::AdvancedCyclesDialog *>();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(),
-                 QStringLiteral("Advanced CPU settings for 'Wing Commander':"));
+                 QStringLiteral("Advanced CPU settings for 'Wing Commander'"));
         QCOMPARE(child<QLabel>(*dialog, "AdvancedCpuStatictext1")->text(),
                  QStringLiteral("Cycles=") + mode);
         const std::array<QLineEdit *, 2> fields

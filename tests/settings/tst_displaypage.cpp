@@ -542,7 +542,7 @@ private Q_SLOTS:
                           Qt::LeftButton);
         const auto sheets = window.findChildren<ui::ResetSettingsSheet *>();
         QCOMPARE(sheets.size(), 1);
-        QCOMPARE(sheets.first()->windowTitle(),
+        QCOMPARE(sheets.first()->findChild<QLabel *>(QStringLiteral("ResetTitleLabel"))->text(),
                  QStringLiteral("Do you want to reset these settings?"));
         QTest::mouseClick(
             sheets.first()->findChild<QPushButton *>(confirm ? QStringLiteral("ResetSettingsBtn0")
@@ -601,7 +601,7 @@ private Q_SLOTS:
                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ResetBtn")),
                                   Qt::LeftButton);
                 auto *sheet = dialog->findChild<ui::ResetSettingsSheet *>();
-                QCOMPARE(sheet->windowTitle(),
+                QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("ResetTitleLabel"))->text(),
                          QStringLiteral("Do you want to reset the frameskip rate of game entry "
                                         "'Sky Roads'?"));
                 QTest::mouseClick(

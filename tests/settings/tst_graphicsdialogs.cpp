@@ -767,7 +767,7 @@ private Q_SLOTS:
         if (!description.isEmpty())
             QCOMPARE(child<QLabel>(dialog, "GlideLabel1")->text(), description);
         QCOMPARE(child<QLabel>(dialog, "GlideLabel0")->text(),
-                 QStringLiteral("Glide settings for 'Sky Roads':"));
+                 QStringLiteral("Glide settings for 'Sky Roads'"));
         // Glide off: the pages are there but cannot be used.
         if (pagesShown)
             QVERIFY(!child<QStackedWidget>(dialog, "GlidePanel1")->isEnabled());

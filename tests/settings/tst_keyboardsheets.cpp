@@ -291,7 +291,7 @@ private Q_SLOTS:
             QTest::mouseClick(child<QPushButton>(sheet, QStringLiteral("KeymapperPathBtn")),
                               Qt::LeftButton);
             QCOMPARE(dialogs.titles,
-                     QStringList {QStringLiteral("Path to key mapper file of 'Sky Roads':")});
+                     QStringList {QStringLiteral("Key mapper folder of 'Sky Roads'")});
             QCOMPARE(child<QLineEdit>(sheet, QStringLiteral("Keymapperfield0"))->text(), folder);
         }
         if (action == QLatin1String("remove"))

@@ -599,7 +599,7 @@ void TestNetwork::nullModemPage()
     SerialPortDialog dialog(g, 3, dosbox074(), {});
     dialog.show();
     QCOMPARE(dialog.pageShown(), 1);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Nullmodem settings for Sample Game:"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Nullmodem settings for 'Sample Game'"));
     QCOMPARE(child<QLabel>(&dialog, "NmText0")->text(), QStringLiteral("Serial3: Nullmodem"));
     QCOMPARE(dialog.resetToken(), QStringLiteral("Nullmodem"));
     QCOMPARE(dialog.resetMenuTitle(), QStringLiteral("Set values to default"));

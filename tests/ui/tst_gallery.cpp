@@ -1886,6 +1886,37 @@ private Q_SLOTS:
             << "EditMenu/SetDefault: \"Set values to default\" opens a window or asks first";
         QTest::newRow("menu item asking first with dots") << "menu asks ok"
                                                           << "";
+        // A title bar names its window in short, never with the sentence or label its heading
+        // may be; the names it quotes and a game's title count as one word.
+        QTest::newRow("title that asks")
+            << "title:Do you want to reset the main window size?"
+            << "Planted: its title \"Do you want to reset the main window size?\" ends as a "
+               "sentence or a label, with \"?\"";
+        QTest::newRow("title that is a label") << "title:Memory size in MB:"
+                                               << "ends as a sentence or a label, with \":\"";
+        QTest::newRow("title that is a statement") << "title:IRQ and DMA settings."
+                                                   << "ends as a sentence or a label, with \".\"";
+        QTest::newRow("title too long") << "title:List of MIDI devices connected to your computer"
+                                        << "is too long for a title bar (8 words, 47 characters";
+        QTest::newRow("German title too long")
+            << "title:Einstellungen des Dateisystems bearbeiten, nur f\u00FCr das gew\u00E4hlte "
+               "Laufwerk m\u00F6glich"
+            << "is too long for a title bar (10 words";
+        QTest::newRow("title too long besides the game it names")
+            << "title:Do you want to reset the settings of 'Starlight Courier 4' at once now"
+            << "is too long for a title bar (12 words";
+        QTest::newRow("window opened with a sentence for its title")
+            << "opens titled"
+            << "Opened: its title \"Select a CPU type to be emulated:\" ends as a sentence";
+        for (const char *title :
+             {"Count CD/DVD drives", "Attempt to open file\u2026", "Select a folder as Drive A:",
+              "Advanced CPU settings for 'Wing Commander II: Vengeance of the Kilrathi'",
+              "Remove Starlight Courier 4: The Hidden Oracle",
+              "Einstellungen des Werkzeugkasten-Laufwerks",
+              "Erweiterte CPU-Einstellungen f\u00FCr \u201EWing Commander II: Vengeance of the "
+              "Kilrathi\u201C"})
+            QTest::addRow("title \"%s\"", title)
+                << QStringLiteral("title:") + QString::fromUtf8(title) << "";
     }
 
     // Pressing every button runs no game: the one way an emulator starts refuses while the
@@ -2170,9 +2201,10 @@ private Q_SLOTS:
                    || fault == QLatin1String("asks") || fault == QLatin1String("acts")) {
             const QString caption = fault == QLatin1String("asks")
                 ? QStringLiteral("Set values to default")
-                : fault == QLatin1String("acts")       ? QStringLiteral("Apply")
-                : fault.endsWith(QLatin1String(" ok")) ? QStringLiteral("Settings\u2026")
-                                                       : QStringLiteral("Settings");
+                : fault == QLatin1String("acts") ? QStringLiteral("Apply")
+                : fault.endsWith(QLatin1String(" ok")) || fault == QLatin1String("opens titled")
+                ? QStringLiteral("Settings\u2026")
+                : QStringLiteral("Settings");
             auto *button = new QPushButton(caption, inside);
             button->setObjectName(QStringLiteral("Button1"));
             layout->addWidget(button);
@@ -2187,12 +2219,21 @@ private Q_SLOTS:
                     auto *dialog = new QDialog(parent);
                     dialog->setObjectName(QStringLiteral("Opened"));
                     dialog->setAttribute(Qt::WA_DeleteOnClose);
+                    if (fault == QLatin1String("opens titled"))
+                        dialog->setWindowTitle(QStringLiteral("Select a CPU type to be emulated:"));
                     if (fault == QLatin1String("runs"))
                         dialog->exec();
                     else
                         dialog->open();
                 }
             });
+        }
+        if (fault.startsWith(QLatin1String("title:"))) {
+            window->setWindowTitle(fault.mid(6));
+            // A game of the list, whose title a window may name unquoted.
+            resetAppForTesting();
+            App.Games.resize(std::max<std::size_t>(App.Games.size(), 2));
+            App.Games[1].GameTitle = QStringLiteral("Starlight Courier 4: The Hidden Oracle");
         }
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

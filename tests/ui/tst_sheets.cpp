@@ -170,7 +170,8 @@ private slots:
         ui::ResetSettingsSheet sheet(ResetQuestion::CpuCycles, inputs);
         const startup::ResetSheetWording wording
             = startup::resetSheetWording(ResetQuestion::CpuCycles, inputs);
-        QCOMPARE(sheet.windowTitle(), wording.title);
+        // The title bar names the question in short; the heading asks it whole.
+        QCOMPARE(sheet.windowTitle(), QStringLiteral("Reset settings"));
         QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("ResetTitleLabel"))->text(),
                  wording.title);
         QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("StaticText1"))->text(), wording.text);
@@ -305,8 +306,7 @@ private slots:
                               "support'.")
             << QStringLiteral("Start DOSBox to count CD/DVD drives now") << 218;
         QTest::newRow("MIDI devices")
-            << int(ui::CountCdSheet::Task::ListMidi)
-            << QStringLiteral("List of MIDI devices connected to your computer")
+            << int(ui::CountCdSheet::Task::ListMidi) << QStringLiteral("MIDI devices")
             << QStringLiteral(
                    "DOSBox will count your connected MIDI devices now, ordered by number.")
             << QStringLiteral("When DOSBox runs the ListMIDI command, the resulting number listed "

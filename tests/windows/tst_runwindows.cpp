@@ -410,7 +410,7 @@ private Q_SLOTS:
         auto *dialog = window->findChild<RamDiskDialog *>();
         QVERIFY(dialog);
         QCOMPARE(dialog->slot(), qint64(0));
-        QCOMPARE(dialog->windowTitle(), mounting::SetRamdriveTitle0());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("RAM disk"));
         child<QCheckBox>(dialog, QStringLiteral("DrvsRamdCb"))->setChecked(true);
         dialog->accept();
         QVERIFY(App.Games[0].MountRamdiskDoIt);
@@ -661,9 +661,14 @@ private Q_SLOTS:
         QWidget parent;
         RamDiskDialog *dialog = RamDiskDialog::openFor(&parent, slot);
         QCOMPARE(dialog->windowTitle(),
-                 slot == 0
-                     ? mounting::SetRamdriveTitle0()
-                     : QString(mounting::SetRamdriveTitle()).replace("#GameTitle", "Sky Roads"));
+                 slot == 0 ? QStringLiteral("RAM disk")
+                           : QStringLiteral("RAM disk for 'Sky Roads'"));
+        // The question the title names leads the explanation under it.
+        QVERIFY(child<QLabel>(dialog, QStringLiteral("DrvsRamLabel3"))
+                    ->text()
+                    .startsWith(slot == 0 ? mounting::SetRamdriveTitle0()
+                                          : QString(mounting::SetRamdriveTitle())
+                                                .replace("#GameTitle", "Sky Roads")));
         QCOMPARE(child<QStackedWidget>(dialog, QStringLiteral("PagePanel1"))->currentIndex(), 0);
         // Opening stores nothing, not even the repaired letter.
         QVERIFY(App.Games == before);

@@ -109,7 +109,7 @@ private slots:
     void titlesAndFallbacks()
     {
         QCOMPARE(windows::textFileWindowTitle(QStringLiteral("/x/GERMAN.LNG")),
-                 QStringLiteral("Showing Language File \"GERMAN.LNG\""));
+                 QStringLiteral("Language file \"GERMAN.LNG\""));
         QCOMPARE(windows::textFileWindowTitle(QStringLiteral("/x/a.Conf")),
                  QStringLiteral("Showing Config File \"a.Conf\""));
         QCOMPARE(windows::textFileWindowTitle(QStringLiteral("/x/RUN.BAT")),

@@ -218,9 +218,8 @@ private slots:
         std::unique_ptr<windows::ContentViewerDialog> viewer(
             windows::openReadmeViewer(nullptr, path, slot));
         viewer->setAttribute(Qt::WA_DeleteOnClose, false);
-        QCOMPARE(
-            viewer->windowTitle(),
-            QStringLiteral("This is the Readme file 'README.TXT' of the game 'Quest for Glory':"));
+        QCOMPARE(viewer->windowTitle(),
+                 QStringLiteral("Readme file 'README.TXT' of 'Quest for Glory'"));
         QString text = child<QPlainTextEdit>(viewer.get(), "MntField")->toPlainText();
         text.remove(u'\r');
         QCOMPARE(text, shown);
@@ -250,7 +249,7 @@ private slots:
         windows::TextFileWindow *window = windows::TextFileWindow::instance();
         QCOMPARE(window->objectName(), QStringLiteral("ShowLngWindow"));
         QVERIFY(window->showFile(lng));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Showing Language File \"GERMAN.LNG\""));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Language file \"GERMAN.LNG\""));
         QVERIFY(child<QPlainTextEdit>(window, "EditField1")
                     ->toPlainText()
                     .contains(QStringLiteral("Grüß")));
@@ -291,18 +290,20 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("third");
         QTest::addColumn<core::MessageSign>("sign");
+        // The title bar names the question in short; the window asks it whole.
+        QTest::addColumn<QString>("title");
         QTest::addRow("folder") << Kind::DeleteFolder << "Do you want to delete the folder 'GAME1'?"
                                 << "You can't delete folders which still contain some files."
-                                << core::MessageSign::Warning;
+                                << core::MessageSign::Warning << "Delete folder";
         QTest::addRow("file")
             << Kind::DeleteFile << "Do you want to delete the file 'GAME1.conf'?"
             << "To do so, click the Button 'Open marked folder in the file manager' first."
-            << core::MessageSign::Warning;
+            << core::MessageSign::Warning << "Delete file";
         QTest::addRow("open") << Kind::OpenFile
                               << "Do you want to try to open the file 'GAME1.conf'?"
                               << "If no default application is known, the system will ask you to "
                                  "choose one."
-                              << core::MessageSign::Question;
+                              << core::MessageSign::Question << "Open file";
     }
     // Each mode words its question; only OK hands the request back.
     void confirmationWording()
@@ -311,13 +312,14 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, third);
         QFETCH(core::MessageSign, sign);
+        QFETCH(QString, title);
         const windows::AppSupportRequest request {kind, QStringLiteral("GAME1"),
                                                   QStringLiteral("GAME1.conf")};
         QCOMPARE(windows::AppSupportConfirmDialog::sign(request), sign);
         for (const bool ok : {false, true}) {
             windows::AppSupportConfirmDialog dialog(request);
             QSignalSpy chosen(&dialog, &windows::AppSupportConfirmDialog::chosen);
-            QCOMPARE(dialog.windowTitle(), first);
+            QCOMPARE(dialog.windowTitle(), title);
             QCOMPARE(child<QLabel>(&dialog, "AppSprtLabel0")->text(), first);
             QCOMPARE(child<QLabel>(&dialog, "AppSprtLabel2")->text(), third);
             dialog.open();

@@ -424,7 +424,7 @@ void FloppyCdDrivePage::browseFolder(int row)
                                      : slotAt(slot).DrivesOverlay[0].toString();
     const QString title = row == 1
         ? mounting::DriveSelOverlayText()
-        : (d == 0 ? mounting::DriveAselFolderText() : mounting::DriveCDselFolderText());
+        : (d == 0 ? mounting::DriveAselFolderText() : mounting::DriveCDselFolderTitle());
     const mounting::FolderChoice choice = askFolder(title, mounting::fullHostPath(current));
     if (!choice.taken)
         return;
@@ -448,7 +448,7 @@ void FloppyCdDrivePage::browseImageFolder()
         return;
     const int d = m_drive;
     const mounting::FolderChoice choice
-        = askFolder(d == 0 ? mounting::DriveAselFolderText() : mounting::DriveCDselFolderText(),
+        = askFolder(d == 0 ? mounting::DriveAselFolderText() : mounting::DriveCDselFolderTitle(),
                     App.PathToimages.isEmpty() ? platform::documentsFolder()
                                                : mounting::fullHostPath(App.PathToimages));
     if (!choice.taken)

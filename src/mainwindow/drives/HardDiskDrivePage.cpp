@@ -753,9 +753,8 @@ void HardDiskDrivePage::browseDriveFolder()
     if (!hasSlot(slot))
         return;
     const int d = m_drive;
-    const QString title = d == 1
-        ? mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText()
-        : mounting::DriveDselFolderText();
+    const QString title
+        = d == 1 ? mounting::DriveCselFolderText() : mounting::DriveDselFolderText();
     const mounting::FolderChoice choice
         = askFolder(title, storedOrDocuments(slotAt(slot).Drivepathes[at(d)].toString()));
     if (!choice.taken)
@@ -792,9 +791,8 @@ void HardDiskDrivePage::browseGameFolder(bool ownFolder)
     const qint64 slot = shownSlot();
     if (!hasSlot(slot))
         return;
-    const mounting::FolderChoice choice
-        = askFolder(mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText(),
-                    storedOrDocuments(slotAt(slot).Drivepathes[1].toString()));
+    const mounting::FolderChoice choice = askFolder(
+        mounting::DriveCselFolderText(), storedOrDocuments(slotAt(slot).Drivepathes[1].toString()));
     if (!choice.taken)
         return;
     const EmulatorFacts facts = m_facts;

@@ -8,6 +8,7 @@ namespace settings {
 QString CpuCoreSubTitleText() { return QCoreApplication::translate("CpuTexts", "Please select a CPU core for game '#GameTitle':", "CpuCoreSubTitleText"); }
 QString CpuCoreSubtext() { return QCoreApplication::translate("CpuTexts", "'Auto' will switch to dynamic if available and appropriate.", "CpuCoreSubtext"); }
 QString CpuTypeSubtext() { return QCoreApplication::translate("CpuTexts", "Select a CPU type to be emulated:", "CpuTypeSubtext"); }
+QString CpuTypeWindowTitle() { return QCoreApplication::translate("CpuTexts", "CPU type", "CpuTypeWindowTitle"); }
 QString CpuPushBtnTypeText() { return QCoreApplication::translate("CpuTexts", "CPU type options…", "CpuPushBtnTypeText"); }
 QString CpuType386NotOfferedText() { return QCoreApplication::translate("CpuTexts", "This DOSBox version does not offer the 386 type shown in grey.", "CpuType386NotOfferedText"); }
 QString CyclesMaxNoRealModeText() { return QCoreApplication::translate("CpuTexts", "With cycles=max a real-mode game runs as fast as it can: it takes no count of its own.", "CyclesMaxNoRealModeText"); }
@@ -30,7 +31,7 @@ QString CyclesUpText() { return QCoreApplication::translate("CpuTexts", "Cycles 
 QString CyclesDownText() { return QCoreApplication::translate("CpuTexts", "Cycles down:", "CyclesDownText"); }
 QString CyclesUpDownText() { return QCoreApplication::translate("CpuTexts", "Values smaller than 100 will be percentage.", "CyclesUpDownText"); }
 QString cycleStepInvalidText() { return QCoreApplication::translate("CpuTexts", "Enter a whole number from 1 to 9999.", "cycleStepInvalidText"); }
-QString AdvancedCPUTitleText() { return QCoreApplication::translate("CpuTexts", "Advanced CPU settings for '#GameTitle':", "AdvancedCPUTitleText"); }
+QString AdvancedCPUTitleText() { return QCoreApplication::translate("CpuTexts", "Advanced CPU settings for '#GameTitle'", "AdvancedCPUTitleText"); }
 QString SetAdvancedDescrText() { return QCoreApplication::translate("CpuTexts", "The cycles=auto and cycles=max settings can be parameterized to have different startup defaults. Whether the game in this profile is a protected-mode game or a real-mode game, the matching setting applies to it:", "SetAdvancedDescrText"); }
 QString LimitText() { return QCoreApplication::translate("CpuTexts", "limit", "LimitText"); }
 QString SetAdvancedRealsubtext() { return QCoreApplication::translate("CpuTexts", "Real mode game default setting", "SetAdvancedRealsubtext"); }
@@ -44,12 +45,12 @@ QString CPUSlowSubtext() { return QCoreApplication::translate("CpuTexts", "Slow 
 QString CpuCyclValueShortText() { return QCoreApplication::translate("CpuTexts", "Value", "CpuCyclValueShortText"); }
 QString CpuCyclAddText() { return QCoreApplication::translate("CpuTexts", "Add 1,000 to maximum value…", "CpuCyclAddText"); }
 QString PrefsCpuCycleValueDownDescrText() { return QCoreApplication::translate("CpuTexts", "This will subtract 1,000 from the maximum offered cycles of this game.", "PrefsCpuCycleValueDownDescrText"); }
-QString PrefsCpuCycleValueWndwTitle() { return QCoreApplication::translate("CpuTexts", "Manipulating maximum offered cycles", "PrefsCpuCycleValueWndwTitle"); }
+QString PrefsCpuCycleValueWndwTitle() { return QCoreApplication::translate("CpuTexts", "Maximum offered cycles", "PrefsCpuCycleValueWndwTitle"); }
 QString PrefsCpuCycleValueDownTitleText() { return QCoreApplication::translate("CpuTexts", "Do you want to reduce the maximum offered amount of cycles of this game?", "PrefsCpuCycleValueDownTitleText"); }
 QString PrefsCpuCycleValuePlusTitleText() { return QCoreApplication::translate("CpuTexts", "Do you want to increase the maximum offered amount of cycles of this game?", "PrefsCpuCycleValuePlusTitleText"); }
 QString PrefsCpuCycleValuePlusDescrText() { return QCoreApplication::translate("CpuTexts", "This will add 1,000 to the maximum offered cycles of this game.", "PrefsCpuCycleValuePlusDescrText"); }
 QString PrefsCpuValueWarnText() { return QCoreApplication::translate("CpuTexts", "Sorry, to set it too low is not recommended. This action should be cancelled.", "PrefsCpuValueWarnText"); }
-QString CpuCyclUpDownTitleText() { return QCoreApplication::translate("CpuTexts", "Set the amount of CPU cycle switching:", "CpuCyclUpDownTitleText"); }
+QString CpuCyclUpDownTitleText() { return QCoreApplication::translate("CpuTexts", "CPU cycle steps", "CpuCyclUpDownTitleText"); }
 QString CpuCyclUpDownDescrText() { return QCoreApplication::translate("CpuTexts", "By pressing the keyboard shortcuts Ctrl-F11 and Ctrl-F12, the CPU cycle amount will be changed by the values given here.", "CpuCyclUpDownDescrText"); }
 QString CpuDelimiterSignText() { return QCoreApplication::translate("CpuTexts", ",", "CpuDelimiterSignText"); }
 QString CpuTypeSubNoFurtherText() { return QCoreApplication::translate("CpuTexts", "This CPU type setting doesn't offer further options. ", "CpuTypeSubNoFurtherText"); }

@@ -9,6 +9,7 @@ namespace settings {
 QString CpuCoreSubTitleText();
 QString CpuCoreSubtext();
 QString CpuTypeSubtext();
+QString CpuTypeWindowTitle();
 QString CpuPushBtnTypeText();
 QString CpuTypeOnlySlowText();
 // Why the real-mode count is grey under cycles=max.

@@ -227,7 +227,7 @@ void CpuTypeDialog::readValue(CpuTypeChoice &value) const
 
 void CpuTypeDialog::retranslate()
 {
-    setWindowTitle(CpuTypeSubtext());
+    setWindowTitle(CpuTypeWindowTitle());
     m_heading->setText(CpuTypeSubtext());
     m_subtexts[0]->setText(m_offer.note);
     for (std::size_t p = 1; p <= 3; ++p)

@@ -66,6 +66,7 @@ QString PC98Subtext() { return QCoreApplication::translate("GraphicsModul", "Ple
 
 QString Frameskip_TbText() { return QCoreApplication::translate("GraphicsModul", "Amount of frames to skip\u2026", "Frameskip_TbText"); }
 QString FrameskipTitleText() { return QCoreApplication::translate("GraphicsModul", "Select the amount of frames to skip:", "FrameskipTitleText"); }
+QString FrameskipWindowTitle() { return QCoreApplication::translate("GraphicsModul", "Frame skip", "FrameskipWindowTitle"); }
 QString FrameskipText() { return QCoreApplication::translate("GraphicsModul", "Frames to skip:", "FrameskipText"); }
 QString FrameskipSubtext() { return QCoreApplication::translate("GraphicsModul", "Set the number of frames to skip (the higher the frameskip rate, the more comic strip-styled the gameplay is, but on the other hand the gaming speed will be increased then).", "FrameskipSubtext"); }
 QString FrameskipToDefaultText() { return QCoreApplication::translate("GraphicsModul", "Set frameskip to default value", "FrameskipToDefaultText"); }
@@ -86,7 +87,7 @@ QString MachVMemDefaultText() { return QCoreApplication::translate("GraphicsModu
 QString MachVMemDisabledText() { return QCoreApplication::translate("GraphicsModul", "Disabled", "MachVMemDisabledText"); }
 QString MachVMemDelayHelpText() { return QCoreApplication::translate("GraphicsModul", "VGA memory I/O delay in nanoseconds. Set a delay if a game needs slower VGA memory to work properly; a game that is not sensitive to the speed of VGA memory runs the same with any delay.", "MachVMemDelayHelpText"); }
 
-QString VgaDbxTitleText() { return QCoreApplication::translate("GraphicsModul", "DOSbox-X options for VGA:", "VgaDbxTitleText"); }
+QString VgaDbxTitleText() { return QCoreApplication::translate("GraphicsModul", "DOSBox-X VGA options", "VgaDbxTitleText"); }
 QString VgaDbxBiosSizeOvrText() { return QCoreApplication::translate("GraphicsModul", "VGA BIOS size override:", "VgaDbxBiosSizeOvrText"); }
 QString VgaDbxBiosOvrrDescrText() { return QCoreApplication::translate("GraphicsModul", "Override the size of the VGA BIOS (normally 32KB in compatible or 12KB in non-compatible).", "VgaDbxBiosOvrrDescrText"); }
 QString VgaDbxEnableVgaResizeDelayText() { return QCoreApplication::translate("GraphicsModul", "Enable VGA resize delay", "VgaDbxEnableVgaResizeDelayText"); }
@@ -107,11 +108,12 @@ QString RunDbMntToolbText() { return QCoreApplication::translate("RunDOSbWndwMod
 QString RunDOSbSelectGraphicsModeText() { return QCoreApplication::translate("RunDOSbWndwModule", "Please select a graphics mode listed above to be used in this session.", "RunDOSbSelectGraphicsModeText"); }
 QString RunDosbCheckbCNameText() { return QCoreApplication::translate("RunDOSbWndwModule", "Include '#BaseDrivecName' as hard disk drive C:", "RunDosbCheckbCNameText"); }
 QString RunDosbHelpTitleText() { return QCoreApplication::translate("RunDOSbWndwModule", "Run DOSBox internal Help command.", "RunDosbHelpTitleText"); }
+QString RunDosbHelpWindowTitle() { return QCoreApplication::translate("RunDOSbWndwModule", "DOSBox help", "RunDosbHelpWindowTitle"); }
 QString RunDosbHelpDescrText() { return QCoreApplication::translate("RunDOSbWndwModule", "This window starts DOSBox along with its internal 'Help' command.", "RunDosbHelpDescrText"); }
 QString RunDosbHelpAllText() { return QCoreApplication::translate("RunDOSbWndwModule", "Show detailed DOSBox help", "RunDosbHelpAllText"); }
 QString RunDosbHelpAllSubtext() { return QCoreApplication::translate("RunDOSbWndwModule", "Enabling this checkbox runs the 'Help /all' command.", "RunDosbHelpAllSubtext"); }
 QString RunDosbHelpMenuText() { return QCoreApplication::translate("RunDOSbWndwModule", "Run DOSBox Help\u2026", "RunDosbHelpMenuText"); }
-QString GlideTitleText() { return QCoreApplication::translate("GlideModul", "Glide settings for '#GameTitle':", "GlideTitleText"); }
+QString GlideTitleText() { return QCoreApplication::translate("GlideModul", "Glide settings for '#GameTitle'", "GlideTitleText"); }
 QString GlideNotYetText() { return QCoreApplication::translate("GlideModul", "Glide support is available for 'DOSBox Glide Wrapper', 'DOSBox Love' and 'DOSBox-X'.", "GlideNotYetText"); }
 QString GlideAppDescrText() { return QCoreApplication::translate("GlideModul", "These are the glide settings offered by the '#AppName' application.", "GlideAppDescrText"); }
 QString GlideChbText() { return QCoreApplication::translate("GlideModul", "Activate Glide", "GlideChbText"); }

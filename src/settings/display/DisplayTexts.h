@@ -70,6 +70,7 @@ QString PC98Subtext();
 // Frame skip
 QString Frameskip_TbText();
 QString FrameskipTitleText();
+QString FrameskipWindowTitle();
 QString FrameskipText();
 QString FrameskipSubtext();
 QString FrameskipToDefaultText();
@@ -115,6 +116,7 @@ QString RunDbMntToolbText();
 QString RunDOSbSelectGraphicsModeText();
 QString RunDosbCheckbCNameText();
 QString RunDosbHelpTitleText();
+QString RunDosbHelpWindowTitle();
 QString RunDosbHelpDescrText();
 QString RunDosbHelpAllText();
 QString RunDosbHelpAllSubtext();

@@ -71,7 +71,7 @@ FrameskipDialog::FrameskipDialog(const QString &gameTitle, qint64 stored, QWidge
 
 void FrameskipDialog::retranslate()
 {
-    setWindowTitle(FrameskipTitleText());
+    setWindowTitle(FrameskipWindowTitle());
     m_labels[0]->setText(FrameskipTitleText());
     m_labels[1]->setText(FrameskipSubtext());
     m_labels[2]->setText(FrameskipText());

@@ -47,7 +47,9 @@ QString KeybOtherMenuText() { return QCoreApplication::translate("InputDevTexts"
 QString NoKbdlayoutShortText() { return QCoreApplication::translate("InputDevTexts", "No layout", "NoKbdlayoutShortText"); }
 QString KbdDbInternalShortText() { return QCoreApplication::translate("InputDevTexts", "DOSBox internal", "KbdDbInternalShortText"); }
 QString UseCodepText() { return QCoreApplication::translate("InputDevTexts", "Use code page:", "UseCodepText"); }
+QString CodePageWindowTitle() { return QCoreApplication::translate("InputDevTexts", "Code page", "CodePageWindowTitle"); }
 QString UseScanCodesText() { return QCoreApplication::translate("InputDevTexts", "Enable symbol keys (\"Use Scancodes\")", "UseScanCodesText"); }
+QString ScanCodesWindowTitle() { return QCoreApplication::translate("InputDevTexts", "Symbol keys", "ScanCodesWindowTitle"); }
 QString UseScanCodesSubtext() { return QCoreApplication::translate("InputDevTexts", "If selected, the localized keyboard layout is used.", "UseScanCodesSubtext"); }
 QString SetKbdToDefaultOKText() { return QCoreApplication::translate("InputDevTexts", "All games has been set to '#KbdLayout'.", "SetKbdToDefaultOKText"); }
 QString LoadkeymapperText() { return QCoreApplication::translate("InputDevTexts", "Load key mapper on start-up", "LoadkeymapperText"); }
@@ -55,7 +57,7 @@ QString LoadKeymapperSubtext() { return QCoreApplication::translate("InputDevTex
 QString MapperfileTitleText() { return QCoreApplication::translate("InputDevTexts", "Key mapper file path", "MapperfileTitleText"); }
 QString MapperfileText() { return QCoreApplication::translate("InputDevTexts", "Path to folder containing the key mapper file:", "MapperfileText"); }
 QString NameofKeymapperText() { return QCoreApplication::translate("InputDevTexts", "Name of key mapper file:", "NameofKeymapperText"); }
-QString DlgMapperTitleText() { return QCoreApplication::translate("InputDevTexts", "Path to key mapper file of '#GameTitle':", "DlgMapperTitleText"); }
+QString DlgMapperTitleText() { return QCoreApplication::translate("InputDevTexts", "Key mapper folder of '#GameTitle'", "DlgMapperTitleText"); }
 QString DlgMapperSubtext() { return QCoreApplication::translate("InputDevTexts", "Choose a folder where you want the key mapper file to be stored. This key mapper file will be created if necessary.", "DlgMapperSubtext"); }
 QString RemoveKeymapperText() { return QCoreApplication::translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
 #ifdef Q_OS_MACOS

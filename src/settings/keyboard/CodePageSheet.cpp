@@ -88,7 +88,7 @@ CodePageSheet::CodePageSheet(const GameSlot &game, const EmulatorFacts &facts, Q
 
 void CodePageSheet::retranslate()
 {
-    setWindowTitle(UseCodepText());
+    setWindowTitle(CodePageWindowTitle());
     m_use->setText(UseCodepText());
     m_note->setText(PrefsCodepSubtext());
     m_unavailable->setText(

@@ -55,7 +55,7 @@ KeyboardOptionsSheet::KeyboardOptionsSheet(bool useScanCodes, QWidget *parent)
 
 void KeyboardOptionsSheet::retranslate()
 {
-    setWindowTitle(UseScanCodesText());
+    setWindowTitle(ScanCodesWindowTitle());
     m_box->setText(UseScanCodesText());
     m_note->setText(UseScanCodesSubtext());
     buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());

@@ -6,6 +6,7 @@ namespace settings {
 
 // clang-format off
 QString MemAllocatedText() { return QCoreApplication::translate("MemTexts", "Memory size in MB:", "MemAllocatedText"); }
+QString MemSizeWindowTitle() { return QCoreApplication::translate("MemTexts", "Memory size", "MemSizeWindowTitle"); }
 QString MegabyteText() { return QCoreApplication::translate("MemTexts", "MB", "MegabyteText"); }
 QString EnableXMSText() { return QCoreApplication::translate("MemTexts", "Enable XMS", "EnableXMSText"); }
 QString EnableEMSText() { return QCoreApplication::translate("MemTexts", "Enable EMS", "EnableEMSText"); }

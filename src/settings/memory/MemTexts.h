@@ -8,6 +8,7 @@
 
 namespace settings {
 QString MemAllocatedText();
+QString MemSizeWindowTitle();
 QString MegabyteText();
 QString EnableXMSText();
 QString EnableEMSText();

@@ -125,7 +125,7 @@ void MemsizeSheet::readValue(MemsizeChoice &value) const
 
 void MemsizeSheet::retranslate()
 {
-    setWindowTitle(MemAllocatedText());
+    setWindowTitle(MemSizeWindowTitle());
     QString heading = MemAllocatedTitleText();
     const qsizetype at = heading.indexOf(QLatin1String("#GameTitle"));
     if (at >= 0)

@@ -11,9 +11,11 @@ QString ModemDummyTitleText() { return QCoreApplication::translate("Modemtexts",
 QString ModemDummySubtext() { return QCoreApplication::translate("Modemtexts", "No special settings are available for '#NetworkType'.", "ModemDummySubtext"); }
 QString ModemSerMouseTitleText() { return QCoreApplication::translate("Modemtexts", "Run Serial#EditSerial as Serialmouse.", "ModemSerMouseTitleText"); }
 QString GameDsTitle() { return QCoreApplication::translate("Modemtexts", "Edit real port settings for #GameTitle:", "GameDsTitle"); }
+QString GameDsWindowTitle() { return QCoreApplication::translate("Modemtexts", "Real port settings for '#GameTitle'", "GameDsWindowTitle"); }
 
 QString GameListenpTitle() { return QCoreApplication::translate("Networktexts", "Edit Modem Listenport settings for #GameTitle:", "GameListenpTitle"); }
 QString GameNullmTitle() { return QCoreApplication::translate("Networktexts", "Edit Nullmodem settings for #GameTitle:", "GameNullmTitle"); }
+QString GameNullmWindowTitle() { return QCoreApplication::translate("Networktexts", "Nullmodem settings for '#GameTitle'", "GameNullmWindowTitle"); }
 QString NetworkEditBtnText() { return QCoreApplication::translate("Networktexts", "Edit #NetSerial settings\u2026", "NetworkEditBtnText"); }
 QString Listenportsubtext() { return QCoreApplication::translate("Networktexts", "If you don't have access to admin privileges, enter a port > 1023", "Listenportsubtext"); }
 QString ClearEntryText() { return QCoreApplication::translate("Networktexts", "Clear entry", "ClearEntryText"); }

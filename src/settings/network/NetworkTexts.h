@@ -17,10 +17,12 @@ QString ModemDummyTitleText();
 QString ModemDummySubtext();
 QString ModemSerMouseTitleText();
 QString GameDsTitle();
+QString GameDsWindowTitle();
 
 // Networktexts
 QString GameListenpTitle();
 QString GameNullmTitle();
+QString GameNullmWindowTitle();
 QString NetworkEditBtnText();
 QString Listenportsubtext();
 QString ClearEntryText();

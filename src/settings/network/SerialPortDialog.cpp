@@ -269,7 +269,9 @@ void SerialPortDialog::retranslate()
 {
     const QString heading = pageShown() == kNullModemPage ? GameNullmTitle() : GameDsTitle();
     m_heading->setText(core::replacePlaceholder(heading, u"#GameTitle", m_gameTitle));
-    setWindowTitle(m_heading->text());
+    setWindowTitle(core::replacePlaceholder(pageShown() == kNullModemPage ? GameNullmWindowTitle()
+                                                                          : GameDsWindowTitle(),
+                                            u"#GameTitle", m_gameTitle));
     m_dsTexts[0]->setText(QStringLiteral("Serial%1: ").arg(m_port) + RealPortText());
     m_dsTexts[1]->setText(DsCommentText1() + QLatin1Char('\n') + DsCommentText2());
     m_listHeading->setText(SelSerConnectionText());

@@ -120,7 +120,7 @@ QString MixerSettingsDialog::resetMenuTitle()
 
 void MixerSettingsDialog::retranslate()
 {
-    setWindowTitle(MixerSettingsTitleText() + QLatin1Char(':'));
+    setWindowTitle(MixerSettingsTitleText());
     m_nosound->setText(NosoundText());
     m_labels[2]->setText(NoSoundDescrText());
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));

@@ -167,13 +167,9 @@ QString SoundIrqDmaDialog::resetMenuTitle()
 
 void SoundIrqDmaDialog::retranslate()
 {
-    if (m_card == SoundCard::Gus) {
-        setWindowTitle(SndDmaTitleShortText() + QLatin1Char('.'));
-        m_labels[0]->setText(SndDmaSubtitleGUS() + QLatin1Char(':'));
-    } else {
-        setWindowTitle(SndDmaTitle() + QLatin1Char('.'));
-        m_labels[0]->setText(SndDmaSubtitleSblaster() + QLatin1Char(':'));
-    }
+    setWindowTitle(SndDmaTitleShortText());
+    m_labels[0]->setText((m_card == SoundCard::Gus ? SndDmaSubtitleGUS() : SndDmaSubtitleSblaster())
+                         + QLatin1Char(':'));
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
 }
 

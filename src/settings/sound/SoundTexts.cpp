@@ -68,7 +68,7 @@ QString SndMidiUartText() { return QCoreApplication::translate("Soundtexts", "Th
 QString SndMidiIntelText() { return QCoreApplication::translate("Soundtexts", "In Intelligent mode, DOSBox acts as an 8-track sequencer and metronome, and offers other things required to fulfill MIDI stuff.", "SndMidiIntelText"); }
 QString ListMidiDbText() { return QCoreApplication::translate("Soundtexts", "List MIDI devices within DOSBox", "ListMidiDbText"); }
 QString MidiDeviceText() { return QCoreApplication::translate("Soundtexts", "MIDI Device", "MidiDeviceText"); }
-QString ListMidiWndwTitle() { return QCoreApplication::translate("Soundtexts", "List of MIDI devices connected to your computer", "ListMidiWndwTitle"); }
+QString ListMidiWndwTitle() { return QCoreApplication::translate("Soundtexts", "MIDI devices", "ListMidiWndwTitle"); }
 QString ListMidiPreText() { return QCoreApplication::translate("Soundtexts", "DOSBox will count your connected MIDI devices now, ordered by number.", "ListMidiPreText"); }
 QString ListMidiExplanationText() { return QCoreApplication::translate("Soundtexts", "When DOSBox runs the ListMIDI command, the resulting number listed on the left is the number which should be entered at 'Midiconfig'.", "ListMidiExplanationText"); }
 QString ListMidiRunCmndText() { return QCoreApplication::translate("Soundtexts", "Start DOSBox to list MIDI devices now", "ListMidiRunCmndText"); }
@@ -83,11 +83,10 @@ QString GusRateText() { return QCoreApplication::translate("Soundtexts", "GUS sa
 QString TandyrateText() { return QCoreApplication::translate("Soundtexts", "Tandy sample rate", "TandyrateText"); }
 QString PcRateText() { return QCoreApplication::translate("Soundtexts", "PC Sample rate", "PcRateText"); }
 QString OplRateText() { return QCoreApplication::translate("Soundtexts", "OPL Sample rate", "OplRateText"); }
-QString SndSelectBaseAdressTitle() { return QCoreApplication::translate("Soundtexts", "Select a base address.", "SndSelectBaseAdressTitle"); }
+QString SndSelectBaseAdressTitle() { return QCoreApplication::translate("Soundtexts", "Base address", "SndSelectBaseAdressTitle"); }
 QString SndBaseDescrText1() { return QCoreApplication::translate("Soundtexts", "Select a base address for the #GusText of game entry '#GameTitle'.", "SndBaseDescrText1"); }
 QString SndBaseDescrText11() { return QCoreApplication::translate("Soundtexts", "Select a value for the #SbBaseTbText of game entry '#GameTitle'.", "SndBaseDescrText11"); }
 QString SbBaseTbText() { return QCoreApplication::translate("Soundtexts", "Base address", "SbBaseTbText"); }
-QString SndDmaTitle() { return QCoreApplication::translate("Soundtexts", "Select IRQ and DMA settings", "SndDmaTitle"); }
 QString SndDmaSubtitleSblaster() { return QCoreApplication::translate("Soundtexts", "Sound Blaster settings", "SndDmaSubtitleSblaster"); }
 QString SndDmaSubtitleGUS() { return QCoreApplication::translate("Soundtexts", "Gravis Ultrasound settings", "SndDmaSubtitleGUS"); }
 QString ResetDmaText() { return QCoreApplication::translate("Soundtexts", "Reset IRQ && DMA settings", "ResetDmaText"); }

@@ -91,7 +91,6 @@ QString SndSelectBaseAdressTitle();
 QString SndBaseDescrText1();
 QString SndBaseDescrText11();
 QString SbBaseTbText();
-QString SndDmaTitle();
 QString SndDmaSubtitleSblaster();
 QString SndDmaSubtitleGUS();
 QString ResetDmaText();
