@@ -1,6 +1,5 @@
 #include "data/TextBlocks.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "data/TextLineReader.h"
@@ -54,10 +53,10 @@ QByteArray asUtf8(QByteArrayView line)
     return TextLineReader::decode(line).toUtf8();
 }
 
-} // namespace
-
 // Users a source counts for its reader at the start: more than a reading can hand out.
 constexpr qint64 kReaderUsers = qint64(1) << 48;
+
+} // namespace
 
 TextBlocks::TextBlocks(QByteArray &whole)
 {
