@@ -1,8 +1,13 @@
 #include "core/SlotText.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
 
 #include <QHashFunctions>
+#include <QMutex>
 
 namespace {
 
@@ -31,7 +36,87 @@ bool sameAscii(uint a, uint b, Qt::CaseSensitivity cs)
     return fold(a) == fold(b);
 }
 
+// What the program knows of each source: the bytes it holds, kept by a pointer so that nothing
+// here needs destroying as the program ends, while texts may still be around.
+struct Source
+{
+    std::atomic<qint64> users;
+    QByteArray *bytes;
+};
+
+constinit Source sources[1024] {};
+constinit QBasicMutex sourcesMutex;
+
 } // namespace
+
+const char *SlotText::s_sourceBytes[SlotText::kSources] = {""};
+
+quint64 SlotText::wordOf(QByteArrayView utf8)
+{
+    if (utf8.data() == nullptr)
+        return 0;
+    if (utf8.isEmpty())
+        return kEmpty;
+    if (utf8.size() > std::numeric_limits<qint32>::max())
+        qBadAlloc();
+    void *block = std::malloc(sizeof(Own) + std::size_t(utf8.size()) + 1);
+    Q_CHECK_PTR(block);
+    Own *own = new (block) Own {{1}, quint32(utf8.size())};
+    char *chars = reinterpret_cast<char *>(own + 1);
+    std::memcpy(chars, utf8.data(), std::size_t(utf8.size()));
+    chars[utf8.size()] = 0;
+    return quint64(reinterpret_cast<quintptr>(own));
+}
+
+void SlotText::addUser(quint64 word) noexcept
+{
+    if (word & kShared)
+        sources[(word >> 1) & kSourceMask].users.fetch_add(1, std::memory_order_relaxed);
+    else
+        const_cast<Own *>(ownOf(word))->users.fetch_add(1, std::memory_order_relaxed);
+}
+
+void SlotText::dropUser(quint64 word) noexcept
+{
+    if (word & kShared) {
+        dropSourceUsers(int((word >> 1) & kSourceMask), 1);
+        return;
+    }
+    Own *own = const_cast<Own *>(ownOf(word));
+    if (own->users.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        own->~Own();
+        std::free(own);
+    }
+}
+
+int SlotText::openSource(const QByteArray &bytes, qint64 users)
+{
+    const QMutexLocker locker(&sourcesMutex);
+    // Source 0 is that of the empty text, which counts no users.
+    for (int n = 1; n < kSources; ++n) {
+        Source &source = sources[n];
+        if (source.bytes)
+            continue;
+        source.bytes = new QByteArray(bytes);
+        source.users.store(users, std::memory_order_relaxed);
+        s_sourceBytes[n] = source.bytes->constData();
+        return n;
+    }
+    return 0;
+}
+
+void SlotText::dropSourceUsers(int n, qint64 users) noexcept
+{
+    Source &source = sources[n];
+    if (source.users.fetch_sub(users, std::memory_order_acq_rel) != users)
+        return;
+    QByteArray *bytes = nullptr;
+    {
+        const QMutexLocker locker(&sourcesMutex);
+        bytes = std::exchange(source.bytes, nullptr);
+    }
+    delete bytes;
+}
 
 int SlotText::asciiAffix(QByteArrayView bytes, QAnyStringView other, Qt::CaseSensitivity cs,
                          bool atEnd) noexcept
@@ -81,10 +166,11 @@ int SlotText::asciiSame(QByteArrayView bytes, QAnyStringView other, Qt::CaseSens
 
 int SlotText::compare(QAnyStringView other, Qt::CaseSensitivity cs) const
 {
+    const QByteArrayView bytes = this->bytes();
     const int decided = other.visit([&](auto view) -> int {
-        const qsizetype n = std::min(view.size(), m_utf8.size());
+        const qsizetype n = std::min(view.size(), bytes.size());
         for (qsizetype i = 0; i < n; ++i) {
-            uint a = uchar(m_utf8[i]);
+            uint a = uchar(bytes[i]);
             uint b = unitOf(view[i]);
             if (a >= 0x80 || b >= 0x80)
                 return 2;
@@ -96,7 +182,7 @@ int SlotText::compare(QAnyStringView other, Qt::CaseSensitivity cs) const
                 return a < b ? -1 : 1;
         }
         // The same so far, character for character: the longer one has characters more.
-        return m_utf8.size() == view.size() ? 0 : m_utf8.size() < view.size() ? -1 : 1;
+        return bytes.size() == view.size() ? 0 : bytes.size() < view.size() ? -1 : 1;
     });
     if (decided != 2)
         return decided;
@@ -117,7 +203,7 @@ qsizetype SlotText::countUtf16Units() const noexcept
     // Every byte that starts a character counts one code unit, and a four-byte character, which
     // UTF-16 writes as a surrogate pair, one more.
     qsizetype units = 0;
-    for (const char c : m_utf8) {
+    for (const char c : bytes()) {
         const uchar b = uchar(c);
         if ((b & 0xC0) != 0x80)
             ++units;
@@ -129,19 +215,25 @@ qsizetype SlotText::countUtf16Units() const noexcept
 
 SlotText &SlotText::append(QAnyStringView text)
 {
-    m_utf8 += text.toString().toUtf8();
+    setBytes(bytes().toByteArray() + text.toString().toUtf8());
     return *this;
 }
 
 SlotText &SlotText::prepend(QAnyStringView text)
 {
-    m_utf8.prepend(text.toString().toUtf8());
+    setBytes(text.toString().toUtf8() + bytes().toByteArray());
+    return *this;
+}
+
+SlotText &SlotText::operator+=(const SlotText &text)
+{
+    setBytes(bytes().toByteArray() + text.bytes().toByteArray());
     return *this;
 }
 
 size_t qHash(const SlotText &text, size_t seed) noexcept
 {
-    return qHash(text.utf8Bytes(), seed);
+    return qHash(text.bytes(), seed);
 }
 
 char *toString(const SlotText &text)

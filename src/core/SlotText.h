@@ -2,9 +2,13 @@
 
 // A text of a game slot, kept as UTF-8. A library of thousands of games holds millions of short
 // texts, nearly all of them ASCII: as UTF-8 they take half the memory QString's UTF-16 takes, and
-// the games list reads and writes them without converting a character. The texts read from a file
-// share blocks of bytes (see data::TextBlocks); a text that is set or changed gets bytes of its
-// own.
+// the games list reads and writes them without converting a character.
+//
+// A slot holds some 260 texts, so a text takes one word: either a pointer to bytes of its own,
+// shared by its copies and counted as QByteArray counts its users, or the place of its bytes in a
+// buffer of bytes that many texts share, such as a games list read whole (see data::TextBlocks).
+// Both kinds end their bytes with a null character. A text that is set or changed gets bytes of
+// its own.
 //
 // A slot text reads and compares like a QString without becoming one: the comparisons, prefixes
 // and suffixes below work on the bytes, and utf8() hands them to any routine that takes a view.
@@ -14,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <initializer_list>
@@ -22,24 +27,29 @@
 
 #include <QAnyStringView>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QUtf8StringView>
+
+namespace data {
+class TextBlocks;
+}
 
 class SlotText
 {
 public:
     SlotText() noexcept = default;
     SlotText(const QString &text)
-        : m_utf8(text.toUtf8())
+        : m_word(wordOf(text.toUtf8()))
     {
     }
     SlotText(QStringView text)
-        : m_utf8(text.toUtf8())
+        : m_word(wordOf(text.toUtf8()))
     {
     }
     SlotText(QLatin1StringView text)
-        : m_utf8(QString(text).toUtf8())
+        : m_word(wordOf(QString(text).toUtf8()))
     {
     }
     SlotText(const char16_t *text)
@@ -51,7 +61,7 @@ public:
     {
     }
     SlotText(const char *utf8)
-        : m_utf8(utf8)
+        : m_word(wordOf(QByteArrayView(utf8, qsizetype(qstrlen(utf8)))))
     {
     }
 
@@ -59,16 +69,35 @@ public:
     SlotText &operator=(const QString &text)
     {
         if (*this != text)
-            m_utf8 = text.toUtf8();
+            setBytes(text.toUtf8());
         return *this;
     }
     SlotText &operator=(QLatin1StringView text) { return *this = QString(text); }
     SlotText &operator=(const char16_t *text) { return *this = QString::fromUtf16(text); }
     SlotText &operator=(const char *utf8) { return *this = QString::fromUtf8(utf8); }
-    SlotText(const SlotText &) = default;
-    SlotText(SlotText &&) noexcept = default;
-    SlotText &operator=(const SlotText &) = default;
-    SlotText &operator=(SlotText &&) noexcept = default;
+    SlotText(const SlotText &other) noexcept
+        : m_word(other.m_word)
+    {
+        if (m_word > kEmpty)
+            addUser(m_word);
+    }
+    SlotText(SlotText &&other) noexcept
+        : m_word(std::exchange(other.m_word, 0))
+    {
+    }
+    SlotText &operator=(const SlotText &other) noexcept
+    {
+        if (other.m_word > kEmpty)
+            addUser(other.m_word);
+        dropWord(std::exchange(m_word, other.m_word));
+        return *this;
+    }
+    SlotText &operator=(SlotText &&other) noexcept
+    {
+        dropWord(std::exchange(m_word, std::exchange(other.m_word, 0)));
+        return *this;
+    }
+    ~SlotText() { dropWord(m_word); }
 
     // Works on the text as a QString, keeping the result only when it differs; whether it did.
     template<class Edit> bool edit(Edit &&edit)
@@ -77,30 +106,42 @@ public:
         std::forward<Edit>(edit)(text);
         if (*this == text)
             return false;
-        m_utf8 = text.toUtf8();
+        setBytes(text.toUtf8());
         return true;
     }
 
-    // Bytes that are UTF-8 already, taken as they are.
-    static SlotText fromUtf8(QByteArray utf8) noexcept
+    // Bytes that are UTF-8 already, copied as they are; null bytes give a null text.
+    static SlotText fromUtf8(QByteArrayView utf8)
     {
         SlotText text;
-        text.m_utf8 = std::move(utf8);
+        text.m_word = wordOf(utf8);
         return text;
     }
 
+    // The bytes, followed by a null character (a null text has neither).
     QUtf8StringView utf8() const noexcept
     {
-        return QUtf8StringView(m_utf8.constData(), m_utf8.size());
+        if (m_word & kShared) {
+            return QUtf8StringView(s_sourceBytes[(m_word >> 1) & kSourceMask] + (m_word >> 32),
+                                   qsizetype((m_word >> 11) & kSharedSizeMask));
+        }
+        if (m_word == 0)
+            return QUtf8StringView();
+        const Own *own = ownOf(m_word);
+        return QUtf8StringView(reinterpret_cast<const char *>(own + 1), qsizetype(own->size));
     }
-    const QByteArray &utf8Bytes() const noexcept { return m_utf8; }
+    QByteArrayView bytes() const noexcept
+    {
+        const QUtf8StringView view = utf8();
+        return QByteArrayView(view.data(), view.size());
+    }
 
-    QString toString() const { return QString::fromUtf8(m_utf8); }
+    QString toString() const { return QString::fromUtf8(bytes()); }
     explicit operator QString() const { return toString(); }
 
-    bool isEmpty() const noexcept { return m_utf8.isEmpty(); }
-    bool isNull() const noexcept { return m_utf8.isNull(); }
-    void clear() noexcept { m_utf8.clear(); }
+    bool isEmpty() const noexcept { return utf8().isEmpty(); }
+    bool isNull() const noexcept { return m_word == 0; }
+    void clear() noexcept { dropWord(std::exchange(m_word, 0)); }
     // The length in UTF-16 code units, as QString counts; it scans every byte of the text.
     qsizetype countUtf16Units() const noexcept;
 
@@ -119,7 +160,7 @@ public:
     // Whether the texts are the same, the letter case aside where `cs` says so.
     bool same(QAnyStringView other, Qt::CaseSensitivity cs) const
     {
-        if (const int decided = asciiSame(m_utf8, other, cs); decided >= 0)
+        if (const int decided = asciiSame(bytes(), other, cs); decided >= 0)
             return decided == 1;
         return compare(other, cs) == 0;
     }
@@ -147,15 +188,11 @@ public:
     SlotText &append(QAnyStringView text);
     SlotText &prepend(QAnyStringView text);
     SlotText &operator+=(QAnyStringView text) { return append(text); }
-    SlotText &operator+=(const SlotText &text)
-    {
-        m_utf8 += text.m_utf8;
-        return *this;
-    }
+    SlotText &operator+=(const SlotText &text);
 
     friend bool operator==(const SlotText &a, const SlotText &b) noexcept
     {
-        return a.m_utf8 == b.m_utf8;
+        return a.m_word == b.m_word || a.bytes() == b.bytes();
     }
     friend bool operator==(const SlotText &a, const QString &b) noexcept
     {
@@ -191,26 +228,27 @@ private:
     {
         if constexpr (std::is_same_v<T, QLatin1Char> || std::is_same_v<T, char16_t>) {
             return hasAffix(QChar(t), cs, atEnd);
-        } else if (m_utf8.isNull()) {
+        } else if (isNull()) {
             // QString tells a null text from an empty one here: an empty affix does not begin a
             // null text.
             return atEnd ? QString().endsWith(t, cs) : QString().startsWith(t, cs);
         } else {
             // The usual case, a slash or a few ASCII letters looked for as they are, compares
             // bytes where they stand.
+            const QByteArrayView bytes = this->bytes();
             if constexpr (std::is_same_v<T, QChar>) {
                 if (t.unicode() < 0x80 && cs == Qt::CaseSensitive) {
-                    return !m_utf8.isEmpty()
-                        && uchar(atEnd ? m_utf8.back() : m_utf8.front()) == t.unicode();
+                    return !bytes.isEmpty()
+                        && uchar(atEnd ? bytes.back() : bytes.front()) == t.unicode();
                 }
             } else if constexpr (std::is_same_v<T, QLatin1StringView>) {
                 if (cs == Qt::CaseSensitive && isAscii(t)) {
-                    const QByteArrayView bytes(t.data(), t.size());
-                    return atEnd ? m_utf8.endsWith(bytes) : m_utf8.startsWith(bytes);
+                    const QByteArrayView affix(t.data(), t.size());
+                    return atEnd ? bytes.endsWith(affix) : bytes.startsWith(affix);
                 }
             }
             if constexpr (std::is_constructible_v<QAnyStringView, const T &>) {
-                if (const int decided = asciiAffix(m_utf8, QAnyStringView(t), cs, atEnd);
+                if (const int decided = asciiAffix(bytes, QAnyStringView(t), cs, atEnd);
                     decided >= 0)
                     return decided == 1;
             }
@@ -231,7 +269,56 @@ private:
     static int asciiSame(QByteArrayView bytes, QAnyStringView other,
                          Qt::CaseSensitivity cs) noexcept;
 
-    QByteArray m_utf8;
+    // The word: 0 for a null text; with its lowest bit clear, a pointer to an Own, which the bytes
+    // and their null character follow; with it set, the bytes in a shared buffer, the source's
+    // number in bits 1 to 10 (0 for the empty text), their size in bits 11 to 31 and their offset
+    // in the source in bits 32 to 63.
+    struct Own
+    {
+        std::atomic<int> users;
+        quint32 size;
+    };
+    static constexpr quint64 kShared = 1;
+    static constexpr quint64 kEmpty = kShared;
+    static constexpr int kSources = 1024;
+    static constexpr quint64 kSourceMask = kSources - 1;
+    static constexpr quint64 kSharedSizeMask = (quint64(1) << 21) - 1;
+    static constexpr quint64 kSharedOffsetLimit = quint64(1) << 32;
+
+    static const Own *ownOf(quint64 word) noexcept
+    {
+        return reinterpret_cast<const Own *>(quintptr(word));
+    }
+    // The word of a copy of the bytes: null for null bytes.
+    static quint64 wordOf(QByteArrayView utf8);
+    void setBytes(QByteArrayView utf8)
+    {
+        SlotText text = fromUtf8(utf8);
+        std::swap(m_word, text.m_word);
+    }
+    static void addUser(quint64 word) noexcept;
+    static void dropWord(quint64 word) noexcept
+    {
+        if (word > kEmpty)
+            dropUser(word);
+    }
+    static void dropUser(quint64 word) noexcept;
+
+    // Buffers of bytes many texts share (see data::TextBlocks), by number. A source counts its
+    // users: each text of it, and whoever hands its texts out for as long as it does.
+    friend class data::TextBlocks;
+    static int openSource(const QByteArray &bytes, qint64 users);
+    static SlotText inSource(int source, qsizetype offset, qsizetype size) noexcept
+    {
+        SlotText text;
+        text.m_word
+            = kShared | (quint64(source) << 1) | (quint64(size) << 11) | (quint64(offset) << 32);
+        return text;
+    }
+    static void dropSourceUsers(int source, qint64 users) noexcept;
+    static const char *s_sourceBytes[kSources];
+
+    quint64 m_word = 0;
 };
 
 size_t qHash(const SlotText &text, size_t seed = 0) noexcept;

@@ -182,7 +182,7 @@ bool copyPrintableAscii(QByteArrayView from, char *to)
 
 void appendText(LineSink &out, const SlotText &value)
 {
-    const QByteArray &bytes = value.utf8Bytes();
+    const QByteArrayView bytes = value.bytes();
     const qsizetype size = bytes.size();
     char *to = out.room(size + 16);
     if (copyPrintableAscii(bytes, to)) {

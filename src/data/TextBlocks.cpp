@@ -1,6 +1,5 @@
 #include "data/TextBlocks.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "data/TextLineReader.h"
@@ -9,11 +8,8 @@ namespace data {
 
 namespace {
 
-// Blocks start small, for the few texts of a settings file, and grow to this many characters.
-constexpr qsizetype kFirstBlock = 1024;
-constexpr qsizetype kLargestBlock = 16 * 1024;
-// A longer text gets characters of its own rather than the end of a block.
-constexpr qsizetype kLongestInBlock = 512;
+// A longer text gets characters of its own and is not looked out for.
+constexpr qsizetype kLongestNoted = 512;
 // Texts looked out for at once, to be shared when they come again (a power of two).
 constexpr std::size_t kNotedTexts = 2048;
 
@@ -57,38 +53,33 @@ QByteArray asUtf8(QByteArrayView line)
     return TextLineReader::decode(line).toUtf8();
 }
 
+// Users a source counts for its reader at the start: more than a reading can hand out.
+constexpr qint64 kReaderUsers = qint64(1) << 48;
+
 } // namespace
 
 TextBlocks::TextBlocks(QByteArray &whole)
 {
     // The line ends are written over where they stand, without a copy: the bytes are this
     // reading's alone (its line reader holds them too, and reads only up to the line in hand).
-    char *begin = whole.data_ptr().data();
-    Header *header = whole.data_ptr().d_ptr();
-    if (!header)
+    if (whole.isEmpty())
         return;
-    // This object's own use, as for a block of its own.
-    header->ref_.ref();
-    m_whole.header = header;
+    char *begin = whole.data_ptr().data();
+    // With every source in use (nearly a thousand readings whose texts all live on), the texts
+    // are copied.
+    m_source = SlotText::openSource(whole, kReaderUsers);
+    if (m_source == 0)
+        return;
     m_wholeBegin = begin;
     m_wholeEnd = begin + whole.size();
 }
 
 TextBlocks::~TextBlocks()
 {
-    // This object's own use of each block and the users counted but not handed out; a block that
-    // no string holds goes now, the others with their last string.
-    for (const Block &block : m_blocks)
-        release(block);
-    if (m_whole.header)
-        release(m_whole);
-}
-
-void TextBlocks::release(const Block &block)
-{
-    const int given = block.unclaimed + 1;
-    if (block.header->ref_.fetchAndAddOrdered(-given) == given)
-        Header::deallocate(block.header);
+    // The users counted and not handed out; the bytes go now when no text holds them, else with
+    // their last text.
+    if (m_source)
+        SlotText::dropSourceUsers(m_source, kReaderUsers - m_handedOut);
 }
 
 SlotText TextBlocks::takeCopied(QByteArrayView line)
@@ -96,45 +87,21 @@ SlotText TextBlocks::takeCopied(QByteArrayView line)
     if (line.isEmpty())
         return SlotText();
     const qsizetype size = line.size();
-    if (size > kLongestInBlock)
-        return SlotText::fromUtf8(isAscii(line) ? line.toByteArray() : asUtf8(line));
+    if (!isAscii(line)) {
+        // UTF-8 as it stands, or bytes that are not, each its own character; such texts are few
+        // and not looked out for.
+        return SlotText::fromUtf8(asUtf8(line));
+    }
+    if (size > kLongestNoted)
+        return SlotText::fromUtf8(line);
     const quint64 hash = hashOf(line);
     if (!m_noted)
         m_noted = std::make_unique<Noted[]>(kNotedTexts);
     Noted &noted = m_noted[std::size_t(hash) & (kNotedTexts - 1)];
-    if (noted.hash == hash && noted.size == size && noted.chars
-        && std::memcmp(noted.chars, line.data(), std::size_t(size)) == 0)
-        return handOut(m_blocks[noted.block], noted.chars, size);
-    if (!isAscii(line)) {
-        // UTF-8 as it stands, or bytes that are not, each its own character; such texts are few
-        // and not looked out for.
-        const QByteArray utf8 = asUtf8(line);
-        char *to = room(utf8.size() + 1);
-        std::memcpy(to, utf8.constData(), std::size_t(utf8.size()));
-        to[utf8.size()] = 0;
-        m_free += utf8.size() + 1;
-        return handOut(m_blocks.back(), to, utf8.size());
-    }
-    char *to = room(size + 1);
-    std::memcpy(to, line.data(), std::size_t(size));
-    to[size] = 0;
-    m_free += size + 1;
-    noted = Noted {hash, to, size, m_blocks.size() - 1};
-    return handOut(m_blocks.back(), to, size);
-}
-
-char *TextBlocks::room(qsizetype characters)
-{
-    if (m_end - m_free >= characters)
-        return m_free;
-    const qsizetype capacity = std::max({characters, m_nextCapacity, kFirstBlock});
-    const auto [header, chars] = Header::allocate(capacity);
-    Q_CHECK_PTR(header);
-    m_blocks.push_back(Block {header, 0});
-    m_free = chars;
-    m_end = chars + capacity;
-    m_nextCapacity = std::min(capacity * 2, kLargestBlock);
-    return m_free;
+    if (noted.hash == hash && !noted.text.isNull() && noted.text.bytes() == line)
+        return noted.text;
+    noted = Noted {hash, SlotText::fromUtf8(line)};
+    return noted.text;
 }
 
 } // namespace data

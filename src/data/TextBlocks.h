@@ -1,19 +1,17 @@
 #pragma once
 
-// The texts of a file read line by line, handed out as strings that share blocks of characters. A
-// list of thousands of games holds millions of short texts, and an allocation of its own for each
-// of them costs more than reading the whole file, in time and in memory.
+// The texts of a file read line by line, handed out as slot texts. A list of thousands of games
+// holds millions of short texts, and an allocation of its own for each of them costs more than
+// reading the whole file, in time and in memory.
 //
-// Each string handed out counts as one user of its block, as any copy of a shared string does: the
-// block lives as long as any string of it, and a string that is changed later gets characters of
-// its own unless it is the block's last user. A text that recurs (a setting word from game to
-// game, a game's folder in several of its values) shares the characters of its last copy. Nothing
-// outlives the strings; nothing is kept for the next reading.
+// The ASCII texts of a file read whole keep their characters where they stand in its bytes, which
+// live as long as any text of them. A text that recurs among the others (a setting word from game
+// to game, a game's folder in several of its values) shares the characters of its last copy.
+// Nothing outlives the texts; nothing is kept for the next reading.
 
 #include <cstddef>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "core/SlotText.h"
 #include <QByteArrayView>
@@ -28,7 +26,7 @@ public:
     // in it: a line of ASCII is handed out in place, its line end turned into the null character
     // that ends it, so that reading a big list copies none of its texts. The lines handed to
     // take() are those of `whole`, in their order, as TextLineReader hands them out; nothing but
-    // the reading holds `whole`. A line from elsewhere goes into the blocks.
+    // the reading holds `whole`. A line from elsewhere is copied.
     explicit TextBlocks(QByteArray &whole);
     ~TextBlocks();
     TextBlocks(const TextBlocks &) = delete;
@@ -41,11 +39,14 @@ public:
         // A line of the bytes read whole, as nearly every line of a big list is, is handed out in
         // place; the byte after it is its line end, or the null character after the last byte.
         const qsizetype size = line.size();
-        if (size > 0 && m_whole.header && line.data() >= m_wholeBegin
-            && line.data() + size <= m_wholeEnd && isAscii(line)) {
-            char *chars = m_wholeBegin + (line.data() - m_wholeBegin);
-            chars[size] = 0;
-            return handOut(m_whole, chars, size);
+        if (size > 0 && m_source && line.data() >= m_wholeBegin && line.data() + size <= m_wholeEnd
+            && quint64(size) <= SlotText::kSharedSizeMask
+            && quint64(line.data() - m_wholeBegin) < SlotText::kSharedOffsetLimit
+            && isAscii(line)) {
+            const qsizetype offset = line.data() - m_wholeBegin;
+            m_wholeBegin[offset + size] = 0;
+            ++m_handedOut;
+            return SlotText::inSource(m_source, offset, size);
         }
         return takeCopied(line);
     }
@@ -70,51 +71,21 @@ public:
     }
 
 private:
-    using Header = QTypedArrayData<char>;
-
-    struct Block
-    {
-        Header *header = nullptr;
-        // Users of the block already counted in its reference count, besides this object's own.
-        int unclaimed = 0;
-    };
-
     struct Noted
     {
         quint64 hash = 0;
-        const char *chars = nullptr;
-        qsizetype size = 0;
-        std::size_t block = 0;
+        SlotText text;
     };
 
-    // A string over `size` characters of `block` at `chars`, which end with a null character.
-    static SlotText handOut(Block &block, const char *chars, qsizetype size)
-    {
-        if (block.unclaimed == 0) {
-            block.header->ref_.fetchAndAddRelaxed(kUsersAtOnce);
-            block.unclaimed = kUsersAtOnce;
-        }
-        --block.unclaimed;
-        return SlotText::fromUtf8(
-            QByteArray(QByteArrayData(block.header, const_cast<char *>(chars), size)));
-    }
-    // Users of a block counted at once, so that handing out a string costs no atomic operation.
-    static constexpr int kUsersAtOnce = 4096;
     SlotText takeCopied(QByteArrayView line);
-    static void release(const Block &block);
-    // Room for `characters` in the block in hand, starting a new one when it has too little left.
-    char *room(qsizetype characters);
 
-    // Every block of this reading stays in hand until it ends, so that a text can be shared from
-    // any of them; the last one is filled.
-    std::vector<Block> m_blocks;
-    // The bytes of the file read whole, when there are any, and where they stand.
-    Block m_whole;
+    // The source of the bytes read whole (0 when there are none), and where they stand.
+    int m_source = 0;
     char *m_wholeBegin = nullptr;
     char *m_wholeEnd = nullptr;
-    char *m_free = nullptr;
-    char *m_end = nullptr;
-    qsizetype m_nextCapacity = 0;
+    // Texts of the source handed out; the source counted more users than it will ever have at
+    // the start, and takes back those it did not hand out at the end.
+    qint64 m_handedOut = 0;
     // Texts met before, by hash; a newer text of the same place takes it over.
     std::unique_ptr<Noted[]> m_noted;
 };

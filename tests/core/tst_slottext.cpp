@@ -208,21 +208,75 @@ private Q_SLOTS:
                             + wrong.join(u'\n')));
     }
 
+    // A null text, an empty one and one with characters stay what they are through every way of
+    // making, copying, moving and changing them, as the QString they stand for does: a null text
+    // is one that was never set, and stored files tell it from an empty one.
+    void keepsNullEmptyAndCharactersApart_data()
+    {
+        QTest::addColumn<SlotText>("text");
+        QTest::addColumn<QString>("string");
+        QTest::newRow("null") << SlotText() << QString();
+        QTest::newRow("null QString") << SlotText(QString()) << QString();
+        QTest::newRow("empty QString") << SlotText(u""_qs) << u""_qs;
+        QTest::newRow("null bytes") << SlotText::fromUtf8(QByteArray()) << QString();
+        QTest::newRow("empty bytes") << SlotText::fromUtf8(QByteArray("")) << u""_qs;
+        QTest::newRow("empty UTF-8") << SlotText("") << u""_qs;
+        QTest::newRow("null Latin-1") << SlotText(QLatin1StringView()) << QString();
+        QTest::newRow("characters") << SlotText(u"Keen"_qs) << u"Keen"_qs;
+        QTest::newRow("beyond ASCII") << SlotText("M\xc3\xbcnchen") << u"M\u00fcnchen"_qs;
+        QTest::newRow("appended to null") << SlotText().append(u"CD") << u"CD"_qs;
+        QTest::newRow("emptied by an edit") << SlotText(u"CD"_qs).remove(0, 2) << u""_qs;
+        SlotText cleared(u"Keen"_qs);
+        cleared.clear();
+        QTest::newRow("cleared") << cleared << QString();
+        SlotText joined(u"Keen"_qs);
+        joined += SlotText(u" 4"_qs);
+        QTest::newRow("joined") << joined << u"Keen 4"_qs;
+    }
+    void keepsNullEmptyAndCharactersApart()
+    {
+        QFETCH(SlotText, text);
+        QFETCH(QString, string);
+        const auto check = [&](const SlotText &t, const char *how) {
+            QVERIFY2(t.isNull() == string.isNull(), how);
+            QVERIFY2(t.isEmpty() == string.isEmpty(), how);
+            QVERIFY2(t.toString().isNull() == string.isNull(), how);
+            QVERIFY2(t.toString() == string, how);
+            QVERIFY2(t == string && t == SlotText(string), how);
+            QVERIFY2(t.utf8().size() == string.toUtf8().size(), how);
+            // Whoever asks for the bytes may count on the null character after them.
+            QVERIFY2(t.isNull() || t.utf8().data()[t.utf8().size()] == 0, how);
+            QVERIFY2(qHash(t) == qHash(SlotText(string)), how);
+        };
+        check(text, "as made");
+        SlotText copy = text;
+        check(copy, "copied");
+        SlotText moved = std::move(copy);
+        check(moved, "moved");
+        SlotText assigned(u"other"_qs);
+        assigned = moved;
+        check(assigned, "assigned");
+        const SlotText &itself = assigned;
+        assigned = itself;
+        check(assigned, "assigned to itself");
+        check(text, "after its copies");
+    }
+
     // The texts of a list read from a file share their bytes; a start runs repairs over every game
     // that set a text to the value it has, and each such text would otherwise get bytes of its own.
     void anEqualTextKeepsItsBytes()
     {
         SlotText text = SlotText::fromUtf8(QByteArrayLiteral("~/DOS Games/Keen"));
-        const char *bytes = text.utf8Bytes().constData();
+        const char *bytes = text.bytes().data();
         text = QStringLiteral("~/DOS Games/Keen");
-        QCOMPARE(text.utf8Bytes().constData(), bytes);
+        QCOMPARE(text.bytes().data(), bytes);
         QVERIFY(!text.edit([](QString &s) { s.replace(u'\\', u'/'); }));
-        QCOMPARE(text.utf8Bytes().constData(), bytes);
+        QCOMPARE(text.bytes().data(), bytes);
 
         QVERIFY(text.edit([](QString &s) { s.append(u"/CD"); }));
         QCOMPARE(text, QStringLiteral("~/DOS Games/Keen/CD"));
         text = QStringLiteral("~/Spiele/M\u00fcnchen");
-        QCOMPARE(text.utf8Bytes(),
+        QCOMPARE(text.bytes().toByteArray(),
                  QByteArray("~/Spiele/M\xc3\xbc"
                             "nchen"));
     }

@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include <thread>
 #include <vector>
 
 #include "common/TestMain.h"
@@ -59,6 +60,8 @@ private slots:
     void changingATextLeavesTheOthers();
     void textsOutliveTheReading();
     void nothingIsKeptAfterTheTexts();
+    void textsOfManyReadingsLiveSideBySide();
+    void textsOfAReadingGoBetweenThreads();
     void readingAListKeepsNothingForLater();
 };
 
@@ -78,8 +81,8 @@ void TestTextBlocks::textsComeBackAsTheyWere()
         QCOMPARE(text.isNull(), lines[i].isEmpty());
         // Whoever asks for the bytes may count on the null byte after them.
         if (!text.isNull()) {
-            const QByteArray &bytes = text.utf8Bytes();
-            QCOMPARE(bytes.constData()[bytes.size()], '\0');
+            const QByteArrayView bytes = text.bytes();
+            QCOMPARE(bytes.data()[bytes.size()], '\0');
         }
     }
 }
@@ -131,8 +134,8 @@ void TestTextBlocks::textsOfBytesReadWholeComeBackAsTheyWere()
         QCOMPARE(text, data::TextLineReader::decode(lines[i]));
         QCOMPARE(text.isNull(), lines[i].isEmpty());
         if (!text.isNull()) {
-            const QByteArray &bytes = text.utf8Bytes();
-            QCOMPARE(bytes.constData()[bytes.size()], '\0');
+            const QByteArrayView bytes = text.bytes();
+            QCOMPARE(bytes.data()[bytes.size()], '\0');
         }
     }
     // The texts outlive the reading and its bytes; changing one leaves the others.
@@ -168,7 +171,7 @@ void TestTextBlocks::changingATextLeavesTheOthers()
     kept.append(QStringLiteral("cdefgh"));
     kept.prepend(u"_");
     QCOMPARE(kept, QStringLiteral("_abcdefgh"));
-    QCOMPARE(kept.utf8Bytes().constData()[kept.utf8Bytes().size()], '\0');
+    QCOMPARE(kept.bytes().data()[kept.bytes().size()], '\0');
     QCOMPARE(again, QStringLiteral("~/DOS Games/Keen"));
 }
 
@@ -203,6 +206,88 @@ void TestTextBlocks::nothingIsKeptAfterTheTexts()
     const qint64 after = heapInUse();
     QVERIFY(whileHeld > before + (1 << 20));
     // Every block went with its last text, and the reading itself kept nothing.
+    QVERIFY2(after - before < kHeapSlack, qPrintable(QString::number(after - before)));
+}
+
+// The texts of a list read whole, as the reader hands them out, and the lines they came from.
+std::vector<SlotText> readWhole(const QByteArray &list)
+{
+    QByteArray bytes = list;
+    bytes.detach();
+    data::TextLineReader in(bytes);
+    data::TextBlocks blocks(bytes);
+    std::vector<SlotText> texts;
+    QByteArrayView line;
+    while (in.next(line))
+        texts.push_back(blocks.take(line));
+    return texts;
+}
+
+void TestTextBlocks::textsOfManyReadingsLiveSideBySide()
+{
+    if (heapInUse() < 0)
+        QSKIP("the C library does not tell the memory in use");
+    // More readings whose texts all live on than the program tells apart at once: those past
+    // them get texts of their own, and every reading's texts stay its own, also when the bytes of
+    // earlier readings have gone and later ones take their place.
+    constexpr int kReadings = 1500;
+    const auto listOf = [](int reading) {
+        return "Game " + QByteArray::number(reading) + "\nauto\n~/DOS Games/"
+            + QByteArray::number(reading) + "\n";
+    };
+    const qint64 before = heapInUse();
+    {
+        std::vector<std::vector<SlotText>> readings;
+        for (int r = 0; r < kReadings; ++r) {
+            readings.push_back(readWhole(listOf(r)));
+            // Every third reading is let go at once, so that its place is taken again.
+            if (r % 3 == 2)
+                readings[std::size_t(r - 1)].clear();
+        }
+        for (int r = 0; r < kReadings; ++r) {
+            const std::vector<SlotText> &texts = readings[std::size_t(r)];
+            if (r % 3 == 1) {
+                QVERIFY(texts.empty());
+                continue;
+            }
+            QCOMPARE(qsizetype(texts.size()), qsizetype(3));
+            QCOMPARE(texts[0], u"Game %1"_qs.arg(r));
+            QCOMPARE(texts[1], u"auto"_qs);
+            QCOMPARE(texts[2], u"~/DOS Games/%1"_qs.arg(r));
+        }
+    }
+    const qint64 after = heapInUse();
+    QVERIFY2(after - before < kHeapSlack, qPrintable(QString::number(after - before)));
+}
+
+void TestTextBlocks::textsOfAReadingGoBetweenThreads()
+{
+    if (heapInUse() < 0)
+        QSKIP("the C library does not tell the memory in use");
+    // A save in the background copies the games and lets its copies go while the window keeps
+    // its own: copies of the same texts made and dropped in several threads at once leave every
+    // text as it was, and the bytes go with the last of them.
+    const QList<QByteArray> lines = sampleLines(200);
+    const QByteArray list = lines.join('\n');
+    const qint64 before = heapInUse();
+    {
+        const std::vector<SlotText> texts = readWhole(list);
+        QCOMPARE(qsizetype(texts.size()), lines.size());
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&texts] {
+                for (int round = 0; round < 200; ++round) {
+                    std::vector<SlotText> copies = texts;
+                    copies.front() = copies.back();
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(texts[std::size_t(i)], data::TextLineReader::decode(lines[i]));
+    }
+    const qint64 after = heapInUse();
     QVERIFY2(after - before < kHeapSlack, qPrintable(QString::number(after - before)));
 }
 
