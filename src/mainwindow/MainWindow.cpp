@@ -27,6 +27,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
+#include "data/GamesListReadAhead.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorProcesses.h"
 #include "entries/AddGamesWizard.h"
@@ -107,6 +108,8 @@ private:
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
+    // The start reads the games list: a big one is read while the window is built.
+    data::readGamesListAhead();
     setObjectName(QStringLiteral("Window2"));
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("MainSplitter"));
@@ -182,6 +185,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    data::forgetGamesListReadAhead();
     if (m_started) {
         startup::resetStartupHooks();
         startup::resetQuitHooks();
