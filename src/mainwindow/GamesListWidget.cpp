@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -582,13 +583,19 @@ void GamesListWidget::fitRowsToText()
 
 int GamesListWidget::widestTitle() const
 {
-    // Measuring a text takes far longer than reading it: the titles are measured again only when
-    // one of them, or the font, has changed since they were last measured.
+    // Measuring a text takes far longer than reading it, and reading a title as its row shows it
+    // longer than comparing the game's own: the titles are measured again only when one of them,
+    // or the font, has changed since they were last measured.
     const int rows = qMin(m_filter->rowCount(), 2000);
-    QStringList titles;
-    titles.reserve(rows);
-    for (int row = 0; row < rows; ++row)
-        titles.append(m_filter->index(row, GamesListModel::TitleColumn).data().toString());
+    std::vector<qint64> rowSlots;
+    std::vector<SlotText> titles;
+    rowSlots.reserve(std::size_t(rows));
+    titles.reserve(std::size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        const qint64 slot = m_filter->slotOfRow(row);
+        rowSlots.push_back(slot);
+        titles.push_back(hasSlot(slot) ? slotAt(slot).GameTitle : SlotText());
+    }
     // A font that compares equal may still measure otherwise, once the fonts behind it changed.
     const QFont font = m_games->font();
     const QFontMetrics metrics(font);
@@ -598,8 +605,8 @@ int GamesListWidget::widestTitle() const
         && m_widestTitleTexts == titles)
         return m_widestTitle;
     int title = 0;
-    for (const QString &text : std::as_const(titles))
-        title = qMax(title, metrics.horizontalAdvance(text));
+    for (const qint64 slot : rowSlots)
+        title = qMax(title, metrics.horizontalAdvance(GamesListModel::titleOf(slot)));
     m_widestTitle = title;
     m_widestTitleFont = font;
     m_widestTitleMeasure = measure;

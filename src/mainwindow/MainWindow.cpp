@@ -133,11 +133,9 @@ MainWindow::MainWindow(QWidget *parent)
     // Whoever shows a page, the item pressed is the page on screen.
     connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::pressShownPageItem);
     connect(m_pages, &QStackedWidget::currentChanged, this, &MainWindow::pressShownPageItem);
-    const auto share = [this] {
-        QMetaObject::invokeMethod(this, &MainWindow::shareByWhatTheyAsk, Qt::QueuedConnection);
-    };
-    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, share);
-    connect(m_parts.games, &mainwindow::GamesListWidget::listShown, this, share);
+    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::queueSharing);
+    connect(m_parts.games, &mainwindow::GamesListWidget::listShown, this,
+            &MainWindow::queueSharing);
     buildToolbar();
     entries::installEntryDialogs(this);
     mainwindow::GamesListWidget *games = m_parts.games;
@@ -321,7 +319,23 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     // The games list took the width the window grew by.
-    QMetaObject::invokeMethod(this, &MainWindow::shareByWhatTheyAsk, Qt::QueuedConnection);
+    queueSharing();
+}
+
+void MainWindow::queueSharing()
+{
+    // Asking for their widths takes the pages and the games list long: the sharing that waits
+    // serves every request made before it runs.
+    if (m_sharingQueued)
+        return;
+    m_sharingQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_sharingQueued = false;
+            shareByWhatTheyAsk();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::showStartupProgress(qint64 position)
