@@ -152,6 +152,8 @@ private:
     mutable QFont m_widestTitleFont;
     mutable QList<int> m_widestTitleMeasure;
     mutable std::vector<SlotText> m_widestTitleTexts;
+    // Whether the list told of changed rows since the titles were last compared.
+    mutable bool m_titlesMayDiffer = true;
 };
 
 // What installMainWindowParts() built.
