@@ -4,7 +4,7 @@
 #include <mutex>
 #include <utility>
 
-#include "core/ProgramMessages.h"
+#include <QFileInfo>
 
 namespace data {
 
@@ -62,10 +62,16 @@ void readGamesListAhead()
     ahead.layoutNames = keyboardConversionAfterReading();
     if (ahead.stamp == QLatin1String("absent"))
         return;
-    ahead.read = std::async(std::launch::async, [] {
-        return readChosenList(GamesListFile::List, QString::fromUtf16(kGamesListFileName),
-                              core::GamesListFormat::Current,
-                              [](const QString &path) { return readGamesListFileSilently(path); });
+    // The thread is handed its paths; what else it reads by, the layout names, is compared when
+    // its reading is taken.
+    ahead.read = std::async(std::launch::async, [folder = gamesListFolder(), path = ahead.path] {
+        GamesListRead read;
+        const QFileInfo folderInfo(folder);
+        if (!folderInfo.isDir() || !folderInfo.isReadable())
+            return read;
+        read = readGamesListFileSilently(path);
+        read.library.fileName = QString::fromUtf16(kGamesListFileName);
+        return read;
     });
     pendingReadAhead() = std::move(ahead);
 }
