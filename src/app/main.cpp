@@ -114,8 +114,9 @@ int main(int argc, char *argv[])
 
     int result = 1;
     {
-        MainWindow window;
+        // Before the window, which reads the games list while it is built.
         startup::installProgramHooks();
+        MainWindow window;
         const MainWindow::StartOutcome outcome = window.startProgram(handed);
         if (outcome == MainWindow::StartOutcome::HandedOver)
             result = 0;

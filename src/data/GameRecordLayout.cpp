@@ -664,6 +664,11 @@ QString keyboardNameAfterReading(const QString &storedName)
     return storedName;
 }
 
+KeyboardNameForSaving keyboardConversionAfterReading()
+{
+    return keyboardReadConversion.load();
+}
+
 static_assert(kLongestFileLine == TextLineReader::kDefaultMaxLineLength);
 
 bool linesFitReaders(QByteArrayView bytes)

@@ -321,5 +321,7 @@ QString keyboardNameForSaving(const QString &layoutName);
 // list read (at start-up or later: the Toolbox lists, a list the user opens) goes through it.
 void setKeyboardNameAfterReading(KeyboardNameForSaving conversion);
 QString keyboardNameAfterReading(const QString &storedName);
+// The conversion in use after reading; nullptr while none is set.
+KeyboardNameForSaving keyboardConversionAfterReading();
 
 } // namespace data

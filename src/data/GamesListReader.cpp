@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -336,6 +337,9 @@ QByteArray readWhole(QFile &file, qint64 size)
 }
 
 int damagedListsToldLater = 0;
+// A reading made ahead on a thread of its own tells nobody: what did not come out whole is read
+// again where the user is told.
+thread_local bool readingSilently = false;
 
 GamesListRead damaged(GamesListRead read, Problem problem, qint64 line, const QString &member = {})
 {
@@ -345,7 +349,7 @@ GamesListRead damaged(GamesListRead read, Problem problem, qint64 line, const QS
     result.line = line;
     result.member = member;
     read.library.dontSaveGames = true;
-    if (damagedListsToldLater == 0)
+    if (damagedListsToldLater == 0 && !readingSilently)
         tellDamagedList(result);
     return read;
 }
@@ -397,7 +401,8 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
     if (*revision > shape.newestRevision) {
         result.status = Status::Newer;
         library.dontSaveGames = true;
-        core::showWarning(core::newerGameslistMessage());
+        if (!readingSilently)
+            core::showWarning(core::newerGameslistMessage());
         return read;
     }
     if (!in.next(line))
@@ -599,6 +604,13 @@ GamesListRead readChosenList(GamesListFile which, const QString &listName,
         result.result.filePath = path;
     result.library.fileName = name;
     return result;
+}
+
+GamesListRead readGamesListFileSilently(const QString &filePath)
+{
+    readingSilently = true;
+    const auto tellingAgain = qScopeGuard([] { readingSilently = false; });
+    return readGamesListFile(filePath);
 }
 
 GamesListRead readChosenGamesList(GamesListFile which)

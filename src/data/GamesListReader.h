@@ -148,6 +148,10 @@ RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, Gam
 // App.DontSaveGames) and tells the user when it is newer or damaged.
 GamesListRead readGamesListFile(const QString &filePath);
 
+// The same, telling nobody when the list is newer or damaged: for a reading whose caller reads
+// again whatever did not come out whole.
+GamesListRead readGamesListFileSilently(const QString &filePath);
+
 // What tells the formats of the list apart around their records.
 struct GamesListShape
 {

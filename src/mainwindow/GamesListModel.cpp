@@ -136,7 +136,7 @@ QVariant GamesListModel::data(const QModelIndex &index, int role) const
     }
     switch (role) {
     case Qt::DisplayRole:
-        return core::toSingleLine(slotAt(slot).GameTitle.toString());
+        return titleOf(slot);
     case Qt::FontRole: {
         // Such an entry is marked in italics, not in the grey of a row that cannot be chosen: it
         // can be chosen and set up, its tool tip says what it still lacks.
@@ -150,6 +150,11 @@ QVariant GamesListModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+QString GamesListModel::titleOf(qint64 slot)
+{
+    return hasSlot(slot) ? core::toSingleLine(slotAt(slot).GameTitle.toString()) : QString();
 }
 
 bool GamesListModel::lacksItsProgram(qint64 slot)

@@ -33,6 +33,8 @@ public:
     // A built-in entry whose program is not in the Toolbox folder yet: its row is in italics and
     // its tool tip says which file belongs where.
     static bool lacksItsProgram(qint64 slot);
+    // The title of `slot` as its row shows it.
+    static QString titleOf(qint64 slot);
 
     // The list text size, which sizes the built-in picture.
     void setTextSize(qint64 points);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -238,6 +239,14 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_model = new GamesListModel(this);
     m_filter = new GamesFilter(this);
     m_filter->setSourceModel(m_model);
+    // A title the list shows anew comes with one of these.
+    const auto titlesMayDiffer = [this] { m_titlesMayDiffer = true; };
+    connect(m_filter, &QAbstractItemModel::modelReset, this, titlesMayDiffer);
+    connect(m_filter, &QAbstractItemModel::layoutChanged, this, titlesMayDiffer);
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, titlesMayDiffer);
+    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, titlesMayDiffer);
+    connect(m_filter, &QAbstractItemModel::rowsMoved, this, titlesMayDiffer);
+    connect(m_filter, &QAbstractItemModel::dataChanged, this, titlesMayDiffer);
     m_games = new QTableView(this);
     m_games->setObjectName(QStringLiteral("GametitleLb"));
     m_games->setModel(m_filter);
@@ -582,24 +591,35 @@ void GamesListWidget::fitRowsToText()
 
 int GamesListWidget::widestTitle() const
 {
-    // Measuring a text takes far longer than reading it: the titles are measured again only when
-    // one of them, or the font, has changed since they were last measured.
-    const int rows = qMin(m_filter->rowCount(), 2000);
-    QStringList titles;
-    titles.reserve(rows);
-    for (int row = 0; row < rows; ++row)
-        titles.append(m_filter->index(row, GamesListModel::TitleColumn).data().toString());
-    // A font that compares equal may still measure otherwise, once the fonts behind it changed.
+    // Measuring a text takes far longer than reading it, and reading a title as its row shows it
+    // longer than comparing the game's own: the titles are measured again only when one of them,
+    // or the font, has changed since they were last measured. They are compared only once the
+    // list has said that its rows changed.
     const QFont font = m_games->font();
     const QFontMetrics metrics(font);
+    // A font that compares equal may still measure otherwise, once the fonts behind it changed.
     const QList<int> measure {metrics.averageCharWidth(), metrics.height(), metrics.maxWidth(),
                               metrics.horizontalAdvance(QStringLiteral("Wg"))};
-    if (m_widestTitle >= 0 && m_widestTitleFont == font && m_widestTitleMeasure == measure
-        && m_widestTitleTexts == titles)
+    const bool sameFont
+        = m_widestTitle >= 0 && m_widestTitleFont == font && m_widestTitleMeasure == measure;
+    if (sameFont && !m_titlesMayDiffer)
+        return m_widestTitle;
+    m_titlesMayDiffer = false;
+    const int rows = qMin(m_filter->rowCount(), 2000);
+    std::vector<qint64> rowSlots;
+    std::vector<SlotText> titles;
+    rowSlots.reserve(std::size_t(rows));
+    titles.reserve(std::size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        const qint64 slot = m_filter->slotOfRow(row);
+        rowSlots.push_back(slot);
+        titles.push_back(hasSlot(slot) ? slotAt(slot).GameTitle : SlotText());
+    }
+    if (sameFont && m_widestTitleTexts == titles)
         return m_widestTitle;
     int title = 0;
-    for (const QString &text : std::as_const(titles))
-        title = qMax(title, metrics.horizontalAdvance(text));
+    for (const qint64 slot : rowSlots)
+        title = qMax(title, metrics.horizontalAdvance(GamesListModel::titleOf(slot)));
     m_widestTitle = title;
     m_widestTitleFont = font;
     m_widestTitleMeasure = measure;

@@ -6,10 +6,13 @@
 // selection, a double click and every tool read the slot from there.
 
 #include <functional>
+#include <vector>
 
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
+
+#include "core/SlotText.h"
 
 class QBoxLayout;
 class QLabel;
@@ -148,7 +151,9 @@ private:
     mutable int m_widestTitle = -1;
     mutable QFont m_widestTitleFont;
     mutable QList<int> m_widestTitleMeasure;
-    mutable QStringList m_widestTitleTexts;
+    mutable std::vector<SlotText> m_widestTitleTexts;
+    // Whether the list told of changed rows since the titles were last compared.
+    mutable bool m_titlesMayDiffer = true;
 };
 
 // What installMainWindowParts() built.

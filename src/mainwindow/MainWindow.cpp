@@ -27,6 +27,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
+#include "data/GamesListReadAhead.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorProcesses.h"
 #include "entries/AddGamesWizard.h"
@@ -107,6 +108,8 @@ private:
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
+    // The start reads the games list: a big one is read while the window is built.
+    data::readGamesListAhead();
     setObjectName(QStringLiteral("Window2"));
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("MainSplitter"));
@@ -130,11 +133,9 @@ MainWindow::MainWindow(QWidget *parent)
     // Whoever shows a page, the item pressed is the page on screen.
     connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::pressShownPageItem);
     connect(m_pages, &QStackedWidget::currentChanged, this, &MainWindow::pressShownPageItem);
-    const auto share = [this] {
-        QMetaObject::invokeMethod(this, &MainWindow::shareByWhatTheyAsk, Qt::QueuedConnection);
-    };
-    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, share);
-    connect(m_parts.games, &mainwindow::GamesListWidget::listShown, this, share);
+    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::queueSharing);
+    connect(m_parts.games, &mainwindow::GamesListWidget::listShown, this,
+            &MainWindow::queueSharing);
     buildToolbar();
     entries::installEntryDialogs(this);
     mainwindow::GamesListWidget *games = m_parts.games;
@@ -182,6 +183,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    data::forgetGamesListReadAhead();
     if (m_started) {
         startup::resetStartupHooks();
         startup::resetQuitHooks();
@@ -317,7 +319,23 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     // The games list took the width the window grew by.
-    QMetaObject::invokeMethod(this, &MainWindow::shareByWhatTheyAsk, Qt::QueuedConnection);
+    queueSharing();
+}
+
+void MainWindow::queueSharing()
+{
+    // Asking for their widths takes the pages and the games list long: the sharing that waits
+    // serves every request made before it runs.
+    if (m_sharingQueued)
+        return;
+    m_sharingQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_sharingQueued = false;
+            shareByWhatTheyAsk();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::showStartupProgress(qint64 position)

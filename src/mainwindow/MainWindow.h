@@ -121,6 +121,8 @@ private:
     // for (the data folder's description in lines of a paragraph) from what the page has beyond
     // its own.
     void shareByWhatTheyAsk();
+    // Shares the width once the events that wait have been handled.
+    void queueSharing();
 
     void showStartupProgress(qint64 position);
     void closeStartupProgress();
@@ -157,6 +159,7 @@ private:
     // The size the window was given from the stored one; a different size at quit is the
     // user's and is stored.
     QSize m_appliedSize;
+    bool m_sharingQueued = false;
     bool m_waitCursor = false;
     bool m_started = false;
     bool m_quit = false;

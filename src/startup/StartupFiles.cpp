@@ -18,6 +18,7 @@
 #include "data/Defaults.h"
 #include "data/GamesList7Reader.h"
 #include "data/GamesListCopies.h"
+#include "data/GamesListReadAhead.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
@@ -303,7 +304,9 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen)
         }
     } else if (App.ReadOldPrefs == 2) {
         App.CurrentSelList = core::LeftBarList::UsersGames;
-        choice.list = commitGamesList(readChosenGamesList());
+        // The list read while the main window was built, where that is the list as it is now.
+        std::optional<data::GamesListRead> ahead = data::takeGamesListReadAhead();
+        choice.list = commitGamesList(ahead ? std::move(*ahead) : readChosenGamesList());
         // A list read whole is on disk as it is now; the repairs below mark it unsaved when they
         // change it, so it is written once at quit instead of being repaired at every start.
         App.GamesHasBeenSaved = choice.list.ok();

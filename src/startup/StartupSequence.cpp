@@ -20,6 +20,7 @@
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListCopies.h"
+#include "data/GamesListReadAhead.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
@@ -300,6 +301,8 @@ StartupResult runStartupSequence()
     callHook(startupHooks().readToolboxLists);
 
     result.games = startup::readUserGamesList();
+    // A list of the previous format was read instead of the one read ahead.
+    data::forgetGamesListReadAhead();
     // Every game's short name is known only when the lists were read whole.
     if (!App.DontSaveGames && !result.games.unreadableListFound)
         entries::removeEmptyUnusedProfileFolders();

@@ -17,6 +17,7 @@
 #include "data/ArraySizing.h"
 #include "data/GameRecordLayout.h"
 #include "data/GamesListCopies.h"
+#include "data/GamesListReadAhead.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/TextLineReader.h"
@@ -354,6 +355,8 @@ private Q_SLOTS:
     void damagedListKeepsGamesBeforeTheDamage();
     void noListNoChange();
     void readTellsTheListenersOnce();
+    void readAheadTakenOnlyAsTheListIsNow_data();
+    void readAheadTakenOnlyAsTheListIsNow();
 
     void roundTripEveryValue();
     void readingOverSlotsLeavesNothingOfTheOldGame();
@@ -971,6 +974,82 @@ void TestGamesList::damagedListKeepsGamesBeforeTheDamage()
     QCOMPARE(data::saveGamesList(data::GamesListFile::ChosenCopy).status, SaveStatus::SavedCopy);
     QCOMPARE(fileBytes(listPath()), damaged);
     QVERIFY(QFileInfo::exists(listPath(QStringLiteral("User's Games8 Copy.MvGamesX64"))));
+}
+
+void TestGamesList::readAheadTakenOnlyAsTheListIsNow_data()
+{
+    // The list when the reading ahead begins, and what stands there when the start reads it.
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("now");
+    QTest::addColumn<bool>("layoutNamesMeanwhile");
+    const QByteArray list = fixture("gameslist-two-games.MvGamesX64");
+    QList<QByteArray> lines = linesOf(list);
+    const qsizetype title = lines.indexOf("Commander Keen 4");
+    QVERIFY(title > 0);
+    lines[title] = "Commander Keen 4: Secret of the Oracle";
+    const QByteArray retitled = joinLines(lines);
+    lines[lines.lastIndexOf("CPU settings") + 13] = "not a number";
+    const QByteArray damaged = joinLines(lines);
+    QList<QByteArray> newerLines = linesOf(list);
+    newerLines[0] = "3";
+    const QByteArray newer = joinLines(newerLines);
+    QTest::newRow("unchanged") << list << list << false;
+    QTest::newRow("replaced meanwhile") << list << retitled << false;
+    QTest::newRow("removed meanwhile") << list << QByteArray() << false;
+    QTest::newRow("damaged") << damaged << damaged << false;
+    QTest::newRow("newer") << newer << newer << false;
+    QTest::newRow("layout names taken meanwhile") << list << list << true;
+}
+
+void TestGamesList::readAheadTakenOnlyAsTheListIsNow()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, now);
+    QFETCH(bool, layoutNamesMeanwhile);
+    const auto layoutNames
+        = [](const QString &stored) { return QStringLiteral("Shown ") + stored; };
+    const auto noLayoutNames = qScopeGuard([] { data::setKeyboardNameAfterReading(nullptr); });
+    const auto putNow = [&now] {
+        if (now.isNull())
+            QFile::remove(listPath());
+        else
+            putFile(listPath(), now);
+    };
+
+    // What the start reads without a reading ahead.
+    putNow();
+    if (layoutNamesMeanwhile)
+        data::setKeyboardNameAfterReading(layoutNames);
+    std::optional<mvtest::RecordingSink> sink;
+    sink.emplace();
+    const data::GamesListReadResult expected = data::commitGamesList(data::readChosenGamesList());
+    const QStringList expectedMessages = sink->messages;
+    const std::vector<GameSlot> expectedGames = App.Games;
+    const bool expectedDontSave = App.DontSaveGames;
+    QCOMPARE(App.GamesListOnDisk, data::fileStampOf(listPath()));
+    sink.reset();
+    data::setKeyboardNameAfterReading(nullptr);
+    freshState();
+
+    putFile(listPath(), before);
+    sink.emplace();
+    data::readGamesListAhead();
+    putNow();
+    if (layoutNamesMeanwhile)
+        data::setKeyboardNameAfterReading(layoutNames);
+    std::optional<data::GamesListRead> ahead = data::takeGamesListReadAhead();
+    const data::GamesListReadResult result
+        = data::commitGamesList(ahead ? std::move(*ahead) : data::readChosenGamesList());
+    // Told as often as without the reading ahead: once for a list not read whole.
+    QCOMPARE(sink->messages, expectedMessages);
+    QCOMPARE(result.status, expected.status);
+    QCOMPARE(result.recordsRead, expected.recordsRead);
+    QVERIFY(App.Games == expectedGames);
+    // The file the session read is the one there now.
+    QCOMPARE(App.GamesListOnDisk, data::fileStampOf(listPath()));
+    QCOMPARE(App.DontSaveGames, expectedDontSave);
+    // Taken once: a later reading reads the file again.
+    QVERIFY(!data::takeGamesListReadAhead());
 }
 
 void TestGamesList::noListNoChange()

@@ -112,6 +112,25 @@ private slots:
         QToolTip::hideText();
     }
 
+    // The games column asks for the width of its widest title as the list shows it now: after a
+    // title was changed, and in a larger font.
+    void gamesColumnAsksForItsWidestTitle()
+    {
+        m_parts.games->showList(UsersGamesList);
+        auto *list = find<QTableView>("GametitleLb");
+        const int shortTitles = m_parts.games->sizeHint().width();
+        QVERIFY(editSlot(17, [](GameSlot &g) {
+            g.GameTitle = QStringLiteral("Zork II: The Wizard of Frobozz and Beyond");
+        }));
+        QVERIFY(m_parts.games->sizeHint().width() > shortTitles);
+        QVERIFY(editSlot(17, [](GameSlot &g) { g.GameTitle = QStringLiteral("Zork"); }));
+        QCOMPARE(m_parts.games->sizeHint().width(), shortTitles);
+        QFont larger = list->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        list->setFont(larger);
+        QVERIFY(m_parts.games->sizeHint().width() > shortTitles);
+    }
+
     void leftBarRowsSwitchListsAndTools_data()
     {
         QTest::addColumn<int>("row");
