@@ -128,6 +128,7 @@ QString TbToolbText();
 QString LeftBarAppSupportText();
 QString LeftBarDragDropAreaText();
 QString CopyFilesMainWndwText();
+QString CopyFilesMainWndwShortText();
 QString AboutSubtext();
 QString IndicationWndwTitle();
 QString SelectGameExeFileText();

@@ -664,9 +664,26 @@ QStringList pathChoiceProblems(QWidget *window)
 // A caption that its button cannot show whole: a tile's caption, wrapped under its picture,
 // taller than the room under the picture or with a word wider than the tile; a tool button's
 // caption beside or under its icon larger than the button; a push button's caption with more
-// lines than its height.
+// lines than its height, or on more than one line at all.
 QString captionProblem(const QAbstractButton *button)
 {
+    // A push button says what it does in one line: a caption broken over two or three reads as
+    // a paragraph, and a caption drawn by a wrapping label inside the button is no other.
+    if (qobject_cast<const QPushButton *>(button)) {
+        const auto lines = [](const QLabel *label) {
+            const int line = qMax(1, label->fontMetrics().lineSpacing());
+            return (label->heightForWidth(label->width()) + line / 2) / line;
+        };
+        int most = int(button->text().count(QLatin1Char('\n'))) + 1;
+        for (const QLabel *label : button->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible() && label->wordWrap() && !label->text().isEmpty())
+                most = qMax(most, lines(label));
+        }
+        if (most > 1)
+            return QStringLiteral("its caption takes %1 lines: a push button's caption stands "
+                                  "on one line")
+                .arg(most);
+    }
     const QString text = button->text();
     if (text.isEmpty() || button->hasHeightForWidth())
         return {};

@@ -677,6 +677,8 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
         [host, games](qint64 points) { mainwindow::applyListTextSize(host, games, points); });
     // The lists at the stored text size, as the program starts them.
     mainwindow::applyListTextSize(host, games, core::storedTextSize(App.ShTSize[0]));
+    // As the main window offers it: the included games show the Toolbox copy button.
+    parts.games->setToolboxCopyAvailable(true);
     parts.games->showList(list);
     ui::keepTextsWholeOnItsScreen(host);
     // As wide as the column and the pages ask for with the splitter's handle between them, as

@@ -818,6 +818,8 @@ private Q_SLOTS:
                                                         << "Label1: its text needs";
         QTest::newRow("check box narrower than its caption") << "check box"
                                                              << "CheckBox1: ";
+        QTest::newRow("push button caption on two lines") << "wrapped button"
+                                                          << "Button3: its caption takes";
         QTest::newRow("siblings over each other") << "overlap"
                                                   << "Label1 and Loose lie over each other";
         QTest::newRow("list row cut with no tool tip") << "list"
@@ -999,6 +1001,19 @@ private Q_SLOTS:
             box->setMinimumSize(1, 1);
             box->setMaximumWidth(90);
             layout->addWidget(box);
+        } else if (fault == QLatin1String("wrapped button")) {
+            // A push button whose caption, drawn by a wrapping label inside it, breaks in two;
+            // the button is tall enough to show both lines.
+            auto *wrapped = new QPushButton(&window);
+            wrapped->setObjectName(QStringLiteral("Button3"));
+            auto *caption = new QLabel(longText, wrapped);
+            caption->setObjectName(QStringLiteral("Caption3"));
+            caption->setWordWrap(true);
+            auto *inside = new QVBoxLayout(wrapped);
+            inside->addWidget(caption);
+            wrapped->setMinimumHeight(inside->totalHeightForWidth(160));
+            wrapped->setFixedWidth(160);
+            layout->addWidget(wrapped);
         } else if (fault == QLatin1String("list") || fault == QLatin1String("list with tool tips")
                    || fault == QLatin1String("twins") || fault == QLatin1String("sideways")) {
             auto *list = new QListWidget(&window);
