@@ -1767,12 +1767,21 @@ QString viewerColumnsProblem(const QPlainTextEdit *text, int room)
         return {};
     const qreal advance = QFontMetricsF(text->font()).horizontalAdvance(QLatin1Char('M'));
     const qreal margins = 2 * text->document()->documentMargin();
-    const int shown = int((text->viewport()->width() - margins) / qMax<qreal>(1, advance));
+    // A text longer than the area (a longer file, a log that grows) brings the scroll bar, which
+    // takes its width from the columns.
+    int width = text->viewport()->width();
+    const QScrollBar *bar = text->verticalScrollBar();
+    const bool barToCome
+        = text->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !bar->isVisible();
+    if (barToCome)
+        width -= text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    const int shown = int((width - margins) / qMax<qreal>(1, advance));
     if (shown >= kViewerColumns || room <= 1)
         return {};
-    return QStringLiteral("its text shows %1 columns of its font, less than the %2 of a DOS "
-                          "screen, though its window could be %3 px wider")
+    return QStringLiteral("its text shows %1 columns of its font%2, less than the %3 of a DOS "
+                          "screen, though its window could be %4 px wider")
         .arg(shown)
+        .arg(barToCome ? QStringLiteral(" beside the scroll bar a longer text brings") : QString())
         .arg(kViewerColumns)
         .arg(room);
 }

@@ -909,6 +909,9 @@ private Q_SLOTS:
             << "Viewer1: its text shows 40 columns of its font, less than the 80";
         QTest::newRow("text viewer as wide as a DOS screen") << "viewer ok"
                                                              << "";
+        QTest::newRow("text viewer as wide as a DOS screen only while its bar is hidden")
+            << "viewer short text"
+            << "columns of its font beside the scroll bar a longer text brings";
         QTest::newRow("DOS text wrapped narrower than a DOS screen")
             << "viewer wrapped"
             << "Viewer1: its text shows 40 columns of its font, less than the 80";
@@ -1178,7 +1181,9 @@ private Q_SLOTS:
                 layout->addWidget(close);
             }
             QStringList lines;
-            for (int line = 0; line < 30; ++line)
+            // A short file leaves the scroll bar hidden, a longer one shows it.
+            const bool shortText = fault == QLatin1String("viewer short text");
+            for (int line = 0; line < (shortText ? 3 : 30); ++line)
                 lines << QStringLiteral("Line %1 of the text").arg(line);
             if (fault.startsWith(QLatin1String("viewer sentence")))
                 lines << QStringLiteral("This document belongs in the Toolbox copy, which does "
@@ -1198,7 +1203,8 @@ private Q_SLOTS:
             }
             const bool narrow
                 = fault == QLatin1String("viewer") || fault == QLatin1String("viewer wrapped");
-            viewer->setFixedWidth(int(std::ceil((narrow ? 40 : 80) * advance)) + frames + bar);
+            viewer->setFixedWidth(int(std::ceil((narrow ? 40 : 80) * advance)) + frames
+                                  + (shortText ? 0 : bar));
             layout->addWidget(viewer);
         } else if (fault.startsWith(QLatin1String("paragraph"))) {
             auto *paragraph = new QTextEdit(&window);
