@@ -560,12 +560,14 @@ void ImageMakerWizard::fitPages()
     }
     leastWidth = qMin(leastWidth + around.width(), room.width());
     const int width = qMin(qMax(this->width(), wantedWidth + around.width()), room.width());
-    // A paragraph takes the lines it wraps into at the width the pages get.
+    // A paragraph takes the lines it wraps into at the least width the wizard can be made: Qt
+    // gives a window no least height that follows its width, and a narrower one would cut them.
     int leastHeight = 0;
     for (const QWizardPage *page : m_pages) {
-        leastHeight = qMax(leastHeight,
-                           page->hasHeightForWidth() ? page->heightForWidth(width - around.width())
-                                                     : page->minimumSizeHint().height());
+        leastHeight
+            = qMax(leastHeight,
+                   page->hasHeightForWidth() ? page->heightForWidth(leastWidth - around.width())
+                                             : page->minimumSizeHint().height());
     }
     leastHeight = qMin(leastHeight + around.height(), room.height());
     setMinimumSize(leastWidth, leastHeight);

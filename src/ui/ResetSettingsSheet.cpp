@@ -11,6 +11,7 @@
 #include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "ui/SheetIcon.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -21,6 +22,8 @@ ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
     , m_inputs(inputs)
 {
     setObjectName(QStringLiteral("ResetSettingsWndw"));
+    // Its wrapped texts stay whole however small it is made.
+    keepTextsWhole(this);
     setWindowModality(Qt::WindowModal);
 
     auto *container = new QWidget(this);

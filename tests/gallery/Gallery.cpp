@@ -2469,6 +2469,40 @@ QStringList returnKeyProblems(QDialog *dialog)
                   .arg(describe(pressed), pressed->text(), describe(expected), expected->text())};
 }
 
+// A window made as small as it lets itself be made (the user dragging its corner) still shows
+// its wrapped texts whole: Qt gives a top-level window no least height for texts that wrap, so
+// that its paragraphs are cut under its buttons. The window gets its size back.
+QStringList smallestSizeProblems(QWidget *window)
+{
+    QStringList problems;
+    // A dialog is a window of its own; the gallery shows parts of the main window as windows
+    // too, which the main window sizes.
+    if (!window->isWindow() || !qobject_cast<QDialog *>(window))
+        return problems;
+    const QSize size = window->size();
+    window->resize(window->minimumSize().expandedTo(QSize(1, 1)));
+    settle(window);
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisible())
+            continue;
+        QString fault;
+        if (const auto *label = qobject_cast<const QLabel *>(control);
+            label && label->wordWrap() && !label->text().isEmpty())
+            fault = wrappedHeightProblem(label, QStringLiteral("text"));
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(control);
+                 button && button->hasHeightForWidth())
+            fault = wrappedHeightProblem(button, QStringLiteral("caption"));
+        if (!fault.isEmpty())
+            problems << QStringLiteral("made as small as it lets itself at %1x%2: %3: %4")
+                            .arg(window->width())
+                            .arg(window->height())
+                            .arg(pathOf(control), fault);
+    }
+    window->resize(size);
+    settle(window);
+    return problems;
+}
+
 } // namespace
 
 QStringList windowProblems(QWidget *window, const Stage &stage)
@@ -2502,6 +2536,7 @@ QStringList windowProblems(QWidget *window, const Stage &stage)
         }
         problems << textSizeRoundTripProblems(window, least, resetSize);
     }
+    problems << smallestSizeProblems(window);
     // What a caption promises does not change with the font or the language. Pressing every
     // button leaves the window in no state to judge its looks; Return is pressed last, as it
     // holds every signal.

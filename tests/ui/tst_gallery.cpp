@@ -136,8 +136,28 @@ private Q_SLOTS:
         QFETCH(bool, longer);
         const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
         std::unique_ptr<QWidget> window = shownAt(shown, points, longer);
-        const QStringList problems = gallery::windowProblems(window.get());
+        QStringList problems = gallery::windowProblems(window.get());
         window.reset();
+        // Windows that cut their wrapped texts when made as small as they let themselves, not
+        // mended yet, each with what is wrong; their other faults still fail.
+        static const QHash<QString, const char *> smallestOpen = {
+            {QStringLiteral("AddGamesWndw-page0"), "the wizard's pages give it no least height"},
+            {QStringLiteral("AddGamesWndw-page2"), "the wizard's pages give it no least height"},
+            {QStringLiteral("AddGamesWndw-page5"), "the wizard's pages give it no least height"},
+            {QStringLiteral("AddGamesWndw-page6"), "the wizard's pages give it no least height"},
+            {QStringLiteral("GameParamsWndw"),
+             "at 14 pt its least width wraps the parameters' help taller than the screen"},
+        };
+        const QStringList smallest
+            = problems.filter(QStringLiteral("made as small as it lets itself"));
+        if (const char *why = smallestOpen.value(shown.name); why && !smallest.isEmpty()) {
+            for (const QString &problem : smallest)
+                problems.removeAll(problem);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+            QEXPECT_FAIL("", why, Continue);
+            QVERIFY2(smallest.isEmpty(), qPrintable(smallest.join(QLatin1Char('\n'))));
+            return;
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
@@ -1627,6 +1647,11 @@ private Q_SLOTS:
                                                                 << "";
         QTest::newRow("path field and its choice both disabled") << "path all off"
                                                                  << "";
+        QTest::newRow("paragraph cut in a window made as small as it lets itself")
+            << "smallest"
+            << "made as small as it lets itself at";
+        QTest::newRow("paragraph whole in a window that keeps its texts whole") << "smallest ok"
+                                                                                << "";
     }
 
     void plantedWindowFaultsAreFound()
@@ -1634,7 +1659,25 @@ private Q_SLOTS:
         QFETCH(QString, fault);
         QFETCH(QString, found);
         std::unique_ptr<QWidget> window;
-        if (fault.startsWith(QLatin1String("return"))) {
+        if (fault.startsWith(QLatin1String("smallest"))) {
+            // A sheet whose paragraph wraps: Qt lets it be made lower than the paragraph needs.
+            auto dialog = std::make_unique<QDialog>();
+            dialog->setObjectName(QStringLiteral("Planted"));
+            auto *layout = new QVBoxLayout(dialog.get());
+            auto *paragraph = new QLabel(QStringLiteral("To run DOS programs of the Toolbox in "
+                                                        "DOSBox, copy them to the data folder "
+                                                        "first, then start them from there."),
+                                         dialog.get());
+            paragraph->setObjectName(QStringLiteral("Paragraph1"));
+            paragraph->setWordWrap(true);
+            layout->addWidget(paragraph);
+            auto *close = new QPushButton(QStringLiteral("Close"), dialog.get());
+            close->setObjectName(QStringLiteral("CloseButton"));
+            layout->addWidget(close);
+            if (fault == QLatin1String("smallest ok"))
+                ui::keepTextsWhole(dialog.get());
+            window = std::move(dialog);
+        } else if (fault.startsWith(QLatin1String("return"))) {
             auto dialog = std::make_unique<QDialog>();
             auto *layout = new QVBoxLayout(dialog.get());
             auto *reset = new QPushButton(QStringLiteral("Set values to default"), dialog.get());
