@@ -7834,6 +7834,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>Toolb5GametitleText</comment>
         <translation>Sound-Blaster-Treiber</translation>
     </message>
+    <message>
+        <source>Copy the Toolbox…</source>
+        <comment>CopyToolboxButtonText</comment>
+        <translation>Werkzeugkasten kopieren…</translation>
+    </message>
 </context>
 <context>
     <name>Toolitemtexts</name>

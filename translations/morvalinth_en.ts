@@ -7833,6 +7833,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>Toolb5GametitleText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Copy the Toolbox…</source>
+        <comment>CopyToolboxButtonText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Toolitemtexts</name>

@@ -151,7 +151,7 @@ QString CopyFilesMainWndwText() { return QCoreApplication::translate("ToolboxMod
 QString CopyFilesMainWndwText() { return QCoreApplication::translate("ToolboxModul", "Copy Morvalinth-internal Toolbox to the data folder…", "CopyFilesMainWndwText"); }
 #endif
 // The copy button's caption, short enough for the games column; the whole sentence is its tool tip.
-QString CopyFilesMainWndwShortText() { return QCoreApplication::translate("ToolboxModul", "Copy the Toolbox…", "CopyFilesMainWndwShortText"); }
+QString CopyToolboxButtonText() { return QCoreApplication::translate("ToolboxModul", "Copy the Toolbox…", "CopyToolboxButtonText"); }
 #ifdef Q_OS_MACOS
 QString AboutSubtext() { return QCoreApplication::translate("MorvalinthTexts", "A Macintosh DOSBox front end", "AboutSubtext"); }
 #else

@@ -128,7 +128,7 @@ QString TbToolbText();
 QString LeftBarAppSupportText();
 QString LeftBarDragDropAreaText();
 QString CopyFilesMainWndwText();
-QString CopyFilesMainWndwShortText();
+QString CopyToolboxButtonText();
 QString AboutSubtext();
 QString IndicationWndwTitle();
 QString SelectGameExeFileText();

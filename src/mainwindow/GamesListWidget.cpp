@@ -804,7 +804,7 @@ void GamesListWidget::retranslate()
     ui::setHeaderCaptions(m_lists, {core::LeftBarAreaTitleText()});
     // A push button's caption stands on one line: the short one in the narrow games column, the
     // whole sentence in its tool tip.
-    m_copyToolbox->setText(core::CopyFilesMainWndwShortText());
+    m_copyToolbox->setText(core::CopyToolboxButtonText());
     m_copyToolbox->setToolTip(core::CopyFilesMainWndwText());
     m_italicsNote->setText(tr("Entries in italics wait for their program in your Toolbox folder: "
                               "point at one to see which file belongs where."));
