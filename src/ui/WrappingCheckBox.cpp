@@ -4,8 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace ui {
 
@@ -69,18 +67,6 @@ int WrappingCheckBox::heightForWidth(int width) const
 bool WrappingCheckBox::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
-}
-
-// The box stands beside the caption's first line, however many lines it wraps onto.
-void WrappingCheckBox::paintEvent(QPaintEvent *)
-{
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this);
-    option.rect.setHeight(qMax(indicator, m_caption->fontMetrics().height()));
-    painter.drawControl(QStyle::CE_CheckBox, option);
 }
 
 void WrappingCheckBox::changeEvent(QEvent *event)

@@ -29,7 +29,6 @@ public:
 protected:
     bool hitButton(const QPoint &pos) const override;
     void changeEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void placeCaption();
