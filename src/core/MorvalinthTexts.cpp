@@ -154,6 +154,8 @@ QString CopyFilesMainWndwText() { return QCoreApplication::translate("ToolboxMod
 #else
 QString CopyFilesMainWndwText() { return QCoreApplication::translate("ToolboxModul", "Copy Morvalinth-internal Toolbox to the data folder…", "CopyFilesMainWndwText"); }
 #endif
+// The copy button's caption, short enough for the games column; the whole sentence is its tool tip.
+QString CopyToolboxButtonText() { return QCoreApplication::translate("ToolboxModul", "Copy the Toolbox…", "CopyToolboxButtonText"); }
 #ifdef Q_OS_MACOS
 QString AboutSubtext() { return QCoreApplication::translate("MorvalinthTexts", "A Macintosh DOSBox front end", "AboutSubtext"); }
 #else

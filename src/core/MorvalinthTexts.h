@@ -132,6 +132,7 @@ QString TbToolbText();
 QString LeftBarAppSupportText();
 QString LeftBarDragDropAreaText();
 QString CopyFilesMainWndwText();
+QString CopyToolboxButtonText();
 QString AboutSubtext();
 QString IndicationWndwTitle();
 QString SelectGameExeFileText();

@@ -13,6 +13,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
 #include "ui/SheetIcon.h"
+#include "ui/WindowFit.h"
 
 namespace entries {
 
@@ -22,6 +23,8 @@ RemoveRequestSheet::RemoveRequestSheet(qint64 slot, QWidget *parent)
     , m_title(hasSlot(slot) ? slotAt(slot).GameTitle.toString() : QString())
 {
     setObjectName(QStringLiteral("RemoveRequestWindow"));
+    // Its wrapped texts stay whole however small it is made.
+    ui::keepTextsWhole(this);
     setWindowModality(Qt::WindowModal);
 
     auto *container = new QWidget(this);

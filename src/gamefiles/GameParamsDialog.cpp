@@ -16,6 +16,7 @@
 #include "core/TextCleanup.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/WindowFit.h"
 #include "windows/RunWindowTexts.h"
 
 namespace gamefiles {
@@ -25,6 +26,8 @@ GameParamsDialog::GameParamsDialog(QWidget *parent)
     , m_help(new QLabel(this))
 {
     setObjectName(QStringLiteral("GameParamsWndw"));
+    // Its wrapped texts stay whole however small it is made.
+    ui::keepTextsWhole(this);
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("GameParamBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("GameParamBtn1"));
     m_help->setObjectName(QStringLiteral("GameParameterLabel1"));

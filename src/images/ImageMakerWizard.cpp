@@ -35,6 +35,7 @@
 #include "ui/DialogKeys.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/WindowFit.h"
+#include "ui/WrappingCheckBox.h"
 
 namespace images {
 
@@ -429,7 +430,10 @@ void ImageMakerWizard::buildDestinationPage()
     m_folder->setReadOnly(true);
     m_browse = new QPushButton(m_destination);
     m_browse->setObjectName(QStringLiteral("BrowseBtn"));
-    m_options[0] = new QCheckBox(m_destination);
+    // Its sentence wraps rather than holding the wizard as wide as it on every page.
+    auto *batchFile = new ui::WrappingCheckBox(m_destination);
+    m_batchFile = batchFile;
+    m_options[0] = batchFile;
     m_options[0]->setObjectName(QStringLiteral("ImgMakeCb0"));
     group->addWidget(m_folder, 0, 0);
     group->addWidget(m_browse, 0, 1);
@@ -524,7 +528,7 @@ void ImageMakerWizard::retranslate()
         box->setText(ImgMakeNoFsText());
     m_labels[18]->setText(ImgMakeWhereToSubtext());
     m_browse->setText(core::BrowseText());
-    m_options[0]->setText(ImgMakeCreateBatfileText());
+    m_batchFile->setCaption(ImgMakeCreateBatfileText());
     m_labels[19]->setText(ImgMakeWhereToNameText());
     requestChanged();
     fitPages();
@@ -556,12 +560,14 @@ void ImageMakerWizard::fitPages()
     }
     leastWidth = qMin(leastWidth + around.width(), room.width());
     const int width = qMin(qMax(this->width(), wantedWidth + around.width()), room.width());
-    // A paragraph takes the lines it wraps into at the width the pages get.
+    // A paragraph takes the lines it wraps into at the least width the wizard can be made: Qt
+    // gives a window no least height that follows its width, and a narrower one would cut them.
     int leastHeight = 0;
     for (const QWizardPage *page : m_pages) {
-        leastHeight = qMax(leastHeight,
-                           page->hasHeightForWidth() ? page->heightForWidth(width - around.width())
-                                                     : page->minimumSizeHint().height());
+        leastHeight
+            = qMax(leastHeight,
+                   page->hasHeightForWidth() ? page->heightForWidth(leastWidth - around.width())
+                                             : page->minimumSizeHint().height());
     }
     leastHeight = qMin(leastHeight + around.height(), room.height());
     setMinimumSize(leastWidth, leastHeight);

@@ -27,6 +27,10 @@ namespace emulator {
 class AuxiliaryRun;
 }
 
+namespace ui {
+class WrappingCheckBox;
+}
+
 namespace images {
 
 class ImageMakerWizard : public QWizard
@@ -82,6 +86,7 @@ private:
     std::array<QLabel *, 21> m_labels {};
     std::array<QCheckBox *, 4> m_noFs {};
     std::array<QCheckBox *, 2> m_options {}; // 0 batch file, 1 help only
+    ui::WrappingCheckBox *m_batchFile = nullptr;
     QGroupBox *m_typeGroup = nullptr;
     std::array<QRadioButton *, 2> m_types {};
     QComboBox *m_floppySizes = nullptr;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -44,7 +45,6 @@
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
 #include "ui/WrappedRows.h"
-#include "ui/WrappingButton.h"
 
 namespace mainwindow {
 
@@ -322,7 +322,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         ui::keepRowsInSight(list, 3, 1);
     }
     m_textSize = new ui::TextSizeControl(this);
-    m_copyToolbox = new ui::WrappingButton(this);
+    m_copyToolbox = new QPushButton(this);
     m_copyToolbox->setObjectName(QStringLiteral("CopyFilesBtn"));
     // Says why rows are in italics where a person looks, not only in each row's tool tip.
     m_italicsNote = new QLabel(this);
@@ -822,7 +822,10 @@ bool GamesListWidget::eventFilter(QObject *watched, QEvent *event)
 void GamesListWidget::retranslate()
 {
     ui::setHeaderCaptions(m_lists, {core::LeftBarAreaTitleText()});
-    m_copyToolbox->setCaption(core::CopyFilesMainWndwText());
+    // A push button's caption stands on one line: the short one in the narrow games column, the
+    // whole sentence in its tool tip.
+    m_copyToolbox->setText(core::CopyToolboxButtonText());
+    m_copyToolbox->setToolTip(core::CopyFilesMainWndwText());
     m_italicsNote->setText(tr("Entries in italics wait for their program in your Toolbox folder: "
                               "point at one to see which file belongs where."));
     const QString rows[kListCount]

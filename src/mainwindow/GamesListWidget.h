@@ -16,6 +16,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QPushButton;
 class QSplitter;
 class QStackedWidget;
 class QTableView;
@@ -25,7 +26,6 @@ class QTreeWidget;
 
 namespace ui {
 class TextSizeControl;
-class WrappingButton;
 } // namespace ui
 
 namespace mainwindow {
@@ -133,7 +133,7 @@ private:
     QToolButton *m_info = nullptr;
     QToolButton *m_favourites = nullptr;
     QToolButton *m_icons = nullptr;
-    ui::WrappingButton *m_copyToolbox = nullptr;
+    QPushButton *m_copyToolbox = nullptr;
     QLabel *m_italicsNote = nullptr;
     ui::TextSizeControl *m_textSize = nullptr;
     bool m_toolboxCopyAvailable = false;

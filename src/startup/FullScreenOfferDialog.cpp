@@ -13,6 +13,7 @@
 #include "startup/FixesTexts.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/SheetIcon.h"
+#include "ui/WindowFit.h"
 
 namespace startup {
 
@@ -20,6 +21,8 @@ FullScreenOfferDialog::FullScreenOfferDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AskFullScreenWndw"));
+    // Its wrapped texts stay whole however small it is made.
+    ui::keepTextsWhole(this);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("StaticText1"));
     m_text->setWordWrap(true);

@@ -11,6 +11,8 @@
 #include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "ui/SheetIcon.h"
+#include "ui/WindowFit.h"
+#include "ui/WrappingCheckBox.h"
 
 namespace ui {
 
@@ -21,6 +23,8 @@ ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
     , m_inputs(inputs)
 {
     setObjectName(QStringLiteral("ResetSettingsWndw"));
+    // Its wrapped texts stay whole however small it is made.
+    keepTextsWhole(this);
     setWindowModality(Qt::WindowModal);
 
     auto *container = new QWidget(this);
@@ -30,7 +34,8 @@ ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
     m_description = new QLabel(container);
     m_description->setObjectName(QStringLiteral("StaticText1"));
     m_description->setWordWrap(true);
-    m_box = new QCheckBox(container);
+    // Its sentence wraps rather than holding the sheet as wide as it.
+    m_box = new WrappingCheckBox(container);
     m_box->setObjectName(QStringLiteral("ResetCheckbox"));
     m_ok = new QPushButton(container);
     m_ok->setObjectName(QStringLiteral("ResetSettingsBtn0"));
@@ -61,7 +66,7 @@ void ResetSettingsSheet::retranslate()
     m_heading->setText(m_wording.title);
     m_description->setText(m_wording.text);
     m_box->setVisible(m_wording.boxShown);
-    m_box->setText(m_wording.boxCaption);
+    m_box->setCaption(m_wording.boxCaption);
     m_ok->setText(core::OkButtonText());
     m_cancel->setText(core::CancelText());
     m_cancel->setVisible(m_wording.cancelShown);

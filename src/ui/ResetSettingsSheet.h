@@ -11,11 +11,12 @@
 
 #include "startup/ResetQuestionTexts.h"
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 
 namespace ui {
+
+class WrappingCheckBox;
 
 class ResetSettingsSheet : public QDialog
 {
@@ -55,7 +56,7 @@ private:
     bool m_answered = false;
     QLabel *m_heading = nullptr;
     QLabel *m_description = nullptr;
-    QCheckBox *m_box = nullptr;
+    WrappingCheckBox *m_box = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/SheetIcon.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -14,6 +15,8 @@ SmallMessageSheet::SmallMessageSheet(const core::SmallSheetContent &content, QWi
     , m_content(content)
 {
     setObjectName(QStringLiteral("SmallMsgWndw"));
+    // Its wrapped texts stay whole however small it is made.
+    keepTextsWhole(this);
     setWindowModality(Qt::WindowModal);
     setWindowTitle(content.title);
 

@@ -326,8 +326,13 @@ public:
         if (!window->isVisible())
             return;
         const qreal advance = QFontMetricsF(m_text->font()).horizontalAdvance(QLatin1Char('M'));
-        const int wanted = int(std::ceil(m_columns * advance))
+        int wanted = int(std::ceil(m_columns * advance))
             + 2 * int(m_text->document()->documentMargin()) + 1;
+        // The columns stand beside the scroll bar that a longer text, or one laid out later than
+        // this, brings: it takes its width from the viewport, not from the window.
+        const QScrollBar *bar = m_text->verticalScrollBar();
+        if (m_text->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !bar->isVisible())
+            wanted += m_text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
         const int missing = wanted - m_text->viewport()->width();
         if (missing <= 0)
             return;

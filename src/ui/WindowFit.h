@@ -34,7 +34,8 @@ void showShortTextWhole(QPlainTextEdit *text, int lines = 12);
 
 // A text area that shows a file's lines as they are (a readme, a language file): whenever its
 // window shows or its text size changes, the window grows until the area shows `columns` columns
-// of its font, as far as the screen allows. It never shrinks the window.
+// of its font beside its scroll bar, shown or still to come, as far as the screen allows. It never
+// shrinks the window.
 void showDosColumns(QPlainTextEdit *text, int columns = 80);
 
 // A log that grows while it is read keeps `lines` lines of its font in sight, at every text size.

@@ -12,6 +12,7 @@
 #include "mounting/ToolboxDrive.h"
 #include "toolbox/ToolboxFolders.h"
 #include "ui/SheetIcon.h"
+#include "ui/WindowFit.h"
 #include "windows/ViewerTexts.h"
 
 namespace windows {
@@ -20,6 +21,8 @@ CopyToolboxSheet::CopyToolboxSheet(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ToolbCopyFilesWndw"));
+    // Its wrapped texts stay whole however small it is made.
+    ui::keepTextsWhole(this);
     auto *grid = new QGridLayout(this);
     grid->addWidget(ui::createSheetIcon(this, core::MessageSign::Information), 0, 0, 3, 1,
                     Qt::AlignTop);

@@ -664,9 +664,26 @@ QStringList pathChoiceProblems(QWidget *window)
 // A caption that its button cannot show whole: a tile's caption, wrapped under its picture,
 // taller than the room under the picture or with a word wider than the tile; a tool button's
 // caption beside or under its icon larger than the button; a push button's caption with more
-// lines than its height.
+// lines than its height, or on more than one line at all.
 QString captionProblem(const QAbstractButton *button)
 {
+    // A push button says what it does in one line: a caption broken over two or three reads as
+    // a paragraph, and a caption drawn by a wrapping label inside the button is no other.
+    if (qobject_cast<const QPushButton *>(button)) {
+        const auto lines = [](const QLabel *label) {
+            const int line = qMax(1, label->fontMetrics().lineSpacing());
+            return (label->heightForWidth(label->width()) + line / 2) / line;
+        };
+        int most = int(button->text().count(QLatin1Char('\n'))) + 1;
+        for (const QLabel *label : button->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible() && label->wordWrap() && !label->text().isEmpty())
+                most = qMax(most, lines(label));
+        }
+        if (most > 1)
+            return QStringLiteral("its caption takes %1 lines: a push button's caption stands "
+                                  "on one line")
+                .arg(most);
+    }
     const QString text = button->text();
     if (text.isEmpty() || button->hasHeightForWidth())
         return {};
@@ -1750,12 +1767,21 @@ QString viewerColumnsProblem(const QPlainTextEdit *text, int room)
         return {};
     const qreal advance = QFontMetricsF(text->font()).horizontalAdvance(QLatin1Char('M'));
     const qreal margins = 2 * text->document()->documentMargin();
-    const int shown = int((text->viewport()->width() - margins) / qMax<qreal>(1, advance));
+    // A text longer than the area (a longer file, a log that grows) brings the scroll bar, which
+    // takes its width from the columns.
+    int width = text->viewport()->width();
+    const QScrollBar *bar = text->verticalScrollBar();
+    const bool barToCome
+        = text->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !bar->isVisible();
+    if (barToCome)
+        width -= text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    const int shown = int((width - margins) / qMax<qreal>(1, advance));
     if (shown >= kViewerColumns || room <= 1)
         return {};
-    return QStringLiteral("its text shows %1 columns of its font, less than the %2 of a DOS "
-                          "screen, though its window could be %3 px wider")
+    return QStringLiteral("its text shows %1 columns of its font%2, less than the %3 of a DOS "
+                          "screen, though its window could be %4 px wider")
         .arg(shown)
+        .arg(barToCome ? QStringLiteral(" beside the scroll bar a longer text brings") : QString())
         .arg(kViewerColumns)
         .arg(room);
 }
@@ -2443,6 +2469,40 @@ QStringList returnKeyProblems(QDialog *dialog)
                   .arg(describe(pressed), pressed->text(), describe(expected), expected->text())};
 }
 
+// A window made as small as it lets itself be made (the user dragging its corner) still shows
+// its wrapped texts whole: Qt gives a top-level window no least height for texts that wrap, so
+// that its paragraphs are cut under its buttons. The window gets its size back.
+QStringList smallestSizeProblems(QWidget *window)
+{
+    QStringList problems;
+    // A dialog is a window of its own; the gallery shows parts of the main window as windows
+    // too, which the main window sizes.
+    if (!window->isWindow() || !qobject_cast<QDialog *>(window))
+        return problems;
+    const QSize size = window->size();
+    window->resize(window->minimumSize().expandedTo(QSize(1, 1)));
+    settle(window);
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisible())
+            continue;
+        QString fault;
+        if (const auto *label = qobject_cast<const QLabel *>(control);
+            label && label->wordWrap() && !label->text().isEmpty())
+            fault = wrappedHeightProblem(label, QStringLiteral("text"));
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(control);
+                 button && button->hasHeightForWidth())
+            fault = wrappedHeightProblem(button, QStringLiteral("caption"));
+        if (!fault.isEmpty())
+            problems << QStringLiteral("made as small as it lets itself at %1x%2: %3: %4")
+                            .arg(window->width())
+                            .arg(window->height())
+                            .arg(pathOf(control), fault);
+    }
+    window->resize(size);
+    settle(window);
+    return problems;
+}
+
 } // namespace
 
 QStringList windowProblems(QWidget *window, const Stage &stage)
@@ -2476,6 +2536,7 @@ QStringList windowProblems(QWidget *window, const Stage &stage)
         }
         problems << textSizeRoundTripProblems(window, least, resetSize);
     }
+    problems << smallestSizeProblems(window);
     // What a caption promises does not change with the font or the language. Pressing every
     // button leaves the window in no state to judge its looks; Return is pressed last, as it
     // holds every signal.

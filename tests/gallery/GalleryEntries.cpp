@@ -677,6 +677,8 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
         [host, games](qint64 points) { mainwindow::applyListTextSize(host, games, points); });
     // The lists at the stored text size, as the program starts them.
     mainwindow::applyListTextSize(host, games, core::storedTextSize(App.ShTSize[0]));
+    // As the main window offers it: the included games show the Toolbox copy button.
+    parts.games->setToolboxCopyAvailable(true);
     parts.games->showList(list);
     ui::keepTextsWholeOnItsScreen(host);
     // As wide as the column and the pages ask for with the splitter's handle between them, as
@@ -1005,11 +1007,20 @@ QString viewerFixtures()
     static bool made = false;
     if (!made) {
         made = true;
-        mvtest::putFile(dir.filePath(QStringLiteral("QUEST.conf")),
-                        "[sdl]\nfullscreen=false\noutput=surface\n\n[dosbox]\nmachine=svga_s3\n"
-                        "memsize=16\n\n[autoexec]\n# Lines in this section will be run at "
-                        "startup.\nmount c \"/home/player/DOS/Quest\"\nC:\ncall QUEST.EXE\n"
-                        "call exit\n");
+        // As long as a configuration file is: taller than its viewer, which shows its scroll bar.
+        QByteArray settings;
+        for (const char *section : {"sdl", "dosbox", "render", "cpu", "mixer", "midi"}) {
+            settings += QByteArray("[") + section + "]\n";
+            for (int line = 0; line < 6; ++line)
+                settings += "# A note on the setting below: what it does, its values, and when to "
+                            "change it.\n"
+                            "setting"
+                    + QByteArray::number(line) + "=auto\n";
+            settings += "\n";
+        }
+        settings += "[autoexec]\n# Lines in this section will be run at startup.\n"
+                    "mount c \"/home/player/DOS/Quest\"\nC:\ncall QUEST.EXE\ncall exit\n";
+        mvtest::putFile(dir.filePath(QStringLiteral("QUEST.conf")), settings);
         mvtest::putFile(
             dir.filePath(QStringLiteral("README.TXT")),
             "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB\r\n"

@@ -304,9 +304,17 @@ QStringList namingProblems(QWidget *window)
         // A button's own caption may be a sentence, and a group's title a long one; a name
         // taken from elsewhere may not.
         const auto *button = qobject_cast<QAbstractButton *>(control);
+        // A caption that wraps is drawn by a label inside its button: still the button's own.
+        const auto drawnInside = [&name](const QAbstractButton *b) {
+            const QList<QLabel *> labels = b->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+            return std::any_of(labels.cbegin(), labels.cend(), [&name](const QLabel *label) {
+                return label->isVisible() && label->text().simplified() == name;
+            });
+        };
         const bool ownCaption = button
             && (control->accessibleName().isEmpty()
-                || QString(button->text()).remove(QLatin1Char('&')).simplified() == name);
+                || QString(button->text()).remove(QLatin1Char('&')).simplified() == name
+                || drawnInside(button));
         if (!ownCaption && !namedByGroup
             && (longerThanCaption(name) || name.endsWith(QLatin1Char('?'))
                 || name.contains(QLatin1String(". "))))

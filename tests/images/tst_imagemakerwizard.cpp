@@ -25,6 +25,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "images/ImageMakerWizard.h"
+#include "images/ImageTexts.h"
 
 using namespace images;
 
@@ -199,7 +200,20 @@ void TestImageMakerWizard::routes()
     QCOMPARE(w->request().PrefPage8, qint64(pages[pages.size() - 2]));
     QVERIFY(child<QLineEdit>(w, QStringLiteral("TextField1"))->isReadOnly());
     QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField3"))->text(), QStringLiteral("Test"));
-    child<QCheckBox>(w, QStringLiteral("ImgMakeCb0"))->click();
+    // The batch-file box toggles by Space and by a click on its caption, which wraps in a
+    // narrow window.
+    auto *batchFile = child<QCheckBox>(w, QStringLiteral("ImgMakeCb0"));
+    batchFile->setFocus();
+    QTest::keyClick(batchFile, Qt::Key_Space);
+    QVERIFY(batchFile->isChecked());
+    QTest::keyClick(batchFile, Qt::Key_Space);
+    QVERIFY(!batchFile->isChecked());
+    const auto *caption = batchFile->findChild<QLabel *>();
+    QVERIFY(caption && caption->isVisible());
+    QCOMPARE(caption->text(), images::ImgMakeCreateBatfileText());
+    QTest::mouseClick(batchFile, Qt::LeftButton, {}, caption->geometry().center());
+    QVERIFY(batchFile->isChecked());
+    QVERIFY(batchFile->heightForWidth(batchFile->width() / 3) > batchFile->height());
     // The program writes this image itself: no emulator is named for it.
     QCOMPARE(child<QLabel>(w, QStringLiteral("ImgMakeLabel20"))->text(),
              QStringLiteral("Click 'Finish' to create the disk image."));

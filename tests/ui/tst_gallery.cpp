@@ -136,8 +136,28 @@ private Q_SLOTS:
         QFETCH(bool, longer);
         const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
         std::unique_ptr<QWidget> window = shownAt(shown, points, longer);
-        const QStringList problems = gallery::windowProblems(window.get());
+        QStringList problems = gallery::windowProblems(window.get());
         window.reset();
+        // Windows that cut their wrapped texts when made as small as they let themselves, not
+        // mended yet, each with what is wrong; their other faults still fail.
+        static const QHash<QString, const char *> smallestOpen = {
+            {QStringLiteral("AddGamesWndw-page0"), "the wizard's pages give it no least height"},
+            {QStringLiteral("AddGamesWndw-page2"), "the wizard's pages give it no least height"},
+            {QStringLiteral("AddGamesWndw-page5"), "the wizard's pages give it no least height"},
+            {QStringLiteral("AddGamesWndw-page6"), "the wizard's pages give it no least height"},
+            {QStringLiteral("GameParamsWndw"),
+             "at 14 pt its least width wraps the parameters' help taller than the screen"},
+        };
+        const QStringList smallest
+            = problems.filter(QStringLiteral("made as small as it lets itself"));
+        if (const char *why = smallestOpen.value(shown.name); why && !smallest.isEmpty()) {
+            for (const QString &problem : smallest)
+                problems.removeAll(problem);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+            QEXPECT_FAIL("", why, Continue);
+            QVERIFY2(smallest.isEmpty(), qPrintable(smallest.join(QLatin1Char('\n'))));
+            return;
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
@@ -805,6 +825,8 @@ private Q_SLOTS:
                                                         << "Label1: its text needs";
         QTest::newRow("check box narrower than its caption") << "check box"
                                                              << "CheckBox1: ";
+        QTest::newRow("push button caption on two lines") << "wrapped button"
+                                                          << "Button3: its caption takes";
         QTest::newRow("siblings over each other") << "overlap"
                                                   << "Label1 and Loose lie over each other";
         QTest::newRow("list row cut with no tool tip") << "list"
@@ -894,6 +916,9 @@ private Q_SLOTS:
             << "Viewer1: its text shows 40 columns of its font, less than the 80";
         QTest::newRow("text viewer as wide as a DOS screen") << "viewer ok"
                                                              << "";
+        QTest::newRow("text viewer as wide as a DOS screen only while its bar is hidden")
+            << "viewer short text"
+            << "columns of its font beside the scroll bar a longer text brings";
         QTest::newRow("DOS text wrapped narrower than a DOS screen")
             << "viewer wrapped"
             << "Viewer1: its text shows 40 columns of its font, less than the 80";
@@ -986,6 +1011,19 @@ private Q_SLOTS:
             box->setMinimumSize(1, 1);
             box->setMaximumWidth(90);
             layout->addWidget(box);
+        } else if (fault == QLatin1String("wrapped button")) {
+            // A push button whose caption, drawn by a wrapping label inside it, breaks in two;
+            // the button is tall enough to show both lines.
+            auto *wrapped = new QPushButton(&window);
+            wrapped->setObjectName(QStringLiteral("Button3"));
+            auto *caption = new QLabel(longText, wrapped);
+            caption->setObjectName(QStringLiteral("Caption3"));
+            caption->setWordWrap(true);
+            auto *inside = new QVBoxLayout(wrapped);
+            inside->addWidget(caption);
+            wrapped->setMinimumHeight(inside->totalHeightForWidth(160));
+            wrapped->setFixedWidth(160);
+            layout->addWidget(wrapped);
         } else if (fault == QLatin1String("list") || fault == QLatin1String("list with tool tips")
                    || fault == QLatin1String("twins") || fault == QLatin1String("sideways")) {
             auto *list = new QListWidget(&window);
@@ -1150,7 +1188,9 @@ private Q_SLOTS:
                 layout->addWidget(close);
             }
             QStringList lines;
-            for (int line = 0; line < 30; ++line)
+            // A short file leaves the scroll bar hidden, a longer one shows it.
+            const bool shortText = fault == QLatin1String("viewer short text");
+            for (int line = 0; line < (shortText ? 3 : 30); ++line)
                 lines << QStringLiteral("Line %1 of the text").arg(line);
             if (fault.startsWith(QLatin1String("viewer sentence")))
                 lines << QStringLiteral("This document belongs in the Toolbox copy, which does "
@@ -1170,7 +1210,8 @@ private Q_SLOTS:
             }
             const bool narrow
                 = fault == QLatin1String("viewer") || fault == QLatin1String("viewer wrapped");
-            viewer->setFixedWidth(int(std::ceil((narrow ? 40 : 80) * advance)) + frames + bar);
+            viewer->setFixedWidth(int(std::ceil((narrow ? 40 : 80) * advance)) + frames
+                                  + (shortText ? 0 : bar));
             layout->addWidget(viewer);
         } else if (fault.startsWith(QLatin1String("paragraph"))) {
             auto *paragraph = new QTextEdit(&window);
@@ -1593,6 +1634,11 @@ private Q_SLOTS:
                                                                 << "";
         QTest::newRow("path field and its choice both disabled") << "path all off"
                                                                  << "";
+        QTest::newRow("paragraph cut in a window made as small as it lets itself")
+            << "smallest"
+            << "made as small as it lets itself at";
+        QTest::newRow("paragraph whole in a window that keeps its texts whole") << "smallest ok"
+                                                                                << "";
     }
 
     void plantedWindowFaultsAreFound()
@@ -1600,7 +1646,25 @@ private Q_SLOTS:
         QFETCH(QString, fault);
         QFETCH(QString, found);
         std::unique_ptr<QWidget> window;
-        if (fault.startsWith(QLatin1String("return"))) {
+        if (fault.startsWith(QLatin1String("smallest"))) {
+            // A sheet whose paragraph wraps: Qt lets it be made lower than the paragraph needs.
+            auto dialog = std::make_unique<QDialog>();
+            dialog->setObjectName(QStringLiteral("Planted"));
+            auto *layout = new QVBoxLayout(dialog.get());
+            auto *paragraph = new QLabel(QStringLiteral("To run DOS programs of the Toolbox in "
+                                                        "DOSBox, copy them to the data folder "
+                                                        "first, then start them from there."),
+                                         dialog.get());
+            paragraph->setObjectName(QStringLiteral("Paragraph1"));
+            paragraph->setWordWrap(true);
+            layout->addWidget(paragraph);
+            auto *close = new QPushButton(QStringLiteral("Close"), dialog.get());
+            close->setObjectName(QStringLiteral("CloseButton"));
+            layout->addWidget(close);
+            if (fault == QLatin1String("smallest ok"))
+                ui::keepTextsWhole(dialog.get());
+            window = std::move(dialog);
+        } else if (fault.startsWith(QLatin1String("return"))) {
             auto dialog = std::make_unique<QDialog>();
             auto *layout = new QVBoxLayout(dialog.get());
             auto *reset = new QPushButton(QStringLiteral("Set values to default"), dialog.get());

@@ -4,11 +4,14 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "common/TestMain.h"
+#include "ui/DosTextFont.h"
 #include "ui/WindowFit.h"
 
 class TestWindowFit : public QObject
@@ -93,6 +96,35 @@ private Q_SLOTS:
         QVERIFY2(dialog.frameGeometry().width() <= room.width(),
                  qPrintable(QString::number(dialog.frameGeometry().width())));
         QVERIFY(dialog.frameGeometry().height() <= room.height());
+    }
+
+    // A viewer opened on a short text and then given a long one (read anew, or a log that grows)
+    // still shows a DOS screen's 80 columns beside the scroll bar the long text brings.
+    void dosColumnsBesideTheScrollBarToCome()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *text = new QPlainTextEdit(&window);
+        text->setReadOnly(true);
+        text->setLineWrapMode(QPlainTextEdit::NoWrap);
+        text->setFont(ui::dosTextFont(10));
+        text->setPlainText(QStringLiteral("A short file\nof two lines"));
+        layout->addWidget(text);
+        ui::showDosColumns(text);
+        window.resize(200, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.width() > 200);
+        QStringList lines;
+        for (int line = 0; line < 200; ++line)
+            lines << QStringLiteral("Line %1").arg(line);
+        text->setPlainText(lines.join(QLatin1Char('\n')));
+        QCoreApplication::processEvents();
+        QVERIFY(text->verticalScrollBar()->isVisible());
+        const qreal advance = QFontMetricsF(text->font()).horizontalAdvance(QLatin1Char('M'));
+        const qreal columns
+            = (text->viewport()->width() - 2 * text->document()->documentMargin()) / advance;
+        QVERIFY2(columns >= 80, qPrintable(QString::number(columns)));
     }
 
     // A size given before the window has its frame (the screen's whole work area) is brought

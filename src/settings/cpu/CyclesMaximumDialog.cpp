@@ -9,6 +9,7 @@
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
 #include "ui/SheetIcon.h"
+#include "ui/WindowFit.h"
 
 namespace settings {
 
@@ -19,6 +20,8 @@ CyclesMaximumDialog::CyclesMaximumDialog(bool raise, QWidget *parent)
     , m_description(new QLabel(this))
 {
     setObjectName(QStringLiteral("CpuCyclesMaxvalueWndw"));
+    // Its wrapped texts stay whole however small it is made.
+    ui::keepTextsWhole(this);
     m_question->setObjectName(QStringLiteral("Label1"));
     m_description->setObjectName(QStringLiteral("Label2"));
     QFont bold = m_question->font();
