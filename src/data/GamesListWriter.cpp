@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QIODevice>
 
@@ -22,6 +29,7 @@
 #include "core/TextCleanup.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
+#include "platform/MemoryAdvice.h"
 
 namespace data {
 
@@ -72,10 +80,11 @@ public:
     bool lineTooLong() const { return m_lineTooLong; }
 
     // The bytes composed so far, for `take` to pass on; the sink starts again from nothing.
+    // `take` may put another array in their place to compose into next.
     template<class Take> bool handOver(Take take)
     {
         m_out.resize(m_cursor - m_begin);
-        const bool whole = take(std::as_const(m_out));
+        const bool whole = take(m_out);
         m_out.resize(std::max<qsizetype>(m_out.capacity(), kLeastRoom));
         m_begin = m_out.data();
         m_cursor = m_begin;
@@ -427,31 +436,162 @@ QByteArray composeGamesList(qint64 *recordsWritten, qint64 *refusedSlot)
 
 namespace {
 
-template<class Write>
-bool writeGamesListInBlocks(Write write, qint64 *recordsWritten, qint64 *refusedSlot)
+// A block of the file: handed on to be written when it holds this much.
+constexpr qsizetype kWriteBlock = 512 * 1024;
+constexpr qsizetype kWriteBlockRoom = kWriteBlock + 64 * 1024;
+// The bytes sent on to the disk at once: fewer make the disk's work slower.
+constexpr qint64 kWriteBackRange = 1 << 20;
+
+// Writes the blocks of a big list on a thread of its own while the next ones are composed, in the
+// order they are handed over; a list of one block, or one for a device that must be written on
+// the composer's thread, is written there. The bytes written to a file are sent on to its disk as
+// they go, so that the sync at the end waits for little more than the last of them. Once a write
+// failed, nothing more is written and every later hand-over is refused.
+class BlockWriter
 {
-    // Written in blocks as it is composed: a big library's list is never held twice over.
-    constexpr qsizetype kBlock = 1 << 20;
+public:
+    using Write = std::function<bool(const QByteArray &)>;
+
+    // `onThread` when `write` may be called on another thread (a file's, which nothing else
+    // writes meanwhile); `handle` is the open file's, for sending the bytes on to its disk, or -1.
+    BlockWriter(Write write, bool onThread, int handle)
+        : m_write(std::move(write))
+        , m_onThread(onThread)
+        , m_handle(handle)
+    {
+    }
+    ~BlockWriter() { finish(); }
+    BlockWriter(const BlockWriter &) = delete;
+    BlockWriter &operator=(const BlockWriter &) = delete;
+
+    // Takes `block` to be written and leaves an empty one in its place to compose into. False
+    // when a write has failed.
+    bool handOn(QByteArray &block)
+    {
+        if (!m_onThread) {
+            m_failed = m_failed || !write(block);
+            return !m_failed;
+        }
+        if (!m_thread.joinable()) {
+            try {
+                m_thread = std::thread([this] { writeHanded(); });
+            } catch (const std::system_error &) {
+                // No thread to be had: the list is written here as it is composed.
+                m_onThread = false;
+                return handOn(block);
+            }
+        }
+        std::unique_lock lock(m_mutex);
+        // Two blocks in hand are enough to keep the writing busy; more would only hold memory.
+        m_changed.wait(lock, [this] { return m_failed || m_handed.size() < 2; });
+        if (m_failed)
+            return false;
+        m_handed.push_back(std::move(block));
+        if (m_spare.empty()) {
+            block = QByteArray();
+            block.reserve(kWriteBlockRoom);
+        } else {
+            block = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        m_changed.notify_all();
+        return true;
+    }
+
+    // Writes the last block once every one before it is written. False when any write failed.
+    bool finish(const QByteArray &last = QByteArray())
+    {
+        if (m_thread.joinable()) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_finished = true;
+            }
+            m_changed.notify_all();
+            m_thread.join();
+        }
+        if (!m_failed && !last.isEmpty())
+            m_failed = !write(last);
+        return !m_failed;
+    }
+
+private:
+    bool write(const QByteArray &bytes)
+    {
+        if (!m_write(bytes))
+            return false;
+        m_written += bytes.size();
+        if (m_written - m_sentToDisk >= kWriteBackRange) {
+            platform::startWritingToDisk(m_handle, m_sentToDisk, m_written - m_sentToDisk);
+            m_sentToDisk = m_written;
+        }
+        return true;
+    }
+
+    void writeHanded()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_finished || !m_handed.empty(); });
+            if (m_handed.empty())
+                return;
+            QByteArray bytes = std::move(m_handed.front());
+            m_handed.pop_front();
+            bool written = false;
+            if (!m_failed) {
+                lock.unlock();
+                written = write(bytes);
+                lock.lock();
+            }
+            m_failed = m_failed || !written;
+            bytes.resize(0);
+            m_spare.push_back(std::move(bytes));
+            m_changed.notify_all();
+        }
+    }
+
+    Write m_write;
+    bool m_onThread;
+    int m_handle;
+    qint64 m_written = 0;
+    qint64 m_sentToDisk = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<QByteArray> m_handed;
+    std::vector<QByteArray> m_spare;
+    bool m_failed = false;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+// Composes the list and writes it block by block: a big library's list is never held twice over.
+bool writeGamesListInBlocks(BlockWriter::Write write, bool onThread, int handle,
+                            qint64 *recordsWritten, qint64 *refusedSlot)
+{
+    BlockWriter writer(std::move(write), onThread, handle);
     QByteArray out;
-    out.reserve(kBlock + 64 * 1024);
+    out.reserve(kWriteBlockRoom);
     LineSink sink(out);
-    return composeGamesList(sink, kBlock, write, recordsWritten, refusedSlot)
-        && sink.handOver(write);
+    const auto handOn = [&writer](QByteArray &block) { return writer.handOn(block); };
+    if (!composeGamesList(sink, kWriteBlock, handOn, recordsWritten, refusedSlot))
+        return false;
+    return sink.handOver([&](QByteArray &last) { return writer.finish(last); });
 }
 
 } // namespace
 
 bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten, qint64 *refusedSlot)
 {
+    // Only a file is known to take its bytes on another thread.
+    auto *file = qobject_cast<QFileDevice *>(&device);
     return writeGamesListInBlocks(
         [&device](const QByteArray &bytes) { return device.write(bytes) == bytes.size(); },
-        recordsWritten, refusedSlot);
+        file != nullptr, file ? file->handle() : -1, recordsWritten, refusedSlot);
 }
 
 bool writeGamesListTo(core::SaveFile &file, qint64 *recordsWritten, qint64 *refusedSlot)
 {
     return writeGamesListInBlocks([&file](const QByteArray &bytes) { return file.write(bytes); },
-                                  recordsWritten, refusedSlot);
+                                  true, file.handle(), recordsWritten, refusedSlot);
 }
 
 QString lineTooLongText(qint64 slot)

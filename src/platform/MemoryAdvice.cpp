@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #if defined(Q_OS_LINUX)
+#include <fcntl.h>
 #include <sys/mman.h>
 #endif
 
@@ -24,6 +25,19 @@ void preferLargePages(void *begin, std::size_t size)
         madvise(static_cast<char *>(begin) + (from - start), to - from, MADV_HUGEPAGE);
 #else
     Q_UNUSED(begin);
+    Q_UNUSED(size);
+#endif
+}
+
+void startWritingToDisk(int handle, std::int64_t offset, std::int64_t size)
+{
+#if defined(Q_OS_LINUX) && defined(SYNC_FILE_RANGE_WRITE)
+    // Only the start of the write-back is asked for; its failures are the sync's to report.
+    if (handle >= 0 && size > 0)
+        ::sync_file_range(handle, offset, size, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(handle);
+    Q_UNUSED(offset);
     Q_UNUSED(size);
 #endif
 }

@@ -1278,28 +1278,36 @@ void TestGamesList::failedWriteIsReported()
 
 // A text whose line would be longer than the reader takes (a description of block characters,
 // three bytes each in UTF-8) is not written: the save says so, names the game, and the list on
-// disk stays as it was, so that the next start reads it whole. At the longest that fits, the list
-// is written and read back.
+// disk stays as it was, so that the next start reads it whole; also when the games before it
+// filled blocks that were written already. At the longest that fits, the list is written and
+// read back.
 void TestGamesList::listItsReaderRefusesIsNotWritten_data()
 {
     QTest::addColumn<qsizetype>("characters");
+    QTest::addColumn<int>("gamesBefore");
     QTest::addColumn<bool>("written");
-    QTest::newRow("longest that fits") << data::kLongestTextThatFits << true;
-    QTest::newRow("400,000 blocks") << qsizetype(400000) << false;
+    QTest::newRow("longest that fits") << data::kLongestTextThatFits << 1 << true;
+    QTest::newRow("400,000 blocks") << qsizetype(400000) << 1 << false;
+    QTest::newRow("400,000 blocks after 400 games") << qsizetype(400000) << 400 << false;
 }
 void TestGamesList::listItsReaderRefusesIsNotWritten()
 {
     QFETCH(qsizetype, characters);
+    QFETCH(int, gamesBefore);
     QFETCH(bool, written);
-    App.NumberOfGames = 15;
+    const int blocksSlot = 14 + gamesBefore;
+    App.NumberOfGames = blocksSlot;
     data::growForNumberOfGames();
+    for (int s = 14; s < blocksSlot; ++s)
+        fillEverything(slotAt(s), s);
     slotAt(14).GameTitle = QStringLiteral("First");
-    slotAt(15).GameTitle = QStringLiteral("Blocks");
+    slotAt(blocksSlot).GameTitle = QStringLiteral("Blocks");
     QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     const QByteArray before = fileBytes(listPath());
+    QVERIFY(before.size() > (gamesBefore > 1 ? 3 << 19 : 0));
 
-    slotAt(15).GameDescription[1] = QString(characters, QChar(0x2588));
-    slotAt(15).GameDescrCount = 1;
+    slotAt(blocksSlot).GameDescription[1] = QString(characters, QChar(0x2588));
+    slotAt(blocksSlot).GameDescrCount = 1;
     App.GamesHasBeenSaved = false;
     mvtest::RecordingSink sink;
     const data::GamesListSaveResult saved = data::saveGamesList();
@@ -1311,7 +1319,7 @@ void TestGamesList::listItsReaderRefusesIsNotWritten()
         QVERIFY(composed.refusal.isEmpty());
         freshState();
         QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
-        QCOMPARE(slotAt(15).GameDescription[1].countUtf16Units(), characters);
+        QCOMPARE(slotAt(blocksSlot).GameDescription[1].countUtf16Units(), characters);
         return;
     }
     QCOMPARE(saved.status, SaveStatus::Failed);
@@ -1319,6 +1327,7 @@ void TestGamesList::listItsReaderRefusesIsNotWritten()
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY(sink.messages.first().contains(QStringLiteral("\"Blocks\"")));
     QCOMPARE(fileBytes(listPath()), before);
+    QCOMPARE(core::SaveFile::leftOverFiles(data::gamesListFolder()), QStringList());
     // The save of a quiet moment refuses alike, with the same reason.
     QVERIFY(!composed.write);
     QVERIFY(composed.bytes.isEmpty());
@@ -1326,7 +1335,7 @@ void TestGamesList::listItsReaderRefusesIsNotWritten()
     QCOMPARE(sink.messages.size(), 1);
     freshState();
     QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
-    QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Blocks"));
+    QCOMPARE(slotAt(blocksSlot).GameTitle, QStringLiteral("Blocks"));
 }
 
 // Another program puts a list where this session read and wrote its own (a backup restored):
