@@ -15,6 +15,11 @@ namespace platform {
 // left as it is.
 void preferLargePages(void *begin, std::size_t size);
 
+// Gives [begin, begin + size) its pages now, as a write to each of them would, so that the writes
+// that follow do not wait for the system to find and clear them; the bytes stay as they are. A
+// system without this leaves the pages to be given at the first write, as usual.
+void takePagesAhead(void *begin, std::size_t size);
+
 // Starts writing the bytes [offset, offset + size) of the open file `handle` to the disk, without
 // waiting for them to get there. Nothing is promised: a sync is still needed for the file to be
 // durable, and a system without this does nothing.
