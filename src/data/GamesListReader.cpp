@@ -1,6 +1,7 @@
 #include "data/GamesListReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -25,6 +26,10 @@
 #include "platform/MemoryAdvice.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TextCompare.h"
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace data {
 
@@ -308,6 +313,31 @@ void takeRecordSlots(std::vector<GameSlot> taken, qint64 recordsRead)
     inMemory = std::move(taken);
 }
 
+// The bytes [offset, offset + size) of the open file `handle` read into `to` by their place in the
+// file, so that another reading of it may go on meanwhile: how many came before its end or a
+// failure.
+qint64 readAtPlace(int handle, char *to, qint64 offset, qint64 size)
+{
+    qint64 got = 0;
+#if defined(Q_OS_UNIX)
+    while (got < size) {
+        const ssize_t more
+            = ::pread(handle, to + got, std::size_t(size - got), off_t(offset + got));
+        if (more < 0 && errno == EINTR)
+            continue;
+        if (more <= 0)
+            break;
+        got += more;
+    }
+#else
+    Q_UNUSED(handle);
+    Q_UNUSED(to);
+    Q_UNUSED(offset);
+    Q_UNUSED(size);
+#endif
+    return got;
+}
+
 // The bytes of the file at once, when it holds no more than a list of the most games can, else
 // (and when it cannot be read in one go, or grows while it is read) nothing: it is then read line
 // by line from the start, which also finds a failure where it stands.
@@ -317,19 +347,47 @@ QByteArray readWhole(QFile &file, qint64 size)
     if (size <= 0 || size > kLargestReadWhole)
         return {};
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    platform::preferLargePages(bytes.data(), std::size_t(size));
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 more = file.read(bytes.data() + got, size - got);
-        if (more < 0) {
-            file.seek(0);
-            return {};
+    char *const to = bytes.data();
+    platform::preferLargePages(to, std::size_t(size));
+    // Copying the bytes out of the system's cache is most of the cost of a big list's reading: its
+    // second half is read on a thread of its own meanwhile. Whatever that misses is read after.
+    qint64 first = size;
+    qint64 secondGot = 0;
+    std::thread second;
+#if defined(Q_OS_UNIX)
+    constexpr qint64 kReadInHalves = qint64(1) << 20;
+    if (const int handle = file.handle(); size >= kReadInHalves && handle >= 0) {
+        first = size / 2;
+        try {
+            second = std::thread([handle, to, first, size, &secondGot] {
+                secondGot = readAtPlace(handle, to + first, first, size - first);
+            });
+        } catch (const std::system_error &) {
+            first = size;
         }
-        if (more == 0)
-            break;
-        got += more;
     }
-    if (!file.atEnd()) {
+#endif
+    const auto readOn = [&](qint64 &got, qint64 upTo) {
+        while (got < upTo) {
+            const qint64 more = file.read(to + got, upTo - got);
+            if (more < 0)
+                return false;
+            if (more == 0)
+                break;
+            got += more;
+        }
+        return true;
+    };
+    qint64 got = 0;
+    bool readable = readOn(got, first);
+    if (second.joinable()) {
+        second.join();
+        if (readable && got == first) {
+            got += secondGot;
+            readable = file.seek(got);
+        }
+    }
+    if (!readable || !readOn(got, size) || !file.atEnd()) {
         file.seek(0);
         return {};
     }
