@@ -7,6 +7,7 @@
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -236,7 +237,10 @@ void repairRamdiskLetters()
     }
 }
 
-void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
+// `keyboardName` is where the keyboard layout's stored name is kept (App.KeybEnglName, or the
+// place of a run of games composed on a thread of its own).
+void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g,
+                QString &keyboardName)
 {
     for (const RecordLine &entry : layout) {
         switch (entry.kind) {
@@ -266,7 +270,7 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
             const qint64 count = entry.integer(g, entry.index);
             appendInteger(out, count);
             if (count == 1)
-                writeLines(out, entry.gated, g);
+                writeLines(out, entry.gated, g, keyboardName);
             break;
         }
         case LineKind::Text:
@@ -284,7 +288,7 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
             else
                 appendText(out, value);
             if (entry.kind == LineKind::DriveFolder && !value.isEmpty())
-                writeLines(out, entry.gated, g);
+                writeLines(out, entry.gated, g, keyboardName);
             break;
         }
         case LineKind::OldDrivePath: {
@@ -298,8 +302,8 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
             break;
         }
         case LineKind::KeyboardLayout:
-            App.KeybEnglName = keyboardNameForSaving(entry.text(g, entry.index));
-            appendText(out, App.KeybEnglName);
+            keyboardName = keyboardNameForSaving(entry.text(g, entry.index));
+            appendText(out, keyboardName);
             break;
         case LineKind::DescriptionLines: {
             qint64 &count = entry.integer(g, entry.index);
@@ -371,7 +375,7 @@ QString ioFailureMessage()
 bool writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot)
 {
     LineSink sink(out);
-    writeLines(sink, layout, slot);
+    writeLines(sink, layout, slot, App.KeybEnglName);
     return !sink.lineTooLong();
 }
 
@@ -379,13 +383,13 @@ namespace {
 
 // Composes the list record by record; `flush` is handed the bytes composed so far whenever they
 // pass `flushAt`, and returns false to stop.
-template<class Flush>
-bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *recordsWritten,
-                      qint64 *refusedSlot)
+// The last slot written, with every slot up to it without a title flagged as deleted; `count` is
+// the list's count, which takes in the Toolbox programs and included games in use (readers rely
+// on it).
+qint64 lastSlotToWrite(qint64 &count)
 {
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
-    // The count takes in the Toolbox programs and included games in use; readers rely on it.
-    qint64 count = App.NumberOfGames;
+    count = App.NumberOfGames;
     for (qint64 s = 1; s <= last; ++s) {
         GameSlot &g = slotAt(s);
         if (g.GameTitle.isEmpty())
@@ -393,6 +397,15 @@ bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *rec
         if (g.GameHasBeenDeleted)
             --count;
     }
+    return last;
+}
+
+template<class Flush>
+bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *recordsWritten,
+                      qint64 *refusedSlot)
+{
+    qint64 count = 0;
+    const qint64 last = lastSlotToWrite(count);
     appendInteger(out, kGamesListRevision);
     appendInteger(out, count);
     qint64 written = 0;
@@ -401,7 +414,7 @@ bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *rec
         GameSlot &g = slotAt(s);
         if (g.GameHasBeenDeleted)
             continue;
-        writeLines(out, layout, g);
+        writeLines(out, layout, g, App.KeybEnglName);
         if (out.lineTooLong()) {
             if (refusedSlot)
                 *refusedSlot = s;
@@ -563,11 +576,167 @@ private:
     std::thread m_thread;
 };
 
+// The lines of `layout` whose writing may change other slots than the one written: a RAM-disk
+// letter that is a number is put right in every slot.
+void collectLinesChangingOtherSlots(std::span<const RecordLine> layout,
+                                    std::vector<const RecordLine *> &lines)
+{
+    for (const RecordLine &entry : layout) {
+        if (entry.kind == LineKind::RamdiskLetter)
+            lines.push_back(&entry);
+        collectLinesChangingOtherSlots(entry.gated, lines);
+    }
+}
+
+// Whether writing `g` would change other slots too: such a list is composed one game after the
+// other.
+bool changesOtherSlots(GameSlot &g)
+{
+    static const std::vector<const RecordLine *> lines = [] {
+        std::vector<const RecordLine *> found;
+        collectLinesChangingOtherSlots(gamesListRecordLayout(), found);
+        return found;
+    }();
+    return std::any_of(lines.begin(), lines.end(), [&g](const RecordLine *entry) {
+        return ramdiskLetterNumber(entry->text(g, entry->index).view()) != 0;
+    });
+}
+
+// Composes the records of a big list on several threads at once, a run of games each, and hands
+// the runs on to `writer` in the order of the list, never many runs ahead of it. Each game is
+// composed, and its values kept in range, as it would be one after the other; the keyboard name
+// kept is that of the last game composed. Nothing (no value) when the list is to be composed one
+// game after the other: a small one, one whose writing changes other slots, or no thread to be
+// had.
+std::optional<bool> composeOnThreads(BlockWriter &writer, qint64 *recordsWritten,
+                                     qint64 *refusedSlot)
+{
+    constexpr std::size_t kGamesPerRun = 32;
+    const std::size_t threads
+        = std::min<std::size_t>(3, std::max(std::thread::hardware_concurrency(), 2u) - 1);
+    qint64 count = 0;
+    const qint64 last = lastSlotToWrite(count);
+    const RecordLayout &layout = gamesListRecordLayout();
+    std::vector<qint64> games;
+    for (qint64 s = core::kFirstUserGameSlot; s <= last; ++s) {
+        GameSlot &g = slotAt(s);
+        if (g.GameHasBeenDeleted)
+            continue;
+        if (changesOtherSlots(g))
+            return std::nullopt;
+        games.push_back(s);
+    }
+    const std::size_t runs = (games.size() + kGamesPerRun - 1) / kGamesPerRun;
+    if (runs < 4)
+        return std::nullopt;
+
+    struct Run
+    {
+        QByteArray bytes;
+        QString keyboardName;
+        qint64 refusedSlot = -1;
+        bool composed = false;
+    };
+    std::vector<Run> composed(runs);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t nextRun = 0;
+    std::size_t handedOn = 0;
+    bool stop = false;
+    std::vector<QByteArray> spare;
+    const std::size_t ahead = 2 * threads;
+    const auto compose = [&] {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock,
+                         [&] { return stop || nextRun >= runs || nextRun < handedOn + ahead; });
+            if (stop || nextRun >= runs)
+                return;
+            const std::size_t r = nextRun++;
+            Run run;
+            if (!spare.empty()) {
+                run.bytes = std::move(spare.back());
+                spare.pop_back();
+            }
+            lock.unlock();
+            {
+                LineSink sink(run.bytes);
+                const std::size_t end = std::min(games.size(), (r + 1) * kGamesPerRun);
+                for (std::size_t k = r * kGamesPerRun; k < end; ++k) {
+                    writeLines(sink, layout, slotAt(games[k]), run.keyboardName);
+                    if (sink.lineTooLong()) {
+                        run.refusedSlot = games[k];
+                        break;
+                    }
+                }
+            }
+            run.composed = true;
+            lock.lock();
+            composed[r] = std::move(run);
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> composers;
+    for (std::size_t t = 0; t < threads; ++t) {
+        try {
+            composers.emplace_back(compose);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    if (composers.empty())
+        return std::nullopt;
+
+    QByteArray head;
+    {
+        LineSink sink(head);
+        appendInteger(sink, kGamesListRevision);
+        appendInteger(sink, count);
+    }
+    bool whole = writer.handOn(head);
+    qint64 written = 0;
+    for (std::size_t r = 0; whole && r < runs; ++r) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return composed[r].composed; });
+        Run run = std::move(composed[r]);
+        lock.unlock();
+        if (!run.keyboardName.isNull())
+            App.KeybEnglName = run.keyboardName;
+        if (run.refusedSlot >= 0) {
+            if (refusedSlot)
+                *refusedSlot = run.refusedSlot;
+            whole = false;
+            break;
+        }
+        written += qint64(std::min(games.size(), (r + 1) * kGamesPerRun) - r * kGamesPerRun);
+        whole = writer.handOn(run.bytes);
+        run.bytes.resize(0);
+        lock.lock();
+        handedOn = r + 1;
+        spare.push_back(std::move(run.bytes));
+        changed.notify_all();
+    }
+    {
+        std::lock_guard lock(mutex);
+        stop = true;
+    }
+    changed.notify_all();
+    for (std::thread &composer : composers)
+        composer.join();
+    if (!whole)
+        return false;
+    if (recordsWritten)
+        *recordsWritten = written;
+    return writer.finish();
+}
+
 // Composes the list and writes it block by block: a big library's list is never held twice over.
 bool writeGamesListInBlocks(BlockWriter::Write write, bool onThread, int handle,
                             qint64 *recordsWritten, qint64 *refusedSlot)
 {
     BlockWriter writer(std::move(write), onThread, handle);
+    if (const std::optional<bool> whole = composeOnThreads(writer, recordsWritten, refusedSlot))
+        return *whole;
     QByteArray out;
     out.reserve(kWriteBlockRoom);
     LineSink sink(out);

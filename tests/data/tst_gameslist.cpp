@@ -1422,7 +1422,15 @@ void TestGamesList::bigListInBlocks()
         fillEverything(slotAt(s), s);
         slotAt(s).CpuCore = QStringLiteral("normal");
     }
+    // Values kept in range by the writing, wherever the game stands in the list; the keyboard
+    // name kept is the last game's.
+    slotAt(200).UsecdNmbr = {3, 2, -1};
+    slotAt(201).GameDescrCount = 35;
+    slotAt(13 + 400).kbdlayout = QStringLiteral("Portugal");
     QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    QCOMPARE(slotAt(200).UsecdNmbr, (std::array<qint64, 3> {0, 2, -1}));
+    QCOMPARE(slotAt(201).GameDescrCount, 30);
+    QCOMPARE(App.KeybEnglName, QStringLiteral("Portugal"));
     const QByteArray saved = fileBytes(listPath());
     QVERIFY(saved.size() > 3 << 19);
     QCOMPARE(saved, data::composeGamesList());
@@ -1438,6 +1446,14 @@ void TestGamesList::bigListInBlocks()
     QCOMPARE(slotAt(16).CpuCore, QStringLiteral("normal"));
     QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     QCOMPARE(linesOf(fileBytes(listPath())).count("normal"), 398);
+
+    // A RAM-disk letter that is a number is put right in every game, and those after it are
+    // written so; composed again, the list is the same.
+    for (int s = 300; s <= 13 + 400; s += 20)
+        slotAt(s).MountRamdiskAsDrive = QStringLiteral("5");
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    QCOMPARE(slotAt(400).MountRamdiskAsDrive, QStringLiteral("R"));
+    QCOMPARE(fileBytes(listPath()), data::composeGamesList());
 
     // A device that takes nothing is no list written.
     QByteArray nowhere;
