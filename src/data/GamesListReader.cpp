@@ -1,6 +1,7 @@
 #include "data/GamesListReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -349,21 +350,34 @@ QByteArray readWhole(QFile &file, qint64 size)
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     char *const to = bytes.data();
     platform::preferLargePages(to, std::size_t(size));
-    // Copying the bytes out of the system's cache is most of the cost of a big list's reading: its
-    // second half is read on a thread of its own meanwhile. Whatever that misses is read after.
+    // Copying the bytes out of the system's cache is most of the cost of a big list's reading: all
+    // but its first part are read on threads of their own meanwhile, each from its place in the
+    // file. Whatever they miss is read after.
+    constexpr int kParts = 4;
     qint64 first = size;
-    qint64 secondGot = 0;
-    std::thread second;
+    struct Part
+    {
+        qint64 from = 0;
+        qint64 size = 0;
+        qint64 got = 0;
+        std::thread reader;
+    };
+    std::array<Part, kParts - 1> parts;
 #if defined(Q_OS_UNIX)
-    constexpr qint64 kReadInHalves = qint64(1) << 20;
-    if (const int handle = file.handle(); size >= kReadInHalves && handle >= 0) {
-        first = size / 2;
-        try {
-            second = std::thread([handle, to, first, size, &secondGot] {
-                secondGot = readAtPlace(handle, to + first, first, size - first);
-            });
-        } catch (const std::system_error &) {
-            first = size;
+    constexpr qint64 kReadInParts = qint64(1) << 20;
+    if (const int handle = file.handle(); size >= kReadInParts && handle >= 0) {
+        first = size / kParts;
+        for (int k = 0; k < kParts - 1; ++k) {
+            Part &part = parts[std::size_t(k)];
+            part.from = first * (k + 1);
+            part.size = (k == kParts - 2 ? size : first * (k + 2)) - part.from;
+            try {
+                part.reader = std::thread([handle, to, &part] {
+                    part.got = readAtPlace(handle, to + part.from, part.from, part.size);
+                });
+            } catch (const std::system_error &) {
+                // What this part would have read is read after.
+            }
         }
     }
 #endif
@@ -380,13 +394,18 @@ QByteArray readWhole(QFile &file, qint64 size)
     };
     qint64 got = 0;
     bool readable = readOn(got, first);
-    if (second.joinable()) {
-        second.join();
-        if (readable && got == first) {
-            got += secondGot;
-            readable = file.seek(got);
+    bool gap = !readable || got < first;
+    for (Part &part : parts) {
+        if (part.reader.joinable())
+            part.reader.join();
+        // The bytes count up to the first part not read whole.
+        if (!gap && part.size > 0) {
+            got += part.got;
+            gap = part.got < part.size;
         }
     }
+    if (readable && got > first)
+        readable = file.seek(got);
     if (!readable || !readOn(got, size) || !file.atEnd()) {
         file.seek(0);
         return {};
