@@ -352,8 +352,8 @@ QByteArray readWhole(QFile &file, qint64 size)
     platform::preferLargePages(to, std::size_t(size));
     // Copying the bytes out of the system's cache is most of the cost of a big list's reading: all
     // but its first part are read on threads of their own meanwhile, each from its place in the
-    // file. Whatever they miss is read after.
-    constexpr int kParts = 4;
+    // file, one part for every 8 MiB or so, two to four. Whatever they miss is read after.
+    constexpr int kMostParts = 4;
     qint64 first = size;
     struct Part
     {
@@ -362,15 +362,16 @@ QByteArray readWhole(QFile &file, qint64 size)
         qint64 got = 0;
         std::thread reader;
     };
-    std::array<Part, kParts - 1> parts;
+    std::array<Part, kMostParts - 1> parts;
 #if defined(Q_OS_UNIX)
     constexpr qint64 kReadInParts = qint64(1) << 20;
     if (const int handle = file.handle(); size >= kReadInParts && handle >= 0) {
-        first = size / kParts;
-        for (int k = 0; k < kParts - 1; ++k) {
+        const int count = int(std::clamp<qint64>(size >> 23, 2, kMostParts));
+        first = size / count;
+        for (int k = 0; k < count - 1; ++k) {
             Part &part = parts[std::size_t(k)];
             part.from = first * (k + 1);
-            part.size = (k == kParts - 2 ? size : first * (k + 2)) - part.from;
+            part.size = (k == count - 2 ? size : first * (k + 2)) - part.from;
             try {
                 part.reader = std::thread([handle, to, &part] {
                     part.got = readAtPlace(handle, to + part.from, part.from, part.size);
