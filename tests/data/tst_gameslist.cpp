@@ -409,22 +409,34 @@ void TestGamesList::lineReader_data()
     QTest::newRow("CR CRLF across blocks") << block + "\r\r\nb" << Lines {block, "", "b"};
     QTest::newRow("line across blocks")
         << QByteArray(70000, 'x') + "\ny" << Lines {QByteArray(70000, 'x'), "y"};
+    QByteArray manyLines;
+    Lines many;
+    for (int k = 0; k < 20000; ++k) {
+        manyLines += QByteArray::number(k) + '\n';
+        many << QByteArray::number(k);
+    }
+    QTest::newRow("CRLF after many LF lines")
+        << manyLines + "a\r\nb\rc" << many + Lines {"a", "b", "c"};
 }
 
 void TestGamesList::lineReader()
 {
     QFETCH(QByteArray, input);
     QFETCH(QList<QByteArray>, lines);
-    QBuffer buffer(&input);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    data::TextLineReader in(&buffer);
-    QList<QByteArray> got;
-    QByteArrayView line;
-    while (in.next(line))
-        got << line.toByteArray();
-    QCOMPARE(in.error(), data::TextLineReader::Error::None);
-    QCOMPARE(got, lines);
-    QCOMPARE(in.lineNumber(), qint64(lines.size()));
+    // Read block by block from the device, and from the bytes read whole.
+    for (const bool whole : {false, true}) {
+        QBuffer buffer(&input);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        data::TextLineReader in
+            = whole ? data::TextLineReader(input) : data::TextLineReader(&buffer);
+        QList<QByteArray> got;
+        QByteArrayView line;
+        while (in.next(line))
+            got << line.toByteArray();
+        QCOMPARE(in.error(), data::TextLineReader::Error::None);
+        QCOMPARE(got, lines);
+        QCOMPARE(in.lineNumber(), qint64(lines.size()));
+    }
 }
 
 void TestGamesList::lineReaderLooksAheadOverBlankLines()
