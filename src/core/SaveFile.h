@@ -60,6 +60,8 @@ public:
     void cancel();
 
     bool failed() const { return m_result.failed(); }
+    // The system's handle of the new file while it is open, else -1.
+    int handle() const { return m_open ? m_file.handle() : -1; }
     const SaveResult &result() const { return m_result; }
 
     // Writes `bytes` as the whole new content of `path`.

@@ -1,9 +1,13 @@
 #include "data/GamesListReader.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,6 +28,10 @@
 #include "platform/MemoryAdvice.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TextCompare.h"
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace data {
 
@@ -307,6 +315,31 @@ void takeRecordSlots(std::vector<GameSlot> taken, qint64 recordsRead)
     inMemory = std::move(taken);
 }
 
+// The bytes [offset, offset + size) of the open file `handle` read into `to` by their place in the
+// file, so that another reading of it may go on meanwhile: how many came before its end or a
+// failure.
+qint64 readAtPlace(int handle, char *to, qint64 offset, qint64 size)
+{
+    qint64 got = 0;
+#if defined(Q_OS_UNIX)
+    while (got < size) {
+        const ssize_t more
+            = ::pread(handle, to + got, std::size_t(size - got), off_t(offset + got));
+        if (more < 0 && errno == EINTR)
+            continue;
+        if (more <= 0)
+            break;
+        got += more;
+    }
+#else
+    Q_UNUSED(handle);
+    Q_UNUSED(to);
+    Q_UNUSED(offset);
+    Q_UNUSED(size);
+#endif
+    return got;
+}
+
 // The bytes of the file at once, when it holds no more than a list of the most games can, else
 // (and when it cannot be read in one go, or grows while it is read) nothing: it is then read line
 // by line from the start, which also finds a failure where it stands.
@@ -316,19 +349,66 @@ QByteArray readWhole(QFile &file, qint64 size)
     if (size <= 0 || size > kLargestReadWhole)
         return {};
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    platform::preferLargePages(bytes.data(), std::size_t(size));
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 more = file.read(bytes.data() + got, size - got);
-        if (more < 0) {
-            file.seek(0);
-            return {};
+    char *const to = bytes.data();
+    platform::preferLargePages(to, std::size_t(size));
+    // Copying the bytes out of the system's cache is most of the cost of a big list's reading: all
+    // but its first part are read on threads of their own meanwhile, each from its place in the
+    // file, one part for every 8 MiB or so, two to four. Whatever they miss is read after.
+    constexpr int kMostParts = 4;
+    qint64 first = size;
+    struct Part
+    {
+        qint64 from = 0;
+        qint64 size = 0;
+        qint64 got = 0;
+        std::thread reader;
+    };
+    std::array<Part, kMostParts - 1> parts;
+#if defined(Q_OS_UNIX)
+    constexpr qint64 kReadInParts = qint64(1) << 20;
+    if (const int handle = file.handle(); size >= kReadInParts && handle >= 0) {
+        const int count = int(std::clamp<qint64>(size >> 23, 2, kMostParts));
+        first = size / count;
+        for (int k = 0; k < count - 1; ++k) {
+            Part &part = parts[std::size_t(k)];
+            part.from = first * (k + 1);
+            part.size = (k == count - 2 ? size : first * (k + 2)) - part.from;
+            try {
+                part.reader = std::thread([handle, to, &part] {
+                    part.got = readAtPlace(handle, to + part.from, part.from, part.size);
+                });
+            } catch (const std::system_error &) {
+                // What this part would have read is read after.
+            }
         }
-        if (more == 0)
-            break;
-        got += more;
     }
-    if (!file.atEnd()) {
+#endif
+    const auto readOn = [&](qint64 &got, qint64 upTo) {
+        while (got < upTo) {
+            const qint64 more = file.read(to + got, upTo - got);
+            if (more < 0)
+                return false;
+            if (more == 0)
+                break;
+            got += more;
+        }
+        return true;
+    };
+    qint64 got = 0;
+    bool readable = readOn(got, first);
+    bool gap = !readable || got < first;
+    for (Part &part : parts) {
+        if (part.reader.joinable())
+            part.reader.join();
+        // The bytes count up to the first part not read whole.
+        if (!gap && part.size > 0) {
+            got += part.got;
+            gap = part.got < part.size;
+        }
+    }
+    if (readable && got > first)
+        readable = file.seek(got);
+    if (!readable || !readOn(got, size) || !file.atEnd()) {
         file.seek(0);
         return {};
     }
@@ -377,6 +457,111 @@ RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, Gam
 
 namespace {
 
+// What a list's count allows of its records.
+struct RecordBounds
+{
+    qint64 maxRecords = 0; // the most read
+    qint64 expectedRecords = 0; // the fewest a whole list holds
+    qint64 numberOfGames = 0;
+    qint64 recordsHeld = 0; // the most the slots take
+};
+
+RecordBounds recordBounds(const GamesListShape &shape, qint64 count)
+{
+    const qint64 slotsForRecords = kHighestNumberOfGames - core::kFirstUserGameSlot + 1;
+    RecordBounds bounds;
+    if (shape.count == GamesListShape::Count::GamesAndBuiltIns) {
+        // The count includes the Toolbox programs and included games in use, so a whole list
+        // holds between count - 13 and count records. The reader takes at most count + 1, as the
+        // lists have always been read.
+        bounds.maxRecords = std::min(count, slotsForRecords) + 1;
+        bounds.expectedRecords = count - 13;
+        bounds.numberOfGames = std::min(count + 14, kHighestNumberOfGames);
+    } else {
+        // The count is the last slot stored: a record for each slot from the first user game on.
+        bounds.expectedRecords = std::max<qint64>(count - core::kLastIncludedSlot, 0);
+        bounds.maxRecords = bounds.expectedRecords;
+        bounds.numberOfGames = std::min(count, kHighestNumberOfGames);
+    }
+    // Never more than the slots the program can hold.
+    bounds.recordsHeld = std::min(bounds.maxRecords, slotsForRecords);
+    return bounds;
+}
+
+// The slots the records of a list go into: sized once, for the records the count promises but
+// never for more than the file can hold, so that a count that lies costs nothing and a big list
+// is not moved from place to place while it grows.
+std::size_t slotsToReserve(const RecordBounds &bounds, qint64 fileSize,
+                           std::span<const RecordLine> layout, qint64 revision)
+{
+    const qint64 recordsInFile = fileSize / shortestRecordBytes(layout, revision) + 1;
+    return std::size_t(maxNumberOfGamesFor(std::min(
+                           core::kLastIncludedSlot + std::min(bounds.maxRecords, recordsInFile),
+                           kHighestNumberOfGames))
+                       + 1);
+}
+
+// The memory of the slots a list's records go into, given its pages while the list's bytes are
+// read, on a thread of its own: as much as its first lines promise, never more than the file can
+// hold. The first lines are looked at ahead of the reading for this alone; what they say is read
+// again from the bytes read.
+class SlotPagesAhead
+{
+public:
+    SlotPagesAhead(QFile &file, qint64 fileSize, const GamesListShape &shape,
+                   std::vector<GameSlot> &records)
+    {
+        constexpr qint64 kHead = 4096;
+        const QByteArray head = file.peek(kHead);
+        TextLineReader in(head);
+        QByteArrayView line;
+        if (!in.next(line))
+            return;
+        const std::optional<qint64> revision = readIntegerLine(line);
+        if (!revision || *revision > shape.newestRevision || !in.next(line))
+            return;
+        // The count's line must have ended within the bytes looked at.
+        if (head.size() < fileSize && line.data() + line.size() >= head.constData() + head.size())
+            return;
+        const std::optional<qint64> count
+            = line.trimmed().isEmpty() ? std::nullopt : readIntegerLine(line);
+        if (!count || *count < 0)
+            return;
+        const RecordBounds bounds = recordBounds(shape, *count);
+        const qint64 revisionRead = std::max<qint64>(*revision, 0);
+        const std::size_t reserved = slotsToReserve(bounds, fileSize, *shape.layout, revisionRead);
+        const qint64 recordsInFile
+            = fileSize / shortestRecordBytes(*shape.layout, revisionRead) + 1;
+        const qint64 promised
+            = std::min({bounds.expectedRecords, bounds.recordsHeld, recordsInFile});
+        if (promised <= 0)
+            return;
+        const std::size_t bytes = sizeof(GameSlot)
+            * std::min(reserved, std::size_t(core::kFirstUserGameSlot + promised));
+        records.reserve(reserved);
+        platform::preferLargePages(records.data(), records.capacity() * sizeof(GameSlot));
+        try {
+            m_taker = std::thread([begin = static_cast<void *>(records.data()), bytes] {
+                platform::takePagesAhead(begin, bytes);
+            });
+        } catch (const std::system_error &) {
+            // No thread to be had: the pages are given as the records are read.
+        }
+    }
+    ~SlotPagesAhead() { wait(); }
+    SlotPagesAhead(const SlotPagesAhead &) = delete;
+    SlotPagesAhead &operator=(const SlotPagesAhead &) = delete;
+
+    void wait()
+    {
+        if (m_taker.joinable())
+            m_taker.join();
+    }
+
+private:
+    std::thread m_taker;
+};
+
 GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape)
 {
     GamesListRead read;
@@ -388,8 +573,11 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
     if (!info.isFile() || !info.isReadable() || !file.open(QIODevice::ReadOnly))
         return read;
 
+    std::vector<GameSlot> &records = library.gameSlots;
+    SlotPagesAhead slotPages(file, info.size(), shape, records);
     // The texts of a list read whole keep their characters in its bytes (see TextBlocks).
     QByteArray whole = readWhole(file, info.size());
+    slotPages.wait();
     TextLineReader in = whole.isNull() ? TextLineReader(&file) : TextLineReader(whole);
     QByteArrayView line;
     if (!in.next(line))
@@ -414,25 +602,11 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
         return damaged(std::move(read), Problem::BadCount, 2);
     result.count = *count;
 
-    const qint64 slotsForRecords = kHighestNumberOfGames - core::kFirstUserGameSlot + 1;
-    qint64 maxRecords = 0;
-    qint64 expectedRecords = 0;
-    qint64 numberOfGames = 0;
-    if (shape.count == GamesListShape::Count::GamesAndBuiltIns) {
-        // The count includes the Toolbox programs and included games in use, so a whole list
-        // holds between count - 13 and count records. The reader takes at most count + 1, as the
-        // lists have always been read.
-        maxRecords = std::min(*count, slotsForRecords) + 1;
-        expectedRecords = *count - 13;
-        numberOfGames = std::min(*count + 14, kHighestNumberOfGames);
-    } else {
-        // The count is the last slot stored: a record for each slot from the first user game on.
-        expectedRecords = std::max<qint64>(*count - core::kLastIncludedSlot, 0);
-        maxRecords = expectedRecords;
-        numberOfGames = std::min(*count, kHighestNumberOfGames);
-    }
-    // Never more than the slots the program can hold.
-    const qint64 recordsHeld = std::min(maxRecords, slotsForRecords);
+    const RecordBounds bounds = recordBounds(shape, *count);
+    const qint64 maxRecords = bounds.maxRecords;
+    const qint64 expectedRecords = bounds.expectedRecords;
+    const qint64 numberOfGames = bounds.numberOfGames;
+    const qint64 recordsHeld = bounds.recordsHeld;
     const RecordLayout &layout = *shape.layout;
     RecordReadState state;
     // Revisions below 0 lack every line that 0 lacks, and no more.
@@ -442,18 +616,12 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
     qint64 problemLine = 0;
     QString problemMember;
 
-    // Records go straight into the slots of the reading, which stand by number. They are sized
-    // once, for the records the count promises but never for more than the file can hold, so that
-    // a count that lies costs nothing and a big list is not moved from place to place while it
-    // grows.
-    std::vector<GameSlot> &records = library.gameSlots;
-    const qint64 recordsInFile = info.size() / shortestRecordBytes(layout, state.revision) + 1;
-    const qint64 slotsWanted
-        = maxNumberOfGamesFor(std::min(
-              core::kLastIncludedSlot + std::min(maxRecords, recordsInFile), kHighestNumberOfGames))
-        + 1;
-    records.reserve(std::size_t(slotsWanted));
-    platform::preferLargePages(records.data(), records.capacity() * sizeof(GameSlot));
+    // Records go straight into the slots of the reading, which stand by number.
+    const std::size_t slotsWanted = slotsToReserve(bounds, info.size(), layout, state.revision);
+    if (records.capacity() < slotsWanted) {
+        records.reserve(slotsWanted);
+        platform::preferLargePages(records.data(), records.capacity() * sizeof(GameSlot));
+    }
     records.resize(std::size_t(core::kFirstUserGameSlot));
     TextBlocks texts(whole);
     qint64 recordsRead = 0;

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QIODevice>
 
@@ -22,6 +30,7 @@
 #include "core/TextCleanup.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
+#include "platform/MemoryAdvice.h"
 
 namespace data {
 
@@ -72,10 +81,11 @@ public:
     bool lineTooLong() const { return m_lineTooLong; }
 
     // The bytes composed so far, for `take` to pass on; the sink starts again from nothing.
+    // `take` may put another array in their place to compose into next.
     template<class Take> bool handOver(Take take)
     {
         m_out.resize(m_cursor - m_begin);
-        const bool whole = take(std::as_const(m_out));
+        const bool whole = take(m_out);
         m_out.resize(std::max<qsizetype>(m_out.capacity(), kLeastRoom));
         m_begin = m_out.data();
         m_cursor = m_begin;
@@ -227,7 +237,10 @@ void repairRamdiskLetters()
     }
 }
 
-void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
+// `keyboardName` is where the keyboard layout's stored name is kept (App.KeybEnglName, or the
+// place of a run of games composed on a thread of its own).
+void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g,
+                QString &keyboardName)
 {
     for (const RecordLine &entry : layout) {
         switch (entry.kind) {
@@ -257,7 +270,7 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
             const qint64 count = entry.integer(g, entry.index);
             appendInteger(out, count);
             if (count == 1)
-                writeLines(out, entry.gated, g);
+                writeLines(out, entry.gated, g, keyboardName);
             break;
         }
         case LineKind::Text:
@@ -275,7 +288,7 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
             else
                 appendText(out, value);
             if (entry.kind == LineKind::DriveFolder && !value.isEmpty())
-                writeLines(out, entry.gated, g);
+                writeLines(out, entry.gated, g, keyboardName);
             break;
         }
         case LineKind::OldDrivePath: {
@@ -289,8 +302,8 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
             break;
         }
         case LineKind::KeyboardLayout:
-            App.KeybEnglName = keyboardNameForSaving(entry.text(g, entry.index));
-            appendText(out, App.KeybEnglName);
+            keyboardName = keyboardNameForSaving(entry.text(g, entry.index));
+            appendText(out, keyboardName);
             break;
         case LineKind::DescriptionLines: {
             qint64 &count = entry.integer(g, entry.index);
@@ -362,7 +375,7 @@ QString ioFailureMessage()
 bool writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot)
 {
     LineSink sink(out);
-    writeLines(sink, layout, slot);
+    writeLines(sink, layout, slot, App.KeybEnglName);
     return !sink.lineTooLong();
 }
 
@@ -370,13 +383,13 @@ namespace {
 
 // Composes the list record by record; `flush` is handed the bytes composed so far whenever they
 // pass `flushAt`, and returns false to stop.
-template<class Flush>
-bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *recordsWritten,
-                      qint64 *refusedSlot)
+// The last slot written, with every slot up to it without a title flagged as deleted; `count` is
+// the list's count, which takes in the Toolbox programs and included games in use (readers rely
+// on it).
+qint64 lastSlotToWrite(qint64 &count)
 {
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
-    // The count takes in the Toolbox programs and included games in use; readers rely on it.
-    qint64 count = App.NumberOfGames;
+    count = App.NumberOfGames;
     for (qint64 s = 1; s <= last; ++s) {
         GameSlot &g = slotAt(s);
         if (g.GameTitle.isEmpty())
@@ -384,6 +397,15 @@ bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *rec
         if (g.GameHasBeenDeleted)
             --count;
     }
+    return last;
+}
+
+template<class Flush>
+bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *recordsWritten,
+                      qint64 *refusedSlot)
+{
+    qint64 count = 0;
+    const qint64 last = lastSlotToWrite(count);
     appendInteger(out, kGamesListRevision);
     appendInteger(out, count);
     qint64 written = 0;
@@ -392,7 +414,7 @@ bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *rec
         GameSlot &g = slotAt(s);
         if (g.GameHasBeenDeleted)
             continue;
-        writeLines(out, layout, g);
+        writeLines(out, layout, g, App.KeybEnglName);
         if (out.lineTooLong()) {
             if (refusedSlot)
                 *refusedSlot = s;
@@ -427,31 +449,318 @@ QByteArray composeGamesList(qint64 *recordsWritten, qint64 *refusedSlot)
 
 namespace {
 
-template<class Write>
-bool writeGamesListInBlocks(Write write, qint64 *recordsWritten, qint64 *refusedSlot)
+// A block of the file: handed on to be written when it holds this much.
+constexpr qsizetype kWriteBlock = 512 * 1024;
+constexpr qsizetype kWriteBlockRoom = kWriteBlock + 64 * 1024;
+// The bytes sent on to the disk at once: fewer make the disk's work slower.
+constexpr qint64 kWriteBackRange = 1 << 20;
+
+// Writes the blocks of a big list on a thread of its own while the next ones are composed, in the
+// order they are handed over; a list of one block, or one for a device that must be written on
+// the composer's thread, is written there. The bytes written to a file are sent on to its disk as
+// they go, so that the sync at the end waits for little more than the last of them. Once a write
+// failed, nothing more is written and every later hand-over is refused.
+class BlockWriter
 {
-    // Written in blocks as it is composed: a big library's list is never held twice over.
-    constexpr qsizetype kBlock = 1 << 20;
+public:
+    using Write = std::function<bool(const QByteArray &)>;
+
+    // `onThread` when `write` may be called on another thread (a file's, which nothing else
+    // writes meanwhile); `handle` is the open file's, for sending the bytes on to its disk, or -1.
+    BlockWriter(Write write, bool onThread, int handle)
+        : m_write(std::move(write))
+        , m_onThread(onThread)
+        , m_handle(handle)
+    {
+    }
+    ~BlockWriter() { finish(); }
+    BlockWriter(const BlockWriter &) = delete;
+    BlockWriter &operator=(const BlockWriter &) = delete;
+
+    // Takes `block` to be written and leaves an empty one in its place to compose into. False
+    // when a write has failed.
+    bool handOn(QByteArray &block)
+    {
+        if (!m_onThread) {
+            m_failed = m_failed || !write(block);
+            return !m_failed;
+        }
+        if (!m_thread.joinable()) {
+            try {
+                m_thread = std::thread([this] { writeHanded(); });
+            } catch (const std::system_error &) {
+                // No thread to be had: the list is written here as it is composed.
+                m_onThread = false;
+                return handOn(block);
+            }
+        }
+        std::unique_lock lock(m_mutex);
+        // Two blocks in hand are enough to keep the writing busy; more would only hold memory.
+        m_changed.wait(lock, [this] { return m_failed || m_handed.size() < 2; });
+        if (m_failed)
+            return false;
+        m_handed.push_back(std::move(block));
+        if (m_spare.empty()) {
+            block = QByteArray();
+            block.reserve(kWriteBlockRoom);
+        } else {
+            block = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        m_changed.notify_all();
+        return true;
+    }
+
+    // Writes the last block once every one before it is written. False when any write failed.
+    bool finish(const QByteArray &last = QByteArray())
+    {
+        if (m_thread.joinable()) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_finished = true;
+            }
+            m_changed.notify_all();
+            m_thread.join();
+        }
+        if (!m_failed && !last.isEmpty())
+            m_failed = !write(last);
+        return !m_failed;
+    }
+
+private:
+    bool write(const QByteArray &bytes)
+    {
+        if (!m_write(bytes))
+            return false;
+        m_written += bytes.size();
+        if (m_written - m_sentToDisk >= kWriteBackRange) {
+            platform::startWritingToDisk(m_handle, m_sentToDisk, m_written - m_sentToDisk);
+            m_sentToDisk = m_written;
+        }
+        return true;
+    }
+
+    void writeHanded()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_finished || !m_handed.empty(); });
+            if (m_handed.empty())
+                return;
+            QByteArray bytes = std::move(m_handed.front());
+            m_handed.pop_front();
+            bool written = false;
+            if (!m_failed) {
+                lock.unlock();
+                written = write(bytes);
+                lock.lock();
+            }
+            m_failed = m_failed || !written;
+            bytes.resize(0);
+            m_spare.push_back(std::move(bytes));
+            m_changed.notify_all();
+        }
+    }
+
+    Write m_write;
+    bool m_onThread;
+    int m_handle;
+    qint64 m_written = 0;
+    qint64 m_sentToDisk = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<QByteArray> m_handed;
+    std::vector<QByteArray> m_spare;
+    bool m_failed = false;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+// The lines of `layout` whose writing may change other slots than the one written: a RAM-disk
+// letter that is a number is put right in every slot.
+void collectLinesChangingOtherSlots(std::span<const RecordLine> layout,
+                                    std::vector<const RecordLine *> &lines)
+{
+    for (const RecordLine &entry : layout) {
+        if (entry.kind == LineKind::RamdiskLetter)
+            lines.push_back(&entry);
+        collectLinesChangingOtherSlots(entry.gated, lines);
+    }
+}
+
+// Whether writing `g` would change other slots too: such a list is composed one game after the
+// other.
+bool changesOtherSlots(GameSlot &g)
+{
+    static const std::vector<const RecordLine *> lines = [] {
+        std::vector<const RecordLine *> found;
+        collectLinesChangingOtherSlots(gamesListRecordLayout(), found);
+        return found;
+    }();
+    return std::any_of(lines.begin(), lines.end(), [&g](const RecordLine *entry) {
+        return ramdiskLetterNumber(entry->text(g, entry->index).view()) != 0;
+    });
+}
+
+// Composes the records of a big list on several threads at once, a run of games each, and hands
+// the runs on to `writer` in the order of the list, never many runs ahead of it. Each game is
+// composed, and its values kept in range, as it would be one after the other; the keyboard name
+// kept is that of the last game composed. Nothing (no value) when the list is to be composed one
+// game after the other: a small one, one whose writing changes other slots, or no thread to be
+// had.
+std::optional<bool> composeOnThreads(BlockWriter &writer, qint64 *recordsWritten,
+                                     qint64 *refusedSlot)
+{
+    constexpr std::size_t kGamesPerRun = 32;
+    const std::size_t threads
+        = std::min<std::size_t>(3, std::max(std::thread::hardware_concurrency(), 2u) - 1);
+    qint64 count = 0;
+    const qint64 last = lastSlotToWrite(count);
+    const RecordLayout &layout = gamesListRecordLayout();
+    std::vector<qint64> games;
+    for (qint64 s = core::kFirstUserGameSlot; s <= last; ++s) {
+        GameSlot &g = slotAt(s);
+        if (g.GameHasBeenDeleted)
+            continue;
+        if (changesOtherSlots(g))
+            return std::nullopt;
+        games.push_back(s);
+    }
+    const std::size_t runs = (games.size() + kGamesPerRun - 1) / kGamesPerRun;
+    if (runs < 4)
+        return std::nullopt;
+
+    struct Run
+    {
+        QByteArray bytes;
+        QString keyboardName;
+        qint64 refusedSlot = -1;
+        bool composed = false;
+    };
+    std::vector<Run> composed(runs);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t nextRun = 0;
+    std::size_t handedOn = 0;
+    bool stop = false;
+    std::vector<QByteArray> spare;
+    const std::size_t ahead = 2 * threads;
+    const auto compose = [&] {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock,
+                         [&] { return stop || nextRun >= runs || nextRun < handedOn + ahead; });
+            if (stop || nextRun >= runs)
+                return;
+            const std::size_t r = nextRun++;
+            Run run;
+            if (!spare.empty()) {
+                run.bytes = std::move(spare.back());
+                spare.pop_back();
+            }
+            lock.unlock();
+            {
+                LineSink sink(run.bytes);
+                const std::size_t end = std::min(games.size(), (r + 1) * kGamesPerRun);
+                for (std::size_t k = r * kGamesPerRun; k < end; ++k) {
+                    writeLines(sink, layout, slotAt(games[k]), run.keyboardName);
+                    if (sink.lineTooLong()) {
+                        run.refusedSlot = games[k];
+                        break;
+                    }
+                }
+            }
+            run.composed = true;
+            lock.lock();
+            composed[r] = std::move(run);
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> composers;
+    for (std::size_t t = 0; t < threads; ++t) {
+        try {
+            composers.emplace_back(compose);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    if (composers.empty())
+        return std::nullopt;
+
+    QByteArray head;
+    {
+        LineSink sink(head);
+        appendInteger(sink, kGamesListRevision);
+        appendInteger(sink, count);
+    }
+    bool whole = writer.handOn(head);
+    qint64 written = 0;
+    for (std::size_t r = 0; whole && r < runs; ++r) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return composed[r].composed; });
+        Run run = std::move(composed[r]);
+        lock.unlock();
+        if (!run.keyboardName.isNull())
+            App.KeybEnglName = run.keyboardName;
+        if (run.refusedSlot >= 0) {
+            if (refusedSlot)
+                *refusedSlot = run.refusedSlot;
+            whole = false;
+            break;
+        }
+        written += qint64(std::min(games.size(), (r + 1) * kGamesPerRun) - r * kGamesPerRun);
+        whole = writer.handOn(run.bytes);
+        run.bytes.resize(0);
+        lock.lock();
+        handedOn = r + 1;
+        spare.push_back(std::move(run.bytes));
+        changed.notify_all();
+    }
+    {
+        std::lock_guard lock(mutex);
+        stop = true;
+    }
+    changed.notify_all();
+    for (std::thread &composer : composers)
+        composer.join();
+    if (!whole)
+        return false;
+    if (recordsWritten)
+        *recordsWritten = written;
+    return writer.finish();
+}
+
+// Composes the list and writes it block by block: a big library's list is never held twice over.
+bool writeGamesListInBlocks(BlockWriter::Write write, bool onThread, int handle,
+                            qint64 *recordsWritten, qint64 *refusedSlot)
+{
+    BlockWriter writer(std::move(write), onThread, handle);
+    if (const std::optional<bool> whole = composeOnThreads(writer, recordsWritten, refusedSlot))
+        return *whole;
     QByteArray out;
-    out.reserve(kBlock + 64 * 1024);
+    out.reserve(kWriteBlockRoom);
     LineSink sink(out);
-    return composeGamesList(sink, kBlock, write, recordsWritten, refusedSlot)
-        && sink.handOver(write);
+    const auto handOn = [&writer](QByteArray &block) { return writer.handOn(block); };
+    if (!composeGamesList(sink, kWriteBlock, handOn, recordsWritten, refusedSlot))
+        return false;
+    return sink.handOver([&](QByteArray &last) { return writer.finish(last); });
 }
 
 } // namespace
 
 bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten, qint64 *refusedSlot)
 {
+    // Only a file is known to take its bytes on another thread.
+    auto *file = qobject_cast<QFileDevice *>(&device);
     return writeGamesListInBlocks(
         [&device](const QByteArray &bytes) { return device.write(bytes) == bytes.size(); },
-        recordsWritten, refusedSlot);
+        file != nullptr, file ? file->handle() : -1, recordsWritten, refusedSlot);
 }
 
 bool writeGamesListTo(core::SaveFile &file, qint64 *recordsWritten, qint64 *refusedSlot)
 {
     return writeGamesListInBlocks([&file](const QByteArray &bytes) { return file.write(bytes); },
-                                  recordsWritten, refusedSlot);
+                                  true, file.handle(), recordsWritten, refusedSlot);
 }
 
 QString lineTooLongText(qint64 slot)

@@ -1,9 +1,12 @@
 #pragma once
 
 // Memory that a big games list fills at once: asked for in the system's large pages where it
-// has them, so that filling it takes a few hundred page faults instead of tens of thousands.
+// has them, so that filling it takes a few hundred page faults instead of tens of thousands. And
+// the pages of a file being written: sent on their way to the disk while the rest is still being
+// made, so that the sync at the end has little left to wait for.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform {
 
@@ -11,5 +14,15 @@ namespace platform {
 // pages inside the range are affected; a range smaller than one, or a system without them, is
 // left as it is.
 void preferLargePages(void *begin, std::size_t size);
+
+// Gives [begin, begin + size) its pages now, as a write to each of them would, so that the writes
+// that follow do not wait for the system to find and clear them; the bytes stay as they are. A
+// system without this leaves the pages to be given at the first write, as usual.
+void takePagesAhead(void *begin, std::size_t size);
+
+// Starts writing the bytes [offset, offset + size) of the open file `handle` to the disk, without
+// waiting for them to get there. Nothing is promised: a sync is still needed for the file to be
+// durable, and a system without this does nothing.
+void startWritingToDisk(int handle, std::int64_t offset, std::int64_t size);
 
 } // namespace platform

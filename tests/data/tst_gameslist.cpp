@@ -412,22 +412,34 @@ void TestGamesList::lineReader_data()
     QTest::newRow("CR CRLF across blocks") << block + "\r\r\nb" << Lines {block, "", "b"};
     QTest::newRow("line across blocks")
         << QByteArray(70000, 'x') + "\ny" << Lines {QByteArray(70000, 'x'), "y"};
+    QByteArray manyLines;
+    Lines many;
+    for (int k = 0; k < 20000; ++k) {
+        manyLines += QByteArray::number(k) + '\n';
+        many << QByteArray::number(k);
+    }
+    QTest::newRow("CRLF after many LF lines")
+        << manyLines + "a\r\nb\rc" << many + Lines {"a", "b", "c"};
 }
 
 void TestGamesList::lineReader()
 {
     QFETCH(QByteArray, input);
     QFETCH(QList<QByteArray>, lines);
-    QBuffer buffer(&input);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    data::TextLineReader in(&buffer);
-    QList<QByteArray> got;
-    QByteArrayView line;
-    while (in.next(line))
-        got << line.toByteArray();
-    QCOMPARE(in.error(), data::TextLineReader::Error::None);
-    QCOMPARE(got, lines);
-    QCOMPARE(in.lineNumber(), qint64(lines.size()));
+    // Read block by block from the device, and from the bytes read whole.
+    for (const bool whole : {false, true}) {
+        QBuffer buffer(&input);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        data::TextLineReader in
+            = whole ? data::TextLineReader(input) : data::TextLineReader(&buffer);
+        QList<QByteArray> got;
+        QByteArrayView line;
+        while (in.next(line))
+            got << line.toByteArray();
+        QCOMPARE(in.error(), data::TextLineReader::Error::None);
+        QCOMPARE(got, lines);
+        QCOMPARE(in.lineNumber(), qint64(lines.size()));
+    }
 }
 
 void TestGamesList::lineReaderLooksAheadOverBlankLines()
@@ -1357,28 +1369,36 @@ void TestGamesList::failedWriteIsReported()
 
 // A text whose line would be longer than the reader takes (a description of block characters,
 // three bytes each in UTF-8) is not written: the save says so, names the game, and the list on
-// disk stays as it was, so that the next start reads it whole. At the longest that fits, the list
-// is written and read back.
+// disk stays as it was, so that the next start reads it whole; also when the games before it
+// filled blocks that were written already. At the longest that fits, the list is written and
+// read back.
 void TestGamesList::listItsReaderRefusesIsNotWritten_data()
 {
     QTest::addColumn<qsizetype>("characters");
+    QTest::addColumn<int>("gamesBefore");
     QTest::addColumn<bool>("written");
-    QTest::newRow("longest that fits") << data::kLongestTextThatFits << true;
-    QTest::newRow("400,000 blocks") << qsizetype(400000) << false;
+    QTest::newRow("longest that fits") << data::kLongestTextThatFits << 1 << true;
+    QTest::newRow("400,000 blocks") << qsizetype(400000) << 1 << false;
+    QTest::newRow("400,000 blocks after 400 games") << qsizetype(400000) << 400 << false;
 }
 void TestGamesList::listItsReaderRefusesIsNotWritten()
 {
     QFETCH(qsizetype, characters);
+    QFETCH(int, gamesBefore);
     QFETCH(bool, written);
-    App.NumberOfGames = 15;
+    const int blocksSlot = 14 + gamesBefore;
+    App.NumberOfGames = blocksSlot;
     data::growForNumberOfGames();
+    for (int s = 14; s < blocksSlot; ++s)
+        fillEverything(slotAt(s), s);
     slotAt(14).GameTitle = QStringLiteral("First");
-    slotAt(15).GameTitle = QStringLiteral("Blocks");
+    slotAt(blocksSlot).GameTitle = QStringLiteral("Blocks");
     QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     const QByteArray before = fileBytes(listPath());
+    QVERIFY(before.size() > (gamesBefore > 1 ? 3 << 19 : 0));
 
-    slotAt(15).GameDescription[1] = QString(characters, QChar(0x2588));
-    slotAt(15).GameDescrCount = 1;
+    slotAt(blocksSlot).GameDescription[1] = QString(characters, QChar(0x2588));
+    slotAt(blocksSlot).GameDescrCount = 1;
     App.GamesHasBeenSaved = false;
     mvtest::RecordingSink sink;
     const data::GamesListSaveResult saved = data::saveGamesList();
@@ -1390,7 +1410,7 @@ void TestGamesList::listItsReaderRefusesIsNotWritten()
         QVERIFY(composed.refusal.isEmpty());
         freshState();
         QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
-        QCOMPARE(slotAt(15).GameDescription[1].countUtf16Units(), characters);
+        QCOMPARE(slotAt(blocksSlot).GameDescription[1].countUtf16Units(), characters);
         return;
     }
     QCOMPARE(saved.status, SaveStatus::Failed);
@@ -1398,6 +1418,7 @@ void TestGamesList::listItsReaderRefusesIsNotWritten()
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY(sink.messages.first().contains(QStringLiteral("\"Blocks\"")));
     QCOMPARE(fileBytes(listPath()), before);
+    QCOMPARE(core::SaveFile::leftOverFiles(data::gamesListFolder()), QStringList());
     // The save of a quiet moment refuses alike, with the same reason.
     QVERIFY(!composed.write);
     QVERIFY(composed.bytes.isEmpty());
@@ -1405,7 +1426,7 @@ void TestGamesList::listItsReaderRefusesIsNotWritten()
     QCOMPARE(sink.messages.size(), 1);
     freshState();
     QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
-    QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Blocks"));
+    QCOMPARE(slotAt(blocksSlot).GameTitle, QStringLiteral("Blocks"));
 }
 
 // Another program puts a list where this session read and wrote its own (a backup restored):
@@ -1492,7 +1513,15 @@ void TestGamesList::bigListInBlocks()
         fillEverything(slotAt(s), s);
         slotAt(s).CpuCore = QStringLiteral("normal");
     }
+    // Values kept in range by the writing, wherever the game stands in the list; the keyboard
+    // name kept is the last game's.
+    slotAt(200).UsecdNmbr = {3, 2, -1};
+    slotAt(201).GameDescrCount = 35;
+    slotAt(13 + 400).kbdlayout = QStringLiteral("Portugal");
     QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    QCOMPARE(slotAt(200).UsecdNmbr, (std::array<qint64, 3> {0, 2, -1}));
+    QCOMPARE(slotAt(201).GameDescrCount, 30);
+    QCOMPARE(App.KeybEnglName, QStringLiteral("Portugal"));
     const QByteArray saved = fileBytes(listPath());
     QVERIFY(saved.size() > 3 << 19);
     QCOMPARE(saved, data::composeGamesList());
@@ -1508,6 +1537,14 @@ void TestGamesList::bigListInBlocks()
     QCOMPARE(slotAt(16).CpuCore, QStringLiteral("normal"));
     QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     QCOMPARE(linesOf(fileBytes(listPath())).count("normal"), 398);
+
+    // A RAM-disk letter that is a number is put right in every game, and those after it are
+    // written so; composed again, the list is the same.
+    for (int s = 300; s <= 13 + 400; s += 20)
+        slotAt(s).MountRamdiskAsDrive = QStringLiteral("5");
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    QCOMPARE(slotAt(400).MountRamdiskAsDrive, QStringLiteral("R"));
+    QCOMPARE(fileBytes(listPath()), data::composeGamesList());
 
     // A device that takes nothing is no list written.
     QByteArray nowhere;
