@@ -7979,6 +7979,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>ToolboxAboutWindowTitle</comment>
         <translation>Über den Werkzeugkasten</translation>
     </message>
+    <message>
+        <source>Copy the Toolbox…</source>
+        <comment>CopyToolboxButtonText</comment>
+        <translation>Werkzeugkasten kopieren…</translation>
+    </message>
 </context>
 <context>
     <name>Toolitemtexts</name>

@@ -7978,6 +7978,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>ToolboxAboutWindowTitle</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Copy the Toolbox…</source>
+        <comment>CopyToolboxButtonText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Toolitemtexts</name>
