@@ -611,7 +611,7 @@ bool changesOtherSlots(GameSlot &g)
 std::optional<bool> composeOnThreads(BlockWriter &writer, qint64 *recordsWritten,
                                      qint64 *refusedSlot)
 {
-    constexpr std::size_t kGamesPerRun = 32;
+    constexpr std::size_t kGamesPerRun = 16;
     const std::size_t threads
         = std::min<std::size_t>(3, std::max(std::thread::hardware_concurrency(), 2u) - 1);
     qint64 count = 0;
@@ -644,7 +644,7 @@ std::optional<bool> composeOnThreads(BlockWriter &writer, qint64 *recordsWritten
     std::size_t handedOn = 0;
     bool stop = false;
     std::vector<QByteArray> spare;
-    const std::size_t ahead = 2 * threads;
+    const std::size_t ahead = threads + 1;
     const auto compose = [&] {
         std::unique_lock lock(mutex);
         for (;;) {
