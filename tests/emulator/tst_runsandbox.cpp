@@ -105,6 +105,19 @@ bool namespaceAvailable()
 
 } // namespace
 
+// Skips a case whose sandbox this computer does not offer; fails it where the emulators' tests
+// must run whole.
+#define SKIP_UNLESS_OFFERED(mode)                                                                  \
+    do {                                                                                           \
+        const bool offered = (mode) == SandboxMode::Namespace ? namespaceAvailable()               \
+                                                              : platform::sandboxAvailable();      \
+        if (!offered) {                                                                            \
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))                         \
+                QFAIL("the computer offers no such sandbox");                                      \
+            QSKIP("the computer offers no such sandbox");                                          \
+        }                                                                                          \
+    } while (false)
+
 class TestRunSandbox : public QObject
 {
     Q_OBJECT
@@ -554,13 +567,7 @@ private Q_SLOTS:
     void sandboxHoldsTheProcess()
     {
         QFETCH(SandboxMode, mode);
-        const bool offered
-            = mode == SandboxMode::Namespace ? namespaceAvailable() : platform::sandboxAvailable();
-        if (!offered) {
-            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the computer offers no such sandbox");
-            QSKIP("the computer offers no such sandbox");
-        }
+        SKIP_UNLESS_OFFERED(mode);
         QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/NOTES.TXT"), "SECRET\n"));
         QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/.ssh/id_test"), "SECRET\n"));
         QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/GAME.TXT"), "GAME\n"));
@@ -617,13 +624,7 @@ private Q_SLOTS:
     void furtherFoldersOnlyFromTheSetup()
     {
         QFETCH(SandboxMode, mode);
-        const bool offered
-            = mode == SandboxMode::Namespace ? namespaceAvailable() : platform::sandboxAvailable();
-        if (!offered) {
-            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the computer offers no such sandbox");
-            QSKIP("the computer offers no such sandbox");
-        }
+        SKIP_UNLESS_OFFERED(mode);
         QTemporaryDir scratch; // a scratch folder of the tests' (common/SandboxTestGrants.cpp)
         QVERIFY(scratch.isValid());
         const auto writes = [&](const platform::SandboxSetup &setup, const QString &name) {
