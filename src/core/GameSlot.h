@@ -45,8 +45,6 @@ struct GameSlot
     // Entry header
     SlotText ProfilShortname {};
     SlotText capturesfldr {};
-    bool isfavorite {};
-    bool GameHasBeenDeleted {};
 
     // Drives and disk images
     std::array<qint64, kDrives> DrivesMntType {};
@@ -54,19 +52,13 @@ struct GameSlot
     std::array<SlotText, kDrives> Drivelabels {};
     SlotText OldDrivePath {};
     qint64 MntFldrOrFileAsDriveC {};
-    bool MntEmptyFloppyVar {};
     // Index 0 to 2 is the drive number itself: A:, C:, D:.
-    std::array<bool, kFreesizeDrives> UseFreesize {};
     std::array<SlotText, kFreesizeDrives> Freesize {};
     std::array<SlotText, kFreesizeDrives> DrivesOverlay {};
     // Index c is CD-ROM drive c, i.e. drive number c + 3 (normally D:, E:, F:).
-    std::array<bool, kCdDrives> cdlowlevel {};
     std::array<qint64, kCdDrives> UsecdNmbr {};
-    std::array<bool, kCdDrives> MntEmptyCDVar {};
     std::array<SlotText, kCdDrives> cddrive {};
     SlotText ImgBoot {};
-    std::array<bool, kDrives> UseSizeParamsimg {};
-    std::array<bool, kDrives> UseSizeParamsFldr {};
     std::array<SlotText, kDrives> ImgBps {};
     std::array<SlotText, kDrives> ImgSectors {};
     std::array<SlotText, kDrives> ImgHeads {};
@@ -80,16 +72,10 @@ struct GameSlot
     std::array<SlotText, kDrives> ImgMntType {};
     std::array<SlotText, kDrives> ImgMntPathname {};
     std::array<qint64, kImgDrvNumbers> ImgDrvNmbr {};
-    bool MountToolboxDoit {};
-    bool MountRamdiskDoIt {};
     SlotText MountRamdiskAsDrive {};
     qint64 MountRamdiskAsType {};
 
     // Display and rendering
-    bool fullscreen {};
-    bool Fulldouble {};
-    bool aspect {};
-    bool ForceScaler {};
     SlotText Scalertype {};
     SlotText Fullresolution {};
     SlotText Fensterresolution {};
@@ -98,19 +84,12 @@ struct GameSlot
     qint64 VMemSize {};
     qint64 VMemDelay {};
     qint64 VgaBiosSizeOvrRide {};
-    bool VgaResizeDelay {};
-    bool VgaResizeActiveDisplay {};
-    bool VgaPaletteUpd {};
-    bool CgaSnow {};
     SlotText SdlOutput {};
-    bool UseVsync {};
     SlotText SDL2Renderer {};
     SlotText StagingRenderer {};
     SlotText GLShader {};
     SlotText VdCard {};
-    bool GlideEnabled {};
     SlotText GlideLfbStr {};
-    bool GlideSplash {};
     SlotText GlideGrPortStr {};
     qint64 frameskip {};
 
@@ -123,19 +102,13 @@ struct GameSlot
     qint64 cycleup {};
     qint64 cycledown {};
     std::array<SlotText, kPriorities> Priority {};
-    bool CpuWeitekVar {};
     SlotText CpuCyclRmDef {};
     qint64 CpuCyclPmDef {};
     SlotText CpuCyclLimit {};
-    bool UseCyclRmDef {};
-    bool UseCyclPmDef {};
-    bool UseCyclLimit {};
 
     // Memory
     qint64 Memsize {};
     SlotText MemEmsStr {};
-    std::array<bool, kMemSwitches> MemVar {};
-    bool UseLoadfix {};
     qint64 Loadfix {};
 
     // Sound cards and MIDI
@@ -144,11 +117,9 @@ struct GameSlot
     qint64 Sndirq {};
     qint64 SndDMA {};
     qint64 SndHDMA {};
-    bool SbMixer {};
     SlotText OplMode {};
     SlotText OplEmu {};
     qint64 OplRate {};
-    bool gus {};
     SlotText gusbase {};
     qint64 gusirq1 {};
     qint64 gusdma1 {};
@@ -159,45 +130,28 @@ struct GameSlot
     qint64 pcrate {};
     SlotText tandysound {};
     qint64 tandyrate {};
-    bool disney {};
-    bool Nosound {};
     SlotText MidiMpu401 {};
     SlotText MidiDevice {};
     SlotText MidiConfig {};
-    bool MidiDelaysysex {};
 
     // Mixer
     qint64 MixerRate {};
     qint64 MixerBuffersize {};
     qint64 MixerPrebuffer {};
-    bool SetGlobalRate {};
-    std::array<bool, kMixerChannels> MixerSimultan {};
-    std::array<bool, kMixerChannels> MixerMute {};
     std::array<qint64, kMixerChannels> MixerLeftCrnt {};
     std::array<qint64, kMixerChannels> MixerRightCrnt {};
 
     // Input devices and key mapper
     SlotText Joysticktype {};
-    bool Joysticktimed {};
-    bool Joystickautofire {};
-    bool Joystickswap34 {};
-    bool Joystickbuttonwrap {};
-    bool JoystickCircularVar {};
     qint64 JoystickDeadzoneVar {};
     qint64 MouseSensH {};
-    bool UseMouseSensV {};
     qint64 MouseSensV {};
-    bool Autolock {};
-    bool UseScanCodes {};
-    bool startmapper {};
     SlotText PathToMapper {};
 
     // Keyboard layout and code page
     SlotText kbdlayout {};
     qint64 KbdLayoutNmbr {};
     qint64 KbdLayoutlistindex {};
-    bool KbdNoLayout {};
-    bool KbdUseCodepage {};
     qint64 KbdCodpage {};
     SlotText KbdCodpageString {};
 
@@ -215,51 +169,34 @@ struct GameSlot
     SlotText PathToGameFldr {};
     SlotText Gamefolder {};
     SlotText GameExefile {};
-    std::array<bool, kStartParams> GameParamsUse {};
     std::array<SlotText, kStartParams> GameParamsText {};
 
     // Network and serial ports
-    bool NetipxEnabled {};
     SlotText NetipxAdress {};
     qint64 NetipxPort {};
-    bool NetipxStartServer {};
-    bool NetipxConnect {};
     // Elements 1 to 4 are serial1 to serial4; element 0 is stored with them but drives nothing.
     std::array<SlotText, kSerialPorts> Netserial {};
-    std::array<bool, kSerialPorts> NetUseListenport {};
     std::array<qint64, kSerialPorts> NetListenport {};
-    std::array<bool, kSerialPorts> NetUseServer {};
     std::array<SlotText, kSerialPorts> NetServer {};
-    std::array<bool, kSerialPorts> NetUsePort {};
     std::array<qint64, kSerialPorts> NetPort {};
-    std::array<bool, kSerialPorts> NetUseNmRX {};
     std::array<qint64, kSerialPorts> NetNmRXDelay {};
-    std::array<bool, kSerialPorts> NetUseTX {};
     std::array<qint64, kSerialPorts> NetTXDelay {};
-    std::array<bool, kSerialPorts> NetTelnet {};
-    std::array<bool, kSerialPorts> NetUseDTR {};
-    std::array<bool, kSerialPorts> NetTransparent {};
-    std::array<bool, kSerialPorts> NetInhSocket {};
     std::array<SlotText, kSerialPorts> NetRealport {};
     std::array<qint64, kSerialPorts> DsChoosen {};
     std::array<SlotText, kSerialPorts> DsSelectedName {};
-    std::array<bool, kSerialPorts> NetUseDsRx {};
     std::array<qint64, kSerialPorts> NetDsRxDelay {};
     std::array<qint64, kSerialPorts> NetStartbps {};
     std::array<qint64, kSerialPorts> NetBytesize {};
     std::array<SlotText, kSerialPorts> NetParity {};
     std::array<qint64, kSerialPorts> NetStopbit {};
-    bool NicEnable {};
     SlotText NicBase {};
     SlotText Nicirq {};
     SlotText NicMacAdr {};
     SlotText NicReal {};
 
     // AUTOEXEC and DOS
-    bool RunAutoexec {};
     std::array<SlotText, kAutoexecLines> Autoexec {};
     SlotText Pathline {};
-    bool DosVerCustom {};
     SlotText DosVerMajor {};
     SlotText DosVerMinor {};
     SlotText DosVerBug {};
@@ -282,6 +219,100 @@ struct GameSlot
 
     // Display texts module
     qint64 GraphicsZeroToZero {};
+
+    // The switches, kept together after the values so that they pack: a switch between two
+    // values would cost a library of 10,000 games up to 7 bytes of padding each time. Grouped as
+    // the values above.
+
+    // Entry header
+    bool isfavorite {};
+    bool GameHasBeenDeleted {};
+
+    // Drives and disk images
+    bool MntEmptyFloppyVar {};
+    // Index 0 to 2 is the drive number itself: A:, C:, D:.
+    std::array<bool, kFreesizeDrives> UseFreesize {};
+    // Index c is CD-ROM drive c, i.e. drive number c + 3 (normally D:, E:, F:).
+    std::array<bool, kCdDrives> cdlowlevel {};
+    std::array<bool, kCdDrives> MntEmptyCDVar {};
+    std::array<bool, kDrives> UseSizeParamsimg {};
+    std::array<bool, kDrives> UseSizeParamsFldr {};
+    bool MountToolboxDoit {};
+    bool MountRamdiskDoIt {};
+
+    // Display and rendering
+    bool fullscreen {};
+    bool Fulldouble {};
+    bool aspect {};
+    bool ForceScaler {};
+    bool VgaResizeDelay {};
+    bool VgaResizeActiveDisplay {};
+    bool VgaPaletteUpd {};
+    bool CgaSnow {};
+    bool UseVsync {};
+    bool GlideEnabled {};
+    bool GlideSplash {};
+
+    // CPU
+    bool CpuWeitekVar {};
+    bool UseCyclRmDef {};
+    bool UseCyclPmDef {};
+    bool UseCyclLimit {};
+
+    // Memory
+    std::array<bool, kMemSwitches> MemVar {};
+    bool UseLoadfix {};
+
+    // Sound cards and MIDI
+    bool SbMixer {};
+    bool gus {};
+    bool disney {};
+    bool Nosound {};
+    bool MidiDelaysysex {};
+
+    // Mixer
+    bool SetGlobalRate {};
+    std::array<bool, kMixerChannels> MixerSimultan {};
+    std::array<bool, kMixerChannels> MixerMute {};
+
+    // Input devices and key mapper
+    bool Joysticktimed {};
+    bool Joystickautofire {};
+    bool Joystickswap34 {};
+    bool Joystickbuttonwrap {};
+    bool JoystickCircularVar {};
+    bool UseMouseSensV {};
+    bool Autolock {};
+    bool UseScanCodes {};
+    bool startmapper {};
+
+    // Keyboard layout and code page
+    bool KbdNoLayout {};
+    bool KbdUseCodepage {};
+
+    // Game data
+    std::array<bool, kStartParams> GameParamsUse {};
+
+    // Network and serial ports
+    bool NetipxEnabled {};
+    bool NetipxStartServer {};
+    bool NetipxConnect {};
+    // Elements 1 to 4 are serial1 to serial4, as above.
+    std::array<bool, kSerialPorts> NetUseListenport {};
+    std::array<bool, kSerialPorts> NetUseServer {};
+    std::array<bool, kSerialPorts> NetUsePort {};
+    std::array<bool, kSerialPorts> NetUseNmRX {};
+    std::array<bool, kSerialPorts> NetUseTX {};
+    std::array<bool, kSerialPorts> NetTelnet {};
+    std::array<bool, kSerialPorts> NetUseDTR {};
+    std::array<bool, kSerialPorts> NetTransparent {};
+    std::array<bool, kSerialPorts> NetInhSocket {};
+    std::array<bool, kSerialPorts> NetUseDsRx {};
+    bool NicEnable {};
+
+    // AUTOEXEC and DOS
+    bool RunAutoexec {};
+    bool DosVerCustom {};
 
     // Whole-record comparison, so that round trips through the stored files can be checked slot by
     // slot.
