@@ -17,6 +17,8 @@ namespace startup {
 namespace {
 // The last step; the bar is full there.
 constexpr int kLastStep = 141;
+// Paintings closer together than this are not seen as steps, and each one costs the start time.
+constexpr qint64 kPaintEveryMs = 50;
 } // namespace
 
 StartupProgressWindow::StartupProgressWindow(QWidget *parent)
@@ -58,18 +60,37 @@ void StartupProgressWindow::showPainted()
         if (!shown->isExposed())
             QThread::msleep(5);
     }
-    repaint();
+    paintNow();
 }
 
 void StartupProgressWindow::fillCounter(qint64 position)
 {
     m_position = std::clamp<qint64>(position, 0, kLastStep);
+    // A bar whose filled part grows paints itself at once; here the window decides when.
+    m_bar->setUpdatesEnabled(false);
     m_bar->setValue(static_cast<int>(m_position));
+    m_bar->setUpdatesEnabled(true);
     m_label->setText(MvStartVorgangStr()[static_cast<std::size_t>(m_position)]);
     // The start runs on this thread between the refreshes; without painting now the window
     // would stay blank until the start is over.
-    if (isVisible())
-        repaint();
+    if (!isVisible())
+        return;
+    const bool changed = filledWidth() != m_paintedFill || m_label->text() != m_paintedText;
+    if (changed && (!m_sincePainted.isValid() || m_sincePainted.elapsed() >= kPaintEveryMs))
+        paintNow();
+}
+
+int StartupProgressWindow::filledWidth() const
+{
+    return static_cast<int>(m_bar->contentsRect().width() * m_position / kLastStep);
+}
+
+void StartupProgressWindow::paintNow()
+{
+    repaint();
+    m_paintedFill = filledWidth();
+    m_paintedText = m_label->text();
+    m_sincePainted.start();
 }
 
 void StartupProgressWindow::retranslate()

@@ -1,8 +1,11 @@
 #pragma once
 
 // The small window that shows how far the start has come: a bar and the name of the step running.
-// The start-up sequence keeps the event loop busy, so every refresh paints at once.
+// The start-up sequence keeps the event loop busy, so a refresh paints at once: when what the
+// window shows changed visibly, and not more often than every 50 ms.
 
+#include <QElapsedTimer>
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -23,6 +26,8 @@ public:
     void showPainted();
 
     // Shows step `position` (0 to 141) and its text; a step without a text empties the label.
+    // Painted at once when the bar or the text looks different from the last painting and that
+    // was 50 ms ago or more; otherwise a later step paints it.
     void fillCounter(qint64 position);
     void retranslate();
 
@@ -30,9 +35,16 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The bar's filled part in pixels: steps that do not move it look the same.
+    int filledWidth() const;
+    void paintNow();
+
     QProgressBar *m_bar = nullptr;
     QLabel *m_label = nullptr;
     qint64 m_position = 0;
+    QElapsedTimer m_sincePainted;
+    int m_paintedFill = -1;
+    QString m_paintedText;
 };
 
 } // namespace startup
