@@ -26,8 +26,8 @@ public:
     void showPainted();
 
     // Shows step `position` (0 to 141) and its text; a step without a text empties the label.
-    // Painted at once when the bar or the text looks different from the last painting and that
-    // was 50 ms ago or more; otherwise a later step paints it.
+    // Painted at once where the bar or the text looks different. After showPainted, a step
+    // less than 50 ms after the last painting is left for a later step to show.
     void fillCounter(qint64 position);
     void retranslate();
 
@@ -35,6 +35,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Shows the step at m_position, painting it where it looks different.
+    void showStep();
     // The bar's filled part in pixels: steps that do not move it look the same.
     int filledWidth() const;
     void paintNow();
@@ -42,9 +44,9 @@ private:
     QProgressBar *m_bar = nullptr;
     QLabel *m_label = nullptr;
     qint64 m_position = 0;
+    // Shown by showPainted: paintings are at least 50 ms apart.
+    bool m_paced = false;
     QElapsedTimer m_sincePainted;
-    int m_paintedFill = -1;
-    QString m_paintedText;
 };
 
 } // namespace startup
