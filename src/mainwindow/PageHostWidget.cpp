@@ -1,6 +1,7 @@
 #include "mainwindow/PageHostWidget.h"
 
 #include <QBoxLayout>
+#include <QChildEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -92,6 +93,29 @@ private:
     }
 };
 
+// What may change the size a page or the host needs.
+bool changesHints(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::LayoutRequest:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::LanguageChange:
+    case QEvent::Polish:
+    case QEvent::ContentsRectChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 PageHostWidget::PageHostWidget(QWidget *parent)
@@ -100,6 +124,7 @@ PageHostWidget::PageHostWidget(QWidget *parent)
     setObjectName(QStringLiteral("RightPane"));
     // Held to a least width, a page that does not scroll needs its own width while it is shown.
     connect(this, &QStackedWidget::currentChanged, this, [this] {
+        forgetHints();
         if (m_leastWidth != QWIDGETSIZE_MAX)
             updateGeometry();
     });
@@ -138,6 +163,9 @@ void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
     holder->setFocusPolicy(Qt::NoFocus);
     holder->setWidgetResizable(true);
     holder->setWidget(widget);
+    watchForHintChanges(holder);
+    watchForHintChanges(widget);
+    forgetHints();
     m_pages[index] = widget;
     m_holders[index] = holder;
     addWidget(holder);
@@ -156,6 +184,8 @@ ui::GamePage *PageHostWidget::page(ShellPage page) const
 
 void PageHostWidget::addOtherPage(QWidget *widget)
 {
+    watchForHintChanges(widget);
+    forgetHints();
     addWidget(widget);
 }
 
@@ -196,15 +226,28 @@ std::optional<ShellPage> PageHostWidget::shownPage() const
 
 QSize PageHostWidget::sizeHint() const
 {
+    if (m_hint)
+        return *m_hint;
     QSize hint = QStackedWidget::sizeHint();
     for (const ui::GamePage *page : m_pages) {
         if (page && page->hasHeightForWidth())
             hint.setHeight(qMax(hint.height(), page->heightForWidth(hint.width())));
     }
+    m_hint = hint;
+    keepHintsForThisEvent();
     return hint;
 }
 
 QSize PageHostWidget::minimumSizeHint() const
+{
+    if (m_leastHint)
+        return *m_leastHint;
+    m_leastHint = leastSize();
+    keepHintsForThisEvent();
+    return *m_leastHint;
+}
+
+QSize PageHostWidget::leastSize() const
 {
     if (m_leastWidth == QWIDGETSIZE_MAX)
         return QStackedWidget::minimumSizeHint();
@@ -225,6 +268,7 @@ void PageHostWidget::setLeastWidth(int width)
     if (width == m_leastWidth)
         return;
     m_leastWidth = width;
+    forgetHints();
     for (QWidget *holder : m_holders) {
         if (holder)
             holder->updateGeometry();
@@ -252,8 +296,56 @@ void PageHostWidget::showSlot(qint64 slot)
         fill(*shown);
 }
 
+bool PageHostWidget::event(QEvent *event)
+{
+    if (changesHints(event->type()))
+        forgetHints();
+    return QStackedWidget::event(event);
+}
+
+bool PageHostWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (changesHints(event->type()))
+        forgetHints();
+    if (event->type() == QEvent::ChildAdded) {
+        if (auto *added = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+            added->installEventFilter(this);
+    }
+    return QStackedWidget::eventFilter(watched, event);
+}
+
+void PageHostWidget::watchForHintChanges(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget *inside : widget->findChildren<QWidget *>())
+        inside->installEventFilter(this);
+}
+
+void PageHostWidget::forgetHints() const
+{
+    m_hint.reset();
+    m_leastHint.reset();
+}
+
+void PageHostWidget::keepHintsForThisEvent() const
+{
+    if (m_forgetQueued)
+        return;
+    m_forgetQueued = true;
+    auto *self = const_cast<PageHostWidget *>(this);
+    QMetaObject::invokeMethod(
+        self,
+        [self] {
+            self->m_forgetQueued = false;
+            self->forgetHints();
+        },
+        Qt::QueuedConnection);
+}
+
 void PageHostWidget::fill(ShellPage page)
 {
+    // The page's texts change: so may the sizes it needs.
+    forgetHints();
     ui::GamePage *widget = this->page(page);
     if (!widget)
         return;

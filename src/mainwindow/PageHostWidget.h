@@ -5,6 +5,7 @@
 // the current game: a game change refills it at once; a hidden page is filled when it is shown.
 
 #include <array>
+#include <optional>
 
 #include <QStackedWidget>
 
@@ -58,12 +59,23 @@ public:
     void setLeastWidth(int width);
     int leastWidth() const { return m_leastWidth; }
 
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // `page` was just filled with the game in `slot` and is on screen.
     void pageShown(mainwindow::ShellPage page, qint64 slot);
 
 private:
     void fill(ShellPage page);
+    QSize leastSize() const;
+    // The pages' sizes are asked for dozens of times while the window is laid out, and each
+    // answer lays out every page's wrapped texts: an answer holds until something that may
+    // change it happens to the host or a page, and no longer than the event being handled.
+    void watchForHintChanges(QWidget *widget);
+    void forgetHints() const;
+    void keepHintsForThisEvent() const;
 
     std::array<ui::GamePage *, ShellPageCount> m_pages {};
     // Each page sits in a scroll area, so that a page wider or taller than the window leaves
@@ -71,6 +83,9 @@ private:
     std::array<QWidget *, ShellPageCount> m_holders {};
     qint64 m_slot = -1;
     int m_leastWidth = QWIDGETSIZE_MAX;
+    mutable std::optional<QSize> m_hint;
+    mutable std::optional<QSize> m_leastHint;
+    mutable bool m_forgetQueued = false;
 };
 
 // The page the main window shows for `page`; nullptr for the game info page, which is put in

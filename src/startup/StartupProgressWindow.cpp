@@ -17,6 +17,8 @@ namespace startup {
 namespace {
 // The last step; the bar is full there.
 constexpr int kLastStep = 141;
+// Paintings closer together than this are not seen as steps, and each one costs the start time.
+constexpr qint64 kPaintEveryMs = 50;
 } // namespace
 
 StartupProgressWindow::StartupProgressWindow(QWidget *parent)
@@ -58,24 +60,51 @@ void StartupProgressWindow::showPainted()
         if (!shown->isExposed())
             QThread::msleep(5);
     }
-    repaint();
+    m_paced = true;
+    paintNow();
 }
 
 void StartupProgressWindow::fillCounter(qint64 position)
 {
     m_position = std::clamp<qint64>(position, 0, kLastStep);
+    // Shown by the busy start, the window keeps showing what it painted last until a step comes
+    // 50 ms or more after that painting: what it holds is always what is on the screen.
+    if (m_paced && m_sincePainted.elapsed() < kPaintEveryMs)
+        return;
+    showStep();
+}
+
+void StartupProgressWindow::showStep()
+{
+    const int filledBefore = filledWidth();
+    const QString textBefore = m_label->text();
+    // A bar whose filled part grows paints itself at once; here the window decides when.
+    m_bar->setUpdatesEnabled(false);
     m_bar->setValue(static_cast<int>(m_position));
+    m_bar->setUpdatesEnabled(true);
     m_label->setText(MvStartVorgangStr()[static_cast<std::size_t>(m_position)]);
     // The start runs on this thread between the refreshes; without painting now the window
-    // would stay blank until the start is over.
-    if (isVisible())
-        repaint();
+    // would stay blank until the start is over. A step that looks as the one before is not
+    // painted: each painting holds the start up.
+    if (isVisible() && (filledWidth() != filledBefore || m_label->text() != textBefore))
+        paintNow();
+}
+
+int StartupProgressWindow::filledWidth() const
+{
+    return static_cast<int>(qint64(m_bar->contentsRect().width()) * m_bar->value() / kLastStep);
+}
+
+void StartupProgressWindow::paintNow()
+{
+    repaint();
+    m_sincePainted.start();
 }
 
 void StartupProgressWindow::retranslate()
 {
     setWindowTitle(MvStartVorgangTitleText());
-    fillCounter(m_position);
+    showStep();
 }
 
 void StartupProgressWindow::changeEvent(QEvent *event)

@@ -33,6 +33,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <spawn.h>
@@ -109,6 +110,30 @@ QStringList allFiles(const QString &folder)
     files.sort();
     return files;
 }
+
+// Counts the paintings of one window (its own, not its children's).
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(QWidget *window, int *paintings)
+        : m_window(window)
+        , m_paintings(paintings)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint)
+            ++*m_paintings;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    int *m_paintings;
+};
 
 // The start-up's progress window, a window of its own, while it is there.
 bool progressWindowShown()
@@ -633,6 +658,33 @@ private slots:
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label1"))->text(), text);
         if (position == 141)
             QCOMPARE(progress->value(), progress->maximum());
+    }
+
+    // The busy start paints the progress window at once where a step looks different, but not
+    // for a step that looks as the last painting did: each painting holds the start up.
+    void progressWindowPaintsOnlyChanges()
+    {
+        startup::loadStartupStepTexts();
+        startup::StartupProgressWindow window;
+        int paintings = 0;
+        PaintCounter counter(&window, &paintings);
+        window.fillCounter(0);
+        window.showPainted();
+        QVERIFY(paintings >= 1);
+        paintings = 0;
+        // Later than the shortest gap between paintings, so that only the looks decide.
+        const auto later = [&window](qint64 position) {
+            QThread::msleep(60);
+            window.fillCounter(position);
+        };
+        later(71);
+        QCOMPARE(paintings, 1);
+        later(71);
+        QCOMPARE(paintings, 1);
+        later(141);
+        QCOMPARE(paintings, 2);
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 startup::MvStartVorgangStr()[141]);
     }
 
     // A step that fails ends the start closed down: no progress window, pointer, flag clear.
