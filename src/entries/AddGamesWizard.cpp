@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -37,6 +38,7 @@
 #include "ui/Captions.h"
 #include "ui/FileChoosers.h"
 #include "ui/PathField.h"
+#include "ui/WindowFit.h"
 
 namespace entries {
 
@@ -534,6 +536,34 @@ void AddGamesWizard::fitPages()
     const QSize wanted = size() + QSize(width, height) - shown->size();
     if (wanted != size())
         resize(wanted);
+    keepPageWhole();
+}
+
+// QWizard's least size is its pages' least size, which counts a wrapped label one line high:
+// made smaller, the wizard would cut the page's texts under its buttons. Its least height is the
+// one the page shown needs at the width it has, as far as the screen allows, set anew at every
+// width, on every page and after QWizard has set its own.
+void AddGamesWizard::keepPageWhole()
+{
+    QWidget *shown = currentPage();
+    if (!shown || !shown->layout())
+        return;
+    int needed = shown->minimumSizeHint().height();
+    if (shown->layout()->hasHeightForWidth())
+        needed = qMax(needed, shown->layout()->totalHeightForWidth(shown->width()));
+    const int least = qMin(height() - shown->height() + needed, ui::roomOnItsScreen(this).height());
+    if (least != minimumHeight())
+        setMinimumHeight(least);
+    if (height() < least)
+        resize(width(), least);
+}
+
+void AddGamesWizard::resizeEvent(QResizeEvent *event)
+{
+    // QWizard lays its page out at the new size as it takes it.
+    QWizard::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        keepPageWhole();
 }
 
 void AddGamesWizard::changeEvent(QEvent *event)

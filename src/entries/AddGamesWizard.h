@@ -50,11 +50,13 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildPages();
     void nameFrames();
     void fitPages();
+    void keepPageWhole();
     QWizardPage *makePage(int index);
     void chooseSource(int id);
     void chooseFloppyKind(int id);

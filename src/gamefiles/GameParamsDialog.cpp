@@ -33,6 +33,9 @@ GameParamsDialog::GameParamsDialog(QWidget *parent)
     m_help->setObjectName(QStringLiteral("GameParameterLabel1"));
     m_help->setWordWrap(true);
     m_help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Squeezed to a narrow column, the four paragraphs of help would wrap taller than a laptop's
+    // screen at a large text size, cut under the buttons: they keep a column they fit in.
+    ui::keepParagraphReadable(m_help, 40);
 
     auto *row = new QHBoxLayout;
     auto *grid = new QGridLayout;

@@ -138,26 +138,6 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> window = shownAt(shown, points, longer);
         QStringList problems = gallery::windowProblems(window.get());
         window.reset();
-        // Windows that cut their wrapped texts when made as small as they let themselves, not
-        // mended yet, each with what is wrong; their other faults still fail.
-        static const QHash<QString, const char *> smallestOpen = {
-            {QStringLiteral("AddGamesWndw-page0"), "the wizard's pages give it no least height"},
-            {QStringLiteral("AddGamesWndw-page2"), "the wizard's pages give it no least height"},
-            {QStringLiteral("AddGamesWndw-page5"), "the wizard's pages give it no least height"},
-            {QStringLiteral("AddGamesWndw-page6"), "the wizard's pages give it no least height"},
-            {QStringLiteral("GameParamsWndw"),
-             "at 14 pt its least width wraps the parameters' help taller than the screen"},
-        };
-        const QStringList smallest
-            = problems.filter(QStringLiteral("made as small as it lets itself"));
-        if (const char *why = smallestOpen.value(shown.name); why && !smallest.isEmpty()) {
-            for (const QString &problem : smallest)
-                problems.removeAll(problem);
-            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-            QEXPECT_FAIL("", why, Continue);
-            QVERIFY2(smallest.isEmpty(), qPrintable(smallest.join(QLatin1Char('\n'))));
-            return;
-        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
