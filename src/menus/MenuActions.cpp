@@ -397,13 +397,23 @@ MenuSnapshot MenuActions::snapshot() const
     view.windowSize = m_window->size();
     mainwindow::GamesListWidget *games = m_window->parts().games;
     if (games) {
-        const QAbstractItemModel *rows = games->filter();
-        view.listRows = games->isEnabled() ? rows->rowCount() : 0;
-        for (int row = 0; row < rows->rowCount(); ++row) {
-            const qint64 slot
-                = rows->index(row, 0).data(mainwindow::GamesListModel::SlotRole).toLongLong();
-            if (hasSlot(slot))
-                view.shownGenres.insert(App.Games[std::size_t(slot)].GameGenre);
+        const mainwindow::GamesFilter *rows = games->filter();
+        const auto *source = qobject_cast<const mainwindow::GamesListModel *>(rows->sourceModel());
+        const int shown = rows->rowCount();
+        view.listRows = games->isEnabled() ? shown : 0;
+        // The menu asks only after the genres it lists: once the rows showed each of them, the
+        // rest of a long list cannot change the answer.
+        int listedGenresSeen = 0;
+        for (int row = 0; source && row < shown && listedGenresSeen < kListedGenres; ++row) {
+            const qint64 slot = source->slotOfRow(rows->mapToSource(rows->index(row, 0)).row());
+            if (!hasSlot(slot))
+                continue;
+            const qint64 genre = App.Games[std::size_t(slot)].GameGenre;
+            if (view.shownGenres.contains(genre))
+                continue;
+            view.shownGenres.insert(genre);
+            if (genre >= 0 && genre < kListedGenres)
+                ++listedGenresSeen;
         }
         if (auto *remove = games->findChild<QAbstractButton *>(QStringLiteral("RemoveGmsBtn")))
             view.removeButtonEnabled = remove->isEnabled();

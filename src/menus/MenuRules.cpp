@@ -332,7 +332,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     s.showAndEnable(MenuItem::CountMenu, view.altHeld);
 
     // Genres: those of the rows of the list shown, 14 included.
-    for (int genre = 0; genre <= 14; ++genre)
+    for (int genre = 0; genre < kListedGenres; ++genre)
         s.enable(MenuItem::GenreListedMenuitem, genre + 2,
                  gamesList && view.shownGenres.contains(genre));
     s.enable(MenuItem::GenreListedMenuitem, 0, gamesList);

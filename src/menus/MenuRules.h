@@ -21,11 +21,15 @@ struct AppState;
 
 namespace menus {
 
+// The genres the Genres menu lists: numbers 0 to 14.
+inline constexpr int kListedGenres = 15;
+
 struct MenuSnapshot
 {
     // The slot of the row selected in the list shown (SlotRole); 0 when none.
     qint64 selectedSlot = 0;
-    // Rows of the list shown, and the genre numbers they carry.
+    // Rows of the list shown, and the genre numbers they carry: every listed genre among them,
+    // others only as far as the rows were looked at.
     int listRows = 0;
     QSet<qint64> shownGenres;
     bool removeButtonEnabled = false;

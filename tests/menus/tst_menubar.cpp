@@ -782,6 +782,25 @@ private Q_SLOTS:
         QVERIFY(choose(window, QStringLiteral("GenreListedMenuitem0")));
         QCOMPARE(window.parts().games->filter()->genre(), qint64(-1));
 
+        // The genre items follow the genres of the rows shown, also those of the last rows of a
+        // list whose earlier rows repeat genres or carry numbers the menu does not list.
+        const GameSlot model = slotAt(core::kFirstUserGameSlot);
+        const QList<qint64> genres = {0, 0, 20, -1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 13};
+        const qint64 first = core::kFirstUserGameSlot;
+        if (qint64(App.Games.size()) < first + genres.size())
+            App.Games.resize(std::size_t(first + genres.size()));
+        for (qint64 i = 0; i < genres.size(); ++i) {
+            App.Games[std::size_t(first + i)] = model;
+            App.Games[std::size_t(first + i)].GameGenre = genres[i];
+        }
+        App.NumberOfGames = first + genres.size() - 1;
+        emit AppEvents::instance().gamesListReset();
+        menuActions(window)->refresh();
+        for (qint64 genre = 0; genre <= 14; ++genre) {
+            const QString key = QStringLiteral("GenreListedMenuitem%1").arg(genre + 2);
+            QVERIFY2(item(window, key)->isEnabled() == (genre != 14), qPrintable(key));
+        }
+
         const QList<QPair<QString, ShellPage>> pages = {{"DrivesSubMenuitem0", ShellPage::Floppy},
                                                         {"DrivesSubMenuitem1", ShellPage::HardDisk},
                                                         {"DrivesSubMenuitem2", ShellPage::CdRom},
