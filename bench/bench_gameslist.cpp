@@ -58,12 +58,15 @@
 #include "data/TextLineReader.h"
 #include "startup/AutoSave.h"
 
+#include "BenchGoals.h"
 #include "BenchLibrary.h"
 
 namespace {
 
 using benchlib::emptyLibrary;
 using benchlib::fillLibrary;
+using benchlib::goalMissed;
+using benchlib::holdGoal;
 
 QTemporaryDir &scratch()
 {
@@ -264,24 +267,6 @@ QByteArray fileContents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Whether a goal is not held: printed, and the benchmark ends with 1.
-bool &goalMissed()
-{
-    static bool missed = false;
-    return missed;
-}
-
-void holdGoal(benchmark::State &state, const char *ratio, double value, double goal)
-{
-    state.counters[ratio] = value;
-    if (value > goal) {
-        std::fprintf(stderr, "NOT HELD: %lld games%s: %s is %.2f, goal at most %.2f\n",
-                     (long long)state.range(0), state.range(1) ? " (unique)" : "", ratio, value,
-                     goal);
-        goalMissed() = true;
-    }
-}
-
 // The machine is shared and its speed changes from moment to moment: every process is paired with
 // a `cp` process of the same file started just before it, and the ratios are those of the medians,
 // so that both stand under the same load.
@@ -340,11 +325,15 @@ void BM_FirstReadAndWrite(benchmark::State &state)
     // The goals are those of a big library; a small one's processes are mostly their start.
     const bool big = state.range(0) >= 10000;
     const double unbounded = std::numeric_limits<double>::infinity();
-    holdGoal(state, "read_x_cp", median(readProcesses) / median(cpForReads), big ? 3 : unbounded);
+    const QByteArray what = QByteArray::number(state.range(0)) + " games"
+        + (state.range(1) ? " (unique)" : "") + ": ";
+    holdGoal(state, "read_x_cp", median(readProcesses) / median(cpForReads), big ? 3 : unbounded,
+             what.constData());
     holdGoal(state, "read_write_x_cp", median(writeProcesses) / median(cpForWrites),
-             big ? 5 : unbounded);
-    holdGoal(state, "write_x_durable", median(writes) / median(durables), big ? 2 : unbounded);
-    holdGoal(state, "peak_x_file", peak / fileMiB, big ? 2 : unbounded);
+             big ? 5 : unbounded, what.constData());
+    holdGoal(state, "write_x_durable", median(writes) / median(durables), big ? 2 : unbounded,
+             what.constData());
+    holdGoal(state, "peak_x_file", peak / fileMiB, big ? 2 : unbounded, what.constData());
 }
 
 // The save while the program runs, soon after a change: the time the window cannot answer while

@@ -46,9 +46,13 @@
 #include "startup/ShutdownSequence.h"
 #include "startup/StartupSequence.h"
 
+#include "BenchGoals.h"
 #include "BenchLibrary.h"
 
 namespace {
+
+using benchlib::goalMissed;
+using benchlib::holdGoal;
 
 constexpr qint64 kGames = 10000;
 
@@ -159,22 +163,6 @@ QList<double> childFigures(const QStringList &arguments, double *endedMs = nullp
     for (const QByteArray &field : child.readAllStandardOutput().trimmed().split(' '))
         figures.push_back(field.toDouble());
     return figures;
-}
-
-// Whether a goal is not held: printed, and the benchmark ends with 1.
-bool &goalMissed()
-{
-    static bool missed = false;
-    return missed;
-}
-
-void holdGoal(benchmark::State &state, const char *ratio, double value, double goal)
-{
-    state.counters[ratio] = value;
-    if (value > goal) {
-        std::fprintf(stderr, "NOT HELD: %s is %.2f, goal at most %.2f\n", ratio, value, goal);
-        goalMissed() = true;
-    }
 }
 
 double machineLoad()

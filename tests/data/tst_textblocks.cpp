@@ -47,6 +47,22 @@ qint64 heapInUse()
 #endif
 }
 
+// Each text is its line as the reader decodes it, null where the line is empty, and its bytes
+// are followed by a null byte: whoever asks for them may count on it.
+void compareWithLines(const std::vector<SlotText> &texts, const QList<QByteArray> &lines)
+{
+    QCOMPARE(qsizetype(texts.size()), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const SlotText &text = texts[std::size_t(i)];
+        QCOMPARE(text, data::TextLineReader::decode(lines[i]));
+        QCOMPARE(text.isNull(), lines[i].isEmpty());
+        if (!text.isNull()) {
+            const QByteArrayView bytes = text.bytes();
+            QCOMPARE(bytes.data()[bytes.size()], '\0');
+        }
+    }
+}
+
 } // namespace
 
 class TestTextBlocks : public QObject
@@ -75,16 +91,9 @@ void TestTextBlocks::textsComeBackAsTheyWere()
         for (const QByteArray &line : lines)
             texts.push_back(blocks.take(line));
     }
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const SlotText &text = texts[std::size_t(i)];
-        QCOMPARE(text, data::TextLineReader::decode(lines[i]));
-        QCOMPARE(text.isNull(), lines[i].isEmpty());
-        // Whoever asks for the bytes may count on the null byte after them.
-        if (!text.isNull()) {
-            const QByteArrayView bytes = text.bytes();
-            QCOMPARE(bytes.data()[bytes.size()], '\0');
-        }
-    }
+    compareWithLines(texts, lines);
+    if (QTest::currentTestFailed())
+        return;
 }
 
 void TestTextBlocks::textsOfBytesReadWholeComeBackAsTheyWere_data()
@@ -129,15 +138,9 @@ void TestTextBlocks::textsOfBytesReadWholeComeBackAsTheyWere()
         QCOMPARE(in.lineNumber(), qint64(lines.size()));
     }
     QCOMPARE(qsizetype(texts.size()), lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const SlotText &text = texts[std::size_t(i)];
-        QCOMPARE(text, data::TextLineReader::decode(lines[i]));
-        QCOMPARE(text.isNull(), lines[i].isEmpty());
-        if (!text.isNull()) {
-            const QByteArrayView bytes = text.bytes();
-            QCOMPARE(bytes.data()[bytes.size()], '\0');
-        }
-    }
+    compareWithLines(texts, lines);
+    if (QTest::currentTestFailed())
+        return;
     // The texts outlive the reading and its bytes; changing one leaves the others.
     texts[2].append(u"/CD");
     QCOMPARE(texts[2], QStringLiteral("~/DOS Games/Game 0/CD"));
