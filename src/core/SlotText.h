@@ -287,6 +287,8 @@ private:
 
     static const Own *ownOf(quint64 word) noexcept
     {
+        // The word is a tagged pointer: the cast back is the one way to reach the block.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         return reinterpret_cast<const Own *>(quintptr(word));
     }
     // The word of a copy of the bytes: null for null bytes.
