@@ -186,7 +186,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::Paint && !m_seen) {
+        // A picture of the window drawn while it is hidden is not what the user sees.
+        if (watched == m_window && event->type() == QEvent::Paint && !m_seen
+            && m_window->isVisible()) {
             m_seen = true;
             // Once this paint is done.
             QMetaObject::invokeMethod(this, &FirstPaint::painted, Qt::QueuedConnection);
