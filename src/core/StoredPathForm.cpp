@@ -1,5 +1,7 @@
 #include "core/StoredPathForm.h"
 
+#include <algorithm>
+
 #include "core/GameSlot.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
@@ -62,6 +64,13 @@ bool shortenStoredPaths(GameSlot &game, const QString &ownerName, const QString 
     for (SlotText *path : pathsOf(game))
         changed |= shorten(*path, ownerName, home);
     return changed;
+}
+
+bool mayShortenStoredPaths(const GameSlot &game)
+{
+    const auto paths = pathsOf(const_cast<GameSlot &>(game));
+    return std::any_of(paths.begin(), paths.end(),
+                       [](const SlotText *path) { return mayShorten(*path); });
 }
 
 StoredPaths storedPaths(const GameSlot &game)

@@ -23,6 +23,9 @@ QString homeRelativePath(const QString &path, const QString &ownerName, const QS
 // Brings the six drive folders, the key-mapper path, the captures folder and the game folder of
 // `game` into the stored form; true when one of them changed.
 bool shortenStoredPaths(GameSlot &game, const QString &ownerName, const QString &home);
+// Whether shortenStoredPaths could change one of those paths: false for nearly every game of a
+// library kept by this program. It only reads them.
+bool mayShortenStoredPaths(const GameSlot &game);
 
 // The same paths of a game, as they stand, and the same pass over those of them that differ from
 // `before` only.

@@ -1,11 +1,22 @@
 #include "data/SlotRepairs.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include <QThread>
+#include <QThreadPool>
+
 #include "core/StartupProgress.h"
 #include "platform/TextCompare.h"
 
 namespace data {
 
 namespace {
+
+// The loudest mixer volume.
+constexpr qint64 loudest = 200;
 
 template<typename T, typename V> bool assign(T &field, const V &value)
 {
@@ -17,6 +28,43 @@ template<typename T, typename V> bool assign(T &field, const V &value)
 
 } // namespace
 
+void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk)> &run)
+{
+    struct Work
+    {
+        std::atomic<qint64> next {0};
+        std::atomic<qint64> done {0};
+        qint64 chunks = 0;
+        const std::function<void(qint64)> *run = nullptr;
+        std::mutex mutex;
+        std::condition_variable allDone;
+
+        // Takes chunks until none is left; `run` is reached only while a chunk is not done, so
+        // a helper that comes after the last one never touches it.
+        void take()
+        {
+            for (qint64 chunk = next++; chunk < chunks; chunk = next++) {
+                (*run)(chunk);
+                if (++done == chunks) {
+                    const std::lock_guard lock(mutex);
+                    allDone.notify_all();
+                }
+            }
+        }
+    };
+    if (chunks <= 0)
+        return;
+    const auto work = std::make_shared<Work>();
+    work->chunks = chunks;
+    work->run = &run;
+    helpers = std::min(helpers, QThread::idealThreadCount() - 1);
+    for (int i = 0; i < std::min<qint64>(helpers, chunks - 1); ++i)
+        QThreadPool::globalInstance()->start([work] { work->take(); });
+    work->take();
+    std::unique_lock lock(work->mutex);
+    work->allDone.wait(lock, [&work] { return work->done == work->chunks; });
+}
+
 bool slotKeptInAFile(qint64 s)
 {
     const GameSlot &g = App.Games[static_cast<std::size_t>(s)];
@@ -26,8 +74,13 @@ bool slotKeptInAFile(qint64 s)
 bool repairOutOfRangeValues(qint64 first, qint64 last)
 {
     core::advanceStartupProgress(core::StartupStep::RepairMaxValues);
-    return repairSlots(first, last, [](GameSlot &g) {
-        constexpr qint64 loudest = 200;
+    const auto outOfRange = [](const GameSlot &g) {
+        const auto tooLoud = [](qint64 volume) { return volume > loudest; };
+        return std::any_of(g.MixerLeftCrnt.begin(), g.MixerLeftCrnt.end(), tooLoud)
+            || std::any_of(g.MixerRightCrnt.begin(), g.MixerRightCrnt.end(), tooLoud)
+            || platform::sameText(g.OplEmu, u"old");
+    };
+    return repairPickedSlots(first, last, outOfRange, [](GameSlot &g) {
         bool c = false;
         for (std::size_t channel = 0; channel < GameSlot::kMixerChannels; ++channel) {
             if (g.MixerLeftCrnt[channel] > loudest)
@@ -52,7 +105,12 @@ bool repairCpuCore(qint64 first, qint64 last)
 bool repairMidiValues(qint64 first, qint64 last)
 {
     core::advanceStartupProgress(core::StartupStep::RepairMidi);
-    return repairSlots(first, last, [](GameSlot &g) {
+    const auto oldMidiValue = [](const GameSlot &g) {
+        return platform::sameTextAny(g.MidiConfig,
+                                     {u"none", u"uart", u"intelligent", u"coremidi", u"coreaudio"})
+            || platform::sameTextAny(g.MidiDevice, {u"core audio", u"core midi"});
+    };
+    return repairPickedSlots(first, last, oldMidiValue, [](GameSlot &g) {
         bool c = false;
         if (platform::sameTextAny(g.MidiConfig,
                                   {u"none", u"uart", u"intelligent", u"coremidi", u"coreaudio"}))
