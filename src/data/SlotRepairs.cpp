@@ -15,9 +15,6 @@ namespace data {
 
 namespace {
 
-// The loudest mixer volume.
-constexpr qint64 loudest = 200;
-
 template<typename T, typename V> bool assign(T &field, const V &value)
 {
     if (field == value)
@@ -74,13 +71,8 @@ bool slotKeptInAFile(qint64 s)
 bool repairOutOfRangeValues(qint64 first, qint64 last)
 {
     core::advanceStartupProgress(core::StartupStep::RepairMaxValues);
-    const auto outOfRange = [](const GameSlot &g) {
-        const auto tooLoud = [](qint64 volume) { return volume > loudest; };
-        return std::any_of(g.MixerLeftCrnt.begin(), g.MixerLeftCrnt.end(), tooLoud)
-            || std::any_of(g.MixerRightCrnt.begin(), g.MixerRightCrnt.end(), tooLoud)
-            || platform::sameText(g.OplEmu, u"old");
-    };
-    return repairPickedSlots(first, last, outOfRange, [](GameSlot &g) {
+    return repairSlots(first, last, [](GameSlot &g) {
+        constexpr qint64 loudest = 200;
         bool c = false;
         for (std::size_t channel = 0; channel < GameSlot::kMixerChannels; ++channel) {
             if (g.MixerLeftCrnt[channel] > loudest)
