@@ -100,10 +100,10 @@ bool repairMapperFolders(GameSlot &g)
     return changed;
 }
 
-// Whether repairMapperFolders could change the game's folders: the captures folder stored as it
-// was kept, with no doubled slash and not rooted, has nothing to shorten, and the key-mapper
-// folder is the captures folder itself where it names no mapper.txt. Answered on the bytes of
-// ASCII texts; any other goes the whole way.
+// Whether repairMapperFolders could change the game's folders. A captures folder that is not rooted
+// and holds no doubled slash is in its stored form already, and the key-mapper folder is then that
+// folder itself unless it names a mapper.txt. Answered on the bytes of ASCII texts; any other text
+// takes the whole road.
 bool mapperFoldersMayChange(const GameSlot &g)
 {
     const QByteArrayView captures = g.capturesfldr.bytes();
