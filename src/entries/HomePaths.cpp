@@ -16,7 +16,9 @@ QList<qint64> shortenHomePaths(const QString &home)
     const qint64 last = qMin(App.NumberOfGames, qint64(App.Games.size()) - 1);
     // Nearly every path is in its stored form already: the slots are read, several ranges at
     // once, for the few that may not be.
-    for (const qint64 slot : data::pickSlots(0, last, &core::mayShortenStoredPaths)) {
+    const core::StoredPathCheck check(App.Ownername, homeFolder);
+    const auto mayShorten = [&check](const GameSlot &game) { return check.mayShorten(game); };
+    for (const qint64 slot : data::pickSlots(0, last, mayShorten)) {
         if (core::shortenStoredPaths(slotAt(slot), App.Ownername, homeFolder))
             changed.append(slot);
     }

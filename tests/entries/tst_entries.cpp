@@ -319,6 +319,16 @@ private slots:
                                         << "~/Games";
         QTest::newRow("elsewhere") << "/media/usb/DOS"
                                    << "/media/usb/DOS";
+        QTest::newRow("home in other letter case") << "/HOME/ann/Games"
+                                                   << "/HOME/ann/Games";
+        QTest::newRow("home, beyond ASCII")
+            << h + QStringLiteral("/Spiele/\u00C4rger") << QStringLiteral("~/Spiele/\u00C4rger");
+        QTest::newRow("elsewhere, beyond ASCII")
+            << QStringLiteral("/media/usb/\u00C4rger") << QStringLiteral("/media/usb/\u00C4rger");
+        // The long s folds to "s" as QString compares without letter case.
+        QTest::newRow("macOS home, long s") << QStringLiteral("/U\u017Fers/ann/Games") << "~/Games";
+        QTest::newRow("volume home, other letter case") << "/VOLUMES/Data/users/Ann/DOS"
+                                                        << "~/DOS";
     }
     void homeRules()
     {
@@ -326,6 +336,29 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(core::homeRelativePath(path, QStringLiteral("ann"), QStringLiteral("/home/ann")),
                  expected);
+    }
+
+    // The same rules for a path among the games of a big library, whose other paths lie elsewhere.
+    void homeRulesOverManyGames_data() { homeRules_data(); }
+    void homeRulesOverManyGames()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        App.Ownername = QStringLiteral("ann");
+        App.NumberOfGames = 3000;
+        data::sizeGameSlots();
+        for (qint64 s = 0; s <= App.NumberOfGames; ++s) {
+            slotAt(s).PathToGameFldr = QStringLiteral("/media/usb/DOS");
+            slotAt(s).Drivepathes[1] = QStringLiteral("~/C");
+        }
+        const QList<qint64> at {0, 1500, App.NumberOfGames};
+        for (const qint64 s : at)
+            slotAt(s).Drivepathes[4] = path;
+        QCOMPARE(shortenHomePaths(QStringLiteral("/home/ann")),
+                 expected == path ? QList<qint64> {} : at);
+        for (const qint64 s : at)
+            QCOMPARE(slotAt(s).Drivepathes[4], expected);
+        QCOMPARE(slotAt(1).PathToGameFldr, QStringLiteral("/media/usb/DOS"));
     }
 
     void everyStoredPathOfEveryGame()
