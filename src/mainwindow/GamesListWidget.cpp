@@ -2,6 +2,7 @@
 #include "mainwindow/PageHostWidget.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -617,9 +618,26 @@ int GamesListWidget::widestTitle() const
     }
     if (sameFont && m_widestTitleTexts == titles)
         return m_widestTitle;
-    int title = 0;
+    // No title asks for more than the whole-title width: once one takes it, the others need not
+    // be measured. The titles of the most characters are the likeliest to, so they go first.
+    const int most = kWholeTitleCharacters * metrics.averageCharWidth();
+    std::vector<QString> texts;
+    texts.reserve(rowSlots.size());
     for (const qint64 slot : rowSlots)
-        title = qMax(title, metrics.horizontalAdvance(GamesListModel::titleOf(slot)));
+        texts.push_back(GamesListModel::titleOf(slot));
+    std::vector<std::size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&texts](std::size_t left, std::size_t right) {
+        return texts[left].size() > texts[right].size();
+    });
+    int title = 0;
+    for (const std::size_t index : order) {
+        title = qMax(title, metrics.horizontalAdvance(texts[index]));
+        if (title >= most) {
+            title = most;
+            break;
+        }
+    }
     m_widestTitle = title;
     m_widestTitleFont = font;
     m_widestTitleMeasure = measure;
@@ -644,8 +662,7 @@ QSize GamesListWidget::sizeHint() const
     }
     if (m_place->currentWidget() != m_games)
         return hint;
-    const QFontMetrics metrics(m_games->font());
-    const int title = qMin(widestTitle(), kWholeTitleCharacters * metrics.averageCharWidth());
+    const int title = widestTitle();
     // A cell keeps a few pixels of its width as margins around its text.
     const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
     const int wanted = iconColumnWidth() + title + 12 + bar + 2 * m_games->frameWidth();
