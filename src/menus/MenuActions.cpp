@@ -1,5 +1,7 @@
 #include "menus/MenuActions.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -402,18 +404,27 @@ MenuSnapshot MenuActions::snapshot() const
         const int shown = rows->rowCount();
         view.listRows = games->isEnabled() ? shown : 0;
         // The menu asks only after the genres it lists: once the rows showed each of them, the
-        // rest of a long list cannot change the answer.
+        // rest of a long list cannot change the answer. A genre once seen is passed over
+        // without a look into the set, as is a row of the genre of the row before.
+        std::array<bool, kListedGenres> listedSeen {};
         int listedGenresSeen = 0;
+        qint64 previous = -1;
+        bool previousSeen = false;
         for (int row = 0; source && row < shown && listedGenresSeen < kListedGenres; ++row) {
             const qint64 slot = source->slotOfRow(rows->mapToSource(rows->index(row, 0)).row());
             if (!hasSlot(slot))
                 continue;
             const qint64 genre = App.Games[std::size_t(slot)].GameGenre;
-            if (view.shownGenres.contains(genre))
+            const bool listed = genre >= 0 && genre < kListedGenres;
+            if (listed ? listedSeen[std::size_t(genre)] : previousSeen && genre == previous)
                 continue;
-            view.shownGenres.insert(genre);
-            if (genre >= 0 && genre < kListedGenres)
+            previous = genre;
+            previousSeen = true;
+            if (listed) {
+                listedSeen[std::size_t(genre)] = true;
                 ++listedGenresSeen;
+            }
+            view.shownGenres.insert(genre);
         }
         if (auto *remove = games->findChild<QAbstractButton *>(QStringLiteral("RemoveGmsBtn")))
             view.removeButtonEnabled = remove->isEnabled();
@@ -508,8 +519,19 @@ void MenuActions::applyStates(const MenuStates &states)
 
 void MenuActions::refresh()
 {
+    if (m_refreshHolds > 0) {
+        m_refreshWaits = true;
+        return;
+    }
     emulator::updateVgaMenuFlags(App.CurrentSelGame);
     applyStates(menuStates(App, snapshot()));
+}
+
+void MenuActions::letRefreshesGo()
+{
+    if (m_refreshHolds == 0 || --m_refreshHolds > 0 || !std::exchange(m_refreshWaits, false))
+        return;
+    refresh();
 }
 
 namespace {

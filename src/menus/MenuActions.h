@@ -73,6 +73,12 @@ public:
     void applyStates(const MenuStates &states);
     void refresh();
 
+    // Until as many letRefreshesGo() as holdRefreshes() came, a refresh asked for waits for the
+    // last of them, which refreshes the menus once: a change of list, selection and page together
+    // asks for one each.
+    void holdRefreshes() { ++m_refreshHolds; }
+    void letRefreshesGo();
+
     // Sets every built caption from its text again.
     void retranslate();
 
@@ -110,6 +116,9 @@ private:
     QHash<MenuItemId, QAction *> m_actions;
     QPointer<AboutWindow> m_about;
     qint64 m_runSlot = 0;
+    // The holds on the refreshes, and whether one was asked for meanwhile.
+    int m_refreshHolds = 0;
+    bool m_refreshWaits = false;
 };
 
 } // namespace menus
