@@ -6,11 +6,13 @@
 // table of commands gives what choosing each item does.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include "menus/AboutWindow.h"
 #include "menus/MenuRules.h"
@@ -116,6 +118,9 @@ private:
     QHash<MenuItemId, QAction *> m_actions;
     QPointer<AboutWindow> m_about;
     qint64 m_runSlot = 0;
+    // The genres of the rows the games list shows, as snapshot() last found them; none while
+    // they are to be looked for again.
+    mutable std::optional<QSet<qint64>> m_shownGenres;
     // The holds on the refreshes, and whether one was asked for meanwhile.
     int m_refreshHolds = 0;
     bool m_refreshWaits = false;

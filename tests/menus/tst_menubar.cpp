@@ -862,6 +862,42 @@ private Q_SLOTS:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // The genre items follow the genres of the rows shown as a game's genre is edited, as the
+    // list is filtered by a genre and as a game is added.
+    void genreItemsFollowEditsAndFilters()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        const auto listed = [&window](qint64 genre) {
+            menuActions(window)->refresh();
+            return item(window, QStringLiteral("GenreListedMenuitem%1").arg(genre + 2))
+                ->isEnabled();
+        };
+        const qint64 first = core::kFirstUserGameSlot;
+        for (qint64 slot = first; slot <= App.NumberOfGames; ++slot)
+            QVERIFY(editSlot(slot, [](GameSlot &g) { g.GameGenre = 3; }));
+        QVERIFY(listed(3) && !listed(5));
+        QVERIFY(editSlot(first + 1, [](GameSlot &g) { g.GameGenre = 5; }));
+        QVERIFY(listed(3) && listed(5));
+        window.parts().games->showGenre(5);
+        QVERIFY(!listed(3) && listed(5));
+        window.parts().games->showGenre(-1);
+        QVERIFY(listed(3) && listed(5));
+        QVERIFY(editSlot(first + 1, [](GameSlot &g) { g.GameGenre = 3; }));
+        QVERIFY(listed(3) && !listed(5));
+        // A game added to the list.
+        const GameSlot added = slotAt(first);
+        if (qint64(App.Games.size()) < App.NumberOfGames + 2)
+            App.Games.resize(std::size_t(App.NumberOfGames + 2));
+        App.Games[std::size_t(App.NumberOfGames + 1)] = added;
+        App.Games[std::size_t(App.NumberOfGames + 1)].GameGenre = 7;
+        ++App.NumberOfGames;
+        window.parts().games->showNewGame(App.NumberOfGames);
+        QVERIFY(listed(3) && listed(7));
+        QVERIFY(program.quitByCloseButton());
+    }
+
     void resetWindowSize_data()
     {
         QTest::addColumn<bool>("ok");
