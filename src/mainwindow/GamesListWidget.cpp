@@ -639,8 +639,7 @@ int GamesListWidget::widestTitle() const
     });
     int title = 0;
     for (const std::size_t index : order) {
-        title = qMax(title,
-                     metrics.horizontalAdvance(GamesListModel::titleOf(rowSlots[index])));
+        title = qMax(title, metrics.horizontalAdvance(GamesListModel::titleOf(rowSlots[index])));
         if (title >= most) {
             title = most;
             break;
