@@ -1,6 +1,9 @@
 #include "core/StoredPathForm.h"
 
+#include <algorithm>
+
 #include "core/GameSlot.h"
+#include "platform/ByteText.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 
@@ -62,6 +65,45 @@ bool shortenStoredPaths(GameSlot &game, const QString &ownerName, const QString 
     for (SlotText *path : pathsOf(game))
         changed |= shorten(*path, ownerName, home);
     return changed;
+}
+
+StoredPathCheck::StoredPathCheck(const QString &ownerName, const QString &home)
+    : m_owner(!ownerName.isEmpty())
+{
+    // The home folder as homeRelativePath takes it.
+    QString h = home.isEmpty() ? platform::homeFolder() : home;
+    while (h.size() > 1 && h.endsWith(QLatin1Char('/')))
+        h.chop(1);
+    if (h != QLatin1String("/"))
+        m_home = h.toUtf8();
+    m_homeAscii = platform::isAsciiBytes(m_home);
+}
+
+bool StoredPathCheck::mayShorten(const GameSlot &game) const
+{
+    const auto paths = pathsOf(const_cast<GameSlot &>(game));
+    return std::any_of(paths.begin(), paths.end(),
+                       [this](const SlotText *path) { return mayShorten(*path); });
+}
+
+bool StoredPathCheck::mayShorten(const SlotText &path) const
+{
+    if (!core::mayShorten(path))
+        return false;
+    // Rooted from here on, or "~//". An ASCII home folder begins a path exactly where its bytes
+    // begin the path's bytes; the slot's text compares the macOS forms with QString's letter case
+    // rules, which fold the long s to "s".
+    const QByteArrayView bytes = path.bytes();
+    if (!bytes.startsWith('/') || bytes.startsWith("/~/"))
+        return true;
+    if (!m_home.isEmpty()
+        && (!m_homeAscii
+            || (bytes.startsWith(m_home)
+                && (bytes.size() == m_home.size() || bytes[m_home.size()] == '/'))))
+        return true;
+    return m_owner
+        && (path.startsWith(QLatin1String("/Users/"), Qt::CaseInsensitive)
+            || path.startsWith(QLatin1String("/Volumes/"), Qt::CaseInsensitive));
 }
 
 StoredPaths storedPaths(const GameSlot &game)

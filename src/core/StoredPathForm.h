@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include <QByteArray>
 #include <QString>
 
 #include "core/SlotText.h"
@@ -23,6 +24,23 @@ QString homeRelativePath(const QString &path, const QString &ownerName, const QS
 // Brings the six drive folders, the key-mapper path, the captures folder and the game folder of
 // `game` into the stored form; true when one of them changed.
 bool shortenStoredPaths(GameSlot &game, const QString &ownerName, const QString &home);
+// Whether shortenStoredPaths(game, ownerName, home) could change one of those paths: false for
+// nearly every game of a library kept by this program, whose paths are in the "~/" form or lie
+// outside the home folder. Made once for a pass over many games; it only reads their paths, on
+// their bytes where those and the home folder are ASCII.
+class StoredPathCheck
+{
+public:
+    StoredPathCheck(const QString &ownerName, const QString &home);
+    bool mayShorten(const GameSlot &game) const;
+
+private:
+    bool mayShorten(const SlotText &path) const;
+
+    QByteArray m_home; // without a closing slash; empty where it is "/" and holds no path
+    bool m_homeAscii = true;
+    bool m_owner = false;
+};
 
 // The same paths of a game, as they stand, and the same pass over those of them that differ from
 // `before` only.

@@ -1,5 +1,13 @@
 #include "data/SlotRepairs.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include <QThread>
+#include <QThreadPool>
+
 #include "core/StartupProgress.h"
 #include "platform/TextCompare.h"
 
@@ -16,6 +24,43 @@ template<typename T, typename V> bool assign(T &field, const V &value)
 }
 
 } // namespace
+
+void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk)> &run)
+{
+    struct Work
+    {
+        std::atomic<qint64> next {0};
+        std::atomic<qint64> done {0};
+        qint64 chunks = 0;
+        const std::function<void(qint64)> *run = nullptr;
+        std::mutex mutex;
+        std::condition_variable allDone;
+
+        // Takes chunks until none is left; `run` is reached only while a chunk is not done, so
+        // a helper that comes after the last one never touches it.
+        void take()
+        {
+            for (qint64 chunk = next++; chunk < chunks; chunk = next++) {
+                (*run)(chunk);
+                if (++done == chunks) {
+                    const std::lock_guard lock(mutex);
+                    allDone.notify_all();
+                }
+            }
+        }
+    };
+    if (chunks <= 0)
+        return;
+    const auto work = std::make_shared<Work>();
+    work->chunks = chunks;
+    work->run = &run;
+    helpers = std::min(helpers, QThread::idealThreadCount() - 1);
+    for (int i = 0; i < std::min<qint64>(helpers, chunks - 1); ++i)
+        QThreadPool::globalInstance()->start([work] { work->take(); });
+    work->take();
+    std::unique_lock lock(work->mutex);
+    work->allDone.wait(lock, [&work] { return work->done == work->chunks; });
+}
 
 bool slotKeptInAFile(qint64 s)
 {
@@ -52,7 +97,12 @@ bool repairCpuCore(qint64 first, qint64 last)
 bool repairMidiValues(qint64 first, qint64 last)
 {
     core::advanceStartupProgress(core::StartupStep::RepairMidi);
-    return repairSlots(first, last, [](GameSlot &g) {
+    const auto oldMidiValue = [](const GameSlot &g) {
+        return platform::sameTextAny(g.MidiConfig,
+                                     {u"none", u"uart", u"intelligent", u"coremidi", u"coreaudio"})
+            || platform::sameTextAny(g.MidiDevice, {u"core audio", u"core midi"});
+    };
+    return repairPickedSlots(first, last, oldMidiValue, [](GameSlot &g) {
         bool c = false;
         if (platform::sameTextAny(g.MidiConfig,
                                   {u"none", u"uart", u"intelligent", u"coremidi", u"coreaudio"}))

@@ -6,6 +6,9 @@
 // changed slot for saving.
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <QList>
 
@@ -32,6 +35,55 @@ template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair rep
     QList<qint64> changed;
     bool changedAny = false;
     for (qint64 s = std::max<qint64>(first, 0); s <= lastRepairableSlot(last); ++s) {
+        if (repair(App.Games[static_cast<std::size_t>(s)])) {
+            changedAny = true;
+            if (slotKeptInAFile(s))
+                changed.append(s);
+        }
+    }
+    markSlotsChanged(changed);
+    return changedAny;
+}
+
+// Runs `run` for each of the chunks 0 to `chunks` - 1, on this thread and on up to `helpers`
+// threads of the pool that are free to help, and returns once every chunk is done. A helper that
+// starts late finds nothing left to do: this thread takes every chunk nobody else took.
+void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk)> &run);
+
+// The slots from `first` to `last` that `mayChange` picks, in slot order. The check only reads the
+// slot it is given, and nothing else changes while it runs: the slots of a big library are then
+// checked in ranges by several threads at once.
+template<typename Check> QList<qint64> pickSlots(qint64 first, qint64 last, Check mayChange)
+{
+    first = std::max<qint64>(first, 0);
+    last = lastRepairableSlot(last);
+    constexpr qint64 kChunk = 512;
+    const qint64 chunks = last < first ? 0 : (last - first) / kChunk + 1;
+    std::vector<QList<qint64>> picked(static_cast<std::size_t>(chunks));
+    const auto check = [&](qint64 chunk) {
+        const qint64 end = std::min(last, first + (chunk + 1) * kChunk - 1);
+        for (qint64 s = first + chunk * kChunk; s <= end; ++s) {
+            if (mayChange(std::as_const(App.Games[static_cast<std::size_t>(s)])))
+                picked[static_cast<std::size_t>(chunk)].append(s);
+        }
+    };
+    // The time goes in waiting for the slots' memory, which threads wait for side by side; below
+    // a few thousand slots another thread would cost more than it saves.
+    runChunks(chunks, chunks >= 4 ? 7 : 0, check);
+    QList<qint64> all;
+    for (const QList<qint64> &part : picked)
+        all.append(part);
+    return all;
+}
+
+// repairSlots over the slots `mayChange` picks (see pickSlots), which must pick every slot that
+// `repair` would change: the changes, and the order they are made in, are those of repairSlots.
+template<typename Check, typename Repair>
+bool repairPickedSlots(qint64 first, qint64 last, Check mayChange, Repair repair)
+{
+    QList<qint64> changed;
+    bool changedAny = false;
+    for (const qint64 s : pickSlots(first, last, mayChange)) {
         if (repair(App.Games[static_cast<std::size_t>(s)])) {
             changedAny = true;
             if (slotKeptInAFile(s))

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 
 #include "core/App.h"
 #include "core/GameSlot.h"
@@ -12,6 +12,7 @@
 #include "emulator/RunCommands.h"
 #include "entries/EntryTexts.h"
 #include "entries/ProfileNames.h"
+#include "platform/ByteText.h"
 #include "platform/PathForms.h"
 #include "platform/TextCompare.h"
 
@@ -131,20 +132,52 @@ ProfileCleanup cleanUpFolderOfShortName(const QString &shortName, const QString 
 
 } // namespace
 
+namespace {
+
+// A short name as the folder names are matched with it: lowered as QString lowers it, in UTF-8.
+// The ASCII names nearly every library holds are lowered where they stand.
+void lowerShortName(QByteArray &into, QByteArrayView name)
+{
+    if (platform::isAsciiBytes(name))
+        platform::lowerAsciiInto(into, name);
+    else
+        into = QString::fromUtf8(name).toLower().toUtf8();
+}
+
+} // namespace
+
 QStringList removeEmptyUnusedProfileFolders()
 {
-    QSet<QString> used;
-    for (const GameSlot &game : App.Games) {
-        if (!game.ProfilShortname.isEmpty())
-            used.insert(game.ProfilShortname.toString().toLower());
-    }
-    QStringList removed;
     QDir configurations(emulator::configurationsFolder());
     const QStringList names
         = configurations.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    // The folders' lowered names, and whether a slot names them. A name that is no valid UTF-16
+    // once lowered is that of no slot: a slot's text never decodes to a lone surrogate.
+    QHash<QByteArray, bool> used;
+    used.reserve(names.size());
+    for (const QString &name : names) {
+        const QString lowered = name.toLower();
+        if (lowered.isValidUtf16())
+            used.insert(lowered.toUtf8(), false);
+    }
+    // Every slot counts, so the pass ends only once every folder is known to be used.
+    qsizetype unused = used.size();
+    QByteArray key;
+    for (auto game = App.Games.cbegin(); unused > 0 && game != App.Games.cend(); ++game) {
+        const QByteArrayView name = game->ProfilShortname.bytes();
+        if (name.isEmpty())
+            continue;
+        lowerShortName(key, name);
+        const auto found = used.find(key);
+        if (found != used.end() && !*found) {
+            *found = true;
+            --unused;
+        }
+    }
+    QStringList removed;
     for (const QString &name : names) {
         const QString path = configurations.filePath(name);
-        if (used.contains(name.toLower()) || QFileInfo(path).isSymLink())
+        if (used.value(name.toLower().toUtf8()) || QFileInfo(path).isSymLink())
             continue;
         // rmdir takes an empty folder only: anything the user or DOSBox put there keeps it.
         if (QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System

@@ -2,6 +2,7 @@
 #include "mainwindow/PageHostWidget.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -457,7 +458,13 @@ void GamesListWidget::showList(qint64 list)
 void GamesListWidget::updateItalicsNote()
 {
     bool italics = false;
-    for (int row = 0; isGamesList(m_list) && !italics && row < m_filter->rowCount(); ++row)
+    // Only the Toolbox's and the included entries can lack their program: the rows of a list
+    // that holds none of them, the user's games, are not looked at one by one.
+    const int rows = m_model->rowCount();
+    const bool builtIn = rows > 0 && m_model->slotOfRow(0) <= core::kLastIncludedSlot
+        && m_model->slotOfRow(rows - 1) >= core::kFirstToolboxSlot;
+    for (int row = 0; builtIn && isGamesList(m_list) && !italics && row < m_filter->rowCount();
+         ++row)
         italics = GamesListModel::lacksItsProgram(m_filter->slotOfRow(row));
     m_italicsNote->setVisible(italics);
 }
@@ -617,9 +624,27 @@ int GamesListWidget::widestTitle() const
     }
     if (sameFont && m_widestTitleTexts == titles)
         return m_widestTitle;
+    // No title asks for more than the whole-title width: once one takes it, the others need not
+    // be measured. The titles of the most characters are the likeliest to, so they go first.
+    const int most = kWholeTitleCharacters * metrics.averageCharWidth();
+    // The length a title has in the list counts only for the order: its own serves as well.
+    std::vector<qsizetype> lengths;
+    lengths.reserve(titles.size());
+    for (const SlotText &text : titles)
+        lengths.push_back(text.countUtf16Units());
+    std::vector<std::size_t> order(titles.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&lengths](std::size_t left, std::size_t right) {
+        return lengths[left] > lengths[right];
+    });
     int title = 0;
-    for (const qint64 slot : rowSlots)
-        title = qMax(title, metrics.horizontalAdvance(GamesListModel::titleOf(slot)));
+    for (const std::size_t index : order) {
+        title = qMax(title, metrics.horizontalAdvance(GamesListModel::titleOf(rowSlots[index])));
+        if (title >= most) {
+            title = most;
+            break;
+        }
+    }
     m_widestTitle = title;
     m_widestTitleFont = font;
     m_widestTitleMeasure = measure;
@@ -644,8 +669,7 @@ QSize GamesListWidget::sizeHint() const
     }
     if (m_place->currentWidget() != m_games)
         return hint;
-    const QFontMetrics metrics(m_games->font());
-    const int title = qMin(widestTitle(), kWholeTitleCharacters * metrics.averageCharWidth());
+    const int title = widestTitle();
     // A cell keeps a few pixels of its width as margins around its text.
     const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
     const int wanted = iconColumnWidth() + title + 12 + bar + 2 * m_games->frameWidth();

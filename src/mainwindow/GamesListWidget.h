@@ -114,8 +114,9 @@ private:
     void fitRowsToText();
     // The width of the pictures' column at the list's text size.
     int iconColumnWidth() const;
-    // The width the longest of the first titles of the list takes in the list's font; measured
-    // again only once a title or the font has changed, since a layout asks for it many times.
+    // The width the longest of the first titles of the list takes in the list's font, as far as
+    // the width of a whole title; measured again only once a title or the font has changed,
+    // since a layout asks for it many times.
     int widestTitle() const;
 
     // The columns of the lists and of the games list, told at once when their lists' widths

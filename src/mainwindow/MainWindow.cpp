@@ -258,9 +258,13 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
         if (!m_quit)
             m_autoSave->noteChange();
     }));
-    // The start chose the list to show first (the user's games when there are any).
-    m_parts.games->showList(core::listNumber(App.CurrentSelList));
-    refreshShellState();
+    {
+        // The list, its first game and its page are shown together: the menus follow them once.
+        const menus::MenuRefreshHold menusWait(this);
+        // The start chose the list to show first (the user's games when there are any).
+        m_parts.games->showList(core::listNumber(App.CurrentSelList));
+        refreshShellState();
+    }
     show();
     m_tick->start();
     offerFullScreenRemoval();

@@ -185,6 +185,20 @@ private:
 
 } // namespace
 
+MenuRefreshHold::MenuRefreshHold(MainWindow *window)
+    : m_actions(window ? window->findChild<MenuActions *>(QString(), Qt::FindDirectChildrenOnly)
+                       : nullptr)
+{
+    if (m_actions)
+        m_actions->holdRefreshes();
+}
+
+MenuRefreshHold::~MenuRefreshHold()
+{
+    if (m_actions)
+        m_actions->letRefreshesGo();
+}
+
 MainMenuBar *installMenuBar(MainWindow *window)
 {
     auto *actions = new MenuActions(window, window);

@@ -1,5 +1,7 @@
 #include "menus/MenuActions.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -345,6 +347,18 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
     // when the sheet goes and another window takes the focus.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MenuActions::refresh,
             Qt::QueuedConnection);
+    // The genres of the rows shown hold until the rows change or a shown game does (the list
+    // tells of both).
+    const auto forgetGenres = [this] { m_shownGenres.reset(); };
+    if (mainwindow::GamesListWidget *games = window ? window->parts().games : nullptr) {
+        const mainwindow::GamesFilter *rows = games->filter();
+        connect(rows, &QAbstractItemModel::modelReset, this, forgetGenres);
+        connect(rows, &QAbstractItemModel::layoutChanged, this, forgetGenres);
+        connect(rows, &QAbstractItemModel::rowsInserted, this, forgetGenres);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, forgetGenres);
+        connect(rows, &QAbstractItemModel::rowsMoved, this, forgetGenres);
+        connect(rows, &QAbstractItemModel::dataChanged, this, forgetGenres);
+    }
     retranslate();
 }
 
@@ -401,20 +415,36 @@ MenuSnapshot MenuActions::snapshot() const
         const auto *source = qobject_cast<const mainwindow::GamesListModel *>(rows->sourceModel());
         const int shown = rows->rowCount();
         view.listRows = games->isEnabled() ? shown : 0;
-        // The menu asks only after the genres it lists: once the rows showed each of them, the
-        // rest of a long list cannot change the answer.
-        int listedGenresSeen = 0;
-        for (int row = 0; source && row < shown && listedGenresSeen < kListedGenres; ++row) {
-            const qint64 slot = source->slotOfRow(rows->mapToSource(rows->index(row, 0)).row());
-            if (!hasSlot(slot))
-                continue;
-            const qint64 genre = App.Games[std::size_t(slot)].GameGenre;
-            if (view.shownGenres.contains(genre))
-                continue;
-            view.shownGenres.insert(genre);
-            if (genre >= 0 && genre < kListedGenres)
-                ++listedGenresSeen;
+        // Looking at every row of a long list takes long, and the menus are refreshed at every
+        // change of the selection: the genres found hold until the rows or a game change.
+        if (!m_shownGenres) {
+            QSet<qint64> genres;
+            // The menu asks only after the genres it lists: once the rows showed each of them, the
+            // rest of a long list cannot change the answer. A genre once seen is passed over
+            // without a look into the set, as is a row of the genre of the row before.
+            std::array<bool, kListedGenres> listedSeen {};
+            int listedGenresSeen = 0;
+            qint64 previous = -1;
+            bool previousSeen = false;
+            for (int row = 0; source && row < shown && listedGenresSeen < kListedGenres; ++row) {
+                const qint64 slot = source->slotOfRow(rows->mapToSource(rows->index(row, 0)).row());
+                if (!hasSlot(slot))
+                    continue;
+                const qint64 genre = App.Games[std::size_t(slot)].GameGenre;
+                const bool listed = genre >= 0 && genre < kListedGenres;
+                if (listed ? listedSeen[std::size_t(genre)] : previousSeen && genre == previous)
+                    continue;
+                previous = genre;
+                previousSeen = true;
+                if (listed) {
+                    listedSeen[std::size_t(genre)] = true;
+                    ++listedGenresSeen;
+                }
+                genres.insert(genre);
+            }
+            m_shownGenres = std::move(genres);
         }
+        view.shownGenres = *m_shownGenres;
         if (auto *remove = games->findChild<QAbstractButton *>(QStringLiteral("RemoveGmsBtn")))
             view.removeButtonEnabled = remove->isEnabled();
     }
@@ -508,8 +538,19 @@ void MenuActions::applyStates(const MenuStates &states)
 
 void MenuActions::refresh()
 {
+    if (m_refreshHolds > 0) {
+        m_refreshWaits = true;
+        return;
+    }
     emulator::updateVgaMenuFlags(App.CurrentSelGame);
     applyStates(menuStates(App, snapshot()));
+}
+
+void MenuActions::letRefreshesGo()
+{
+    if (m_refreshHolds == 0 || --m_refreshHolds > 0 || !std::exchange(m_refreshWaits, false))
+        return;
+    refresh();
 }
 
 namespace {

@@ -6,11 +6,13 @@
 // table of commands gives what choosing each item does.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include "menus/AboutWindow.h"
 #include "menus/MenuRules.h"
@@ -73,6 +75,12 @@ public:
     void applyStates(const MenuStates &states);
     void refresh();
 
+    // Until as many letRefreshesGo() as holdRefreshes() came, a refresh asked for waits for the
+    // last of them, which refreshes the menus once: a change of list, selection and page together
+    // asks for one each.
+    void holdRefreshes() { ++m_refreshHolds; }
+    void letRefreshesGo();
+
     // Sets every built caption from its text again.
     void retranslate();
 
@@ -110,6 +118,12 @@ private:
     QHash<MenuItemId, QAction *> m_actions;
     QPointer<AboutWindow> m_about;
     qint64 m_runSlot = 0;
+    // The genres of the rows the games list shows, as snapshot() last found them; none while
+    // they are to be looked for again.
+    mutable std::optional<QSet<qint64>> m_shownGenres;
+    // The holds on the refreshes, and whether one was asked for meanwhile.
+    int m_refreshHolds = 0;
+    bool m_refreshWaits = false;
 };
 
 } // namespace menus

@@ -59,7 +59,7 @@ void repairRootGameFolders(std::vector<GameSlot> &games, qint64 numberOfGames)
     const qint64 last = qMin(numberOfGames, static_cast<qint64>(games.size()) - 1);
     for (qint64 s = 0; s <= last; ++s) {
         GameSlot &game = games[static_cast<std::size_t>(s)];
-        if (game.PathToGameFldr == QLatin1String("/"))
+        if (game.PathToGameFldr.bytes() == "/")
             game.PathToGameFldr = game.Drivepathes[1];
     }
 }

@@ -14,6 +14,7 @@
 #include "core/StartupProgress.h"
 #include "core/TextCleanup.h"
 #include "data/SlotRepairs.h"
+#include "platform/ByteText.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TextCompare.h"
@@ -44,6 +45,7 @@ template<class Text> bool clear(Text &field)
 }
 
 using data::lastRepairableSlot;
+using data::repairPickedSlots;
 using data::repairSlots;
 
 GameSlot &slot(qint64 s)
@@ -96,6 +98,39 @@ bool repairMapperFolders(GameSlot &g)
     bool changed = assign(g.capturesfldr, cleanCapturesFolder(g.capturesfldr.toString()));
     changed |= assign(g.PathToMapper, mapperFolderFor(g.capturesfldr.toString()));
     return changed;
+}
+
+// Whether repairMapperFolders could change the game's folders. A captures folder that is not rooted
+// and holds no doubled slash is in its stored form already, and the key-mapper folder is then that
+// folder itself unless it names a mapper.txt. Answered on the bytes of ASCII texts; any other text
+// takes the whole road.
+bool mapperFoldersMayChange(const GameSlot &g)
+{
+    const QByteArrayView captures = g.capturesfldr.bytes();
+    if (!platform::isAsciiBytes(captures) || captures.startsWith('/') || captures.contains("//")
+        || g.capturesfldr.endsWith(QLatin1String("mapper.txt"), Qt::CaseInsensitive))
+        return true;
+    return g.PathToMapper.bytes() != captures;
+}
+
+// Whether a captures folder may name the folder "Application Support" (as inOlderDataFolder asks).
+bool mayNameApplicationSupport(const SlotText &folder)
+{
+    const QByteArrayView bytes = folder.bytes();
+    return !platform::isAsciiBytes(bytes)
+        || platform::asciiContainsNoCase(bytes, QLatin1String("application support"));
+}
+
+// Whether a captures folder may name the folder "Configurations" or hold a doubled slash (as
+// repairCapturesFolders asks).
+bool capturesFolderMayChange(const GameSlot &g)
+{
+    const QByteArrayView bytes = g.capturesfldr.bytes();
+    if (bytes.isEmpty())
+        return false;
+    return !platform::isAsciiBytes(bytes) || bytes.contains("//")
+        || (!g.ProfilShortname.isEmpty()
+            && platform::asciiContainsNoCase(bytes, QLatin1String("configurations")));
 }
 
 // Whether a captures folder lies in the program's data folder, or in an Application Support folder
@@ -241,7 +276,8 @@ bool applyFullScreenOffer(bool confirmed, int row)
 
 bool repairMapperFoldersOfGames(const std::function<void()> &setShortname)
 {
-    const bool changed = repairSlots(0, App.NumberOfGames, &repairMapperFolders);
+    const bool changed
+        = repairPickedSlots(0, App.NumberOfGames, &mapperFoldersMayChange, &repairMapperFolders);
     if (setShortname)
         setShortname();
     return changed;
@@ -267,7 +303,18 @@ bool repairMapperFoldersOfToolbox(const std::function<void()> &setShortname)
 
 bool fillMissingDriveGeometry()
 {
-    return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
+    const auto anyMissing = [](const GameSlot &g) {
+        for (std::size_t d = 0; d <= 3; ++d) {
+            for (const SlotText *value :
+                 {&g.ImgBps[d], &g.FldrBps[d], &g.ImgSectors[d], &g.ImgHeads[d], &g.ImgCylinders[d],
+                  &g.FldrSectors[d], &g.FldrHeads[d], &g.FldrCylinders[d]}) {
+                if (value->isEmpty())
+                    return true;
+            }
+        }
+        return false;
+    };
+    return repairPickedSlots(0, App.NumberOfGames, anyMissing, [](GameSlot &g) {
         bool c = false;
         const auto fill = [&c](SlotText &value, const char *standard) {
             if (value.isEmpty())
@@ -312,7 +359,9 @@ bool repairOutOfRangeValues()
 bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
                                    const std::function<void()> &saveGamesCurrent)
 {
-    bool changed = repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
+    const auto mayBeOlder
+        = [](const GameSlot &g) { return mayNameApplicationSupport(g.capturesfldr); };
+    bool changed = repairPickedSlots(0, App.NumberOfGames, mayBeOlder, [](GameSlot &g) {
         return inOlderDataFolder(g.capturesfldr.toString())
             && assign(g.capturesfldr,
                       App.PathToConfigurations + QLatin1Char('/') + g.ProfilShortname.toString());
@@ -328,7 +377,7 @@ bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
 bool repairCapturesFolders()
 {
     core::advanceStartupProgress(core::StartupStep::RepairCapturesFolder);
-    return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
+    return repairPickedSlots(0, App.MaxNumberOfGames, &capturesFolderMayChange, [](GameSlot &g) {
         if (g.capturesfldr.isEmpty())
             return false;
         QString folder = core::collapseSlashes(g.capturesfldr.toString());

@@ -329,10 +329,11 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen)
             listOnDiskChosen = true;
     };
     startup::moveCapturesFoldersToProfiles([] { entries::nameUnnamedProfiles(); }, saveList);
-    // A game folder stored as "/" alone is the drive-C folder of the game.
+    // A game folder stored as "/" alone is the drive-C folder of the game. The one byte is looked
+    // at only in a text of one byte.
     for (qint64 s = core::kFirstUserGameSlot;
          s <= App.NumberOfGames && s < qint64(App.Games.size()); ++s) {
-        if (slotAt(s).PathToGameFldr == QLatin1String("/"))
+        if (slotAt(s).PathToGameFldr.bytes() == "/")
             App.GamesHasBeenSaved = false;
     }
     mounting::repairRootGameFolders(App.Games, App.NumberOfGames);

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QStyle>
 
@@ -11,6 +13,20 @@
 namespace ui {
 
 namespace {
+
+// The widths of a list's rows in the font they were measured in: a list is resized many times
+// while a window is laid out, and its rows are measured again only once a text or the font
+// changed.
+struct RowWidths
+{
+    QFont font;
+    // A font that compares equal may still measure otherwise, once the fonts behind it changed.
+    QList<int> measure;
+    QStringList texts;
+    QList<int> widths;
+    // The widest word of any row; -1 while not measured.
+    int longestWord = -1;
+};
 
 class CutRowToolTips : public QObject
 {
@@ -23,7 +39,12 @@ public:
         list->installEventFilter(this);
         // The viewport has its new width only once it is resized itself, after the list.
         m_viewport->installEventFilter(this);
+        list->setProperty(kProperty, QVariant::fromValue<QObject *>(this));
     }
+
+    static constexpr const char *kProperty = "mvCutRowToolTips";
+
+    RowWidths widths;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -41,29 +62,60 @@ private:
     QWidget *m_viewport;
 };
 
+// The widths the rows of `list` take now, measured again where `known` (nullptr: none kept) holds
+// other texts or another font.
+const RowWidths &rowWidths(const QListWidget *list, RowWidths *known, RowWidths &fresh)
+{
+    const QFontMetrics metrics(list->font());
+    const QList<int> measure {metrics.averageCharWidth(), metrics.height(), metrics.maxWidth(),
+                              metrics.horizontalAdvance(QStringLiteral("Wg"))};
+    QStringList texts;
+    texts.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    RowWidths &widths = known ? *known : fresh;
+    const bool same = known && known->font == list->font() && known->measure == measure
+        && known->texts == texts;
+    if (!same) {
+        widths.font = list->font();
+        widths.measure = measure;
+        widths.widths.clear();
+        widths.widths.reserve(texts.size());
+        for (const QString &text : texts)
+            widths.widths << metrics.horizontalAdvance(text);
+        widths.texts = std::move(texts);
+        widths.longestWord = -1;
+    }
+    if (list->wordWrap() && widths.longestWord < 0) {
+        widths.longestWord = 0;
+        for (const QString &text : widths.texts) {
+            for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widths.longestWord = qMax(widths.longestWord, metrics.horizontalAdvance(word));
+        }
+    }
+    return widths;
+}
+
 } // namespace
 
 void updateCutRowToolTips(QListWidget *list)
 {
-    const QFontMetrics metrics(list->font());
+    auto *kept = static_cast<CutRowToolTips *>(
+        list->property(CutRowToolTips::kProperty).value<QObject *>());
+    RowWidths fresh;
+    const RowWidths &rows = rowWidths(list, kept ? &kept->widths : nullptr, fresh);
     if (list->wordWrap()) {
         // Rows wrap between words: the list is at least as wide as its longest word.
-        int longestWord = 0;
-        for (int i = 0; i < list->count(); ++i) {
-            const QStringList words
-                = list->item(i)->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            for (const QString &word : words)
-                longestWord = qMax(longestWord, metrics.horizontalAdvance(word));
-        }
         list->setMinimumWidth(
-            longestWord + 2 * list->frameWidth() + 16
+            rows.longestWord + 2 * list->frameWidth() + 16
             + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
     }
     const int width = list->viewport()->width() - 2 * list->frameWidth() - 8;
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem *item = list->item(i);
-        item->setToolTip(metrics.horizontalAdvance(item->text()) > width ? item->text()
-                                                                         : QString());
+        const QString toolTip = rows.widths[i] > width ? rows.texts[i] : QString();
+        if (item->toolTip() != toolTip)
+            item->setToolTip(toolTip);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <array>
+
 #include <QDirIterator>
 #include <QTest>
 
@@ -317,6 +319,16 @@ private slots:
                                         << "~/Games";
         QTest::newRow("elsewhere") << "/media/usb/DOS"
                                    << "/media/usb/DOS";
+        QTest::newRow("home in other letter case") << "/HOME/ann/Games"
+                                                   << "/HOME/ann/Games";
+        QTest::newRow("home, beyond ASCII")
+            << h + QStringLiteral("/Spiele/\u00C4rger") << QStringLiteral("~/Spiele/\u00C4rger");
+        QTest::newRow("elsewhere, beyond ASCII")
+            << QStringLiteral("/media/usb/\u00C4rger") << QStringLiteral("/media/usb/\u00C4rger");
+        // The long s folds to "s" as QString compares without letter case.
+        QTest::newRow("macOS home, long s") << QStringLiteral("/U\u017Fers/ann/Games") << "~/Games";
+        QTest::newRow("volume home, other letter case") << "/VOLUMES/Data/users/Ann/DOS"
+                                                        << "~/DOS";
     }
     void homeRules()
     {
@@ -324,6 +336,29 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(core::homeRelativePath(path, QStringLiteral("ann"), QStringLiteral("/home/ann")),
                  expected);
+    }
+
+    // The same rules for a path among the games of a big library, whose other paths lie elsewhere.
+    void homeRulesOverManyGames_data() { homeRules_data(); }
+    void homeRulesOverManyGames()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        App.Ownername = QStringLiteral("ann");
+        App.NumberOfGames = 3000;
+        data::sizeGameSlots();
+        for (qint64 s = 0; s <= App.NumberOfGames; ++s) {
+            slotAt(s).PathToGameFldr = QStringLiteral("/media/usb/DOS");
+            slotAt(s).Drivepathes[1] = QStringLiteral("~/C");
+        }
+        const QList<qint64> at {0, 1500, App.NumberOfGames};
+        for (const qint64 s : at)
+            slotAt(s).Drivepathes[4] = path;
+        QCOMPARE(shortenHomePaths(QStringLiteral("/home/ann")),
+                 expected == path ? QList<qint64> {} : at);
+        for (const qint64 s : at)
+            QCOMPARE(slotAt(s).Drivepathes[4], expected);
+        QCOMPARE(slotAt(1).PathToGameFldr, QStringLiteral("/media/usb/DOS"));
     }
 
     void everyStoredPathOfEveryGame()
@@ -748,6 +783,75 @@ private slots:
         QCOMPARE(result.outcome, ProfileCleanup::Outcome::Failed);
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(QFileInfo::exists(keen + QStringLiteral("/shot.png")));
+    }
+
+    // ---- Empty profile folders no game names ----
+
+    // `folders`: the folders in Configurations, "name/file" one holding a file, "name->" a link to
+    // an empty folder elsewhere; `names`: the short names of slots 2, 15 and the last slot of all.
+    void emptyUnusedProfileFolders_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("removed");
+        QTest::newRow("none named")
+            << QStringList {"Keen", "Doom"} << QStringList {} << QStringList {"Doom", "Keen"};
+        QTest::newRow("named in another case")
+            << QStringList {"Keen", "DOOM", "Zork"} << QStringList {"KEEN", "doom"}
+            << QStringList {"Zork"};
+        QTest::newRow("a file keeps it")
+            << QStringList {"Keen/shot.png", "Doom"} << QStringList {} << QStringList {"Doom"};
+        QTest::newRow("a link stays") << QStringList {"Keen->"} << QStringList {} << QStringList {};
+        // The spare slots count as well as the games.
+        QTest::newRow("named by the last slot")
+            << QStringList {"Keen", "Doom"} << QStringList {"", "", "doom"} << QStringList {"Keen"};
+        QTest::newRow("letters beyond ASCII")
+            << QStringList {QStringLiteral("Ärger"), QStringLiteral("Über")}
+            << QStringList {QStringLiteral("äRGER")} << QStringList {QStringLiteral("Über")};
+        // Lowered as QString lowers: the Kelvin sign becomes "k"; the long s stays itself and is
+        // no "s", though the two fold alike.
+        QTest::newRow("Kelvin sign and long s")
+            << QStringList {QStringLiteral("Kee\u212A"), QStringLiteral("Ba\u017F")}
+            << QStringList {QStringLiteral("keek"), QStringLiteral("bas")}
+            << QStringList {QStringLiteral("Ba\u017F")};
+        QTest::newRow("a name beyond ASCII names an ASCII folder")
+            << QStringList {"keek", "Other"} << QStringList {QStringLiteral("KEE\u212A")}
+            << QStringList {"Other"};
+    }
+    void emptyUnusedProfileFolders()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, removed);
+        const QString c = configurations();
+        const QString elsewhere = home() + QStringLiteral("/Elsewhere");
+        QDir().mkpath(elsewhere);
+        for (const QString &folder : folders) {
+            if (folder.endsWith(QLatin1String("->")))
+                QVERIFY(QFile::link(elsewhere, c + u'/' + folder.chopped(2)));
+            else if (folder.contains(u'/'))
+                mvtest::putFile(c + u'/' + folder, "x");
+            else
+                QVERIFY(QDir().mkpath(c + u'/' + folder));
+        }
+        const std::array<std::size_t, 3> namedSlots {2, 15, App.Games.size() - 1};
+        QVERIFY(namedSlots[2] > std::size_t(App.NumberOfGames));
+        for (qsizetype i = 0; i < names.size(); ++i)
+            App.Games[namedSlots[std::size_t(i)]].ProfilShortname = names[i];
+
+        QStringList expected;
+        for (const QString &name : removed)
+            expected << c + u'/' + name;
+        QStringList paths = removeEmptyUnusedProfileFolders();
+        paths.sort();
+        expected.sort();
+        QCOMPARE(paths, expected);
+        for (const QString &folder : folders) {
+            const QString name = folder.section(u'/', 0, 0).remove(QLatin1String("->"));
+            QCOMPARE(QFileInfo(c + u'/' + name).exists() || QFileInfo(c + u'/' + name).isSymLink(),
+                     !removed.contains(name));
+        }
+        QVERIFY(QFileInfo(elsewhere).isDir());
     }
 
     // ---- Reserving, accepting, giving back and removing ----

@@ -39,6 +39,9 @@ class GamesListWidgetTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QSplitter> m_splitter;
+    // A title of few wide letters, and one of more narrow letters.
+    static QString wideTitle() { return QString(18, u'W'); }
+    static QString narrowTitle() { return QString(40, u'i'); }
     mainwindow::PageHostWidget *m_pages = nullptr;
     MainWindowParts m_parts;
 
@@ -129,6 +132,50 @@ private slots:
         larger.setPointSizeF(larger.pointSizeF() * 2);
         list->setFont(larger);
         QVERIFY(m_parts.games->sizeHint().width() > shortTitles);
+    }
+
+    // The column asks for the widest of its titles, which need not be the one of the most
+    // characters, and for no more than a whole title's width however wide a title is: a list
+    // asks for what a list of only the title named asks for.
+    void gamesColumnAsksForTheWidestOfItsTitles_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("alone");
+        QTest::newRow("the longest the widest")
+            << QStringList {QStringLiteral("Keen"),
+                            QStringLiteral("Zork II: The Wizard of Frobozz")}
+            << QStringLiteral("Zork II: The Wizard of Frobozz");
+        QTest::newRow("fewer characters wider")
+            << QStringList {narrowTitle(), wideTitle(), narrowTitle()} << wideTitle();
+        QTest::newRow("beyond a whole title beside more characters")
+            << QStringList {QString(45, u'i'), QString(60, u'W')} << QString(90, u'W');
+    }
+    void gamesColumnAsksForTheWidestOfItsTitles()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QString, alone);
+        // Titles of this size are wider than the tools below the list.
+        auto *list = find<QTableView>("GametitleLb");
+        QFont larger = list->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        list->setFont(larger);
+        const QFontMetrics metrics(larger);
+        if (metrics.horizontalAdvance(wideTitle()) <= metrics.horizontalAdvance(narrowTitle()))
+            QSKIP("The list's font gives every letter the same width.");
+        m_parts.games->showList(UsersGamesList);
+        // The user's games are in slots 14 to 17; those not named are titled "i".
+        const auto askedFor = [this](const QStringList &named) {
+            for (qint64 slot = 14; slot <= 17; ++slot) {
+                const QString title
+                    = slot - 14 < named.size() ? named[slot - 14] : QStringLiteral("i");
+                if (!editSlot(slot, [&title](GameSlot &g) { g.GameTitle = title; }))
+                    return -1;
+            }
+            return m_parts.games->sizeHint().width();
+        };
+        const int whole = askedFor(titles);
+        QVERIFY(whole > askedFor({}));
+        QCOMPARE(whole, askedFor({alone}));
     }
 
     void leftBarRowsSwitchListsAndTools_data()

@@ -34,6 +34,7 @@
 #include "mainwindow/PageHostWidget.h"
 #include "menus/AboutWindow.h"
 #include "menus/IndicationWindow.h"
+#include "menus/InstallMenuBar.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuActions.h"
 #include "platform/FileManager.h"
@@ -824,6 +825,76 @@ private Q_SLOTS:
                  QStringLiteral("Maximize Morvalinth"));
         QVERIFY(choose(window, QStringLiteral("WndwMainMenuitem0")));
         QVERIFY(!App.Waitformaximize);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // Changes made under a hold on the refreshes show in the menus once the last hold ends, not
+    // before: the genre items follow the genres of the rows shown.
+    void refreshesWaitForTheirHold()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        const auto giveGenre = [](qint64 genre) {
+            for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot)
+                App.Games[std::size_t(slot)].GameGenre = genre;
+            emit AppEvents::instance().gamesListReset();
+        };
+        const auto listed = [&window](qint64 genre) {
+            return item(window, QStringLiteral("GenreListedMenuitem%1").arg(genre + 2))
+                ->isEnabled();
+        };
+        giveGenre(3);
+        QVERIFY(listed(3) && !listed(5));
+        {
+            const menus::MenuRefreshHold outer(&window);
+            {
+                const menus::MenuRefreshHold inner(&window);
+                giveGenre(5);
+                menuActions(window)->refresh();
+            }
+            QVERIFY(listed(3) && !listed(5));
+        }
+        QVERIFY(!listed(3) && listed(5));
+        // Without a hold a change shows at once.
+        giveGenre(3);
+        QVERIFY(listed(3) && !listed(5));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The genre items follow the genres of the rows shown as a game's genre is edited, as the
+    // list is filtered by a genre and as a game is added.
+    void genreItemsFollowEditsAndFilters()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        const auto listed = [&window](qint64 genre) {
+            menuActions(window)->refresh();
+            return item(window, QStringLiteral("GenreListedMenuitem%1").arg(genre + 2))
+                ->isEnabled();
+        };
+        const qint64 first = core::kFirstUserGameSlot;
+        for (qint64 slot = first; slot <= App.NumberOfGames; ++slot)
+            QVERIFY(editSlot(slot, [](GameSlot &g) { g.GameGenre = 3; }));
+        QVERIFY(listed(3) && !listed(5));
+        QVERIFY(editSlot(first + 1, [](GameSlot &g) { g.GameGenre = 5; }));
+        QVERIFY(listed(3) && listed(5));
+        window.parts().games->showGenre(5);
+        QVERIFY(!listed(3) && listed(5));
+        window.parts().games->showGenre(-1);
+        QVERIFY(listed(3) && listed(5));
+        QVERIFY(editSlot(first + 1, [](GameSlot &g) { g.GameGenre = 3; }));
+        QVERIFY(listed(3) && !listed(5));
+        // A game added to the list.
+        const GameSlot added = slotAt(first);
+        if (qint64(App.Games.size()) < App.NumberOfGames + 2)
+            App.Games.resize(std::size_t(App.NumberOfGames + 2));
+        App.Games[std::size_t(App.NumberOfGames + 1)] = added;
+        App.Games[std::size_t(App.NumberOfGames + 1)].GameGenre = 7;
+        ++App.NumberOfGames;
+        window.parts().games->showNewGame(App.NumberOfGames);
+        QVERIFY(listed(3) && listed(7));
         QVERIFY(program.quitByCloseButton());
     }
 

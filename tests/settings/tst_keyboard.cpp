@@ -178,6 +178,37 @@ private Q_SLOTS:
         data::setKeyboardNameAfterReading(nullptr);
     }
 
+    // Slot after slot, as big libraries hold them: runs of one layout, and names that return.
+    void storedNamesInRuns_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("shown");
+        const QString austria = QStringLiteral("Austria (Standard)");
+        const QString canada = QStringLiteral("Canada (Dual-layer)");
+        QTest::newRow("runs and returns")
+            << QStringList {"Austria", "Austria", "Kanada (Dual-layer)", "Austria", "austria",
+                            "austria", "",        "Kanada (Dual-layer)"}
+            << QStringList {austria, austria, canada, austria, austria, austria, "", canada};
+        QTest::newRow("shown names among stored ones")
+            << QStringList {austria, "Austria", austria, "Serbia & Montenegro", "Austria"}
+            << QStringList {austria, austria, austria, "Serbia and Montenegro", austria};
+    }
+    void storedNamesInRuns()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, shown);
+        App.Games.resize(std::size_t(stored.size()) + 1);
+        App.NumberOfGames = stored.size() - 1;
+        for (qsizetype s = 0; s < stored.size(); ++s)
+            App.Games[std::size_t(s)].kbdlayout = stored[s];
+        App.Games.back().kbdlayout = QStringLiteral("Austria");
+        settings::convertStoredLayoutNames();
+        for (qsizetype s = 0; s < stored.size(); ++s)
+            QCOMPARE(App.Games[std::size_t(s)].kbdlayout, shown[s]);
+        // The spare slot above the last game is no game's.
+        QCOMPARE(App.Games.back().kbdlayout, QStringLiteral("Austria"));
+    }
+
     // The lists each version offers, in their fixed order.
     void layoutLists_data()
     {

@@ -15,6 +15,7 @@
 #include "core/EmulatorFacts.h"
 #include "core/StartupProgress.h"
 #include "data/StandardSettingsFile.h"
+#include "entries/HomePaths.h"
 #include "startup/Fixes.h"
 #include "startup/FixesTexts.h"
 #include "startup/StartupTexts.h"
@@ -64,6 +65,75 @@ GameSlot &at(qint64 slot)
 {
     return slotAt(slot);
 }
+
+// A pass over the slots of a big library, which checks the slots in ranges at once: the value it
+// looks at in a slot that needs no repair, in one that does, and that value repaired.
+struct BigLibraryPass
+{
+    const char *name;
+    bool spareSlotsToo; // up to App.MaxNumberOfGames, else App.NumberOfGames
+    void (*good)(GameSlot &);
+    void (*bad)(GameSlot &);
+    QString (*value)(const GameSlot &);
+    QString repaired;
+    bool (*run)();
+    // The repairs the pass makes one after the other that each change a broken slot.
+    int changes = 1;
+};
+
+const QString kPf = QStringLiteral("~/Library/Application Support/PF/Configurations");
+
+const BigLibraryPass kBigLibraryPasses[] = {
+    {"drive geometry", false,
+     [](GameSlot &g) {
+         for (std::size_t d = 0; d <= 3; ++d) {
+             for (SlotText *v :
+                  {&g.ImgBps[d], &g.FldrBps[d], &g.ImgSectors[d], &g.ImgHeads[d],
+                   &g.ImgCylinders[d], &g.FldrSectors[d], &g.FldrHeads[d], &g.FldrCylinders[d]})
+                 *v = QStringLiteral("1");
+         }
+     },
+     [](GameSlot &g) { g.FldrHeads[2].clear(); },
+     [](const GameSlot &g) { return g.FldrHeads[2].toString(); }, QStringLiteral("16"),
+     [] { return fillMissingDriveGeometry(); }},
+    {"MIDI", false, [](GameSlot &g) { g.MidiDevice = QStringLiteral("default"); },
+     [](GameSlot &g) { g.MidiDevice = QStringLiteral("Core MIDI"); },
+     [](const GameSlot &g) { return g.MidiDevice.toString(); }, QStringLiteral("coremidi"),
+     [] { return repairMidiValues(); }},
+    {"mixer", true, [](GameSlot &g) { g.MixerRightCrnt[5] = 100; },
+     [](GameSlot &g) { g.MixerRightCrnt[5] = 300; },
+     [](const GameSlot &g) { return QString::number(g.MixerRightCrnt[5]); }, QStringLiteral("200"),
+     [] { return repairOutOfRangeValues(); }},
+    {"captures folder cut", true,
+     [](GameSlot &g) {
+         g.ProfilShortname = QStringLiteral("Keen");
+         g.capturesfldr = QStringLiteral("~/Documents/Shots");
+     },
+     [](GameSlot &g) { g.capturesfldr = kPf + QStringLiteral("/Keen/Shots"); },
+     [](const GameSlot &g) { return g.capturesfldr.toString(); }, kPf + QStringLiteral("/Keen"),
+     [] { return repairCapturesFolders(); }},
+    {"key-mapper folder", false,
+     [](GameSlot &g) { g.capturesfldr = g.PathToMapper = QStringLiteral("~/Shots"); },
+     [](GameSlot &g) { g.PathToMapper = QStringLiteral("~/Old"); },
+     [](const GameSlot &g) { return g.PathToMapper.toString(); }, QStringLiteral("~/Shots"),
+     [] { return repairMapperFoldersOfGames(); }},
+    {"older data folder", false,
+     [](GameSlot &g) {
+         g.ProfilShortname = QStringLiteral("Keen");
+         g.capturesfldr = g.PathToMapper = QStringLiteral("~/Shots");
+     },
+     [](GameSlot &g) {
+         g.capturesfldr = QStringLiteral("~/Library/Application Support/Morvalinth/Keen");
+     },
+     [](const GameSlot &g) { return g.capturesfldr.toString(); },
+     QStringLiteral("~/.local/share/mv/Configurations/Keen"),
+     // The folder moved to is given in full, then shortened with the key-mapper folder.
+     [] { return moveCapturesFoldersToProfiles({}, {}); }, 2},
+    {"home paths", false, [](GameSlot &g) { g.PathToGameFldr = QStringLiteral("~/g"); },
+     [](GameSlot &g) { g.PathToGameFldr = QDir::homePath() + QStringLiteral("/g"); },
+     [](const GameSlot &g) { return g.PathToGameFldr.toString(); }, QStringLiteral("~/g"),
+     [] { return !entries::shortenHomePaths().isEmpty(); }},
+};
 
 ToolboxEntryTexts toolboxTexts()
 {
@@ -156,6 +226,8 @@ private slots:
 
     void adaptationsKeepStoredValues();
     void everyRepairIsDoneInOneRun();
+    void passesOverABigLibrary_data();
+    void passesOverABigLibrary();
     void startupSteps_data();
     void startupSteps();
     void startupStepTexts();
@@ -476,6 +548,9 @@ void TestFixes::mapperFoldersOfTheGames_data()
     QTest::newRow("mapper file named") << "anna" << "~/Shots/mapper.txt" << "" << "~/Shots/mapper.txt" << "~/Shots/" << true;
     QTest::newRow("mapper file of another name") << "anna" << "~/Shots/oldmapper.txt" << "" << "~/Shots/oldmapper.txt" << "~/Shots/oldmapper.txt" << true;
     QTest::newRow("no owner known") << "" << "/Users/anna/Games" << "" << "/Users/anna/Games" << "/Users/anna/Games" << true;
+    QTest::newRow("mapper file named in capitals") << "anna" << "~/Shots/MAPPER.TXT" << "~/Shots/MAPPER.TXT" << "~/Shots/MAPPER.TXT" << "~/Shots/" << true;
+    QTest::newRow("mapper folder behind") << "anna" << "~/Spiele/Ärger" << "" << "~/Spiele/Ärger" << "~/Spiele/Ärger" << true;
+    QTest::newRow("in order, beyond ASCII") << "anna" << "~/Spiele/Ärger" << "~/Spiele/Ärger" << "~/Spiele/Ärger" << "~/Spiele/Ärger" << false;
     // clang-format on
 }
 
@@ -755,6 +830,8 @@ void TestFixes::capturesFromOlderFolders_data()
     QTest::newRow("current folder") << "$CONF/Keen" << "Keen" << "$CONF/Keen" << false;
     QTest::newRow("elsewhere") << "~/Documents/Morvalinth/Keen" << "Keen" << "~/Documents/Morvalinth/Keen" << false;
     QTest::newRow("empty") << "" << "Keen" << "" << false;
+    // The long s folds to "s" as QString compares without letter case.
+    QTest::newRow("older folder, long s") << "~/Library/Application ſupport/Morvalinth/Keen" << "Keen" << "$CONF/Keen" << true;
     // clang-format on
 }
 
@@ -837,6 +914,7 @@ void TestFixes::capturesCutAfterProfileFolder_data()
     QTest::newRow("profile folder name elsewhere") << "Keen" << "~/Games/Configurations/Keen/Shots" << "m" << "~/Games/Configurations/Keen/Shots" << "m" << false;
     QTest::newRow("program's data folder") << "Keen" << "$DATA/Configurations/Keen/Shots" << "" << "$DATA/Configurations/Keen" << "$DATA/Configurations/Keen" << true;
     QTest::newRow("empty") << "Keen" << "" << "m" << "" << "m" << false;
+    QTest::newRow("long s in the folder name") << "Keen" << "~/Library/Application Support/PF/Configurationſ/Keen/x" << "" << "~/Library/Application Support/PF/Configurationſ/Keen" << "~/Library/Application Support/PF/Configurationſ/Keen" << true;
     // clang-format on
 }
 
@@ -1517,6 +1595,73 @@ void TestFixes::adaptationsKeepStoredValues()
     QCOMPARE(g.MouseSensV, qint64(1500));
     QCOMPARE(g.PCSpeakerStr, QStringLiteral("impulse"));
     QVERIFY(!marked());
+}
+
+// Each pass repairs every slot that needs it, wherever its range of slots begins or ends, and
+// marks those kept in a file as one change.
+void TestFixes::passesOverABigLibrary_data()
+{
+    QTest::addColumn<int>("pass");
+    QTest::addColumn<QList<qint64>>("broken");
+    constexpr qint64 last = 3000;
+    QList<qint64> everywhere;
+    for (qint64 s = 0; s <= last + 99; s += 7)
+        everywhere << s;
+    for (int pass = 0; pass < int(std::size(kBigLibraryPasses)); ++pass) {
+        const auto row = [pass](const char *what, const QList<qint64> &broken) {
+            QTest::addRow("%s: %s", kBigLibraryPasses[pass].name, what) << pass << broken;
+        };
+        row("none", {});
+        row("the standard profile", {0});
+        row("one game", {511});
+        row("either side of range ends", {511, 512, 1023, 1024, 1535, 1536, 2047, 2048});
+        row("the last game", {last});
+        row("spare slots", {last + 1, last + 99});
+        row("every seventh slot", everywhere);
+    }
+}
+
+void TestFixes::passesOverABigLibrary()
+{
+    QFETCH(int, pass);
+    QFETCH(QList<qint64>, broken);
+    const BigLibraryPass &p = kBigLibraryPasses[pass];
+    App.NumberOfGames = 3000;
+    App.MaxNumberOfGames = 3099;
+    App.Games.resize(std::size_t(App.MaxNumberOfGames) + 1);
+    App.PathToConfigurations = QDir::homePath() + "/.local/share/mv/Configurations";
+    for (qint64 s = 0; s <= App.MaxNumberOfGames; ++s) {
+        if (s >= 1 && s <= App.NumberOfGames)
+            at(s).GameTitle = QStringLiteral("Game %1").arg(s);
+        p.good(at(s));
+    }
+    for (const qint64 s : broken)
+        p.bad(at(s));
+    QList<QString> before;
+    for (const GameSlot &g : App.Games)
+        before << p.value(g);
+    QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+    QSignalSpy reset(&AppEvents::instance(), &AppEvents::gamesListReset);
+
+    const qint64 end = p.spareSlotsToo ? App.MaxNumberOfGames : App.NumberOfGames;
+    QList<qint64> repaired;
+    QList<qint64> kept;
+    for (const qint64 s : broken) {
+        if (s <= end)
+            repaired << s;
+        if (s <= App.NumberOfGames)
+            kept << s;
+    }
+    QCOMPARE(p.run(), !repaired.isEmpty());
+    for (qint64 s = 0; s <= App.MaxNumberOfGames; ++s) {
+        const QString expected = repaired.contains(s) ? p.repaired : before[s];
+        QVERIFY2(p.value(at(s)) == expected, qPrintable(QStringLiteral("slot %1").arg(s)));
+    }
+    QCOMPARE(changed.count(), kept.size() == 1 ? p.changes : 0);
+    for (const QList<QVariant> &signal : std::as_const(changed))
+        QCOMPARE(signal.constFirst().value<qint64>(), kept.constFirst());
+    QCOMPARE(reset.count(), kept.size() > 1 ? p.changes : 0);
+    QCOMPARE(App.GamesHasBeenSaved, kept.isEmpty() || kept == QList<qint64> {0});
 }
 
 void TestFixes::everyRepairIsDoneInOneRun()

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <QFont>
 #include <QImage>
 #include <QListWidget>
 #include <QTest>
@@ -76,6 +77,58 @@ private Q_SLOTS:
         else
             QVERIFY2(qAbs(second - first) <= 2,
                      qPrintable(QStringLiteral("%1, %2").arg(first).arg(second)));
+    }
+
+    // A row cut by the list's width shows its text as its tool tip, and only while it is cut:
+    // as the list is narrowed and widened again, as its font grows and as a row is renamed. The
+    // list stays as wide as its longest word in its font.
+    void cutRowsCarryTheirTextAsToolTip()
+    {
+        QListWidget list;
+        ui::keepCutRowToolTips(&list);
+        const QString shortRow = QStringLiteral("Keen in Space");
+        const QString longRow = QStringLiteral("Commander Keen in Goodbye, Galaxy!");
+        list.addItems({shortRow, longRow});
+        ui::updateCutRowToolTips(&list);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const auto toolTips = [&list] {
+            return QStringList {list.item(0)->toolTip(), list.item(1)->toolTip()};
+        };
+        const QFontMetrics metrics(list.font());
+        const int wide = 3 * metrics.horizontalAdvance(longRow);
+        const int narrow = metrics.horizontalAdvance(longRow) / 2 + 40;
+        const QList<QPair<int, QStringList>> widths {{wide, {QString(), QString()}},
+                                                     {narrow, {QString(), longRow}},
+                                                     {wide, {QString(), QString()}},
+                                                     {narrow, {QString(), longRow}}};
+        for (const auto &[width, expected] : widths) {
+            list.resize(width, 200);
+            QCOMPARE(toolTips(), expected);
+        }
+        const int leastWidth = list.minimumWidth();
+        QVERIFY(leastWidth >= metrics.horizontalAdvance(QStringLiteral("Commander")));
+
+        // At many times the size the short row no longer fits either, and the longest word asks
+        // for more room.
+        QFont larger = list.font();
+        larger.setPointSizeF(larger.pointSizeF() * 6);
+        list.setFont(larger);
+        QCOMPARE(toolTips(), (QStringList {shortRow, longRow}));
+        QVERIFY(list.minimumWidth() > leastWidth);
+        list.setFont(QFont());
+        QCOMPARE(list.minimumWidth(), leastWidth);
+        // The list kept the width the larger font gave it.
+        list.resize(narrow, 200);
+        QCOMPARE(toolTips(), (QStringList {QString(), longRow}));
+
+        // A renamed row is measured anew once the list is told.
+        list.item(1)->setText(shortRow);
+        ui::updateCutRowToolTips(&list);
+        QCOMPARE(toolTips(), (QStringList {QString(), QString()}));
+        list.item(0)->setText(longRow);
+        ui::updateCutRowToolTips(&list);
+        QCOMPARE(toolTips(), (QStringList {longRow, QString()}));
     }
 };
 
