@@ -29,12 +29,13 @@ inline qint64 lastRepairableSlot(qint64 bound)
 // every start.
 bool slotKeptInAFile(qint64 slot);
 
-// Runs `repair` over the slots `first` to `last` and marks every kept slot it changed.
-template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair repair)
+// Runs `repair` over the slots numbered in `numbers`, in their order, and marks every kept slot it
+// changed.
+template<typename Slots, typename Repair> bool repairEachSlot(const Slots &numbers, Repair repair)
 {
     QList<qint64> changed;
     bool changedAny = false;
-    for (qint64 s = std::max<qint64>(first, 0); s <= lastRepairableSlot(last); ++s) {
+    for (const qint64 s : numbers) {
         if (repair(App.Games[static_cast<std::size_t>(s)])) {
             changedAny = true;
             if (slotKeptInAFile(s))
@@ -43,6 +44,33 @@ template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair rep
     }
     markSlotsChanged(changed);
     return changedAny;
+}
+
+// The slot numbers from `first` up to, not including, `stop`.
+struct SlotNumbers
+{
+    struct Step
+    {
+        qint64 slot;
+        qint64 operator*() const { return slot; }
+        Step &operator++()
+        {
+            ++slot;
+            return *this;
+        }
+        bool operator!=(const Step &other) const { return slot != other.slot; }
+    };
+    qint64 first = 0;
+    qint64 stop = 0;
+    Step begin() const { return {first}; }
+    Step end() const { return {std::max(first, stop)}; }
+};
+
+// Runs `repair` over the slots `first` to `last` and marks every kept slot it changed.
+template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair repair)
+{
+    return repairEachSlot(SlotNumbers {std::max<qint64>(first, 0), lastRepairableSlot(last) + 1},
+                          repair);
 }
 
 // Runs `run` for each of the chunks 0 to `chunks` - 1, on this thread and on up to `helpers`
@@ -81,17 +109,7 @@ template<typename Check> QList<qint64> pickSlots(qint64 first, qint64 last, Chec
 template<typename Check, typename Repair>
 bool repairPickedSlots(qint64 first, qint64 last, Check mayChange, Repair repair)
 {
-    QList<qint64> changed;
-    bool changedAny = false;
-    for (const qint64 s : pickSlots(first, last, mayChange)) {
-        if (repair(App.Games[static_cast<std::size_t>(s)])) {
-            changedAny = true;
-            if (slotKeptInAFile(s))
-                changed.append(s);
-        }
-    }
-    markSlotsChanged(changed);
-    return changedAny;
+    return repairEachSlot(pickSlots(first, last, mayChange), repair);
 }
 
 // Mixer volumes above 200 become 200 and the OPL emulation "old" becomes "default".
