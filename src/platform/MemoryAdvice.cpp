@@ -1,6 +1,5 @@
 #include "platform/MemoryAdvice.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include <QtGlobal>
@@ -38,14 +37,9 @@ void takePagesAhead(void *begin, std::size_t size)
     const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(begin);
     const std::uintptr_t from = start & ~(page - 1);
-    // Taken a large page at a time: each call holds the process's map of its memory, and any
-    // other thread that asks the system for memory meanwhile (the window being built while a list
-    // is read) waits until the call ends.
-    constexpr std::size_t kPiece = std::size_t(2) << 20;
-    char *const first = static_cast<char *>(begin) - (start - from);
-    const std::size_t whole = size + (start - from);
-    for (std::size_t done = 0; size > 0 && done < whole; done += kPiece)
-        madvise(first + done, std::min(kPiece, whole - done), MADV_POPULATE_WRITE);
+    if (size > 0)
+        madvise(static_cast<char *>(begin) - (start - from), size + (start - from),
+                MADV_POPULATE_WRITE);
 #else
     Q_UNUSED(begin);
     Q_UNUSED(size);
