@@ -1,5 +1,7 @@
 #include "mainwindow/PageHostWidget.h"
 
+#include <utility>
+
 #include <QBoxLayout>
 #include <QChildEvent>
 #include <QGridLayout>
@@ -27,7 +29,8 @@ constexpr int kPageEndMargin = 6;
 constexpr int kPageRowSpacing = 4;
 
 // Asks for the whole page as its size, so that the window opens wide enough for it where the
-// screen allows; below that the page scrolls.
+// screen allows; below that the page scrolls. Its answers are kept until the host tells it that
+// something that may change them happened to the page.
 class PageScrollArea : public QScrollArea
 {
 public:
@@ -35,29 +38,35 @@ public:
 
     QSize sizeHint() const override
     {
-        const QWidget *page = widget();
-        if (!page)
-            return QScrollArea::sizeHint();
-        const int frame = 2 * frameWidth();
-        QSize hint = page->sizeHint().expandedTo(page->minimumSizeHint());
-        // Wrapped texts may need more height at that width than the hint says.
-        if (page->hasHeightForWidth())
-            hint.setHeight(qMax(hint.height(), page->heightForWidth(hint.width())));
-        return hint + QSize(frame, frame);
+        if (!m_hint)
+            m_hint = wholePageSize();
+        return *m_hint;
     }
 
     // Never narrower than the page where the screen has the room: a page that scrolls sideways
     // hides its controls' ends.
     QSize minimumSizeHint() const override
     {
-        QSize least = QScrollArea::minimumSizeHint();
-        if (const QWidget *page = widget())
-            least.setWidth(qMax(least.width(),
-                                page->minimumSizeHint().width() + 2 * frameWidth()
-                                    + verticalScrollBar()->sizeHint().width()));
-        if (const auto *host = qobject_cast<const PageHostWidget *>(parentWidget()))
-            least.setWidth(qMin(least.width(), host->leastWidth()));
-        return least;
+        if (!m_leastHint)
+            m_leastHint = leastSize();
+        return *m_leastHint;
+    }
+
+    // The height the page needs at `width`.
+    int pageHeightForWidth(int width) const
+    {
+        if (!m_pageHeight || m_pageHeight->first != width) {
+            const QWidget *page = widget();
+            m_pageHeight.emplace(width, page ? page->heightForWidth(width) : -1);
+        }
+        return m_pageHeight->second;
+    }
+
+    void forgetHints() const
+    {
+        m_hint.reset();
+        m_leastHint.reset();
+        m_pageHeight.reset();
     }
 
 protected:
@@ -77,6 +86,31 @@ protected:
     }
 
 private:
+    QSize wholePageSize() const
+    {
+        const QWidget *page = widget();
+        if (!page)
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        QSize hint = page->sizeHint().expandedTo(page->minimumSizeHint());
+        // Wrapped texts may need more height at that width than the hint says.
+        if (page->hasHeightForWidth())
+            hint.setHeight(qMax(hint.height(), page->heightForWidth(hint.width())));
+        return hint + QSize(frame, frame);
+    }
+
+    QSize leastSize() const
+    {
+        QSize least = QScrollArea::minimumSizeHint();
+        if (const QWidget *page = widget())
+            least.setWidth(qMax(least.width(),
+                                page->minimumSizeHint().width() + 2 * frameWidth()
+                                    + verticalScrollBar()->sizeHint().width()));
+        if (const auto *host = qobject_cast<const PageHostWidget *>(parentWidget()))
+            least.setWidth(qMin(least.width(), host->leastWidth()));
+        return least;
+    }
+
     // A page wider than its area is cut at the area's edge: the area keeps a margin of a page
     // there, so that the cut text does not run into the window's edge.
     void keepMarginWhereCut()
@@ -91,7 +125,30 @@ private:
         if (viewportMargins().right() != margin)
             setViewportMargins(0, 0, margin, 0);
     }
+
+    mutable std::optional<QSize> m_hint;
+    mutable std::optional<QSize> m_leastHint;
+    mutable std::optional<std::pair<int, int>> m_pageHeight;
 };
+
+const PageScrollArea *areaOf(const QWidget *holder)
+{
+    return static_cast<const PageScrollArea *>(holder);
+}
+
+// What may change the size every page needs.
+bool changesEveryPage(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::LanguageChange:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // What may change the size a page or the host needs.
 bool changesHints(QEvent::Type type)
@@ -229,9 +286,10 @@ QSize PageHostWidget::sizeHint() const
     if (m_hint)
         return *m_hint;
     QSize hint = QStackedWidget::sizeHint();
-    for (const ui::GamePage *page : m_pages) {
-        if (page && page->hasHeightForWidth())
-            hint.setHeight(qMax(hint.height(), page->heightForWidth(hint.width())));
+    for (std::size_t index = 0; index < m_pages.size(); ++index) {
+        if (m_pages[index] && m_pages[index]->hasHeightForWidth())
+            hint.setHeight(
+                qMax(hint.height(), areaOf(m_holders[index])->pageHeightForWidth(hint.width())));
     }
     m_hint = hint;
     keepHintsForThisEvent();
@@ -270,8 +328,10 @@ void PageHostWidget::setLeastWidth(int width)
     m_leastWidth = width;
     forgetHints();
     for (QWidget *holder : m_holders) {
-        if (holder)
+        if (holder) {
+            areaOf(holder)->forgetHints();
             holder->updateGeometry();
+        }
     }
     updateGeometry();
 }
@@ -300,13 +360,21 @@ bool PageHostWidget::event(QEvent *event)
 {
     if (changesHints(event->type()))
         forgetHints();
+    if (changesEveryPage(event->type())) {
+        for (const QWidget *holder : m_holders) {
+            if (holder)
+                areaOf(holder)->forgetHints();
+        }
+    }
     return QStackedWidget::event(event);
 }
 
 bool PageHostWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (changesHints(event->type()))
+    if (changesHints(event->type())) {
         forgetHints();
+        forgetHintsOfPageHolding(watched);
+    }
     if (event->type() == QEvent::ChildAdded) {
         if (auto *added = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
             added->installEventFilter(this);
@@ -319,6 +387,18 @@ void PageHostWidget::watchForHintChanges(QWidget *widget)
     widget->installEventFilter(this);
     for (QWidget *inside : widget->findChildren<QWidget *>())
         inside->installEventFilter(this);
+}
+
+void PageHostWidget::forgetHintsOfPageHolding(const QObject *inside) const
+{
+    for (const QObject *object = inside; object && object != this; object = object->parent()) {
+        for (const QWidget *holder : m_holders) {
+            if (holder && holder == object) {
+                areaOf(holder)->forgetHints();
+                return;
+            }
+        }
+    }
 }
 
 void PageHostWidget::forgetHints() const
@@ -346,6 +426,8 @@ void PageHostWidget::fill(ShellPage page)
 {
     // The page's texts change: so may the sizes it needs.
     forgetHints();
+    if (const QWidget *holder = m_holders[static_cast<std::size_t>(page)])
+        areaOf(holder)->forgetHints();
     ui::GamePage *widget = this->page(page);
     if (!widget)
         return;

@@ -71,9 +71,13 @@ private:
     void fill(ShellPage page);
     QSize leastSize() const;
     // The pages' sizes are asked for dozens of times while the window is laid out, and each
-    // answer lays out every page's wrapped texts: an answer holds until something that may
-    // change it happens to the host or a page, and no longer than the event being handled.
+    // answer lays out wrapped texts. Each page's own answers hold until something that may
+    // change them happens to that page (it is shown, hidden or filled, one of its controls is
+    // laid out afresh, the font, style or language changes); the host's answer, made of them,
+    // holds until something happens to the host or a page, and no longer than the event being
+    // handled.
     void watchForHintChanges(QWidget *widget);
+    void forgetHintsOfPageHolding(const QObject *inside) const;
     void forgetHints() const;
     void keepHintsForThisEvent() const;
 

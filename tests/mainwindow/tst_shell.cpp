@@ -8,12 +8,14 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "common/ProgramFixture.h"
 #include "common/RecordingSink.h"
@@ -56,6 +58,56 @@ public:
     }
     void retranslate() override { }
     QList<qint64> fills;
+};
+
+// A page of one wrapped text, which it takes when it is told to show no game.
+class TextPage : public ui::GamePage
+{
+public:
+    explicit TextPage(const QString &text)
+        : next(text)
+        , m_label(new QLabel(text))
+    {
+        auto *column = new QVBoxLayout(this);
+        column->addWidget(m_label);
+        column->addStretch();
+    }
+    void showNoGame() override
+    {
+        ui::GamePage::showNoGame();
+        m_label->setText(next);
+    }
+    void retranslate() override { }
+    QLabel *label() const { return m_label; }
+    QString next;
+
+private:
+    QLabel *m_label;
+};
+
+QString words(int count)
+{
+    QStringList many;
+    for (int word = 0; word < count; ++word)
+        many << QStringLiteral("word%1").arg(word);
+    return many.join(u' ');
+}
+
+// A page area with two such pages, the first one on screen.
+struct TwoPages
+{
+    TwoPages(const QString &shownText, const QString &hiddenText)
+        : shown(new TextPage(shownText))
+        , hidden(new TextPage(hiddenText))
+    {
+        host.setPage(ShellPage::Floppy, shown);
+        host.setPage(ShellPage::HardDisk, hidden);
+        host.showPage(ShellPage::Floppy, -1);
+        host.show();
+    }
+    mainwindow::PageHostWidget host;
+    TextPage *shown;
+    TextPage *hidden;
 };
 
 QAction *item(MainWindow &window, const char *name)
@@ -402,6 +454,48 @@ private slots:
     }
 
     // One size for every list, chosen with the letters or the slider, kept across a restart.
+    // The area asks for what its pages need after each change to one of them, shown or hidden,
+    // as an area built afresh with the pages as they are then.
+    void pageAreaAsksForWhatItsPagesNeed()
+    {
+        resetAppForTesting();
+        TwoPages area(words(8), words(8));
+        const auto sameAsAFreshArea = [&area](const char *step) {
+            QCoreApplication::processEvents();
+            TwoPages fresh(area.shown->label()->text(), area.hidden->label()->text());
+            fresh.host.setFont(area.host.font());
+            fresh.host.setLeastWidth(area.host.leastWidth());
+            QCoreApplication::processEvents();
+            QVERIFY2(area.host.sizeHint() == fresh.host.sizeHint(), step);
+            QVERIFY2(area.host.minimumSizeHint() == fresh.host.minimumSizeHint(), step);
+        };
+        const QSize first = area.host.sizeHint();
+        sameAsAFreshArea("at first");
+
+        area.shown->next = words(900);
+        area.shown->label()->setText(area.shown->next);
+        QCoreApplication::processEvents();
+        QVERIFY(area.host.sizeHint().height() > first.height());
+        sameAsAFreshArea("the page on screen grew");
+        area.shown->next = words(2);
+        area.shown->label()->setText(area.shown->next);
+        sameAsAFreshArea("the page on screen shrank");
+        // A hidden page shown afresh by its own (the keyboard page after an emulator change),
+        // then brought on screen.
+        area.hidden->next = words(400);
+        area.hidden->showNoGame();
+        sameAsAFreshArea("a hidden page grew");
+        area.host.showPage(ShellPage::HardDisk, -1);
+        sameAsAFreshArea("the other page grew");
+        area.host.showPage(ShellPage::Floppy, -1);
+        sameAsAFreshArea("the first page back");
+
+        area.host.setFont(QFont(area.host.font().family(), area.host.font().pointSize() + 6));
+        sameAsAFreshArea("a larger font");
+        area.host.setLeastWidth(40);
+        sameAsAFreshArea("a least width");
+    }
+
     void textSizeServesEveryList()
     {
         ProgramFixture program;
