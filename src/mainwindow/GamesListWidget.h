@@ -172,7 +172,9 @@ struct MainWindowParts
 MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages);
 
 // The lists' text size `points` chosen: the games list and every list and the data folder's text
-// under `host` take it.
+// under `host` take it, and it is stored.
 void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points);
+// The same without storing it: the lists show `points`.
+void showListTextSize(QWidget *host, GamesListWidget *games, qint64 points);
 
 } // namespace mainwindow
