@@ -477,16 +477,22 @@ namespace {
 // would make the menu wider than a small screen gives it.
 constexpr int kMenuItemCharacters = 40;
 
-// `caption` shortened with "…" to the width an item of `action`'s menu may have; the whole
-// caption is then the item's tool tip.
-std::pair<QString, QString> fittedCaption(const QAction *action, const QString &caption,
-                                          const QString &toolTip)
+// The font of the menu that shows `action`.
+QFont menuFontOf(const QAction *action)
 {
     QFont font = QApplication::font("QMenu");
     for (QObject *owner : action->associatedObjects()) {
         if (const auto *menu = qobject_cast<const QMenu *>(owner))
             font = menu->font();
     }
+    return font;
+}
+
+// `caption` shortened with "…" to the width an item in `font` may have; the whole caption is
+// then the item's tool tip.
+std::pair<QString, QString> fittedCaption(const QFont &font, const QString &caption,
+                                          const QString &toolTip)
+{
     const QFontMetrics metrics(font);
     const int room = kMenuItemCharacters * metrics.averageCharWidth();
     // An ampersand shown as itself is written twice; it stays whole where the caption is cut.
@@ -520,8 +526,18 @@ void MenuActions::applyStates(const MenuStates &states)
         action->setVisible(found->visible);
         QString toolTip = found->toolTip;
         if (!found->text.isEmpty()) {
-            QString caption;
-            std::tie(caption, toolTip) = fittedCaption(action, found->text, found->toolTip);
+            const QFont font = menuFontOf(action);
+            FittedCaption &fitted = m_fitted[it.key()];
+            if (fitted.caption.isEmpty() || fitted.text != found->text
+                || fitted.toolTip != found->toolTip || fitted.font != font) {
+                std::tie(fitted.caption, fitted.shownToolTip)
+                    = fittedCaption(font, found->text, found->toolTip);
+                fitted.font = font;
+                fitted.text = found->text;
+                fitted.toolTip = found->toolTip;
+            }
+            const QString &caption = fitted.caption;
+            toolTip = fitted.shownToolTip;
             if (action->text() != caption) {
                 action->setText(caption);
                 for (QObject *shown : action->associatedObjects()) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -124,6 +125,17 @@ private:
     // The holds on the refreshes, and whether one was asked for meanwhile.
     int m_refreshHolds = 0;
     bool m_refreshWaits = false;
+    // Each item's caption and tool tip as last fitted to its menu's font, with what they were
+    // fitted from: a refresh measures only captions that changed.
+    struct FittedCaption
+    {
+        QFont font;
+        QString text;
+        QString toolTip;
+        QString caption;
+        QString shownToolTip;
+    };
+    QHash<MenuItemId, FittedCaption> m_fitted;
 };
 
 } // namespace menus

@@ -311,6 +311,50 @@ private Q_SLOTS:
             QCOMPARE(action->shortcut(), QKeySequence(shortcut, QKeySequence::PortableText));
     }
 
+    // A caption too long for its menu is shortened with "…" and shows whole as the tool tip; it
+    // follows its text and the menu's font each time the menus are refreshed.
+    void longCaptionsFitTheirMenu()
+    {
+        menus::MenuActions actions(nullptr);
+        menus::MainMenuBar bar(&actions);
+        const menus::MenuItemId id = mvtest::menuItemNamed(QStringLiteral("AddGamesMenu1"));
+        QAction *action = actions.action(id);
+        QVERIFY(action);
+        const QString whole
+            = QStringLiteral("Remove ") + QString(QStringLiteral("Long Title ")).repeated(12);
+        const auto apply = [&](const QString &text) {
+            menus::MenuStates states;
+            states.insert(id, menus::ItemState {true, true, text, {}});
+            actions.applyStates(states);
+        };
+        apply(whole);
+        const QString cut = action->text();
+        QVERIFY2(cut.endsWith(QChar(0x2026)) && cut.size() < whole.size(), qPrintable(cut));
+        QCOMPARE(action->toolTip(), whole);
+        apply(whole);
+        QCOMPARE(action->text(), cut);
+        apply(QStringLiteral("Remove Keen"));
+        // The menu gives its items access keys of their own.
+        QCOMPARE(QString(action->text()).remove(u'&'), QStringLiteral("Remove Keen"));
+        QCOMPARE(action->toolTip(), QStringLiteral("Remove Keen"));
+        apply(whole);
+        QCOMPARE(action->text(), cut);
+        // Wider spaced letters of its menu leave room for fewer of them.
+        QMenu *menu = nullptr;
+        for (QObject *owner : action->associatedObjects())
+            menu = menu ? menu : qobject_cast<QMenu *>(owner);
+        QVERIFY(menu);
+        QFont spaced = menu->font();
+        spaced.setLetterSpacing(QFont::PercentageSpacing, 200);
+        menu->setFont(spaced);
+        apply(whole);
+        QVERIFY2(action->text().endsWith(QChar(0x2026))
+                     && QString(action->text()).remove(u'&').size()
+                         < QString(cut).remove(u'&').size(),
+                 qPrintable(action->text()));
+        QCOMPARE(action->toolTip(), whole);
+    }
+
     void menusInOrder()
     {
         menus::MenuActions actions(nullptr);
