@@ -908,11 +908,6 @@ void GamesListWidget::changeEvent(QEvent *event)
 void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points)
 {
     App.ShTSize[0] = points;
-    showListTextSize(host, games, points);
-}
-
-void showListTextSize(QWidget *host, GamesListWidget *games, qint64 points)
-{
     games->setTextSize(points);
     // Every list under the host takes the size, hidden ones too, so that a page shows it when it
     // is next shown; rows follow the text.

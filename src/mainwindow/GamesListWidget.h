@@ -172,9 +172,7 @@ struct MainWindowParts
 MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages);
 
 // The lists' text size `points` chosen: the games list and every list and the data folder's text
-// under `host` take it, and it is stored.
+// under `host` take it.
 void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points);
-// The same without storing it: the lists show `points`.
-void showListTextSize(QWidget *host, GamesListWidget *games, qint64 points);
 
 } // namespace mainwindow

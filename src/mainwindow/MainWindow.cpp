@@ -1,7 +1,5 @@
 #include "mainwindow/MainWindow.h"
 
-#include <array>
-
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
@@ -41,7 +39,6 @@
 #include "mainwindow/RunDuties.h"
 #include "mainwindow/ShellRules.h"
 #include "menus/InstallMenuBar.h"
-#include "menus/MenuDecisions.h"
 #include "menus/MenuItemId.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
@@ -218,7 +215,6 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
         applyStoredSize();
         emit AppEvents::instance().menuTitlesRefitRequested();
     };
-    startup::startupHooks().whileGamesListIsRead = [this] { showListTextSizeAhead(); };
     startup::quitHooks().activateMainWindow = [this] { toggleMinimised(); };
     // From here on every run asked to show the console opens it.
     m_console = std::make_unique<emulator::ConsoleWindowOwner>();
@@ -355,15 +351,6 @@ void MainWindow::showStartupProgress(qint64 position)
         m_progress->showPainted();
     }
     m_progress->fillCounter(position);
-}
-
-void MainWindow::showListTextSizeAhead()
-{
-    // The size the start applies once it has set the sizes never set; a list laid out anew in
-    // its font costs less before it holds the games than after.
-    std::array<qint64, 4> sizes = App.ShTSize;
-    menus::fillUnsetTextSizes(sizes);
-    mainwindow::showListTextSize(this, m_parts.games, core::storedTextSize(sizes[0]));
 }
 
 void MainWindow::closeStartupProgress()

@@ -126,9 +126,6 @@ private:
 
     void showStartupProgress(qint64 position);
     void closeStartupProgress();
-    // While the start waits for the games list: the lists take the text size the start gives
-    // them, without storing it.
-    void showListTextSizeAhead();
     void showSmallMessageSheet();
     void offerFullScreenRemoval();
     void endBySystem();

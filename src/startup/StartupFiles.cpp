@@ -258,8 +258,7 @@ namespace {
 // One reading of the list with its repairs. A save among the repairs may find that another program
 // has put a list on the disk since it was read, and the user may choose that list: then
 // `listOnDiskChosen` is set, and that list is for the caller to read.
-GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
-                                      const std::function<void()> &whileReadAhead)
+GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen)
 {
     GamesListChoice choice;
     App.CurrentSelList = core::LeftBarList::IncludedGames;
@@ -305,8 +304,6 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
         }
     } else if (App.ReadOldPrefs == 2) {
         App.CurrentSelList = core::LeftBarList::UsersGames;
-        if (whileReadAhead && data::gamesListReadAheadUnderWay())
-            whileReadAhead();
         // The list read while the main window was built, where that is the list as it is now.
         std::optional<data::GamesListRead> ahead = data::takeGamesListReadAhead();
         choice.list = commitGamesList(ahead ? std::move(*ahead) : readChosenGamesList());
@@ -405,14 +402,14 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
 
 } // namespace
 
-GamesListChoice readUserGamesList(const std::function<void()> &whileReadAhead)
+GamesListChoice readUserGamesList()
 {
     bool listOnDiskChosen = false;
-    const GamesListChoice choice = readUserGamesListOnce(listOnDiskChosen, whileReadAhead);
+    const GamesListChoice choice = readUserGamesListOnce(listOnDiskChosen);
     if (!listOnDiskChosen)
         return choice;
     // This session's list was given up for the one another program put there: that one is read.
-    return readUserGamesListOnce(listOnDiskChosen, {});
+    return readUserGamesListOnce(listOnDiskChosen);
 }
 
 bool readUserGamesListAgain()

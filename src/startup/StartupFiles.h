@@ -4,8 +4,6 @@
 // profile, then the user's games list. For each kind the current format wins over the previous one
 // when both are there; a file counts only when it and its folders exist and are readable.
 
-#include <functional>
-
 #include <QString>
 
 #include "data/GamesListReader.h"
@@ -57,8 +55,7 @@ struct GamesListChoice
 // that exists but cannot be read is told to the user and never written over. When a list was found
 // but no game came out of it (and it was not refused as newer), a backup copy is read and saved as
 // the list; the list that could not be read is kept beside it under another name.
-// `whileReadAhead` runs while the list read ahead (data/GamesListReadAhead.h) is still being read.
-GamesListChoice readUserGamesList(const std::function<void()> &whileReadAhead = {});
+GamesListChoice readUserGamesList();
 
 // Reads the user's games list again from its own file, as opening one of the program's games-list
 // files asks (the opened file itself is not read), with the repairs of a start. Changes not yet

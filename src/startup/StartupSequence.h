@@ -38,9 +38,6 @@ struct StartupHooks
     std::function<void()> setShortnameNull;
     // The Toolbox in the program's package and its copy in the data folder.
     std::function<void()> checkToolbox;
-    // What the main window can make ready before it has its games (the preferences are read),
-    // run only while the games list is still being read ahead, so it costs the start no time.
-    std::function<void()> whileGamesListIsRead;
     // The main window takes its stored size and fits its menu titles to the screen. The stored
     // size is not changed by this.
     std::function<void()> setUpMainWindow;
