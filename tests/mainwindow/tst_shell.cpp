@@ -506,7 +506,7 @@ private slots:
         QWidget *smaller = window.findChild<QWidget *>(QStringLiteral("SizeCanvas0"));
         QVERIFY(slider && larger && smaller);
         // The lists' column headers are captions: they keep the window's size.
-        const auto everyListAt = [&window](int points) {
+        const auto everyListOfAt = [](const MainWindow &window, int points) {
             for (QAbstractItemView *list : window.findChildren<QAbstractItemView *>()) {
                 const int wanted
                     = qobject_cast<QHeaderView *>(list) ? window.font().pointSize() : points;
@@ -515,6 +515,7 @@ private slots:
             }
             return true;
         };
+        const auto everyListAt = [&](int points) { return everyListOfAt(window, points); };
         slider->setValue(0);
         QCOMPARE(App.ShTSize[0], 12);
         const int steps[] = {16, 18, 24, 30, 36, 36};
@@ -536,6 +537,13 @@ private slots:
         QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
         QCOMPARE(App.ShTSize[0], 36);
         QCOMPARE(program.window->findChild<QSlider *>(QStringLiteral("Slider1"))->value(), 5);
+        QVERIFY(everyListOfAt(*program.window, 36));
+        // A size never set starts as 12.
+        App.ShTSize[0] = 0;
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        QCOMPARE(App.ShTSize[0], 12);
+        QVERIFY(everyListOfAt(*program.window, 12));
         QVERIFY(program.quitByCloseButton());
     }
 };
