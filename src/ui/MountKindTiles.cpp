@@ -11,14 +11,13 @@
 
 namespace ui {
 
-MountKindTiles::MountKindTiles(const std::array<QString, 3> &names, QWidget *parent)
+MountKindTiles::MountKindTiles(const std::array<QString, 3> &names, const QString &drive,
+                               const QString &images, QWidget *parent)
     : QWidget(parent)
     , m_group(new QButtonGroup(this))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    const QStyle::StandardPixmap icons[]
-        = {QStyle::SP_DialogCancelButton, QStyle::SP_DirIcon, QStyle::SP_DriveFDIcon};
     for (int kind = 0; kind < 3; ++kind) {
         auto *tile = new QToolButton(this);
         tile->setObjectName(names.at(static_cast<std::size_t>(kind)));
@@ -27,8 +26,13 @@ MountKindTiles::MountKindTiles(const std::array<QString, 3> &names, QWidget *par
         tile->setFocusPolicy(Qt::StrongFocus);
         tile->setAutoRaise(false);
         tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        tile->setIcon(style()->standardIcon(icons[kind]));
         tile->setIconSize(QSize(32, 32));
+        if (kind == 0)
+            tile->setIcon(crossedPicture(picture(drive), tile->iconSize() * 2));
+        else if (kind == 1)
+            tile->setIcon(standardIcon(style(), QStyle::SP_DirIcon));
+        else
+            tile->setIcon(QIcon(picture(images)));
         tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         // The chosen tile takes the palette's highlight, so it follows a dark appearance too.
         tile->setStyleSheet(QStringLiteral(
@@ -78,12 +82,6 @@ QIcon crossedPicture(const QPixmap &device, QSize side)
         painter.drawLine(cross.topRight(), cross.bottomLeft());
     }
     return QIcon(crossed);
-}
-
-void MountKindTiles::setDrivePictures(const QString &drive, const QString &images)
-{
-    m_tiles[0]->setIcon(crossedPicture(picture(drive), m_tiles[0]->iconSize() * 2));
-    m_tiles[2]->setIcon(QIcon(picture(images)));
 }
 
 void MountKindTiles::setTileTexts(const std::array<QString, 3> &texts)

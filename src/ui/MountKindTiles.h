@@ -24,15 +24,14 @@ class MountKindTiles : public QWidget
     Q_OBJECT
 
 public:
-    // `names` are the object names of the tiles none, folder, images.
-    MountKindTiles(const std::array<QString, 3> &names, QWidget *parent = nullptr);
+    // `names` are the object names of the tiles none, folder, images; `drive` (a picture name)
+    // stands crossed out on the tile of no drive, `images` on the tile of disk images.
+    MountKindTiles(const std::array<QString, 3> &names, const QString &drive, const QString &images,
+                   QWidget *parent = nullptr);
 
     // Draws `kind` (0 to 2) as chosen; any other value chooses no tile.
     void showKind(qint64 kind);
     void setTileTexts(const std::array<QString, 3> &texts);
-    // The pictures of the drive: `drive` (a picture name) crossed out on the tile of no drive,
-    // `images` on the tile of disk images.
-    void setDrivePictures(const QString &drive, const QString &images);
     QToolButton *tile(int kind) const { return m_tiles.at(static_cast<std::size_t>(kind)); }
 
 signals:

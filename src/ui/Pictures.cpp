@@ -1,7 +1,10 @@
 #include "ui/Pictures.h"
 
+#include <vector>
+
 #include <QHash>
 #include <QPalette>
+#include <QPointer>
 
 namespace ui {
 
@@ -13,6 +16,26 @@ const QPixmap &picture(const QString &name)
         it = loaded.insert(name,
                            QPixmap(QStringLiteral(":/pictures/") + name + QStringLiteral(".png")));
     return it.value();
+}
+
+QIcon standardIcon(const QStyle *style, QStyle::StandardPixmap which)
+{
+    struct Made
+    {
+        // A style that is gone leaves a null pointer, never one another style may take over.
+        QPointer<const QStyle> style;
+        QStyle::StandardPixmap which;
+        QIcon icon;
+    };
+    static std::vector<Made> made;
+    for (const Made &one : made) {
+        if (one.which == which && one.style == style)
+            return one.icon;
+    }
+    std::erase_if(made, [](const Made &one) { return one.style.isNull(); });
+    QIcon icon = style->standardIcon(which);
+    made.push_back({style, which, icon});
+    return icon;
 }
 
 QIcon programIcon()

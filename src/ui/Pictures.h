@@ -6,11 +6,16 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStyle>
 
 namespace ui {
 
 // An empty picture for a name the program does not carry.
 const QPixmap &picture(const QString &name);
+
+// `style`'s standard picture `which`, made the first time it is asked for and kept while the style
+// lives: making it reads every size of the picture anew.
+QIcon standardIcon(const QStyle *style, QStyle::StandardPixmap which);
 
 // The program's own icon, drawn at every size the desktop asks for (16 to 256 px): the window
 // icon of every window, the picture of the confirmation sheets and of the About window.

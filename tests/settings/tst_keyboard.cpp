@@ -471,6 +471,31 @@ private Q_SLOTS:
         QCOMPARE(settings::keyboardLayoutCodeInList(layout, vv, group), code);
     }
 
+    // The page takes the codes of its whole list at once: each row's is the one its name and
+    // group give alone, the two rows of "Croatia" included.
+    void codesOfTheWholeList_data()
+    {
+        QTest::addColumn<qint64>("vv");
+        for (const qint64 vv : {70, 72, 73, 74})
+            QTest::addRow("%lld", static_cast<long long>(vv)) << vv;
+    }
+    void codesOfTheWholeList()
+    {
+        QFETCH(qint64, vv);
+        const QList<settings::KeyboardLayoutRow> rows = settings::keyboardLayoutRows(vv);
+        const QStringList names = settings::keyboardLayoutNames(vv);
+        const QStringList codes = settings::keyboardLayoutCodesInList(vv);
+        QCOMPARE(codes.size(), rows.size());
+        for (int r = 0; r < rows.size(); ++r) {
+            const qint64 group = settings::keyboardLayoutGroupOfKey(rows[r].key).value_or(-1);
+            QCOMPARE(codes[r], settings::keyboardLayoutCodeInList(names[r], vv, group));
+        }
+        if (vv == 74) {
+            QVERIFY(codes.contains(QStringLiteral("hr")));
+            QVERIFY(codes.contains(QStringLiteral("yu")));
+        }
+    }
+
     void codePagesByVersion_data()
     {
         QTest::addColumn<qint64>("group");

@@ -56,15 +56,13 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     setObjectName(kind == Kind::Floppy ? QStringLiteral("DrvFloppy") : QStringLiteral("DrvCDROM"));
     auto *column = new QVBoxLayout(this);
 
-    m_tiles = new ui::MountKindTiles({QStringLiteral("DrvFloppyNoneCanvas"),
-                                      QStringLiteral("DrvFloppyFldrCanvas"),
-                                      QStringLiteral("DrvFloppyImgCanvas")},
-                                     this);
+    const bool floppy = kind == Kind::Floppy;
+    m_tiles = new ui::MountKindTiles(
+        {QStringLiteral("DrvFloppyNoneCanvas"), QStringLiteral("DrvFloppyFldrCanvas"),
+         QStringLiteral("DrvFloppyImgCanvas")},
+        floppy ? QStringLiteral("TbFloppy32") : QStringLiteral("TbCDROM32"),
+        floppy ? QStringLiteral("floppyicon64") : QStringLiteral("cdricon64"), this);
     m_tiles->setObjectName(QStringLiteral("DrvFloppyTiles"));
-    if (kind == Kind::Floppy)
-        m_tiles->setDrivePictures(QStringLiteral("TbFloppy32"), QStringLiteral("floppyicon64"));
-    else
-        m_tiles->setDrivePictures(QStringLiteral("TbCDROM32"), QStringLiteral("cdricon64"));
     column->addWidget(m_tiles);
     connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &FloppyCdDrivePage::chooseKind);
 

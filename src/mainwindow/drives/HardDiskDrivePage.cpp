@@ -46,6 +46,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/MountKindTiles.h"
 #include "ui/PathField.h"
+#include "ui/Pictures.h"
 #include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 
@@ -191,12 +192,11 @@ QHBoxLayout *HardDiskDrivePage::buildDriveRow()
                                       {QStringLiteral("C:"), QStringLiteral("D:")}, 1, m_letters),
                         0, Qt::AlignTop);
 
-    m_tiles = new ui::MountKindTiles({QStringLiteral("DrvHddNoneCanvas"),
-                                      QStringLiteral("DrvHddFldrCanvas"),
-                                      QStringLiteral("DrvHddImgCanvas")},
-                                     this);
+    m_tiles = new ui::MountKindTiles(
+        {QStringLiteral("DrvHddNoneCanvas"), QStringLiteral("DrvHddFldrCanvas"),
+         QStringLiteral("DrvHddImgCanvas")},
+        QStringLiteral("TbHdd864Dark"), QStringLiteral("imageicon64"), this);
     m_tiles->setObjectName(QStringLiteral("DrvHddTiles"));
-    m_tiles->setDrivePictures(QStringLiteral("TbHdd864Dark"), QStringLiteral("imageicon64"));
     connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &HardDiskDrivePage::chooseKind);
     driveRow->addWidget(m_tiles, 1);
     return driveRow;
@@ -359,7 +359,7 @@ void HardDiskDrivePage::buildUsersPage()
     for (int i = 0; i < 2; ++i) {
         auto *refresh
             = named(new QToolButton(m_usersGroup), QStringLiteral("DrvCExeCanvas%1").arg(i));
-        refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+        refresh->setIcon(ui::standardIcon(style(), QStyle::SP_BrowserReload));
         refresh->setAccessibleName(ui::LookAgainText());
         connect(refresh, &QToolButton::clicked, this, &HardDiskDrivePage::fill);
         m_refresh[at(i)] = refresh;

@@ -168,6 +168,54 @@ bool isVersionWithoutAuto(qint64 vv)
     return !core::offersAutomaticKeyboardLayout(vv);
 }
 
+// Whether `stored` names the layout of `row`: by its name or its old DOS code.
+bool rowNamed(const KeyboardLayoutRow &row, const QString &stored)
+{
+    return namesKeyboardLayout(row.key, stored)
+        || (row.oldCode && stored.compare(QLatin1String(row.oldCode), Qt::CaseInsensitive) == 0);
+}
+
+// keyboardLayoutRowOf in `rows`, the list of a version.
+int rowOf(const QString &stored, const QList<KeyboardLayoutRow> &rows)
+{
+    if (stored.isEmpty())
+        return -1;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rowNamed(rows[r], stored))
+            return r;
+    }
+    return -1;
+}
+
+int rowOf(const QString &stored, const QList<KeyboardLayoutRow> &rows, qint64 group)
+{
+    const int first = rowOf(stored, rows);
+    if (first < 0)
+        return first;
+    for (int r = first; r < rows.size(); ++r) {
+        if (rowNamed(rows[r], stored) && keyboardLayoutGroupOfKey(rows[r].key) == group)
+            return r;
+    }
+    return first;
+}
+
+// keyboardLayoutCodeInList in the list of `vv`, its `rows` and their `names`.
+QString codeInList(const QString &layout, qint64 vv, qint64 group,
+                   const QList<KeyboardLayoutRow> &rows, const QStringList &names)
+{
+    const int row = rowOf(layout, rows, group);
+    if (row < 0)
+        return QStringLiteral("us");
+    // A name that stands for one row has one code; of two rows that read the same, each has its
+    // own.
+    if (names.count(names.at(row)) > 1) {
+        const QString own = keyboardLayoutCodeOfKey(rows.at(row).key, vv);
+        if (!own.isEmpty())
+            return own;
+    }
+    return keyboardLayoutCodeFor(layout, vv);
+}
+
 } // namespace
 
 QList<KeyboardLayoutRow> keyboardLayoutRows(qint64 vv)
@@ -223,33 +271,12 @@ QStringList keyboardLayoutListTexts(qint64 vv)
 
 int keyboardLayoutRowOf(const QString &stored, qint64 vv)
 {
-    if (stored.isEmpty())
-        return -1;
-    const QList<KeyboardLayoutRow> rows = keyboardLayoutRows(vv);
-    for (int r = 0; r < rows.size(); ++r) {
-        if (namesKeyboardLayout(rows[r].key, stored))
-            return r;
-        if (rows[r].oldCode
-            && stored.compare(QLatin1String(rows[r].oldCode), Qt::CaseInsensitive) == 0)
-            return r;
-    }
-    return -1;
+    return rowOf(stored, keyboardLayoutRows(vv));
 }
 
 int keyboardLayoutRowOf(const QString &stored, qint64 vv, qint64 group)
 {
-    const int first = keyboardLayoutRowOf(stored, vv);
-    if (first < 0)
-        return first;
-    const QList<KeyboardLayoutRow> rows = keyboardLayoutRows(vv);
-    for (int r = first; r < rows.size(); ++r) {
-        const bool same = namesKeyboardLayout(rows[r].key, stored)
-            || (rows[r].oldCode
-                && stored.compare(QLatin1String(rows[r].oldCode), Qt::CaseInsensitive) == 0);
-        if (same && keyboardLayoutGroupOfKey(rows[r].key) == group)
-            return r;
-    }
-    return first;
+    return rowOf(stored, keyboardLayoutRows(vv), group);
 }
 
 std::optional<qint64> keyboardLayoutGroupOfKey(const char *key)
@@ -357,19 +384,19 @@ QString keybCommandForLayout(const QString &layout, qint64 storedGroup, const QS
 
 QString keyboardLayoutCodeInList(const QString &layout, qint64 vv, qint64 group)
 {
-    const int row = keyboardLayoutRowOf(layout, vv, group);
-    if (row < 0)
-        return QStringLiteral("us");
+    return codeInList(layout, vv, group, keyboardLayoutRows(vv), keyboardLayoutNames(vv));
+}
+
+QStringList keyboardLayoutCodesInList(qint64 vv)
+{
     const QList<KeyboardLayoutRow> rows = keyboardLayoutRows(vv);
     const QStringList names = keyboardLayoutNames(vv);
-    // A name that stands for one row has one code; of two rows that read the same, each has its
-    // own.
-    if (names.count(names.at(row)) > 1) {
-        const QString own = keyboardLayoutCodeOfKey(rows.at(row).key, vv);
-        if (!own.isEmpty())
-            return own;
-    }
-    return keyboardLayoutCodeFor(layout, vv);
+    QStringList codes;
+    codes.reserve(rows.size());
+    for (int r = 0; r < rows.size(); ++r)
+        codes << codeInList(names.at(r), vv, keyboardLayoutGroupOfKey(rows.at(r).key).value_or(-1),
+                            rows, names);
+    return codes;
 }
 
 QString layoutOfRun(const QString &layout)

@@ -102,6 +102,9 @@ QString keybCommandForLayout(const QString &layout, qint64 storedGroup, const QS
 // the group tells (keyboardLayoutRowOf); "us" for a layout the version's list does not offer (it
 // is kept in the game, only not written).
 QString keyboardLayoutCodeInList(const QString &layout, qint64 vv, qint64 group);
+// keyboardLayoutCodeInList for every row of the list of `vv`, its name and its group, in the
+// list's order.
+QStringList keyboardLayoutCodesInList(qint64 vv);
 
 // The layout name a run loads for a game whose layout is `layout` (its own, or the standard
 // profile's where it has none): where that is empty too, the configuration gets the US layout,

@@ -104,14 +104,12 @@ void KeyboardPage::fillList()
     // Only the layouts the chosen emulator has a file for: one it lacks would leave US.
     const QStringList all = keyboardLayoutNames(m_facts.vv);
     const QStringList allTexts = keyboardLayoutListTexts(m_facts.vv);
-    const QList<KeyboardLayoutRow> rows = keyboardLayoutRows(m_facts.vv);
+    const QStringList codes = keyboardLayoutCodesInList(m_facts.vv);
     QStringList names;
     QStringList texts;
     m_rows.clear();
     for (int i = 0; i < all.size(); ++i) {
-        const std::optional<qint64> group = keyboardLayoutGroupOfKey(rows.at(i).key);
-        if (core::keybHasLayout(m_facts,
-                                keyboardLayoutCodeInList(all[i], m_facts.vv, group.value_or(-1)))) {
+        if (core::keybHasLayout(m_facts, codes.at(i))) {
             names << all[i];
             texts << allTexts[i];
             m_rows << i;
