@@ -83,6 +83,17 @@ struct BigLibraryPass
 
 const QString kPf = QStringLiteral("~/Library/Application Support/PF/Configurations");
 
+void fillScalerAndGeometry(GameSlot &g)
+{
+    g.Scalertype = QStringLiteral("normal2x");
+    for (std::size_t d = 0; d <= 3; ++d) {
+        for (SlotText *v :
+             {&g.ImgBps[d], &g.FldrBps[d], &g.ImgSectors[d], &g.ImgHeads[d], &g.ImgCylinders[d],
+              &g.FldrSectors[d], &g.FldrHeads[d], &g.FldrCylinders[d]})
+            *v = QStringLiteral("1");
+    }
+}
+
 const BigLibraryPass kBigLibraryPasses[] = {
     {"drive geometry", false,
      [](GameSlot &g) {
@@ -96,6 +107,23 @@ const BigLibraryPass kBigLibraryPasses[] = {
      [](GameSlot &g) { g.FldrHeads[2].clear(); },
      [](const GameSlot &g) { return g.FldrHeads[2].toString(); }, QStringLiteral("16"),
      [] { return fillMissingDriveGeometry(); }},
+    // The scaler and the geometry pick their slots in one walk and are repaired one after the
+    // other.
+    {"scaler with geometry", false, fillScalerAndGeometry,
+     [](GameSlot &g) { g.Scalertype.clear(); },
+     [](const GameSlot &g) { return g.Scalertype.toString(); }, QStringLiteral("none"),
+     [] { return repairEmptyScalersAndDriveGeometry(); }},
+    {"geometry with scaler", false, fillScalerAndGeometry,
+     [](GameSlot &g) { g.FldrHeads[2].clear(); },
+     [](const GameSlot &g) { return g.FldrHeads[2].toString(); }, QStringLiteral("16"),
+     [] { return repairEmptyScalersAndDriveGeometry(); }},
+    {"scaler and geometry", false, fillScalerAndGeometry,
+     [](GameSlot &g) {
+         g.Scalertype.clear();
+         g.ImgBps[3].clear();
+     },
+     [](const GameSlot &g) { return g.Scalertype.toString() + u' ' + g.ImgBps[3].toString(); },
+     QStringLiteral("none 2048"), [] { return repairEmptyScalersAndDriveGeometry(); }, 2},
     {"MIDI", false, [](GameSlot &g) { g.MidiDevice = QStringLiteral("default"); },
      [](GameSlot &g) { g.MidiDevice = QStringLiteral("Core MIDI"); },
      [](const GameSlot &g) { return g.MidiDevice.toString(); }, QStringLiteral("coremidi"),
