@@ -401,29 +401,49 @@ bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
     return changed;
 }
 
+namespace {
+
+bool repairCapturesFolder(GameSlot &g)
+{
+    if (g.capturesfldr.isEmpty())
+        return false;
+    QString folder = core::collapseSlashes(g.capturesfldr.toString());
+    bool cut = false;
+    if (!g.ProfilShortname.isEmpty() && inProgramData(folder)) {
+        const QStringList parts = folder.split(QLatin1Char('/'));
+        const qsizetype at = findPair(parts, u"Configurations", [&g](const QString &name) {
+            return sameText(name, g.ProfilShortname);
+        });
+        if (at >= 0) {
+            folder = parts.mid(0, at + 1).join(QLatin1Char('/'));
+            cut = true;
+        }
+    }
+    bool c = assign(g.capturesfldr, folder);
+    if (cut)
+        c |= assign(g.PathToMapper, folder);
+    return c;
+}
+
+} // namespace
+
 bool repairCapturesFolders()
 {
     core::advanceStartupProgress(core::StartupStep::RepairCapturesFolder);
-    return repairPickedSlots(0, App.MaxNumberOfGames, &capturesFolderMayChange, [](GameSlot &g) {
-        if (g.capturesfldr.isEmpty())
-            return false;
-        QString folder = core::collapseSlashes(g.capturesfldr.toString());
-        bool cut = false;
-        if (!g.ProfilShortname.isEmpty() && inProgramData(folder)) {
-            const QStringList parts = folder.split(QLatin1Char('/'));
-            const qsizetype at = findPair(parts, u"Configurations", [&g](const QString &name) {
-                return sameText(name, g.ProfilShortname);
-            });
-            if (at >= 0) {
-                folder = parts.mid(0, at + 1).join(QLatin1Char('/'));
-                cut = true;
-            }
-        }
-        bool c = assign(g.capturesfldr, folder);
-        if (cut)
-            c |= assign(g.PathToMapper, folder);
-        return c;
-    });
+    return repairPickedSlots(0, App.MaxNumberOfGames, &capturesFolderMayChange,
+                             &repairCapturesFolder);
+}
+
+bool repairOutOfRangeValuesAndCapturesFolders()
+{
+    core::advanceStartupProgress(core::StartupStep::RepairMaxValues);
+    // Neither repair changes what the other looks at, so both pick their slots in one walk.
+    const auto [outOfRange, captures] = data::pickSlotsOfEach(
+        0, App.MaxNumberOfGames, &data::mayBeOutOfRange, &capturesFolderMayChange);
+    bool changed = data::repairEachSlot(outOfRange, &data::repairOutOfRangeValuesOf);
+    core::advanceStartupProgress(core::StartupStep::RepairCapturesFolder);
+    changed |= data::repairEachSlot(captures, &repairCapturesFolder);
+    return changed;
 }
 
 // ---- Program settings ----

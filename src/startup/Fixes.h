@@ -92,6 +92,8 @@ bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
 // follows it; every captures folder gets single slashes. Start-up step
 // "FixesModul.FixCapturesFldr".
 bool repairCapturesFolders();
+// repairOutOfRangeValues, then repairCapturesFolders, with the slots of both looked at once.
+bool repairOutOfRangeValuesAndCapturesFolders();
 
 // ---- Program settings ----
 

@@ -326,8 +326,7 @@ StartupResult runStartupSequence()
     // follows the start of a process takes half as long again (measured).
     askChosenEmulatorAhead();
 
-    startup::repairOutOfRangeValues();
-    startup::repairCapturesFolders();
+    startup::repairOutOfRangeValuesAndCapturesFolders();
     startup::keepStoredMachineTypes();
     // The lists hold layouts by their stored names; the program works with the shown ones.
     settings::convertStoredLayoutNames();

@@ -83,6 +83,15 @@ struct BigLibraryPass
 
 const QString kPf = QStringLiteral("~/Library/Application Support/PF/Configurations");
 
+void fillMixerAndCaptures(GameSlot &g)
+{
+    g.MixerLeftCrnt.fill(100);
+    g.MixerRightCrnt.fill(200);
+    g.OplEmu = QStringLiteral("default");
+    g.ProfilShortname = QStringLiteral("Keen");
+    g.capturesfldr = QStringLiteral("~/Documents/Shots");
+}
+
 void fillScalerAndGeometry(GameSlot &g)
 {
     g.Scalertype = QStringLiteral("normal2x");
@@ -132,6 +141,27 @@ const BigLibraryPass kBigLibraryPasses[] = {
      [](GameSlot &g) { g.MixerRightCrnt[5] = 300; },
      [](const GameSlot &g) { return QString::number(g.MixerRightCrnt[5]); }, QStringLiteral("200"),
      [] { return repairOutOfRangeValues(); }},
+    // The mixer and the captures folder pick their slots in one walk and are repaired one after
+    // the other.
+    {"mixer with captures folder", true, fillMixerAndCaptures,
+     [](GameSlot &g) { g.OplEmu = QStringLiteral("Old"); },
+     [](const GameSlot &g) { return g.OplEmu.toString(); }, QStringLiteral("default"),
+     [] { return repairOutOfRangeValuesAndCapturesFolders(); }},
+    {"captures folder with mixer", true, fillMixerAndCaptures,
+     [](GameSlot &g) { g.capturesfldr = QStringLiteral("~//Documents/Shots"); },
+     [](const GameSlot &g) { return g.capturesfldr.toString(); },
+     QStringLiteral("~/Documents/Shots"),
+     [] { return repairOutOfRangeValuesAndCapturesFolders(); }},
+    {"mixer and captures folder", true, fillMixerAndCaptures,
+     [](GameSlot &g) {
+         g.MixerLeftCrnt[0] = 201;
+         g.capturesfldr = kPf + QStringLiteral("/Keen/Shots");
+     },
+     [](const GameSlot &g) {
+         return QString::number(g.MixerLeftCrnt[0]) + u' ' + g.capturesfldr.toString();
+     },
+     QStringLiteral("200 ") + kPf + QStringLiteral("/Keen"),
+     [] { return repairOutOfRangeValuesAndCapturesFolders(); }, 2},
     {"captures folder cut", true,
      [](GameSlot &g) {
          g.ProfilShortname = QStringLiteral("Keen");
