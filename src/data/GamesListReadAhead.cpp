@@ -1,5 +1,6 @@
 #include "data/GamesListReadAhead.h"
 
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <utility>
@@ -74,6 +75,14 @@ void readGamesListAhead()
         return read;
     });
     pendingReadAhead() = std::move(ahead);
+}
+
+bool gamesListReadAheadUnderWay()
+{
+    const std::lock_guard<std::mutex> locked(readAheadLock());
+    const std::optional<ReadAhead> &ahead = pendingReadAhead();
+    return ahead && ahead->read.valid()
+        && ahead->read.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 std::optional<GamesListRead> takeGamesListReadAhead()

@@ -16,6 +16,9 @@ namespace data {
 // file, or when a reading ahead is under way or waiting to be taken.
 void readGamesListAhead();
 
+// Whether a reading ahead has begun and not ended yet.
+bool gamesListReadAheadUnderWay();
+
 // What the reading ahead read, once it has ended: the list read whole, when the same file still
 // stands at the same place and the keyboard layouts read take the same names as then. Nothing
 // without a reading ahead, or when the list was not read whole or changed meanwhile. The reading

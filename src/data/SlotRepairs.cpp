@@ -68,22 +68,34 @@ bool slotKeptInAFile(qint64 s)
     return s < core::kFirstUserGameSlot || (!g.GameTitle.isEmpty() && !g.GameHasBeenDeleted);
 }
 
+bool mayBeOutOfRange(const GameSlot &g)
+{
+    constexpr qint64 loudest = 200;
+    const auto tooLoud = [](qint64 v) { return v > loudest; };
+    return std::any_of(g.MixerLeftCrnt.begin(), g.MixerLeftCrnt.end(), tooLoud)
+        || std::any_of(g.MixerRightCrnt.begin(), g.MixerRightCrnt.end(), tooLoud)
+        || platform::sameText(g.OplEmu, u"old");
+}
+
+bool repairOutOfRangeValuesOf(GameSlot &g)
+{
+    constexpr qint64 loudest = 200;
+    bool c = false;
+    for (std::size_t channel = 0; channel < GameSlot::kMixerChannels; ++channel) {
+        if (g.MixerLeftCrnt[channel] > loudest)
+            c |= assign(g.MixerLeftCrnt[channel], loudest);
+        if (g.MixerRightCrnt[channel] > loudest)
+            c |= assign(g.MixerRightCrnt[channel], loudest);
+    }
+    if (platform::sameText(g.OplEmu, u"old"))
+        c |= assign(g.OplEmu, QStringLiteral("default"));
+    return c;
+}
+
 bool repairOutOfRangeValues(qint64 first, qint64 last)
 {
     core::advanceStartupProgress(core::StartupStep::RepairMaxValues);
-    return repairSlots(first, last, [](GameSlot &g) {
-        constexpr qint64 loudest = 200;
-        bool c = false;
-        for (std::size_t channel = 0; channel < GameSlot::kMixerChannels; ++channel) {
-            if (g.MixerLeftCrnt[channel] > loudest)
-                c |= assign(g.MixerLeftCrnt[channel], loudest);
-            if (g.MixerRightCrnt[channel] > loudest)
-                c |= assign(g.MixerRightCrnt[channel], loudest);
-        }
-        if (platform::sameText(g.OplEmu, u"old"))
-            c |= assign(g.OplEmu, QStringLiteral("default"));
-        return c;
-    });
+    return repairSlots(first, last, &repairOutOfRangeValuesOf);
 }
 
 bool repairCpuCore(qint64 first, qint64 last)

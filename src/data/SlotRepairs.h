@@ -6,6 +6,7 @@
 // changed slot for saving.
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -78,30 +79,49 @@ template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair rep
 // starts late finds nothing left to do: this thread takes every chunk nobody else took.
 void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk)> &run);
 
-// The slots from `first` to `last` that `mayChange` picks, in slot order. The check only reads the
-// slot it is given, and nothing else changes while it runs: the slots of a big library are then
-// checked in ranges by several threads at once.
-template<typename Check> QList<qint64> pickSlots(qint64 first, qint64 last, Check mayChange)
+// The slots from `first` to `last` that each of `checks` picks, in slot order: list i holds those
+// of check i. A check only reads the slot it is given, and nothing else changes while they run:
+// the slots of a big library are then checked in ranges by several threads at once, each slot's
+// memory waited for once for all the checks.
+template<typename... Checks>
+std::array<QList<qint64>, sizeof...(Checks)> pickSlotsOfEach(qint64 first, qint64 last,
+                                                             Checks... checks)
 {
+    using Picked = std::array<QList<qint64>, sizeof...(Checks)>;
     first = std::max<qint64>(first, 0);
     last = lastRepairableSlot(last);
     constexpr qint64 kChunk = 512;
     const qint64 chunks = last < first ? 0 : (last - first) / kChunk + 1;
-    std::vector<QList<qint64>> picked(static_cast<std::size_t>(chunks));
+    std::vector<Picked> picked(static_cast<std::size_t>(chunks));
     const auto check = [&](qint64 chunk) {
         const qint64 end = std::min(last, first + (chunk + 1) * kChunk - 1);
+        Picked &part = picked[static_cast<std::size_t>(chunk)];
         for (qint64 s = first + chunk * kChunk; s <= end; ++s) {
-            if (mayChange(std::as_const(App.Games[static_cast<std::size_t>(s)])))
-                picked[static_cast<std::size_t>(chunk)].append(s);
+            const GameSlot &g = std::as_const(App.Games[static_cast<std::size_t>(s)]);
+            std::size_t i = 0;
+            const auto take = [&](bool picks) {
+                if (picks)
+                    part[i].append(s);
+                ++i;
+            };
+            (take(checks(g)), ...);
         }
     };
     // The time goes in waiting for the slots' memory, which threads wait for side by side; below
     // a few thousand slots another thread would cost more than it saves.
     runChunks(chunks, chunks >= 4 ? 7 : 0, check);
-    QList<qint64> all;
-    for (const QList<qint64> &part : picked)
-        all.append(part);
+    Picked all;
+    for (const Picked &part : picked) {
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i].append(part[i]);
+    }
     return all;
+}
+
+// The slots from `first` to `last` that `mayChange` picks, in slot order (see pickSlotsOfEach).
+template<typename Check> QList<qint64> pickSlots(qint64 first, qint64 last, Check mayChange)
+{
+    return std::move(pickSlotsOfEach(first, last, mayChange)[0]);
 }
 
 // repairSlots over the slots `mayChange` picks (see pickSlots), which must pick every slot that
@@ -114,6 +134,9 @@ bool repairPickedSlots(qint64 first, qint64 last, Check mayChange, Repair repair
 
 // Mixer volumes above 200 become 200 and the OPL emulation "old" becomes "default".
 bool repairOutOfRangeValues(qint64 first, qint64 last);
+// The same for one slot, and whether it would change it.
+bool repairOutOfRangeValuesOf(GameSlot &slot);
+bool mayBeOutOfRange(const GameSlot &slot);
 // The CPU core "full" of older versions becomes "normal".
 bool repairCpuCore(qint64 first, qint64 last);
 // MIDI values of older versions: an MPU-401 mode or device name in the MIDI configuration is

@@ -64,9 +64,9 @@ bool keptFor(const QString &key, const QFileInfo &info)
         && found->size == info.size();
 }
 
-std::optional<QString> runQuery(const QString &executable)
+// Runs the query with `home` as the emulator's home, a throw-away folder that outlives the process.
+std::optional<QString> runQuery(const QString &executable, const QTemporaryDir &home)
 {
-    const QTemporaryDir home; // outlives the process
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // Some builds open their video and audio before they look at the arguments.
@@ -183,7 +183,7 @@ std::optional<QString> queryVersionOutput(const QString &executable)
     if (ahead.output.valid() && ahead.modified == entry.modified && ahead.size == entry.size)
         entry.output = ahead.output.get();
     else
-        entry.output = runQuery(key);
+        entry.output = runQuery(key, QTemporaryDir());
     locker.relock();
     cache().insert(key, entry);
     return entry.output;
@@ -201,7 +201,11 @@ void askVersionAhead(const QString &executable)
     auto answer = std::make_shared<std::promise<std::optional<QString>>>();
     pending().insert(key, {info.lastModified(), info.size(), answer->get_future().share()});
     // A thread of the pool runs the query the way it runs here, waiting with its own time limit.
-    QThreadPool::globalInstance()->start([answer, key] { answer->set_value(runQuery(key)); });
+    // The answer is handed over before the throw-away home is removed, which nobody waits for.
+    QThreadPool::globalInstance()->start([answer, key] {
+        const QTemporaryDir home;
+        answer->set_value(runQuery(key, home));
+    });
 }
 
 std::optional<VersionAnswer> queryVersion(const QString &executable)

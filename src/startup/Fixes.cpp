@@ -301,45 +301,72 @@ bool repairMapperFoldersOfToolbox(const std::function<void()> &setShortname)
 
 // ---- Values after loading ----
 
+namespace {
+
+bool anyDriveGeometryMissing(const GameSlot &g)
+{
+    for (std::size_t d = 0; d <= 3; ++d) {
+        for (const SlotText *value :
+             {&g.ImgBps[d], &g.FldrBps[d], &g.ImgSectors[d], &g.ImgHeads[d], &g.ImgCylinders[d],
+              &g.FldrSectors[d], &g.FldrHeads[d], &g.FldrCylinders[d]}) {
+            if (value->isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool fillDriveGeometry(GameSlot &g)
+{
+    bool c = false;
+    const auto fill = [&c](SlotText &value, const char *standard) {
+        if (value.isEmpty())
+            c |= assign(value, QString::fromLatin1(standard));
+    };
+    for (std::size_t d = 0; d <= 3; ++d) {
+        const char *bytesPerSector = d == 3 ? "2048" : "512";
+        fill(g.ImgBps[d], bytesPerSector);
+        fill(g.FldrBps[d], bytesPerSector);
+        fill(g.ImgSectors[d], "63");
+        fill(g.ImgHeads[d], "16");
+        fill(g.ImgCylinders[d], "142");
+        fill(g.FldrSectors[d], "63");
+        fill(g.FldrHeads[d], "16");
+        fill(g.FldrCylinders[d], "142");
+    }
+    return c;
+}
+
+bool emptyScaler(const GameSlot &g)
+{
+    return g.Scalertype.isEmpty();
+}
+
+bool repairEmptyScaler(GameSlot &g)
+{
+    return g.Scalertype.isEmpty() && assign(g.Scalertype, QStringLiteral("none"));
+}
+
+} // namespace
+
 bool fillMissingDriveGeometry()
 {
-    const auto anyMissing = [](const GameSlot &g) {
-        for (std::size_t d = 0; d <= 3; ++d) {
-            for (const SlotText *value :
-                 {&g.ImgBps[d], &g.FldrBps[d], &g.ImgSectors[d], &g.ImgHeads[d], &g.ImgCylinders[d],
-                  &g.FldrSectors[d], &g.FldrHeads[d], &g.FldrCylinders[d]}) {
-                if (value->isEmpty())
-                    return true;
-            }
-        }
-        return false;
-    };
-    return repairPickedSlots(0, App.NumberOfGames, anyMissing, [](GameSlot &g) {
-        bool c = false;
-        const auto fill = [&c](SlotText &value, const char *standard) {
-            if (value.isEmpty())
-                c |= assign(value, QString::fromLatin1(standard));
-        };
-        for (std::size_t d = 0; d <= 3; ++d) {
-            const char *bytesPerSector = d == 3 ? "2048" : "512";
-            fill(g.ImgBps[d], bytesPerSector);
-            fill(g.FldrBps[d], bytesPerSector);
-            fill(g.ImgSectors[d], "63");
-            fill(g.ImgHeads[d], "16");
-            fill(g.ImgCylinders[d], "142");
-            fill(g.FldrSectors[d], "63");
-            fill(g.FldrHeads[d], "16");
-            fill(g.FldrCylinders[d], "142");
-        }
-        return c;
-    });
+    return repairPickedSlots(0, App.NumberOfGames, &anyDriveGeometryMissing, &fillDriveGeometry);
 }
 
 bool repairEmptyScalers()
 {
-    return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
-        return g.Scalertype.isEmpty() && assign(g.Scalertype, QStringLiteral("none"));
-    });
+    return repairSlots(0, App.NumberOfGames, &repairEmptyScaler);
+}
+
+bool repairEmptyScalersAndDriveGeometry()
+{
+    // Neither repair changes what the other looks at, so both pick their slots in one walk.
+    const auto [scalers, geometry]
+        = data::pickSlotsOfEach(0, App.NumberOfGames, &emptyScaler, &anyDriveGeometryMissing);
+    bool changed = data::repairEachSlot(scalers, &repairEmptyScaler);
+    changed |= data::repairEachSlot(geometry, &fillDriveGeometry);
+    return changed;
 }
 
 void resetCdDriveLetters(qint64 s)
@@ -374,29 +401,49 @@ bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
     return changed;
 }
 
+namespace {
+
+bool repairCapturesFolder(GameSlot &g)
+{
+    if (g.capturesfldr.isEmpty())
+        return false;
+    QString folder = core::collapseSlashes(g.capturesfldr.toString());
+    bool cut = false;
+    if (!g.ProfilShortname.isEmpty() && inProgramData(folder)) {
+        const QStringList parts = folder.split(QLatin1Char('/'));
+        const qsizetype at = findPair(parts, u"Configurations", [&g](const QString &name) {
+            return sameText(name, g.ProfilShortname);
+        });
+        if (at >= 0) {
+            folder = parts.mid(0, at + 1).join(QLatin1Char('/'));
+            cut = true;
+        }
+    }
+    bool c = assign(g.capturesfldr, folder);
+    if (cut)
+        c |= assign(g.PathToMapper, folder);
+    return c;
+}
+
+} // namespace
+
 bool repairCapturesFolders()
 {
     core::advanceStartupProgress(core::StartupStep::RepairCapturesFolder);
-    return repairPickedSlots(0, App.MaxNumberOfGames, &capturesFolderMayChange, [](GameSlot &g) {
-        if (g.capturesfldr.isEmpty())
-            return false;
-        QString folder = core::collapseSlashes(g.capturesfldr.toString());
-        bool cut = false;
-        if (!g.ProfilShortname.isEmpty() && inProgramData(folder)) {
-            const QStringList parts = folder.split(QLatin1Char('/'));
-            const qsizetype at = findPair(parts, u"Configurations", [&g](const QString &name) {
-                return sameText(name, g.ProfilShortname);
-            });
-            if (at >= 0) {
-                folder = parts.mid(0, at + 1).join(QLatin1Char('/'));
-                cut = true;
-            }
-        }
-        bool c = assign(g.capturesfldr, folder);
-        if (cut)
-            c |= assign(g.PathToMapper, folder);
-        return c;
-    });
+    return repairPickedSlots(0, App.MaxNumberOfGames, &capturesFolderMayChange,
+                             &repairCapturesFolder);
+}
+
+bool repairOutOfRangeValuesAndCapturesFolders()
+{
+    core::advanceStartupProgress(core::StartupStep::RepairMaxValues);
+    // Neither repair changes what the other looks at, so both pick their slots in one walk.
+    const auto [outOfRange, captures] = data::pickSlotsOfEach(
+        0, App.MaxNumberOfGames, &data::mayBeOutOfRange, &capturesFolderMayChange);
+    bool changed = data::repairEachSlot(outOfRange, &data::repairOutOfRangeValuesOf);
+    core::advanceStartupProgress(core::StartupStep::RepairCapturesFolder);
+    changed |= data::repairEachSlot(captures, &repairCapturesFolder);
+    return changed;
 }
 
 // ---- Program settings ----

@@ -68,6 +68,8 @@ bool repairMapperFoldersOfToolbox(const std::function<void()> &setShortname = {}
 bool fillMissingDriveGeometry();
 // An empty scaler becomes "none" (slots 0 to App.NumberOfGames).
 bool repairEmptyScalers();
+// repairEmptyScalers, then fillMissingDriveGeometry, with the slots of both looked at once.
+bool repairEmptyScalersAndDriveGeometry();
 // The CD-ROM drives of `slot` get the letters d, e and f. These letters are not stored.
 void resetCdDriveLetters(qint64 slot);
 // Mixer volumes above 200 become 200 and the OPL emulation "old" becomes "default" (every slot).
@@ -90,6 +92,8 @@ bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
 // follows it; every captures folder gets single slashes. Start-up step
 // "FixesModul.FixCapturesFldr".
 bool repairCapturesFolders();
+// repairOutOfRangeValues, then repairCapturesFolders, with the slots of both looked at once.
+bool repairOutOfRangeValuesAndCapturesFolders();
 
 // ---- Program settings ----
 

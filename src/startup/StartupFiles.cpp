@@ -320,8 +320,7 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen)
         startup::repairEmptyShaders();
         startup::removeImagesFromDriveC();
     }
-    startup::repairEmptyScalers();
-    startup::fillMissingDriveGeometry();
+    startup::repairEmptyScalersAndDriveGeometry();
     // The mouse sensitivities stay as stored; they are bounded for the emulator where they are
     // shown and written (core::mouseSensitivityFor).
     const auto saveList = [&listOnDiskChosen] {

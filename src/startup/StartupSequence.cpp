@@ -106,6 +106,16 @@ private:
     core::MessageSink *m_previous;
 };
 
+// The chosen emulator answers its version query while the games are read and repaired; the check
+// after the repairs then finds the answer there instead of waiting for the emulator to start. Asked
+// once: a second call finds the query under way.
+void askChosenEmulatorAhead()
+{
+    if (!platform::optionKeyHeld())
+        emulator::askVersionAhead(
+            platform::fullEmulatorPath(emulator::pathOfVariant(App.CurrentDOSbName)));
+}
+
 bool samePath(const QString &a, const QString &b)
 {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
@@ -282,6 +292,11 @@ StartupResult runStartupSequence()
     // after this: its scaler, cycles and keyboard layout stay as the user saved them.
     App.ReadingPrefs = false;
     result.preferences = startup::readSettingsFiles();
+    // The settings name the chosen emulator. While the games list is read on a thread of its own,
+    // the version query is asked for now: the process is started without a copy of this one's
+    // memory, and the reading's thread goes on as before (measured).
+    if (data::gamesListReadAheadUnderWay())
+        askChosenEmulatorAhead();
     App.CurrentSelGame = core::kStandardProfileSlot;
 
     App.Configfilename = QStringLiteral("Morvalinth.conf");
@@ -307,16 +322,11 @@ StartupResult runStartupSequence()
     if (!App.DontSaveGames && !result.games.unreadableListFound)
         entries::removeEmptyUnusedProfileFolders();
 
-    // The chosen emulator answers its version query while the games are repaired; the check after
-    // the repairs then finds the answer there instead of waiting for the emulator to start. Not
-    // before the reading: the reading of a big list that follows the start of a process here
-    // takes half as long again (measured).
-    if (!platform::optionKeyHeld())
-        emulator::askVersionAhead(
-            platform::fullEmulatorPath(emulator::pathOfVariant(App.CurrentDOSbName)));
+    // Not asked yet where the list was read here: the reading of a big list on this thread that
+    // follows the start of a process takes half as long again (measured).
+    askChosenEmulatorAhead();
 
-    startup::repairOutOfRangeValues();
-    startup::repairCapturesFolders();
+    startup::repairOutOfRangeValuesAndCapturesFolders();
     startup::keepStoredMachineTypes();
     // The lists hold layouts by their stored names; the program works with the shown ones.
     settings::convertStoredLayoutNames();

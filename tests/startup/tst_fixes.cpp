@@ -83,6 +83,26 @@ struct BigLibraryPass
 
 const QString kPf = QStringLiteral("~/Library/Application Support/PF/Configurations");
 
+void fillMixerAndCaptures(GameSlot &g)
+{
+    g.MixerLeftCrnt.fill(100);
+    g.MixerRightCrnt.fill(200);
+    g.OplEmu = QStringLiteral("default");
+    g.ProfilShortname = QStringLiteral("Keen");
+    g.capturesfldr = QStringLiteral("~/Documents/Shots");
+}
+
+void fillScalerAndGeometry(GameSlot &g)
+{
+    g.Scalertype = QStringLiteral("normal2x");
+    for (std::size_t d = 0; d <= 3; ++d) {
+        for (SlotText *v :
+             {&g.ImgBps[d], &g.FldrBps[d], &g.ImgSectors[d], &g.ImgHeads[d], &g.ImgCylinders[d],
+              &g.FldrSectors[d], &g.FldrHeads[d], &g.FldrCylinders[d]})
+            *v = QStringLiteral("1");
+    }
+}
+
 const BigLibraryPass kBigLibraryPasses[] = {
     {"drive geometry", false,
      [](GameSlot &g) {
@@ -96,6 +116,23 @@ const BigLibraryPass kBigLibraryPasses[] = {
      [](GameSlot &g) { g.FldrHeads[2].clear(); },
      [](const GameSlot &g) { return g.FldrHeads[2].toString(); }, QStringLiteral("16"),
      [] { return fillMissingDriveGeometry(); }},
+    // The scaler and the geometry pick their slots in one walk and are repaired one after the
+    // other.
+    {"scaler with geometry", false, fillScalerAndGeometry,
+     [](GameSlot &g) { g.Scalertype.clear(); },
+     [](const GameSlot &g) { return g.Scalertype.toString(); }, QStringLiteral("none"),
+     [] { return repairEmptyScalersAndDriveGeometry(); }},
+    {"geometry with scaler", false, fillScalerAndGeometry,
+     [](GameSlot &g) { g.FldrHeads[2].clear(); },
+     [](const GameSlot &g) { return g.FldrHeads[2].toString(); }, QStringLiteral("16"),
+     [] { return repairEmptyScalersAndDriveGeometry(); }},
+    {"scaler and geometry", false, fillScalerAndGeometry,
+     [](GameSlot &g) {
+         g.Scalertype.clear();
+         g.ImgBps[3].clear();
+     },
+     [](const GameSlot &g) { return g.Scalertype.toString() + u' ' + g.ImgBps[3].toString(); },
+     QStringLiteral("none 2048"), [] { return repairEmptyScalersAndDriveGeometry(); }, 2},
     {"MIDI", false, [](GameSlot &g) { g.MidiDevice = QStringLiteral("default"); },
      [](GameSlot &g) { g.MidiDevice = QStringLiteral("Core MIDI"); },
      [](const GameSlot &g) { return g.MidiDevice.toString(); }, QStringLiteral("coremidi"),
@@ -104,6 +141,27 @@ const BigLibraryPass kBigLibraryPasses[] = {
      [](GameSlot &g) { g.MixerRightCrnt[5] = 300; },
      [](const GameSlot &g) { return QString::number(g.MixerRightCrnt[5]); }, QStringLiteral("200"),
      [] { return repairOutOfRangeValues(); }},
+    // The mixer and the captures folder pick their slots in one walk and are repaired one after
+    // the other.
+    {"mixer with captures folder", true, fillMixerAndCaptures,
+     [](GameSlot &g) { g.OplEmu = QStringLiteral("Old"); },
+     [](const GameSlot &g) { return g.OplEmu.toString(); }, QStringLiteral("default"),
+     [] { return repairOutOfRangeValuesAndCapturesFolders(); }},
+    {"captures folder with mixer", true, fillMixerAndCaptures,
+     [](GameSlot &g) { g.capturesfldr = QStringLiteral("~//Documents/Shots"); },
+     [](const GameSlot &g) { return g.capturesfldr.toString(); },
+     QStringLiteral("~/Documents/Shots"),
+     [] { return repairOutOfRangeValuesAndCapturesFolders(); }},
+    {"mixer and captures folder", true, fillMixerAndCaptures,
+     [](GameSlot &g) {
+         g.MixerLeftCrnt[0] = 201;
+         g.capturesfldr = kPf + QStringLiteral("/Keen/Shots");
+     },
+     [](const GameSlot &g) {
+         return QString::number(g.MixerLeftCrnt[0]) + u' ' + g.capturesfldr.toString();
+     },
+     QStringLiteral("200 ") + kPf + QStringLiteral("/Keen"),
+     [] { return repairOutOfRangeValuesAndCapturesFolders(); }, 2},
     {"captures folder cut", true,
      [](GameSlot &g) {
          g.ProfilShortname = QStringLiteral("Keen");
