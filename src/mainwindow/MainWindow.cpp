@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include <optional>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
@@ -224,6 +226,9 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
                   &MainWindow::showStartupProgress);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_waitCursor = true;
+    // The start repairs the games, then shows the list, its first game and its page: the menus
+    // follow once, when all of it is shown.
+    std::optional<menus::MenuRefreshHold> menusWait(std::in_place, this);
     const startup::StartupRun started = startup::runStartupClosingDown([this, progress] {
         disconnect(progress);
         closeStartupProgress();
@@ -258,13 +263,10 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
         if (!m_quit)
             m_autoSave->noteChange();
     }));
-    {
-        // The list, its first game and its page are shown together: the menus follow them once.
-        const menus::MenuRefreshHold menusWait(this);
-        // The start chose the list to show first (the user's games when there are any).
-        m_parts.games->showList(core::listNumber(App.CurrentSelList));
-        refreshShellState();
-    }
+    // The start chose the list to show first (the user's games when there are any).
+    m_parts.games->showList(core::listNumber(App.CurrentSelList));
+    refreshShellState();
+    menusWait.reset();
     show();
     m_tick->start();
     offerFullScreenRemoval();
