@@ -122,7 +122,7 @@ bool mayNameApplicationSupport(const SlotText &folder)
 }
 
 // Whether a captures folder may name the folder "Configurations" or hold a doubled slash (as
-// repairCapturesFolders asks).
+// the captures folder repair asks).
 bool capturesFolderMayChange(const GameSlot &g)
 {
     const QByteArrayView bytes = g.capturesfldr.bytes();
@@ -349,16 +349,6 @@ bool repairEmptyScaler(GameSlot &g)
 
 } // namespace
 
-bool fillMissingDriveGeometry()
-{
-    return repairPickedSlots(0, App.NumberOfGames, &anyDriveGeometryMissing, &fillDriveGeometry);
-}
-
-bool repairEmptyScalers()
-{
-    return repairSlots(0, App.NumberOfGames, &repairEmptyScaler);
-}
-
 bool repairEmptyScalersAndDriveGeometry()
 {
     // Neither repair changes what the other looks at, so both pick their slots in one walk.
@@ -426,13 +416,6 @@ bool repairCapturesFolder(GameSlot &g)
 }
 
 } // namespace
-
-bool repairCapturesFolders()
-{
-    core::advanceStartupProgress(core::StartupStep::RepairCapturesFolder);
-    return repairPickedSlots(0, App.MaxNumberOfGames, &capturesFolderMayChange,
-                             &repairCapturesFolder);
-}
 
 bool repairOutOfRangeValuesAndCapturesFolders()
 {

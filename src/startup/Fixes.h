@@ -63,12 +63,8 @@ bool repairMapperFoldersOfToolbox(const std::function<void()> &setShortname = {}
 
 // ---- Values after loading ----
 
-// Empty image and folder geometry of drives A: to D: gets the built-in defaults (slots 0 to
-// App.NumberOfGames).
-bool fillMissingDriveGeometry();
-// An empty scaler becomes "none" (slots 0 to App.NumberOfGames).
-bool repairEmptyScalers();
-// repairEmptyScalers, then fillMissingDriveGeometry, with the slots of both looked at once.
+// An empty scaler becomes "none", then empty image and folder geometry of drives A: to D: gets the
+// built-in defaults (slots 0 to App.NumberOfGames); the slots of both are looked at in one walk.
 bool repairEmptyScalersAndDriveGeometry();
 // The CD-ROM drives of `slot` get the letters d, e and f. These letters are not stored.
 void resetCdDriveLetters(qint64 slot);
@@ -87,12 +83,11 @@ inline constexpr const char *OlderDataFolders[] = {"Morvalinth"};
 // (App.DontSaveGames) or there are no games.
 bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
                                    const std::function<void()> &saveGamesCurrent);
-// A captures folder inside the program's data folder (or a macOS Application Support folder) is cut
-// after the slot's profile folder ".../Configurations/<short name>", and the key-mapper folder
-// follows it; every captures folder gets single slashes. Start-up step
-// "FixesModul.FixCapturesFldr".
-bool repairCapturesFolders();
-// repairOutOfRangeValues, then repairCapturesFolders, with the slots of both looked at once.
+// repairOutOfRangeValues, then: a captures folder inside the program's data folder (or a macOS
+// Application Support folder) is cut after the slot's profile folder
+// ".../Configurations/<short name>", and the key-mapper folder follows it; every captures folder
+// gets single slashes (every slot; the slots of both are looked at in one walk). Start-up steps
+// "FixesModul.FixMaxValMethod" and "FixesModul.FixCapturesFldr".
 bool repairOutOfRangeValuesAndCapturesFolders();
 
 // ---- Program settings ----

@@ -931,7 +931,7 @@ private slots:
         slotAt(chosen).Scalertype = QStringLiteral("hq2x");
         acceptNewGame(chosen);
         QCOMPARE(slotAt(chosen).Scalertype, QStringLiteral("hq2x"));
-        startup::repairEmptyScalers();
+        startup::repairEmptyScalersAndDriveGeometry();
         QCOMPARE(slotAt(plain).Scalertype, QStringLiteral("normal2x"));
     }
 

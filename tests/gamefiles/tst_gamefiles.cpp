@@ -243,7 +243,7 @@ private Q_SLOTS:
         QVERIFY(!stored.isEmpty());
         slotAt(kUserGame).capturesfldr = stored;
         slotAt(kUserGame).PathToMapper = stored;
-        QVERIFY(!startup::repairCapturesFolders());
+        QVERIFY(!startup::repairOutOfRangeValuesAndCapturesFolders());
         QVERIFY(!startup::repairMapperFoldersOfGames());
         QCOMPARE(slotAt(kUserGame).capturesfldr, stored);
         QVERIFY(isDefaultCaptures(slotAt(kUserGame)));

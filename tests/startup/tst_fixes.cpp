@@ -106,6 +106,7 @@ void fillScalerAndGeometry(GameSlot &g)
 const BigLibraryPass kBigLibraryPasses[] = {
     {"drive geometry", false,
      [](GameSlot &g) {
+         g.Scalertype = QStringLiteral("normal2x");
          for (std::size_t d = 0; d <= 3; ++d) {
              for (SlotText *v :
                   {&g.ImgBps[d], &g.FldrBps[d], &g.ImgSectors[d], &g.ImgHeads[d],
@@ -115,7 +116,7 @@ const BigLibraryPass kBigLibraryPasses[] = {
      },
      [](GameSlot &g) { g.FldrHeads[2].clear(); },
      [](const GameSlot &g) { return g.FldrHeads[2].toString(); }, QStringLiteral("16"),
-     [] { return fillMissingDriveGeometry(); }},
+     [] { return repairEmptyScalersAndDriveGeometry(); }},
     // The scaler and the geometry pick their slots in one walk and are repaired one after the
     // other.
     {"scaler with geometry", false, fillScalerAndGeometry,
@@ -169,7 +170,7 @@ const BigLibraryPass kBigLibraryPasses[] = {
      },
      [](GameSlot &g) { g.capturesfldr = kPf + QStringLiteral("/Keen/Shots"); },
      [](const GameSlot &g) { return g.capturesfldr.toString(); }, kPf + QStringLiteral("/Keen"),
-     [] { return repairCapturesFolders(); }},
+     [] { return repairOutOfRangeValuesAndCapturesFolders(); }},
     {"key-mapper folder", false,
      [](GameSlot &g) { g.capturesfldr = g.PathToMapper = QStringLiteral("~/Shots"); },
      [](GameSlot &g) { g.PathToMapper = QStringLiteral("~/Old"); },
@@ -344,15 +345,15 @@ void TestFixes::repairTellsTheListenersOnce()
     QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
     QSignalSpy reset(&AppEvents::instance(), &AppEvents::gamesListReset);
     for (GameSlot &g : App.Games)
-        g.Scalertype = QStringLiteral("normal2x");
+        fillScalerAndGeometry(g);
 
     // Nothing to repair: nobody is told.
-    QVERIFY(!repairEmptyScalers());
+    QVERIFY(!repairEmptyScalersAndDriveGeometry());
     QCOMPARE(changed.count() + reset.count(), 0);
 
     // One game repaired: that game changed.
     slotAt(kUser).Scalertype.clear();
-    QVERIFY(repairEmptyScalers());
+    QVERIFY(repairEmptyScalersAndDriveGeometry());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.takeFirst().constFirst().value<qint64>(), kUser);
     QCOMPARE(reset.count(), 0);
@@ -360,7 +361,7 @@ void TestFixes::repairTellsTheListenersOnce()
     // Many games repaired: the list is told once, not game by game.
     for (qint64 s = kUser; s <= kLastGame; ++s)
         slotAt(s).Scalertype.clear();
-    QVERIFY(repairEmptyScalers());
+    QVERIFY(repairEmptyScalersAndDriveGeometry());
     QCOMPARE(changed.count(), 0);
     QCOMPARE(reset.count(), 1);
     QVERIFY(!App.GamesHasBeenSaved);
@@ -726,8 +727,9 @@ void TestFixes::driveGeometry()
     QFETCH(QString, after);
     QFETCH(bool, unsaved);
 
-    // Every slot in use holds its geometry already, except the value under test.
+    // Every slot in use holds its scaler and geometry already, except the value under test.
     for (qint64 s = 0; s <= kLastGame; ++s) {
+        at(s).Scalertype = QStringLiteral("hq2x");
         for (std::size_t d = 0; d <= 3; ++d) {
             for (const char *name : {"ImgBps", "ImgSectors", "ImgHeads", "ImgCylinders", "FldrBps",
                                      "FldrSectors", "FldrHeads", "FldrCylinders"})
@@ -735,7 +737,7 @@ void TestFixes::driveGeometry()
         }
     }
     text(at(slot), field) = before;
-    QCOMPARE(fillMissingDriveGeometry(), unsaved);
+    QCOMPARE(repairEmptyScalersAndDriveGeometry(), unsaved);
     QCOMPARE(text(at(slot), field), after);
     QCOMPARE(marked(), unsaved);
 }
@@ -762,10 +764,12 @@ void TestFixes::scaler()
     QFETCH(QString, after);
     QFETCH(bool, unsaved);
 
-    for (qint64 s = 0; s <= kLastGame; ++s)
+    for (qint64 s = 0; s <= kLastGame; ++s) {
+        fillScalerAndGeometry(at(s));
         at(s).Scalertype = QStringLiteral("hq2x");
+    }
     at(slot).Scalertype = before;
-    QCOMPARE(repairEmptyScalers(), unsaved);
+    QCOMPARE(repairEmptyScalersAndDriveGeometry(), unsaved);
     QCOMPARE(at(slot).Scalertype, after);
     QCOMPARE(marked(), unsaved);
 }
@@ -993,12 +997,12 @@ void TestFixes::capturesCutAfterProfileFolder()
     at(kUser).capturesfldr = before;
     at(kUser).PathToMapper = mapperBefore;
 
-    QCOMPARE(repairCapturesFolders(), unsaved);
+    QCOMPARE(repairOutOfRangeValuesAndCapturesFolders(), unsaved);
     QCOMPARE(at(kUser).capturesfldr, after);
     QCOMPARE(at(kUser).PathToMapper, mapperAfter);
     QCOMPARE(marked(), unsaved);
     App.GamesHasBeenSaved = true;
-    QVERIFY(!repairCapturesFolders());
+    QVERIFY(!repairOutOfRangeValuesAndCapturesFolders());
 }
 
 // ---- Program settings ----
@@ -1754,7 +1758,7 @@ void TestFixes::startupSteps()
     const QHash<QString, std::function<void()>> routines {
         {"Fourteen", [] { repairToolboxEntries(toolboxTexts()); }},
         {"FixMaxValMethod", [] { repairOutOfRangeValues(); }},
-        {"FixCapturesFldr", [] { repairCapturesFolders(); }},
+        {"FixCapturesFldr", [] { repairOutOfRangeValuesAndCapturesFolders(); }},
         {"CheckPathtoGameMethod",
          [] {
              QString opened;
