@@ -44,6 +44,7 @@
 #include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
 #include "ui/TextSizeControl.h"
+#include "ui/TextWidths.h"
 #include "ui/WindowFit.h"
 #include "ui/WrappedRows.h"
 
@@ -772,8 +773,7 @@ void GamesListWidget::fitListsToRows()
         + bar;
     for (QTreeWidget *list : {m_lists, m_genres}) {
         for (int row = 0; row < list->topLevelItemCount(); ++row) {
-            const int text
-                = list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(0));
+            const int text = ui::textWidth(list->font(), list->topLevelItem(row)->text(0));
             widest = qMax(widest, text + 40);
             if (list == m_lists)
                 leftBar = qMax(leftBar, text + around);
@@ -785,8 +785,8 @@ void GamesListWidget::fitListsToRows()
         const QHeaderView *header = list->header();
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         headers = qMax(headers,
-                       header->fontMetrics().horizontalAdvance(list->headerItem()->text(0))
-                           + 2 * margin + 4 + bar + 2 * list->frameWidth());
+                       ui::textWidth(header->font(), list->headerItem()->text(0)) + 2 * margin + 4
+                           + bar + 2 * list->frameWidth());
     }
     widest = qMax(widest, headers);
     // The few rows of the left bar show whole where the screen has the room. Narrower than their

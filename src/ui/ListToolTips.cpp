@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "ui/CurrentRowInView.h"
+#include "ui/TextWidths.h"
 #include "ui/WrappedRows.h"
 
 namespace ui {
@@ -82,7 +83,7 @@ const RowWidths &rowWidths(const QListWidget *list, RowWidths *known, RowWidths 
         widths.widths.clear();
         widths.widths.reserve(texts.size());
         for (const QString &text : texts)
-            widths.widths << metrics.horizontalAdvance(text);
+            widths.widths << textWidth(widths.font, text);
         widths.texts = std::move(texts);
         widths.longestWord = -1;
     }
@@ -90,7 +91,7 @@ const RowWidths &rowWidths(const QListWidget *list, RowWidths *known, RowWidths 
         widths.longestWord = 0;
         for (const QString &text : widths.texts) {
             for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                widths.longestWord = qMax(widths.longestWord, metrics.horizontalAdvance(word));
+                widths.longestWord = qMax(widths.longestWord, textWidth(widths.font, word));
         }
     }
     return widths;

@@ -1,4 +1,5 @@
 #include "ui/SegmentedWidget.h"
+#include "ui/TextWidths.h"
 #include "ui/TileKeys.h"
 
 #include <QButtonGroup>
@@ -21,8 +22,7 @@ QSize SegmentButton::sizeHint() const
     // A segment is as wide as its caption: the style's least width of a push button (80 px)
     // would make a row of six short captions wider than the page.
     const QSize hint = QPushButton::sizeHint();
-    const int caption = fontMetrics().horizontalAdvance(text())
-        + 2 * fontMetrics().averageCharWidth()
+    const int caption = textWidth(font(), text()) + 2 * fontMetrics().averageCharWidth()
         + 2 * style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
     return {qMin(hint.width(), caption), hint.height()};
 }

@@ -3,6 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "ui/TextWidths.h"
 #include "ui/TileKeys.h"
 
 namespace ui {
@@ -37,10 +38,10 @@ QSize TileButton::sizeHint() const
     const QFontMetrics metrics = fontMetrics();
     int widestWord = 0;
     if (m_singleLine) {
-        widestWord = metrics.horizontalAdvance(text());
+        widestWord = textWidth(font(), text());
     } else {
         for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+            widestWord = std::max(widestWord, textWidth(font(), word));
     }
     const QSize picture = iconSize();
     // Advances are rounded: a pixel more keeps a caption that fits exactly from wrapping.

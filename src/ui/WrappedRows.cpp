@@ -1,7 +1,5 @@
 #include "ui/WrappedRows.h"
 
-#include <cmath>
-
 #include <vector>
 
 #include <QApplication>
@@ -15,6 +13,7 @@
 #include <QTreeView>
 
 #include "ui/CurrentRowInView.h"
+#include "ui/TextWidths.h"
 
 namespace ui {
 
@@ -64,9 +63,10 @@ public:
             return line;
         const QString text = index.data(Qt::DisplayRole).toString();
         const QFontMetrics metrics(option.font);
-        const int around = qMax(0, line.width() - metrics.horizontalAdvance(text));
+        const int width = textWidth(option.font, text);
+        const int around = qMax(0, line.width() - width);
         const int room = textRoom(index, around);
-        if (metrics.horizontalAdvance(text) <= room)
+        if (width <= room)
             return line;
         QTextLayout layout(text, option.font);
         const auto lines = hangingLines(layout, room, indentOf(text, option.font, room));
@@ -80,7 +80,6 @@ public:
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
         const QString text = item.text;
-        const QFontMetrics metrics(item.font);
         QStyleOptionViewItem plain = item;
         plain.features &= ~QStyleOptionViewItem::WrapText;
         const QWidget *widget = option.widget;
@@ -88,7 +87,7 @@ public:
         const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, widget);
         // A row of one line, or a word too long for any line, is drawn as the style draws it.
         const int room = textRect.width() - 2 * textMargin(widget);
-        if (metrics.horizontalAdvance(text) <= room || room <= 0 || !wraps()) {
+        if (textWidth(item.font, text) <= room || room <= 0 || !wraps()) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -148,11 +147,10 @@ private:
     // Two characters, as far as the longest word still fits an indented line.
     static int indentFor(const QString &text, const QFont &font, int room)
     {
-        const QFontMetrics metrics(font);
         int longest = 0;
         for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            longest = qMax(longest, metrics.horizontalAdvance(word));
-        return qBound(0, room - longest, 2 * metrics.averageCharWidth());
+            longest = qMax(longest, textWidth(font, word));
+        return qBound(0, room - longest, 2 * QFontMetrics(font).averageCharWidth());
     }
 
     // Rows of a list are indented where they wrap; the lines of a text wrap as a paragraph does.
@@ -246,19 +244,11 @@ int longestWordOfRows(const QTreeView *list)
     if (!model)
         return 0;
     int longest = 0;
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WordWrap);
     for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
-        const QString text = model->index(row, 0, list->rootIndex()).data().toString();
-        // Laid out at no width, each line holds one piece the text cannot break inside.
-        QTextLayout layout(text, list->font());
-        layout.setTextOption(wrap);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(0);
-            longest = qMax(longest, int(std::ceil(line.naturalTextWidth())));
-        }
-        layout.endLayout();
+        longest
+            = qMax(longest,
+                   widestUnbreakablePiece(
+                       list->font(), model->index(row, 0, list->rootIndex()).data().toString()));
     }
     return longest;
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+// The widths of texts in a font, kept: while a window is laid out, the same rows, words and
+// captions are measured many times over, and each measurement shapes the text afresh.
+
+#include <QFont>
+#include <QString>
+
+namespace ui {
+
+// The width `text` takes on one line in `font`, as QFontMetrics::horizontalAdvance gives it. The
+// widths of the last fonts used are kept, each thread its own; a font that measures otherwise
+// than when its widths were kept (the fonts or the screen behind it changed) measures afresh.
+int textWidth(const QFont &font, const QString &text);
+
+// The width of the widest piece of `text` that a line cannot break inside, in `font`: what a
+// word-wrapped line of the text needs at the least. Kept as textWidth keeps its widths.
+int widestUnbreakablePiece(const QFont &font, const QString &text);
+
+} // namespace ui
