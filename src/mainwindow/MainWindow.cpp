@@ -213,6 +213,13 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
     m_documents->listen(startup::SingleInstance::defaultDataFolder());
 
     startup::startupHooks().checkTolbrek = [this] { toolbox::askInformationProgramUpdate(this); };
+    // The window takes its size from what its pages ask for once the games are read and
+    // repaired. The pages keep their answers until something changes them, and nothing does in
+    // between as a rule: they are measured while the list is still being read.
+    startup::startupHooks().whileGamesListIsRead = [this] {
+        m_pages->sizeHint();
+        m_pages->minimumSizeHint();
+    };
     startup::startupHooks().setUpMainWindow = [this] {
         applyStoredSize();
         emit AppEvents::instance().menuTitlesRefitRequested();

@@ -26,6 +26,8 @@
 #include "mounting/BaseDriveC.h"
 #include "mounting/MountFolders.h"
 #include "startup/Fixes.h"
+#include "startup/HookCall.h"
+#include "startup/StartupSequence.h"
 
 namespace startup {
 
@@ -305,6 +307,8 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen)
     } else if (App.ReadOldPrefs == 2) {
         App.CurrentSelList = core::LeftBarList::UsersGames;
         // The list read while the main window was built, where that is the list as it is now.
+        // Until it is read, the main window does what it can without it.
+        callHook(startupHooks().whileGamesListIsRead);
         std::optional<data::GamesListRead> ahead = data::takeGamesListReadAhead();
         choice.list = commitGamesList(ahead ? std::move(*ahead) : readChosenGamesList());
         // A list read whole is on disk as it is now; the repairs below mark it unsaved when they

@@ -41,6 +41,9 @@ struct StartupHooks
     // The main window takes its stored size and fits its menu titles to the screen. The stored
     // size is not changed by this.
     std::function<void()> setUpMainWindow;
+    // Work of the main window that waits for nothing the games list holds, done where the list
+    // may still be being read on a thread of its own, just before the start waits for it.
+    std::function<void()> whileGamesListIsRead;
     // Compares the Tolbrek program of the Toolbox copy with the shipped one; may ask to copy it.
     std::function<void()> checkTolbrek;
     // The last pass over the stored paths, once the start is over.

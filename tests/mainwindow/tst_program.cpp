@@ -625,6 +625,59 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // While the games list may still be read, the window measures its pages: once a start, before
+    // the games are in. Measured so or not, the window comes out the same.
+    void pagesMeasuredWhileTheListIsRead()
+    {
+        struct Start
+        {
+            QList<qint64> gamesAtMeasuring;
+            QList<int> shares;
+            QSize pages;
+        };
+        bool measure = true;
+        bool wrapped = false;
+        Start start;
+        // The window puts its work in place as its start begins; the first step it reports is
+        // before the games list is read.
+        QMetaObject::Connection seen
+            = connect(&AppEvents::instance(), &AppEvents::startupProgressChanged, this, [&] {
+                  std::function<void()> &hook = startup::startupHooks().whileGamesListIsRead;
+                  if (!hook || wrapped)
+                      return;
+                  wrapped = true;
+                  hook = [&start, &measure, window = hook] {
+                      start.gamesAtMeasuring << App.NumberOfGames;
+                      if (measure)
+                          window();
+                  };
+              });
+        ProgramFixture program;
+        const auto startedWithTwoGames = [&] {
+            start = {};
+            wrapped = false;
+            if (program.restart() != MainWindow::StartOutcome::Started)
+                return false;
+            start.shares = program.window->findChild<QSplitter *>()->sizes();
+            start.pages = program.window->pageHost()->size();
+            return true;
+        };
+        QVERIFY(program.startWithTwoGames());
+        QVERIFY(program.quitByCloseButton());
+        QVERIFY(startedWithTwoGames());
+        const Start measured = start;
+        QVERIFY(program.quitByCloseButton());
+        measure = false;
+        QVERIFY(startedWithTwoGames());
+        disconnect(seen);
+        QCOMPARE(measured.gamesAtMeasuring.size(), 1);
+        QVERIFY(measured.gamesAtMeasuring.constFirst() < core::kFirstUserGameSlot);
+        QVERIFY(App.NumberOfGames >= core::kFirstUserGameSlot);
+        QCOMPARE(start.shares, measured.shares);
+        QCOMPARE(start.pages, measured.pages);
+        QVERIFY(program.quitByCloseButton());
+    }
+
     void progressWindowSteps_data()
     {
         QTest::addColumn<qint64>("position");
