@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QListView>
 #include <QPainter>
@@ -51,14 +52,12 @@ public:
         , m_hanging(hanging)
     {
         list->setProperty(kMarksWrappedRows, true);
+        list->installEventFilter(this);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        // The row's size on one line: the style wraps a list's text by itself where it may.
-        QStyleOptionViewItem oneLine = option;
-        oneLine.features &= ~QStyleOptionViewItem::WrapText;
-        const QSize line = QStyledItemDelegate::sizeHint(oneLine, index);
+        const QSize line = oneLineSize(option, index);
         if (!wraps())
             return line;
         const QString text = index.data(Qt::DisplayRole).toString();
@@ -112,7 +111,63 @@ public:
         painter->restore();
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Another style measures the rows otherwise. The list is no editor: its keys stay its
+        // own.
+        if (watched == m_list) {
+            if (event->type() == QEvent::StyleChange)
+                m_lineSizes.clear();
+            return false;
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
 private:
+    // What the style measures a row on one line by.
+    struct OneLine
+    {
+        const QStyle *style;
+        const QWidget *widget;
+        QFont font;
+        QStyleOptionViewItem::ViewItemFeatures features;
+        QSize decorationSize;
+        QStyleOptionViewItem::Position decorationPosition;
+        QSize size;
+    };
+
+    // The row's size on one line, as the style gives it: the style wraps a list's text by itself
+    // where it may. Kept for the row's text and what the style measures it by: a list asks for
+    // the sizes of its rows over and over while it is laid out, and the style lays out the text
+    // each time.
+    QSize oneLineSize(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        if (const QVariant asked = index.data(Qt::SizeHintRole); asked.isValid())
+            return asked.toSize();
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        item.features &= ~QStyleOptionViewItem::WrapText;
+        const QWidget *widget = option.widget;
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        std::vector<OneLine> &kept = m_lineSizes[item.text];
+        for (const OneLine &line : kept) {
+            if (line.style == style && line.widget == widget && line.features == item.features
+                && line.decorationSize == item.decorationSize
+                && line.decorationPosition == item.decorationPosition && line.font == item.font)
+                return line.size;
+        }
+        const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), widget);
+        if (m_lineSizes.size() > kLineSizesKept)
+            m_lineSizes.clear();
+        m_lineSizes[item.text].push_back({style, widget, item.font, item.features,
+                                          item.decorationSize, item.decorationPosition, size});
+        return size;
+    }
+
+    // A list of many rows of many texts starts again rather than grow without end.
+    static constexpr qsizetype kLineSizesKept = 4096;
+
     // A list that stops wrapping (short of room) shortens its rows as the style does.
     bool wraps() const
     {
@@ -161,6 +216,7 @@ private:
 
     QAbstractItemView *m_list;
     bool m_hanging;
+    mutable QHash<QString, std::vector<OneLine>> m_lineSizes;
 };
 
 // Lays the rows out again when the list's width changes: their heights follow it.

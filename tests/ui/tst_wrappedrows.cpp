@@ -6,11 +6,17 @@
 #include <QFont>
 #include <QImage>
 #include <QListWidget>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "common/TestMain.h"
 #include "mainwindow/GameInfoPage.h"
 #include "ui/ListToolTips.h"
+#include "ui/WrappedRows.h"
 
 namespace {
 
@@ -129,6 +135,82 @@ private Q_SLOTS:
         list.item(0)->setText(longRow);
         ui::updateCutRowToolTips(&list);
         QCOMPARE(toolTips(), (QStringList {longRow, QString()}));
+    }
+
+    // The size a row asks for is the one a list built afresh gives it: after the row's text, its
+    // picture, the list's font or the list's style changed.
+    void rowsAskForWhatTheyShow()
+    {
+        const auto filled = [](QTreeWidget &list, const QString &text, const QIcon &icon) {
+            list.clear();
+            auto *row = new QTreeWidgetItem(&list, {text});
+            row->setIcon(0, icon);
+            new QTreeWidgetItem(&list, {QStringLiteral("Games included")});
+        };
+        const auto asks = [](const QAbstractItemView &list) {
+            return QList<int> {list.sizeHintForColumn(0), list.sizeHintForRow(0),
+                               list.sizeHintForRow(1)};
+        };
+        QTreeWidget list;
+        list.setHeaderHidden(true);
+        ui::wrapRowsBetweenWords(&list);
+        list.resize(900, 300);
+        QString text = QStringLiteral("User's games");
+        QIcon icon;
+        // A style that keeps more room around a row's text.
+        class RoomierStyle : public QProxyStyle
+        {
+        public:
+            RoomierStyle()
+                : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+            {
+            }
+            int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                            const QWidget *widget) const override
+            {
+                return metric == PM_FocusFrameHMargin
+                    ? 3 * QProxyStyle::pixelMetric(metric, option, widget) + 9
+                    : QProxyStyle::pixelMetric(metric, option, widget);
+            }
+        };
+        auto otherStyle = std::make_unique<RoomierStyle>();
+        const auto change = [&](int step) {
+            switch (step) {
+            case 1:
+                text = QStringLiteral("Morvalinth Toolbox");
+                break;
+            case 2: {
+                QPixmap picture(40, 40);
+                picture.fill(Qt::darkGreen);
+                icon = QIcon(picture);
+                list.setIconSize(QSize(40, 40));
+                break;
+            }
+            case 3: {
+                QFont larger = list.font();
+                larger.setPointSize(larger.pointSize() * 3);
+                list.setFont(larger);
+                break;
+            }
+            case 4:
+                list.setStyle(otherStyle.get());
+                break;
+            }
+        };
+        for (int step = 0; step <= 4; ++step) {
+            change(step);
+            filled(list, text, icon);
+            QTreeWidget fresh;
+            fresh.setHeaderHidden(true);
+            ui::wrapRowsBetweenWords(&fresh);
+            fresh.resize(list.size());
+            fresh.setFont(list.font());
+            fresh.setIconSize(list.iconSize());
+            fresh.setStyle(list.style());
+            filled(fresh, text, icon);
+            QCOMPARE(asks(list), asks(fresh));
+        }
+        list.setStyle(nullptr);
     }
 };
 
