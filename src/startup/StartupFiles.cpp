@@ -26,8 +26,6 @@
 #include "mounting/BaseDriveC.h"
 #include "mounting/MountFolders.h"
 #include "startup/Fixes.h"
-#include "startup/HookCall.h"
-#include "startup/StartupSequence.h"
 
 namespace startup {
 
@@ -260,7 +258,8 @@ namespace {
 // One reading of the list with its repairs. A save among the repairs may find that another program
 // has put a list on the disk since it was read, and the user may choose that list: then
 // `listOnDiskChosen` is set, and that list is for the caller to read.
-GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen)
+GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
+                                      const std::function<void()> &whileListIsRead)
 {
     GamesListChoice choice;
     App.CurrentSelList = core::LeftBarList::IncludedGames;
@@ -308,7 +307,8 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen)
         App.CurrentSelList = core::LeftBarList::UsersGames;
         // The list read while the main window was built, where that is the list as it is now.
         // Until it is read, the main window does what it can without it.
-        callHook(startupHooks().whileGamesListIsRead);
+        if (whileListIsRead)
+            whileListIsRead();
         std::optional<data::GamesListRead> ahead = data::takeGamesListReadAhead();
         choice.list = commitGamesList(ahead ? std::move(*ahead) : readChosenGamesList());
         // A list read whole is on disk as it is now; the repairs below mark it unsaved when they
@@ -405,14 +405,14 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen)
 
 } // namespace
 
-GamesListChoice readUserGamesList()
+GamesListChoice readUserGamesList(const std::function<void()> &whileListIsRead)
 {
     bool listOnDiskChosen = false;
-    const GamesListChoice choice = readUserGamesListOnce(listOnDiskChosen);
+    const GamesListChoice choice = readUserGamesListOnce(listOnDiskChosen, whileListIsRead);
     if (!listOnDiskChosen)
         return choice;
     // This session's list was given up for the one another program put there: that one is read.
-    return readUserGamesListOnce(listOnDiskChosen);
+    return readUserGamesListOnce(listOnDiskChosen, {});
 }
 
 bool readUserGamesListAgain()

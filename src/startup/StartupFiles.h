@@ -4,6 +4,8 @@
 // profile, then the user's games list. For each kind the current format wins over the previous one
 // when both are there; a file counts only when it and its folders exist and are readable.
 
+#include <functional>
+
 #include <QString>
 
 #include "data/GamesListReader.h"
@@ -55,7 +57,9 @@ struct GamesListChoice
 // that exists but cannot be read is told to the user and never written over. When a list was found
 // but no game came out of it (and it was not refused as newer), a backup copy is read and saved as
 // the list; the list that could not be read is kept beside it under another name.
-GamesListChoice readUserGamesList();
+// `whileListIsRead`, work that needs nothing of the list, runs once, before a list of the current
+// format is taken from its reading ahead (or read).
+GamesListChoice readUserGamesList(const std::function<void()> &whileListIsRead = {});
 
 // Reads the user's games list again from its own file, as opening one of the program's games-list
 // files asks (the opened file itself is not read), with the repairs of a start. Changes not yet

@@ -315,7 +315,7 @@ StartupResult runStartupSequence()
     startup::recordProgramFolder();
     callHook(startupHooks().readToolboxLists);
 
-    result.games = startup::readUserGamesList();
+    result.games = startup::readUserGamesList(startupHooks().whileGamesListIsRead);
     // A list of the previous format was read instead of the one read ahead.
     data::forgetGamesListReadAhead();
     // Every game's short name is known only when the lists were read whole.
