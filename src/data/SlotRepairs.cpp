@@ -15,6 +15,9 @@ namespace data {
 
 namespace {
 
+// The loudest a mixer channel may be stored.
+constexpr qint64 kLoudest = 200;
+
 template<typename T, typename V> bool assign(T &field, const V &value)
 {
     if (field == value)
@@ -70,8 +73,7 @@ bool slotKeptInAFile(qint64 s)
 
 bool mayBeOutOfRange(const GameSlot &g)
 {
-    constexpr qint64 loudest = 200;
-    const auto tooLoud = [](qint64 v) { return v > loudest; };
+    const auto tooLoud = [](qint64 v) { return v > kLoudest; };
     return std::any_of(g.MixerLeftCrnt.begin(), g.MixerLeftCrnt.end(), tooLoud)
         || std::any_of(g.MixerRightCrnt.begin(), g.MixerRightCrnt.end(), tooLoud)
         || platform::sameText(g.OplEmu, u"old");
@@ -79,13 +81,12 @@ bool mayBeOutOfRange(const GameSlot &g)
 
 bool repairOutOfRangeValuesOf(GameSlot &g)
 {
-    constexpr qint64 loudest = 200;
     bool c = false;
     for (std::size_t channel = 0; channel < GameSlot::kMixerChannels; ++channel) {
-        if (g.MixerLeftCrnt[channel] > loudest)
-            c |= assign(g.MixerLeftCrnt[channel], loudest);
-        if (g.MixerRightCrnt[channel] > loudest)
-            c |= assign(g.MixerRightCrnt[channel], loudest);
+        if (g.MixerLeftCrnt[channel] > kLoudest)
+            c |= assign(g.MixerLeftCrnt[channel], kLoudest);
+        if (g.MixerRightCrnt[channel] > kLoudest)
+            c |= assign(g.MixerRightCrnt[channel], kLoudest);
     }
     if (platform::sameText(g.OplEmu, u"old"))
         c |= assign(g.OplEmu, QStringLiteral("default"));

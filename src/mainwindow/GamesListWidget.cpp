@@ -606,10 +606,9 @@ int GamesListWidget::widestTitle() const
     const QFont font = m_games->font();
     const QFontMetrics metrics(font);
     // A font that compares equal may still measure otherwise, once the fonts behind it changed.
-    const QList<int> measure {metrics.averageCharWidth(), metrics.height(), metrics.maxWidth(),
-                              metrics.horizontalAdvance(QStringLiteral("Wg"))};
+    const ui::FontMeasures measures = ui::measuresOf(font);
     const bool sameFont
-        = m_widestTitle >= 0 && m_widestTitleFont == font && m_widestTitleMeasure == measure;
+        = m_widestTitle >= 0 && m_widestTitleFont == font && m_widestTitleMeasures == measures;
     if (sameFont && !m_titlesMayDiffer)
         return m_widestTitle;
     m_titlesMayDiffer = false;
@@ -648,7 +647,7 @@ int GamesListWidget::widestTitle() const
     }
     m_widestTitle = title;
     m_widestTitleFont = font;
-    m_widestTitleMeasure = measure;
+    m_widestTitleMeasures = measures;
     m_widestTitleTexts = std::move(titles);
     return title;
 }

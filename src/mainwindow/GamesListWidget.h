@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "core/SlotText.h"
+#include "ui/TextWidths.h"
 
 class QBoxLayout;
 class QLabel;
@@ -151,7 +152,7 @@ private:
     // widestTitle() as last measured (-1: to be measured), and the font and titles it measured.
     mutable int m_widestTitle = -1;
     mutable QFont m_widestTitleFont;
-    mutable QList<int> m_widestTitleMeasure;
+    mutable ui::FontMeasures m_widestTitleMeasures {};
     mutable std::vector<SlotText> m_widestTitleTexts;
     // Whether the list told of changed rows since the titles were last compared.
     mutable bool m_titlesMayDiffer = true;

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFont>
-#include <QFontMetrics>
 #include <QListWidget>
 #include <QStyle>
 
@@ -22,7 +21,7 @@ struct RowWidths
 {
     QFont font;
     // A font that compares equal may still measure otherwise, once the fonts behind it changed.
-    QList<int> measure;
+    FontMeasures measures {};
     QStringList texts;
     QList<int> widths;
     // The widest word of any row; -1 while not measured.
@@ -67,19 +66,17 @@ private:
 // other texts or another font.
 const RowWidths &rowWidths(const QListWidget *list, RowWidths *known, RowWidths &fresh)
 {
-    const QFontMetrics metrics(list->font());
-    const QList<int> measure {metrics.averageCharWidth(), metrics.height(), metrics.maxWidth(),
-                              metrics.horizontalAdvance(QStringLiteral("Wg"))};
+    const FontMeasures measures = measuresOf(list->font());
     QStringList texts;
     texts.reserve(list->count());
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     RowWidths &widths = known ? *known : fresh;
-    const bool same = known && known->font == list->font() && known->measure == measure
+    const bool same = known && known->font == list->font() && known->measures == measures
         && known->texts == texts;
     if (!same) {
         widths.font = list->font();
-        widths.measure = measure;
+        widths.measures = measures;
         widths.widths.clear();
         widths.widths.reserve(texts.size());
         for (const QString &text : texts)

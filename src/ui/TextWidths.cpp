@@ -1,6 +1,5 @@
 #include "ui/TextWidths.h"
 
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -14,20 +13,10 @@ namespace ui {
 
 namespace {
 
-// What tells two fonts that compare equal apart once the fonts or the screen behind them changed:
-// their measures in fractions of a pixel.
-using FontPrint = std::array<qreal, 4>;
-
-FontPrint printOf(const QFont &font)
-{
-    const QFontMetricsF metrics(font);
-    return {metrics.height(), metrics.averageCharWidth(), metrics.maxWidth(), metrics.leading()};
-}
-
 struct KeptWidths
 {
     QFont font;
-    FontPrint print;
+    FontMeasures measures;
     QHash<QString, int> widths;
     QHash<QString, int> pieces;
 };
@@ -40,9 +29,9 @@ constexpr qsizetype kTextsKept = 8192;
 KeptWidths &keptFor(const QFont &font)
 {
     thread_local std::vector<KeptWidths> kept;
-    const FontPrint print = printOf(font);
+    const FontMeasures measures = measuresOf(font);
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        if (kept[i].font == font && kept[i].print == print) {
+        if (kept[i].font == font && kept[i].measures == measures) {
             // The font last asked for is found first.
             if (i != 0)
                 std::swap(kept[i], kept[0]);
@@ -51,7 +40,7 @@ KeptWidths &keptFor(const QFont &font)
     }
     if (kept.size() == kFontsKept)
         kept.pop_back();
-    kept.insert(kept.begin(), KeptWidths {font, print, {}, {}});
+    kept.insert(kept.begin(), KeptWidths {font, measures, {}, {}});
     return kept[0];
 }
 
@@ -64,6 +53,12 @@ int keep(QHash<QString, int> &kept, const QString &text, int width)
 }
 
 } // namespace
+
+FontMeasures measuresOf(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    return {metrics.height(), metrics.averageCharWidth(), metrics.maxWidth(), metrics.leading()};
+}
 
 int textWidth(const QFont &font, const QString &text)
 {

@@ -3,10 +3,17 @@
 // The widths of texts in a font, kept: while a window is laid out, the same rows, words and
 // captions are measured many times over, and each measurement shapes the text afresh.
 
+#include <array>
+
 #include <QFont>
 #include <QString>
 
 namespace ui {
+
+// What tells two fonts that compare equal apart once the fonts or the screen behind them changed:
+// their measures (height, average and widest character, leading) in fractions of a pixel.
+using FontMeasures = std::array<qreal, 4>;
+FontMeasures measuresOf(const QFont &font);
 
 // The width `text` takes on one line in `font`, as QFontMetrics::horizontalAdvance gives it. The
 // widths of the last fonts used are kept, each thread its own; a font that measures otherwise
