@@ -122,8 +122,14 @@ private:
             = verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->sizeHint().width() : 0;
         const bool cut = page->minimumSizeHint().width() > width() - 2 * frameWidth() - bar;
         const int margin = cut ? kPageMargin : 0;
-        if (viewportMargins().right() != margin)
-            setViewportMargins(0, 0, margin, 0);
+        if (viewportMargins().right() == margin)
+            return;
+        setViewportMargins(0, 0, margin, 0);
+        // The page is fitted to the viewport the margin leaves at once (setting the area
+        // resizable again fits it). Otherwise a hidden page would be fitted only while its
+        // held-back resize is delivered as it is shown, and that second resize would never reach
+        // its layout: the page's controls would keep the width they had beside the old margin.
+        setWidgetResizable(widgetResizable());
     }
 
     mutable std::optional<QSize> m_hint;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QSlider>
@@ -494,6 +495,29 @@ private slots:
         sameAsAFreshArea("a larger font");
         area.host.setLeastWidth(40);
         sameAsAFreshArea("a least width");
+    }
+
+    // A page cut at the area's first width keeps a margin at the cut edge. The area is then given
+    // room enough while it is still hidden, and shown: the page's controls take the whole page,
+    // not the width they had beside the margin.
+    void pageControlsFillThePageOnceItIsNoLongerCut()
+    {
+        resetAppForTesting();
+        auto *page = new TextPage(words(3));
+        auto *field = new QLineEdit;
+        field->setMinimumWidth(700);
+        page->layout()->addWidget(field);
+        mainwindow::PageHostWidget host;
+        host.setPage(ShellPage::Floppy, page);
+        host.showPage(ShellPage::Floppy, -1);
+        QCoreApplication::processEvents();
+        host.resize(900, 400);
+        host.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(page->width(), host.width());
+        QCOMPARE(page->layout()->geometry(), page->rect());
+        const QMargins margins = page->layout()->contentsMargins();
+        QCOMPARE(field->width(), page->width() - margins.left() - margins.right());
     }
 
     void textSizeServesEveryList()
