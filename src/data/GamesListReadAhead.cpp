@@ -1,8 +1,10 @@
 #include "data/GamesListReadAhead.h"
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include <QFileInfo>
@@ -19,6 +21,12 @@ struct ReadAhead
     KeyboardNameForSaving layoutNames = nullptr;
     std::future<GamesListRead> read;
 };
+
+std::atomic<std::chrono::milliseconds::rep> &slowerReadingMs()
+{
+    static std::atomic<std::chrono::milliseconds::rep> longer {0};
+    return longer;
+}
 
 std::mutex &readAheadLock()
 {
@@ -65,15 +73,19 @@ void readGamesListAhead()
         return;
     // The thread is handed its paths; what else it reads by, the layout names, is compared when
     // its reading is taken.
-    ahead.read = std::async(std::launch::async, [folder = gamesListFolder(), path = ahead.path] {
-        GamesListRead read;
-        const QFileInfo folderInfo(folder);
-        if (!folderInfo.isDir() || !folderInfo.isReadable())
+    ahead.read = std::async(
+        std::launch::async,
+        [folder = gamesListFolder(), path = ahead.path, longer = slowerReadingMs().load()] {
+            if (longer > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(longer));
+            GamesListRead read;
+            const QFileInfo folderInfo(folder);
+            if (!folderInfo.isDir() || !folderInfo.isReadable())
+                return read;
+            read = readGamesListFileSilently(path);
+            read.library.fileName = QString::fromUtf16(kGamesListFileName);
             return read;
-        read = readGamesListFileSilently(path);
-        read.library.fileName = QString::fromUtf16(kGamesListFileName);
-        return read;
-    });
+        });
     pendingReadAhead() = std::move(ahead);
 }
 
@@ -101,6 +113,11 @@ std::optional<GamesListRead> takeGamesListReadAhead()
 void forgetGamesListReadAhead()
 {
     endReadAhead();
+}
+
+void slowGamesListReadAheadForTesting(std::chrono::milliseconds longer)
+{
+    slowerReadingMs() = longer.count();
 }
 
 } // namespace data

@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeySequence>
 #include <QMimeData>
 #include <QScreen>
@@ -213,13 +214,7 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
     m_documents->listen(startup::SingleInstance::defaultDataFolder());
 
     startup::startupHooks().checkTolbrek = [this] { toolbox::askInformationProgramUpdate(this); };
-    // The window takes its size from what its pages ask for once the games are read and
-    // repaired. The pages keep their answers until something changes them, and nothing does in
-    // between as a rule: they are measured while the list is still being read.
-    startup::startupHooks().whileGamesListIsRead = [this] {
-        m_pages->sizeHint();
-        m_pages->minimumSizeHint();
-    };
+    startup::startupHooks().whileGamesListIsRead = [this] { prepareFirstShowing(); };
     startup::startupHooks().setUpMainWindow = [this] {
         applyStoredSize();
         emit AppEvents::instance().menuTitlesRefitRequested();
@@ -278,6 +273,33 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
     m_tick->start();
     offerFullScreenRemoval();
     return StartOutcome::Started;
+}
+
+void MainWindow::prepareFirstShowing()
+{
+    // The start applies the stored text size again once the games are in, where a repair may
+    // have changed it; the same size again changes nothing.
+    applyListTextSize(core::storedTextSize(App.ShTSize[0]));
+    // The window takes its size from what its pages ask for once the games are read and
+    // repaired. The pages keep their answers until something changes them, and nothing does in
+    // between as a rule.
+    m_pages->sizeHint();
+    m_pages->minimumSizeHint();
+    // Drawn once while the reading goes on, the window has the glyphs and the style's pictures
+    // of its first showing at hand when it is shown. It is drawn part by part, as long as the
+    // list is still being read: once it has been read, more drawing would only hold the window
+    // back.
+    const qreal ratio = devicePixelRatio();
+    for (QWidget *part : {static_cast<QWidget *>(m_parts.games), m_pages->currentWidget(),
+                          static_cast<QWidget *>(m_toolbar), menuWidget()}) {
+        if (!data::gamesListReadAheadUnderWay())
+            return;
+        if (!part)
+            continue;
+        QImage unseen(part->size() * ratio, QImage::Format_RGB32);
+        unseen.setDevicePixelRatio(ratio);
+        part->render(&unseen);
+    }
 }
 
 void MainWindow::applyStoredSize()

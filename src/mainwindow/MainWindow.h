@@ -123,6 +123,9 @@ private:
     void shareByWhatTheyAsk();
     // Shares the width once the events that wait have been handled.
     void queueSharing();
+    // What the first showing needs and the games do not, done while the games list is still
+    // being read: the lists' text size, the pages' size answers, and a first drawing nobody sees.
+    void prepareFirstShowing();
 
     void showStartupProgress(qint64 position);
     void closeStartupProgress();

@@ -47,6 +47,7 @@
 #include "common/TestMain.h"
 #include "core/AppEvents.h"
 #include "data/GameRecordLayout.h"
+#include "data/GamesListReadAhead.h"
 #include "data/GamesListReader.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
@@ -627,15 +628,19 @@ private slots:
 
     // While the games list may still be read, the window measures its pages: once a start, before
     // the games are in. Measured so or not, the window comes out the same.
-    void pagesMeasuredWhileTheListIsRead()
+    // The window prepares its first showing while the games list is still being read: the
+    // lists take their text size, the pages are measured and the window is drawn once where
+    // nobody sees it. The window that then shows is the one a start without that preparation
+    // shows, control for control.
+    void firstShowingPreparedWhileTheListIsRead()
     {
         struct Start
         {
-            QList<qint64> gamesAtMeasuring;
-            QList<int> shares;
-            QSize pages;
+            QList<qint64> gamesAtPreparing;
+            bool readStillUnderWay = false;
+            QStringList controls;
         };
-        bool measure = true;
+        bool prepare = true;
         bool wrapped = false;
         Start start;
         // The window puts its work in place as its start begins; the first step it reports is
@@ -646,35 +651,56 @@ private slots:
                   if (!hook || wrapped)
                       return;
                   wrapped = true;
-                  hook = [&start, &measure, window = hook] {
-                      start.gamesAtMeasuring << App.NumberOfGames;
-                      if (measure)
+                  hook = [&start, &prepare, window = hook] {
+                      start.gamesAtPreparing << App.NumberOfGames;
+                      start.readStillUnderWay = data::gamesListReadAheadUnderWay();
+                      if (prepare)
                           window();
                   };
               });
         ProgramFixture program;
-        const auto startedWithTwoGames = [&] {
+        const auto started = [&] {
             start = {};
             wrapped = false;
             if (program.restart() != MainWindow::StartOutcome::Started)
                 return false;
-            start.shares = program.window->findChild<QSplitter *>()->sizes();
-            start.pages = program.window->pageHost()->size();
+            QCoreApplication::processEvents();
+            const QWidget *window = program.window.get();
+            for (const QWidget *control : window->findChildren<QWidget *>()) {
+                const QRect place(control->mapTo(window, QPoint()), control->size());
+                if (control->isVisible())
+                    start.controls << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                                          .arg(QLatin1String(control->metaObject()->className()),
+                                               control->objectName())
+                                          .arg(place.x())
+                                          .arg(place.y())
+                                          .arg(place.width())
+                                          .arg(place.height());
+            }
             return true;
         };
         QVERIFY(program.startWithTwoGames());
+        // The user's own text size, kept for the next start.
+        QVERIFY(program.restart() == MainWindow::StartOutcome::Started);
+        program.window->applyListTextSize(18);
         QVERIFY(program.quitByCloseButton());
-        QVERIFY(startedWithTwoGames());
-        const Start measured = start;
+
+        data::slowGamesListReadAheadForTesting(std::chrono::milliseconds(300));
+        const bool preparedStarted = started();
+        data::slowGamesListReadAheadForTesting(std::chrono::milliseconds(0));
+        QVERIFY(preparedStarted);
+        const Start prepared = start;
         QVERIFY(program.quitByCloseButton());
-        measure = false;
-        QVERIFY(startedWithTwoGames());
+        prepare = false;
+        QVERIFY(started());
         disconnect(seen);
-        QCOMPARE(measured.gamesAtMeasuring.size(), 1);
-        QVERIFY(measured.gamesAtMeasuring.constFirst() < core::kFirstUserGameSlot);
+        QCOMPARE(prepared.gamesAtPreparing.size(), 1);
+        QVERIFY(prepared.gamesAtPreparing.constFirst() < core::kFirstUserGameSlot);
+        QVERIFY(prepared.readStillUnderWay);
         QVERIFY(App.NumberOfGames >= core::kFirstUserGameSlot);
-        QCOMPARE(start.shares, measured.shares);
-        QCOMPARE(start.pages, measured.pages);
+        QCOMPARE(App.ShTSize[0], 18);
+        QVERIFY(!prepared.controls.isEmpty());
+        QCOMPARE(start.controls, prepared.controls);
         QVERIFY(program.quitByCloseButton());
     }
 
