@@ -84,9 +84,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && !m_fitting
-            && (event->type() == QEvent::Show || event->type() == QEvent::Resize
-                || event->type() == QEvent::LayoutRequest)) {
+        // A hidden window is fitted as it is shown: fitted at every layout request before that,
+        // it would only ask its controls for their sizes again and again.
+        const bool fitsNow = event->type() == QEvent::Show || event->type() == QEvent::Resize
+            || (event->type() == QEvent::LayoutRequest && m_window->isVisible());
+        if (watched == m_window && !m_fitting && fitsNow) {
             bool grew = false;
             if (event->type() == QEvent::Resize) {
                 const auto &resize = *static_cast<QResizeEvent *>(event);
