@@ -627,11 +627,12 @@ int GamesListWidget::widestTitle() const
     // No title asks for more than the whole-title width: once one takes it, the others need not
     // be measured. The titles of the most characters are the likeliest to, so they go first.
     const int most = kWholeTitleCharacters * metrics.averageCharWidth();
-    // The length a title has in the list counts only for the order: its own serves as well.
+    // The length a title has in the list counts only for the order: the length of its stored
+    // bytes serves as well.
     std::vector<qsizetype> lengths;
     lengths.reserve(titles.size());
     for (const SlotText &text : titles)
-        lengths.push_back(text.countUtf16Units());
+        lengths.push_back(text.bytes().size());
     std::vector<std::size_t> order(titles.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::stable_sort(order.begin(), order.end(), [&lengths](std::size_t left, std::size_t right) {
