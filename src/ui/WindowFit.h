@@ -16,9 +16,9 @@ class QWidget;
 namespace ui {
 
 // From now on `window`, while it is a window, grows to the width its widest control needs and to
-// the height its layout needs at its width whenever it is laid out or resized, and cannot be made
-// smaller than that; but never past the work area of its screen, whose edges would be out of
-// reach: what does not fit there is cut inside the window.
+// the height its layout needs at its width whenever it is shown, laid out while it is shown, or
+// resized, and cannot be made smaller than that; but never past the work area of its screen,
+// whose edges would be out of reach: what does not fit there is cut inside the window.
 void keepTextsWhole(QWidget *window);
 // The same for a window that sets a least size of its own (the main window): as its controls need
 // less again it shrinks back, down to the size it had before it grew.
