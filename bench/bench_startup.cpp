@@ -110,6 +110,8 @@ QByteArray &listBytes()
                                               qEnvironmentVariable("MV_BENCH_USER_APPS"));
     platform::setOptionKeyForTesting(false);
     core::prepareDataFolders();
+    // The preferences are saved with the standard profile, which needs the slots.
+    benchlib::emptyLibrary();
     App.PathToDosbox = makeEmulator();
     App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     data::savePreferences();
