@@ -1,10 +1,9 @@
 #include "data/GamesListReadAhead.h"
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include <QFileInfo>
@@ -22,10 +21,32 @@ struct ReadAhead
     std::future<GamesListRead> read;
 };
 
-std::atomic<std::chrono::milliseconds::rep> &slowerReadingMs()
+// Holds back the readings ahead that begin while it is held, until it lets them go.
+struct ReadingHold
 {
-    static std::atomic<std::chrono::milliseconds::rep> longer {0};
-    return longer;
+    std::mutex lock;
+    std::condition_variable letGo;
+    bool held = false;
+};
+
+ReadingHold &readingHold()
+{
+    static ReadingHold hold;
+    return hold;
+}
+
+bool readingHeld()
+{
+    ReadingHold &hold = readingHold();
+    const std::lock_guard<std::mutex> locked(hold.lock);
+    return hold.held;
+}
+
+void waitWhileReadingHeld()
+{
+    ReadingHold &hold = readingHold();
+    std::unique_lock<std::mutex> locked(hold.lock);
+    hold.letGo.wait_for(locked, std::chrono::seconds(10), [&hold] { return !hold.held; });
 }
 
 std::mutex &readAheadLock()
@@ -73,19 +94,18 @@ void readGamesListAhead()
         return;
     // The thread is handed its paths; what else it reads by, the layout names, is compared when
     // its reading is taken.
-    ahead.read = std::async(
-        std::launch::async,
-        [folder = gamesListFolder(), path = ahead.path, longer = slowerReadingMs().load()] {
-            if (longer > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(longer));
-            GamesListRead read;
-            const QFileInfo folderInfo(folder);
-            if (!folderInfo.isDir() || !folderInfo.isReadable())
-                return read;
-            read = readGamesListFileSilently(path);
-            read.library.fileName = QString::fromUtf16(kGamesListFileName);
-            return read;
-        });
+    ahead.read = std::async(std::launch::async,
+                            [folder = gamesListFolder(), path = ahead.path, held = readingHeld()] {
+                                if (held)
+                                    waitWhileReadingHeld();
+                                GamesListRead read;
+                                const QFileInfo folderInfo(folder);
+                                if (!folderInfo.isDir() || !folderInfo.isReadable())
+                                    return read;
+                                read = readGamesListFileSilently(path);
+                                read.library.fileName = QString::fromUtf16(kGamesListFileName);
+                                return read;
+                            });
     pendingReadAhead() = std::move(ahead);
 }
 
@@ -115,9 +135,14 @@ void forgetGamesListReadAhead()
     endReadAhead();
 }
 
-void slowGamesListReadAheadForTesting(std::chrono::milliseconds longer)
+void holdGamesListReadAheadForTesting(bool held)
 {
-    slowerReadingMs() = longer.count();
+    ReadingHold &hold = readingHold();
+    {
+        const std::lock_guard<std::mutex> locked(hold.lock);
+        hold.held = held;
+    }
+    hold.letGo.notify_all();
 }
 
 } // namespace data

@@ -6,7 +6,6 @@
 // read again where the user is told of it, so the start tells and asks exactly what it would have
 // told and asked without the reading ahead.
 
-#include <chrono>
 #include <optional>
 
 #include "data/GamesListReader.h"
@@ -29,8 +28,8 @@ std::optional<GamesListRead> takeGamesListReadAhead();
 // Forgets a reading ahead that nobody took, once it has ended.
 void forgetGamesListReadAhead();
 
-// Every reading ahead begun from now on takes `longer` before it reads, as a big list on a slow
-// disk does; zero ends that.
-void slowGamesListReadAheadForTesting(std::chrono::milliseconds longer);
+// While held, a reading ahead begun from now on waits before it reads, as a big list on a slow disk
+// does, until it is let go (or for ten seconds at most).
+void holdGamesListReadAheadForTesting(bool held);
 
 } // namespace data

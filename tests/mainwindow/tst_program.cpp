@@ -656,6 +656,7 @@ private slots:
                       start.readStillUnderWay = data::gamesListReadAheadUnderWay();
                       if (prepare)
                           window();
+                      data::holdGamesListReadAheadForTesting(false);
                   };
               });
         ProgramFixture program;
@@ -685,9 +686,10 @@ private slots:
         program.window->applyListTextSize(18);
         QVERIFY(program.quitByCloseButton());
 
-        data::slowGamesListReadAheadForTesting(std::chrono::milliseconds(300));
+        // The reading goes on until the window has done what it does meanwhile.
+        data::holdGamesListReadAheadForTesting(true);
         const bool preparedStarted = started();
-        data::slowGamesListReadAheadForTesting(std::chrono::milliseconds(0));
+        data::holdGamesListReadAheadForTesting(false);
         QVERIFY(preparedStarted);
         const Start prepared = start;
         QVERIFY(program.quitByCloseButton());
