@@ -420,26 +420,22 @@ MenuSnapshot MenuActions::snapshot() const
         if (!m_shownGenres) {
             QSet<qint64> genres;
             // The menu asks only after the genres it lists: once the rows showed each of them, the
-            // rest of a long list cannot change the answer. A genre once seen is passed over
-            // without a look into the set, as is a row of the genre of the row before.
+            // rest of a long list cannot change the answer. The list's own rows are gone through,
+            // which is quick; the filter is asked whether it shows a row only where the row's
+            // genre was not seen shown yet, which takes longer.
             std::array<bool, kListedGenres> listedSeen {};
             int listedGenresSeen = 0;
-            qint64 previous = -1;
-            bool previousSeen = false;
-            for (int row = 0; source && row < shown && listedGenresSeen < kListedGenres; ++row) {
-                const qint64 slot = source->slotOfRow(rows->mapToSource(rows->index(row, 0)).row());
+            const int listed = source ? source->rowCount() : 0;
+            for (int row = 0; row < listed && listedGenresSeen < kListedGenres; ++row) {
+                const qint64 slot = source->slotOfRow(row);
                 if (!hasSlot(slot))
                     continue;
                 const qint64 genre = App.Games[std::size_t(slot)].GameGenre;
-                const bool listed = genre >= 0 && genre < kListedGenres;
-                if (listed ? listedSeen[std::size_t(genre)] : previousSeen && genre == previous)
+                if (genre < 0 || genre >= kListedGenres || listedSeen[std::size_t(genre)]
+                    || !rows->mapFromSource(source->index(row, 0)).isValid())
                     continue;
-                previous = genre;
-                previousSeen = true;
-                if (listed) {
-                    listedSeen[std::size_t(genre)] = true;
-                    ++listedGenresSeen;
-                }
+                listedSeen[std::size_t(genre)] = true;
+                ++listedGenresSeen;
                 genres.insert(genre);
             }
             m_shownGenres = std::move(genres);

@@ -28,8 +28,7 @@ struct MenuSnapshot
 {
     // The slot of the row selected in the list shown (SlotRole); 0 when none.
     qint64 selectedSlot = 0;
-    // Rows of the list shown, and the genre numbers they carry: every listed genre among them,
-    // others only as far as the rows were looked at.
+    // Rows of the list shown, and the listed genres they carry (others are not looked for).
     int listRows = 0;
     QSet<qint64> shownGenres;
     bool removeButtonEnabled = false;
