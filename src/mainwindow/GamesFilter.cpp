@@ -15,6 +15,11 @@ GamesFilter::GamesFilter(QObject *parent)
 
 void GamesFilter::setGenre(qint64 genre)
 {
+    // Filtered again, the rows would only be laid out again by the lists that show them.
+    const auto *games = qobject_cast<GamesListModel *>(sourceModel());
+    const qint64 list = games ? games->list() : -1;
+    if (genre == m_genre && list == m_list && filtersFor(list, genre) == m_filters)
+        return;
     m_genre = genre;
     refilter();
 }
@@ -42,6 +47,11 @@ qint64 GamesFilter::slotOfRow(int row) const
 {
     if (row < 0 || row >= rowCount())
         return -1;
+    // As the row's slot is given to the lists (SlotRole), without the way through its data.
+    if (const auto *games = qobject_cast<GamesListModel *>(sourceModel())) {
+        const qint64 slot = games->slotOfRow(mapToSource(index(row, 0)).row());
+        return hasSlot(slot) ? slot : 0;
+    }
     return index(row, 0).data(GamesListModel::SlotRole).toLongLong();
 }
 
@@ -50,6 +60,10 @@ bool GamesFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParen
     const auto *games = qobject_cast<GamesListModel *>(sourceModel());
     if (!games || sourceParent.isValid())
         return false;
+    if (games->list() != m_list) {
+        m_list = games->list();
+        m_filters = filtersFor(m_list, m_genre);
+    }
     const qint64 slot = games->slotOfRow(sourceRow);
     return hasSlot(slot) && isListed(m_list, slotAt(slot), m_filters);
 }

@@ -16,7 +16,8 @@ class GamesFilter : public QSortFilterProxyModel
 public:
     explicit GamesFilter(QObject *parent = nullptr);
 
-    // -1 for all genres.
+    // -1 for all genres. Rows already filtered for the genre, their list and the preferences are
+    // not filtered again.
     void setGenre(qint64 genre);
     qint64 genre() const { return m_genre; }
     // Takes the list and the preferences anew and filters again.
@@ -30,8 +31,10 @@ protected:
 
 private:
     qint64 m_genre = -1;
-    ListFilters m_filters;
-    qint64 m_list = -1;
+    // The list the rows are filtered for, and its filters: a list newly put into the model takes
+    // its own as its rows are first filtered.
+    mutable ListFilters m_filters;
+    mutable qint64 m_list = -1;
 };
 
 } // namespace mainwindow

@@ -66,6 +66,8 @@ struct ListFilters
     qint64 genre = -1;
     bool favouritesOnly = false;
     bool iconsOnly = false;
+
+    bool operator==(const ListFilters &) const = default;
 };
 bool isListed(qint64 list, const GameSlot &game, const ListFilters &filters);
 // The filters the preferences give `list` with `genre` chosen: favourites only counts only where

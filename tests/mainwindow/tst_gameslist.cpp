@@ -116,6 +116,34 @@ private slots:
         QVERIFY(shownSlots(UsersGamesList).isEmpty());
     }
 
+    // Another list put into the model is filtered by its own rules at once; choosing the genre
+    // it is already filtered for keeps its rows, and a changed preference still counts.
+    void rowsFollowTheListPutIntoTheModel()
+    {
+        GamesListModel model;
+        model.setList(UsersGamesList);
+        GamesFilter filter;
+        filter.setSourceModel(&model);
+        filter.setGenre(-1);
+        const auto shown = [&filter] {
+            QList<qint64> listed;
+            for (int row = 0; row < filter.rowCount(); ++row)
+                listed.append(filter.slotOfRow(row));
+            return listed;
+        };
+        QCOMPARE(shown(), (QList<qint64> {14, 15, 16, 18, 19}));
+        model.setList(IncludedGamesList);
+        QCOMPARE(shown(), (QList<qint64> {6, 7}));
+        filter.setGenre(-1);
+        QCOMPARE(shown(), (QList<qint64> {6, 7}));
+        model.setList(UsersGamesList);
+        App.ListFavsOnly = true;
+        filter.setGenre(-1);
+        QCOMPARE(shown(), QList<qint64> {16});
+        filter.setGenre(3);
+        QVERIFY(shown().isEmpty());
+    }
+
     void titlesShowOnOneLine()
     {
         GamesListModel model;
