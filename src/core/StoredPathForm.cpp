@@ -18,6 +18,14 @@ template<class Text> bool mayShorten(const Text &path)
     return path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1String("~//"));
 }
 
+// Both marks are ASCII, which UTF-8 keeps byte for byte: a slot's text begins with them where its
+// bytes do. Every path of every game is looked at at each start.
+template<> bool mayShorten(const SlotText &path)
+{
+    const QByteArrayView bytes = path.bytes();
+    return bytes.startsWith('/') || bytes.startsWith("~//");
+}
+
 } // namespace
 
 QString homeRelativePath(const QString &path, const QString &ownerName, const QString &home)
