@@ -79,14 +79,24 @@ public:
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
         const QString text = item.text;
-        QStyleOptionViewItem plain = item;
-        plain.features &= ~QStyleOptionViewItem::WrapText;
         const QWidget *widget = option.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
-        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, widget);
         // A row of one line, or a word too long for any line, is drawn as the style draws it.
+        // Whether the row takes one line is asked of the row as the style draws it: the style
+        // keeps what it measured for the row it was last asked about, and lays the text out
+        // again for any other. Where the text fits, it has the same room on one line.
+        if (textWidth(item.font, text)
+                <= style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).width()
+                    - 2 * textMargin(widget)
+            || !wraps()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem plain = item;
+        plain.features &= ~QStyleOptionViewItem::WrapText;
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, widget);
         const int room = textRect.width() - 2 * textMargin(widget);
-        if (textWidth(item.font, text) <= room || room <= 0 || !wraps()) {
+        if (textWidth(item.font, text) <= room || room <= 0) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
