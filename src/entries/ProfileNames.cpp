@@ -7,6 +7,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
+#include "data/SlotRepairs.h"
 #include "emulator/RunCommands.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
@@ -128,10 +129,13 @@ QList<qint64> nameUnnamedProfiles()
 {
     QList<qint64> named;
     const qint64 last = qMin(App.NumberOfGames, qint64(App.Games.size()) - 1);
-    for (qint64 slot = 1; slot <= last; ++slot) {
+    // Naming a slot changes only which name the next ones may take: the slots without a name are
+    // found first, several ranges of a big library at once.
+    const auto unnamed = [](const GameSlot &game) {
+        return !game.GameTitle.isEmpty() && game.ProfilShortname.isEmpty();
+    };
+    for (const qint64 slot : data::pickSlots(1, last, unnamed)) {
         GameSlot &game = slotAt(slot);
-        if (game.GameTitle.isEmpty() || !game.ProfilShortname.isEmpty())
-            continue;
         // Named and stored before the next slot is named, so that two slots of one pass never
         // share a name.
         game.ProfilShortname

@@ -188,6 +188,20 @@ const BigLibraryPass kBigLibraryPasses[] = {
      QStringLiteral("~/.local/share/mv/Configurations/Keen"),
      // The folder moved to is given in full, then shortened with the key-mapper folder.
      [] { return moveCapturesFoldersToProfiles({}, {}); }, 2},
+    // The key-mapper folder follows a captures folder that moved, also where it needed no
+    // repair before the move.
+    {"older data folder with the key-mapper folder", false,
+     [](GameSlot &g) {
+         g.ProfilShortname = QStringLiteral("Keen");
+         g.capturesfldr = g.PathToMapper = QStringLiteral("~/Shots");
+     },
+     [](GameSlot &g) {
+         g.capturesfldr = g.PathToMapper
+             = QStringLiteral("~/Library/Application Support/Morvalinth/Keen");
+     },
+     [](const GameSlot &g) { return g.capturesfldr.toString() + u' ' + g.PathToMapper.toString(); },
+     QStringLiteral("~/.local/share/mv/Configurations/Keen ~/.local/share/mv/Configurations/Keen"),
+     [] { return moveCapturesFoldersToProfiles({}, {}); }, 2},
     {"home paths", false, [](GameSlot &g) { g.PathToGameFldr = QStringLiteral("~/g"); },
      [](GameSlot &g) { g.PathToGameFldr = QDir::homePath() + QStringLiteral("/g"); },
      [](const GameSlot &g) { return g.PathToGameFldr.toString(); }, QStringLiteral("~/g"),
