@@ -199,6 +199,11 @@ void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
     const auto index = static_cast<std::size_t>(page);
     QWidget *oldHolder = m_holders[index];
     const bool wasShown = oldHolder && currentWidget() == oldHolder;
+    // Every page but the one shown is disabled (see showPage), from the moment it comes in: a
+    // page that the host does not show at once is disabled while nobody watches its controls yet,
+    // instead of when the window is first shown.
+    if (!wasShown && count() > 0)
+        widget->setEnabled(false);
     // In the page area a long caption wraps instead of widening the page past the window: at
     // the window's first size every page shows whole, without scrolling sideways. The caption
     // of a field reads on one line beside it: broken, it would read as two.

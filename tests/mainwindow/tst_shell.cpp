@@ -264,11 +264,14 @@ private slots:
         auto *display = new RecordingPage;
         window.pageHost()->setPage(ShellPage::Cpu, cpu);
         window.pageHost()->setPage(ShellPage::Display, display);
+        // A page that comes in while another one is shown takes no key until it is shown.
+        QVERIFY(!cpu->isEnabled());
         const qint64 first = core::kFirstUserGameSlot;
         const qint64 second = first + 1;
         QVERIFY(window.parts().games->selectSlot(first));
 
         item(window, "TbCPU")->trigger();
+        QVERIFY(cpu->isEnabled());
         QCOMPARE(cpu->fills, QList<qint64> {first});
         item(window, "TbCPU")->trigger();
         QCOMPARE(cpu->fills, QList<qint64>({first, first}));
