@@ -30,6 +30,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QWindow>
 #include <QWizardPage>
 
 namespace ui {
@@ -350,8 +351,13 @@ protected:
             // A window as it opens, and a page of a stack (a tab, a page of the main window)
             // as it comes on screen: only then do its controls stand where they are read.
             // A wizard's page as Next or Back brings it.
-            if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget())
-                || qobject_cast<QWizardPage *>(widget)) {
+            // A page that comes on screen with its window is named with the window, whose own
+            // Show follows those of its pages: the controls are named once as the window opens.
+            const QWindow *opening = widget->window()->windowHandle();
+            const bool withItsWindow = !widget->isWindow() && (!opening || !opening->isVisible());
+            if (!withItsWindow
+                && (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget())
+                    || qobject_cast<QWizardPage *>(widget))) {
                 nameControlsOf(widget->window());
                 orderTabsByReading(widget->window());
             }
