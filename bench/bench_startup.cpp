@@ -33,6 +33,7 @@
 
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
+#include "core/Translations.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
@@ -45,6 +46,9 @@
 #include "platform/SpecialFolders.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/StartupSequence.h"
+#include "ui/AccessibleNames.h"
+#include "ui/FocusFrameStyle.h"
+#include "ui/Pictures.h"
 
 #include "BenchGoals.h"
 #include "BenchLibrary.h"
@@ -220,6 +224,15 @@ private:
 int runStartAndQuit(QApplication &app)
 {
     forgetEverything();
+    // As the program's own start sets up its texts, its style, its controls' names and its hooks
+    // before the window.
+    const QLocale system = QLocale::system();
+    core::installQtTranslation(core::installTranslation(system, core::translationFolders()),
+                               system);
+    ui::nameControlsByTheirCaptions();
+    ui::useFocusFrameStyle();
+    QApplication::setWindowIcon(ui::programIcon());
+    startup::installProgramHooks();
     MainWindow window;
     FirstPaint firstPaint(&window);
     if (window.startProgram() != MainWindow::StartOutcome::Started
