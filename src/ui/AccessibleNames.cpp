@@ -351,14 +351,15 @@ protected:
             // A window as it opens, and a page of a stack (a tab, a page of the main window)
             // as it comes on screen: only then do its controls stand where they are read.
             // A wizard's page as Next or Back brings it.
-            // A page that comes on screen with its window is named with the window, whose own
-            // Show follows those of its pages: the controls are named once as the window opens.
-            const QWindow *opening = widget->window()->windowHandle();
-            const bool withItsWindow = !widget->isWindow() && (!opening || !opening->isVisible());
-            if (!withItsWindow
-                && (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget())
-                    || qobject_cast<QWizardPage *>(widget))) {
-                nameControlsOf(widget->window());
+            if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget())
+                || qobject_cast<QWizardPage *>(widget)) {
+                // A page that comes on screen with its window is named with the window, whose
+                // own Show follows those of its pages: the controls are named once as the window
+                // opens. The Tab order is put in reading order at each of them as before: each
+                // round starts from the chain the round before left.
+                const QWindow *opening = widget->window()->windowHandle();
+                if (widget->isWindow() || (opening && opening->isVisible()))
+                    nameControlsOf(widget->window());
                 orderTabsByReading(widget->window());
             }
             if (widget->isWindow())
