@@ -657,16 +657,25 @@ void setKeyboardNameAfterReading(KeyboardNameForSaving conversion)
     keyboardReadConversion.store(conversion);
 }
 
-QString keyboardNameAfterReading(const QString &storedName)
-{
-    if (const KeyboardNameForSaving conversion = keyboardReadConversion.load())
-        return conversion(storedName);
-    return storedName;
-}
-
 KeyboardNameForSaving keyboardConversionAfterReading()
 {
     return keyboardReadConversion.load();
+}
+
+SlotText KeyboardNamesShown::shown(SlotText stored)
+{
+    if (!m_any || stored.bytes() != m_lastStored.bytes()) {
+        auto found = m_shown.constFind(stored);
+        if (found == m_shown.constEnd())
+            found = m_shown.insert(
+                stored, m_conversion ? SlotText(m_conversion(stored.toString())) : stored);
+        m_any = true;
+        m_lastStored = stored;
+        m_lastShown = *found;
+    }
+    if (stored.bytes() == m_lastShown.bytes())
+        return stored;
+    return m_lastShown;
 }
 
 static_assert(kLongestFileLine == TextLineReader::kDefaultMaxLineLength);

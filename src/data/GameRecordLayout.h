@@ -14,6 +14,7 @@
 
 #include <QAnyStringView>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
 #include "core/EmulatorVariant.h"
@@ -320,8 +321,29 @@ QString keyboardNameForSaving(const QString &layoutName);
 // The other way: the name a layout read from a list is held under while the program runs. Every
 // list read (at start-up or later: the Toolbox lists, a list the user opens) goes through it.
 void setKeyboardNameAfterReading(KeyboardNameForSaving conversion);
-QString keyboardNameAfterReading(const QString &storedName);
 // The conversion in use after reading; nullptr while none is set.
 KeyboardNameForSaving keyboardConversionAfterReading();
+
+// The names of layouts as they are shown, from the names stored, for one list or pass over the
+// slots. A library uses a handful of layouts: each is turned once, and games one after the other
+// mostly share theirs, which is then not looked up at all. A name shown as it is stored keeps its
+// bytes.
+class KeyboardNamesShown
+{
+public:
+    // `conversion` nullptr shows every name as it is stored.
+    explicit KeyboardNamesShown(KeyboardNameForSaving conversion)
+        : m_conversion(conversion)
+    {
+    }
+    SlotText shown(SlotText stored);
+
+private:
+    KeyboardNameForSaving m_conversion;
+    QHash<SlotText, SlotText> m_shown;
+    bool m_any = false;
+    SlotText m_lastStored;
+    SlotText m_lastShown;
+};
 
 } // namespace data

@@ -149,7 +149,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
                 entry.text(g, entry.index) = texts.take(line);
             break;
         case LineKind::KeyboardLayout:
-            entry.text(g, entry.index) = keyboardNameAfterReading(texts.take(line).toString());
+            entry.text(g, entry.index) = state.keyboardNames.shown(texts.take(line));
             break;
         case LineKind::Placeholder:
         case LineKind::DriveFolder: {

@@ -139,6 +139,8 @@ struct RecordReadState
     bool savedDriveCAsRead = false;
     std::vector<qint64> badNumberLines;
     const char *firstBadNumberMember = "";
+    // The layouts' names read, as the program shows them.
+    KeyboardNamesShown keyboardNames {keyboardConversionAfterReading()};
 };
 enum class RecordReadProblem { None, EndOfFile, BadNumber, LineTooLong, ReadFailed };
 RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, GameSlot &slot,

@@ -1,3 +1,4 @@
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QtTest>
 
@@ -172,7 +173,7 @@ private Q_SLOTS:
         settings::installStoredLayoutNames();
         QCOMPARE(data::keyboardNameForSaving(App.Games[16].kbdlayout.toString()),
                  QStringLiteral("Russian Federation (Standard)"));
-        QCOMPARE(data::keyboardNameAfterReading(QStringLiteral("Kanada (Dual-layer)")),
+        QCOMPARE(data::keyboardConversionAfterReading()(QStringLiteral("Kanada (Dual-layer)")),
                  QStringLiteral("Canada (Dual-layer)"));
         data::setKeyboardNameForSaving(nullptr);
         data::setKeyboardNameAfterReading(nullptr);
@@ -207,6 +208,35 @@ private Q_SLOTS:
             QCOMPARE(App.Games[std::size_t(s)].kbdlayout, shown[s]);
         // The spare slot above the last game is no game's.
         QCOMPARE(App.Games.back().kbdlayout, QStringLiteral("Austria"));
+    }
+    // The games list's reader shows them the same.
+    void storedNamesInRunsRead_data() { storedNamesInRuns_data(); }
+    void storedNamesInRunsRead()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, shown);
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        data::applyStandardSettings(0);
+        const qint64 first = core::kFirstUserGameSlot;
+        App.NumberOfGames = first + stored.size() - 1;
+        QVERIFY(data::growForNumberOfGames());
+        for (qsizetype i = 0; i < stored.size(); ++i) {
+            GameSlot &g = App.Games[std::size_t(first + i)];
+            data::applyStandardSettings(first + i);
+            g.GameTitle = QStringLiteral("Game %1").arg(i);
+            g.kbdlayout = stored[i];
+        }
+        // Written before the conversions are in place: the names are stored as they stand.
+        write();
+        settings::installStoredLayoutNames();
+        const auto noConversions = qScopeGuard([] {
+            data::setKeyboardNameForSaving(nullptr);
+            data::setKeyboardNameAfterReading(nullptr);
+        });
+        read();
+        for (qsizetype i = 0; i < stored.size(); ++i)
+            QCOMPARE(App.Games[std::size_t(first + i)].kbdlayout, shown[i]);
     }
 
     // The lists each version offers, in their fixed order.

@@ -277,23 +277,10 @@ void convertStoredLayoutNames()
 {
     core::advanceStartupProgress(core::StartupStep::KeyboardNamesAfterLoad);
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
-    // A library uses a handful of layouts: each is looked up once in the table of this pass, and
-    // games one after the other mostly share theirs, which is then not looked up at all.
-    QHash<SlotText, SlotText> shown;
-    SlotText lastStored;
-    SlotText lastShown;
+    data::KeyboardNamesShown names(&layoutFromStoredName);
     for (qint64 slot = 0; slot <= last; ++slot) {
         SlotText &layout = App.Games[std::size_t(slot)].kbdlayout;
-        if (slot == 0 || layout.bytes() != lastStored.bytes()) {
-            auto found = shown.constFind(layout);
-            if (found == shown.constEnd())
-                found = shown.insert(layout, layoutFromStoredName(layout.toString()));
-            lastStored = layout;
-            lastShown = *found;
-        }
-        // A name shown as it is stored keeps its bytes.
-        if (layout.bytes() != lastShown.bytes())
-            layout = lastShown;
+        layout = names.shown(std::move(layout));
     }
 }
 
