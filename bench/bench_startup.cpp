@@ -34,6 +34,7 @@
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
 #include "core/Translations.h"
+#include "data/GamesListReadAhead.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
@@ -231,8 +232,9 @@ int runStartAndQuit(QApplication &app)
                                system);
     ui::nameControlsByTheirCaptions();
     ui::useFocusFrameStyle();
-    QApplication::setWindowIcon(ui::programIcon());
     startup::installProgramHooks();
+    data::readGamesListAhead();
+    QApplication::setWindowIcon(ui::programIcon());
     MainWindow window;
     FirstPaint firstPaint(&window);
     if (window.startProgram() != MainWindow::StartOutcome::Started

@@ -7,6 +7,7 @@
 
 #include "core/Messages.h"
 #include "core/Translations.h"
+#include "data/GamesListReadAhead.h"
 #include "documents/DocumentActions.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SpecialFolders.h"
@@ -74,9 +75,6 @@ int main(int argc, char *argv[])
     // The focus shows wherever it stands, on the default button too.
     ui::useFocusFrameStyle();
 
-    // Every window's icon, which the task bar and the window switcher show.
-    QApplication::setWindowIcon(ui::programIcon());
-
     // The arguments as the system gave their bytes: a path that cannot be named again is told,
     // not opened as some other path.
     QStringList unnamable;
@@ -93,6 +91,17 @@ int main(int argc, char *argv[])
     }
     if (arguments.onlyPrints)
         parser.process(givenArguments); // prints and ends the program with 0
+
+    // Before the games list is read: the hooks turn the layouts' names it holds into the names
+    // shown, in the language chosen above.
+    startup::installProgramHooks();
+    // The games list is read while the rest of the program is set up and its window is made;
+    // documents may go to a copy that runs instead, which leaves the reading to the window.
+    if (arguments.documents.isEmpty())
+        data::readGamesListAhead();
+
+    // Every window's icon, which the task bar and the window switcher show.
+    QApplication::setWindowIcon(ui::programIcon());
 
     ui::MessageDialog messages;
     core::installMessageSink(&messages);
@@ -114,8 +123,7 @@ int main(int argc, char *argv[])
 
     int result = 1;
     {
-        // Before the window, which reads the games list while it is built.
-        startup::installProgramHooks();
+        // Reads the games list while it is built, unless the reading began above.
         MainWindow window;
         const MainWindow::StartOutcome outcome = window.startProgram(handed);
         if (outcome == MainWindow::StartOutcome::HandedOver)
