@@ -276,16 +276,19 @@ constexpr char kNamedByToolTip[] = "mvNamedByToolTip";
 // A button that shows only a sign is read by its tool tip, and follows it as it changes.
 void nameSignByToolTip(QAbstractButton *button)
 {
-    const QString given = button->property(kNamedByToolTip).toString();
+    // The name given before is looked up only for a button that has a name: a dynamic property
+    // is found after every property of the button's classes.
+    const QString name = button->accessibleName();
+    const QString given = name.isEmpty() ? QString() : button->property(kNamedByToolTip).toString();
     if (!isSign(button->text())) {
         // The sign gave way to a word: the word names it again.
-        if (!given.isEmpty() && button->accessibleName() == given) {
+        if (!given.isEmpty() && name == given) {
             button->setAccessibleName(QString());
             button->setProperty(kNamedByToolTip, QVariant());
         }
         return;
     }
-    if (!button->accessibleName().isEmpty() && button->accessibleName() != given)
+    if (!name.isEmpty() && name != given)
         return;
     const QString tip = plainCaption(button->toolTip()).simplified();
     button->setAccessibleName(tip);
