@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -75,8 +76,9 @@ template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair rep
 }
 
 // Runs `run` for each of the chunks 0 to `chunks` - 1, on this thread and on up to `helpers`
-// threads of the pool that are free to help, and returns once every chunk is done. A helper that
-// starts late finds nothing left to do: this thread takes every chunk nobody else took.
+// threads of the pool that are free to help (never more than the machine runs beside this one),
+// and returns once every chunk is done. A helper that starts late finds nothing left to do: this
+// thread takes every chunk nobody else took.
 void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk)> &run);
 
 // The slots from `first` to `last` that each of `checks` picks, in slot order: list i holds those
@@ -90,7 +92,7 @@ std::array<QList<qint64>, sizeof...(Checks)> pickSlotsOfEach(qint64 first, qint6
     using Picked = std::array<QList<qint64>, sizeof...(Checks)>;
     first = std::max<qint64>(first, 0);
     last = lastRepairableSlot(last);
-    constexpr qint64 kChunk = 512;
+    constexpr qint64 kChunk = 256;
     const qint64 chunks = last < first ? 0 : (last - first) / kChunk + 1;
     std::vector<Picked> picked(static_cast<std::size_t>(chunks));
     const auto check = [&](qint64 chunk) {
@@ -107,9 +109,13 @@ std::array<QList<qint64>, sizeof...(Checks)> pickSlotsOfEach(qint64 first, qint6
             (take(checks(g)), ...);
         }
     };
-    // The time goes in waiting for the slots' memory, which threads wait for side by side; below
-    // a few thousand slots another thread would cost more than it saves.
-    runChunks(chunks, chunks >= 4 ? 7 : 0, check);
+    // The time goes in waiting for the slots' memory, which threads wait for side by side, as
+    // many as the machine runs; below a few thousand slots another thread would cost more than
+    // it saves.
+    constexpr qint64 kFewestSlotsForHelpers = 1537;
+    runChunks(chunks,
+              last - first + 1 >= kFewestSlotsForHelpers ? std::numeric_limits<int>::max() : 0,
+              check);
     Picked all;
     for (const Picked &part : picked) {
         for (std::size_t i = 0; i < all.size(); ++i)
