@@ -197,10 +197,19 @@ protected:
         if (watched == m_window && event->type() == QEvent::Paint && !m_seen
             && m_window->isVisible()) {
             m_seen = true;
-            // Once this paint is done.
-            QMetaObject::invokeMethod(this, &FirstPaint::painted, Qt::QueuedConnection);
+            // Once this paint is done, when the picture has gone to the screen: before the work
+            // that was queued while the window was shown, which comes after it.
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         }
         return false;
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        painted();
+        return true;
     }
 
 private:
