@@ -34,6 +34,24 @@ void write()
     QVERIFY(data::writeGamesList().saved());
 }
 
+// A list of games whose layouts are `layouts`, one game each, from the first slot of the user's
+// games on.
+void fillGamesWithLayouts(const QStringList &layouts)
+{
+    QVERIFY(core::prepareDataFolders());
+    QVERIFY(data::sizeGameSlots());
+    data::applyStandardSettings(0);
+    const qint64 first = core::kFirstUserGameSlot;
+    App.NumberOfGames = first + layouts.size() - 1;
+    QVERIFY(data::growForNumberOfGames());
+    for (qsizetype i = 0; i < layouts.size(); ++i) {
+        GameSlot &g = App.Games[std::size_t(first + i)];
+        data::applyStandardSettings(first + i);
+        g.GameTitle = QStringLiteral("Game %1").arg(i);
+        g.kbdlayout = layouts[i];
+    }
+}
+
 // The list read back, as a list is read after the start: the reader gives the display names.
 void read()
 {
@@ -215,18 +233,9 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, stored);
         QFETCH(QStringList, shown);
-        QVERIFY(core::prepareDataFolders());
-        QVERIFY(data::sizeGameSlots());
-        data::applyStandardSettings(0);
-        const qint64 first = core::kFirstUserGameSlot;
-        App.NumberOfGames = first + stored.size() - 1;
-        QVERIFY(data::growForNumberOfGames());
-        for (qsizetype i = 0; i < stored.size(); ++i) {
-            GameSlot &g = App.Games[std::size_t(first + i)];
-            data::applyStandardSettings(first + i);
-            g.GameTitle = QStringLiteral("Game %1").arg(i);
-            g.kbdlayout = stored[i];
-        }
+        fillGamesWithLayouts(stored);
+        if (QTest::currentTestFailed())
+            return;
         // Written before the conversions are in place: the names are stored as they stand.
         write();
         settings::installStoredLayoutNames();
@@ -236,7 +245,7 @@ private Q_SLOTS:
         });
         read();
         for (qsizetype i = 0; i < stored.size(); ++i)
-            QCOMPARE(App.Games[std::size_t(first + i)].kbdlayout, shown[i]);
+            QCOMPARE(App.Games[std::size_t(core::kFirstUserGameSlot + i)].kbdlayout, shown[i]);
     }
 
     // The lists each version offers, in their fixed order.
@@ -656,19 +665,11 @@ private Q_SLOTS:
     // and the same the other way round.
     void storedNamesSurviveALanguageChange()
     {
-        QVERIFY(core::prepareDataFolders());
-        QVERIFY(data::sizeGameSlots());
-        data::applyStandardSettings(0);
         const QStringList english = settings::keyboardLayoutNames(74);
+        fillGamesWithLayouts(english);
+        if (QTest::currentTestFailed())
+            return;
         const qint64 first = core::kFirstUserGameSlot;
-        App.NumberOfGames = first + english.size() - 1;
-        QVERIFY(data::growForNumberOfGames());
-        for (qsizetype i = 0; i < english.size(); ++i) {
-            GameSlot &g = App.Games[std::size_t(first + i)];
-            data::applyStandardSettings(first + i);
-            g.GameTitle = QStringLiteral("Game %1").arg(i);
-            g.kbdlayout = english[i];
-        }
         settings::installStoredLayoutNames();
         QStringList codes;
         for (const QString &name : english)
