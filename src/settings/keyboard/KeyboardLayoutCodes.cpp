@@ -164,6 +164,30 @@ QString displayName(const DisplayName &name)
     return QCoreApplication::translate("KbdModul", name.text.english, name.text.constant);
 }
 
+// The first name of the table with the text constant `key`, and its row; none for a key the
+// table does not have. Looked up by the keys' index, made once: the pages ask for every layout
+// by its key, and each question would otherwise go through the whole table.
+struct KeyedName
+{
+    const LayoutRow *row = nullptr;
+    const DisplayName *name = nullptr;
+};
+
+KeyedName nameOfKey(const char *key)
+{
+    static const QHash<QByteArrayView, KeyedName> byKey = [] {
+        QHash<QByteArrayView, KeyedName> index;
+        for (const LayoutRow &row : kLayouts) {
+            for (const DisplayName &name : row.names) {
+                if (name.text.constant && !index.contains(QByteArrayView(name.text.constant)))
+                    index.insert(QByteArrayView(name.text.constant), {&row, &name});
+            }
+        }
+        return index;
+    }();
+    return key ? byKey.value(QByteArrayView(key)) : KeyedName {};
+}
+
 QString codeOf(const LayoutRow &row, qint64 vv)
 {
     if (qstrcmp(row.code, "TURKEY") == 0)
@@ -175,33 +199,24 @@ QString codeOf(const LayoutRow &row, qint64 vv)
 
 QString keyboardLayoutName(const char *key)
 {
-    for (const LayoutRow &row : kLayouts) {
-        for (const DisplayName &name : row.names) {
-            if (name.text.constant && qstrcmp(name.text.constant, key) == 0)
-                return displayName(name);
-        }
-    }
-    return QString();
+    const KeyedName keyed = nameOfKey(key);
+    return keyed.name ? displayName(*keyed.name) : QString();
 }
 
 bool namesKeyboardLayout(const char *key, const QString &text)
 {
-    if (!key || text.isEmpty())
+    if (text.isEmpty())
         return false;
-    for (const LayoutRow &row : kLayouts) {
-        for (const DisplayName &name : row.names) {
-            if (!name.text.constant || qstrcmp(name.text.constant, key) != 0)
-                continue;
-            // The name shown in the language in use, the name stored, and the English name
-            // shown: a layout chosen under another language or none is still the same layout.
-            return text.compare(displayName(name), Qt::CaseInsensitive) == 0
-                || text.compare(QLatin1String(name.storedName()), Qt::CaseInsensitive) == 0
-                || text.compare(QString::fromUtf8(name.text.english), Qt::CaseInsensitive) == 0
-                || (name.older
-                    && text.compare(QLatin1String(name.older), Qt::CaseInsensitive) == 0);
-        }
-    }
-    return false;
+    const KeyedName keyed = nameOfKey(key);
+    if (!keyed.name)
+        return false;
+    const DisplayName &name = *keyed.name;
+    // The name shown in the language in use, the name stored, and the English name shown: a
+    // layout chosen under another language or none is still the same layout.
+    return text.compare(displayName(name), Qt::CaseInsensitive) == 0
+        || text.compare(QLatin1String(name.storedName()), Qt::CaseInsensitive) == 0
+        || text.compare(QString::fromUtf8(name.text.english), Qt::CaseInsensitive) == 0
+        || (name.older && text.compare(QLatin1String(name.older), Qt::CaseInsensitive) == 0);
 }
 
 QString keyboardLayoutCodeFor(const QString &layout, qint64 vv)
@@ -222,15 +237,8 @@ QString keyboardLayoutCodeFor(const QString &layout, qint64 vv)
 
 QString keyboardLayoutCodeOfKey(const char *key, qint64 vv)
 {
-    if (!key)
-        return {};
-    for (const LayoutRow &row : kLayouts) {
-        for (const DisplayName &name : row.names) {
-            if (name.text.constant && qstrcmp(name.text.constant, key) == 0)
-                return codeOf(row, vv);
-        }
-    }
-    return {};
+    const KeyedName keyed = nameOfKey(key);
+    return keyed.row ? codeOf(*keyed.row, vv) : QString();
 }
 
 QString storedLayoutName(const QString &layout)
