@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "ui/CurrentRowInView.h"
+#include "ui/RowOnOneLine.h"
 
 namespace ui {
 
@@ -26,6 +27,15 @@ bool CutOffToolTipDelegate::isCutOff(const QStyleOptionViewItem &option,
     // The style keeps a small margin on each side of the text.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
     return opt.fontMetrics.horizontalAdvance(opt.text) > text.width() - 2 * margin;
+}
+
+void CutOffToolTipDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    if (!drawRowOnOneLine(painter, item))
+        QStyledItemDelegate::paint(painter, option, index);
 }
 
 bool CutOffToolTipDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,

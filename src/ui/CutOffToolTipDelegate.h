@@ -19,6 +19,10 @@ public:
     // Whether the row's text is wider than the room the row gives it.
     bool isCutOff(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
+    // A row whose text takes its line whole is drawn with its text laid out once.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 };

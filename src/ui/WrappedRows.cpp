@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include "ui/CurrentRowInView.h"
+#include "ui/RowOnOneLine.h"
 #include "ui/TextWidths.h"
 
 namespace ui {
@@ -89,7 +90,8 @@ public:
                 <= style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).width()
                     - 2 * textMargin(widget)
             || !wraps()) {
-            QStyledItemDelegate::paint(painter, option, index);
+            if (!drawRowOnOneLine(painter, item))
+                QStyledItemDelegate::paint(painter, option, index);
             return;
         }
         QStyleOptionViewItem plain = item;
