@@ -282,7 +282,10 @@ void MainWindow::prepareFirstShowing()
     applyListTextSize(core::storedTextSize(App.ShTSize[0]));
     // The window takes its size from what its pages ask for once the games are read and
     // repaired. The pages keep their answers until something changes them, and nothing does in
-    // between as a rule.
+    // between as a rule. The requests to lay the pages out again that are still waiting are
+    // served first: served after the window is shown, they would make the pages forget their
+    // answers and measure every label again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_pages->sizeHint();
     m_pages->minimumSizeHint();
     // Drawn once while the reading goes on, the window has the glyphs and the style's pictures
