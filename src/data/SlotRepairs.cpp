@@ -65,6 +65,29 @@ void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk
     work->allDone.wait(lock, [&work] { return work->done == work->chunks; });
 }
 
+namespace {
+
+constexpr qint64 kSlotsInARange = 256;
+
+} // namespace
+
+qint64 slotRangeCount(qint64 first, qint64 last)
+{
+    return last < first ? 0 : (last - first) / kSlotsInARange + 1;
+}
+
+void forSlotRanges(qint64 first, qint64 last,
+                   const std::function<void(qint64 range, qint64 from, qint64 to)> &part)
+{
+    constexpr qint64 kFewestSlotsForHelpers = 1537;
+    runChunks(slotRangeCount(first, last),
+              last - first + 1 >= kFewestSlotsForHelpers ? std::numeric_limits<int>::max() : 0,
+              [&](qint64 range) {
+                  const qint64 from = first + range * kSlotsInARange;
+                  part(range, from, std::min(last, from + kSlotsInARange - 1));
+              });
+}
+
 bool slotKeptInAFile(qint64 s)
 {
     const GameSlot &g = App.Games[static_cast<std::size_t>(s)];

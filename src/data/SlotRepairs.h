@@ -81,6 +81,18 @@ template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair rep
 // thread takes every chunk nobody else took.
 void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk)> &run);
 
+// The ranges of a few hundred slots that forSlotRanges cuts the slots from `first` to `last` into.
+qint64 slotRangeCount(qint64 first, qint64 last);
+
+// Runs `part(range, from, to)` for each range of the slots from `first` to `last` (which App.Games
+// holds), numbered from 0 in slot order. A part only touches the slots of its range, and nothing
+// else changes while the parts run: the ranges of a big library run side by side on the threads
+// of the machine, each on one thread, and the time goes in waiting for the slots' memory, which
+// threads wait for side by side. Below a few thousand slots another thread would cost more than
+// it saves.
+void forSlotRanges(qint64 first, qint64 last,
+                   const std::function<void(qint64 range, qint64 from, qint64 to)> &part);
+
 // The slots from `first` to `last` that each of `checks` picks, in slot order: list i holds those
 // of check i. A check only reads the slot it is given, and nothing else changes while they run:
 // the slots of a big library are then checked in ranges by several threads at once, each slot's
@@ -92,13 +104,10 @@ std::array<QList<qint64>, sizeof...(Checks)> pickSlotsOfEach(qint64 first, qint6
     using Picked = std::array<QList<qint64>, sizeof...(Checks)>;
     first = std::max<qint64>(first, 0);
     last = lastRepairableSlot(last);
-    constexpr qint64 kChunk = 256;
-    const qint64 chunks = last < first ? 0 : (last - first) / kChunk + 1;
-    std::vector<Picked> picked(static_cast<std::size_t>(chunks));
-    const auto check = [&](qint64 chunk) {
-        const qint64 end = std::min(last, first + (chunk + 1) * kChunk - 1);
-        Picked &part = picked[static_cast<std::size_t>(chunk)];
-        for (qint64 s = first + chunk * kChunk; s <= end; ++s) {
+    std::vector<Picked> picked(static_cast<std::size_t>(slotRangeCount(first, last)));
+    forSlotRanges(first, last, [&](qint64 range, qint64 from, qint64 to) {
+        Picked &part = picked[static_cast<std::size_t>(range)];
+        for (qint64 s = from; s <= to; ++s) {
             const GameSlot &g = std::as_const(App.Games[static_cast<std::size_t>(s)]);
             std::size_t i = 0;
             const auto take = [&](bool picks) {
@@ -108,14 +117,7 @@ std::array<QList<qint64>, sizeof...(Checks)> pickSlotsOfEach(qint64 first, qint6
             };
             (take(checks(g)), ...);
         }
-    };
-    // The time goes in waiting for the slots' memory, which threads wait for side by side, as
-    // many as the machine runs; below a few thousand slots another thread would cost more than
-    // it saves.
-    constexpr qint64 kFewestSlotsForHelpers = 1537;
-    runChunks(chunks,
-              last - first + 1 >= kFewestSlotsForHelpers ? std::numeric_limits<int>::max() : 0,
-              check);
+    });
     Picked all;
     for (const Picked &part : picked) {
         for (std::size_t i = 0; i < all.size(); ++i)

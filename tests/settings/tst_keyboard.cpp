@@ -211,6 +211,16 @@ private Q_SLOTS:
         QTest::newRow("shown names among stored ones")
             << QStringList {austria, "Austria", austria, "Serbia & Montenegro", "Austria"}
             << QStringList {austria, austria, austria, "Serbia and Montenegro", austria};
+        // Thousands of slots are turned in ranges, side by side.
+        QStringList manyStored;
+        QStringList manyShown;
+        for (int i = 0; i < 2000; ++i) {
+            const bool none = i % 7 == 0;
+            manyStored << "Austria"
+                       << "Kanada (Dual-layer)" << (none ? "" : "austria");
+            manyShown << austria << canada << (none ? "" : austria);
+        }
+        QTest::newRow("a big library") << manyStored << manyShown;
     }
     void storedNamesInRuns()
     {

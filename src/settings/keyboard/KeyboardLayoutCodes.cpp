@@ -7,6 +7,7 @@
 #include "core/StartupProgress.h"
 #include "core/VersionAbilities.h"
 #include "data/GameRecordLayout.h"
+#include "data/SlotRepairs.h"
 
 namespace settings {
 
@@ -285,11 +286,15 @@ void convertStoredLayoutNames()
 {
     core::advanceStartupProgress(core::StartupStep::KeyboardNamesAfterLoad);
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
-    data::KeyboardNamesShown names(&layoutFromStoredName);
-    for (qint64 slot = 0; slot <= last; ++slot) {
-        SlotText &layout = App.Games[std::size_t(slot)].kbdlayout;
-        layout = names.shown(std::move(layout));
-    }
+    // A big library's slots are turned in ranges side by side; each range keeps the names it
+    // turned.
+    data::forSlotRanges(0, last, [](qint64, qint64 from, qint64 to) {
+        data::KeyboardNamesShown names(&layoutFromStoredName);
+        for (qint64 slot = from; slot <= to; ++slot) {
+            SlotText &layout = App.Games[std::size_t(slot)].kbdlayout;
+            layout = names.shown(std::move(layout));
+        }
+    });
 }
 
 void installStoredLayoutNames()
