@@ -54,14 +54,22 @@ void turnImageFoldersIntoLists()
     turnImageFoldersIntoLists(App.Games, App.NumberOfGames);
 }
 
+bool hasRootGameFolder(const GameSlot &game)
+{
+    return game.PathToGameFldr.bytes() == "/";
+}
+
+void repairRootGameFolder(GameSlot &game)
+{
+    if (hasRootGameFolder(game))
+        game.PathToGameFldr = game.Drivepathes[1];
+}
+
 void repairRootGameFolders(std::vector<GameSlot> &games, qint64 numberOfGames)
 {
     const qint64 last = qMin(numberOfGames, static_cast<qint64>(games.size()) - 1);
-    for (qint64 s = 0; s <= last; ++s) {
-        GameSlot &game = games[static_cast<std::size_t>(s)];
-        if (game.PathToGameFldr.bytes() == "/")
-            game.PathToGameFldr = game.Drivepathes[1];
-    }
+    for (qint64 s = 0; s <= last; ++s)
+        repairRootGameFolder(games[static_cast<std::size_t>(s)]);
 }
 
 void takeBaseDriveCNameIfPresent()

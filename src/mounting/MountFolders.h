@@ -27,6 +27,9 @@ void turnImageFoldersIntoLists();
 
 // After a games list is read: a game folder that is only "/" becomes the game's drive-C folder.
 void repairRootGameFolders(std::vector<GameSlot> &games, qint64 numberOfGames);
+// The same for one game, and whether its game folder is only "/".
+void repairRootGameFolder(GameSlot &game);
+bool hasRootGameFolder(const GameSlot &game);
 
 // Sets App.BaseDrivecName from the base drive C folder when that folder exists; an empty or
 // missing folder leaves the name as it was.

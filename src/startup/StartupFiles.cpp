@@ -21,6 +21,7 @@
 #include "data/GamesListReadAhead.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
+#include "data/SlotRepairs.h"
 #include "data/StandardSettingsFile.h"
 #include "entries/ProfileNames.h"
 #include "mounting/BaseDriveC.h"
@@ -333,13 +334,12 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
     };
     startup::moveCapturesFoldersToProfiles([] { entries::nameUnnamedProfiles(); }, saveList);
     // A game folder stored as "/" alone is the drive-C folder of the game. The one byte is looked
-    // at only in a text of one byte.
-    for (qint64 s = core::kFirstUserGameSlot;
-         s <= App.NumberOfGames && s < qint64(App.Games.size()); ++s) {
-        if (slotAt(s).PathToGameFldr.bytes() == "/")
+    // at only in a text of one byte; a big library's slots are looked at side by side.
+    for (const qint64 s : data::pickSlots(0, App.NumberOfGames, &mounting::hasRootGameFolder)) {
+        if (s >= core::kFirstUserGameSlot)
             App.GamesHasBeenSaved = false;
+        mounting::repairRootGameFolder(slotAt(s));
     }
-    mounting::repairRootGameFolders(App.Games, App.NumberOfGames);
 
     // A list that could not be read whole and from which no game came out is replaced by its
     // backup copy, unless it was refused as the list of a newer program, which stays untouched. A
@@ -387,8 +387,10 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
     // Whether any slot in use has an icon, the built-in ones and the standard profile included.
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     for (qint64 s = 0; s <= last; ++s) {
-        if (!slotAt(s).Gameicofile.isEmpty())
+        if (!slotAt(s).Gameicofile.isEmpty()) {
             App.GameIcoisAvailable[1] = true;
+            break;
+        }
     }
     // A list of the previous format read whole is saved in the current format at once; the file it
     // came from is never written.
