@@ -65,13 +65,6 @@ void repairRootGameFolder(GameSlot &game)
         game.PathToGameFldr = game.Drivepathes[1];
 }
 
-void repairRootGameFolders(std::vector<GameSlot> &games, qint64 numberOfGames)
-{
-    const qint64 last = qMin(numberOfGames, static_cast<qint64>(games.size()) - 1);
-    for (qint64 s = 0; s <= last; ++s)
-        repairRootGameFolder(games[static_cast<std::size_t>(s)]);
-}
-
 void takeBaseDriveCNameIfPresent()
 {
     core::advanceStartupProgress(core::StartupStep::BaseDriveCName);

@@ -26,9 +26,8 @@ void turnImageFoldersIntoLists(std::vector<GameSlot> &games, qint64 numberOfGame
 void turnImageFoldersIntoLists();
 
 // After a games list is read: a game folder that is only "/" becomes the game's drive-C folder.
-void repairRootGameFolders(std::vector<GameSlot> &games, qint64 numberOfGames);
-// The same for one game, and whether its game folder is only "/".
 void repairRootGameFolder(GameSlot &game);
+// Whether the game folder of `game` is only "/".
 bool hasRootGameFolder(const GameSlot &game);
 
 // Sets App.BaseDrivecName from the base drive C folder when that folder exists; an empty or

@@ -1,6 +1,7 @@
 // The mount module's state and routines: image discovery in folders (the current game's and every
 // game's at list load), path repairs, and the module's texts.
 #include <QtTest>
+#include <array>
 
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -192,13 +193,16 @@ private Q_SLOTS:
         games[0].Drivepathes[1] = QStringLiteral("~/C");
         games[1].PathToGameFldr = QStringLiteral("//");
         games[2].PathToGameFldr = QStringLiteral("/");
-        games[3].PathToGameFldr = QStringLiteral("/");
-        games[3].Drivepathes[1] = QStringLiteral("/beyond");
-        mounting::repairRootGameFolders(games, 2);
+        games[3].PathToGameFldr = QStringLiteral("/C");
+        const std::array<bool, 4> rooted {true, false, true, false};
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            QCOMPARE(mounting::hasRootGameFolder(games[i]), rooted[i]);
+            mounting::repairRootGameFolder(games[i]);
+        }
         QCOMPARE(games[0].PathToGameFldr, QStringLiteral("~/C"));
         QCOMPARE(games[1].PathToGameFldr, QStringLiteral("//"));
         QCOMPARE(games[2].PathToGameFldr, QString());
-        QCOMPARE(games[3].PathToGameFldr, QStringLiteral("/"));
+        QCOMPARE(games[3].PathToGameFldr, QStringLiteral("/C"));
     }
 
     void baseDriveCName()
