@@ -19,7 +19,7 @@ public:
     // Whether the row's text is wider than the room the row gives it.
     bool isCutOff(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
-    // A row whose text takes its line whole is drawn with its text laid out once.
+    // A row whose text takes one line is drawn with one layout fewer (see drawRowOnOneLine).
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 

@@ -2,7 +2,7 @@
 
 // The rows of the program's lists, drawn as the style draws them. The style lays a row's text out
 // twice: once to find out whether the text must be shortened, and once more to draw it. A row
-// whose text takes one line whole is drawn here with its text laid out once.
+// whose text takes one line, whole or shortened, is drawn here with one layout fewer.
 
 class QPainter;
 class QStyleOptionViewItem;
@@ -10,8 +10,9 @@ class QStyleOptionViewItem;
 namespace ui {
 
 // Draws the row `item` (its options filled for its index) as the style draws it, where its text
-// takes one line whole at the row's width. A row that the style would shorten, break or draw
-// otherwise is not drawn: the answer is false, and the row is the style's to draw.
+// takes one line at the row's width, whole or shortened by the style's rule. A row that the style
+// would break onto more lines, or draw otherwise, is not drawn: the answer is false, and the row
+// is the style's to draw.
 bool drawRowOnOneLine(QPainter *painter, const QStyleOptionViewItem &item);
 
 } // namespace ui
