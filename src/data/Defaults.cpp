@@ -9,7 +9,6 @@
 #include "core/ProgramMessages.h"
 #include "core/StartupProgress.h"
 #include "platform/HostMidi.h"
-#include "platform/SerialDevices.h"
 
 namespace data {
 
@@ -293,12 +292,6 @@ void applyStandardOtherSettings(qint64 slot)
     g.DosVerMinor = QStringLiteral("0");
     g.DosVerBug.clear();
     g.Pathline.clear();
-}
-
-void listDirectSerialDevices()
-{
-    core::advanceStartupProgress(core::StartupStep::SerialDevices);
-    listDirectSerialDevices(platform::hostSerialDevices());
 }
 
 void listDirectSerialDevices(const QStringList &devices)

@@ -50,10 +50,10 @@ void applyStandardNetwork(qint64 slot);
 // DOS version 5.0 and no extra PATH part.
 void applyStandardOtherSettings(qint64 slot);
 
-// Lists the host's serial devices into `App.Directserialname`: the first eight, the rest of the
-// entries empty; `App.DirectSerialAll` is the index of the last one (0 also when there is none),
-// and `App.DirectSerialExists` tells that the list has been made.
-void listDirectSerialDevices();
+// Lists the host's serial devices `devices` (platform::hostSerialDevices) into
+// `App.Directserialname`: the first eight, the rest of the entries empty; `App.DirectSerialAll` is
+// the index of the last one (0 also when there is none), and `App.DirectSerialExists` tells that
+// the list has been made.
 void listDirectSerialDevices(const QStringList &devices);
 
 } // namespace data

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <future>
 
 #include "core/Adaptation.h"
 #include "core/App.h"
@@ -39,6 +40,7 @@
 #include "mounting/RamDisk.h"
 #include "platform/ModifierKeys.h"
 #include "platform/Sandbox.h"
+#include "platform/SerialDevices.h"
 #include "platform/StoredPaths.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
@@ -71,7 +73,9 @@ QString notCheckedText()
 
 // Holding the Option key at launch skips the listing of the serial devices; the emulator was
 // checked without its version query already (the checks read the key themselves).
-void serialDevicesOrOptionKey()
+// The host's serial devices: `lookedUp` where they were looked up ahead (valid), else looked up
+// now.
+void serialDevicesOrOptionKey(std::future<QStringList> &lookedUp)
 {
     if (platform::optionKeyHeld()) {
         for (std::size_t i = 0; i < 4; ++i)
@@ -84,7 +88,9 @@ void serialDevicesOrOptionKey()
             emulator::checkPlainDosboxBundle();
         return;
     }
-    data::listDirectSerialDevices();
+    core::advanceStartupProgress(core::StartupStep::SerialDevices);
+    data::listDirectSerialDevices(lookedUp.valid() ? lookedUp.get()
+                                                   : platform::hostSerialDevices());
 }
 
 // Messages of a reading that is only a check: nobody is told.
@@ -295,8 +301,13 @@ StartupResult runStartupSequence()
     // The settings name the chosen emulator. While the games list is read on a thread of its own,
     // the version query is asked for now: the process is started without a copy of this one's
     // memory, and the reading's thread goes on as before (measured).
-    if (data::gamesListReadAheadUnderWay())
+    // The host's serial devices are looked up on a thread of their own meanwhile: otherwise the
+    // start would look for them after the list, where the window waits for it.
+    std::future<QStringList> serialDevices;
+    if (data::gamesListReadAheadUnderWay()) {
         askChosenEmulatorAhead();
+        serialDevices = std::async(std::launch::async, &platform::hostSerialDevices);
+    }
     App.CurrentSelGame = core::kStandardProfileSlot;
 
     App.Configfilename = QStringLiteral("Morvalinth.conf");
@@ -332,7 +343,7 @@ StartupResult runStartupSequence()
     settings::convertStoredLayoutNames();
 
     emulator::recheckChosenEmulator();
-    serialDevicesOrOptionKey();
+    serialDevicesOrOptionKey(serialDevices);
 
     core::storeMapperfileName(EmulatorFacts::fromApp());
     App.CurrentSelGame = App.NumberOfGames >= 1 ? 1 : 0;
