@@ -48,21 +48,21 @@ bool isMountedRamDisk(const QString &path, const QList<platform::MountedVolume> 
     return false;
 }
 
-void findRamDiskNow()
+void findRamDiskNow(const MountedVolumes &volumes)
 {
     core::advanceStartupProgress(core::StartupStep::RamDisk);
     App.RamDiskAvailable = false;
-    const QString found = findRamDisk(platform::mountedVolumes());
+    const QString found = findRamDisk(volumes());
     if (!found.isEmpty()) {
         App.RamDiskAvailable = true;
         App.PathtoRamdisk = found;
     }
 }
 
-void findRamDiskWhenDue()
+void findRamDiskWhenDue(const MountedVolumes &volumes)
 {
     if (App.DasProgrammStartet || App.CheckForRamDiskVar > 10)
-        findRamDiskNow();
+        findRamDiskNow(volumes);
 }
 
 QString ramDiskLetter(const QString &stored)

@@ -3,6 +3,8 @@
 // The RAM disk: a memory-backed volume of the host mounted as a DOS drive, found among the mounted
 // volumes at start-up and again when a run window opens.
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 
@@ -24,13 +26,17 @@ QString findRamDisk(const QList<platform::MountedVolume> &volumes, const QString
 bool isMountedRamDisk(const QString &path, const QList<platform::MountedVolume> &volumes,
                       const QString &home = {});
 
-// Looks for a RAM disk now: App.RamDiskAvailable tells whether one was found, App.PathtoRamdisk
-// keeps the folder of the one found last (also after it is gone).
-void findRamDiskNow();
+// The volumes mounted now, as platform::mountedVolumes gives them; the start may have looked them
+// up already.
+using MountedVolumes = std::function<QList<platform::MountedVolume>()>;
+
+// Looks for a RAM disk among `volumes` now: App.RamDiskAvailable tells whether one was found,
+// App.PathtoRamdisk keeps the folder of the one found last (also after it is gone).
+void findRamDiskNow(const MountedVolumes &volumes = &platform::mountedVolumes);
 
 // Looks for the RAM disk during start-up, and afterwards only when the main window's re-scan
 // counter (App.CheckForRamDiskVar) has run past 10.
-void findRamDiskWhenDue();
+void findRamDiskWhenDue(const MountedVolumes &volumes = &platform::mountedVolumes);
 
 // The DOS letter of the RAM disk: the stored letter when it is one letter, "R" otherwise.
 QString ramDiskLetter(const QString &stored);

@@ -301,12 +301,15 @@ StartupResult runStartupSequence()
     // The settings name the chosen emulator. While the games list is read on a thread of its own,
     // the version query is asked for now: the process is started without a copy of this one's
     // memory, and the reading's thread goes on as before (measured).
-    // The host's serial devices are looked up on a thread of their own meanwhile: otherwise the
-    // start would look for them after the list, where the window waits for it.
+    // The host's serial devices and mounted volumes are looked up on threads of their own
+    // meanwhile: otherwise the start would look for them after the list, where the window waits
+    // for it.
     std::future<QStringList> serialDevices;
+    std::future<QList<platform::MountedVolume>> volumes;
     if (data::gamesListReadAheadUnderWay()) {
         askChosenEmulatorAhead();
         serialDevices = std::async(std::launch::async, &platform::hostSerialDevices);
+        volumes = std::async(std::launch::async, &platform::mountedVolumes);
     }
     App.CurrentSelGame = core::kStandardProfileSlot;
 
@@ -361,7 +364,8 @@ StartupResult runStartupSequence()
     startup::resetCdDriveLetters(App.CurrentSelGame);
     App.CurrentSelList
         = App.NumberOfGames > 0 ? core::LeftBarList::UsersGames : core::LeftBarList::IncludedGames;
-    mounting::findRamDiskWhenDue();
+    mounting::findRamDiskWhenDue(
+        [&volumes] { return volumes.valid() ? volumes.get() : platform::mountedVolumes(); });
 
     // The standard profile starts no program of its own; an AUTOEXEC.BAT named as its program by
     // older versions would only run DOSBox's own start file a second time.
