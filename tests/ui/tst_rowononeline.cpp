@@ -1,5 +1,5 @@
-// The rows of the program's lists are drawn with their texts laid out once, where the style lays
-// them out twice: they must look exactly as the style draws them, shortened where the style
+// The rows of the program's lists are drawn with one layout of their texts fewer than the style
+// draws them with: they must look exactly as the style draws them, shortened where the style
 // shortens them, selected, focused, disabled, with an icon or a check box.
 
 #include <QApplication>
