@@ -35,7 +35,31 @@ bool layOutOnOneLine(QTextLayout &layout, const QTextOption &option, int width)
     return !more;
 }
 
+// The row as the style draws it under its text: without the text and the focus.
+QStyleOptionViewItem underItsText(const QStyleOptionViewItem &item)
+{
+    QStyleOptionViewItem rest = item;
+    rest.text.clear();
+    rest.state &= ~QStyle::State_HasFocus;
+    return rest;
+}
+
 } // namespace
+
+QRect rowTextArea(const QStyle *style, const QStyleOptionViewItem &item, const QWidget *widget)
+{
+    // Where a view shows the selection under the icon too, the text takes all the room the row
+    // has beside its icon and check box. Only an icon or a check box takes a margin beside a
+    // text, and only a row of an icon above or below its text gives the text its height.
+    constexpr auto kBeside
+        = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
+    if (!item.showDecorationSelected || (item.features & kBeside)
+        || (item.decorationPosition != QStyleOptionViewItem::Left
+            && item.decorationPosition != QStyleOptionViewItem::Right))
+        return style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const QStyleOptionViewItem rest = underItsText(item);
+    return style->subElementRect(QStyle::SE_ItemViewItemText, &rest, widget);
+}
 
 bool drawRowOnOneLine(QPainter *painter, const QStyleOptionViewItem &item)
 {
@@ -47,8 +71,7 @@ bool drawRowOnOneLine(QPainter *painter, const QStyleOptionViewItem &item)
     // The text's line, as the style lays it out: in the row's text area, a small margin in from
     // either side, aligned as the row is.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect line = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget)
-                           .adjusted(margin, 0, -margin, 0);
+    const QRect line = rowTextArea(style, item, widget).adjusted(margin, 0, -margin, 0);
     QTextOption option;
     option.setWrapMode((item.features & QStyleOptionViewItem::WrapText) ? QTextOption::WordWrap
                                                                         : QTextOption::ManualWrap);
@@ -76,9 +99,7 @@ bool drawRowOnOneLine(QPainter *painter, const QStyleOptionViewItem &item)
 
     // The row without its text and its focus, then the text in the colour the style gives it,
     // then the focus over it, in the order the style draws them.
-    QStyleOptionViewItem rest = item;
-    rest.text.clear();
-    rest.state &= ~QStyle::State_HasFocus;
+    const QStyleOptionViewItem rest = underItsText(item);
     style->drawControl(QStyle::CE_ItemViewItem, &rest, painter, widget);
     QPalette::ColorGroup group
         = (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;

@@ -83,12 +83,11 @@ public:
         const QWidget *widget = option.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         // A row of one line, or a word too long for any line, is drawn as the style draws it.
-        // Whether the row takes one line is asked of the row as the style draws it: the style
-        // keeps what it measured for the row it was last asked about, and lays the text out
-        // again for any other. Where the text fits, it has the same room on one line.
+        // Where the text fits, it has the same room on one line. The room is asked as
+        // drawRowOnOneLine asks for it: the style keeps what it measured for the row it was last
+        // asked about.
         if (textWidth(item.font, text)
-                <= style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).width()
-                    - 2 * textMargin(widget)
+                <= rowTextArea(style, item, widget).width() - 2 * textMargin(widget)
             || !wraps()) {
             if (!drawRowOnOneLine(painter, item))
                 QStyledItemDelegate::paint(painter, option, index);
@@ -96,7 +95,7 @@ public:
         }
         QStyleOptionViewItem plain = item;
         plain.features &= ~QStyleOptionViewItem::WrapText;
-        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, widget);
+        const QRect textRect = rowTextArea(style, plain, widget);
         const int room = textRect.width() - 2 * textMargin(widget);
         if (textWidth(item.font, text) <= room || room <= 0) {
             QStyledItemDelegate::paint(painter, option, index);

@@ -147,6 +147,57 @@ private Q_SLOTS:
         QCOMPARE(ours, styles);
     }
 
+    // The style's area for a row's text, asked for without the text where the text takes all
+    // the room of a row with neither an icon nor a check box, is the one it gives the row with
+    // its text: for short and long texts, texts of two lines, in rows that wrap or not, aligned
+    // and laid out every way, with the selection under the icon or not.
+    void textAreaIsTheStylesWhateverTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("decorated");
+        QTest::newRow("a short text") << QStringLiteral("Doom") << false;
+        QTest::newRow("a text longer than its row")
+            << QStringLiteral("Starlight Courier 4: The Hidden Oracle of the Seven Moons") << false;
+        QTest::newRow("two lines") << QStringLiteral("Part one\nPart two") << false;
+        QTest::newRow("blanks only") << QStringLiteral("   ") << false;
+        QTest::newRow("with an icon, asked with its text") << QStringLiteral("Doom") << true;
+    }
+    void textAreaIsTheStylesWhateverTheText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, decorated);
+        const QStyle *style = QApplication::style();
+        for (const Qt::Alignment alignment :
+             {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignTop,
+              Qt::AlignHCenter | Qt::AlignBottom}) {
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                for (const int underIcon : {0, 1, 2, 3}) {
+                    const bool wraps = underIcon & 1;
+                    for (const auto position :
+                         {QStyleOptionViewItem::Left, QStyleOptionViewItem::Right,
+                          QStyleOptionViewItem::Top, QStyleOptionViewItem::Bottom}) {
+                        QStyleOptionViewItem item = optionFor(text, 150);
+                        item.displayAlignment = alignment;
+                        item.direction = direction;
+                        item.decorationPosition = position;
+                        item.state |= QStyle::State_HasFocus | QStyle::State_Selected;
+                        item.showDecorationSelected = underIcon & 2;
+                        if (wraps)
+                            item.features |= QStyleOptionViewItem::WrapText;
+                        if (decorated) {
+                            item.features |= QStyleOptionViewItem::HasDecoration;
+                            item.icon = QIcon(tinyIcon());
+                            item.decorationSize = QSize(12, 12);
+                        }
+                        QCOMPARE(
+                            ui::rowTextArea(style, item, nullptr),
+                            style->subElementRect(QStyle::SE_ItemViewItemText, &item, nullptr));
+                    }
+                }
+            }
+        }
+    }
+
     // The rows above are drawn here, not by the style behind it: a text that fits or is shortened
     // takes the quick way; one of two lines is left to the style.
     void oneLineRowsAreDrawnHere()
