@@ -1,6 +1,7 @@
 #include "data/SlotRepairs.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -63,6 +64,31 @@ void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk
     work->take();
     std::unique_lock lock(work->mutex);
     work->allDone.wait(lock, [&work] { return work->done == work->chunks; });
+}
+
+void startSlotHelpers()
+{
+    // Each start holds its thread until all have started, for a moment at most: the pool then
+    // starts a thread for each, where it would hand a later start to a thread done with an
+    // earlier one. Nothing waits for them.
+    struct Gate
+    {
+        std::mutex mutex;
+        std::condition_variable allStarted;
+        int started = 0;
+    };
+    const int helpers = QThread::idealThreadCount() - 1;
+    const auto gate = std::make_shared<Gate>();
+    for (int i = 0; i < helpers; ++i) {
+        QThreadPool::globalInstance()->start([gate, helpers] {
+            std::unique_lock lock(gate->mutex);
+            if (++gate->started == helpers)
+                gate->allStarted.notify_all();
+            else
+                gate->allStarted.wait_for(lock, std::chrono::milliseconds(20),
+                                          [&gate, helpers] { return gate->started == helpers; });
+        });
+    }
 }
 
 namespace {

@@ -81,6 +81,11 @@ template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair rep
 // thread takes every chunk nobody else took.
 void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk)> &run);
 
+// Starts the threads of the pool that runChunks takes as helpers, as many as the machine runs
+// beside this one, without waiting for them. A thread takes longer to start than a range of
+// slots to check: started while a big list is read, they wait there for the checks that follow.
+void startSlotHelpers();
+
 // The ranges of a few hundred slots that forSlotRanges cuts the slots from `first` to `last` into.
 qint64 slotRangeCount(qint64 first, qint64 last);
 
