@@ -48,12 +48,13 @@ QStyleOptionViewItem underItsText(const QStyleOptionViewItem &item)
 
 QRect rowTextArea(const QStyle *style, const QStyleOptionViewItem &item, const QWidget *widget)
 {
-    // Where a view shows the selection under the icon too, the text takes all the room the row
-    // has beside its icon and check box. Only an icon or a check box takes a margin beside a
-    // text, and only a row of an icon above or below its text gives the text its height.
+    // Where a view shows the selection under the icon too, Qt's common item drawing gives the
+    // text all the room the row has beside its icon and check box. Only an icon or a check box
+    // takes a margin beside a text, and only a row of an icon above or below its text gives the
+    // text its height.
     constexpr auto kBeside
         = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
-    if (!item.showDecorationSelected || (item.features & kBeside)
+    if (!drawsRowsInCommon(style) || !item.showDecorationSelected || (item.features & kBeside)
         || (item.decorationPosition != QStyleOptionViewItem::Left
             && item.decorationPosition != QStyleOptionViewItem::Right))
         return style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);

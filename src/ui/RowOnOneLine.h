@@ -20,9 +20,9 @@ bool drawRowOnOneLine(QPainter *painter, const QStyleOptionViewItem &item);
 
 // The area the style gives the text of the row `item`, as it lays the row out. The style measures
 // the text for it, which takes as long as laying it out. Yet where the text takes all the room of
-// a row with neither an icon nor a check box, as in the program's lists, the area is the same
-// whatever the text: it is then asked for the row without its text and focus, as the style draws
-// it under the text.
+// a row with neither an icon nor a check box, as in the program's lists under the style they are
+// drawn with on Linux, the area is the same whatever the text: it is then asked for the row
+// without its text and focus, as the style draws it under the text.
 QRect rowTextArea(const QStyle *style, const QStyleOptionViewItem &item, const QWidget *widget);
 
 } // namespace ui
