@@ -85,7 +85,7 @@ void startSlotHelpers()
             if (++gate->started == helpers)
                 gate->allStarted.notify_all();
             else
-                gate->allStarted.wait_for(lock, std::chrono::milliseconds(20),
+                gate->allStarted.wait_for(lock, std::chrono::milliseconds(5),
                                           [&gate, helpers] { return gate->started == helpers; });
         });
     }
