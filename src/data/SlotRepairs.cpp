@@ -27,6 +27,12 @@ template<typename T, typename V> bool assign(T &field, const V &value)
     return true;
 }
 
+// The most helpers a run of chunks takes: as many threads as the machine runs beside this one.
+int mostHelpers()
+{
+    return QThread::idealThreadCount() - 1;
+}
+
 } // namespace
 
 void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk)> &run)
@@ -58,7 +64,7 @@ void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk
     const auto work = std::make_shared<Work>();
     work->chunks = chunks;
     work->run = &run;
-    helpers = std::min(helpers, QThread::idealThreadCount() - 1);
+    helpers = std::min(helpers, mostHelpers());
     for (int i = 0; i < std::min<qint64>(helpers, chunks - 1); ++i)
         QThreadPool::globalInstance()->start([work] { work->take(); });
     work->take();
@@ -77,7 +83,7 @@ void startSlotHelpers()
         std::condition_variable allStarted;
         int started = 0;
     };
-    const int helpers = QThread::idealThreadCount() - 1;
+    const int helpers = mostHelpers();
     const auto gate = std::make_shared<Gate>();
     for (int i = 0; i < helpers; ++i) {
         QThreadPool::globalInstance()->start([gate, helpers] {
