@@ -171,27 +171,28 @@ private Q_SLOTS:
              {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignTop,
               Qt::AlignHCenter | Qt::AlignBottom}) {
             for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-                for (const int underIcon : {0, 1, 2, 3}) {
-                    const bool wraps = underIcon & 1;
-                    for (const auto position :
-                         {QStyleOptionViewItem::Left, QStyleOptionViewItem::Right,
-                          QStyleOptionViewItem::Top, QStyleOptionViewItem::Bottom}) {
-                        QStyleOptionViewItem item = optionFor(text, 150);
-                        item.displayAlignment = alignment;
-                        item.direction = direction;
-                        item.decorationPosition = position;
-                        item.state |= QStyle::State_HasFocus | QStyle::State_Selected;
-                        item.showDecorationSelected = underIcon & 2;
-                        if (wraps)
-                            item.features |= QStyleOptionViewItem::WrapText;
-                        if (decorated) {
-                            item.features |= QStyleOptionViewItem::HasDecoration;
-                            item.icon = QIcon(tinyIcon());
-                            item.decorationSize = QSize(12, 12);
+                for (const bool wraps : {false, true}) {
+                    for (const bool underIcon : {false, true}) {
+                        for (const auto position :
+                             {QStyleOptionViewItem::Left, QStyleOptionViewItem::Right,
+                              QStyleOptionViewItem::Top, QStyleOptionViewItem::Bottom}) {
+                            QStyleOptionViewItem item = optionFor(text, 150);
+                            item.displayAlignment = alignment;
+                            item.direction = direction;
+                            item.decorationPosition = position;
+                            item.state |= QStyle::State_HasFocus | QStyle::State_Selected;
+                            item.showDecorationSelected = underIcon;
+                            if (wraps)
+                                item.features |= QStyleOptionViewItem::WrapText;
+                            if (decorated) {
+                                item.features |= QStyleOptionViewItem::HasDecoration;
+                                item.icon = QIcon(tinyIcon());
+                                item.decorationSize = QSize(12, 12);
+                            }
+                            QCOMPARE(
+                                ui::rowTextArea(style, item, nullptr),
+                                style->subElementRect(QStyle::SE_ItemViewItemText, &item, nullptr));
                         }
-                        QCOMPARE(
-                            ui::rowTextArea(style, item, nullptr),
-                            style->subElementRect(QStyle::SE_ItemViewItemText, &item, nullptr));
                     }
                 }
             }
