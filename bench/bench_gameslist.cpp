@@ -8,13 +8,14 @@
 // --peak-write and the list, so that nothing a process keeps for its whole life makes a read
 // cheaper. Each process is paired with a `cp` process of the same file (in the page cache) started
 // just before it, several rounds in turn, and the ratios are those of the medians, so that both
-// stand under the same load on a shared machine ("load" is the machine's load at the end):
+// stand under the same load on a shared machine ("load" is the machine's load at the end). A
+// process that writes starts with the disk settled, so that its sync waits for its own bytes alone:
 //   read_x_cp        the process that reads the list, from its start to its end, as a multiple of
 //                    `cp` (goal for 10,000 games: at most 3);
 //   read_write_x_cp  the process that reads the list and writes it back (goal: at most 5);
 //   write_x_durable  the write alone, through QSaveFile, as a multiple of a durable copy of the
-//                    file (copied and flushed to the disk with fsync) made by a process of this
-//                    program just after it (goal: at most 2);
+//                    file (copied into a new file and flushed to the disk with fsync) made by a
+//                    process of this program just after it (goal: at most 2);
 //   peak_x_file      the peak memory of the process that reads and writes, as a multiple of the
 //                    file's size (goal: at most 2).
 // A ratio above its goal is printed as not held, and the benchmark ends with 1. The processes end
@@ -131,6 +132,16 @@ QString &programPath()
     return path;
 }
 
+// Puts on the disk what earlier processes left to be written, and gives back the blocks of the
+// files they replaced, before a measured process starts. A sync of the file commits the file
+// system's journal, and that commit carries out whatever is pending, for every file: after a `cp`
+// over an earlier copy of the list, the write back took some 40 % longer than after a `cp` into a
+// new file.
+void settleDisk()
+{
+    ::sync();
+}
+
 // The wall time of a process from its start to its end, in seconds, and what it printed; a
 // negative time when it failed.
 struct ProcessRun
@@ -230,12 +241,16 @@ int runTimes(const QByteArray &mode, const QString &path, int runs)
     return 0;
 }
 
-// The durable copy of the list in a process of its own: prints its time in ms.
+// The durable copy of the list in a process of its own, into a new file as the program's write
+// makes one: prints its time in ms.
 int runDurableCopy(const QString &path)
 {
+    const QString copy = path + QStringLiteral(".durable");
+    QFile::remove(copy);
+    settleDisk();
     QElapsedTimer copying;
     copying.start();
-    if (!copyFile(path, path + QStringLiteral(".durable"), true))
+    if (!copyFile(path, copy, true))
         return 1;
     std::printf("%.1f\n", double(copying.nsecsElapsed()) / 1e6);
     return 0;
@@ -301,6 +316,7 @@ void BM_FirstReadAndWrite(benchmark::State &state)
         state.SetIterationTime(start.seconds);
         // A start and a quit that saves: the read, then the write.
         cpForWrites.push_back(runProcess(QStringLiteral("/bin/cp"), {path, copy}).seconds);
+        settleDisk();
         const ProcessRun both = runProcess(programPath(), {QStringLiteral("--peak-write"), path});
         const QList<double> bothTimes = childTimes(both);
         writes.push_back(bothTimes[2] / 1e3);
