@@ -3,18 +3,33 @@
 #include <vector>
 
 #include <QHash>
+#include <QImageReader>
 #include <QPalette>
 #include <QPointer>
 
 namespace ui {
+
+namespace {
+
+// The program's pictures are PNG files of its own. Read by format, a picture would first be
+// offered to every image plugin installed, each loaded for the question; Qt's own PNG reader
+// reads it at once.
+QPixmap readOwnPicture(const QString &name)
+{
+    QImageReader reader(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"),
+                        QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
 
 const QPixmap &picture(const QString &name)
 {
     static QHash<QString, QPixmap> loaded;
     auto it = loaded.find(name);
     if (it == loaded.end())
-        it = loaded.insert(name,
-                           QPixmap(QStringLiteral(":/pictures/") + name + QStringLiteral(".png")));
+        it = loaded.insert(name, readOwnPicture(name));
     return it.value();
 }
 
