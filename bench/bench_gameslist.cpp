@@ -14,10 +14,13 @@
 //                    `cp` (goal for 10,000 games: at most 3);
 //   read_write_x_cp  the process that reads the list and writes it back (goal: at most 5);
 //   write_x_durable  the write alone, through QSaveFile, as a multiple of a durable copy of the
-//                    file (copied into a new file and flushed to the disk with fsync) made by a
-//                    process of this program just after it (goal: at most 2);
+//                    file (copied and flushed to the disk with fsync) made by a process of this
+//                    program just after it (goal: at most 2);
 //   peak_x_file      the peak memory of the process that reads and writes, as a multiple of the
 //                    file's size (goal: at most 2).
+// "floor_x_cp" is what read_write_x_cp would be if the write took no longer than the durable copy:
+// the process that reads plus the durable copy, as a multiple of `cp`. Where it is above 5, the
+// disk alone keeps read_write_x_cp from its goal.
 // A ratio above its goal is printed as not held, and the benchmark ends with 1. The processes end
 // as the program ends, without freeing the games.
 //
@@ -241,12 +244,12 @@ int runTimes(const QByteArray &mode, const QString &path, int runs)
     return 0;
 }
 
-// The durable copy of the list in a process of its own, into a new file as the program's write
-// makes one: prints its time in ms.
+// The durable copy of the list in a process of its own, over the copy made before it as the
+// program's write replaces the list before it (giving back the cached pages of the file replaced
+// is a part of either): prints its time in ms.
 int runDurableCopy(const QString &path)
 {
     const QString copy = path + QStringLiteral(".durable");
-    QFile::remove(copy);
     settleDisk();
     QElapsedTimer copying;
     copying.start();
@@ -345,6 +348,7 @@ void BM_FirstReadAndWrite(benchmark::State &state)
         + (state.range(1) ? " (unique)" : "") + ": ";
     holdGoal(state, "read_x_cp", median(readProcesses) / median(cpForReads), big ? 3 : unbounded,
              what.constData());
+    state.counters["floor_x_cp"] = (median(readProcesses) + median(durables)) / median(cpForWrites);
     holdGoal(state, "read_write_x_cp", median(writeProcesses) / median(cpForWrites),
              big ? 5 : unbounded, what.constData());
     holdGoal(state, "write_x_durable", median(writes) / median(durables), big ? 2 : unbounded,
