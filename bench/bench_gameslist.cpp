@@ -8,8 +8,7 @@
 // --peak-write and the list, so that nothing a process keeps for its whole life makes a read
 // cheaper. Each process is paired with a `cp` process of the same file (in the page cache) started
 // just before it, several rounds in turn, and the ratios are those of the medians, so that both
-// stand under the same load on a shared machine ("load" is the machine's load at the end). A
-// process that writes starts with the disk settled, so that its sync waits for its own bytes alone:
+// stand under the same load on a shared machine ("load" is the machine's load at the end):
 //   read_x_cp        the process that reads the list, from its start to its end, as a multiple of
 //                    `cp` (goal for 10,000 games: at most 3);
 //   read_write_x_cp  the process that reads the list and writes it back (goal: at most 5);
@@ -18,11 +17,12 @@
 //                    program just after it (goal: at most 2);
 //   peak_x_file      the peak memory of the process that reads and writes, as a multiple of the
 //                    file's size (goal: at most 2).
-// "floor_x_cp" is what read_write_x_cp would be if the write took no longer than the durable copy:
-// the process that reads plus the durable copy, as a multiple of `cp`. Where it is above 5, the
-// disk alone keeps read_write_x_cp from its goal.
-// A ratio above its goal is printed as not held, and the benchmark ends with 1. The processes end
-// as the program ends, without freeing the games.
+// A process that writes starts with the disk settled, so that its sync waits for its own bytes
+// alone. "floor_x_cp" is what read_write_x_cp would be if the write took no longer than the durable
+// copy: the process that reads plus the durable copy, as a multiple of `cp`. Where it is above 5,
+// the disk alone keeps read_write_x_cp from its goal. A ratio above its goal is printed as not
+// held, and the benchmark ends with 1. The processes end as the program ends, without freeing the
+// games.
 //
 // --peak-read and --peak-write <file> print the peak in MiB, then the times of the read and of the
 // write in ms; --durable-copy <file> the time of the durable copy in ms. To look closer:

@@ -11,9 +11,9 @@ namespace ui {
 
 namespace {
 
-// The program's pictures are PNG files of its own. Read by format, a picture would first be
-// offered to every image plugin installed, each loaded for the question; Qt's own PNG reader
-// reads it at once.
+// The program's pictures are PNG files of its own. Read as QPixmap reads a file, a picture is
+// first offered to every image plugin installed, each plugin's library loaded for the question,
+// even where the format is named; Qt's own PNG reader reads it at once.
 QPixmap readOwnPicture(const QString &name)
 {
     QImageReader reader(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"),
