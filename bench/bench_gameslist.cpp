@@ -249,11 +249,10 @@ int runTimes(const QByteArray &mode, const QString &path, int runs)
 // is a part of either): prints its time in ms.
 int runDurableCopy(const QString &path)
 {
-    const QString copy = path + QStringLiteral(".durable");
     settleDisk();
     QElapsedTimer copying;
     copying.start();
-    if (!copyFile(path, copy, true))
+    if (!copyFile(path, path + QStringLiteral(".durable"), true))
         return 1;
     std::printf("%.1f\n", double(copying.nsecsElapsed()) / 1e6);
     return 0;

@@ -21,8 +21,9 @@ QStringList loadedImagePlugins()
     QStringList found;
     for (const QByteArray &line : maps.readAll().split('\n')) {
         const qsizetype at = line.indexOf("/imageformats/");
-        if (at >= 0 && !found.contains(QString::fromLocal8Bit(line.mid(at))))
-            found << QString::fromLocal8Bit(line.mid(at));
+        const QString plugin = at >= 0 ? QString::fromLocal8Bit(line.mid(at)) : QString();
+        if (!plugin.isEmpty() && !found.contains(plugin))
+            found << plugin;
     }
     return found;
 }
