@@ -6,9 +6,10 @@
 //
 // Every measured read is that of a new process: this program started again with --peak-read or
 // --peak-write and the list, so that nothing a process keeps for its whole life makes a read
-// cheaper. Each process is paired with a `cp` process of the same file (in the page cache) started
-// just before it, several rounds in turn, and the ratios are those of the medians, so that both
-// stand under the same load on a shared machine ("load" is the machine's load at the end):
+// cheaper. Each process is paired with a `cp` process of the same file (in the page cache, over the
+// copy before it on a settled disk) started just before it, several rounds in turn, and the ratios
+// are those of the medians, so that both stand under the same load on a shared machine ("load" is
+// the machine's load at the end):
 //   read_x_cp        the process that reads the list, from its start to its end, as a multiple of
 //                    `cp` (goal for 10,000 games: at most 3);
 //   read_write_x_cp  the process that reads the list and writes it back (goal: at most 5);
@@ -284,6 +285,17 @@ QByteArray fileContents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The `cp` a process is paired with: over the copy made before it, on a settled disk, as the
+// program's write replaces a list long on the disk. Replacing a file gives back its blocks, which
+// on a disk mounted with `discard` waits for the disk to drop them. A `cp` over a copy made just
+// before, whose blocks the system had not given out yet, took a quarter less time here, and one
+// into a new file less than half.
+double copyOverSettledCopy(const QString &path, const QString &copy)
+{
+    settleDisk();
+    return runProcess(QStringLiteral("/bin/cp"), {path, copy}).seconds;
+}
+
 // The machine is shared and its speed changes from moment to moment: every process is paired with
 // a `cp` process of the same file started just before it, and the ratios are those of the medians,
 // so that both stand under the same load.
@@ -310,14 +322,14 @@ void BM_FirstReadAndWrite(benchmark::State &state)
     };
     for (auto _ : state) {
         // A start: the read alone.
-        cpForReads.push_back(runProcess(QStringLiteral("/bin/cp"), {path, copy}).seconds);
+        cpForReads.push_back(copyOverSettledCopy(path, copy));
         const ProcessRun start = runProcess(programPath(), {QStringLiteral("--peak-read"), path});
         const QList<double> readTimes = childTimes(start);
         reads.push_back(readTimes[1] / 1e3);
         readProcesses.push_back(start.seconds);
         state.SetIterationTime(start.seconds);
         // A start and a quit that saves: the read, then the write.
-        cpForWrites.push_back(runProcess(QStringLiteral("/bin/cp"), {path, copy}).seconds);
+        cpForWrites.push_back(copyOverSettledCopy(path, copy));
         settleDisk();
         const ProcessRun both = runProcess(programPath(), {QStringLiteral("--peak-write"), path});
         const QList<double> bothTimes = childTimes(both);
