@@ -13,7 +13,7 @@
 //   read_x_cp        the process that reads the list, from its start to its end, as a multiple of
 //                    `cp` (goal for 10,000 games: at most 3);
 //   read_write_x_cp  the process that reads the list and writes it back (goal: at most 5);
-//   write_x_durable  the write alone, through QSaveFile, as a multiple of a durable copy of the
+//   write_x_durable  the write alone, through SaveFile, as a multiple of a durable copy of the
 //                    file (copied and flushed to the disk with fsync) made by a process of this
 //                    program just after it (goal: at most 2);
 //   peak_x_file      the peak memory of the process that reads and writes, as a multiple of the
@@ -29,7 +29,7 @@
 // write in ms; --durable-copy <file> the time of the durable copy in ms. To look closer:
 // --write-list [--unique] <games> <file> writes the list of a library of that size; --time-read,
 // --time-write and --time-compose <file> <runs> print the median and best time of the read, of the
-// write through QSaveFile and of composing the list alone (for perf or valgrind).
+// write through SaveFile and of composing the list alone (for perf or valgrind).
 #include <benchmark/benchmark.h>
 
 #if defined(__GLIBC__)
@@ -49,13 +49,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/AppSupportFolders.h"
+#include "core/SaveFile.h"
 #include "data/ArraySizing.h"
 #include "data/GameRecordLayout.h"
 #include "data/GamesListReader.h"
@@ -95,12 +95,12 @@ QString listFile(qint64 games, bool uniqueTexts)
     return path;
 }
 
-// The list as quitting writes it: through QSaveFile, so that the old file is replaced only by a
-// complete new one.
+// The list as quitting writes it: through the program's own SaveFile, so that the old file is
+// replaced only by a complete new one that has reached the disk.
 bool writeList(const QString &path)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && data::writeGamesListTo(file) && file.commit();
+    core::SaveFile file(path);
+    return file.open() && data::writeGamesListTo(file) && file.commit().ok();
 }
 
 // A plain copy of the file, block by block, as a copying tool does it without help from the file
