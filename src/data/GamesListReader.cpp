@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <system_error>
@@ -77,13 +78,23 @@ bool readSettingsAutoexec(TextLineReader &in, const RecordLine &entry, GameSlot 
     return true;
 }
 
+// Reads the lines of `layout` into `g`. `ofRevision`: every line of the layout is one of the
+// revision read (see LayoutOfRevision), so the revisions of the lines are not looked at. On a
+// problem, state.member names the value whose line was wrong.
+template<bool ofRevision>
 RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layout, GameSlot &g,
                             RecordReadState &state, TextBlocks &texts)
 {
     QByteArrayView line;
     auto next = [&](const RecordLine &entry) {
+        if (in.next(line))
+            return true;
         state.member = entry.member;
-        return in.next(line);
+        return false;
+    };
+    auto badNumber = [&](const RecordLine &entry) {
+        state.member = entry.member;
+        return RecordReadProblem::BadNumber;
     };
     auto readList = [&](const RecordLine &entry, qint64 last, std::size_t size) {
         // Entries past the record's last line are emptied, so that a list read over slots in
@@ -101,7 +112,8 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
     };
 
     for (const RecordLine &entry : layout) {
-        if (entry.minRevision > state.revision || entry.maxRevision < state.revision)
+        if (!ofRevision
+            && (entry.minRevision > state.revision || entry.maxRevision < state.revision))
             continue;
         if (entry.kind == LineKind::Completion) {
             entry.complete(g);
@@ -125,7 +137,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             qint64 number = 0;
             if (!readIntegerLine(line, number)) {
                 if (!state.settingsFileRules)
-                    return RecordReadProblem::BadNumber;
+                    return badNumber(entry);
                 if (state.badNumberLines.empty())
                     state.firstBadNumberMember = entry.member;
                 state.badNumberLines.push_back(in.lineNumber());
@@ -136,7 +148,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             else
                 entry.integer(g, entry.index) = number;
             if (entry.kind == LineKind::HardDiskImage && number == 1) {
-                if (const auto problem = readLines(in, entry.gated, g, state, texts);
+                if (const auto problem = readLines<ofRevision>(in, entry.gated, g, state, texts);
                     problem != RecordReadProblem::None)
                     return problem;
             }
@@ -157,7 +169,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             const bool empty = platform::sameText(value, entry.literal);
             entry.text(g, entry.index) = empty ? SlotText() : std::move(value);
             if (entry.kind == LineKind::DriveFolder && !empty) {
-                if (const auto problem = readLines(in, entry.gated, g, state, texts);
+                if (const auto problem = readLines<ofRevision>(in, entry.gated, g, state, texts);
                     problem != RecordReadProblem::None)
                     return problem;
             }
@@ -190,7 +202,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::AutoexecLines: {
             const std::optional<qint64> value = readIntegerLine(line);
             if (!value)
-                return RecordReadProblem::BadNumber;
+                return badNumber(entry);
             if (entry.kind == LineKind::AutoexecLines && state.settingsFileRules) {
                 if (!readSettingsAutoexec(in, entry, g, *value, state))
                     return endOfLines(in);
@@ -235,6 +247,41 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
     }
     return RecordReadProblem::None;
 }
+
+// The lines of a layout that the lists of one revision hold, those behind a gate among them, for a
+// reading of many records that need not look at the revision of every line.
+class LayoutOfRevision
+{
+public:
+    LayoutOfRevision(std::span<const RecordLine> layout, qint64 revision)
+        : m_revision(revision)
+    {
+        m_lines = keptOf(layout);
+    }
+    LayoutOfRevision(const LayoutOfRevision &) = delete;
+    LayoutOfRevision &operator=(const LayoutOfRevision &) = delete;
+
+    std::span<const RecordLine> lines() const { return m_lines; }
+
+private:
+    std::span<const RecordLine> keptOf(std::span<const RecordLine> layout)
+    {
+        // A deque keeps the places of the lines kept before as more are kept.
+        std::vector<RecordLine> &kept = m_parts.emplace_back();
+        for (const RecordLine &entry : layout) {
+            if (entry.minRevision > m_revision || entry.maxRevision < m_revision)
+                continue;
+            kept.push_back(entry);
+            if (!entry.gated.empty())
+                kept.back().gated = keptOf(entry.gated);
+        }
+        return kept;
+    }
+
+    qint64 m_revision;
+    std::deque<std::vector<RecordLine>> m_parts;
+    std::span<const RecordLine> m_lines;
+};
 
 // The fewest bytes a record of this revision can take: one line end for each line that every record
 // has.
@@ -452,7 +499,7 @@ RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, Gam
                              RecordReadState &state)
 {
     TextBlocks texts;
-    return readLines(in, layout, slot, state, texts);
+    return readLines<false>(in, layout, slot, state, texts);
 }
 
 namespace {
@@ -623,6 +670,7 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
         platform::preferLargePages(records.data(), records.capacity() * sizeof(GameSlot));
     }
     records.resize(std::size_t(core::kFirstUserGameSlot));
+    const LayoutOfRevision linesRead(layout, state.revision);
     TextBlocks texts(whole);
     qint64 recordsRead = 0;
     while (recordsRead < recordsHeld && !in.onlyBlankLinesLeft()) {
@@ -630,7 +678,8 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
         if (slot >= records.capacity())
             records.reserve(std::max(records.capacity() * 2, slot + 1));
         GameSlot &target = records.emplace_back();
-        const RecordReadProblem recordProblem = readLines(in, layout, target, state, texts);
+        const RecordReadProblem recordProblem
+            = readLines<true>(in, linesRead.lines(), target, state, texts);
         if (recordProblem != RecordReadProblem::None) {
             // A record read only in part is left out rather than shown with settings missing.
             target = GameSlot {};

@@ -1,5 +1,6 @@
 #include "data/TextBlocks.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/TextLineReader.h"
@@ -71,7 +72,8 @@ TextBlocks::TextBlocks(QByteArray &whole)
     if (m_source == 0)
         return;
     m_wholeBegin = begin;
-    m_wholeEnd = begin + whole.size();
+    m_wholeSize = quint64(whole.size());
+    m_inPlaceLimit = std::min(m_wholeSize, SlotText::kSharedOffsetLimit);
 }
 
 TextBlocks::~TextBlocks()

@@ -13,8 +13,10 @@
 #include <cstring>
 #include <memory>
 
-#include "core/SlotText.h"
 #include <QByteArrayView>
+#include <QtEndian>
+
+#include "core/SlotText.h"
 
 namespace data {
 
@@ -33,41 +35,51 @@ public:
     TextBlocks &operator=(const TextBlocks &) = delete;
 
     // The text of a line, as TextLineReader::decode() reads it. A text met shortly before shares
-    // the characters of that one. An empty line gives a null text, which costs nothing.
-    SlotText take(QByteArrayView line)
+    // the characters of that one. An empty line gives a null text, which costs nothing. Taken
+    // once for nearly every line of a big list, it is always built into its caller.
+    Q_ALWAYS_INLINE SlotText take(QByteArrayView line)
     {
         // A line of the bytes read whole, as nearly every line of a big list is, is handed out in
         // place; the byte after it is its line end, or the null character after the last byte.
-        const qsizetype size = line.size();
-        if (size > 0 && m_source && line.data() >= m_wholeBegin && line.data() + size <= m_wholeEnd
-            && quint64(size) <= SlotText::kSharedSizeMask
-            && quint64(line.data() - m_wholeBegin) < SlotText::kSharedOffsetLimit
-            && isAscii(line)) {
-            const qsizetype offset = line.data() - m_wholeBegin;
+        const quint64 offset = quint64(quintptr(line.data()) - quintptr(m_wholeBegin));
+        const quint64 size = quint64(line.size());
+        if (offset < m_inPlaceLimit && size - 1 < SlotText::kSharedSizeMask
+            && offset + size <= m_wholeSize
+            && isAscii(line.data(), qsizetype(size), qsizetype(m_wholeSize - offset) + 1)) {
             m_wholeBegin[offset + size] = 0;
             ++m_handedOut;
-            return SlotText::inSource(m_source, offset, size);
+            return SlotText::inSource(m_source, qsizetype(offset), qsizetype(size));
         }
         return takeCopied(line);
     }
 
-    // Whether the bytes are ASCII, eight at a time.
+    // Whether the `size` bytes at `bytes` are ASCII, eight at a time. `readable` bytes from `bytes`
+    // on may be read, the `size` among them; with eight of them a short line is looked at in one
+    // step.
+    static bool isAscii(const char *bytes, qsizetype size, qsizetype readable)
+    {
+        constexpr quint64 kHighBits = 0x8080808080808080ull;
+        if (size < 8) {
+            if (readable >= 8) {
+                const quint64 eight = qFromLittleEndian<quint64>(bytes);
+                return (eight & kHighBits & ((quint64(1) << (8 * size)) - 1)) == 0;
+            }
+            for (qsizetype i = 0; i < size; ++i) {
+                if (uchar(bytes[i]) >= 0x80)
+                    return false;
+            }
+            return true;
+        }
+        // The last eight bytes are looked at too, over those before them where the size is not a
+        // multiple of eight.
+        quint64 any = qFromUnaligned<quint64>(bytes + size - 8);
+        for (qsizetype i = 0; i + 8 <= size; i += 8)
+            any |= qFromUnaligned<quint64>(bytes + i);
+        return (any & kHighBits) == 0;
+    }
     static bool isAscii(QByteArrayView line)
     {
-        const qsizetype size = line.size();
-        const char *bytes = line.data();
-        qsizetype i = 0;
-        for (; i + 8 <= size; i += 8) {
-            quint64 eight;
-            std::memcpy(&eight, bytes + i, 8);
-            if (eight & 0x8080808080808080ull)
-                return false;
-        }
-        for (; i < size; ++i) {
-            if (uchar(bytes[i]) >= 0x80)
-                return false;
-        }
-        return true;
+        return isAscii(line.data(), line.size(), line.size());
     }
 
 private:
@@ -79,10 +91,12 @@ private:
 
     SlotText takeCopied(QByteArrayView line);
 
-    // The source of the bytes read whole (0 when there are none), and where they stand.
+    // The source of the bytes read whole (0 when there are none), where they stand, how many
+    // there are, and below which offset a text may stand in place (0 without a source).
     int m_source = 0;
     char *m_wholeBegin = nullptr;
-    char *m_wholeEnd = nullptr;
+    quint64 m_wholeSize = 0;
+    quint64 m_inPlaceLimit = 0;
     // Texts of the source handed out; the source counted more users than it will ever have at
     // the start, and takes back those it did not hand out at the end.
     qint64 m_handedOut = 0;

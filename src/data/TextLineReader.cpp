@@ -47,6 +47,7 @@ bool TextLineReader::fill()
     }
     m_nextCr = -1;
     m_lfLimit = 0;
+    m_fastEnd = 0;
     const qsizetype before = m_buffer.size();
     m_buffer.resize(before + kChunkSize);
     const qint64 got = m_device->read(m_buffer.data() + before, kChunkSize);
@@ -87,6 +88,7 @@ bool TextLineReader::readRaw(QByteArrayView &line)
         }
         const qsizetype lfLimit = std::min(m_nextCr, size);
         m_lfLimit = lfLimit;
+        openFastWay();
         const void *lf = std::memchr(data + from, '\n', size_t(lfLimit - from));
         const qsizetype end = lf ? static_cast<const char *>(lf) - data : lfLimit;
         if (end - m_pos > m_maxLineLength) {
@@ -127,12 +129,14 @@ bool TextLineReader::nextSlowly(QByteArrayView &line)
 {
     if (m_pendingBlankLines > 0) {
         --m_pendingBlankLines;
+        openFastWay();
         line = QByteArrayView();
         ++m_lineNumber;
         return true;
     }
     if (m_hasHeldLine) {
         m_hasHeldLine = false;
+        openFastWay();
         line = m_heldLine;
         ++m_lineNumber;
         return true;
@@ -162,9 +166,11 @@ bool TextLineReader::onlyBlankLinesLeft()
             // The line stays where it is in the buffer: nothing is read before it is handed out.
             m_heldLine = line;
             m_hasHeldLine = true;
+            openFastWay();
             return false;
         }
         ++m_pendingBlankLines;
+        openFastWay();
     }
     return m_error == Error::None;
 }

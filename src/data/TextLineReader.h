@@ -38,17 +38,13 @@ public:
     bool next(QByteArrayView &line)
     {
         // Most lines end with an LF inside the block in hand, before any CR: cut at once.
-        if (m_pos < m_lfLimit && m_pendingBlankLines == 0 && !m_hasHeldLine) {
-            const char *from = m_buffer.constData() + m_pos;
-            const char *lf = findLineFeed(from, m_buffer.constData() + m_lfLimit);
-            if (lf) {
-                const qsizetype length = lf - from;
-                if (length <= m_maxLineLength) {
-                    line = QByteArrayView(from, length);
-                    m_pos += length + 1;
-                    ++m_lineNumber;
-                    return true;
-                }
+        if (m_pos < m_fastEnd) {
+            const char *const from = m_buffer.constData() + m_pos;
+            if (const char *lf = findLineFeed(from, m_buffer.constData() + m_fastEnd)) {
+                line = QByteArrayView(from, lf - from);
+                m_pos += line.size() + 1;
+                ++m_lineNumber;
+                return true;
             }
         }
         return nextSlowly(line);
@@ -68,20 +64,41 @@ public:
     static QString decode(QByteArrayView line);
 
 private:
-    // The first LF in [from, end), or null. Most lines are short: sixteen bytes are looked at in
-    // place, twice, before the library's search is called.
-    static const char *findLineFeed(const char *from, const char *end)
+    // Lines found by looking at the bytes in place are shorter than this; a reader whose lines may
+    // be no longer than that takes every line the slow way.
+    static constexpr qsizetype kLookedAtInPlace = 32;
+
+    // The first LF in [from, end), or null, also where the line would be longer than the limit.
+    // Most lines are short: thirty-two bytes are looked at in place before the library's search
+    // is called.
+    const char *findLineFeed(const char *from, const char *end) const
     {
 #if defined(__SSE2__)
-        for (int k = 0; k < 2 && end - from >= 16; ++k) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
-            const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
-            if (found)
-                return from + std::countr_zero(unsigned(found));
-            from += 16;
+        if (end - from >= kLookedAtInPlace) {
+            const __m128i lineFeeds = _mm_set1_epi8('\n');
+            const int first = _mm_movemask_epi8(_mm_cmpeq_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(from)), lineFeeds));
+            if (first)
+                return from + std::countr_zero(unsigned(first));
+            const int second = _mm_movemask_epi8(_mm_cmpeq_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 16)), lineFeeds));
+            if (second)
+                return from + 16 + std::countr_zero(unsigned(second));
         }
 #endif
-        return static_cast<const char *>(std::memchr(from, '\n', std::size_t(end - from)));
+        const auto *lf
+            = static_cast<const char *>(std::memchr(from, '\n', std::size_t(end - from)));
+        return lf && lf - from <= m_maxLineLength ? lf : nullptr;
+    }
+
+    // The fast way of next() is open up to m_fastEnd: m_lfLimit while no line is held back and
+    // lines may be long enough, else 0.
+    void openFastWay()
+    {
+        m_fastEnd
+            = m_pendingBlankLines == 0 && !m_hasHeldLine && m_maxLineLength >= kLookedAtInPlace
+            ? m_lfLimit
+            : 0;
     }
 
     bool nextSlowly(QByteArrayView &line);
@@ -97,6 +114,7 @@ private:
     // Up to where the buffer holds no CR and no byte not yet read (min of m_nextCr and the size);
     // 0 when not known.
     qsizetype m_lfLimit = 0;
+    qsizetype m_fastEnd = 0;
     bool m_atEnd = false;
     bool m_started = false;
     Error m_error = Error::None;

@@ -338,6 +338,7 @@ private Q_SLOTS:
     void lineReader_data();
     void lineReader();
     void lineReaderLooksAheadOverBlankLines();
+    void lineReaderLimitsLineLength_data();
     void lineReaderLimitsLineLength();
     void fixtureReadsAsTheLineTablesSay();
     void readingAloneChangesNothing_data();
@@ -460,18 +461,33 @@ void TestGamesList::lineReaderLooksAheadOverBlankLines()
     QVERIFY(in.onlyBlankLinesLeft());
 }
 
+void TestGamesList::lineReaderLimitsLineLength_data()
+{
+    QTest::addColumn<qsizetype>("limit");
+    QTest::addColumn<QByteArray>("tooLong");
+    QTest::newRow("short limit") << qsizetype(8) << QByteArray("this one is far too long");
+    // Beyond the bytes a short line is found in at once.
+    QTest::newRow("long limit") << qsizetype(40) << QByteArray(60, 'x');
+}
+
 void TestGamesList::lineReaderLimitsLineLength()
 {
-    QByteArray input("short\nthis one is far too long\nnext\n");
-    QBuffer buffer(&input);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    data::TextLineReader in(&buffer, 8);
-    QByteArrayView line;
-    QVERIFY(in.next(line));
-    QCOMPARE(line, QByteArrayView("short"));
-    QVERIFY(!in.next(line));
-    QCOMPARE(in.error(), data::TextLineReader::Error::LineTooLong);
-    QVERIFY(!in.next(line));
+    QFETCH(qsizetype, limit);
+    QFETCH(QByteArray, tooLong);
+    QByteArray input("short\n" + tooLong + "\nnext\n" + QByteArray(40, 'y') + '\n');
+    for (const bool whole : {false, true}) {
+        QBuffer buffer(&input);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        data::TextLineReader in
+            = whole ? data::TextLineReader(input, limit) : data::TextLineReader(&buffer, limit);
+        QByteArrayView line;
+        QVERIFY(in.next(line));
+        QCOMPARE(line, QByteArrayView("short"));
+        QVERIFY(!in.next(line));
+        QCOMPARE(in.error(), data::TextLineReader::Error::LineTooLong);
+        QVERIFY(!in.next(line));
+        QCOMPARE(in.lineNumber(), 1);
+    }
 }
 
 void TestGamesList::fixtureReadsAsTheLineTablesSay()

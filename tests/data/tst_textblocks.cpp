@@ -73,6 +73,7 @@ private slots:
     void textsComeBackAsTheyWere();
     void textsOfBytesReadWholeComeBackAsTheyWere_data();
     void textsOfBytesReadWholeComeBackAsTheyWere();
+    void onlyAsciiLinesStayInTheBytesReadWhole();
     void changingATextLeavesTheOthers();
     void textsOutliveTheReading();
     void nothingIsKeptAfterTheTexts();
@@ -145,6 +146,44 @@ void TestTextBlocks::textsOfBytesReadWholeComeBackAsTheyWere()
     texts[2].append(u"/CD");
     QCOMPARE(texts[2], QStringLiteral("~/DOS Games/Game 0/CD"));
     QCOMPARE(texts[8], QStringLiteral("~/DOS Games/Game 0"));
+}
+
+void TestTextBlocks::onlyAsciiLinesStayInTheBytesReadWhole()
+{
+    // Lines of every length up to three steps of eight, with a byte beyond ASCII in each place
+    // or none, each followed by a line beyond ASCII; the bytes end with a short line, of ASCII or
+    // not, that has fewer than eight bytes after its start.
+    QList<QByteArray> lines;
+    for (int size = 1; size <= 24; ++size) {
+        for (int place = -1; place < size; ++place) {
+            QByteArray line(size, 'a');
+            if (place >= 0)
+                line[place] = '\xe9';
+            lines << line << "\xe9";
+        }
+    }
+    for (const QByteArray &last : {QByteArray("end"), QByteArray("e\xe9")}) {
+        const QList<QByteArray> all = lines + QList<QByteArray> {last};
+        QByteArray bytes = all.join('\n');
+        bytes.detach();
+        const char *begin = bytes.constData();
+        const char *end = begin + bytes.size();
+        data::TextLineReader in(bytes);
+        data::TextBlocks blocks(bytes);
+        QByteArrayView line;
+        qsizetype i = 0;
+        std::vector<SlotText> texts;
+        while (in.next(line)) {
+            QVERIFY(i < all.size());
+            texts.push_back(blocks.take(line));
+            const QByteArray &expected = all[i++];
+            QCOMPARE(texts.back(), data::TextLineReader::decode(expected));
+            const char *at = texts.back().bytes().data();
+            const bool ascii = !expected.contains('\xe9');
+            QVERIFY2((at >= begin && at < end) == ascii, expected.toHex().constData());
+        }
+        QCOMPARE(i, all.size());
+    }
 }
 
 void TestTextBlocks::changingATextLeavesTheOthers()
