@@ -242,7 +242,7 @@ int runStartAndQuit(QApplication &app)
     ui::nameControlsByTheirCaptions();
     ui::useFocusFrameStyle();
     startup::installProgramHooks();
-    data::readGamesListAhead();
+    data::letReadAheadReadRecords();
     QApplication::setWindowIcon(ui::programIcon());
     MainWindow window;
     FirstPaint firstPaint(&window);
@@ -326,6 +326,8 @@ int main(int argc, char **argv)
     if (child && qstrcmp(argv[1], "--start-and-quit") == 0) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // As the program reads its list ahead before it makes its application.
+        data::readGamesListAhead(data::RecordsAhead::WhenLetGo);
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         platform::setApplicationFoldersForTesting(qEnvironmentVariable("MV_BENCH_APPLICATIONS"),

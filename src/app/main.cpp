@@ -35,8 +35,9 @@ void speakTheSystemsLanguage()
 
 // The help and the version, and a line the program does not understand, are answered before the
 // application is made, which needs a display: on a terminal without one they print all the
-// same. The exit code when the program ends here.
-std::optional<int> answerCommandLine(int argc, char *argv[])
+// same. The exit code when the program ends here; `documentsGiven` tells whether the line names
+// documents to open.
+std::optional<int> answerCommandLine(int argc, char *argv[], bool &documentsGiven)
 {
     QCoreApplication reading(argc, argv);
     speakTheSystemsLanguage();
@@ -51,6 +52,7 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     }
     if (arguments.onlyPrints)
         parser.process(given); // prints and ends the program with 0
+    documentsGiven = !arguments.documents.isEmpty();
     return std::nullopt;
 }
 
@@ -61,8 +63,15 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Morvalinth"));
     QCoreApplication::setApplicationVersion(QLatin1String(startup::ProgramVersion));
     QCoreApplication::setOrganizationDomain(QStringLiteral("morvalinth.org"));
-    if (const std::optional<int> ended = answerCommandLine(argc, argv))
+    bool documentsGiven = false;
+    if (const std::optional<int> ended = answerCommandLine(argc, argv, documentsGiven))
         return *ended;
+    // The games list is read while the application is made, the rest of the program is set up and
+    // its window is built; its records once the layouts they name can be named in the language
+    // chosen below. Documents may go to a copy that runs instead, which leaves the reading to the
+    // window.
+    if (!documentsGiven)
+        data::readGamesListAhead(data::RecordsAhead::WhenLetGo);
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
@@ -92,13 +101,10 @@ int main(int argc, char *argv[])
     if (arguments.onlyPrints)
         parser.process(givenArguments); // prints and ends the program with 0
 
-    // Before the games list is read: the hooks turn the layouts' names it holds into the names
-    // shown, in the language chosen above.
+    // Before the records of the games list are read: the hooks turn the layouts' names they hold
+    // into the names shown, in the language chosen above.
     startup::installProgramHooks();
-    // The games list is read while the rest of the program is set up and its window is made;
-    // documents may go to a copy that runs instead, which leaves the reading to the window.
-    if (arguments.documents.isEmpty())
-        data::readGamesListAhead();
+    data::letReadAheadReadRecords();
 
     // Every window's icon, which the task bar and the window switcher show.
     QApplication::setWindowIcon(ui::programIcon());

@@ -337,6 +337,7 @@ public:
     {
     }
     SlotText shown(SlotText stored);
+    KeyboardNameForSaving conversion() const { return m_conversion; }
 
 private:
     KeyboardNameForSaving m_conversion;

@@ -15,38 +15,48 @@ namespace {
 struct ReadAhead
 {
     QString path;
-    // The file as it was when the reading began, and the names the keyboard layouts read took.
+    // The file as it was when the reading began.
     QString stamp;
-    KeyboardNameForSaving layoutNames = nullptr;
     std::future<GamesListRead> read;
 };
 
-// Holds back the readings ahead that begin while it is held, until it lets them go.
-struct ReadingHold
+// Holds a reading back while it is held, until it is let go.
+struct Hold
 {
     std::mutex lock;
     std::condition_variable letGo;
     bool held = false;
+
+    bool isHeld()
+    {
+        const std::lock_guard<std::mutex> locked(lock);
+        return held;
+    }
+    void set(bool hold)
+    {
+        {
+            const std::lock_guard<std::mutex> locked(lock);
+            held = hold;
+        }
+        letGo.notify_all();
+    }
+    void wait()
+    {
+        std::unique_lock<std::mutex> locked(lock);
+        letGo.wait(locked, [this] { return !held; });
+    }
+    void waitAtMost(std::chrono::seconds longest)
+    {
+        std::unique_lock<std::mutex> locked(lock);
+        letGo.wait_for(locked, longest, [this] { return !held; });
+    }
 };
 
-ReadingHold &readingHold()
+// Holds back the readings ahead that begin while it is held.
+Hold &readingHold()
 {
-    static ReadingHold hold;
+    static Hold hold;
     return hold;
-}
-
-bool readingHeld()
-{
-    ReadingHold &hold = readingHold();
-    const std::lock_guard<std::mutex> locked(hold.lock);
-    return hold.held;
-}
-
-void waitWhileReadingHeld()
-{
-    ReadingHold &hold = readingHold();
-    std::unique_lock<std::mutex> locked(hold.lock);
-    hold.letGo.wait_for(locked, std::chrono::seconds(10), [&hold] { return !hold.held; });
 }
 
 std::mutex &readAheadLock()
@@ -55,10 +65,26 @@ std::mutex &readAheadLock()
     return lock;
 }
 
+struct PendingReadAhead
+{
+    // Holds back the records of a reading ahead until the program lets them go.
+    Hold records;
+    std::optional<ReadAhead> ahead;
+
+    // A process that ends before it took its reading lets the reading end first: the reading's
+    // thread is waited for as `ahead` goes.
+    ~PendingReadAhead() { records.set(false); }
+};
+
+PendingReadAhead &pending()
+{
+    static PendingReadAhead pending;
+    return pending;
+}
+
 std::optional<ReadAhead> &pendingReadAhead()
 {
-    static std::optional<ReadAhead> pending;
-    return pending;
+    return pending().ahead;
 }
 
 QString listPath()
@@ -74,6 +100,8 @@ std::optional<ReadAhead> endReadAhead()
         const std::lock_guard<std::mutex> locked(readAheadLock());
         ahead.swap(pendingReadAhead());
     }
+    // Records still held back are read now: the reading is waited for.
+    pending().records.set(false);
     if (ahead)
         ahead->read.wait();
     return ahead;
@@ -81,7 +109,7 @@ std::optional<ReadAhead> endReadAhead()
 
 } // namespace
 
-void readGamesListAhead()
+void readGamesListAhead(RecordsAhead records)
 {
     const std::lock_guard<std::mutex> locked(readAheadLock());
     if (pendingReadAhead())
@@ -89,24 +117,31 @@ void readGamesListAhead()
     ReadAhead ahead;
     ahead.path = listPath();
     ahead.stamp = fileStampOf(ahead.path);
-    ahead.layoutNames = keyboardConversionAfterReading();
     if (ahead.stamp == QLatin1String("absent"))
         return;
+    Hold &hold = pending().records;
+    hold.set(records == RecordsAhead::WhenLetGo);
     // The thread is handed its paths; what else it reads by, the layout names, is compared when
     // its reading is taken.
-    ahead.read = std::async(std::launch::async,
-                            [folder = gamesListFolder(), path = ahead.path, held = readingHeld()] {
-                                if (held)
-                                    waitWhileReadingHeld();
-                                GamesListRead read;
-                                const QFileInfo folderInfo(folder);
-                                if (!folderInfo.isDir() || !folderInfo.isReadable())
-                                    return read;
-                                read = readGamesListFileSilently(path);
-                                read.library.fileName = QString::fromUtf16(kGamesListFileName);
-                                return read;
-                            });
+    ahead.read = std::async(
+        std::launch::async,
+        [folder = gamesListFolder(), path = ahead.path, held = readingHold().isHeld(), &hold] {
+            if (held)
+                readingHold().waitAtMost(std::chrono::seconds(10));
+            GamesListRead read;
+            const QFileInfo folderInfo(folder);
+            if (!folderInfo.isDir() || !folderInfo.isReadable())
+                return read;
+            read = readGamesListFileSilently(path, [&hold] { hold.wait(); });
+            read.library.fileName = QString::fromUtf16(kGamesListFileName);
+            return read;
+        });
     pendingReadAhead() = std::move(ahead);
+}
+
+void letReadAheadReadRecords()
+{
+    pending().records.set(false);
 }
 
 bool gamesListReadAheadUnderWay()
@@ -124,7 +159,7 @@ std::optional<GamesListRead> takeGamesListReadAhead()
         return std::nullopt;
     GamesListRead read = ahead->read.get();
     if (!read.ok() || ahead->path != listPath() || fileStampOf(ahead->path) != ahead->stamp
-        || ahead->layoutNames != keyboardConversionAfterReading())
+        || read.layoutNames != keyboardConversionAfterReading())
         return std::nullopt;
     read.library.stampOnDisk = ahead->stamp;
     return read;
@@ -137,12 +172,7 @@ void forgetGamesListReadAhead()
 
 void holdGamesListReadAheadForTesting(bool held)
 {
-    ReadingHold &hold = readingHold();
-    {
-        const std::lock_guard<std::mutex> locked(hold.lock);
-        hold.held = held;
-    }
-    hold.letGo.notify_all();
+    readingHold().set(held);
 }
 
 } // namespace data

@@ -609,7 +609,8 @@ private:
     std::thread m_taker;
 };
 
-GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape)
+GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape,
+                            const std::function<void()> &beforeRecords = {})
 {
     GamesListRead read;
     GamesListReadResult &result = read.result;
@@ -625,6 +626,8 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
     // The texts of a list read whole keep their characters in its bytes (see TextBlocks).
     QByteArray whole = readWhole(file, info.size());
     slotPages.wait();
+    if (beforeRecords)
+        beforeRecords();
     TextLineReader in = whole.isNull() ? TextLineReader(&file) : TextLineReader(whole);
     QByteArrayView line;
     if (!in.next(line))
@@ -656,6 +659,7 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
     const qint64 recordsHeld = bounds.recordsHeld;
     const RecordLayout &layout = *shape.layout;
     RecordReadState state;
+    read.layoutNames = state.keyboardNames.conversion();
     // Revisions below 0 lack every line that 0 lacks, and no more.
     state.revision = std::max<qint64>(*revision, 0);
     std::optional<bool> cdIoctl;
@@ -778,11 +782,20 @@ GamesListReadResult commitGamesList(GamesListRead read)
     return std::move(read.result);
 }
 
-GamesListRead readGamesListFile(const QString &filePath)
+namespace {
+
+const GamesListShape &currentListShape()
 {
     static const GamesListShape current {&gamesListRecordLayout(), kGamesListRevision,
                                          GamesListShape::Count::GamesAndBuiltIns, nullptr};
-    return readGamesListFile(filePath, current);
+    return current;
+}
+
+} // namespace
+
+GamesListRead readGamesListFile(const QString &filePath)
+{
+    return readGamesListFile(filePath, currentListShape());
 }
 
 GamesListRead readGamesListFile(const QString &filePath, const GamesListShape &shape)
@@ -823,11 +836,12 @@ GamesListRead readChosenList(GamesListFile which, const QString &listName,
     return result;
 }
 
-GamesListRead readGamesListFileSilently(const QString &filePath)
+GamesListRead readGamesListFileSilently(const QString &filePath,
+                                        const std::function<void()> &beforeRecords)
 {
     readingSilently = true;
     const auto tellingAgain = qScopeGuard([] { readingSilently = false; });
-    return readGamesListFile(filePath);
+    return readIntoSlots(filePath, currentListShape(), beforeRecords);
 }
 
 GamesListRead readChosenGamesList(GamesListFile which)

@@ -110,6 +110,9 @@ struct GamesListRead
 {
     GamesListReadResult result;
     GamesLibrary library;
+    // The names its keyboard layouts were given (keyboardConversionAfterReading() as its records
+    // were read).
+    KeyboardNameForSaving layoutNames = nullptr;
     bool ok() const { return result.ok(); }
 };
 
@@ -151,8 +154,10 @@ RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, Gam
 GamesListRead readGamesListFile(const QString &filePath);
 
 // The same, telling nobody when the list is newer or damaged: for a reading whose caller reads
-// again whatever did not come out whole.
-GamesListRead readGamesListFileSilently(const QString &filePath);
+// again whatever did not come out whole. `beforeRecords`, when given, runs once the bytes of the
+// file are read, before its records are.
+GamesListRead readGamesListFileSilently(const QString &filePath,
+                                        const std::function<void()> &beforeRecords = {});
 
 // What tells the formats of the list apart around their records.
 struct GamesListShape

@@ -358,6 +358,8 @@ private Q_SLOTS:
     void readTellsTheListenersOnce();
     void readAheadTakenOnlyAsTheListIsNow_data();
     void readAheadTakenOnlyAsTheListIsNow();
+    void readAheadBegunBeforeTheLayoutNames_data();
+    void readAheadBegunBeforeTheLayoutNames();
 
     void roundTripEveryValue();
     void readingOverSlotsLeavesNothingOfTheOldGame();
@@ -1078,6 +1080,44 @@ void TestGamesList::readAheadTakenOnlyAsTheListIsNow()
     QCOMPARE(App.DontSaveGames, expectedDontSave);
     // Taken once: a later reading reads the file again.
     QVERIFY(!data::takeGamesListReadAhead());
+}
+
+void TestGamesList::readAheadBegunBeforeTheLayoutNames_data()
+{
+    QTest::addColumn<bool>("letGo");
+    QTest::newRow("records let go") << true;
+    // Taking the reading lets its records go.
+    QTest::newRow("taken while held") << false;
+}
+
+void TestGamesList::readAheadBegunBeforeTheLayoutNames()
+{
+    QFETCH(bool, letGo);
+    // The program begins reading before its texts and layout names are there; the records wait
+    // for them, so the reading is taken and its layouts have the names shown.
+    const auto layoutNames
+        = [](const QString &stored) { return QStringLiteral("Shown ") + stored; };
+    const auto noLayoutNames = qScopeGuard([] { data::setKeyboardNameAfterReading(nullptr); });
+    putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
+    data::setKeyboardNameAfterReading(layoutNames);
+    const data::GamesListReadResult expected = data::commitGamesList(data::readChosenGamesList());
+    QVERIFY(expected.ok());
+    const std::vector<GameSlot> expectedGames = App.Games;
+    QVERIFY(expectedGames[std::size_t(core::kFirstUserGameSlot)].kbdlayout.startsWith(u"Shown "));
+    data::setKeyboardNameAfterReading(nullptr);
+    freshState();
+
+    data::readGamesListAhead(data::RecordsAhead::WhenLetGo);
+    // The reading waits for its records as long as they are held.
+    QTest::qWait(50);
+    QVERIFY(data::gamesListReadAheadUnderWay());
+    data::setKeyboardNameAfterReading(layoutNames);
+    if (letGo)
+        data::letReadAheadReadRecords();
+    std::optional<data::GamesListRead> ahead = data::takeGamesListReadAhead();
+    QVERIFY(ahead);
+    QVERIFY(data::commitGamesList(std::move(*ahead)).ok());
+    QVERIFY(App.Games == expectedGames);
 }
 
 void TestGamesList::noListNoChange()
