@@ -94,6 +94,16 @@ bool StoredPathCheck::mayShorten(const GameSlot &game) const
                        [this](const SlotText *path) { return mayShorten(*path); });
 }
 
+void StoredPathCheck::readAhead(const GameSlot &game, bool far) const
+{
+    for (const SlotText *path : pathsOf(const_cast<GameSlot &>(game))) {
+        if (far)
+            __builtin_prefetch(path);
+        else if (const char *bytes = path->bytes().data())
+            __builtin_prefetch(bytes);
+    }
+}
+
 bool StoredPathCheck::mayShorten(const SlotText &path) const
 {
     if (!core::mayShorten(path))

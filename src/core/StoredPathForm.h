@@ -33,6 +33,11 @@ class StoredPathCheck
 public:
     StoredPathCheck(const QString &ownerName, const QString &home);
     bool mayShorten(const GameSlot &game) const;
+    bool operator()(const GameSlot &game) const { return mayShorten(game); }
+    // Asks the memory ahead of time for what mayShorten(game) reads (see data::pickSlotsOfEach):
+    // where the slot holds its paths when `far`, else the paths' first bytes, which the slot
+    // tells where to find.
+    void readAhead(const GameSlot &game, bool far) const;
 
 private:
     bool mayShorten(const SlotText &path) const;

@@ -102,17 +102,35 @@ void forSlotRanges(qint64 first, qint64 last,
 // of check i. A check only reads the slot it is given, and nothing else changes while they run:
 // the slots of a big library are then checked in ranges by several threads at once, each slot's
 // memory waited for once for all the checks.
+//
+// A check whose reads wait on each other (a text of the slot, then its bytes) may ask for them
+// ahead of time: check.readAhead(slot, true) is called for the slot kFarAhead slots on, and
+// check.readAhead(slot, false) for the one kNearAhead slots on.
+template<typename Check> void readSlotAhead(const Check &check, const GameSlot &slot, bool far)
+{
+    if constexpr (requires { check.readAhead(slot, far); })
+        check.readAhead(slot, far);
+}
+
 template<typename... Checks>
 std::array<QList<qint64>, sizeof...(Checks)> pickSlotsOfEach(qint64 first, qint64 last,
                                                              Checks... checks)
 {
     using Picked = std::array<QList<qint64>, sizeof...(Checks)>;
+    constexpr qint64 kNearAhead = 4;
+    constexpr qint64 kFarAhead = 8;
     first = std::max<qint64>(first, 0);
     last = lastRepairableSlot(last);
     std::vector<Picked> picked(static_cast<std::size_t>(slotRangeCount(first, last)));
     forSlotRanges(first, last, [&](qint64 range, qint64 from, qint64 to) {
         Picked &part = picked[static_cast<std::size_t>(range)];
         for (qint64 s = from; s <= to; ++s) {
+            if (s + kFarAhead <= to)
+                (readSlotAhead(checks, App.Games[static_cast<std::size_t>(s + kFarAhead)], true),
+                 ...);
+            if (s + kNearAhead <= to)
+                (readSlotAhead(checks, App.Games[static_cast<std::size_t>(s + kNearAhead)], false),
+                 ...);
             const GameSlot &g = std::as_const(App.Games[static_cast<std::size_t>(s)]);
             std::size_t i = 0;
             const auto take = [&](bool picks) {

@@ -17,8 +17,7 @@ QList<qint64> shortenHomePaths(const QString &home)
     // Nearly every path is in its stored form already: the slots are read, several ranges at
     // once, for the few that may not be.
     const core::StoredPathCheck check(App.Ownername, homeFolder);
-    const auto mayShorten = [&check](const GameSlot &game) { return check.mayShorten(game); };
-    for (const qint64 slot : data::pickSlots(0, last, mayShorten)) {
+    for (const qint64 slot : data::pickSlots(0, last, check)) {
         if (core::shortenStoredPaths(slotAt(slot), App.Ownername, homeFolder))
             changed.append(slot);
     }
