@@ -32,6 +32,8 @@
 #include <QStringView>
 #include <QUtf8StringView>
 
+#include "platform/MemoryAdvice.h"
+
 namespace data {
 class TextBlocks;
 }
@@ -134,6 +136,16 @@ public:
     {
         const QUtf8StringView view = utf8();
         return QByteArrayView(view.data(), view.size());
+    }
+
+    // Asks the memory ahead of time for the text, for a pass over many: for where the text is
+    // held when `far`, else for its first bytes, which that tells where to find.
+    void readAhead(bool far) const noexcept
+    {
+        if (far)
+            platform::readAhead(this);
+        else if (const char *first = bytes().data())
+            platform::readAhead(first);
     }
 
     QString toString() const { return QString::fromUtf8(bytes()); }

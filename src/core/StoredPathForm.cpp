@@ -96,12 +96,8 @@ bool StoredPathCheck::mayShorten(const GameSlot &game) const
 
 void StoredPathCheck::readAhead(const GameSlot &game, bool far) const
 {
-    for (const SlotText *path : pathsOf(const_cast<GameSlot &>(game))) {
-        if (far)
-            __builtin_prefetch(path);
-        else if (const char *bytes = path->bytes().data())
-            __builtin_prefetch(bytes);
-    }
+    for (const SlotText *path : pathsOf(const_cast<GameSlot &>(game)))
+        path->readAhead(far);
 }
 
 bool StoredPathCheck::mayShorten(const SlotText &path) const

@@ -170,17 +170,19 @@ bool repairMidiValues(qint64 first, qint64 last)
                                      {u"none", u"uart", u"intelligent", u"coremidi", u"coreaudio"})
             || platform::sameTextAny(g.MidiDevice, {u"core audio", u"core midi"});
     };
-    return repairPickedSlots(first, last, oldMidiValue, [](GameSlot &g) {
-        bool c = false;
-        if (platform::sameTextAny(g.MidiConfig,
-                                  {u"none", u"uart", u"intelligent", u"coremidi", u"coreaudio"}))
-            c |= assign(g.MidiConfig, QString());
-        if (platform::sameText(g.MidiDevice, u"core audio"))
-            c |= assign(g.MidiDevice, QStringLiteral("coreaudio"));
-        else if (platform::sameText(g.MidiDevice, u"core midi"))
-            c |= assign(g.MidiDevice, QStringLiteral("coremidi"));
-        return c;
-    });
+    return repairPickedSlots(
+        first, last, readingAhead<&GameSlot::MidiConfig, &GameSlot::MidiDevice>(oldMidiValue),
+        [](GameSlot &g) {
+            bool c = false;
+            if (platform::sameTextAny(
+                    g.MidiConfig, {u"none", u"uart", u"intelligent", u"coremidi", u"coreaudio"}))
+                c |= assign(g.MidiConfig, QString());
+            if (platform::sameText(g.MidiDevice, u"core audio"))
+                c |= assign(g.MidiDevice, QStringLiteral("coreaudio"));
+            else if (platform::sameText(g.MidiDevice, u"core midi"))
+                c |= assign(g.MidiDevice, QStringLiteral("coremidi"));
+            return c;
+        });
 }
 
 } // namespace data

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "platform/MemoryAdvice.h"
 
 namespace data {
 
@@ -110,6 +112,33 @@ template<typename Check> void readSlotAhead(const Check &check, const GameSlot &
 {
     if constexpr (requires { check.readAhead(slot, far); })
         check.readAhead(slot, far);
+}
+
+// Asks ahead for a value of a slot: where the slot holds it when `far`, and for a text its first
+// bytes, which the slot tells where to find, when not.
+template<typename Value> void readValueAhead(const Value &value, bool far)
+{
+    if constexpr (std::is_same_v<Value, SlotText>)
+        value.readAhead(far);
+    else if (far)
+        platform::readAhead(&value);
+}
+
+// A check that asks ahead for the values of each slot that it reads (see readSlotAhead).
+template<typename Check, auto... Values> struct CheckReadingAhead
+{
+    Check check;
+    bool operator()(const GameSlot &slot) const { return check(slot); }
+    void readAhead(const GameSlot &slot, bool far) const
+    {
+        (readValueAhead(slot.*Values, far), ...);
+    }
+};
+
+// `check`, reading the members `Values` of each slot, asking for them ahead.
+template<auto... Values, typename Check> auto readingAhead(Check check)
+{
+    return CheckReadingAhead<Check, Values...> {check};
 }
 
 template<typename... Checks>

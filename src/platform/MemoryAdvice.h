@@ -20,6 +20,20 @@ void preferLargePages(void *begin, std::size_t size);
 // system without this leaves the pages to be given at the first write, as usual.
 void takePagesAhead(void *begin, std::size_t size);
 
+// Asks the memory for the bytes at `place` ahead of time, for a pass that reads far apart and
+// would wait for each of them in turn. Nothing else changes.
+inline void readAhead(const void *place) noexcept
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(place);
+    // A prefetch is nothing the compiler sees done: without a mark of its own, it drops a whole
+    // inline call that only prefetches.
+    asm volatile("");
+#else
+    (void)place;
+#endif
+}
+
 // Starts writing the bytes [offset, offset + size) of the open file `handle` to the disk, without
 // waiting for them to get there. Nothing is promised: a sync is still needed for the file to be
 // durable, and a system without this does nothing.

@@ -277,7 +277,10 @@ bool applyFullScreenOffer(bool confirmed, int row)
 bool repairMapperFoldersOfGames(const std::function<void()> &setShortname)
 {
     const bool changed
-        = repairPickedSlots(0, App.NumberOfGames, &mapperFoldersMayChange, &repairMapperFolders);
+        = repairPickedSlots(0, App.NumberOfGames,
+                            data::readingAhead<&GameSlot::capturesfldr, &GameSlot::PathToMapper>(
+                                &mapperFoldersMayChange),
+                            &repairMapperFolders);
     if (setShortname)
         setShortname();
     return changed;
@@ -352,8 +355,12 @@ bool repairEmptyScaler(GameSlot &g)
 bool repairEmptyScalersAndDriveGeometry()
 {
     // Neither repair changes what the other looks at, so both pick their slots in one walk.
-    const auto [scalers, geometry]
-        = data::pickSlotsOfEach(0, App.NumberOfGames, &emptyScaler, &anyDriveGeometryMissing);
+    const auto [scalers, geometry] = data::pickSlotsOfEach(
+        0, App.NumberOfGames, data::readingAhead<&GameSlot::Scalertype>(&emptyScaler),
+        data::readingAhead<&GameSlot::ImgBps, &GameSlot::ImgSectors, &GameSlot::ImgHeads,
+                           &GameSlot::ImgCylinders, &GameSlot::FldrBps, &GameSlot::FldrSectors,
+                           &GameSlot::FldrHeads, &GameSlot::FldrCylinders>(
+            &anyDriveGeometryMissing));
     bool changed = data::repairEachSlot(scalers, &repairEmptyScaler);
     changed |= data::repairEachSlot(geometry, &fillDriveGeometry);
     return changed;
@@ -378,11 +385,14 @@ bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
 {
     const auto mayBeOlder
         = [](const GameSlot &g) { return mayNameApplicationSupport(g.capturesfldr); };
-    bool changed = repairPickedSlots(0, App.NumberOfGames, mayBeOlder, [](GameSlot &g) {
-        return inOlderDataFolder(g.capturesfldr.toString())
-            && assign(g.capturesfldr,
-                      App.PathToConfigurations + QLatin1Char('/') + g.ProfilShortname.toString());
-    });
+    bool changed = repairPickedSlots(0, App.NumberOfGames,
+                                     data::readingAhead<&GameSlot::capturesfldr>(mayBeOlder),
+                                     [](GameSlot &g) {
+                                         return inOlderDataFolder(g.capturesfldr.toString())
+                                             && assign(g.capturesfldr,
+                                                       App.PathToConfigurations + QLatin1Char('/')
+                                                           + g.ProfilShortname.toString());
+                                     });
     changed |= repairMapperFoldersOfGames(setShortname);
     // Only a list that a repair of this start changed is written: rewriting an unchanged one would
     // cost a big library a full write at every start.
@@ -422,7 +432,11 @@ bool repairOutOfRangeValuesAndCapturesFolders()
     core::advanceStartupProgress(core::StartupStep::RepairMaxValues);
     // Neither repair changes what the other looks at, so both pick their slots in one walk.
     const auto [outOfRange, captures] = data::pickSlotsOfEach(
-        0, App.MaxNumberOfGames, &data::mayBeOutOfRange, &capturesFolderMayChange);
+        0, App.MaxNumberOfGames,
+        data::readingAhead<&GameSlot::MixerLeftCrnt, &GameSlot::MixerRightCrnt, &GameSlot::OplEmu>(
+            &data::mayBeOutOfRange),
+        data::readingAhead<&GameSlot::capturesfldr, &GameSlot::ProfilShortname>(
+            &capturesFolderMayChange));
     bool changed = data::repairEachSlot(outOfRange, &data::repairOutOfRangeValuesOf);
     core::advanceStartupProgress(core::StartupStep::RepairCapturesFolder);
     changed |= data::repairEachSlot(captures, &repairCapturesFolder);

@@ -291,6 +291,12 @@ void convertStoredLayoutNames()
     data::forSlotRanges(0, last, [](qint64, qint64 from, qint64 to) {
         data::KeyboardNamesShown names(&layoutFromStoredName);
         for (qint64 slot = from; slot <= to; ++slot) {
+            // Each name is waited for twice, for the slot and for its bytes: both are asked for
+            // ahead.
+            if (slot + 8 <= to)
+                App.Games[std::size_t(slot + 8)].kbdlayout.readAhead(true);
+            if (slot + 4 <= to)
+                App.Games[std::size_t(slot + 4)].kbdlayout.readAhead(false);
             SlotText &layout = App.Games[std::size_t(slot)].kbdlayout;
             layout = names.shown(std::move(layout));
         }
