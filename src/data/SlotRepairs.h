@@ -106,8 +106,8 @@ void forSlotRanges(qint64 first, qint64 last,
 // memory waited for once for all the checks.
 //
 // A check whose reads wait on each other (a text of the slot, then its bytes) may ask for them
-// ahead of time: check.readAhead(slot, true) is called for the slot kFarAhead slots on, and
-// check.readAhead(slot, false) for the one kNearAhead slots on.
+// ahead of time: check.readAhead(slot, true) is called for the slot a few slots on, and
+// check.readAhead(slot, false) for one nearer (readSlotsAhead).
 template<typename Check> void readSlotAhead(const Check &check, const GameSlot &slot, bool far)
 {
     if constexpr (requires { check.readAhead(slot, far); })
@@ -124,21 +124,38 @@ template<typename Value> void readValueAhead(const Value &value, bool far)
         platform::readAhead(&value);
 }
 
-// A check that asks ahead for the values of each slot that it reads (see readSlotAhead).
-template<typename Check, auto... Values> struct CheckReadingAhead
+// Asks ahead for the members `Values` of a slot (see readSlotAhead).
+template<auto... Values> struct ValuesAhead
 {
-    Check check;
-    bool operator()(const GameSlot &slot) const { return check(slot); }
     void readAhead(const GameSlot &slot, bool far) const
     {
         (readValueAhead(slot.*Values, far), ...);
     }
 };
 
+// A check that asks ahead for the values of each slot that it reads.
+template<typename Check, auto... Values> struct CheckReadingAhead : ValuesAhead<Values...>
+{
+    Check check;
+    bool operator()(const GameSlot &slot) const { return check(slot); }
+};
+
 // `check`, reading the members `Values` of each slot, asking for them ahead.
 template<auto... Values, typename Check> auto readingAhead(Check check)
 {
-    return CheckReadingAhead<Check, Values...> {check};
+    return CheckReadingAhead<Check, Values...> {{}, check};
+}
+
+// Asks, as a pass over the slots up to `to` does at slot `s`, for what each of `readers` reads
+// ahead of time (see readSlotAhead).
+template<typename... Readers> void readSlotsAhead(qint64 s, qint64 to, const Readers &...readers)
+{
+    constexpr qint64 kNearAhead = 4;
+    constexpr qint64 kFarAhead = 8;
+    if (s + kFarAhead <= to)
+        (readSlotAhead(readers, App.Games[static_cast<std::size_t>(s + kFarAhead)], true), ...);
+    if (s + kNearAhead <= to)
+        (readSlotAhead(readers, App.Games[static_cast<std::size_t>(s + kNearAhead)], false), ...);
 }
 
 template<typename... Checks>
@@ -146,20 +163,13 @@ std::array<QList<qint64>, sizeof...(Checks)> pickSlotsOfEach(qint64 first, qint6
                                                              Checks... checks)
 {
     using Picked = std::array<QList<qint64>, sizeof...(Checks)>;
-    constexpr qint64 kNearAhead = 4;
-    constexpr qint64 kFarAhead = 8;
     first = std::max<qint64>(first, 0);
     last = lastRepairableSlot(last);
     std::vector<Picked> picked(static_cast<std::size_t>(slotRangeCount(first, last)));
     forSlotRanges(first, last, [&](qint64 range, qint64 from, qint64 to) {
         Picked &part = picked[static_cast<std::size_t>(range)];
         for (qint64 s = from; s <= to; ++s) {
-            if (s + kFarAhead <= to)
-                (readSlotAhead(checks, App.Games[static_cast<std::size_t>(s + kFarAhead)], true),
-                 ...);
-            if (s + kNearAhead <= to)
-                (readSlotAhead(checks, App.Games[static_cast<std::size_t>(s + kNearAhead)], false),
-                 ...);
+            readSlotsAhead(s, to, checks...);
             const GameSlot &g = std::as_const(App.Games[static_cast<std::size_t>(s)]);
             std::size_t i = 0;
             const auto take = [&](bool picks) {

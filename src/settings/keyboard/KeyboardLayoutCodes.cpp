@@ -293,10 +293,7 @@ void convertStoredLayoutNames()
         for (qint64 slot = from; slot <= to; ++slot) {
             // Each name is waited for twice, for the slot and for its bytes: both are asked for
             // ahead.
-            if (slot + 8 <= to)
-                App.Games[std::size_t(slot + 8)].kbdlayout.readAhead(true);
-            if (slot + 4 <= to)
-                App.Games[std::size_t(slot + 4)].kbdlayout.readAhead(false);
+            data::readSlotsAhead(slot, to, data::ValuesAhead<&GameSlot::kbdlayout> {});
             SlotText &layout = App.Games[std::size_t(slot)].kbdlayout;
             layout = names.shown(std::move(layout));
         }
