@@ -19,7 +19,33 @@
 #include <xcb/xcb.h>
 #endif
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
 namespace mvtest {
+
+// Has the kernel end `process` when the test ends, whatever way: a test that aborts or is killed
+// runs no destructor, and a server it left behind would hold the output pipe it was started with
+// (ctest's), so that ctest waits for it long after the test's own time. The kernel's signal
+// follows the thread that starts the process: the tests start these from their main thread.
+inline void endsWithTheTest(QProcess &process)
+{
+#ifdef Q_OS_LINUX
+    const pid_t test = ::getpid();
+    process.setChildProcessModifier([test] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The test may have ended between the fork and the request.
+        if (::getppid() != test)
+            ::_exit(1);
+    });
+#else
+    Q_UNUSED(process);
+#endif
+}
 
 // Why the X server could not be had; empty when the test runs on one.
 inline QString &noXServer()
@@ -30,9 +56,9 @@ inline QString &noXServer()
 
 // Starts Xvfb, its screen `screen` (WIDTHxHEIGHTxDEPTH), on a display it chooses itself (it writes
 // the number when it is ready) and points the xcb platform at it. The server lives as long as the
-// process. It never resets: an X server by default starts over when its last client leaves, and
-// a client that connects in that moment (the next emulator of a test, a test's own window) is
-// refused the display.
+// process, and not longer, however the process ends. It never resets: an X server by default starts
+// over when its last client leaves, and a client that connects in that moment (the next emulator of
+// a test, a test's own window) is refused the display.
 inline std::unique_ptr<QProcess> startXServer(const QString &screen
                                               = QStringLiteral("1280x1024x24"))
 {
@@ -43,6 +69,7 @@ inline std::unique_ptr<QProcess> startXServer(const QString &screen
     }
     auto server = std::make_unique<QProcess>();
     server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endsWithTheTest(*server);
     server->start(program,
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
@@ -163,7 +190,8 @@ inline double unpaintedInOwnImage(QWidget *window)
 
 // A window manager of the test's own on its X server: twm, placing windows where they ask to be
 // (it would wait for a click to place each one otherwise), its titles in the one font every X
-// server has (it ends at once when a font it is given cannot be opened). Ends with the object.
+// server has (it ends at once when a font it is given cannot be opened). Ends with the object, or
+// with the test where the test ends without ending it.
 class WindowManager
 {
 public:
@@ -182,6 +210,7 @@ public:
         // It names every character set the font lacks.
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.setStandardErrorFile(QProcess::nullDevice());
+        endsWithTheTest(m_process);
         m_process.start(program, {QStringLiteral("-f"), config.fileName()});
         m_started = m_process.waitForStarted();
     }
@@ -199,6 +228,7 @@ public:
     WindowManager &operator=(const WindowManager &) = delete;
 
     bool running() const { return m_started && m_process.state() == QProcess::Running; }
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     QTemporaryDir m_config;
