@@ -9,6 +9,7 @@
 #include "core/App.h"
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
+#include "emulator/ConfInputs.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
@@ -246,6 +247,77 @@ private Q_SLOTS:
             QCOMPARE(int(rules.grants.first().access), access);
     }
 
+    // Every place a run is only given to read, one of each kind, as both modes make it: there,
+    // and not writable. A game able to rewrite one reaches what reads it after the run: an
+    // ALSA settings file can name libraries for every later sound program to load.
+    void everyPlaceOnlyReadStaysSo()
+    {
+        QString settings = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        QVERIFY(QDir().mkpath(settings));
+        settings = real(settings);
+        const auto file = [this](const QString &path) {
+            const QString full = m_home + u'/' + path;
+            return mvtest::writeFile(full, "x") ? full : QString();
+        };
+        emulator::RunReach reach;
+        reach.home = m_home;
+        reach.dataFolder = real(data::programFolderPath());
+        reach.program = file(QStringLiteral("Emulators/dosbox-x/bin/dosbox-x"));
+        reach.drives = {m_game};
+        reach.readOnlyDrives = {m_home + QStringLiteral("/Games/CD")};
+        QVERIFY(QDir().mkpath(reach.readOnlyDrives.first()));
+        reach.configurations = {file(QStringLiteral("Setups/Keen.conf"))};
+        reach.readable = {file(QStringLiteral("Lang/de.lng"))};
+        reach.settingsHome = settings;
+        reach.userSettings = {file(QStringLiteral(".dosbox/dosbox-0.74-3.conf"))};
+        reach.sockets = {file(QStringLiteral("run/pulse/native"))};
+        reach.xauthority = file(QStringLiteral(".Xauthority"));
+        reach.soundCookie = file(QStringLiteral(".config/pulse/cookie"));
+
+        struct OnlyRead
+        {
+            const char *kind;
+            QString inRun; // where the run finds it
+            QString host; // the computer's path
+        };
+        const QString home = m_home + u'/';
+        const QString secrets = QStringLiteral("/run/morvalinth/s1/");
+        const QString batch = QLatin1String(emulator::AutoexecBatchName);
+        QList<OnlyRead> places = {
+            {"the system's programs", QStringLiteral("/usr/bin/sh"), QStringLiteral("/usr/bin/sh")},
+            {"the system's settings", QStringLiteral("/etc/passwd"), QStringLiteral("/etc/passwd")},
+            {"the kernel's devices", QStringLiteral("/sys/class"), QStringLiteral("/sys/class")},
+            {"the emulator's folder", home + QStringLiteral("Emulators/dosbox-x/share"),
+             home + QStringLiteral("Emulators/dosbox-x/share")},
+            {"a CD drive", home + QStringLiteral("Games/CD/SETUP.EXE"),
+             home + QStringLiteral("Games/CD/SETUP.EXE")},
+            {"a configuration", reach.configurations.first(), reach.configurations.first()},
+            {"the batch beside it", home + QStringLiteral("Setups/") + batch,
+             home + QStringLiteral("Setups/") + batch},
+            {"a file a setting names", reach.readable.first(), reach.readable.first()},
+            {"the user's own settings", home + QStringLiteral(".dosbox/dosbox-0.74-3.conf"),
+             reach.userSettings.first()},
+            {"a socket", reach.sockets.first(), reach.sockets.first()},
+            {"the display's authority", secrets + QStringLiteral("Xauthority"), reach.xauthority},
+            {"the sound cookie", secrets + QStringLiteral("cookie"), reach.soundCookie},
+        };
+        for (const char *name : {".asoundrc", ".asoundrc.asoundconf", ".drirc", ".XCompose"})
+            places.append({name, file(QLatin1String(name)), home + QLatin1String(name)});
+
+        const emulator::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s1"));
+        const SandboxRules rules = emulator::sandboxRules(plan);
+        for (const OnlyRead &place : std::as_const(places)) {
+            QVERIFY2(!place.host.isEmpty(), place.kind);
+            const std::optional<RunPlace> entry = entryOf(plan, place.inRun);
+            QVERIFY2(entry && hostPathOf(plan, place.inRun) == place.host, place.kind);
+            QVERIFY2(emulator::namespaceOption(entry->kind) != QLatin1String("--bind-try"),
+                     place.kind);
+            QVERIFY2(entry->kind != RunPlace::Kind::ReadWrite, place.kind);
+            QVERIFY2(reachable(rules, place.host), place.kind);
+            QVERIFY2(!writable(rules, place.host), place.kind);
+        }
+    }
+
     // The namespace of a game's run: the system read only, the home folder empty, the drives'
     // folders and the profile folder at their own paths, the images as files (a CD's and its
     // tracks read only), the program's own settings folder for the emulator, the desktop's
@@ -435,7 +507,7 @@ private Q_SLOTS:
     {
         const QString own = m_home + QStringLiteral("/.dosbox/dosbox-0.74-3.conf");
         QVERIFY(mvtest::writeFile(own, "[autoexec]\necho mine\n"));
-        const QString settings = emulator::emulatorSettingsHome(core::EmulatorVariant::DOSBox);
+        const QString settings = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), m_home);
         emulator::CommandLine line;
