@@ -16,6 +16,8 @@
 #include "platform/SystemLocations.h"
 
 using platform::SandboxAccess;
+using platform::SystemTop;
+using platform::systemTops;
 
 namespace emulator {
 
@@ -39,30 +41,6 @@ QString emulatorFolder(const QString &program)
     if (name == QLatin1String("bin") || name == QLatin1String("MacOS"))
         folder = QFileInfo(folder).absolutePath();
     return folder;
-}
-
-// The top folders of the system that hold programs and libraries: /usr, and on a system that has
-// not merged them into /usr, /bin, /lib and their kind. A merged one is a link into /usr.
-struct SystemTop
-{
-    QString path;
-    QString linkTarget; // where the link leads; empty for a folder
-};
-
-const QList<SystemTop> &systemTops()
-{
-    static const QList<SystemTop> tops = [] {
-        QList<SystemTop> found;
-        for (const char *name : {"/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
-            const QFileInfo info {QLatin1String(name)};
-            if (info.isSymLink())
-                found.append({QLatin1String(name), info.symLinkTarget()});
-            else if (info.isDir())
-                found.append({QLatin1String(name), {}});
-        }
-        return found;
-    }();
-    return tops;
 }
 
 // What of /etc the emulators read, as measured on DOSBox 0.74-3, DOSBox-X and DOSBox Staging
@@ -413,14 +391,7 @@ QStringList namespaceArguments(const RunPlaces &plan, bool asRoot)
     for (const auto &[name, value] : plan.environment)
         arguments << QStringLiteral("--setenv") << name << value;
     arguments << QStringLiteral("--chdir") << plan.workingDirectory;
-    arguments << QStringLiteral("--unshare-pid") << QStringLiteral("--unshare-ipc");
-    if (!plan.sharesNetwork)
-        arguments << QStringLiteral("--unshare-net");
-    arguments << QStringLiteral("--die-with-parent") << QStringLiteral("--new-session");
-    // Root keeps no power over the computer inside: no capability passes into the run.
-    if (asRoot)
-        arguments << QStringLiteral("--cap-drop") << QStringLiteral("ALL");
-    arguments << QStringLiteral("--");
+    arguments << platform::namespaceSeparation(plan.sharesNetwork, asRoot) << QStringLiteral("--");
     return arguments;
 }
 

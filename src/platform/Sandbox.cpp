@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <fcntl.h>
@@ -58,20 +60,8 @@ bool namespaceWorks(const QString &tool)
     const QString nothing = QStandardPaths::findExecutable(QStringLiteral("true"));
     if (nothing.isEmpty())
         return false;
-    QStringList arguments {QStringLiteral("--ro-bind"), QStringLiteral("/usr"),
-                           QStringLiteral("/usr")};
-    for (const char *link : {"/bin", "/lib", "/lib64"}) {
-        const QFileInfo info {QLatin1String(link)};
-        if (info.isSymLink())
-            arguments << QStringLiteral("--symlink") << info.symLinkTarget() << QLatin1String(link);
-        else if (info.isDir())
-            arguments << QStringLiteral("--ro-bind") << QLatin1String(link) << QLatin1String(link);
-    }
-    arguments << QStringLiteral("--proc") << QStringLiteral("/proc") << QStringLiteral("--dev")
-              << QStringLiteral("/dev") << QStringLiteral("--unshare-pid")
-              << QStringLiteral("--unshare-ipc") << QStringLiteral("--unshare-net")
-              << QStringLiteral("--die-with-parent") << QStringLiteral("--new-session")
-              << QStringLiteral("--") << QFileInfo(nothing).canonicalFilePath();
+    const QStringList arguments = namespaceProbeArguments()
+        << QFileInfo(nothing).canonicalFilePath();
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
@@ -85,6 +75,50 @@ bool namespaceWorks(const QString &tool)
 }
 
 } // namespace
+
+const QList<SystemTop> &systemTops()
+{
+    static const QList<SystemTop> tops = [] {
+        QList<SystemTop> found;
+        for (const char *name : {"/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
+            const QFileInfo info {QLatin1String(name)};
+            if (info.isSymLink())
+                found.append({QLatin1String(name), info.symLinkTarget()});
+            else if (info.isDir())
+                found.append({QLatin1String(name), {}});
+        }
+        return found;
+    }();
+    return tops;
+}
+
+QStringList namespaceSeparation(bool sharesNetwork, bool asRoot)
+{
+    QStringList options {QStringLiteral("--unshare-pid"), QStringLiteral("--unshare-ipc")};
+    if (!sharesNetwork)
+        options << QStringLiteral("--unshare-net");
+    options << QStringLiteral("--die-with-parent") << QStringLiteral("--new-session");
+    // Root keeps no power over the computer inside: no capability passes into the run.
+    if (asRoot)
+        options << QStringLiteral("--cap-drop") << QStringLiteral("ALL");
+    return options;
+}
+
+QStringList namespaceProbeArguments()
+{
+    QStringList arguments {QStringLiteral("--ro-bind"), QStringLiteral("/usr"),
+                           QStringLiteral("/usr")};
+    for (const SystemTop &top : systemTops()) {
+        if (top.linkTarget.isEmpty())
+            arguments << QStringLiteral("--ro-bind") << top.path << top.path;
+        else
+            arguments << QStringLiteral("--symlink") << top.linkTarget << top.path;
+    }
+    arguments << QStringLiteral("--proc") << QStringLiteral("/proc") << QStringLiteral("--dev")
+              << QStringLiteral("/dev") << namespaceSeparation(false, ::geteuid() == 0)
+              << QStringLiteral("--");
+    return arguments;
+}
 
 SandboxDetection::SandboxDetection()
     : m_namespaceTool(QStandardPaths::findExecutable(QStringLiteral("bwrap")))

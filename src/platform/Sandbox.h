@@ -64,9 +64,28 @@ enum class SandboxMode {
     None,
 };
 
+// The top folders of the system that hold programs and libraries besides /usr: /bin, /lib and
+// their kind where the system has not merged them into /usr, links into it where it has.
+struct SystemTop
+{
+    QString path;
+    QString linkTarget; // where the link leads; empty for a folder
+};
+const QList<SystemTop> &systemTops();
+
+// bubblewrap's options that keep a run apart: from the computer's processes and their shared
+// memory, from the network unless it `sharesNetwork`, from the terminal, and as root from the
+// computer's powers; the run ends with the program.
+QStringList namespaceSeparation(bool sharesNetwork, bool asRoot);
+// bubblewrap's arguments, up to the program, of the run of nothing that tries whether a namespace
+// can be made here: the system's folders and the separation of every run, so that it fails where
+// a run would.
+QStringList namespaceProbeArguments();
+
 // What this computer offers the runs, found out once per program start: the bubblewrap program,
 // and the best mode, the namespace where bubblewrap is there and can make one (tried once, with a
-// run of nothing), else the kernel ruleset where the kernel offers Landlock, else none.
+// run of nothing in the system's folders and kept apart as every run is), else the kernel ruleset
+// where the kernel offers Landlock, else none.
 class SandboxDetection
 {
 public:

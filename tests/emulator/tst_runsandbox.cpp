@@ -2,6 +2,8 @@
 // and configuration, and a real process held to them in each mode.
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "common/RecordingSink.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
@@ -315,6 +317,31 @@ private Q_SLOTS:
             QVERIFY2(entry->kind != RunPlace::Kind::ReadWrite, place.kind);
             QVERIFY2(reachable(rules, place.host), place.kind);
             QVERIFY2(!writable(rules, place.host), place.kind);
+        }
+    }
+
+    // The try of bubblewrap at the start is a run of nothing: it binds every system folder a run
+    // binds and keeps itself apart as a run does, so that it cannot pass where every run fails.
+    void namespaceProbeIsARunOfNothing()
+    {
+        const emulator::RunPlaces nothing
+            = emulator::runPlaces(emulator::RunReach {}, QStringLiteral("s1"));
+        const QStringList run = emulator::namespaceArguments(nothing, ::geteuid() == 0);
+        const QStringList probe = platform::namespaceProbeArguments();
+        // Each of the probe's arguments, in the run's order.
+        qsizetype at = 0;
+        for (const QString &argument : run) {
+            if (at < probe.size() && argument == probe.at(at))
+                ++at;
+        }
+        QVERIFY2(at == probe.size(), qPrintable(probe.mid(at).join(u' ')));
+        const QStringList system
+            = {QStringLiteral("/usr"),   QStringLiteral("/bin"),   QStringLiteral("/sbin"),
+               QStringLiteral("/lib"),   QStringLiteral("/lib32"), QStringLiteral("/lib64"),
+               QStringLiteral("/libx32")};
+        for (const RunPlace &entry : nothing.places) {
+            if (system.contains(entry.target))
+                QVERIFY2(probe.contains(entry.target), qPrintable(entry.target));
         }
     }
 
