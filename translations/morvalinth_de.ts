@@ -1809,6 +1809,17 @@
     </message>
 </context>
 <context>
+    <name>EmulatorProcesses</name>
+    <message>
+        <source>Morvalinth cannot reach DOSBox&apos;s window, so it can stop DOSBox only by a signal, and what the game wrote last may be lost. To keep it, end the game in DOSBox&apos;s own window first.</source>
+        <translation>Morvalinth erreicht das Fenster von DOSBox nicht und kann DOSBox daher nur durch ein Signal stoppen; was das Spiel zuletzt geschrieben hat, kann dabei verloren gehen. Damit es erhalten bleibt, beenden Sie das Spiel zuerst im Fenster von DOSBox.</translation>
+    </message>
+    <message>
+        <source>End It in Its Window First</source>
+        <translation>Zuerst im Fenster beenden</translation>
+    </message>
+</context>
+<context>
     <name>EntryTexts</name>
     <message>
         <source>Not a DOS executable File.</source>
@@ -8036,8 +8047,8 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>DOSBox konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>DOSBox was told to quit and has ended.</source>
-        <translation>DOSBox wurde zum Beenden aufgefordert und ist beendet.</translation>
+        <source>DOSBox was stopped by the signal %1 when told to quit; what the game wrote last may be lost.</source>
+        <translation>DOSBox wurde zum Beenden aufgefordert und durch das Signal %1 gestoppt; was das Spiel zuletzt geschrieben hat, ist womöglich verloren.</translation>
     </message>
     <message>
         <source>DOSBox ended unexpectedly (it crashed).</source>

@@ -1809,6 +1809,17 @@
     </message>
 </context>
 <context>
+    <name>EmulatorProcesses</name>
+    <message>
+        <source>Morvalinth cannot reach DOSBox&apos;s window, so it can stop DOSBox only by a signal, and what the game wrote last may be lost. To keep it, end the game in DOSBox&apos;s own window first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End It in Its Window First</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EntryTexts</name>
     <message>
         <source>Not a DOS executable File.</source>
@@ -8035,7 +8046,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DOSBox was told to quit and has ended.</source>
+        <source>DOSBox was stopped by the signal %1 when told to quit; what the game wrote last may be lost.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

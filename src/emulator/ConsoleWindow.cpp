@@ -19,6 +19,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
@@ -154,7 +155,16 @@ void ConsoleWindow::buildControls()
     m_quitButton = new QPushButton(this);
     m_quitButton->setObjectName(QStringLiteral("DbQuitBtn"));
     m_quitButton->setEnabled(false);
-    connect(m_quitButton, &QPushButton::clicked, this, [] { quitAllEmulators(); });
+    connect(m_quitButton, &QPushButton::clicked, this, [this] {
+        // Ending it where only a signal reaches it loses the game's last writes: that is said
+        // first, and staying is the answer offered first.
+        if (quitMayLoseWrites()
+            && core::askBeforeLoss(quitMayLoseWritesText(), {},
+                                   {endInItsWindowFirstText(), m_quitButton->text()}, 0, 0)
+                != 1)
+            return;
+        quitAllEmulators();
+    });
 
     m_sizeControl = new ui::TextSizeControl(this);
     connect(m_sizeControl, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {

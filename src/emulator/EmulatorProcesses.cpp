@@ -1,8 +1,11 @@
 #include "emulator/EmulatorProcesses.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QProcess>
+
+#include <algorithm>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -77,6 +80,26 @@ bool quitAllEmulators(int graceMs)
     }
     dropEnded();
     return allEnded;
+}
+
+bool quitMayLoseWrites()
+{
+    const QList<QProcess *> processes = runningEmulatorProcesses();
+    return std::any_of(processes.begin(), processes.end(),
+                       [](const QProcess *p) { return !platform::quitKeepsWrites(*p); });
+}
+
+QString quitMayLoseWritesText()
+{
+    return QCoreApplication::translate(
+        "EmulatorProcesses",
+        "Morvalinth cannot reach DOSBox's window, so it can stop DOSBox only by a signal, and what "
+        "the game wrote last may be lost. To keep it, end the game in DOSBox's own window first.");
+}
+
+QString endInItsWindowFirstText()
+{
+    return QCoreApplication::translate("EmulatorProcesses", "End It in Its Window First");
 }
 
 void forgetAllEmulatorProcessesForTesting()

@@ -5,6 +5,7 @@
 // program, is never looked at or touched.
 
 #include <QList>
+#include <QString>
 
 class QProcess;
 
@@ -21,6 +22,15 @@ bool isAnyEmulatorRunning();
 // Asks every running emulator to quit, waits up to `graceMs` for them to end, then kills those
 // that did not (a DOS program that never idles ignores the request). Returns whether all ended.
 bool quitAllEmulators(int graceMs = 3000);
+
+// Whether quitting the running emulators can end one of them only by a signal, which loses what
+// it has not written yet (an emulator to be asked through its window when that window cannot be
+// found).
+bool quitMayLoseWrites();
+// What the question before such a quit adds, and its answer that lets the user end the game in
+// the emulator's window first.
+QString quitMayLoseWritesText();
+QString endInItsWindowFirstText();
 
 // Forgets every tracked process without touching it (tests).
 void forgetAllEmulatorProcessesForTesting();

@@ -233,8 +233,6 @@ QString EmulatorRun::endText() const
 {
     switch (m_state) {
     case State::Finished:
-        if (m_crashed && m_quitRequested)
-            return tr("DOSBox was told to quit and has ended.");
         if (m_crashed) {
             // The signals that end a program on request (a user's kill, the session's end),
             // which Staging reports as a crash of its own.
@@ -242,6 +240,12 @@ QString EmulatorRun::endText() const
                                                             {SIGINT, QStringLiteral("SIGINT")},
                                                             {SIGHUP, QStringLiteral("SIGHUP")},
                                                             {SIGKILL, QStringLiteral("SIGKILL")}};
+            // An emulator that ends on its own quit exits; one the signal ended had no time to
+            // write what it held.
+            if (m_quitRequested && fromOutside.contains(m_endSignal))
+                return tr("DOSBox was stopped by the signal %1 when told to quit; what the game "
+                          "wrote last may be lost.")
+                    .arg(fromOutside.value(m_endSignal));
             if (fromOutside.contains(m_endSignal))
                 return tr("DOSBox was ended from outside by the signal %1.")
                     .arg(fromOutside.value(m_endSignal));

@@ -11,6 +11,7 @@
 
 #include "platform/WindowClose.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -192,28 +193,56 @@ void setQuitRequest(QProcess &process, QuitRequest request)
     process.setProperty("mvQuitByWindows", request == QuitRequest::CloseWindows);
 }
 
+namespace {
+
+// The programs that `process` runs, which are asked to quit: the ones inside its namespace, or
+// the process itself.
+QList<qint64> programsOf(const QProcess &process)
+{
+    const qint64 pid = process.processId();
+    if (pid <= 0)
+        return {};
+    if (process.program() == SandboxDetection::ofThisComputer().namespaceTool()) {
+        if (const QList<qint64> inside = leavesBelow(pid); !inside.isEmpty())
+            return inside;
+    }
+    return {pid};
+}
+
+bool quitsByWindows(const QProcess &process)
+{
+    return process.property("mvQuitByWindows").toBool();
+}
+
+} // namespace
+
 void askProcessToQuit(QProcess &process)
 {
 #ifdef Q_OS_LINUX
     const qint64 pid = process.processId();
-    const QList<qint64> inside
-        = pid > 0 && process.program() == SandboxDetection::ofThisComputer().namespaceTool()
-        ? leavesBelow(pid)
-        : QList<qint64>();
-    if (process.property("mvQuitByWindows").toBool()) {
+    const QList<qint64> programs = programsOf(process);
+    if (quitsByWindows(process)) {
         bool asked = false;
-        for (const qint64 program : inside.isEmpty() ? QList<qint64> {pid} : inside)
+        for (const qint64 program : programs)
             asked = closeWindowsOfProcess(program) || asked;
         if (asked)
             return;
     }
-    if (!inside.isEmpty()) {
-        for (const qint64 child : inside)
+    if (!programs.isEmpty() && programs != QList<qint64> {pid}) {
+        for (const qint64 child : programs)
             ::kill(pid_t(child), SIGTERM);
         return;
     }
 #endif
     process.terminate();
+}
+
+bool quitKeepsWrites(const QProcess &process)
+{
+    if (!quitsByWindows(process) || process.state() == QProcess::NotRunning)
+        return true;
+    const QList<qint64> programs = programsOf(process);
+    return std::any_of(programs.begin(), programs.end(), hasClosableWindows);
 }
 
 QByteArray Sandbox::failureMarker()

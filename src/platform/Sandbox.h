@@ -150,6 +150,12 @@ void setQuitRequest(QProcess &process, QuitRequest request);
 // save and close their files.
 void askProcessToQuit(QProcess &process);
 
+// Whether askProcessToQuit reaches `process` in its own way. False for a process to be asked
+// through its windows when none of them can be found (a display without windows, a window the
+// X server cannot tie to it): only the signal is left, which ends it before it has written what
+// it holds.
+bool quitKeepsWrites(const QProcess &process);
+
 // A ruleset made from rules, to be applied to one process.
 class Sandbox
 {

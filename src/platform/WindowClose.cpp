@@ -1,6 +1,11 @@
 #include "platform/WindowClose.h"
 
 #ifdef MV_HAVE_XCB
+#include <QFile>
+#include <QSysInfo>
+#include <QtEndian>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -112,21 +117,48 @@ quint32 serverPidOf(xcb_connection_t *c, xcb_window_t window)
     return 0;
 }
 
-} // namespace
-
-bool closeWindowsOfProcess(qint64 pid)
+// The pid by which `pid` knows itself, which it writes on its windows: the innermost of its pids
+// where it runs in a PID namespace of its own.
+quint32 ownPidOf(qint64 pid)
 {
-    if (pid <= 0)
-        return false;
-    const Connection x;
-    if (!x.ok())
-        return false;
-    xcb_connection_t *c = x.c;
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (!line.startsWith("NSpid:"))
+                continue;
+            const QList<QByteArray> pids = line.mid(6).simplified().split(' ');
+            bool ok = false;
+            const quint32 inner = pids.constLast().toUInt(&ok);
+            if (ok && inner > 0)
+                return inner;
+        }
+    }
+    return quint32(pid);
+}
+
+QByteArray propertyOf(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 64), nullptr));
+    if (!reply)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+// The top-level windows of `pid` that take the close request. The X server's record of the
+// client behind a window decides where it has one; otherwise the window's own note of its process
+// and machine, as a window manager's close of a hung program reads them. A process in a PID
+// namespace notes the pid it has there, one that every such namespace hands out, so its note
+// counts only when the windows that bear it are those of one client alone.
+std::vector<xcb_window_t> closableWindowsOf(xcb_connection_t *c, qint64 pid)
+{
     const xcb_atom_t protocols = atomNamed(c, "WM_PROTOCOLS");
     const xcb_atom_t deleteWindow = atomNamed(c, "WM_DELETE_WINDOW");
     const xcb_atom_t ownPid = atomNamed(c, "_NET_WM_PID");
+    const xcb_atom_t machine = atomNamed(c, "WM_CLIENT_MACHINE");
     if (protocols == XCB_ATOM_NONE || deleteWindow == XCB_ATOM_NONE)
-        return false;
+        return {};
     const xcb_query_extension_reply_t *resources = xcb_get_extension_data(c, &resourceExtension);
     const bool serverKnowsPids = resources && resources->present;
 
@@ -156,17 +188,64 @@ bool closeWindowsOfProcess(qint64 pid)
         }
     }
 
-    bool closed = false;
+    const quint32 notedPid = ownPidOf(pid);
+    const QByteArray host = QSysInfo::machineHostName().toLocal8Bit();
+    std::vector<xcb_window_t> found;
+    std::vector<xcb_window_t> noted;
     for (const xcb_window_t w : closable) {
-        quint32 owner = serverKnowsPids ? serverPidOf(c, w) : 0;
-        if (owner == 0 && ownPid != XCB_ATOM_NONE) {
-            const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-                c, xcb_get_property(c, 0, w, ownPid, XCB_ATOM_CARDINAL, 0, 1), nullptr));
-            if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4)
-                std::memcpy(&owner, xcb_get_property_value(reply.get()), 4);
-        }
-        if (qint64(owner) != pid)
+        const quint32 client = serverKnowsPids ? serverPidOf(c, w) : 0;
+        if (qint64(client) == pid) {
+            found.push_back(w);
             continue;
+        }
+        // A client the server knows as another process reaches it through that one (a display
+        // forwarded by ssh): only its note of the very pid counts, never a namespace's.
+        if (client != 0 && notedPid != quint32(pid))
+            continue;
+        const QByteArray note
+            = ownPid == XCB_ATOM_NONE ? QByteArray() : propertyOf(c, w, ownPid, XCB_ATOM_CARDINAL);
+        if (note.size() != 4 || qFromUnaligned<quint32>(note.constData()) != notedPid)
+            continue;
+        const QByteArray onMachine
+            = machine == XCB_ATOM_NONE ? QByteArray() : propertyOf(c, w, machine, XCB_ATOM_STRING);
+        if (!onMachine.isEmpty() && onMachine != host)
+            continue;
+        noted.push_back(w);
+    }
+    if (notedPid != quint32(pid) && !noted.empty()) {
+        // A client's windows share the high bits of their ids.
+        const uint32_t clientMask = ~xcb_get_setup(c)->resource_id_mask;
+        const uint32_t client = noted.front() & clientMask;
+        if (std::any_of(noted.begin(), noted.end(),
+                        [&](xcb_window_t w) { return (w & clientMask) != client; }))
+            noted.clear();
+    }
+    found.insert(found.end(), noted.begin(), noted.end());
+    return found;
+}
+
+} // namespace
+
+bool hasClosableWindows(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    const Connection x;
+    return x.ok() && !closableWindowsOf(x.c, pid).empty();
+}
+
+bool closeWindowsOfProcess(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    const Connection x;
+    if (!x.ok())
+        return false;
+    xcb_connection_t *c = x.c;
+    const std::vector<xcb_window_t> windows = closableWindowsOf(c, pid);
+    const xcb_atom_t protocols = atomNamed(c, "WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = atomNamed(c, "WM_DELETE_WINDOW");
+    for (const xcb_window_t w : windows) {
         xcb_client_message_event_t event {};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
@@ -175,15 +254,19 @@ bool closeWindowsOfProcess(qint64 pid)
         event.data.data32[0] = deleteWindow;
         event.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-        closed = true;
     }
     // Delivered before the connection goes.
     const Reply<xcb_get_input_focus_reply_t> sync(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    return closed;
+    return !windows.empty();
 }
 
 #else
+
+bool hasClosableWindows(qint64)
+{
+    return false;
+}
 
 bool closeWindowsOfProcess(qint64)
 {

@@ -114,7 +114,15 @@ bool userLetsEmulatorsEnd()
         return true;
     if (App.Waitformaximize)
         callHook(quitHooks().activateMainWindow);
-    // Button 0 is Cancel, 1 quits; Esc and closing the question are Cancel.
+    // Button 0 is Cancel, 1 quits; Esc and closing the question are Cancel. Where the quit can
+    // only lose the game's last writes, it says so, and staying is the answer it offers first.
+    if (emulator::quitMayLoseWrites()) {
+        return core::askBeforeLoss(
+                   sheet->heading,
+                   sheet->text + QStringLiteral("\n\n") + emulator::quitMayLoseWritesText(),
+                   {emulator::endInItsWindowFirstText(), sheet->confirmCaption}, 0, 0)
+            == 1;
+    }
     return core::askBeforeLoss(sheet->heading, sheet->text,
                                {sheet->cancelCaption, sheet->confirmCaption}, 1, 0)
         == 1;

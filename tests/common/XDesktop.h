@@ -58,9 +58,11 @@ inline QString &noXServer()
 // the number when it is ready) and points the xcb platform at it. The server lives as long as the
 // process, and not longer, however the process ends. It never resets: an X server by default starts
 // over when its last client leaves, and a client that connects in that moment (the next emulator of
-// a test, a test's own window) is refused the display.
+// a test, a test's own window) is refused the display. `options` go to Xvfb besides
+// (`-extension NAME` leaves one out).
 inline std::unique_ptr<QProcess> startXServer(const QString &screen
-                                              = QStringLiteral("1280x1024x24"))
+                                              = QStringLiteral("1280x1024x24"),
+                                              const QStringList &options = {})
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) {
@@ -71,9 +73,11 @@ inline std::unique_ptr<QProcess> startXServer(const QString &screen
     server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     endsWithTheTest(*server);
     server->start(program,
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), screen});
+                  QStringList {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                               QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp"), QStringLiteral("-screen"),
+                               QStringLiteral("0"), screen}
+                      + options);
     QByteArray display;
     if (server->waitForStarted()) {
         while (!display.contains('\n') && server->waitForReadyRead(10000))

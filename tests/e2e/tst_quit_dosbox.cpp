@@ -6,7 +6,12 @@
 // be killed, what the game wrote is in its file, the run is not reported as a crash, and what it
 // printed stays small. Before, Staging ended on the signal without writing a booted game's sector,
 // and DOSBox-X ignored the signal while a DOS program ran and asked on its input whether to quit
-// a booted system, again and again, until it was killed.
+// a booted system, again and again, until it was killed. Staging ends in its own way only when
+// its window is closed (every signal it was sent, SIGINT and SIGTERM too, ended it at once, its
+// keys reach it through the window alone): where its window is found only by its own note, as on
+// an X server without the X-Resource extension, the quit keeps the writes; where it has none (SDL
+// without a display), the quit question says first what may be lost, and the end is told as the
+// signal's.
 #include <QtTest>
 
 #include <csignal>
@@ -29,6 +34,7 @@
 #include "emulator/RunRequest.h"
 #include "emulator/VersionQuery.h"
 #include "platform/Sandbox.h"
+#include "startup/ShutdownSequence.h"
 
 using platform::SandboxMode;
 
@@ -82,6 +88,10 @@ class TestQuitDosbox : public QObject
 
 private:
     std::unique_ptr<QProcess> m_xServer;
+    // An X server without the X-Resource extension, which cannot tell the process behind a window.
+    std::unique_ptr<QProcess> m_plainXServer;
+    QByteArray m_display;
+    QByteArray m_plainDisplay;
     std::unique_ptr<mvtest::RecordingSink> m_sink;
     QString m_why; // why the booted game is not running
 
@@ -189,12 +199,17 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        m_plainXServer
+            = mvtest::startXServer(QStringLiteral("1024x768x24"),
+                                   {QStringLiteral("-extension"), QStringLiteral("X-Resource")});
+        m_plainDisplay = qgetenv("DISPLAY");
         m_xServer = mvtest::startXServer(QStringLiteral("1024x768x24"));
-        if (!m_xServer) {
+        if (!m_xServer || !m_plainXServer) {
             if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
                 QFAIL("Xvfb did not start");
             QSKIP("Xvfb is not here (Debian: apt-get install xvfb)");
         }
+        m_display = qgetenv("DISPLAY");
         // Windows of their own, as a user's emulator has them.
         qputenv("SDL_VIDEODRIVER", "x11");
         qputenv("SDL_AUDIODRIVER", "dummy");
@@ -202,14 +217,18 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        if (m_xServer) {
-            m_xServer->terminate();
-            m_xServer->waitForFinished(5000);
+        for (const auto *server : {&m_xServer, &m_plainXServer}) {
+            if (*server) {
+                (*server)->terminate();
+                (*server)->waitForFinished(5000);
+            }
         }
     }
 
     void cleanup()
     {
+        qputenv("DISPLAY", m_display);
+        qputenv("SDL_VIDEODRIVER", "x11");
         mvtest::quitRunningEmulators();
         mvtest::holdRunsIn(std::nullopt);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -257,6 +276,8 @@ private Q_SLOTS:
 
         QPointer<emulator::EmulatorRun> run = startGame(e, booted);
         QVERIFY2(run, qPrintable(m_why));
+        // Each is reached in its own way: the quit question warns of nothing.
+        QVERIFY(!emulator::quitMayLoseWrites());
 
         // The program's quit, as its close button and a termination signal reach it.
         QElapsedTimer took;
@@ -275,6 +296,70 @@ private Q_SLOTS:
         QStringList told = m_sink->messages;
         told.removeIf([](const QString &m) { return m.startsWith(QLatin1String("No sandbox")); });
         QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
+    }
+
+    // The program's own quit of a Staging run whose window the X server cannot tie to it, or
+    // that has none: with the window found by its note the writes are kept as on any X server;
+    // without a window the question says before the quit that the game's last writes may be lost,
+    // and the end is told as the signal's, not as an end of its own.
+    void stagingQuitWithoutTheServersRecord_data()
+    {
+        QTest::addColumn<bool>("headless");
+        QTest::addColumn<int>("mode_");
+        QTest::addColumn<bool>("booted");
+        for (const bool headless : {false, true}) {
+            for (const bool booted : {true, false}) {
+                const char *where = headless ? "no display" : "X server without X-Resource";
+                const char *game = booted ? "booted" : "DOS program";
+                QTest::addRow("%s, %s, no sandbox", where, game)
+                    << headless << int(SandboxMode::None) << booted;
+                QTest::addRow("%s, %s, namespace", where, game)
+                    << headless << int(SandboxMode::Namespace) << booted;
+            }
+        }
+    }
+
+    void stagingQuitWithoutTheServersRecord()
+    {
+        QFETCH(bool, headless);
+        QFETCH(int, mode_);
+        QFETCH(bool, booted);
+        const auto mode = SandboxMode(mode_);
+        MV_REQUIRE_FORK(mvtest::Fork::Staging);
+        if (!modeOffered(mode))
+            QSKIP("this computer offers no namespace of its own to a run");
+        mvtest::holdRunsIn(mode);
+        if (headless) {
+            qputenv("SDL_VIDEODRIVER", "dummy");
+            qunsetenv("DISPLAY");
+        } else {
+            qputenv("DISPLAY", m_plainDisplay);
+        }
+
+        QPointer<emulator::EmulatorRun> run = startGame(Emulator::Staging, booted);
+        QVERIFY2(run, qPrintable(m_why));
+        QCOMPARE(emulator::quitMayLoseWrites(), headless);
+        m_sink->answers = {1};
+        const startup::QuitOutcome quit = startup::runQuitSequence(startup::QuitRequest::ByUser);
+        QVERIFY(quit.askedAboutEmulator);
+        QVERIFY(mvtest::waitForEnd(run, 10000));
+        const QString output = run->output().right(2000);
+        QVERIFY(!m_sink->lossQuestions.isEmpty());
+        const QString question = m_sink->lossQuestions.first();
+        const qsizetype kept
+            = booted ? mvtest::booterMarkers(bootImage()) : mvtest::fileBytes(savedFile()).size();
+        if (headless) {
+            QVERIFY2(question.contains(emulator::quitMayLoseWritesText()), qPrintable(question));
+            QVERIFY(!run->endedWell());
+            QCOMPARE(run->endText(),
+                     QStringLiteral("DOSBox was stopped by the signal SIGTERM when told to quit; "
+                                    "what the game wrote last may be lost."));
+            QVERIFY(output.contains(run->endText()));
+        } else {
+            QVERIFY2(!question.contains(emulator::quitMayLoseWritesText()), qPrintable(question));
+            QVERIFY2(run->endedWell(), qPrintable(run->endText() + u'\n' + output));
+            QCOMPARE(kept, booted ? 2 : 5);
+        }
     }
 
     // Ended from outside (a user's kill, the session's end), Staging reports a crash of its own;

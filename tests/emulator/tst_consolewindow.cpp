@@ -23,6 +23,7 @@
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
+#include "platform/Sandbox.h"
 
 using namespace emulator;
 
@@ -492,6 +493,30 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!end->isEnabled(), 5000);
             QVERIFY(!toFrontButton(w)->isEnabled());
         }
+    }
+
+    // One that only a signal can reach loses the game's last writes: "End DOSBox" says so first,
+    // and ends it only when the user goes on.
+    void endButtonWarnsWhereOnlyASignalReachesTheRun()
+    {
+        App.AddTerminalLayer[0] = true;
+        qputenv("MV_FAKE_SLEEP_MS", "600000");
+        EmulatorRun *run = startRun(fakeLine(), 0);
+        QVERIFY(run);
+        QTRY_VERIFY_WITH_TIMEOUT(run->process() && run->process()->processId() > 0, 5000);
+        platform::setQuitRequest(*run->process(), platform::QuitRequest::CloseWindows);
+        QPointer<ConsoleWindow> w = shown();
+        QVERIFY(w);
+        auto *end = control<QPushButton>(w, "DbQuitBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(end->isEnabled(), 5000);
+        m_sink->answers = {0, 1};
+        QTest::mouseClick(end, Qt::LeftButton);
+        QCOMPARE(m_sink->lossQuestions, QStringList {quitMayLoseWritesText()});
+        QVERIFY(run->isRunning());
+        QTest::mouseClick(end, Qt::LeftButton);
+        QVERIFY(waitForEnd(run, 10000));
+        QCOMPARE(m_sink->lossQuestions.size(), 2);
+        QVERIFY(!run->endedWell());
     }
 
     void noConsoleWhenNotWanted()

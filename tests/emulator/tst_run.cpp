@@ -1344,9 +1344,13 @@ private Q_SLOTS:
         QVERIFY(started.wait(5000) || run->state() == EmulatorRun::State::Running);
         quitEmulators();
         QVERIFY(waitForEnd(run));
-        // Ended by the signal it was sent: the console tells so, and no crash is reported.
+        // Ended by the signal it was sent: the console tells so, not as an end of its own, and
+        // no crash is reported.
         QVERIFY(run->crashed());
-        QCOMPARE(run->endText(), QStringLiteral("DOSBox was told to quit and has ended."));
+        QVERIFY(!run->endedWell());
+        QCOMPARE(run->endText(),
+                 QStringLiteral("DOSBox was stopped by the signal SIGTERM when told to quit; what "
+                                "the game wrote last may be lost."));
         QVERIFY(run->output().contains(run->endText()));
         QVERIFY(m_sink->messages.isEmpty());
     }

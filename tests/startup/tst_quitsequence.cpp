@@ -17,6 +17,7 @@
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
 #include "emulator/EmulatorProcesses.h"
+#include "platform/Sandbox.h"
 #include "platform/SpecialFolders.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/StartupFiles.h"
@@ -44,6 +45,7 @@ public:
     {
         questions << text + QLatin1Char('\n') + detail;
         buttons << buttonList;
+        defaults << defaultIndex;
         if (answers.isEmpty())
             return defaultIndex;
         const int answer = answers.takeFirst();
@@ -53,6 +55,7 @@ public:
     QStringList messages;
     QStringList questions;
     QList<QStringList> buttons;
+    QList<int> defaults;
     QList<int> answers;
 
 private:
@@ -245,17 +248,24 @@ private Q_SLOTS:
     }
 
     // Cancel and Esc keep the emulator running and write nothing; Quit ends it (also one that
-    // ignores the polite request) and then writes.
+    // ignores the polite request) and then writes. An emulator to be asked through a window it
+    // does not have can only be ended by the signal: the question says what that loses, and
+    // offers to end it in its window instead.
     void runningEmulatorQuestion_data()
     {
+        QTest::addColumn<bool>("byWindow");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("quits");
-        QTest::newRow("Cancel") << 0 << false;
-        QTest::newRow("Esc") << -1 << false;
-        QTest::newRow("Quit") << 1 << true;
+        QTest::newRow("Cancel") << false << 0 << false;
+        QTest::newRow("Esc") << false << -1 << false;
+        QTest::newRow("Quit") << false << 1 << true;
+        QTest::newRow("no window, end it there") << true << 0 << false;
+        QTest::newRow("no window, Esc") << true << -1 << false;
+        QTest::newRow("no window, Quit") << true << 1 << true;
     }
     void runningEmulatorQuestion()
     {
+        QFETCH(bool, byWindow);
         QFETCH(int, answer);
         QFETCH(bool, quits);
         started(true);
@@ -264,6 +274,8 @@ private Q_SLOTS:
         const QByteArray listBefore = fileBytes(gamesList());
         auto emulator = startEmulator(true);
         QVERIFY(emulator);
+        if (byWindow)
+            platform::setQuitRequest(*emulator, platform::QuitRequest::CloseWindows);
         bool activated = false;
         startup::quitHooks().activateMainWindow = [&activated] { activated = true; };
         App.Waitformaximize = true;
@@ -276,7 +288,12 @@ private Q_SLOTS:
         QCOMPARE(user.questions.size(), 1);
         QVERIFY(user.questions.first().startsWith(core::DosbisCurrentlyRunningTitleText()));
         QVERIFY(user.questions.first().contains(core::DosbisCurrentlyRunningDescrText()));
-        QCOMPARE(user.buttons.first(), (QStringList {core::CancelText(), core::FileQuitText()}));
+        QCOMPARE(user.questions.first().contains(emulator::quitMayLoseWritesText()), byWindow);
+        QCOMPARE(user.buttons.first(),
+                 (QStringList {byWindow ? emulator::endInItsWindowFirstText() : core::CancelText(),
+                               core::FileQuitText()}));
+        // Staying is what the question offers first where quitting loses the game's writes.
+        QCOMPARE(user.defaults.first(), byWindow ? 0 : 1);
         QCOMPARE(outcome.quit, quits);
         if (quits) {
             QVERIFY(outcome.emulatorsEnded);
