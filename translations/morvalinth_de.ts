@@ -5667,8 +5667,8 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Laufwerk %1 erhält nur sein erstes Abbild: Diese DOSBox lässt ein Laufwerk mit mehreren Abbildern leer, wenn eines davon einen Pfad von %2 Byte oder mehr hat, und das erste hat %3.</translation>
     </message>
     <message>
-        <source>The image &quot;%2&quot; was left out of drive %1: this DOSBox leaves a drive of several images empty when one of them has a path of %3 bytes or more, and this one has %4.</source>
-        <translation>Das Abbild „%2“ wurde bei Laufwerk %1 ausgelassen: Diese DOSBox lässt ein Laufwerk mit mehreren Abbildern leer, wenn eines davon einen Pfad von %3 Byte oder mehr hat, und dieses hat %4.</translation>
+        <source>The image &quot;%2&quot; was left out of drive %1. This DOSBox leaves a drive of several images empty when one of them has a path of %3 bytes or more, and this one has %4.</source>
+        <translation>Das Abbild „%2“ wurde bei Laufwerk %1 ausgelassen. Diese DOSBox lässt ein Laufwerk mit mehreren Abbildern leer, wenn eines davon einen Pfad von %3 Byte oder mehr hat, und dieses hat %4.</translation>
     </message>
     <message>
         <source>Drive %1 gets only the first of its %2 images: a drive command with all of them is too long for this DOSBox.</source>

@@ -5666,7 +5666,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The image &quot;%2&quot; was left out of drive %1: this DOSBox leaves a drive of several images empty when one of them has a path of %3 bytes or more, and this one has %4.</source>
+        <source>The image &quot;%2&quot; was left out of drive %1. This DOSBox leaves a drive of several images empty when one of them has a path of %3 bytes or more, and this one has %4.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

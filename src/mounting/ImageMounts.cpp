@@ -113,7 +113,7 @@ QStringList quotedImages(MountState &state, const MountInputs &in, int drive,
         }
         state.problems << QCoreApplication::translate(
                               "MountModul",
-                              "The image \"%2\" was left out of drive %1: this DOSBox leaves a "
+                              "The image \"%2\" was left out of drive %1. This DOSBox leaves a "
                               "drive of several images empty when one of them has a path of %3 "
                               "bytes or more, and this one has %4.")
                               .arg(driveName(game, drive), pathOf(q))

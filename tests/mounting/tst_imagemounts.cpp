@@ -229,30 +229,41 @@ private Q_SLOTS:
     }
 
     // What the user reads of the images left off a line too long for Staging, one image or
-    // several kept.
+    // several kept, and of a CD image whose long path would leave the drive of several empty.
     void imagesLeftOffAreTold_data()
     {
-        QTest::addColumn<int>("bytes"); // of each of the three images' names
+        QTest::addColumn<int>("drive");
+        QTest::addColumn<QList<int>>("bytes"); // of each image's name
         QTest::addColumn<QString>("told");
-        QTest::newRow("one kept") << 2500 << "Drive A: gets only the first of its 3 images:";
-        QTest::newRow("two kept") << 1500 << "Drive A: gets only the first 2 of its 3 images:";
+        QTest::newRow("one kept") << 0 << QList<int> {2500, 2500, 2500}
+                                  << "Drive A: gets only the first of its 3 images:";
+        QTest::newRow("two kept") << 0 << QList<int> {1500, 1500, 1500}
+                                  << "Drive A: gets only the first 2 of its 3 images:";
+        QTest::newRow("long later CD image")
+            << 3 << QList<int> {10, 600}
+            << QStringLiteral("The image \"/img/%1.iso\" was left out of drive D:. This DOSBox")
+                   .arg(QString(596, u'b'));
     }
 
     void imagesLeftOffAreTold()
     {
-        QFETCH(int, bytes);
+        QFETCH(int, drive);
+        QFETCH(QList<int>, bytes);
         QFETCH(QString, told);
         World w;
         w.in.emulator.variant = core::EmulatorVariant::Staging;
         w.in.emulator.version = QStringLiteral("0.80");
         QStringList names;
-        for (const QChar c : {u'a', u'b', u'c'})
-            names << QString(bytes - 4, c) + QStringLiteral(".img");
-        w.images(0, names);
+        const QString type = drive == 3 ? QStringLiteral(".iso") : QStringLiteral(".img");
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            names << QString(bytes[i] - 4, QChar(char16_t(u'a' + i))) + type;
+        w.images(drive, names);
         startMountLines(w.state);
         addImageDrives(w.state, w.in);
         QCOMPARE(w.state.problems.size(), 1);
         QVERIFY2(w.state.problems.first().startsWith(told), qPrintable(w.state.problems.first()));
+        QVERIFY2(!w.state.problems.first().contains(QStringLiteral("::")),
+                 qPrintable(w.state.problems.first()));
     }
 
     void bootAfterEveryMount()
