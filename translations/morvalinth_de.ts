@@ -6231,6 +6231,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Eine Sprachdatei wählen</translation>
     </message>
     <message>
+        <source>Language file (*.lng *.lang)</source>
+        <comment>LanguageFileFilterText</comment>
+        <translation>Sprachdatei (*.lng *.lang)</translation>
+    </message>
+    <message>
         <source>Remove language file</source>
         <comment>EjectLangFileTitleText</comment>
         <translation>Sprachdatei entfernen</translation>

@@ -6230,6 +6230,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Language file (*.lng *.lang)</source>
+        <comment>LanguageFileFilterText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remove language file</source>
         <comment>EjectLangFileTitleText</comment>
         <translation type="unfinished"></translation>

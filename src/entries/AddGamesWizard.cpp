@@ -760,7 +760,9 @@ void AddGamesWizard::browseImage(WizardDrive kind)
 
 void AddGamesWizard::browseProgram()
 {
-    if (fillSlotFromProgram(m_slot) == ProgramOutcome::Taken)
+    const ProgramRequest request = programRequest(m_slot);
+    const QString chosen = ui::askForFile(this, request.title, request.startFolder);
+    if (fillSlotFromProgram(m_slot, chosen) == ProgramOutcome::Taken)
         takeProgram();
 }
 

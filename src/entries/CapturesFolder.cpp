@@ -12,12 +12,6 @@ namespace entries {
 
 namespace {
 
-CapturesFolderDialog &installedDialog()
-{
-    static CapturesFolderDialog dialog;
-    return dialog;
-}
-
 // The preferences' own texts, under their translation key.
 QString CapturesTitleText()
 {
@@ -35,11 +29,6 @@ QString CapturesPromptText()
 
 } // namespace
 
-void setCapturesFolderDialog(CapturesFolderDialog dialog)
-{
-    installedDialog() = std::move(dialog);
-}
-
 QString capturesStartFolder(qint64 slot, const QString &workingCopy)
 {
     if (workingCopy.isEmpty() && hasSlot(slot)) {
@@ -53,13 +42,9 @@ QString capturesStartFolder(qint64 slot, const QString &workingCopy)
     return platform::documentsFolder();
 }
 
-QString chooseCapturesFolder(qint64 slot, const QString &workingCopy)
+CapturesRequest capturesRequest(qint64 slot, const QString &workingCopy)
 {
-    if (!installedDialog())
-        return workingCopy;
-    const QString chosen = installedDialog()(
-        {CapturesTitleText(), CapturesPromptText(), capturesStartFolder(slot, workingCopy)});
-    return chosen.isEmpty() ? workingCopy : chosen;
+    return {CapturesTitleText(), CapturesPromptText(), capturesStartFolder(slot, workingCopy)};
 }
 
 } // namespace entries

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
@@ -18,7 +17,7 @@
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
-#include "ui/FileChoosers.h"
+#include "platform/PathForms.h"
 
 namespace entries {
 
@@ -122,7 +121,7 @@ void addDroppedProgram(QWidget *window, mainwindow::GamesListWidget *games, cons
         return;
     }
     editSlot(slot, [&path](GameSlot &g) { g.Drivepathes[1] = path; });
-    if (fillSlotFromProgram(slot, true) != ProgramOutcome::Taken) {
+    if (fillSlotFromProgram(slot, platform::fullHostPath(path)) != ProgramOutcome::Taken) {
         giveBackNewGameSlot(slot);
         finish();
         return;
@@ -168,24 +167,6 @@ void removeGameWithQuestion(QWidget *window, mainwindow::GamesListWidget *games,
             list->refill();
     });
     sheet->open();
-}
-
-void installEntryDialogs(QWidget *window)
-{
-    QPointer<QWidget> main(window);
-    // A chooser belongs to the window it is asked from: the modal wizard or sheet that blocks the
-    // main window, else the main window.
-    const auto askedFrom = [main]() -> QWidget * {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            return modal;
-        return main;
-    };
-    setProgramFileDialog([askedFrom](const ProgramRequest &request) {
-        return ui::askForFile(askedFrom(), request.title, request.startFolder);
-    });
-    setCapturesFolderDialog([askedFrom](const CapturesRequest &request) {
-        return ui::askForFolder(askedFrom(), request.title, request.startFolder);
-    });
 }
 
 } // namespace entries

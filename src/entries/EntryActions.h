@@ -41,9 +41,4 @@ void addDroppedProgram(QWidget *window, mainwindow::GamesListWidget *games, cons
 // the last, none when it was the only one). Refused with a message while the list is protected.
 void removeGameWithQuestion(QWidget *window, mainwindow::GamesListWidget *games, qint64 slot);
 
-// Installs the open-file dialog of a game's program and the folder dialog of the captures folder:
-// each over the modal window it is asked from (the add-game wizard), else over `window`, which
-// gets the keyboard back as the dialog closes.
-void installEntryDialogs(QWidget *window);
-
 } // namespace entries

@@ -19,12 +19,6 @@ namespace entries {
 
 namespace {
 
-ProgramFileDialog &installedDialog()
-{
-    static ProgramFileDialog dialog;
-    return dialog;
-}
-
 bool isDosProgramName(const QString &path)
 {
     for (const char *ending : {".exe", ".com", ".bat"}) {
@@ -48,9 +42,12 @@ void finish(qint64 slot, GameSlot game)
 
 } // namespace
 
-void setProgramFileDialog(ProgramFileDialog dialog)
+ProgramRequest programRequest(qint64 slot)
 {
-    installedDialog() = std::move(dialog);
+    const QString driveC = hasSlot(slot)
+        ? platform::fullHostPath(slotAt(slot).Drivepathes[1].toString())
+        : QString();
+    return {core::SelectGameExeFileText(), driveC.isEmpty() ? platform::documentsFolder() : driveC};
 }
 
 namespace {
@@ -59,21 +56,11 @@ ProgramOutcome takeProgram(qint64 slot, GameSlot game, const QString &chosen, bo
 
 } // namespace
 
-ProgramOutcome fillSlotFromProgram(qint64 slot, bool dropped)
+ProgramOutcome fillSlotFromProgram(qint64 slot, const QString &chosen)
 {
     if (!hasSlot(slot))
         return ProgramOutcome::Cancelled;
-    GameSlot game = slotAt(slot);
-    const QString driveC = game.Drivepathes[1].toString();
-    const QString startPath = platform::fullHostPath(driveC);
-
-    QString chosen;
-    if (dropped) {
-        chosen = startPath;
-    } else if (installedDialog()) {
-        chosen = installedDialog()({core::SelectGameExeFileText(),
-                                    startPath.isEmpty() ? platform::documentsFolder() : startPath});
-    }
+    const GameSlot &game = slotAt(slot);
     if (chosen.isEmpty()) {
         if (!game.Gameicofile.isEmpty())
             editSlot(slot, [](GameSlot &g) { g.Gameicofile.clear(); });

@@ -28,6 +28,7 @@
 #include "platform/PathForms.h"
 #include "ui/Captions.h"
 #include "ui/EjectButton.h"
+#include "ui/FileChoosers.h"
 
 namespace gamefiles {
 
@@ -130,7 +131,8 @@ void CapturesFolderDialog::browse()
     CapturesValue working = value();
     readValue(working);
     const QString current = platform::fullHostPath(working.ownFolder);
-    const QString chosen = entries::chooseCapturesFolder(m_slot, current);
+    const entries::CapturesRequest request = entries::capturesRequest(m_slot, current);
+    const QString chosen = ui::askForFolder(this, request.title, request.startFolder);
     if (chosen.isEmpty() || chosen == current)
         return;
     if (isRefusedCapturesFolder(chosen)) {

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +32,7 @@
 #include "platform/PathForms.h"
 #include "settings/memory/MemTexts.h"
 #include "ui/DialogKeys.h"
+#include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/WindowFit.h"
 #include "ui/WrappingCheckBox.h"
@@ -675,7 +675,7 @@ int ImageMakerWizard::nextId() const
 
 void ImageMakerWizard::browse()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(this, QString(), m_request.folder);
+    const QString chosen = ui::askForFolder(this, QString(), m_request.folder);
     if (chosen.isEmpty())
         return;
     m_request.folder = chosen;

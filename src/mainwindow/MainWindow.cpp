@@ -141,7 +141,6 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_parts.games, &mainwindow::GamesListWidget::listShown, this,
             &MainWindow::queueSharing);
     buildToolbar();
-    entries::installEntryDialogs(this);
     mainwindow::GamesListWidget *games = m_parts.games;
     entries::installAddGamesWizard();
     games->setEntryActions(

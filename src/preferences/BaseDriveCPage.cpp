@@ -1,7 +1,6 @@
 #include "preferences/BaseDriveCPage.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "mounting/DriveTexts.h"
 #include "platform/PathForms.h"
 #include "preferences/PreferencesTexts.h"
+#include "ui/FileChoosers.h"
 
 namespace preferences {
 
@@ -51,7 +51,7 @@ BaseDriveCPage::BaseDriveCPage(QWidget *parent)
         connect(m_browse[i], &QPushButton::clicked, this, [this, i] {
             const QString start
                 = m_folders[i].isEmpty() ? QDir::homePath() : platform::fullHostPath(m_folders[i]);
-            const QString chosen = QFileDialog::getExistingDirectory(
+            const QString chosen = ui::askForFolder(
                 this, i == 0 ? SelectDrivecPromptText() : mounting::DriveSelOverlayText(), start);
             if (!chosen.isEmpty())
                 chooseFolder(i, chosen);

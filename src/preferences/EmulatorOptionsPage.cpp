@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,9 +13,11 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
 #include "preferences/EmulatorExamination.h"
 #include "preferences/PreferencesTexts.h"
 #include "preferences/RemoveLanguageFileDialog.h"
+#include "ui/FileChoosers.h"
 #include "ui/PathField.h"
 
 namespace preferences {
@@ -65,11 +66,13 @@ EmulatorOptionsPage::EmulatorOptionsPage(QWidget *parent)
     connect(m_useLanguage, &QCheckBox::toggled, this, &EmulatorOptionsPage::updateEnabled);
     connect(m_console, &QCheckBox::toggled, this, &EmulatorOptionsPage::updateEnabled);
     connect(m_languageBrowse, &QPushButton::clicked, this, [this] {
-        const QString start = m_languageFile.isEmpty()
-            ? QDir::homePath()
-            : QFileInfo(platform::fullHostPath(m_languageFile)).absolutePath();
-        const QString chosen = QFileDialog::getOpenFileName(
-            this, SelLangFileText(), start, QStringLiteral("Language file (*.lng *.lang)"));
+        // Beside the file chosen before, where its folder is still there.
+        const QString beside = QFileInfo(platform::fullHostPath(m_languageFile)).absolutePath();
+        const QString start = !m_languageFile.isEmpty() && QFileInfo(beside).isDir()
+            ? beside
+            : platform::documentsFolder();
+        const QString chosen
+            = ui::askForFile(this, SelLangFileText(), start, {LanguageFileFilterText()});
         if (!chosen.isEmpty())
             chooseLanguageFile(chosen);
     });

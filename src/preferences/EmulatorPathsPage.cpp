@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include "preferences/EmulatorExamination.h"
 #include "preferences/PreferencesTexts.h"
 #include "settings/keyboard/KeyboardLayouts.h"
+#include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/Pictures.h"
 #include "ui/WhyOffLine.h"
@@ -278,7 +278,7 @@ void EmulatorPathsPage::browseForEmulator()
     const QString shown
         = platform::fullEmulatorPath(emulatorPath(m_values, m_values.CurrentDOSbName));
     const QString start = shown.isEmpty() ? QDir::homePath() : QFileInfo(shown).absolutePath();
-    const QString chosen = QFileDialog::getOpenFileName(this, SelDbText(), start);
+    const QString chosen = ui::askForFile(this, SelDbText(), start);
     if (!chosen.isEmpty())
         chooseEmulator(chosen);
 }
@@ -288,8 +288,7 @@ void EmulatorPathsPage::browseForImagesFolder()
     const QString start = m_values.PathToimages.isEmpty()
         ? QDir::homePath()
         : platform::fullHostPath(m_values.PathToimages);
-    const QString chosen
-        = QFileDialog::getExistingDirectory(this, PrefsSelectimagefldrText(), start);
+    const QString chosen = ui::askForFolder(this, PrefsSelectimagefldrText(), start);
     if (chosen.isEmpty())
         return;
     if (core::hasControlCharacter(chosen)) {

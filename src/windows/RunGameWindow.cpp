@@ -2,7 +2,6 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +24,7 @@
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
+#include "ui/FileChoosers.h"
 #include "ui/MachineTile.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
@@ -206,7 +206,7 @@ void RunGameWindow::browse()
 {
     const QString title = core::SelectGameExeFileText();
     const QString start = firstBrowseFolder();
-    const QString path = QFileDialog::getOpenFileName(this, title, start);
+    const QString path = ui::askForFile(this, title, start);
     const ProgramChoice choice = chooseProgram(m_working, path);
     if (!choice.message.isEmpty())
         core::showWarning(choice.message);

@@ -39,9 +39,11 @@ public:
         m_files = files;
     }
 
-    // Each dialog's title and the folder it opened in, in the order they were asked.
+    // Each dialog's title, the folder it opened in and its name filters (joined by ";;"), in the
+    // order they were asked.
     QStringList titles;
     QStringList startFolders;
+    QStringList nameFilters;
     // The titles of the dialogs that did not take their answer.
     QStringList refused;
 
@@ -61,6 +63,7 @@ private:
             m_answered = dialog;
             titles << dialog->windowTitle();
             startFolders << QDir::cleanPath(dialog->directory().absolutePath());
+            nameFilters << dialog->nameFilters().join(QStringLiteral(";;"));
             QStringList *answers = &m_answers;
             if (m_folders && m_files)
                 answers = dialog->fileMode() == QFileDialog::Directory ? m_folders : m_files;

@@ -130,13 +130,11 @@ class AddGameRoadTest : public QObject
         installDialogs();
     }
 
-    // The wizard opens the real folder and image dialogs; the test answers them. The main window
-    // installed the real program dialog; the test answers it in its place.
+    // The wizard opens the real folder, image and program dialogs; the test answers them.
     void installDialogs()
     {
         m_dialogs = std::make_unique<mvtest::FileDialogAnswers>();
         m_dialogs->answerApart(&m_folders, &m_images);
-        entries::setProgramFileDialog({});
     }
 
     void openWizard()

@@ -780,7 +780,6 @@ class ForksTest : public QObject
     QTemporaryDir m_bin;
     QByteArray m_path;
     std::unique_ptr<ProgramFixture> m_program;
-    QStringList m_programs;
     qint64 m_slot = -1;
 
     MainWindow *window() const { return m_program->window.get(); }
@@ -902,9 +901,6 @@ private slots:
         QCOMPARE(m_program->start(), MainWindow::StartOutcome::Started);
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
-        entries::setProgramFileDialog([this](const entries::ProgramRequest &) {
-            return m_programs.isEmpty() ? QString() : m_programs.takeFirst();
-        });
 
         road::chooseList(window(), 1);
         press(window(), QStringLiteral("AddGmsBtn"));
@@ -916,8 +912,11 @@ private slots:
         press(w, QStringLiteral("AddGmsSwitchBtn1"));
         QCOMPARE(w->currentId(), 2);
         press(w, QStringLiteral("PgPnl2Radio1"));
-        m_programs << inHome(QStringLiteral("DOS/QUEST/GAME.BAT"));
-        press(w, QStringLiteral("BrowseAppBtn"));
+        {
+            FileDialogAnswers program;
+            program.answer(inHome(QStringLiteral("DOS/QUEST/GAME.BAT")));
+            press(w, QStringLiteral("BrowseAppBtn"));
+        }
         press(w, QStringLiteral("AddGmsSwitchBtn1"));
         QCOMPARE(w->currentId(), 6);
         press(w, QStringLiteral("AddGmsOkBtn0"));

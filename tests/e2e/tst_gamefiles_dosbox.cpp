@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "common/FileDialogs.h"
 #include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
@@ -133,13 +134,12 @@ private slots:
         // A captures folder of the user's own, with a blank and "ü" in its name.
         const QString captures = QDir::home().filePath(QStringLiteral("My Caps ü"));
         QVERIFY(QDir().mkpath(captures));
-        entries::setCapturesFolderDialog(
-            [&captures](const entries::CapturesRequest &) { return captures; });
+        mvtest::FileDialogAnswers dialogs;
+        dialogs.answer(captures);
         auto *capturesDialog = gamefiles::CapturesFolderDialog::openFor(&window, 14);
         capturesDialog->findChild<QRadioButton *>(QStringLiteral("CapturesRadioBtn1"))->click();
         capturesDialog->findChild<QPushButton *>(QStringLiteral("PushButton1"))->click();
         capturesDialog->findChild<QPushButton *>(QStringLiteral("CapturesBtn0"))->click();
-        entries::setCapturesFolderDialog({});
         QCOMPARE(App.Games[14].capturesfldr, QStringLiteral("~/My Caps ü"));
 
         QPointer<EmulatorRun> run

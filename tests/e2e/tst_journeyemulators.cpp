@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include "common/FileDialogs.h"
 #include "common/ProgramFixture.h"
 #include "common/RealDosbox.h"
 #include "common/RunWaits.h"
@@ -95,7 +96,6 @@ class JourneyEmulatorsTest : public QObject
     QByteArray m_path;
     QString m_dosboxX;
     std::unique_ptr<ProgramFixture> m_program;
-    QStringList m_programs;
     GameSlot m_defaults; // the standard profile of the first start: the built-in defaults
     qint64 m_slot = -1;
     GameSlot m_game;
@@ -188,9 +188,6 @@ private slots:
         QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox, m_dosbox);
         m_defaults = slotAt(0);
-        entries::setProgramFileDialog([this](const entries::ProgramRequest &) {
-            return m_programs.isEmpty() ? QString() : m_programs.takeFirst();
-        });
         qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_path);
     }
 
@@ -247,8 +244,11 @@ private slots:
         press(w, QStringLiteral("AddGmsSwitchBtn1"));
         QCOMPARE(w->currentId(), 2);
         press(w, QStringLiteral("PgPnl2Radio1"));
-        m_programs << inHome(QStringLiteral("DOS/QUEST/GAME.BAT"));
-        press(w, QStringLiteral("BrowseAppBtn"));
+        {
+            mvtest::FileDialogAnswers program;
+            program.answer(inHome(QStringLiteral("DOS/QUEST/GAME.BAT")));
+            press(w, QStringLiteral("BrowseAppBtn"));
+        }
         QVERIFY2(cutOff(w).isEmpty(), qPrintable(cutOff(w)));
         press(w, QStringLiteral("AddGmsSwitchBtn1"));
         QCOMPARE(w->currentId(), 6);

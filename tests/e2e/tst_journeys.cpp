@@ -133,10 +133,10 @@ class JourneysTest : public QObject
     QString m_dosbox;
     std::unique_ptr<ProgramFixture> m_program;
     // What the program-file, folder and image dialogs answer next.
-    QStringList m_programs;
     QStringList m_folders;
-    QStringList m_images;
-    // Answers the drive folder dialogs from m_folders and the disk image dialogs from m_images.
+    // The answers to the file dialogs, the programs' and the disk images', in the order asked.
+    QStringList m_files;
+    // Answers the drive folder dialogs from m_folders and the file dialogs from m_files.
     std::unique_ptr<mvtest::FileDialogAnswers> m_dialogs;
     std::array<JourneyGame, GameCount> m_games {{{"DOS/ROCKET", "ROCKET", {}, {}},
                                                  {"DOS/FLOPPYGM", "Floppy Quest", {}, {}},
@@ -207,12 +207,8 @@ class JourneysTest : public QObject
     {
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
-        // The main window installed the real dialogs; the test answers in their place.
-        entries::setProgramFileDialog([this](const entries::ProgramRequest &) {
-            return m_programs.isEmpty() ? QString() : m_programs.takeFirst();
-        });
         m_dialogs = std::make_unique<mvtest::FileDialogAnswers>();
-        m_dialogs->answerApart(&m_folders, &m_images);
+        m_dialogs->answerApart(&m_folders, &m_files);
     }
 
     // The toolbar item of `page` pressed; returns the page on screen, checked whole.
@@ -601,7 +597,6 @@ private slots:
         if (m_program && window() && !window()->hasQuit())
             m_program->quitByCloseButton();
         m_program.reset();
-        entries::setProgramFileDialog({});
         m_dialogs.reset();
         platform::setOptionKeyForTesting(std::nullopt);
         platform::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
@@ -674,7 +669,7 @@ private slots:
         press(wizard(), QStringLiteral("PgPnl0Radio1"));
         next(2);
         press(wizard(), QStringLiteral("PgPnl2Radio1"));
-        m_programs << inHome(QStringLiteral("DOS/ROCKET/GAME.BAT"));
+        m_files << inHome(QStringLiteral("DOS/ROCKET/GAME.BAT"));
         press(wizard(), QStringLiteral("BrowseAppBtn"));
         next(6);
         QCOMPARE(control<QLineEdit>(wizard(), QStringLiteral("TextField6"))->text(),
@@ -692,7 +687,7 @@ private slots:
         press(wizard(), QStringLiteral("PgPnl0Radio0"));
         next(1);
         press(wizard(), QStringLiteral("PgPnl1Radio1"));
-        m_images << inHome(QStringLiteral("DOS/Disks/FLOPPY.IMG"));
+        m_files << inHome(QStringLiteral("DOS/Disks/FLOPPY.IMG"));
         press(wizard(), QStringLiteral("BrowseImgButton0"));
         next(4);
         press(wizard(), QStringLiteral("PgPnl4Radio0"));
@@ -718,7 +713,7 @@ private slots:
         press(wizard(), QStringLiteral("PgPnl3Radio1"));
         QCOMPARE(control<QComboBox>(wizard(), QStringLiteral("PgPnl3Popup"))->currentText(),
                  QStringLiteral("D:"));
-        m_images << inHome(QStringLiteral("DOS/CD/QUEST.ISO"));
+        m_files << inHome(QStringLiteral("DOS/CD/QUEST.ISO"));
         press(wizard(), QStringLiteral("BrowseImgButton3"));
         next(4);
         press(wizard(), QStringLiteral("PgPnl4Radio0"));

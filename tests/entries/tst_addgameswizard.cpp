@@ -72,9 +72,9 @@ class AddGamesWizardTest : public QObject
     std::unique_ptr<mvtest::RecordingSink> m_sink;
     // What the dialogs answer next, one answer each time they are asked.
     QStringList m_folders;
-    QStringList m_images;
-    QStringList m_programs;
-    // Answers the folder dialogs from m_folders and the image dialogs from m_images.
+    // The answers to the file dialogs, the images' and the programs', in the order they are asked.
+    QStringList m_files;
+    // Answers the folder dialogs from m_folders and the file dialogs from m_files.
     std::unique_ptr<mvtest::FileDialogAnswers> m_dialogs;
 
     AddGamesWizard *wizard() const
@@ -142,13 +142,9 @@ private slots:
         App.kbdStandard = QStringLiteral("us");
         m_sink->messages.clear();
         m_folders.clear();
-        m_images.clear();
-        m_programs.clear();
+        m_files.clear();
         m_dialogs = std::make_unique<mvtest::FileDialogAnswers>();
-        m_dialogs->answerApart(&m_folders, &m_images);
-        setProgramFileDialog([this](const ProgramRequest &) {
-            return m_programs.isEmpty() ? QString() : m_programs.takeFirst();
-        });
+        m_dialogs->answerApart(&m_folders, &m_files);
         setNewGameWizard({});
         installAddGamesWizard();
 
@@ -188,7 +184,6 @@ private slots:
         m_window.reset();
         QVERIFY(m_dialogs->refused.isEmpty());
         m_dialogs.reset();
-        setProgramFileDialog({});
         setNewGameWizard({});
     }
 
@@ -373,7 +368,7 @@ private slots:
             QCOMPARE(wizard()->currentId(), 1);
             press(QStringLiteral("PgPnl1Radio1"));
             QVERIFY(!enabled(QStringLiteral("AddGmsSwitchBtn1")));
-            m_images << disks + QStringLiteral("/disk1.img");
+            m_files << disks + QStringLiteral("/disk1.img");
             press(QStringLiteral("BrowseImgButton0"));
             QCOMPARE(field(QStringLiteral("TextField11")), disks + QStringLiteral("/disk1.img"));
             next();
@@ -396,7 +391,7 @@ private slots:
             next();
             press(QStringLiteral("PgPnl2Radio1"));
             QVERIFY(!enabled(QStringLiteral("BrowseFldrButton1")));
-            m_programs << rocket + QStringLiteral("/PLAY.BAT");
+            m_files << rocket + QStringLiteral("/PLAY.BAT");
             press(QStringLiteral("BrowseAppBtn"));
             QCOMPARE(field(QStringLiteral("TextField21")), rocket + QStringLiteral("/PLAY.BAT"));
             next();
@@ -407,7 +402,7 @@ private slots:
             QCOMPARE(wizard()->currentId(), 3);
             press(QStringLiteral("PgPnl3Radio1"));
             control<QComboBox>(QStringLiteral("PgPnl3Popup"))->setCurrentIndex(1);
-            m_images << disks + QStringLiteral("/game.iso");
+            m_files << disks + QStringLiteral("/game.iso");
             press(QStringLiteral("BrowseImgButton3"));
             next();
             QCOMPARE(wizard()->currentId(), 4);
@@ -417,7 +412,7 @@ private slots:
             press(QStringLiteral("PgPnl0Radio3"));
             next();
             QCOMPARE(wizard()->currentId(), 5);
-            m_images << disks + QStringLiteral("/hd.img");
+            m_files << disks + QStringLiteral("/hd.img");
             press(QStringLiteral("BrowseImgButton2"));
             QCOMPARE(field(QStringLiteral("TextField5")), disks + QStringLiteral("/hd.img"));
             press(QStringLiteral("PgPnl5ChBox"));
@@ -513,9 +508,9 @@ private slots:
                 const qint64 slot = wizard()->slot();
                 press(QStringLiteral("PgPnl0Radio%1").arg(source));
                 m_folders = QStringList(8, inHome(QStringLiteral("Games/ROCKET")));
-                m_images = {inHome(QStringLiteral("Games/disks/disk1.img")),
-                            inHome(QStringLiteral("Games/disks/game.iso")),
-                            inHome(QStringLiteral("Games/disks/hd.img"))};
+                m_files = {inHome(QStringLiteral("Games/disks/disk1.img")),
+                           inHome(QStringLiteral("Games/disks/game.iso")),
+                           inHome(QStringLiteral("Games/disks/hd.img"))};
                 for (int step = 0; step < steps && wizard()->currentId() != 6; ++step) {
                     const int page = wizard()->currentId();
                     const QString browse = page == 1 ? QStringLiteral("BrowseFldrButton0")
@@ -524,7 +519,7 @@ private slots:
                         : page == 5                  ? QStringLiteral("BrowseImgButton2")
                                                      : QString();
                     if (page == 5)
-                        m_images = {inHome(QStringLiteral("Games/disks/hd.img"))};
+                        m_files = {inHome(QStringLiteral("Games/disks/hd.img"))};
                     if (!browse.isEmpty())
                         press(browse);
                     next();
@@ -655,9 +650,9 @@ private slots:
         QCOMPARE(field(QStringLiteral("TextField20")), rocket);
 
         press(QStringLiteral("PgPnl2Radio1"));
-        m_programs << rocket + QStringLiteral("/PLAY.BAT");
+        m_files << rocket + QStringLiteral("/PLAY.BAT");
         press(QStringLiteral("BrowseAppBtn"));
-        m_programs << inHome(QStringLiteral("Games/OTHER/README.TXT"));
+        m_files << inHome(QStringLiteral("Games/OTHER/README.TXT"));
         press(QStringLiteral("BrowseAppBtn"));
         QCOMPARE(m_sink->messages.size(), 2);
         QCOMPARE(field(QStringLiteral("TextField21")), rocket + QStringLiteral("/PLAY.BAT"));
@@ -665,10 +660,10 @@ private slots:
 
         press(QStringLiteral("PgPnl0Radio3"));
         next();
-        m_images << inHome(QStringLiteral("Games/disks/hd.img"));
+        m_files << inHome(QStringLiteral("Games/disks/hd.img"));
         press(QStringLiteral("BrowseImgButton2"));
         // A floppy-sized ".img" is no hard disk.
-        m_images << inHome(QStringLiteral("Games/disks/disk1.img"));
+        m_files << inHome(QStringLiteral("Games/disks/disk1.img"));
         press(QStringLiteral("BrowseImgButton2"));
         QCOMPARE(m_sink->messages.size(), 3);
         QCOMPARE(field(QStringLiteral("TextField5")), inHome(QStringLiteral("Games/disks/hd.img")));
@@ -706,7 +701,7 @@ private slots:
         const qint64 slot = reserveNewGameSlot();
         QCOMPARE(slot, 14);
         slotAt(slot).Drivepathes[1] = program;
-        QCOMPARE(fillSlotFromProgram(slot, true), ProgramOutcome::Taken);
+        QCOMPARE(fillSlotFromProgram(slot, program), ProgramOutcome::Taken);
         slotAt(slot).GameTitle = QStringLiteral("ROCKET");
         bool answered = false;
         bool accepted = false;

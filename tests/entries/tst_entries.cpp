@@ -93,8 +93,6 @@ private slots:
         App.PathToConfigurations.clear();
         QDir(configurations()).removeRecursively();
         QDir().mkpath(configurations());
-        setProgramFileDialog({});
-        setCapturesFolderDialog({});
     }
 
     // ---- Short names ----
@@ -459,16 +457,12 @@ private slots:
         const QString folder = home() + QStringLiteral("/DOS/GAME");
         mvtest::putFile(folder + u'/' + name, "MZ");
         mvtest::putFile(folder + QStringLiteral("/game.ico"), "ico");
-        QString asked;
-        setProgramFileDialog([&](const ProgramRequest &request) {
-            asked = request.startFolder;
-            return folder + u'/' + name;
-        });
         GameSlot &game = slotAt(20);
         game.GameExefile = QStringLiteral("OLD.EXE");
         const GameSlot before = game;
-        QCOMPARE(int(fillSlotFromProgram(20)), outcome);
-        QCOMPARE(asked, QDir::cleanPath(platform::documentsFolder()));
+        QCOMPARE(QDir::cleanPath(programRequest(20).startFolder),
+                 QDir::cleanPath(platform::documentsFolder()));
+        QCOMPARE(int(fillSlotFromProgram(20, folder + u'/' + name)), outcome);
         if (outcome == int(ProgramOutcome::Taken)) {
             QVERIFY(sink.messages.isEmpty());
             QCOMPARE(game.GameExefile, name);
@@ -513,12 +507,11 @@ private slots:
         const QString path = start + QString(pad, u'f') + file;
         QCOMPARE(path.size(), length);
         mvtest::putFile(path, "MZ");
-        setProgramFileDialog([&](const ProgramRequest &) { return path; });
         GameSlot &game = slotAt(20);
         game.Drivepathes[1] = QStringLiteral("~/earlier");
         game.GameExefile = QStringLiteral("EARLIER.EXE");
         game.Gameicofile = QStringLiteral("kept.ico");
-        QCOMPARE(fillSlotFromProgram(20) == ProgramOutcome::Taken, taken);
+        QCOMPARE(fillSlotFromProgram(20, path) == ProgramOutcome::Taken, taken);
         if (taken) {
             QCOMPARE(game.GameExefile, QStringLiteral("G.EXE"));
         } else {
@@ -540,32 +533,27 @@ private slots:
         mvtest::putFile(second + QStringLiteral("/TWO.EXE"), "MZ");
         mvtest::putFile(second + QStringLiteral("/two.ico"), "ico");
         QString answer = first + QStringLiteral("/ONE.EXE");
-        QString asked;
-        setProgramFileDialog([&](const ProgramRequest &request) {
-            asked = request.startFolder;
-            return answer;
-        });
         GameSlot &game = slotAt(20);
-        QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::Taken);
+        QCOMPARE(fillSlotFromProgram(20, answer), ProgramOutcome::Taken);
         QCOMPARE(game.Gameicofile, QStringLiteral("one.ico"));
 
         // A second program keeps the icon; the dialog starts in drive C's folder.
+        QCOMPARE(programRequest(20).startFolder, first);
         answer = second + QStringLiteral("/TWO.EXE");
-        QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::Taken);
-        QCOMPARE(asked, first);
+        QCOMPARE(fillSlotFromProgram(20, answer), ProgramOutcome::Taken);
         QCOMPARE(game.GameExefile, QStringLiteral("TWO.EXE"));
         QCOMPARE(game.Gameicofile, QStringLiteral("one.ico"));
 
         // A cancel puts back what the slot held when it began and clears the icon file.
         answer.clear();
-        QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::Cancelled);
+        QCOMPARE(fillSlotFromProgram(20, answer), ProgramOutcome::Cancelled);
         QCOMPARE(game.GameExefile, QStringLiteral("TWO.EXE"));
         QCOMPARE(game.PathToGameFldr, core::homeRelativePath(second, App.Ownername));
         QVERIFY(game.Gameicofile.isEmpty());
 
         // A program gone since it was chosen: no message, the game folder is refreshed.
         answer = second + QStringLiteral("/GONE.EXE");
-        QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::NotFound);
+        QCOMPARE(fillSlotFromProgram(20, answer), ProgramOutcome::NotFound);
         QCOMPARE(game.GameExefile, QStringLiteral("TWO.EXE"));
         QCOMPARE(game.Gameicofile, QStringLiteral("two.ico"));
 
@@ -573,13 +561,9 @@ private slots:
         answer = second + QStringLiteral("/TWO.EXE");
         QFile::setPermissions(answer, QFileDevice::Permissions());
         if (!QFileInfo(answer).isReadable())
-            QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::NotFound);
+            QCOMPARE(fillSlotFromProgram(20, answer), ProgramOutcome::NotFound);
         QFile::setPermissions(answer, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QVERIFY(sink.messages.isEmpty());
-
-        // No dialog installed: a cancel.
-        setProgramFileDialog({});
-        QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::Cancelled);
     }
 
     void droppedProgram()
@@ -588,15 +572,10 @@ private slots:
         const QString folder = home() + QStringLiteral("/Drop/KEEN");
         mvtest::putFile(folder + QStringLiteral("/KEEN4.EXE"), "MZ");
         mvtest::putFile(folder + QStringLiteral("/NOTES.TXT"), "x");
-        bool asked = false;
-        setProgramFileDialog([&](const ProgramRequest &) {
-            asked = true;
-            return QString();
-        });
         GameSlot &game = slotAt(20);
         game.Drivepathes[1] = folder + QStringLiteral("/KEEN4.EXE");
-        QCOMPARE(fillSlotFromProgram(20, true), ProgramOutcome::Taken);
-        QVERIFY(!asked);
+        QCOMPARE(fillSlotFromProgram(20, folder + QStringLiteral("/KEEN4.EXE")),
+                 ProgramOutcome::Taken);
         QCOMPARE(game.GameExefile, QStringLiteral("KEEN4.EXE"));
         QCOMPARE(game.Drivepathes[1], core::homeRelativePath(folder, App.Ownername));
 
@@ -605,10 +584,10 @@ private slots:
         game.Drivepathes[1] = folder + QStringLiteral("/NOTES.TXT");
         game.GameExefile = QStringLiteral("NOTES.TXT");
         game.PathToGameFldr = folder;
-        QCOMPARE(fillSlotFromProgram(20, true), ProgramOutcome::NotDosProgram);
+        QCOMPARE(fillSlotFromProgram(20, folder + QStringLiteral("/NOTES.TXT")),
+                 ProgramOutcome::NotDosProgram);
         QCOMPARE(game.Drivepathes[1], folder + QStringLiteral("/NOTES.TXT"));
         QCOMPARE(game.GameExefile, QStringLiteral("NOTES.TXT"));
-        QVERIFY(!asked);
     }
 
     // ---- Captures folder choice ----
@@ -623,13 +602,7 @@ private slots:
         QCOMPARE(capturesStartFolder(20, QStringLiteral("/media/usb/caps")), documents);
         slotAt(20).ProfilShortname = QStringLiteral("..");
         QCOMPARE(capturesStartFolder(20, QString()), documents);
-
-        QString chosen = QStringLiteral("/picked");
-        setCapturesFolderDialog([&](const CapturesRequest &) { return chosen; });
-        QCOMPARE(chooseCapturesFolder(20, QStringLiteral("/old")), QStringLiteral("/picked"));
-        chosen.clear();
-        QCOMPARE(chooseCapturesFolder(20, QStringLiteral("/old")), QStringLiteral("/old"));
-        QCOMPARE(slotAt(20).capturesfldr, QString());
+        QCOMPARE(capturesRequest(20, QString()).startFolder, documents);
     }
 
     // ---- Profile folder of a removed game ----

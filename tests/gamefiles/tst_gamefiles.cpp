@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/FileDialogs.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -114,7 +115,6 @@ private Q_SLOTS:
         setUpGames();
         platform::setOpenHandlerForTesting({});
         platform::setRevealHandlerForTesting({});
-        entries::setCapturesFolderDialog({});
     }
 
     void readmeRoutes_data()
@@ -715,18 +715,21 @@ private Q_SLOTS:
         QVERIFY(!ok->isEnabled());
         QVERIFY(!button(dialog, "OpeninFndrBtn")->isEnabled());
 
-        // Browse through the seam: a folder holding a double quote is refused, one with a blank
-        // and "ü" is taken in its short form.
-        QString answer = inHome("bad\"name");
-        entries::setCapturesFolderDialog(
-            [&answer](const entries::CapturesRequest &) { return answer; });
+        // Browse: a folder holding a control character is refused, one with a blank and "ü" is
+        // taken in its short form.
+        const QString refused = inHome("bad\tname");
+        const QString answer = inHome("My Caps ü");
+        QDir().mkpath(refused);
+        QDir().mkpath(answer);
+        mvtest::FileDialogAnswers dialogs;
+        for (const QString &folder : {refused, answer, answer})
+            dialogs.answer(folder);
         mvtest::RecordingSink sink;
         button(dialog, "PushButton1")->click();
         QVERIFY(field->text().isEmpty());
         QCOMPARE(sink.messages.size(), 1);
-        answer = inHome("My Caps ü");
-        QDir().mkpath(answer);
         button(dialog, "PushButton1")->click();
+        QCOMPARE(dialogs.titles.constLast(), entries::capturesRequest(kUserGame, {}).title);
         QCOMPARE(field->text(), QStringLiteral("~/My Caps ü"));
         QVERIFY(ok->isEnabled());
 

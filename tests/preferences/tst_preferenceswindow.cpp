@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 
+#include "common/FileDialogs.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -25,6 +27,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/VersionQuery.h"
+#include "platform/SpecialFolders.h"
 #include "preferences/BaseDriveCPage.h"
 #include "preferences/EmulatorExamination.h"
 #include "preferences/EmulatorOptionsPage.h"
@@ -265,6 +268,36 @@ private slots:
         window.findChild<QPushButton *>(QStringLiteral("OKButton0"))->click();
         QCOMPARE(App.PathToLang, QStringLiteral("/nowhere/de.lng"));
         QCOMPARE(App.Games[0].Drivepathes[1], QStringLiteral("/nowhere/c"));
+    }
+
+    // The language file is looked for in Documents while none is chosen (or the chosen one's
+    // folder is gone), beside the chosen one after, among the files the dialog's own words name
+    // in the program's language.
+    void languageFileDialog()
+    {
+        QVERIFY(!QFileInfo::exists(QFileInfo(App.PathToLang).absolutePath()));
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(platform::documentsFolder(), documents);
+        PreferencesWindow window;
+        window.showPage(Page::EmulatorOptions);
+        window.show();
+        mvtest::FileDialogAnswers dialogs;
+        const QString file = QDir::home().filePath(QStringLiteral("Lang/german.lng"));
+        QVERIFY(mvtest::writeFile(file, "lng"));
+        dialogs.answer(file);
+        dialogs.answer({});
+        auto *browse = child<QPushButton>(&window, "EmulatorOptionsPage", "LangButton");
+        browse->click();
+        QCOMPARE(child<QLineEdit>(&window, "EmulatorOptionsPage", "PrefsEditfield2")->text(),
+                 QStringLiteral("~/Lang/german.lng"));
+        browse->click();
+        QCOMPARE(dialogs.startFolders,
+                 (QStringList {QDir::cleanPath(documents),
+                               QDir::home().filePath(QStringLiteral("Lang"))}));
+        QCOMPARE(dialogs.titles.value(0), SelLangFileText());
+        QCOMPARE(dialogs.nameFilters.value(0), LanguageFileFilterText());
     }
 
     // The eject button asks first; only OK empties the field, and only the window's OK stores it.

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +27,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Captions.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/FileChoosers.h"
 #include "ui/ResetSettingsSheet.h"
 
 namespace settings {
@@ -194,7 +194,7 @@ void KeyMapperSheet::chooseFolder()
     QString start = platform::documentsFolder();
     if (m_folder.isEmpty() && QFileInfo(fullMapperFolder(m_defaultFolder)).isDir())
         start = fullMapperFolder(m_defaultFolder);
-    const QString chosen = QFileDialog::getExistingDirectory(
+    const QString chosen = ui::askForFolder(
         this, DlgMapperTitleText().replace(QStringLiteral("#GameTitle"), m_gameTitle), start);
     if (!chosen.isEmpty()) {
         m_folder = storedMapperFolder(chosen);
