@@ -37,6 +37,9 @@ ProgramSettingsPage::ProgramSettingsPage(QWidget *parent)
         m_delay->addItem(QString::number(seconds), seconds);
     m_delayAfter = label(QStringLiteral("PrefsTextfield5"));
     m_delaySubtext = subtext(QStringLiteral("PrefsSubtext5"), this);
+    // Each drop-down is read by the sentence it stands in, not by the check box above it.
+    m_letterBefore->setBuddy(m_letter);
+    m_delayBefore->setBuddy(m_delay);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_minimize, 0, 0, 1, 3);

@@ -1,6 +1,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/ReadingOrder.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/SliderValue.h"
 
 #include <algorithm>
 
@@ -44,6 +45,12 @@ constexpr int kMostCaptionWords = 8;
 // A text that ends in a colon says it names what follows: it may run longer.
 constexpr int kMostColonCaptionWords = 12;
 
+// The label whose text a slider's value is read as.
+constexpr char kValueLabel[] = "mvValueLabel";
+// The caption of a drop-down that stands where Qt's own rule (a label of the same container whose
+// buddy it is) does not find it.
+constexpr char kCaptionLabel[] = "mvCaptionLabel";
+
 // The controls that carry no caption of their own.
 bool needsCaption(const QWidget *widget)
 {
@@ -59,7 +66,8 @@ bool needsCaption(const QWidget *widget)
 // (a drop-down's current value, the title of the group box it stands in) is no caption.
 bool named(QWidget *control, const QList<QLabel *> &labels)
 {
-    if (!control->accessibleName().trimmed().isEmpty())
+    if (!control->accessibleName().trimmed().isEmpty()
+        || control->property(kCaptionLabel).isValid())
         return true;
     return std::any_of(labels.cbegin(), labels.cend(),
                        [control](const QLabel *label) { return label->buddy() == control; });
@@ -372,16 +380,52 @@ protected:
     }
 };
 
-// The label whose text a slider's value is read as.
-constexpr char kValueLabel[] = "mvValueLabel";
+// The label a slider shows its value in: the one given, else the value line at its right end in
+// its row.
+QLabel *valueLabelOf(const QAbstractSlider *slider)
+{
+    if (const auto given = slider->property(kValueLabel).value<QPointer<QLabel>>())
+        return given;
+    QWidget *parent = slider->parentWidget();
+    if (!parent)
+        return nullptr;
+    const QRect place = slider->geometry();
+    QLabel *nearest = nullptr;
+    for (QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QRect at = label->geometry();
+        if (!isSliderValue(label) || at.left() < place.right() || at.center().y() < place.top()
+            || at.center().y() > place.bottom())
+            continue;
+        if (!nearest || at.left() < nearest->geometry().left())
+            nearest = label;
+    }
+    return nearest;
+}
 
-// A slider whose value is read as the text shown beside it ("63 MB"), not as its position.
+// A slider whose value is read as the text shown beside it ("63 MB"), not as its position. Qt's
+// bridge passes the value interface's numbers only, so the text goes with the description, and
+// a change of it is sent as a change of the description, which a reader speaks for the focus.
 class SliderWithValueText : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
     explicit SliderWithValueText(QAbstractSlider *slider)
         : QAccessibleWidget(slider, QAccessible::Slider)
     {
+        m_told = valueText();
+        QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [this, slider] {
+            // After the slots that write the value line.
+            QMetaObject::invokeMethod(
+                slider,
+                [this, slider] {
+                    const QString now = valueText();
+                    if (now == m_told)
+                        return;
+                    m_told = now;
+                    QAccessibleEvent changed(slider, QAccessible::DescriptionChanged);
+                    QAccessible::updateAccessibility(&changed);
+                },
+                Qt::QueuedConnection);
+        });
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -393,11 +437,14 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value) {
-            const auto label = slider()->property(kValueLabel).value<QPointer<QLabel>>();
-            if (label && !label->text().trimmed().isEmpty())
-                return plainCaption(label->text()).simplified();
-            return QString::number(slider()->value());
+        if (t == QAccessible::Value)
+            return valueText();
+        if (t == QAccessible::Description) {
+            QStringList parts;
+            if (const QString own = QAccessibleWidget::text(t); !own.isEmpty())
+                parts << own;
+            parts << valueText();
+            return parts.join(QStringLiteral(", "));
         }
         return QAccessibleWidget::text(t);
     }
@@ -410,11 +457,22 @@ public:
 
 private:
     QAbstractSlider *slider() const { return static_cast<QAbstractSlider *>(widget()); }
+
+    QString valueText() const
+    {
+        if (const QLabel *label = valueLabelOf(slider());
+            label && !label->text().trimmed().isEmpty())
+            return plainCaption(label->text()).simplified();
+        return QString::number(slider()->value());
+    }
+
+    QString m_told;
 };
 
-// A drop-down named by its caption and read by its current value. Qt's own interface on Linux
-// gives the value as the name and leaves the caption to a relation with a label beside it, which
-// a caption in another container never has.
+// A drop-down as Qt's Linux bridge expects one: named by its current value (a change of it is
+// sent as a change of the name, which a reader speaks), its caption the label it is labelled by.
+// Qt finds that label only among the drop-down's siblings; this one also across containers, and
+// a drop-down no label stands by has its caption read as its description.
 class CaptionedComboBox : public QAccessibleWidget
 {
 public:
@@ -427,18 +485,39 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            if (const QString caption = captionText(); !caption.isEmpty())
-                return caption;
-            // Without a caption the value is all there is to read, as Qt reads it.
-            if (const QString value = currentText(); !value.isEmpty())
-                return value;
-            break;
         case QAccessible::Value:
-            return currentText();
+            // An empty value would leave it nameless: then it is read by its caption.
+            if (const QString value = currentText(); !value.isEmpty() || t == QAccessible::Value)
+                return value;
+            return captionText();
+        case QAccessible::Description:
+            if (const QString own = QAccessibleWidget::text(t); !own.isEmpty())
+                return own;
+            if (captionLabels().isEmpty())
+                return combo()->accessibleName();
+            return {};
         default:
             break;
         }
         return QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> found
+            = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Label))
+            return found;
+        for (QLabel *label : captionLabels()) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
+            const bool known = std::any_of(found.cbegin(), found.cend(), [face](const auto &r) {
+                return r.first == face && (r.second & QAccessible::Label);
+            });
+            if (face && !known)
+                found.append({face, QAccessible::Label});
+        }
+        return found;
     }
 
     QAccessible::State state() const override
@@ -450,7 +529,6 @@ public:
         state.editable = combo()->isEditable();
         return state;
     }
-
     // The list it opens, and the field an editable one is typed into.
     int childCount() const override { return combo()->isEditable() ? 2 : 1; }
     QAccessibleInterface *child(int index) const override
@@ -522,16 +600,27 @@ private:
         return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
     }
 
-    // Its own name, else the text of the label it is the buddy of.
+    // The labels it is read by: those whose buddy it is, and the caption found for it.
+    QList<QLabel *> captionLabels() const
+    {
+        QList<QLabel *> labels;
+        for (QLabel *label : combo()->window()->findChildren<QLabel *>()) {
+            if (label->buddy() == combo() && label->isVisibleTo(combo()->window()))
+                labels << label;
+        }
+        if (const auto found = combo()->property(kCaptionLabel).value<QPointer<QLabel>>();
+            found && !labels.contains(found.data()))
+            labels << found.data();
+        return labels;
+    }
+
+    // Its own name, else the text of its first label.
     QString captionText() const
     {
         if (!combo()->accessibleName().isEmpty())
             return combo()->accessibleName();
-        for (const QLabel *label : combo()->window()->findChildren<QLabel *>()) {
-            if (label->buddy() == combo())
-                return plainCaption(label->text()).simplified();
-        }
-        return {};
+        const QList<QLabel *> labels = captionLabels();
+        return labels.isEmpty() ? QString() : plainCaption(labels.first()->text()).simplified();
     }
 };
 
@@ -545,7 +634,7 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
     if (auto *combo = qobject_cast<QComboBox *>(widget))
         return new CaptionedComboBox(combo);
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget);
-        slider && slider->property(kValueLabel).isValid())
+        slider && !qobject_cast<QScrollBar *>(widget))
         return new SliderWithValueText(slider);
     // A window made of a plain widget, the program's own or QWidget itself (not a frame, a
     // menu or another of Qt's, which have roles of their own).
@@ -606,6 +695,9 @@ void nameControlsOf(QWidget *window)
             all << caption;
             if (qobject_cast<QAbstractItemView *>(control))
                 control->setAccessibleName(plainCaption(caption->text()).simplified());
+        } else if (qobject_cast<QComboBox *>(control)) {
+            // A drop-down's name is its value: its caption is the label it is read by.
+            control->setProperty(kCaptionLabel, QVariant::fromValue(QPointer<QLabel>(caption)));
         } else {
             control->setAccessibleName(plainCaption(caption->text()));
         }
@@ -619,7 +711,8 @@ void nameControlsOf(QWidget *window)
     for (QWidget *button : window->findChildren<QWidget *>()) {
         if (!(qobject_cast<QAbstractButton *>(button) || needsCaption(button))
             || !button->isVisibleTo(window) || qobject_cast<SegmentButton *>(button)
-            || button->inherits("ui::MachineTile") || isPartOfAnotherControl(button, window))
+            || button->inherits("ui::MachineTile") || isPartOfAnotherControl(button, window)
+            || qobject_cast<QComboBox *>(button))
             continue;
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
         const QString name = face ? face->text(QAccessible::Name).simplified() : QString();

@@ -13,4 +13,7 @@ namespace ui {
 // `widest`, the longest value it shows, so that the slider does not move as the value changes.
 void showAsSliderValue(QLabel *value, const QString &widest);
 
+// Whether `label` is such a value line: what a screen reader reads as its slider's value.
+bool isSliderValue(const QLabel *label);
+
 } // namespace ui

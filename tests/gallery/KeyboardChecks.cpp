@@ -226,6 +226,17 @@ QStringList unreachableControls(QWidget *window, const QList<QWidget *> &walk)
     return problems;
 }
 
+// What a reader says a drop-down is for: on Linux its name is its value, its caption the label it
+// is labelled by, else its description.
+QString dropDownCaption(QAccessibleInterface *face)
+{
+    for (const auto &[label, relation] : face->relations(QAccessible::Label)) {
+        if (const QString text = label->text(QAccessible::Name).simplified(); !text.isEmpty())
+            return QString(text).remove(QLatin1Char('&'));
+    }
+    return face->text(QAccessible::Description).simplified();
+}
+
 QStringList unnamedControls(QWidget *window)
 {
     QStringList problems;
@@ -245,7 +256,10 @@ QStringList unnamedControls(QWidget *window)
         if (face->role() == QAccessible::Client)
             problems
                 << QStringLiteral("%1: a screen reader knows no role of it").arg(nameOf(control));
-        if (face->text(QAccessible::Name).trimmed().isEmpty())
+        const QString name = qobject_cast<QComboBox *>(control)
+            ? dropDownCaption(face)
+            : face->text(QAccessible::Name).trimmed();
+        if (name.isEmpty())
             problems
                 << QStringLiteral("%1: a screen reader finds no name for it").arg(nameOf(control));
     }
@@ -262,13 +276,16 @@ QStringList namingProblems(QWidget *window)
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
         if (!face)
             continue;
-        const QString name = face->text(QAccessible::Name).simplified();
+        // A drop-down is told by its caption (its name is its value, as the platform reads it).
+        auto *combo = qobject_cast<QComboBox *>(control);
+        const QString name
+            = combo ? dropDownCaption(face) : face->text(QAccessible::Name).simplified();
         if (name.isEmpty())
             continue;
         const QString what = nameOf(control);
         // A value: what a drop-down, a field or a slider holds changes; its caption does not.
         QString value;
-        if (auto *combo = qobject_cast<QComboBox *>(control))
+        if (combo)
             value = combo->currentText();
         else if (auto *field = qobject_cast<QLineEdit *>(control))
             value = field->text();
@@ -320,9 +337,10 @@ QStringList namingProblems(QWidget *window)
                 || name.contains(QLatin1String(". "))))
             problems << QStringLiteral("%1: its name is a paragraph: \"%2\"").arg(what, name);
         // Two controls a screen reader reads alike are one to its user.
-        const QString heardAs = QStringLiteral("%1|%2|%3")
-                                    .arg(name, face->text(QAccessible::Description))
-                                    .arg(int(face->role()));
+        const QString heardAs
+            = QStringLiteral("%1|%2|%3")
+                  .arg(name, combo ? QString() : face->text(QAccessible::Description))
+                  .arg(int(face->role()));
         if (QWidget *other = heard.value(heardAs))
             problems << QStringLiteral("%1: a screen reader reads it as it reads %2: \"%3\"")
                             .arg(what, nameOf(other), name);

@@ -1,7 +1,9 @@
-// A drop-down as a screen reader meets it: named by its caption, even one in another container,
-// read by its current value, its list opened by the reader's action and its rows read, and an
-// editable one typed into through its field. Its interface is one Qt keeps and drops with it.
+// A drop-down as a screen reader on Linux meets it: named by its current value, labelled by its
+// caption, even one in another container, its list opened by the reader's action and its rows read,
+// and an editable one typed into through its field. Its interface is one Qt keeps and drops with
+// it.
 
+#include <algorithm>
 #include <memory>
 
 #include <QAbstractItemView>
@@ -61,11 +63,16 @@ private slots:
         const QAccessible::Id id = QAccessible::uniqueId(face);
         QCOMPARE(QAccessible::accessibleInterface(id), face);
         QCOMPARE(face->role(), QAccessible::ComboBox);
-        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Sound card:"));
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Sound Blaster 16"));
         QCOMPARE(face->text(QAccessible::Value), QStringLiteral("Sound Blaster 16"));
         combo->setCurrentIndex(1);
         QCOMPARE(face->text(QAccessible::Value), QStringLiteral("Gravis"));
-        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Sound card:"));
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Gravis"));
+        // Labelled by its caption (and, as Qt adds, by the box it stands in).
+        const auto labels = face->relations(QAccessible::Label);
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [caption](const auto &label) {
+            return label.first->object() == caption;
+        }));
         QCOMPARE(face->state().editable, editable);
 
         // The field of an editable one is where the focus and the typing go.

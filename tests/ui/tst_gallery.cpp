@@ -256,9 +256,10 @@ private Q_SLOTS:
         const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
         row("a drop-down with its caption") << "captioned drop-down"
                                             << "";
-        row("a drop-down named by its value")
-            << "drop-down"
-            << "Box: it is named by its value \"Sound Blaster 16\"";
+        // Its name is its value, as the platform reads a drop-down; without a caption a reader
+        // does not hear what it is for.
+        row("a drop-down with nothing but its value") << "drop-down"
+                                                      << "Box: a screen reader finds no name";
         row("a slider named by its group box") << "group"
                                                << "Box: it is named by the title of its group";
         row("a field with its caption in a group box") << "captioned group"

@@ -1,0 +1,467 @@
+#pragma once
+
+// The program as a screen reader on Linux meets it: not its QAccessible objects, but what Qt's
+// bridge passes to AT-SPI over the session's accessibility bus. `AccessibilityBus` gives the test
+// process a desktop of its own before its QApplication is made: an X server (Xvfb; the offscreen
+// platform has no accessibility bridge), a session bus, and at-spi2-core's bus launcher, which
+// starts the accessibility bus and its registry. All of them run in one process group that ends
+// with the object, and with the test process should it be killed. `ScreenReader` is a client on
+// that bus (tests/common/screen_reader.py, through libatspi) that reads the test's own windows:
+// roles, names, states, relations, interfaces, values, actions, and the events it is sent.
+
+#include <optional>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace mvtest {
+
+class AccessibilityBus
+{
+public:
+    AccessibilityBus()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString busDaemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        const QString busSend = QStandardPaths::findExecutable(QStringLiteral("dbus-send"));
+        if (xvfb.isEmpty() || busDaemon.isEmpty() || busSend.isEmpty()
+            || !QFileInfo::exists(QString::fromLatin1(kLauncher))
+            || !QFileInfo::exists(QString::fromLatin1(kPython))) {
+            m_missing = QStringLiteral(
+                "the accessibility bus is not installed (Debian: apt-get install xvfb dbus "
+                "at-spi2-core python3-gi gir1.2-atspi-2.0)");
+            return;
+        }
+        if (QProcess::execute(QString::fromLatin1(kPython),
+                              {QStringLiteral("-c"),
+                               QStringLiteral("import gi; gi.require_version('Atspi', '2.0')")})
+            != 0) {
+            m_missing = QStringLiteral(
+                "libatspi's Python binding is not installed (Debian: apt-get install python3-gi "
+                "gir1.2-atspi-2.0)");
+            return;
+        }
+        const QByteArray display = startReading(
+            {xvfb, QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+             QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+             QStringLiteral("0"), QStringLiteral("1366x768x24")});
+        if (display.isEmpty()) {
+            m_failure = QStringLiteral("Xvfb did not start");
+            return;
+        }
+        qputenv("DISPLAY", ":" + display);
+        const QByteArray address
+            = startReading({busDaemon, QStringLiteral("--session"), QStringLiteral("--nofork"),
+                            QStringLiteral("--print-address=1")});
+        if (address.isEmpty()) {
+            m_failure = QStringLiteral("the session bus did not start");
+            return;
+        }
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        // No other bus of the machine's may answer for ours.
+        qunsetenv("AT_SPI_BUS_ADDRESS");
+        startReading({QString::fromLatin1(kLauncher), QStringLiteral("--launch-immediately")},
+                     false);
+        QElapsedTimer waited;
+        waited.start();
+        while (!launcherOnBus(busSend)) {
+            if (waited.elapsed() > 20000) {
+                m_failure = QStringLiteral("at-spi-bus-launcher did not come on the session bus");
+                return;
+            }
+            usleep(100000);
+        }
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        m_ready = true;
+    }
+
+    ~AccessibilityBus()
+    {
+        if (m_group <= 0)
+            return;
+        ::kill(-m_group, SIGTERM);
+        for (int i = 0; i < 30 && reapAll(); ++i)
+            usleep(100000);
+        ::kill(-m_group, SIGKILL);
+        while (reapAll(0)) { }
+    }
+
+    AccessibilityBus(const AccessibilityBus &) = delete;
+    AccessibilityBus &operator=(const AccessibilityBus &) = delete;
+
+    bool ready() const { return m_ready; }
+    // Why the bus cannot be had on this machine (its packages are missing); empty otherwise.
+    QString missing() const { return m_missing; }
+    // Why the bus did not start although its packages are there.
+    QString failure() const { return m_failure; }
+
+    static constexpr const char *kPython = "/usr/bin/python3";
+
+private:
+    static constexpr const char *kLauncher = "/usr/libexec/at-spi-bus-launcher";
+
+    // Starts `argv` in the process group and returns the first line it writes (when `read`), or
+    // nothing after 20 seconds.
+    QByteArray startReading(const QStringList &argv, bool read = true)
+    {
+        int out[2];
+        if (pipe2(out, O_CLOEXEC) != 0)
+            return {};
+        QList<QByteArray> words;
+        for (const QString &arg : argv)
+            words << arg.toLocal8Bit();
+        std::vector<char *> args;
+        for (QByteArray &word : words)
+            args.push_back(word.data());
+        args.push_back(nullptr);
+        const pid_t parent = getpid();
+        const pid_t child = fork();
+        if (child == 0) {
+            setpgid(0, m_group > 0 ? m_group : 0);
+            // A test killed for its time takes its desktop with it.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(1);
+            const int none = open("/dev/null", O_RDWR);
+            dup2(none, 0);
+            dup2(read ? out[1] : none, 1);
+            dup2(none, 2);
+            execv(args[0], args.data());
+            _exit(127);
+        }
+        close(out[1]);
+        if (child < 0) {
+            close(out[0]);
+            return {};
+        }
+        if (m_group <= 0)
+            m_group = child;
+        setpgid(child, m_group);
+        m_children << child;
+        QByteArray line;
+        if (read) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!line.contains('\n') && waited.elapsed() < 20000) {
+                pollfd ready {out[0], POLLIN, 0};
+                if (poll(&ready, 1, 500) <= 0)
+                    continue;
+                char buffer[512];
+                const ssize_t got = ::read(out[0], buffer, sizeof buffer);
+                if (got <= 0)
+                    break;
+                line.append(buffer, got);
+            }
+        }
+        close(out[0]);
+        return line.contains('\n') ? line.left(line.indexOf('\n')).trimmed() : QByteArray();
+    }
+
+    static bool launcherOnBus(const QString &busSend)
+    {
+        QProcess ask;
+        ask.start(busSend,
+                  {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                   QStringLiteral("--dest=org.freedesktop.DBus"),
+                   QStringLiteral("/org/freedesktop/DBus"),
+                   QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
+                   QStringLiteral("string:org.a11y.Bus")});
+        if (!ask.waitForFinished(5000)) {
+            ask.kill();
+            ask.waitForFinished();
+            return false;
+        }
+        return ask.readAllStandardOutput().contains("boolean true");
+    }
+
+    // Reaps the children that ended; whether any is still running.
+    bool reapAll(int flags = WNOHANG)
+    {
+        for (qsizetype i = m_children.size() - 1; i >= 0; --i) {
+            const pid_t ended = waitpid(m_children.at(i), nullptr, flags);
+            if (ended == m_children.at(i) || (ended < 0 && errno == ECHILD))
+                m_children.removeAt(i);
+        }
+        return !m_children.isEmpty();
+    }
+
+    pid_t m_group = 0;
+    QList<pid_t> m_children;
+    bool m_ready = false;
+    QString m_missing;
+    QString m_failure;
+};
+
+// One object as the screen reader reads it.
+struct ReadObject
+{
+    QJsonArray path;
+    // The object's path on the bus.
+    QString id;
+    QString role;
+    QString name;
+    QString description;
+    QStringList states;
+    QStringList interfaces;
+    QStringList actions;
+    QHash<QString, QStringList> relations;
+    std::optional<double> value;
+    std::optional<double> minimum;
+    std::optional<double> maximum;
+    QString text;
+
+    bool has(const char *state) const { return states.contains(QLatin1String(state)); }
+    // "role 'name' (description)", as a test's message shows it.
+    QString said() const
+    {
+        QString line = role + QStringLiteral(" '") + name + QLatin1Char('\'');
+        if (!description.isEmpty())
+            line += QStringLiteral(" (") + description + QLatin1Char(')');
+        return line;
+    }
+};
+
+// An event the screen reader was sent, with its object as read when it came.
+struct ReadEvent
+{
+    QString type;
+    QString id;
+    int detail1 = 0;
+    QString role;
+    QString name;
+    QString description;
+    QString data;
+
+    QString said() const
+    {
+        return type + QLatin1Char(' ') + QString::number(detail1) + QLatin1Char(' ') + role
+            + QStringLiteral(" '") + name + QLatin1Char('\'');
+    }
+};
+
+class ScreenReader
+{
+public:
+    ScreenReader()
+    {
+        m_client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(&m_client, &QProcess::readyReadStandardOutput,
+                         [this] { m_lines += m_client.readAllStandardOutput(); });
+        m_client.start(QString::fromLatin1(AccessibilityBus::kPython),
+                       {QStringLiteral(MV_SOURCE_DIR "/tests/common/screen_reader.py"),
+                        QString::number(QCoreApplication::applicationPid())});
+        m_ready = m_client.waitForStarted() && !next("ready").isEmpty();
+    }
+    ~ScreenReader()
+    {
+        m_client.closeWriteChannel();
+        if (!m_client.waitForFinished(3000)) {
+            m_client.kill();
+            m_client.waitForFinished();
+        }
+    }
+    ScreenReader(const ScreenReader &) = delete;
+    ScreenReader &operator=(const ScreenReader &) = delete;
+
+    bool ready() const { return m_ready; }
+
+    // Every object on screen of `window` (of the program when none), in the order a reader walks
+    // them.
+    QList<ReadObject> tree(QObject *window = nullptr)
+    {
+        QList<ReadObject> objects;
+        QJsonObject command {{QStringLiteral("cmd"), QStringLiteral("tree")}};
+        if (window)
+            command.insert(QStringLiteral("path"), pathOf(window));
+        const QJsonObject reply = ask(command);
+        for (const QJsonValue &value : reply.value(QStringLiteral("nodes")).toArray())
+            objects << readObject(value.toObject());
+        return objects;
+    }
+
+    // `object` as the reader reads it now.
+    ReadObject read(QObject *object)
+    {
+        const QJsonObject reply = ask(QJsonObject {{QStringLiteral("cmd"), QStringLiteral("read")},
+                                                   {QStringLiteral("path"), pathOf(object)}});
+        const QJsonArray nodes = reply.value(QStringLiteral("nodes")).toArray();
+        ReadObject read = nodes.isEmpty() ? ReadObject() : readObject(nodes.first().toObject());
+        if (read.id != busPathOf(object))
+            qWarning() << "screen reader: read" << read.id << "for" << object;
+        return read;
+    }
+
+    // The path of the bus's object of `object`, as Qt's bridge names it.
+    static QString busPathOf(QObject *object)
+    {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+        return face
+            ? QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(face))
+            : QString();
+    }
+
+    // The objects on screen of `window` that claim the focus.
+    QList<ReadObject> focused(QObject *window = nullptr)
+    {
+        QList<ReadObject> claiming;
+        for (const ReadObject &object : tree(window)) {
+            if (object.has("focused"))
+                claiming << object;
+        }
+        return claiming;
+    }
+
+    // Does the action named `action` of `object`, as a switch or voice control does.
+    bool act(const ReadObject &object, const QString &action)
+    {
+        return ask(QJsonObject {{QStringLiteral("cmd"), QStringLiteral("act")},
+                                {QStringLiteral("path"), object.path},
+                                {QStringLiteral("action"), action}})
+            .value(QStringLiteral("done"))
+            .toBool();
+    }
+
+    // The events sent since the last call, once every one the program sent so far has come.
+    QList<ReadEvent> takeEvents()
+    {
+        QApplication::processEvents();
+        ask(QJsonObject {{QStringLiteral("cmd"), QStringLiteral("sync")}});
+        QList<ReadEvent> taken;
+        std::swap(taken, m_events);
+        return taken;
+    }
+
+    // The focus events among `events`: what a reader speaks as the place of the keyboard.
+    static QList<ReadEvent> focusEvents(const QList<ReadEvent> &events)
+    {
+        QList<ReadEvent> focus;
+        for (const ReadEvent &event : events) {
+            if (event.type == QLatin1String("object:state-changed:focused") && event.detail1 == 1)
+                focus << event;
+        }
+        return focus;
+    }
+
+private:
+    // The indexes of the children that lead from the program to `object`, as the bridge counts
+    // them.
+    static QJsonArray pathOf(QObject *object)
+    {
+        QList<int> indexes;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+        while (face && face->role() != QAccessible::Application) {
+            QAccessibleInterface *parent = face->parent();
+            if (!parent)
+                break;
+            indexes.prepend(parent->indexOfChild(face));
+            face = parent;
+        }
+        QJsonArray path;
+        for (int index : std::as_const(indexes))
+            path.append(index);
+        return path;
+    }
+
+    QJsonObject ask(const QJsonObject &command)
+    {
+        const QString kind = command.value(QStringLiteral("cmd")).toString();
+        m_client.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
+        const QJsonObject reply = next(kind);
+        if (reply.contains(QStringLiteral("error")))
+            qWarning() << "screen reader:" << reply.value(QStringLiteral("error")).toString();
+        return reply;
+    }
+
+    // The next answer of `kind` ("ready" for the first line), keeping the events before it; the
+    // test's own event loop runs meanwhile, as the program must answer the reader's calls.
+    QJsonObject next(const QString &kind)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 30000 && m_client.state() == QProcess::Running) {
+            while (m_lines.contains('\n')) {
+                const qsizetype end = m_lines.indexOf('\n');
+                const QJsonObject line = QJsonDocument::fromJson(m_lines.left(end)).object();
+                m_lines.remove(0, end + 1);
+                if (line.contains(QStringLiteral("event"))) {
+                    m_events << readEvent(line);
+                    continue;
+                }
+                if (line.value(QStringLiteral("reply")).toString() == kind
+                    || (kind == QLatin1String("ready") && line.contains(QStringLiteral("ready"))))
+                    return line;
+            }
+            QTest::qWait(10);
+        }
+        qWarning() << "screen reader: no answer to" << kind;
+        return {};
+    }
+
+    static ReadObject readObject(const QJsonObject &node)
+    {
+        ReadObject object;
+        object.path = node.value(QStringLiteral("path")).toArray();
+        object.id = node.value(QStringLiteral("id")).toString();
+        object.role = node.value(QStringLiteral("role")).toString();
+        object.name = node.value(QStringLiteral("name")).toString();
+        object.description = node.value(QStringLiteral("description")).toString();
+        for (const QJsonValue &state : node.value(QStringLiteral("states")).toArray())
+            object.states << state.toString();
+        for (const QJsonValue &face : node.value(QStringLiteral("interfaces")).toArray())
+            object.interfaces << face.toString();
+        for (const QJsonValue &action : node.value(QStringLiteral("actions")).toArray())
+            object.actions << action.toString();
+        const QJsonObject relations = node.value(QStringLiteral("relations")).toObject();
+        for (auto it = relations.begin(); it != relations.end(); ++it) {
+            for (const QJsonValue &target : it.value().toArray())
+                object.relations[it.key()] << target.toString();
+        }
+        if (node.contains(QStringLiteral("value"))) {
+            const QJsonObject value = node.value(QStringLiteral("value")).toObject();
+            object.value = value.value(QStringLiteral("current")).toDouble();
+            object.minimum = value.value(QStringLiteral("minimum")).toDouble();
+            object.maximum = value.value(QStringLiteral("maximum")).toDouble();
+        }
+        object.text = node.value(QStringLiteral("text")).toString();
+        return object;
+    }
+
+    static ReadEvent readEvent(const QJsonObject &line)
+    {
+        ReadEvent event;
+        event.type = line.value(QStringLiteral("event")).toString();
+        event.id = line.value(QStringLiteral("id")).toString();
+        event.detail1 = line.value(QStringLiteral("detail1")).toInt();
+        event.role = line.value(QStringLiteral("role")).toString();
+        event.name = line.value(QStringLiteral("name")).toString();
+        event.description = line.value(QStringLiteral("description")).toString();
+        event.data = line.value(QStringLiteral("data")).toString();
+        return event;
+    }
+
+    QProcess m_client;
+    QByteArray m_lines;
+    QList<ReadEvent> m_events;
+    bool m_ready = false;
+};
+
+} // namespace mvtest

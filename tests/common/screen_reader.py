@@ -1,0 +1,219 @@
+#!/usr/bin/python3
+"""What a screen reader reads of one running program, through the accessibility bus (libatspi).
+
+Started by a test with the program's process id. It writes every event the program sends as one
+JSON line on its standard output, and answers the commands it reads from its standard input, one
+JSON object a line:
+
+  {"cmd": "tree", "path": [..]}            the showing objects from the one at that path on (the
+                                           program's by default), in reading order
+  {"cmd": "read", "path": [..]}            the object at that path
+  {"cmd": "act", "path": [..], "action": "Toggle"}   does an action of the object at that path
+  {"cmd": "sync"}                          answers once every event sent before has been written
+
+Each answer is a line {"reply": <cmd>, ...}. It ends when its input closes.
+"""
+
+import json
+import warnings
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# The interface getters of older libatspi, which Debian 12 still ships, say they are deprecated.
+warnings.simplefilter("ignore", DeprecationWarning)
+
+# The events a screen reader follows to speak: the focus, names, descriptions and values that
+# change, windows that open, selections.
+EVENTS = [
+    "focus:",
+    "object:state-changed:focused",
+    "object:state-changed:checked",
+    "object:property-change:accessible-name",
+    "object:property-change:accessible-description",
+    "object:property-change:accessible-value",
+    "object:value-changed",
+    "object:selection-changed",
+    "object:active-descendant-changed",
+    "window:activate",
+]
+
+# No object keeps more children in the tree than this (a long list's rows).
+MOST_CHILDREN = 400
+
+
+def write(record):
+    sys.stdout.write(json.dumps(record) + "\n")
+    sys.stdout.flush()
+
+
+def program(pid):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except GLib.Error:
+            continue
+    return None
+
+
+def fresh(accessible):
+    # Read from the program, never from what libatspi kept of an earlier answer.
+    try:
+        accessible.clear_cache()
+    except (AttributeError, GLib.Error):
+        pass
+    return accessible
+
+
+def names_of(targets):
+    return [fresh(t).get_name() for t in targets if t is not None]
+
+
+def describe(accessible, path):
+    fresh(accessible)
+    states = accessible.get_state_set()
+    node = {
+        "path": path,
+        "id": getattr(accessible, "path", ""),
+        "role": accessible.get_role_name(),
+        "name": accessible.get_name() or "",
+        "description": accessible.get_description() or "",
+        "states": sorted(Atspi.StateType(s).value_nick for s in states.get_states()),
+        "interfaces": sorted(accessible.get_interfaces()),
+        "relations": {},
+    }
+    for relation in accessible.get_relation_set() or []:
+        kind = Atspi.RelationType(relation.get_relation_type()).value_nick
+        targets = [relation.get_target(i) for i in range(relation.get_n_targets())]
+        node["relations"].setdefault(kind, []).extend(names_of(targets))
+    if "Value" in node["interfaces"]:
+        value = accessible.get_value_iface()
+        node["value"] = {
+            "current": value.get_current_value(),
+            "minimum": value.get_minimum_value(),
+            "maximum": value.get_maximum_value(),
+        }
+    if "Text" in node["interfaces"]:
+        text = accessible.get_text_iface()
+        node["text"] = text.get_text(0, min(text.get_character_count(), 400))
+    if "Action" in node["interfaces"]:
+        action = accessible.get_action_iface()
+        node["actions"] = [action.get_action_name(i) for i in range(action.get_n_actions())]
+    return node
+
+
+def walk(accessible, path, nodes):
+    try:
+        node = describe(accessible, path)
+    except GLib.Error:
+        return
+    # What is not on screen is not read: a hidden page, a closed window.
+    if path and "showing" not in node["states"]:
+        return
+    nodes.append(node)
+    count = min(accessible.get_child_count(), MOST_CHILDREN)
+    for i in range(count):
+        try:
+            child = accessible.get_child_at_index(i)
+        except GLib.Error:
+            continue
+        if child is not None:
+            walk(child, path + [i], nodes)
+
+
+def at_path(app, path):
+    accessible = app
+    for i in path:
+        accessible = accessible.get_child_at_index(i)
+    return accessible
+
+
+def flush_events():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def on_event(event):
+    source = event.source
+    record = {"event": event.type, "detail1": event.detail1, "id": getattr(source, "path", "")}
+    try:
+        fresh(source)
+        record["role"] = source.get_role_name()
+        record["name"] = source.get_name() or ""
+        record["description"] = source.get_description() or ""
+    except GLib.Error:
+        record["role"] = record["name"] = record["description"] = ""
+    if isinstance(event.any_data, str):
+        record["data"] = event.any_data
+    write(record)
+
+
+def main():
+    pid = int(sys.argv[1])
+    listener = Atspi.EventListener.new(on_event)
+    for kind in EVENTS:
+        listener.register(kind)
+    loop = GLib.MainLoop()
+    pending = b""
+
+    def on_input(channel, condition):
+        nonlocal pending
+        data = channel.read()
+        if not data:
+            loop.quit()
+            return False
+        pending += data
+        while b"\n" in pending:
+            line, pending = pending.split(b"\n", 1)
+            if line.strip():
+                answer(json.loads(line))
+        return True
+
+    def answer(command):
+        app = program(pid)
+        kind = command.get("cmd")
+        if app is None:
+            write({"reply": kind, "error": "the program is not on the bus"})
+            return
+        if kind == "tree":
+            nodes = []
+            path = command.get("path", [])
+            walk(at_path(app, path), path, nodes)
+            write({"reply": kind, "nodes": nodes})
+        elif kind == "read":
+            path = command["path"]
+            write({"reply": kind, "nodes": [describe(at_path(app, path), path)]})
+        elif kind == "act":
+            target = at_path(app, command["path"])
+            action = target.get_action_iface()
+            done = False
+            for i in range(action.get_n_actions()):
+                if action.get_action_name(i) == command["action"]:
+                    done = action.do_action(i)
+                    break
+            write({"reply": kind, "done": bool(done)})
+        elif kind == "sync":
+            # A call answered by the program comes after every event it sent before it.
+            app.get_child_count()
+            flush_events()
+            write({"reply": kind, "ready": True})
+        else:
+            write({"reply": kind, "error": "unknown command"})
+
+    stdin = GLib.IOChannel.unix_new(sys.stdin.fileno())
+    stdin.set_encoding(None)
+    stdin.set_flags(GLib.IOFlags.NONBLOCK)
+    GLib.io_add_watch(stdin, GLib.PRIORITY_DEFAULT, GLib.IO_IN | GLib.IO_HUP, on_input)
+    write({"ready": True})
+    loop.run()
+
+
+if __name__ == "__main__":
+    main()
