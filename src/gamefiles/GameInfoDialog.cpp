@@ -27,6 +27,7 @@
 #include "settings/autoexec/AutoexecTexts.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
+#include "ui/NoRowChosen.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
 
@@ -131,8 +132,11 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     auto *descriptionLayout = new QVBoxLayout(descriptionPage);
     descriptionLayout->setContentsMargins(0, 0, 0, 0);
     m_description->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_description->setEditTriggers(QAbstractItemView::CurrentChanged
-                                   | QAbstractItemView::DoubleClicked
+    // A row opens for editing when asked (a double click, a click on the chosen row, F2) or when
+    // it is added, not as soon as it becomes current: an editor open on the first row as the
+    // dialog opens hid the rows it covered.
+    m_description->setEditTriggers(QAbstractItemView::DoubleClicked
+                                   | QAbstractItemView::SelectedClicked
                                    | QAbstractItemView::EditKeyPressed);
     m_description->setTextElideMode(Qt::ElideRight);
     descriptionLayout->addWidget(m_description, 1);
@@ -264,6 +268,8 @@ void GameInfoDialog::showValue(const GameInfoValue &value)
         m_description->clear();
         for (const QString &row : value.description.mid(0, kMaxDescriptionRows))
             descriptionRow(row, m_description);
+        // No row looks chosen until one is: the focus alone would frame the first as current.
+        ui::showNoRowChosen(m_description);
     }
     m_descriptionChanged = value.descriptionChanged;
     m_title->setText(core::toSingleLine(value.title));
@@ -299,6 +305,7 @@ void GameInfoDialog::addRow()
         m_description->addItem(item);
     }
     m_description->setCurrentItem(item);
+    m_description->editItem(item);
     updateButtons();
 }
 

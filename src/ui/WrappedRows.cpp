@@ -6,9 +6,13 @@
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QListView>
+#include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QTreeView>
@@ -41,6 +45,78 @@ std::vector<QTextLine> hangingLines(QTextLayout &layout, int room, int indent)
     layout.endLayout();
     return lines;
 }
+
+// The editor of a row that wraps: its text wraps at the row's width as the row's does, so that
+// the whole row reads while it is edited, never a scrolled piece of it. A row is one line: Return
+// ends the edit, Tab leaves it, and the editor grows by the lines its text takes as it is typed.
+class WrappedRowEditor : public QPlainTextEdit
+{
+public:
+    explicit WrappedRowEditor(QWidget *parent)
+        : QPlainTextEdit(parent)
+    {
+        setObjectName(QStringLiteral("WrappedRowEditor"));
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setTabChangesFocus(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        document()->setDocumentMargin(0);
+        // As the one-line editors of lists: no frame, so that its lines stand where the row's do.
+        setFrameShape(QFrame::NoFrame);
+        connect(this, &QPlainTextEdit::textChanged, this, &WrappedRowEditor::fitItsLines);
+    }
+
+    // The row's rect it covers at the least; taller where its text has more lines.
+    void setRowRect(const QRect &row)
+    {
+        m_row = row;
+        fitItsLines();
+    }
+
+    void fitItsLines()
+    {
+        if (m_row.isEmpty())
+            return;
+        // Measured here: the editor lays its text out only once it has shown at its width.
+        const int room = m_row.width() - kCursorRoom;
+        QTextLayout layout(toPlainText(), font());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(wrap);
+        int lines = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(qMax(1, room));
+            ++lines;
+        }
+        layout.endLayout();
+        // The editor scrolls unless it has a pixel or two beyond its last line; the list's edge
+        // may cut that blank.
+        const int needed = qMax(1, lines) * fontMetrics().lineSpacing() + kCursorRoom;
+        int height = qMax(m_row.height(), needed);
+        if (const QWidget *viewport = parentWidget())
+            height = qMin(height,
+                          qMax(m_row.height() + kCursorRoom, viewport->height() - m_row.top()));
+        setGeometry(m_row.x(), m_row.y(), m_row.width(), height);
+    }
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        // A pasted text of several lines joins them: the row stays one line.
+        QString text = source->text();
+        text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        insertPlainText(text);
+    }
+
+private:
+    // What the editor keeps beside and under its lines for the cursor.
+    static constexpr int kCursorRoom = 4;
+    QRect m_row;
+};
 
 // Asks for the height a row needs wrapped at the width of its column, and draws a row that
 // wraps with its further lines indented.
@@ -122,6 +198,27 @@ public:
         painter->restore();
     }
 
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        if (!wraps())
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto *editor = new WrappedRowEditor(parent);
+        editor->setFont(option.font);
+        return editor;
+    }
+
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override
+    {
+        auto *wrapped = dynamic_cast<WrappedRowEditor *>(editor);
+        if (!wrapped) {
+            QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+            return;
+        }
+        wrapped->setRowRect(option.rect);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -131,6 +228,16 @@ protected:
             if (event->type() == QEvent::StyleChange)
                 m_lineSizes.clear();
             return false;
+        }
+        // Qt leaves Return to a text editor of many lines; a row's ends the edit with it.
+        if (auto *editor = dynamic_cast<WrappedRowEditor *>(watched);
+            editor && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+                return true;
+            }
         }
         return QStyledItemDelegate::eventFilter(watched, event);
     }

@@ -9,9 +9,11 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -443,6 +445,41 @@ private Q_SLOTS:
         QCOMPARE(g.GameDescription[1], QString());
         QCOMPARE(g.GameDescrCount, 28);
         QCOMPARE(slotAt(kTwinGame).GameDescription[0], QString());
+    }
+
+    // A row opens for editing when asked, not as it becomes current, and its editor shows it
+    // whole at the largest text size: wrapped at the row's width, never a scrolled piece of it;
+    // Return ends the edit and keeps what was typed.
+    void descriptionRowIsEditedWhole()
+    {
+        const QString line = QStringLiteral("A long line of the description that the list wraps "
+                                            "onto several lines at the largest text size.");
+        slotAt(kUserGame).GameDescription[0] = line;
+        slotAt(kUserGame).GameDescrCount = 0;
+        App.ShTSize[1] = 36;
+        QWidget window;
+        GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kUserGame, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *rows = child<QListWidget>(dialog, "GameDescrListbox");
+        const auto editor = [rows] { return rows->viewport()->findChild<QWidget *>(); };
+        rows->setCurrentRow(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!editor() || !editor()->isVisible());
+        const QRect row = rows->visualItemRect(rows->item(0));
+        QVERIFY2(row.height() > 2 * rows->fontMetrics().lineSpacing(), "the row wraps");
+        QTest::keyClick(rows, Qt::Key_F2);
+        auto *text = qobject_cast<QPlainTextEdit *>(editor());
+        QVERIFY(text && text->isVisible());
+        QCOMPARE(text->toPlainText(), line);
+        QVERIFY(text->geometry().contains(row.adjusted(1, 1, -1, -1)));
+        QCOMPARE(text->verticalScrollBar()->maximum(), 0);
+        text->moveCursor(QTextCursor::End);
+        QTest::keyClicks(text, QStringLiteral(" Typed."));
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(rows->item(0)->text(), line + QStringLiteral(" Typed."));
+        QTRY_VERIFY(!editor() || !editor()->isVisible());
+        button(dialog, "GameInfoBtn0")->click();
+        QCOMPARE(slotAt(kUserGame).GameDescription[0], line + QStringLiteral(" Typed."));
     }
 
     // The import fills the working copy, replacing every row; Cancel throws it away, OK stores
