@@ -14,6 +14,16 @@ QString RemoveButtonText()
     return QCoreApplication::translate("SmallMsgWndw", "Remove");
 }
 
+QString DeleteButtonText()
+{
+    return QCoreApplication::translate("SmallMsgWndw", "Delete");
+}
+
+QString EjectButtonText()
+{
+    return QCoreApplication::translate("SmallMsgWndw", "Eject");
+}
+
 QString BackButtonText()
 {
     return QCoreApplication::translate("Wizards", "< &Back");

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/AppSupportFolders.h"
+#include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "mounting/DriveTexts.h"
@@ -110,6 +111,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
     w.title = ResetSettingsTitle1();
     w.windowTitle = ResetSheetWindowTitle();
     w.text = ResetSettingsDescrText();
+    w.confirmCaption = core::OkButtonText();
     const auto box = [&w](const QString &caption) {
         w.boxShown = true;
         w.boxCaption = caption;
@@ -121,6 +123,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.text = core::replacePlaceholder(SaveGmsConfirmToDelDescrText(), u"#ListboxText",
                                           in.copyName);
         w.sign = core::MessageSign::Warning;
+        w.confirmCaption = core::DeleteButtonText();
         break;
     case ResetQuestion::SizeParameters:
         w.title = ResetSizeParamsText();
@@ -246,16 +249,19 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.windowTitle = EjectDriveWindowTitle();
         w.title = ResetSettingsEjectTitle();
         w.text = ResetSettingsEjectText();
+        w.confirmCaption = core::EjectButtonText();
         break;
     case ResetQuestion::RemoveFolder:
         w.windowTitle = RemoveFolderWindowTitle();
         w.title = ResetSettingsFldrRemoveText();
         w.text = ResetSettingsFldrRemoveSubtext();
+        w.confirmCaption = core::RemoveButtonText();
         break;
     case ResetQuestion::RemoveEmulator:
         w.windowTitle = RemoveEmulatorWindowTitle();
         w.title = ResetSettingsDOSbTitle();
         w.text = ResetSettingsDOSbText();
+        w.confirmCaption = core::RemoveButtonText();
         break;
     case ResetQuestion::MountDisplay:
         w.windowTitle = MountDisplayWindowTitle();

@@ -78,6 +78,8 @@ struct ResetSheetWording
     bool boxShown = false;
     QString boxCaption;
     bool cancelShown = true;
+    // The confirming button's caption: what it does where it deletes, ejects or removes, else OK.
+    QString confirmCaption;
     // A question shows the question sign; deleting a file, which cannot be had back, the warning
     // sign; the note that only informs (OK only) the information sign.
     core::MessageSign sign = core::MessageSign::Question;

@@ -67,7 +67,7 @@ void ResetSettingsSheet::retranslate()
     m_description->setText(m_wording.text);
     m_box->setVisible(m_wording.boxShown);
     m_box->setCaption(m_wording.boxCaption);
-    m_ok->setText(core::OkButtonText());
+    m_ok->setText(m_wording.confirmCaption);
     m_cancel->setText(core::CancelText());
     m_cancel->setVisible(m_wording.cancelShown);
 }

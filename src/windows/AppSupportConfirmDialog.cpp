@@ -78,12 +78,15 @@ void AppSupportConfirmDialog::showValue(const AppSupportRequest &request)
     setWindowTitle(kind == Kind::DeleteFolder     ? AppSprtDeleteFolderWindowTitle()
                        : kind == Kind::DeleteFile ? AppSprtDeleteFileWindowTitle()
                                                   : AppSprtOpenFileWindowTitle());
+    // Deleting, which cannot be had back, is answered by what it does.
+    buttons()
+        ->button(QDialogButtonBox::Ok)
+        ->setText(kind == Kind::OpenFile ? core::OkButtonText() : core::DeleteButtonText());
 }
 
 void AppSupportConfirmDialog::retranslate()
 {
     showValue(value());
-    buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

@@ -236,8 +236,8 @@ private Q_SLOTS:
         QTest::newRow("mount display")
             << ResetQuestion::MountDisplay << ResetQuestionInputs {}
             << "About to display the mount commands."
-            << "In the upcoming Mount Display window, do you want to see the code line number, "
-               "which attempts to mount the internal Toolbox of Morvalinth?"
+            << "In the Mount commands window, each command can name the code line behind it, such "
+               "as the one that mounts the internal Toolbox."
             << "Add remarks naming the program line behind each command" << false;
         QTest::newRow("Tolbrek") << ResetQuestion::CopyTolbrek << ResetQuestionInputs {}
                                  << kTolbrekTitle << kTolbrekText
@@ -286,6 +286,25 @@ private Q_SLOTS:
                                 : core::MessageSign::Information;
             QVERIFY2(w.sign == expected, qPrintable(QString::number(q)));
         }
+    }
+
+    // A question that deletes, ejects or removes is answered by that verb; the others by OK.
+    void confirmingCaptions_data()
+    {
+        QTest::addColumn<ResetQuestion>("question");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("games-list copy") << ResetQuestion::DeleteGamesListCopy << "Delete";
+        QTest::newRow("eject") << ResetQuestion::EjectDrive << "Eject";
+        QTest::newRow("folder") << ResetQuestion::RemoveFolder << "Remove";
+        QTest::newRow("emulator") << ResetQuestion::RemoveEmulator << "Remove";
+        QTest::newRow("a reset") << ResetQuestion::Memory << "OK";
+        QTest::newRow("mount display") << ResetQuestion::MountDisplay << "OK";
+    }
+
+    void confirmingCaptions()
+    {
+        QFETCH(ResetQuestion, question);
+        QTEST(startup::resetSheetWording(question).confirmCaption, "caption");
     }
 
     // A game title that holds a placeholder word is put in as it is, and nothing is looked up
