@@ -59,6 +59,7 @@
 #include "ui/TextSizeControl.h"
 #include "ui/TileKeys.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowPlacement.h"
 #include "windows/CopyToolboxSheet.h"
 
 namespace {
@@ -309,6 +310,12 @@ void MainWindow::prepareFirstShowing()
     }
 }
 
+namespace {
+// The border a window manager draws beside and under a window, at the most, as far as the
+// window cannot know it before it is first shown.
+constexpr int kUnknownBorder = 4;
+} // namespace
+
 void MainWindow::applyStoredSize()
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -316,7 +323,19 @@ void MainWindow::applyStoredSize()
     m_appliedSize = startup::fitMainWindowSize(App.Wndw2Width, App.Wndw2Heigth, available);
     // Wide enough for the pages at the font and language in use, as far as the screen allows
     // with the window's frame; beyond that the pages scroll.
-    ui::resizeWithinScreen(this, m_appliedSize.expandedTo(sizeHint()));
+    QSize wanted = m_appliedSize.expandedTo(sizeHint());
+    if (!isVisible()) {
+        // Before its first showing the window manager has told no frame: the window leaves room
+        // for the borders most draw beside and under it, and stands where the program puts it,
+        // centred on the work area. Left to the manager, a window as wide as a smaller screen
+        // than the one its size was stored on went where new windows go, partly off it.
+        const QSize room = ui::roomOnItsScreen(this);
+        wanted = wanted.boundedTo(room - QSize(2 * kUnknownBorder, kUnknownBorder));
+        ui::resizeWithinScreen(this, wanted);
+        ui::placeOverParent(this);
+    } else {
+        ui::resizeWithinScreen(this, wanted);
+    }
     givePagesTheirWidth(width());
 }
 

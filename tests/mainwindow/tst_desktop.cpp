@@ -28,6 +28,7 @@
 #include "core/TextSizes.h"
 #include "data/ArraySizing.h"
 #include "data/GamesListWriter.h"
+#include "data/PreferencesFile.h"
 #include "emulator/RunCommands.h"
 #include "startup/ProgramArguments.h"
 #include "startup/StartupProgressWindow.h"
@@ -107,6 +108,32 @@ private Q_SLOTS:
         // the screen once the window manager has it at its new place.
         QTRY_VERIFY2(window->width() > room.right() - 380,
                      qPrintable(describe(window->geometry())));
+        QTRY_VERIFY2(room.contains(window->frameGeometry()),
+                     qPrintable(describe(window->frameGeometry()) + QStringLiteral(" leaves ")
+                                + describe(room)));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // After the program last ran on a desktop's 1920x1080 screen at nearly its whole size, it
+    // starts on the laptop's screen as large as the screen lets it and whole on it, the window
+    // manager's frame included: left to twm, it stood where twm puts new windows, partly off.
+    void startAfterALargerScreenStaysOnTheScreen()
+    {
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        mvtest::ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        QVERIFY(program.quitByCloseButton());
+        App.Wndw2Width = 1904;
+        App.Wndw2Heigth = 1000;
+        QVERIFY(data::savePreferences().preferences.status == data::SettingsFileStatus::Done);
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(mvtest::framedByWindowManager(window));
+        const QRect room = window->screen()->availableGeometry();
+        QVERIFY2(window->width() > room.width() - 100, qPrintable(describe(window->geometry())));
         QTRY_VERIFY2(room.contains(window->frameGeometry()),
                      qPrintable(describe(window->frameGeometry()) + QStringLiteral(" leaves ")
                                 + describe(room)));
