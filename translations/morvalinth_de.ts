@@ -2995,6 +2995,11 @@
         <translation>Automatischer Wert</translation>
     </message>
     <message>
+        <source>Auto</source>
+        <comment>MachVMemAutoValueText</comment>
+        <translation>Auto</translation>
+    </message>
+    <message>
         <source>512k (800x600 at 256 colors)</source>
         <comment>MachVMemSub0Text</comment>
         <translation>512k (800x600 mit 256 Farben)</translation>
@@ -5563,9 +5568,9 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Lässt es sich nicht einbinden, müssen Sie eventuell die Größenparameter verwenden, die sich unten einschalten lassen:</translation>
     </message>
     <message>
-        <source>In the upcoming Mount Display window, do you want to see the code line number, which attempts to mount the internal Toolbox of Morvalinth?</source>
+        <source>In the Mount commands window, each command can name the code line behind it, such as the one that mounts the internal Toolbox.</source>
         <comment>ShowMntDebugLineDescrText</comment>
-        <translation>Möchten Sie im folgenden Fenster der Befehle zum Einbinden die Nummer der Programmzeile sehen, die den internen Werkzeugkasten von Morvalinth einbindet?</translation>
+        <translation>Im Fenster der Befehle zum Einbinden kann jeder Befehl die Programmzeile nennen, aus der er stammt, etwa die Zeile, die den internen Werkzeugkasten einbindet.</translation>
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: it would give DOS the emulator&apos;s settings folder &quot;%2&quot;, where a game could plant commands that every later start of the emulator runs.</source>
@@ -6537,6 +6542,14 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <translation>Auswerfen</translation>
     </message>
 </context>
 <context>

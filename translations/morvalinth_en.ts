@@ -2995,6 +2995,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Auto</source>
+        <comment>MachVMemAutoValueText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>512k (800x600 at 256 colors)</source>
         <comment>MachVMemSub0Text</comment>
         <translation type="unfinished"></translation>
@@ -5562,7 +5567,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>In the upcoming Mount Display window, do you want to see the code line number, which attempts to mount the internal Toolbox of Morvalinth?</source>
+        <source>In the Mount commands window, each command can name the code line behind it, such as the one that mounts the internal Toolbox.</source>
         <comment>ShowMntDebugLineDescrText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -6535,6 +6540,14 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eject</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

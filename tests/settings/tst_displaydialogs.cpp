@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -187,6 +188,17 @@ private Q_SLOTS:
         if (page == 1) {
             QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("MachineSubLabel0"))->text(),
                      sizeText);
+            // The amount stands at the slider's end, the line under it says what it allows.
+            const QHash<QString, QString> amounts {
+                {QStringLiteral("Automatic value"), QStringLiteral("Auto")},
+                {QStringLiteral("1024x768 at 256 colors, 800x600 at 64k colors"),
+                 QStringLiteral("1 MB")},
+                {QStringLiteral("1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M "
+                                "colors"),
+                 QStringLiteral("2 MB")},
+                {QStringLiteral("Up to 1600x1200 at 16M colors"), QStringLiteral("8 MB")}};
+            QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("VMemValue0"))->text(),
+                     amounts.value(sizeText));
             QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("MachineSubLabel1"))->text(),
                      delayText);
             const bool valueRow = delayRow->currentIndex() == 2 && delayShown;

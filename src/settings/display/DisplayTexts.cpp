@@ -77,6 +77,7 @@ QString CGASnowDescrText() { return QCoreApplication::translate("GraphicsModul",
 QString CgaSnowCheckboxText() { return QCoreApplication::translate("GraphicsModul", "CGA Snow", "CgaSnowCheckboxText"); }
 QString MachineVmemText() { return QCoreApplication::translate("GraphicsModul", "Video memory amount:", "MachineVmemText"); }
 QString MachVMemSubMinus1Text() { return QCoreApplication::translate("GraphicsModul", "Automatic value", "MachVMemSubMinus1Text"); }
+QString MachVMemAutoValueText() { return QCoreApplication::translate("GraphicsModul", "Auto", "MachVMemAutoValueText"); }
 QString MachVMemSub0Text() { return QCoreApplication::translate("GraphicsModul", "512k (800x600 at 256 colors)", "MachVMemSub0Text"); }
 QString MachVMemSub1Text() { return QCoreApplication::translate("GraphicsModul", "1024x768 at 256 colors, 800x600 at 64k colors", "MachVMemSub1Text"); }
 QString MachVMemSub2Text() { return QCoreApplication::translate("GraphicsModul", "1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M colors", "MachVMemSub2Text"); }

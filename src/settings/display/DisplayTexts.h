@@ -82,6 +82,7 @@ QString CGASnowDescrText();
 QString CgaSnowCheckboxText();
 QString MachineVmemText();
 QString MachVMemSubMinus1Text();
+QString MachVMemAutoValueText(); // "Auto", the slider's value where the emulator chooses
 QString MachVMemSub0Text();
 QString MachVMemSub1Text();
 QString MachVMemSub2Text();

@@ -21,6 +21,7 @@
 #include "settings/cpu/CpuTexts.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
+#include "settings/memory/MemTexts.h"
 #include "ui/AccessibleNames.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
@@ -55,6 +56,17 @@ QString sizeText(int position)
     }
 }
 
+// The amount of memory at `position`, as the slider's value shows it.
+QString amountText(int position)
+{
+    const qint64 size = videoMemorySizes().value(position, -1);
+    if (size < 0)
+        return MachVMemAutoValueText();
+    if (size == 0)
+        return QStringLiteral("512 ") + KilobyteTextShort();
+    return QString::number(size) + u' ' + MegabyteText();
+}
+
 } // namespace
 
 MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorFacts &facts,
@@ -84,8 +96,10 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     // The delay's drop-down opens the second row, though it stands left of the first row's
     // arrows: Tab reaches it after the first row, as each row is made.
     QWidget::setTabOrder(m_sliders[0], m_delayRow);
-    // Each slider is read as the value shown under it.
-    ui::readSliderValueFrom(m_sliders[0], m_subLabels[0]);
+    m_memoryValue = new QLabel(this);
+    m_memoryValue->setObjectName(QStringLiteral("VMemValue0"));
+    // Each slider is read as the value shown at its end.
+    ui::readSliderValueFrom(m_sliders[0], m_memoryValue);
     ui::readSliderValueFrom(m_sliders[1], m_subLabels[1]);
     m_sliders[0]->setRange(0, 5);
     m_sliders[1]->setRange(1, 20);
@@ -98,9 +112,14 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     // (its longest has some seventy characters) and wraps in a wordier language rather than
     // widen the sheet past a laptop's screen. A column of that width keeps the sheet from
     // changing its width as the slider moves.
-    m_subLabels[0]->setAlignment(Qt::AlignCenter);
     m_subLabels[0]->setWordWrap(true);
     ui::showAsSliderValue(m_subLabels[1], QStringLiteral("2000"));
+    QString widest;
+    for (int position = 0; position < int(videoMemorySizes().size()); ++position) {
+        if (amountText(position).size() > widest.size())
+            widest = amountText(position);
+    }
+    ui::showAsSliderValue(m_memoryValue, widest);
     ui::keepParagraphReadable(m_subLabels[0], 72);
     m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -118,9 +137,10 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     vga->setObjectName(QStringLiteral("PagePanel1Page1"));
     auto *grid = new QGridLayout(vga);
     grid->addWidget(m_labels[1], 0, 0, 1, 2);
-    // The delay's value stands at its slider's right end; the memory's line is a sentence.
+    // Each value stands at its slider's right end; the memory's line under it is a sentence.
     grid->addWidget(m_arrows[0], 0, 2);
     grid->addWidget(m_sliders[0], 0, 3);
+    grid->addWidget(m_memoryValue, 0, 4);
     grid->addWidget(m_subLabels[0], 1, 3, 1, 2);
     grid->addWidget(m_labels[2], 2, 0);
     grid->addWidget(m_delayRow, 2, 1);
@@ -194,6 +214,7 @@ void MachineOptionDialog::retranslate()
                                QSize(widest, m_delayRow->fontMetrics().height()), m_delayRow)
             .width());
     m_subLabels[0]->setText(sizeText(m_position));
+    m_memoryValue->setText(amountText(m_position));
     // The delay slider stands at the end of its row, past the drop-down its caption names.
     m_sliders[1]->setAccessibleName(QString(MachVmemDelayText()).remove(QLatin1Char('&')));
 }
@@ -235,6 +256,7 @@ void MachineOptionDialog::showPosition(int position)
     m_position = std::clamp(position, 0, 5);
     m_sliders[0]->setValue(m_position);
     m_subLabels[0]->setText(sizeText(m_position));
+    m_memoryValue->setText(amountText(m_position));
     // The delay slider stands at the end of its row, past the drop-down its caption names.
     m_sliders[1]->setAccessibleName(QString(MachVmemDelayText()).remove(QLatin1Char('&')));
 }

@@ -70,6 +70,8 @@ private:
     QStackedWidget *m_pages;
     std::array<QLabel *, 4> m_labels {};
     std::array<QLabel *, 2> m_subLabels {};
+    // The memory's amount at its slider's right end; the line under it says what it allows.
+    QLabel *m_memoryValue = nullptr;
     std::array<QSlider *, 2> m_sliders {};
     std::array<ui::UpDownArrows *, 2> m_arrows {};
     QCheckBox *m_snow;
