@@ -201,6 +201,10 @@ void setFontSize(int points)
     QApplication::setFont(font);
 }
 
+namespace {
+constexpr char kPlacedBeforeShowing[] = "mvGalleryPlacedBeforeShowing";
+} // namespace
+
 std::unique_ptr<QWidget> buildShown(const Entry &entry)
 {
     std::unique_ptr<QWidget> window = entry.build();
@@ -212,6 +216,7 @@ std::unique_ptr<QWidget> buildShown(const Entry &entry)
         while (wizard->currentId() != wizard->startId() && wizard->visitedIds().size() > 1)
             wizard->back();
     }
+    window->setProperty(kPlacedBeforeShowing, window->testAttribute(Qt::WA_Moved));
     window->show();
     if (QLayout *layout = window->layout())
         layout->activate();
@@ -1691,6 +1696,18 @@ QString viewerCloseProblem(QWidget *window)
 // draws around it: its edges, and the controls along them, would be out of reach. One the program
 // put where it stands (not the desktop) stands inside the work area, its title bar under the
 // panel.
+// Where a window manager puts a new window it is not told a place for, in from the work area's
+// top left corner.
+constexpr int kPlacedByManager = 50;
+
+// Whether the window had a place of the program's before it first showed: one placed only once
+// shown was put where the window manager puts new windows first.
+bool placedBeforeShowing(const QWidget *window)
+{
+    const QVariant placed = window->property(kPlacedBeforeShowing);
+    return placed.isValid() ? placed.toBool() : window->testAttribute(Qt::WA_Moved);
+}
+
 QString screenSizeProblem(const QWidget *window)
 {
     const QScreen *screen = window->screen();
@@ -1706,6 +1723,21 @@ QString screenSizeProblem(const QWidget *window)
             .arg(outer.height())
             .arg(room.width())
             .arg(room.height());
+    // The main window, which belongs to no other, goes where the window manager puts new
+    // windows: a few tens of pixels in from the work area's corner, as twm and others cascade them.
+    if (qobject_cast<const QMainWindow *>(window) && !placedBeforeShowing(window)
+        && !window->parentWidget()
+        && !room.contains(outer.translated(
+            room.topLeft() + QPoint(kPlacedByManager, kPlacedByManager) - outer.topLeft())))
+        return QStringLiteral("%1: left to the window manager to place, its frame of %2x%3 leaves "
+                              "its screen's work area of %4x%5 where new windows go, %6 px in "
+                              "from its corner")
+            .arg(window->objectName())
+            .arg(outer.width())
+            .arg(outer.height())
+            .arg(room.width())
+            .arg(room.height())
+            .arg(kPlacedByManager);
     if (!window->testAttribute(Qt::WA_Moved) || room.contains(outer))
         return {};
     return QStringLiteral("%1: its frame at %2,%3 %4x%5 leaves its screen's work area at "
@@ -2087,6 +2119,8 @@ QStringList layoutProblems(QWidget *window)
     problems << viewerWiderThanScreenProblems(window);
     problems << unexplainedDisabledProblems(window);
     problems << questionWithoutSignProblems(window);
+    problems << questionAnswerProblems(window);
+    problems << inlineEditorProblems(window);
     problems << sliderValueUnderneathProblems(window);
     problems << disabledPictureProblems(window);
     problems << faintBoxProblems(window);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -582,6 +584,17 @@ std::unique_ptr<QWidget> gameInfoDialog(int page, qint64 textSize)
     return dialog;
 }
 
+// The description at the largest text size, its first row open for editing as a double click
+// opens it once the dialog shows.
+std::unique_ptr<QWidget> descriptionBeingEdited()
+{
+    std::unique_ptr<QWidget> dialog = gameInfoDialog(1, 36);
+    auto *rows = dialog->findChild<QListWidget *>(QStringLiteral("GameDescrListbox"));
+    rows->setCurrentRow(0);
+    QTimer::singleShot(0, rows, [rows] { rows->editItem(rows->item(0)); });
+    return dialog;
+}
+
 std::unique_ptr<QWidget> gameParamsDialog()
 {
     auto dialog = std::make_unique<gamefiles::GameParamsDialog>();
@@ -720,6 +733,15 @@ std::unique_ptr<QWidget> mainWindow(mainwindow::ShellPage page, bool dark = fals
     // At the size the program opens it with no stored size.
     window->applyStoredSize();
     return window;
+}
+
+// The main window as it starts after the program last ran on a desktop's 1920x1080 screen, at
+// the size the user had left it there.
+std::unique_ptr<QWidget> mainWindowFromLargerScreen()
+{
+    App.Wndw2Width = 1904;
+    App.Wndw2Heigth = 1000;
+    return mainWindow(mainwindow::ShellPage::GameInfo);
 }
 
 // One menu of the bar, opened over a game whose title holds "&" and runs long, with a run going
@@ -1503,6 +1525,7 @@ const std::vector<Entry> &entries()
          [] { return mainWindow(mainwindow::ShellPage::GameInfo, true); }},
         {QStringLiteral("Window2-Tb_Gameinfo"),
          [] { return mainWindow(mainwindow::ShellPage::GameInfo); }},
+        {QStringLiteral("Window2-StoredOnLargerScreen"), mainWindowFromLargerScreen},
         {QStringLiteral("Window2-TbFloppyItem"),
          [] { return mainWindow(mainwindow::ShellPage::Floppy); }},
         {QStringLiteral("Window2-TbHdd"),
@@ -2041,6 +2064,7 @@ const std::vector<Entry> &entries()
         {QStringLiteral("FreeSizeWndw-D-70"), [] { return freeSizeDialog(2, 70); }},
         {QStringLiteral("GameInfoWndw-Genre"), [] { return gameInfoDialog(0, 16); }},
         {QStringLiteral("GameInfoWndw-Description-36"), [] { return gameInfoDialog(1, 36); }},
+        {QStringLiteral("GameInfoWndw-Description-Editing"), descriptionBeingEdited},
         {QStringLiteral("GameInfoWndw-Title"), [] { return gameInfoDialog(2, 16); }},
         {QStringLiteral("GameParamsWndw"), [] { return gameParamsDialog(); }},
         {QStringLiteral("CapturesPathWndw-Default"), [] { return capturesDialog(true); }},

@@ -46,6 +46,7 @@
 #include <QWizard>
 
 #include "core/App.h"
+#include "core/ButtonTexts.h"
 #include "core/Messages.h"
 #include "emulator/RunSandbox.h"
 #include "gallery/Gallery.h"
@@ -536,6 +537,120 @@ QStringList questionWithoutSignProblems(QWidget *window)
         return {};
     return {QStringLiteral("%1: it asks \"%2\" with no sign beside it")
                 .arg(window->objectName(), question.left(60))};
+}
+
+QStringList inlineEditorProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible() || view->window() != window)
+            continue;
+        for (const QWidget *editor :
+             view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!editor->isVisible())
+                continue;
+            const QModelIndex index = view->indexAt(editor->geometry().topLeft() + QPoint(2, 2));
+            if (!index.isValid())
+                continue;
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect row = view->visualRect(index);
+            QString fault;
+            if (const auto *field = qobject_cast<const QLineEdit *>(editor)) {
+                const int room = field->width()
+                    - 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field)
+                    - 4;
+                if (field->fontMetrics().horizontalAdvance(field->text()) > room)
+                    fault = QStringLiteral("scrolls its row's text on one line");
+            } else if (const auto *area = qobject_cast<const QAbstractScrollArea *>(editor)) {
+                // An editor that wraps its lines keeps a few pixels of sideways range for its
+                // cursor, never a word out of sight.
+                const auto *text = qobject_cast<const QPlainTextEdit *>(editor);
+                const bool wraps = text && text->lineWrapMode() != QPlainTextEdit::NoWrap;
+                if (area->verticalScrollBar()->maximum() > 0
+                    || (!wraps && area->horizontalScrollBar()->maximum() > 0))
+                    fault = QStringLiteral("scrolls its row's text");
+            }
+            if (fault.isEmpty() && editor->height() + 2 < row.height())
+                fault = QStringLiteral("is %1 px high in a row of %2 px")
+                            .arg(editor->height())
+                            .arg(row.height());
+            if (!fault.isEmpty())
+                problems << pathOf(view)
+                        + QStringLiteral(": the editor open on the row \"%1\" %2: it shows a "
+                                         "piece of the row")
+                              .arg(text.left(40), fault);
+        }
+    }
+    return problems;
+}
+
+namespace {
+
+// Whether a question's words destroy or take away something: deleting, ejecting, removing.
+bool destroys(const QString &question)
+{
+    static const QRegularExpression verbs(
+        QStringLiteral("\\b(delete|eject|remove|l\u00F6schen|auswerfen|entfernen)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return verbs.match(question).hasMatch();
+}
+
+bool isOkCaption(QString caption)
+{
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    return caption.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0
+        || caption == core::OkButtonText().remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+QStringList questionAnswerProblems(QWidget *window)
+{
+    if (!qobject_cast<QDialog *>(window) || qobject_cast<QWizard *>(window))
+        return {};
+    QStringList questions;
+    if (const auto *box = qobject_cast<const QMessageBox *>(window))
+        questions << box->text() << box->informativeText();
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->window() == window)
+            questions << label->text();
+    }
+    QString asked;
+    QString destroying;
+    for (const QString &text : std::as_const(questions)) {
+        // A question is a sentence that ends in "?"; the first such line names it.
+        for (const QString &sentence :
+             text.split(QRegularExpression(QStringLiteral("(?<=[.?!])\\s+")))) {
+            const QString plain = sentence.trimmed();
+            if (!plain.endsWith(QLatin1Char('?')))
+                continue;
+            if (asked.isEmpty())
+                asked = plain;
+            if (destroying.isEmpty() && destroys(plain))
+                destroying = plain;
+        }
+    }
+    if (asked.isEmpty())
+        return {};
+    QList<const QAbstractButton *> answers;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->window() == window
+            && qobject_cast<const QPushButton *>(button))
+            answers << button;
+    }
+    const bool okAnswers
+        = std::any_of(answers.begin(), answers.end(),
+                      [](const QAbstractButton *b) { return isOkCaption(b->text()); });
+    QStringList problems;
+    if (!destroying.isEmpty() && okAnswers)
+        problems << QStringLiteral(
+                        "%1: it asks \"%2\" and answers \"OK\", not what the button does")
+                        .arg(window->objectName(), destroying.left(60));
+    if (answers.size() == 1 && okAnswers)
+        problems << QStringLiteral("%1: it asks \"%2\" with \"OK\" its only answer")
+                        .arg(window->objectName(), asked.left(60));
+    return problems;
 }
 
 namespace {

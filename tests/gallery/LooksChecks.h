@@ -26,6 +26,15 @@ QStringList unexplainedDisabledProblems(QWidget *window);
 // the warning sign.
 QStringList questionWithoutSignProblems(QWidget *window);
 
+// An inline editor open in a list that shows only a piece of its row: a one-line field scrolled
+// inside a row the list wraps onto several lines, shorter than the row it covers, or an editor
+// that scrolls its text.
+QStringList inlineEditorProblems(QWidget *window);
+
+// A question that deletes, ejects or removes something answered by "OK", where its siblings answer
+// by what the button does ("Delete", "Eject", "Remove"); and a question that only "OK" answers.
+QStringList questionAnswerProblems(QWidget *window);
+
 // A slider whose value line stands centred under it, where the program's other sliders show their
 // value at their right end: centred between the ends it reads as the scale's middle mark.
 QStringList sliderValueUnderneathProblems(QWidget *window);

@@ -42,6 +42,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -72,6 +73,7 @@
 #include "ui/TileStrip.h"
 #include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WrappedRows.h"
 
 class TestGallery : public QObject
@@ -1596,6 +1598,11 @@ private Q_SLOTS:
                "inside the word \"adventure\"";
         QTest::newRow("wrapped rows in whole words at the reset size") << "words ok"
                                                                        << "";
+        QTest::newRow("window as wide as its screen left to the window manager")
+            << "placed"
+            << "Planted: left to the window manager to place, its frame of";
+        QTest::newRow("window as wide as its screen placed on it") << "placed ok"
+                                                                   << "";
         QTest::newRow("menu narrower than its item") << "menu"
                                                      << "Menu1: its item LongItem";
         QTest::newRow("path field enabled beside its disabled Browse")
@@ -1794,6 +1801,20 @@ private Q_SLOTS:
             layout->addWidget(rest, 1);
             main->setCentralWidget(central);
             window = std::move(main);
+        } else if (fault.startsWith(QLatin1String("placed"))) {
+            // A main window at the size a larger screen gave it, fitted to this screen's work area.
+            auto main = std::make_unique<QMainWindow>();
+            auto *central = new QWidget(main.get());
+            central->setObjectName(QStringLiteral("Central"));
+            auto *games = new QLabel(QStringLiteral("Games"), central);
+            games->setObjectName(QStringLiteral("Games"));
+            (new QVBoxLayout(central))->addWidget(games);
+            main->setCentralWidget(central);
+            const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+            main->resize(room.width() - 4, room.height() - gallery::kTitleBarHeight - 4);
+            if (fault == QLatin1String("placed ok"))
+                ui::placeOverParent(main.get());
+            window = std::move(main);
         } else if (fault == QLatin1String("menu")) {
             auto menu = std::make_unique<QMenu>();
             menu->addAction(QStringLiteral("Short"))->setObjectName(QStringLiteral("ShortItem"));
@@ -1893,6 +1914,19 @@ private Q_SLOTS:
             << "Planted: it asks \"Remove the language file?\" with no sign beside it";
         QTest::newRow("question with its sign") << "question ok"
                                                 << "";
+        QTest::newRow("one-line editor open on a wrapped row")
+            << "editor"
+            << "List1: the editor open on the row \"A long line of the description that the \" "
+               "scrolls its row's text on one line";
+        QTest::newRow("editor wrapping as its row") << "editor ok"
+                                                    << "";
+        QTest::newRow("question that removes answered by OK")
+            << "question by ok"
+            << "Planted: it asks \"Remove the language file?\" and answers \"OK\", not what "
+               "the button does";
+        QTest::newRow("question that only OK answers")
+            << "question to show"
+            << "Planted: it asks \"Show the line numbers too?\" with \"OK\" its only answer";
         QTest::newRow("disabled picture drawn dark beside grey captions")
             << "dark picture"
             << "Picture1: disabled, its picture is drawn at lightness";
@@ -2232,16 +2266,38 @@ private Q_SLOTS:
             layout->addLayout(grid);
         } else if (fault.startsWith(QLatin1String("question "))
                    || fault == QLatin1String("question")) {
-            if (fault == QLatin1String("question ok"))
+            if (fault != QLatin1String("question"))
                 layout->addWidget(ui::createSheetIcon(inside, core::MessageSign::Question));
-            label->setText(QStringLiteral("Remove the language file?"));
+            label->setText(fault == QLatin1String("question to show")
+                               ? QStringLiteral("Show the line numbers too?")
+                               : QStringLiteral("Remove the language file?"));
             auto *buttons = new QDialogButtonBox(inside);
             buttons->setObjectName(QStringLiteral("Buttons1"));
-            buttons->addButton(QStringLiteral("Remove"), QDialogButtonBox::AcceptRole)
+            const bool byOk
+                = fault != QLatin1String("question") && fault != QLatin1String("question ok");
+            buttons
+                ->addButton(byOk ? QStringLiteral("OK") : QStringLiteral("Remove"),
+                            QDialogButtonBox::AcceptRole)
                 ->setObjectName(QStringLiteral("RemoveButton"));
-            buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
-                ->setObjectName(QStringLiteral("CancelButton"));
+            if (fault != QLatin1String("question to show"))
+                buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
+                    ->setObjectName(QStringLiteral("CancelButton"));
             layout->addWidget(buttons);
+        } else if (fault.startsWith(QLatin1String("editor"))) {
+            // A description's rows, the first one long enough to wrap onto several lines.
+            auto *list = new QListWidget(inside);
+            list->setObjectName(QStringLiteral("List1"));
+            list->setFixedSize(220, 200);
+            list->setWordWrap(true);
+            list->addItem(QStringLiteral("A long line of the description that the list wraps "
+                                         "onto several lines and that ends in an ellipsis."));
+            list->addItems({QStringLiteral("Two"), QStringLiteral("Three")});
+            list->item(0)->setFlags(list->item(0)->flags() | Qt::ItemIsEditable);
+            if (fault == QLatin1String("editor ok"))
+                ui::keepCutRowToolTips(list, ui::RowWrap::AsText);
+            list->setCurrentRow(0);
+            layout->addWidget(list);
+            QTimer::singleShot(0, list, [list] { list->editItem(list->item(0)); });
         } else if (fault.startsWith(QLatin1String("opens")) || fault == QLatin1String("runs")
                    || fault == QLatin1String("asks") || fault == QLatin1String("acts")) {
             const QString caption = fault == QLatin1String("asks")
@@ -2282,6 +2338,7 @@ private Q_SLOTS:
         }
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
         const QStringList problems = gallery::windowProblems(window.get());
         const QString all = problems.join(QLatin1Char('\n'));
         if (found.isEmpty())
