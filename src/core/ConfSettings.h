@@ -1,9 +1,10 @@
 #pragma once
 
 // The keys of the emulator's configuration file, one row per key as the writer spells it: its
-// section, the game's stored setting it is written from, and which emulators read it. The
-// configuration writer names the row it writes, the dialect (core/Dialect.h) knows a key by its
-// row, and the games list stores the member the row names, so that a key is spelt in one place.
+// section, the game's stored setting it is written from, which emulators read it and what its
+// value is. The configuration writer names the row it writes, and the dialect (core/Dialect.h)
+// knows a key, which emulators read it and the values they take, by its row alone; the key is
+// spelt in the row and nowhere else. The games list stores the member the row names.
 
 #include <span>
 
@@ -145,6 +146,44 @@ enum class LeftOutBy {
     DosboxX, // every DOSBox-X
 };
 
+// What a key's value is, by its meaning: the dialect (core/Dialect.h) checks a value against the
+// list an emulator takes for it by this, never by the key's spelling.
+enum class ConfValue {
+    Any, // passes as written (a path, a resolution, a setting only some builds check)
+    BoolOff, // true or false, false where the emulator's own default is wanted
+    BoolOn, // true or false, true where the emulator's own default is wanted
+    Number, // a whole number
+    VideoOutputs,
+    Priorities, // two priorities, focused and not
+    Machines,
+    MemorySize, // in megabytes
+    Scalers, // a scaler, optionally " forced"
+    CpuCores,
+    CpuTypes,
+    SoundRates, // a sound device's sample rate
+    BlockSizes,
+    Mpu401Modes,
+    MidiDevices,
+    SbTypes,
+    SbBases,
+    GusBases,
+    SbIrqs,
+    GusIrqs,
+    SbDmas,
+    SbHdmas,
+    GusDmas,
+    OplModes,
+    OplEmus,
+    TandyModes,
+    Speaker, // on or off; Staging's speaker models where it has them
+    JoystickTypes,
+    SerialPorts, // a port's kind, then its parameters
+    TextureRenderers,
+    MouseCaptures,
+    VoodooCards,
+    NicSettings, // a network card's setting, left out when empty
+};
+
 struct ConfSettingRow
 {
     ConfSetting setting;
@@ -157,6 +196,7 @@ struct ConfSettingRow
     // reads the key; it reads no other.
     bool readByRelease;
     LeftOutBy leftOutBy;
+    ConfValue value;
 
     QString keyText() const { return QLatin1String(key); }
 };

@@ -518,40 +518,50 @@ ConfKey boolean(const char *fallback)
     return k;
 }
 
-ConfKey releaseKey(const EmulatorFacts &facts, const QString &section, const QString &key)
+ConfKey numberFrom(qint64 fallback)
 {
-    static const QStringList bools
-        = {"fullscreen", "fulldouble", "autolock", "waitonerror", "usescancodes",
-           "aspect",     "nosound",    "sbmixer",  "gus",         "disney",
-           "timed",      "autofire",   "swap34",   "buttonwrap",  "xms",
-           "ems",        "umb",        "ipx",      "pcspeaker"};
-    if (bools.contains(key)) {
-        static const QStringList onByDefault
-            = {"autolock", "waitonerror", "usescancodes", "sbmixer", "disney",
-               "timed",    "xms",         "ems",          "umb",     "pcspeaker"};
-        return boolean(onByDefault.contains(key) ? "true" : "false");
-    }
-    if (key == QLatin1String("output"))
+    ConfKey k;
+    k.form = ConfKey::Form::Number;
+    k.fallback = QString::number(fallback);
+    return k;
+}
+
+// What the checked release takes for the row's value.
+ConfKey releaseKey(const EmulatorFacts &facts, const ConfSettingRow &row)
+{
+    switch (row.value) {
+    case ConfValue::Any:
+    case ConfValue::TextureRenderers:
+    case ConfValue::MouseCaptures:
+    case ConfValue::VoodooCards:
+    case ConfValue::NicSettings:
+        return {};
+    case ConfValue::BoolOff:
+        return boolean("false");
+    case ConfValue::BoolOn:
+    case ConfValue::Speaker:
+        return boolean("true");
+    case ConfValue::Number:
+        return numberFrom(0);
+    case ConfValue::VideoOutputs:
         return word(platform::sdl1VideoOutputs(), "surface");
-    if (key == QLatin1String("priority")) {
+    case ConfValue::Priorities: {
         ConfKey k
             = word({"lowest", "lower", "normal", "higher", "highest", "pause"}, "higher,normal");
         k.form = ConfKey::Form::WordPair;
         return k;
     }
-    if (key == QLatin1String("machine"))
+    case ConfValue::Machines:
         return word({"hercules", "cga", "tandy", "pcjr", "ega", "vgaonly", "svga_s3", "svga_et3000",
                      "svga_et4000", "svga_paradise", "vesa_nolfb", "vesa_oldvbe"},
                     "svga_s3");
-    if (key == QLatin1String("memsize")) {
-        ConfKey k;
-        k.form = ConfKey::Form::Number;
+    case ConfValue::MemorySize: {
+        ConfKey k = numberFrom(16);
         k.ranged = true;
         k.range = {1, 63};
-        k.fallback = QStringLiteral("16");
         return k;
     }
-    if (key == QLatin1String("scaler")) {
+    case ConfValue::Scalers: {
         ConfKey k = word({"none", "normal2x", "normal3x", "advmame2x", "advmame3x", "advinterp2x",
                           "advinterp3x", "hq2x", "hq3x", "2xsai", "super2xsai", "supereagle",
                           "tv2x", "tv3x", "rgb2x", "rgb3x", "scan2x", "scan3x"},
@@ -559,58 +569,48 @@ ConfKey releaseKey(const EmulatorFacts &facts, const QString &section, const QSt
         k.form = ConfKey::Form::WordForced;
         return k;
     }
-    if (key == QLatin1String("core"))
+    case ConfValue::CpuCores:
         return word(cpuCores(facts), "auto");
-    if (key == QLatin1String("cputype"))
+    case ConfValue::CpuTypes:
         return word(cpuTypes(facts), "auto");
-    if (key == QLatin1String("rate"))
+    case ConfValue::SoundRates:
         return number(deviceRates(facts), 44100);
-    if (key == QLatin1String("blocksize"))
+    case ConfValue::BlockSizes:
         return number(mixerBlockSizes(facts), 1024);
-    if (key == QLatin1String("mpu401"))
+    case ConfValue::Mpu401Modes:
         return word(mpu401Modes(facts), "intelligent");
-    if (key == QLatin1String("mididevice"))
+    case ConfValue::MidiDevices:
         return word(midiDevices(facts), "default");
-    if (key == QLatin1String("sbtype"))
+    case ConfValue::SbTypes:
         return word(sbTypes(facts), "sb16");
-    if (key == QLatin1String("sbbase"))
+    case ConfValue::SbBases:
         return word(sbBases(facts), "220");
-    if (key == QLatin1String("gusbase"))
+    case ConfValue::GusBases:
         return word(soundBases(facts), "240");
-    if (key == QLatin1String("irq"))
+    case ConfValue::SbIrqs:
         return number(soundIrqs(facts), 7);
-    if (key == QLatin1String("gusirq"))
+    case ConfValue::GusIrqs:
         return number(soundIrqs(facts), 5);
-    if (key == QLatin1String("dma"))
+    case ConfValue::SbDmas:
         return number(soundDmas(facts), 1);
-    if (key == QLatin1String("hdma"))
+    case ConfValue::SbHdmas:
         return number(soundDmas(facts), 5);
-    if (key == QLatin1String("gusdma"))
+    case ConfValue::GusDmas:
         return number(soundDmas(facts), 3);
-    if (key == QLatin1String("oplmode"))
+    case ConfValue::OplModes:
         return word(oplModes(facts), "auto");
-    if (key == QLatin1String("oplemu"))
+    case ConfValue::OplEmus:
         return word(oplEmus(facts), "default");
-    if (key == QLatin1String("oplrate") || key == QLatin1String("gusrate")
-        || key == QLatin1String("tandyrate"))
-        return number(deviceRates(facts), 44100);
-    if (key == QLatin1String("tandy"))
+    case ConfValue::TandyModes:
         return word(tandyModes(facts), "auto");
-    if (key == QLatin1String("joysticktype"))
+    case ConfValue::JoystickTypes:
         return word({"auto", "2axis", "4axis", "4axis_2", "fcs", "ch", "none"}, "auto");
-    if (section == QLatin1String("serial")) {
+    case ConfValue::SerialPorts: {
         // "serialmouse" is no value of 0.74.
         ConfKey k = word({"dummy", "disabled", "modem", "nullmodem", "directserial"}, "disabled");
         k.form = ConfKey::Form::LeadingWord;
         return k;
     }
-    if (key == QLatin1String("frameskip") || key == QLatin1String("cycleup")
-        || key == QLatin1String("cycledown") || key == QLatin1String("prebuffer")
-        || key == QLatin1String("pcrate") || key == QLatin1String("sensitivity")) {
-        ConfKey k;
-        k.form = ConfKey::Form::Number;
-        k.fallback = QStringLiteral("0");
-        return k;
     }
     return {};
 }
@@ -665,52 +665,46 @@ namespace {
 // What the forks' releases the program knows check against a fixed list, among the keys the
 // program writes and they read (the keys they no longer read are left out by their rows in
 // core/ConfSettings.h). Everything else passes as written.
-ConfKey forkKey(const EmulatorFacts &facts, const QString &section, const QString &key)
+ConfKey forkKey(const EmulatorFacts &facts, const ConfSettingRow &row)
 {
-    auto isAny = [&key](std::initializer_list<const char *> names) {
-        for (const char *name : names) {
-            if (key == QLatin1String(name))
-                return true;
-        }
-        return false;
-    };
-    switch (familyOf(facts)) {
-    case EmulatorFamily::Staging: {
-        if (key == QLatin1String("mididevice")) {
-            // Staging calls the first device it finds "auto" (since 0.76) and refuses "default",
-            // which the MIDI page stores for every emulator.
+    const EmulatorFamily family = familyOf(facts);
+    const bool staging = family == EmulatorFamily::Staging;
+    const bool dosboxX = family == EmulatorFamily::DOSBoxX;
+    switch (row.value) {
+    case ConfValue::MidiDevices:
+        if (staging) {
+            // Staging calls the first device it finds "auto" (since 0.76) and refuses
+            // "default", which the MIDI page stores for every emulator.
             QStringList devices = midiDevices(facts);
             devices.removeAll(QStringLiteral("default"));
             devices.prepend(QStringLiteral("auto"));
             return word(devices, "auto");
         }
-        if (key == QLatin1String("joysticktype"))
-            return word(joystickTypes(facts), "auto");
-        if (key == QLatin1String("texture_renderer"))
-            return word({"auto", "opengl", "opengles2", "software"}, "auto");
-        if (section == QLatin1String("mouse") && key == QLatin1String("mouse_capture"))
-            return word({"onclick", "onstart", "seamless", "nomouse"}, "onclick");
-        if (key == QLatin1String("pcspeaker") && takesSpeakerModels(facts))
-            return word({"discrete", "impulse", "none", "off"}, "discrete");
-        return {};
-    }
-    case EmulatorFamily::DOSBoxX:
-        if (key == QLatin1String("mididevice"))
+        if (dosboxX)
             return word(midiDevices(facts), "default");
-        // An empty card is refused at every start ("is not a valid value for variable").
-        if (section == QLatin1String("voodoo") && key == QLatin1String("voodoo_card"))
-            return word({"false", "software", "opengl", "auto"}, "auto");
-        if (section == QLatin1String("ne2000")
-            && isAny({"nicbase", "nicirq", "macaddr", "realnic"})) {
-            ConfKey k;
-            k.emptyLeftOut = true;
-            return k;
-        }
         return {};
-    case EmulatorFamily::PlainDOSBox:
-        break;
+    case ConfValue::JoystickTypes:
+        return staging ? word(joystickTypes(facts), "auto") : ConfKey {};
+    case ConfValue::TextureRenderers:
+        return staging ? word({"auto", "opengl", "opengles2", "software"}, "auto") : ConfKey {};
+    case ConfValue::MouseCaptures:
+        return staging ? word({"onclick", "onstart", "seamless", "nomouse"}, "onclick")
+                       : ConfKey {};
+    case ConfValue::Speaker:
+        return staging && takesSpeakerModels(facts)
+            ? word({"discrete", "impulse", "none", "off"}, "discrete")
+            : ConfKey {};
+    case ConfValue::VoodooCards:
+        // An empty card is refused at every start ("is not a valid value for variable").
+        return dosboxX ? word({"false", "software", "opengl", "auto"}, "auto") : ConfKey {};
+    case ConfValue::NicSettings: {
+        ConfKey k;
+        k.emptyLeftOut = dosboxX;
+        return k;
     }
-    return {};
+    default:
+        return {};
+    }
 }
 
 // Whether the emulator reads the key, by the key's row.
@@ -747,9 +741,11 @@ ConfKey confKey(const EmulatorFacts &facts, const QString &section, const QStrin
         unknown.known = false;
         return unknown;
     }
-    if (!isCheckedRelease(facts))
-        return forkKey(facts, s, k);
-    return releaseKey(facts, s, k);
+    // A key no row has passes as written (readsConfKey left it out of the checked release).
+    const ConfSettingRow *row = findConfSetting(s, k);
+    if (!row)
+        return {};
+    return isCheckedRelease(facts) ? releaseKey(facts, *row) : forkKey(facts, *row);
 }
 
 bool fitConfValue(const EmulatorFacts &facts, const QString &section, const QString &key,

@@ -4,6 +4,7 @@
 // here at once, without a golden file.
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -133,10 +134,40 @@ private Q_SLOTS:
                 = core::findConfSetting(QLatin1String(row.section), row.keyText());
             QVERIFY(found);
             QVERIFY2(found->readByRelease == row.readByRelease && found->leftOutBy == row.leftOutBy
-                         && qstrcmp(found->member, row.member) == 0,
+                         && qstrcmp(found->member, row.member) == 0 && found->value == row.value,
                      qPrintable(nameOf(row)));
             QCOMPARE(&core::confSetting(row.setting), &row);
         }
+    }
+
+    // A value the checked release does not take is put right by its row, whatever the key is
+    // called: of the keys whose values the release's own table closes, only those the program
+    // fills from its own choices pass as written (paths the guard checks, resolutions, the
+    // cycles, the layout), and any other value outside the table is replaced.
+    void releaseChecksEveryClosedKey()
+    {
+        const EmulatorFacts release = conftest::dosbox074();
+        QHash<QString, QRegularExpression> forms;
+        for (const auto &[section, rules] : keytable::sectionsFor(keytable::Emulator(release))) {
+            for (const keytable::Key &rule : rules)
+                forms.insert(section + QLatin1Char('/') + rule.key, rule.value);
+        }
+        const QString junk = QStringLiteral("no such value!");
+        QStringList passed;
+        for (const core::ConfSettingRow &row : core::confSettings()) {
+            if (!row.readByRelease || forms.value(nameOf(row)).match(junk).hasMatch())
+                continue;
+            QString value = junk;
+            QVERIFY(core::fitConfValue(release, QLatin1String(row.section), row.keyText(), value));
+            if (value == junk)
+                passed << nameOf(row);
+        }
+        const QStringList asWritten
+            = {QStringLiteral("sdl/fullresolution"), QStringLiteral("sdl/windowresolution"),
+               QStringLiteral("sdl/mapperfile"),     QStringLiteral("dosbox/language"),
+               QStringLiteral("dosbox/captures"),    QStringLiteral("cpu/cycles"),
+               QStringLiteral("dos/keyboardlayout"), QStringLiteral("dos/Keyboardlayout")};
+        QCOMPARE(passed, asWritten);
     }
 
     // The member a row is written from is a setting the games list stores (but the OpenGL
