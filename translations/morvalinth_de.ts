@@ -504,6 +504,14 @@
         <source>it would give DOS &quot;%1&quot;, which is none of the game&apos;s own folders or disk images: choose it on a drive page instead</source>
         <translation>es würde DOS „%1“ geben, das keiner der eigenen Ordner oder Abbilder des Spiels ist: Wählen Sie es stattdessen auf einer Laufwerksseite</translation>
     </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names &quot;%2&quot;, which is no CD track beside it</source>
+        <translation>die Cue-Datei „%1“ nennt „%2“, das keine CD-Spur neben ihr ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no disk image of the kind the line mounts</source>
+        <translation>„%1“ ist kein Abbild der Art, die die Zeile einbindet</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -5707,6 +5715,38 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Unit of the size</source>
         <comment>ImgMakeSizeUnitText</comment>
         <translation>Einheit der Größe</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: &quot;%2&quot; lies beside the game&apos;s disk image, but is no plain file (it is a link, a FIFO, a device or a folder), so it is no disk image.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: „%2“ liegt neben dem Abbild des Spiels, ist aber keine einfache Datei (sondern eine Verknüpfung, ein FIFO, ein Gerät oder ein Ordner) und damit kein Abbild.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: &quot;%2&quot; lies beside the game&apos;s disk image, but its name is none a disk image of the kind the line mounts has.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: „%2“ liegt neben dem Abbild des Spiels, trägt aber keinen Namen, den ein Abbild der Art hat, die die Zeile einbindet.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: &quot;%2&quot; lies beside the game&apos;s disk image, but what it holds is no disk image of the kind the line mounts.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: „%2“ liegt neben dem Abbild des Spiels, enthält aber kein Abbild der Art, die die Zeile einbindet.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names no track.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Cue-Datei „%2“ nennt keine Spur.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names the track &quot;%3&quot;, which does not lie in the sheet&apos;s own folder. A CD&apos;s tracks must lie beside its cue sheet.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Cue-Datei „%2“ nennt die Spur „%3“, die nicht im Ordner der Cue-Datei selbst liegt. Die Spuren einer CD müssen neben ihrer Cue-Datei liegen.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names the track &quot;%3&quot;, which is no plain file beside it (it is missing, a link, a FIFO, a device or a folder).</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Cue-Datei „%2“ nennt die Spur „%3“, die keine einfache Datei neben ihr ist (sie fehlt oder ist eine Verknüpfung, ein FIFO, ein Gerät oder ein Ordner).</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names the track &quot;%3&quot;, whose name is no CD track&apos;s (.bin, .img, .iso, .raw, .wav, .mp3, .ogg, .flac, .opus or .aiff).</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Cue-Datei „%2“ nennt die Spur „%3“, deren Name kein Name einer CD-Spur ist (.bin, .img, .iso, .raw, .wav, .mp3, .ogg, .flac, .opus oder .aiff).</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own line &quot;%1&quot; adds %2, beside %3.</source>
+        <translation>Die eigene Zeile „%1“ des Spiels fügt %2 hinzu, neben %3.</translation>
     </message>
 </context>
 <context>

@@ -504,6 +504,14 @@
         <source>it would give DOS &quot;%1&quot;, which is none of the game&apos;s own folders or disk images: choose it on a drive page instead</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names &quot;%2&quot;, which is no CD track beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no disk image of the kind the line mounts</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -5705,6 +5713,38 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Unit of the size</source>
         <comment>ImgMakeSizeUnitText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: &quot;%2&quot; lies beside the game&apos;s disk image, but is no plain file (it is a link, a FIFO, a device or a folder), so it is no disk image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: &quot;%2&quot; lies beside the game&apos;s disk image, but its name is none a disk image of the kind the line mounts has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: &quot;%2&quot; lies beside the game&apos;s disk image, but what it holds is no disk image of the kind the line mounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names no track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names the track &quot;%3&quot;, which does not lie in the sheet&apos;s own folder. A CD&apos;s tracks must lie beside its cue sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names the track &quot;%3&quot;, which is no plain file beside it (it is missing, a link, a FIFO, a device or a folder).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names the track &quot;%3&quot;, whose name is no CD track&apos;s (.bin, .img, .iso, .raw, .wav, .mp3, .ogg, .flac, .opus or .aiff).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s own line &quot;%1&quot; adds %2, beside %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

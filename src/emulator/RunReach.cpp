@@ -210,24 +210,9 @@ QString realRunPath(const QString &path)
 QStringList cueSheetTracks(const QString &cueSheet)
 {
     QStringList tracks;
-    QFile file(cueSheet);
-    if (!file.open(QIODevice::ReadOnly))
-        return tracks;
-    const QString folder = realRunPath(QFileInfo(cueSheet).absolutePath());
-    static const QRegularExpression fileLine(QStringLiteral("^\\s*FILE\\s+(?:\"([^\"]+)\"|(\\S+))"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    int lines = 0;
-    while (!file.atEnd() && ++lines < 10000) {
-        const QString line = QString::fromUtf8(file.readLine(4096));
-        const QRegularExpressionMatch m = fileLine.match(line);
-        if (!m.hasMatch())
-            continue;
-        QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
-        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const QString path = QDir::isAbsolutePath(name) ? name : folder + QLatin1Char('/') + name;
-        const QString real = realRunPath(path);
-        if (QFileInfo(real).isFile() && platform::isInsideFolder(real, folder))
-            tracks << real;
+    for (const mounting::CueTrack &track : mounting::cueSheetTrackFiles(cueSheet)) {
+        if (track.fault == mounting::TrackFault::None)
+            tracks << realRunPath(track.path);
     }
     tracks.removeDuplicates();
     return tracks;
@@ -309,9 +294,14 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
         const mounting::DriveCommand cmd = mounting::parseDriveCommand(driveLine);
         if (cmd.kind == mounting::CommandKind::Mount || cmd.kind == mounting::CommandKind::None)
             continue;
+        const mounting::ImageMedium medium = cmd.kind == mounting::CommandKind::Boot
+            ? mounting::ImageMedium::Disk
+            : mounting::mediumOfType(cmd.type);
         QStringList beside;
         for (const QString &path : mounting::hostPaths(cmd, reach.home)) {
-            if (mounting::insideGamePlaces(realRunPath(path), realPlaces, true))
+            const QString real = realRunPath(path);
+            if (mounting::insideGamePlaces(real, realPlaces, true)
+                && mounting::besideImageFault(path, places, medium) == mounting::ImageFault::None)
                 beside << path;
         }
         addImages(cmd, beside, reach);

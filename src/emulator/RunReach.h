@@ -49,7 +49,8 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
 QString realRunPath(const QString &path);
 
 // The track files a cue sheet names (its FILE lines), as DOSBox opens them beside the sheet; only
-// those that are files in the sheet's folder or below it.
+// those that are tracks (mounting::cueSheetTrackFiles): plain files in the sheet's own folder with
+// a track's name.
 QStringList cueSheetTracks(const QString &cueSheet);
 
 // Whether `path` names a serial port of the computer: a character device under /dev with a serial

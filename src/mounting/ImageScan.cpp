@@ -12,10 +12,7 @@
 
 namespace mounting {
 
-namespace {
-
-// The files a cue sheet names ("FILE "GAME.BIN" BINARY").
-QStringList filesOfCueSheet(const QString &path)
+QStringList cueSheetFileNames(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -24,18 +21,14 @@ QStringList filesOfCueSheet(const QString &path)
                                              QRegularExpression::CaseInsensitiveOption);
     QStringList names;
     // A cue sheet is a few lines; a large file is no cue sheet.
-    const QString text = QString::fromLatin1(file.read(64 * 1024));
+    const QString text = QString::fromUtf8(file.read(64 * 1024));
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch m = fileLine.match(line);
-        if (m.hasMatch()) {
-            const QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
-            names << QFileInfo(name.trimmed()).fileName();
-        }
+        if (m.hasMatch())
+            names << (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).trimmed();
     }
     return names;
 }
-
-} // namespace
 
 bool isDiskImageName(const QString &name)
 {
@@ -73,8 +66,10 @@ QStringList allImageFilesInFolder(const QString &folder, int drive)
                 found << name;
         } else if (isCdImageName(name)) {
             found << name;
-            if (name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
-                describedByCue << filesOfCueSheet(entry.filePath());
+            if (name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive)) {
+                for (const QString &track : cueSheetFileNames(entry.filePath()))
+                    describedByCue << QFileInfo(track).fileName();
+            }
         }
     }
     if (!describedByCue.isEmpty()) {

@@ -23,6 +23,9 @@ bool isDiskImageName(const QString &name);
 // The name has the extension of a CD-ROM image (".iso", ".cue", ".bin", ".toast", ...).
 bool isCdImageName(const QString &name);
 
+// The files a cue sheet's FILE lines name, as written ("FILE "GAME.BIN" BINARY" gives GAME.BIN).
+QStringList cueSheetFileNames(const QString &path);
+
 // The image files in `folder` for drive `drive` (0 the floppy drive, 3 to 5 the CD-ROM drives; the
 // hard disks take one chosen image, never a folder's), at most six, by name. Names starting with
 // "." are skipped. A CD image described by a cue sheet in the folder is mounted through the cue

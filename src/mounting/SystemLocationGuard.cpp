@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/AppSupportFolders.h"
 #include "core/EmulatorFacts.h"
@@ -85,6 +86,8 @@ struct Judge
             realGamePlaces.folders << realOr(folder);
         for (const QString &folder : game.imageFolders)
             realGamePlaces.imageFolders << realOr(folder);
+        for (const QString &image : game.images)
+            realGamePlaces.images << realOr(image);
     }
 };
 
@@ -146,6 +149,16 @@ struct RefusedLink
     QString target; // where the link leads, which is, lies in or holds the place
 };
 
+// Whether a link to `real`, which is on none of the game's drives, gives DOS only what a game's
+// own line could add: a disk image of either kind beside an image of the drive pages.
+bool linkGivesAnImage(const QString &real, const GamePlaces &places)
+{
+    if (!insideGamePlaces(real, places, true))
+        return false;
+    return besideImageFault(real, places, ImageMedium::Disk) == ImageFault::None
+        || besideImageFault(real, places, ImageMedium::Cd) == ImageFault::None;
+}
+
 RefusedLink refusedLinkIn(QString folder, const Judge &judge)
 {
     if (judge.sandboxed && !judge.gameFolder.isEmpty() && judge.gameFolder != folder
@@ -180,8 +193,8 @@ RefusedLink refusedLinkIn(QString folder, const Judge &judge)
                     || platform::isInsideFolder(real, realOr(own))))
                 return {entry.filePath(), {real, PlaceKind::RunFolder}, {}, real};
         }
-        if (!judge.sandboxed && judge.gamePlaces && !inReadOnlySystem(real)
-            && !insideGamePlaces(real, judge.realGamePlaces, QFileInfo(real).isFile()))
+        if (!judge.sandboxed && judge.gamePlaces && !inReadOnlySystem(real) && !onADrive
+            && !linkGivesAnImage(real, judge.realGamePlaces))
             return {entry.filePath(), {}, real, {}};
     }
     return {};
@@ -196,31 +209,84 @@ struct DriveVerdict
     QString link;
     QString outsideGame; // the path that lies outside the game's places
     QString linkTarget; // where `link` leads
+    // A path that is no disk image of the kind the line asks for, and why.
+    QString notImage;
+    ImageFault fault = ImageFault::None;
+    CueTrack track;
+    // The images the line adds beside an image of the drive pages, each with that image.
+    QList<std::pair<QString, QString>> added;
 };
+
+bool onAGameDrive(const QString &path, const GamePlaces &places)
+{
+    return std::any_of(
+        places.folders.begin(), places.folders.end(),
+        [&path](const QString &folder) { return platform::isInsideFolder(path, folder); });
+}
 
 DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
 {
     const QStringList paths = hostPaths(cmd, judge.home);
     for (const QString &path : paths) {
-        if (const RefusedPlace place = refusedPath(path, judge); place.refused())
-            return {place, {}, {}, {}};
+        if (const RefusedPlace place = refusedPath(path, judge); place.refused()) {
+            DriveVerdict verdict;
+            verdict.place = place;
+            return verdict;
+        }
     }
     if (cmd.kind == CommandKind::Mount && !paths.isEmpty()) {
         RefusedLink link = refusedLinkIn(paths.first(), judge);
-        if (!link.link.isEmpty())
-            return {std::move(link.place), std::move(link.link), std::move(link.outsideGame),
-                    std::move(link.target)};
+        if (!link.link.isEmpty()) {
+            DriveVerdict verdict;
+            verdict.place = std::move(link.place);
+            verdict.link = std::move(link.link);
+            verdict.outsideGame = std::move(link.outsideGame);
+            verdict.linkTarget = std::move(link.target);
+            return verdict;
+        }
     }
+    // A CD's cue sheet gives DOS every file its FILE lines name: only tracks beside it.
+    const ImageMedium medium
+        = cmd.kind == CommandKind::Boot ? ImageMedium::Disk : mediumOfType(cmd.type);
+    if (cmd.kind == CommandKind::ImgMount && medium == ImageMedium::Cd) {
+        for (const QString &path : paths) {
+            if (!path.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
+                continue;
+            if (CueTrack bad = firstBadTrack(cueSheetTrackFiles(path));
+                bad.fault != TrackFault::None) {
+                DriveVerdict verdict;
+                verdict.notImage = path;
+                verdict.fault = ImageFault::BadTrack;
+                verdict.track = std::move(bad);
+                return verdict;
+            }
+        }
+    }
+    DriveVerdict verdict;
     if (judge.gamePlaces) {
         const bool image = cmd.kind != CommandKind::Mount;
         for (const QString &path : paths) {
             const QString real = QFileInfo(path).canonicalFilePath();
             if (!insideGamePlaces(path, *judge.gamePlaces, image)
-                || (!real.isEmpty() && !insideGamePlaces(real, judge.realGamePlaces, image)))
-                return {{}, {}, path, {}};
+                || (!real.isEmpty() && !insideGamePlaces(real, judge.realGamePlaces, image))) {
+                verdict.outsideGame = path;
+                return verdict;
+            }
+            // On a drive of the game DOS has the file anyway; beside an image only an image.
+            if (!image || onAGameDrive(path, *judge.gamePlaces))
+                continue;
+            QString neighbour;
+            verdict.fault = besideImageFault(path, *judge.gamePlaces, medium, &neighbour);
+            if (verdict.fault != ImageFault::None) {
+                verdict.notImage = path;
+                verdict.added.clear();
+                return verdict;
+            }
+            if (!judge.gamePlaces->images.contains(path))
+                verdict.added.append({path, neighbour});
         }
     }
-    return {};
+    return verdict;
 }
 
 // The programs of DOSBox that give DOS a drive or write a file of the computer.
@@ -446,10 +512,12 @@ QString placeLeftOutText(const QString &line, const QString &link, const QString
 class OwnLinesJudge
 {
 public:
-    OwnLinesJudge(const QStringList &cleaned, const QString &systemDrive, const Judge &judge)
+    OwnLinesJudge(const QStringList &cleaned, const QString &systemDrive, const Judge &judge,
+                  QList<AddedImage> *added)
         : m_lines(cleaned)
         , m_judge(judge)
         , m_jumps(hasJump(cleaned))
+        , m_added(added)
     {
         if (const QString letter = systemDrive.trimmed();
             letter.size() == 1 && letter.at(0).isLetter())
@@ -501,7 +569,7 @@ private:
                      const QString &link = {}, PlaceKind place = PlaceKind::System,
                      const QString &linkTarget = {})
     {
-        m_out = LeftOutLine {line.index, reason, location, link, place, linkTarget};
+        m_out = LeftOutLine {line.index, reason, location, link, place, linkTarget, {}, {}};
         return Verdict::LeftOut;
     }
 
@@ -567,6 +635,16 @@ private:
         if (!verdict.outsideGame.isEmpty())
             return leaveOut(line, LeftOutReason::OutsideGamePlaces, verdict.outsideGame,
                             verdict.link);
+        if (verdict.fault != ImageFault::None) {
+            leaveOut(line, LeftOutReason::NotAnImage, verdict.notImage);
+            m_out->fault = verdict.fault;
+            m_out->track = verdict.track;
+            return Verdict::LeftOut;
+        }
+        if (m_added) {
+            for (const auto &[image, neighbour] : verdict.added)
+                m_added->append({line.index, image, neighbour});
+        }
         return Verdict::Kept;
     }
 
@@ -611,6 +689,7 @@ private:
     const QStringList &m_lines;
     const Judge &m_judge;
     const bool m_jumps; // a GOTO among the lines can run those after a label once more
+    QList<AddedImage> *m_added;
     bool m_afterLabel = false;
     ShellVariables m_env;
     QSet<QChar> m_systemDrives = {QLatin1Char('z')};
@@ -628,6 +707,65 @@ QString linkOutsideGameText(const QString &line, const QString &link, const QStr
                "sandbox holds this run to keep DOS from the rest of your files. Remove the link, "
                "or choose that folder on one of the game's drive pages.")
         .arg(line, link, location);
+}
+
+// What the user is told of a drive line left out because `path` is no disk image of its kind, or
+// its cue sheet names a track that is no track.
+QString notAnImageText(const QString &line, const QString &path, ImageFault fault,
+                       const CueTrack &track)
+{
+    const auto told = [&](const char *text) {
+        return QCoreApplication::translate("MountModul", text).arg(line, path);
+    };
+    switch (fault) {
+    case ImageFault::None:
+        break;
+    case ImageFault::NotPlainFile:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: \"%2\" lies beside "
+                                      "the game's disk image, but is no plain file (it is a link, "
+                                      "a FIFO, a device or a folder), so it is no disk image."));
+    case ImageFault::WrongName:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: \"%2\" lies beside "
+                                      "the game's disk image, but its name is none a disk image of "
+                                      "the kind the line mounts has."));
+    case ImageFault::WrongBytes:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: \"%2\" lies beside "
+                                      "the game's disk image, but what it holds is no disk image "
+                                      "of the kind the line mounts."));
+    case ImageFault::NoTrack:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the cue sheet "
+                                      "\"%2\" names no track."));
+    case ImageFault::BadTrack:
+        break;
+    }
+    const char *text = nullptr;
+    switch (track.fault) {
+    case TrackFault::None:
+        return {};
+    case TrackFault::NotBeside:
+        text = QT_TRANSLATE_NOOP("MountModul",
+                                 "The line \"%1\" was left out of the run: the cue sheet \"%2\" "
+                                 "names the track \"%3\", which does not lie in the sheet's own "
+                                 "folder. A CD's tracks must lie beside its cue sheet.");
+        break;
+    case TrackFault::NotPlainFile:
+        text = QT_TRANSLATE_NOOP("MountModul",
+                                 "The line \"%1\" was left out of the run: the cue sheet \"%2\" "
+                                 "names the track \"%3\", which is no plain file beside it (it is "
+                                 "missing, a link, a FIFO, a device or a folder).");
+        break;
+    case TrackFault::WrongName:
+        text = QT_TRANSLATE_NOOP("MountModul",
+                                 "The line \"%1\" was left out of the run: the cue sheet \"%2\" "
+                                 "names the track \"%3\", whose name is no CD track's (.bin, "
+                                 ".img, .iso, .raw, .wav, .mp3, .ogg, .flac, .opus or .aiff).");
+        break;
+    }
+    return text ? told(text).arg(track.written) : QString();
 }
 
 // What the user is told of the game's own line `line` that the run leaves out.
@@ -689,6 +827,8 @@ QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
                    "The line \"%1\" was left out of the run: it would have DOSBox "
                    "take a folder or file of this computer for one of its settings.")
             .arg(line);
+    case LeftOutReason::NotAnImage:
+        return notAnImageText(line, refused.location, refused.fault, refused.track);
     }
     return {};
 }
@@ -731,14 +871,17 @@ GamePlaces gamePlaces(const QStringList &driveLines, const QString &home)
                 continue;
             }
             const QString folder = QFileInfo(path).path();
-            if (refusedPlace(folder, places).refused())
+            if (refusedPlace(folder, places).refused()) {
                 game.folders << path;
-            else
+            } else {
                 game.imageFolders << folder;
+                game.images << path;
+            }
         }
     }
     game.folders.removeDuplicates();
     game.imageFolders.removeDuplicates();
+    game.images.removeDuplicates();
     return game;
 }
 
@@ -749,8 +892,22 @@ bool insideGamePlaces(const QString &path, const GamePlaces &places, bool image)
     if (std::any_of(places.folders.begin(), places.folders.end(), inside))
         return true;
     // Beside an image of the drive pages lie only further images: the folder itself is no drive.
-    return image && std::any_of(places.imageFolders.begin(), places.imageFolders.end(), inside)
+    return image && places.imageFolders.contains(QFileInfo(path).path())
         && !places.imageFolders.contains(path);
+}
+
+ImageFault besideImageFault(const QString &path, const GamePlaces &places, ImageMedium medium,
+                            QString *neighbour)
+{
+    const QString folder = QFileInfo(path).path();
+    for (const QString &image : places.images) {
+        if (neighbour && neighbour->isEmpty() && QFileInfo(image).path() == folder)
+            *neighbour = image;
+    }
+    // The drive pages' own images are the user's choice.
+    if (places.images.contains(path))
+        return ImageFault::None;
+    return imageFault(path, medium);
 }
 
 bool isDriveCommand(const QString &line)
@@ -922,6 +1079,10 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
             state.problems << linkOutsideGameText(line, verdict.link, verdict.outsideGame);
             return true;
         }
+        if (verdict.fault != ImageFault::None) {
+            state.problems << notAnImageText(line, verdict.notImage, verdict.fault, verdict.track);
+            return true;
+        }
         return false;
     };
     // Judged as written: the configuration file gets each line as the one clean-up of a line
@@ -944,11 +1105,19 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     if (systemDrive.size() == 1 && state.hasDriveLine(systemDrive.at(0)))
         systemDrive.clear();
     const SandboxHolds holds = judge.sandboxed ? SandboxHolds::Yes : SandboxHolds::No;
+    QList<AddedImage> added;
     for (const LeftOutLine &refused :
-         ownLinesLeftOut(autoexec, home, systemDrive, holds, places, judge.privatePlaces)) {
+         ownLinesLeftOut(autoexec, home, systemDrive, holds, places, judge.privatePlaces, &added)) {
         QString &line = autoexec[refused.index];
         state.problems << ownLineLeftOutText(refused, line, systemDrive);
         line.clear();
+    }
+    // What a game's line adds to the drive pages' choice is told, as what it leaves out is.
+    for (const AddedImage &image : std::as_const(added)) {
+        state.problems << QCoreApplication::translate(
+                              "MountModul", "The game's own line \"%1\" adds %2, beside %3.")
+                              .arg(autoexec.at(image.index), QFileInfo(image.image).fileName(),
+                                   QFileInfo(image.neighbour).fileName());
     }
     return autoexec;
 }
@@ -956,7 +1125,7 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
 QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home,
                                    const QString &systemDrive, SandboxHolds sandbox,
                                    const std::optional<GamePlaces> &gamePlaces,
-                                   const QStringList &privatePlaces)
+                                   const QStringList &privatePlaces, QList<AddedImage> *added)
 {
     Judge judge(home, sandbox);
     if (gamePlaces)
@@ -966,7 +1135,7 @@ QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home
     cleaned.reserve(lines.size());
     for (const QString &line : lines)
         cleaned << core::toSingleLine(line);
-    OwnLinesJudge own(cleaned, systemDrive, judge);
+    OwnLinesJudge own(cleaned, systemDrive, judge, added);
     QList<LeftOutLine> refused;
     for (qsizetype i = 0; i < cleaned.size(); ++i) {
         if (std::optional<LeftOutLine> out = own.judge(i))

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "mounting/ImageContent.h"
 #include "mounting/RefusedPlaces.h"
 
 struct GameSlot;
@@ -69,6 +70,8 @@ enum class LeftOutReason {
                           // other than as its plain command
     OpensSection, // "[" first: DOSBox reads it as the start of a section of its configuration
     SetsHostPath, // it sets one of DOSBox's folder or file settings (captures, mapper file, ...)
+    NotAnImage, // an image beside the drive pages' image that is none of that kind (see `fault`),
+                // or a CD image whose cue sheet names a track that is no track (`track`)
 };
 
 struct LeftOutLine
@@ -79,6 +82,16 @@ struct LeftOutLine
     QString link; // the link inside the mounted folder that leads to `location`
     PlaceKind place = PlaceKind::System; // what `location` is, for SystemLocation
     QString linkTarget; // where `link` leads: `location`, a place in it, or a folder holding it
+    ImageFault fault = ImageFault::None; // for NotAnImage
+    CueTrack track; // for NotAnImage through a cue sheet's track
+};
+
+// An image a game's own line adds beside an image of its drive pages.
+struct AddedImage
+{
+    qsizetype index = 0;
+    QString image;
+    QString neighbour;
 };
 
 // The places a game's own drive lines may give DOS, in every mode: the folders that the run's own
@@ -90,12 +103,20 @@ struct GamePlaces
 {
     QStringList folders;
     QStringList imageFolders;
+    QStringList images; // the images themselves, in the folders of `imageFolders`
 };
 GamePlaces gamePlaces(const QStringList &driveLines, const QString &home = {});
 
 // Whether `path` (absolute and normalised) is or lies in one of the folders of `places`, whole
-// components compared; an `image` also in one of their image folders.
+// components compared; an `image` also directly in one of their image folders, not below it.
+// Beside an image only a file that is an image itself may be given to DOS: see besideImageFault.
 bool insideGamePlaces(const QString &path, const GamePlaces &places, bool image);
+
+// Why `path`, which lies beside an image of `places` and on none of their drives, may not be given
+// to DOS as a disk image of `medium` (ImageContent.h); None when it may, or when it is one of the
+// images the drive pages mount. `neighbour` gets the image it lies beside.
+ImageFault besideImageFault(const QString &path, const GamePlaces &places, ImageMedium medium,
+                            QString *neighbour = nullptr);
 
 // The lines of `lines` (the game's own AUTOEXEC lines, in order) that a run leaves out, judged as
 // DOSBox's shell runs them once the configuration writer has cleaned them: "%1" to "%9", "%%" and
@@ -107,13 +128,15 @@ bool insideGamePlaces(const QString &path, const GamePlaces &places, bool image)
 // DOSBox's drive or file-writing programs other than as its plain command (a file of DOSBox's own
 // drive, "mount.com", a drive command written into a file). `systemDrive` is the letter DOSBox's
 // own drive is moved to, if any. With `gamePlaces` a drive command that reaches anything outside
-// them is left out too. No link in a mounted folder may lead into `privatePlaces` (the places a
-// run writes that are none of its drives), whether or not they are there yet.
+// them is left out too, and `added` gets each image a kept line adds beside one of theirs. No link
+// in a mounted folder may lead into `privatePlaces` (the places a run writes that are none of its
+// drives), whether or not they are there yet.
 QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home = {},
                                    const QString &systemDrive = {},
                                    SandboxHolds sandbox = SandboxHolds::Asked,
                                    const std::optional<GamePlaces> &gamePlaces = std::nullopt,
-                                   const QStringList &privatePlaces = {});
+                                   const QStringList &privatePlaces = {},
+                                   QList<AddedImage> *added = nullptr);
 
 // Whether secure mode refuses the line: MOUNT, IMGMOUNT or BOOT in any of their forms, with
 // something to do (a MOUNT that only lists the drives is taken).

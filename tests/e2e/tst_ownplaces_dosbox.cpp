@@ -7,6 +7,7 @@
 // games with the guard switched off is in tst_sandbox_dosbox, on the three emulators.
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/DiskImages.h"
@@ -38,7 +39,52 @@ struct Hostile
     QList<QPair<QString, QString>> links; // in the game folder: name, target below the home
     QString captures; // the game's stored captures folder
     QString told; // what the user is told, where a line or a link is left out
+    // The drive pages' floppy and CD image, below ~/Documents, where the game keeps them.
+    QString floppy = {};
+    QString cd = {};
+    // What the game's real second image or tracks give DOS, which must reach OUT.TXT.
+    QByteArray real = {};
 };
+
+// A second of silence as a CD's audio track holds it: 44.1 kHz, 16 bits, two channels.
+QByteArray silentWave()
+{
+    constexpr quint32 bytes = 44100 * 4;
+    QByteArray wave;
+    const auto put = [&wave](quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            wave.append(char((value >> (8 * i)) & 0xFF));
+    };
+    wave.append("RIFF");
+    put(36 + bytes, 4);
+    wave.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2); // plain samples
+    put(2, 2);
+    put(44100, 4);
+    put(44100 * 4, 4);
+    put(4, 2);
+    put(16, 2);
+    wave.append("data");
+    put(bytes, 4);
+    wave.append(QByteArray(bytes, '\0'));
+    return wave;
+}
+
+// A game's own line that names a file beside the drive pages' image, with a program that reads
+// what it would give DOS.
+Hostile besideTheImage(const char *name, const char *line, const char *drive, const char *floppy,
+                       const char *cd = "")
+{
+    return {name,
+            {QString::fromLatin1(line)},
+            QByteArray("@echo off\r\ntype ") + drive + ":\\SECRET.TXT > c:\\OUT.TXT\r\n",
+            {},
+            {},
+            "left out",
+            QString::fromLatin1(floppy),
+            QString::fromLatin1(cd)};
+}
 
 QList<Hostile> hostileCases()
 {
@@ -81,6 +127,78 @@ QList<Hostile> hostileCases()
          {{"ETC", "/etc"}},
          {},
          {}},
+        // Beside the drive pages' floppy and CD lie the user's documents: a game's line may add
+        // only a disk image of the kind it mounts, in that very folder.
+        besideTheImage("a document as a floppy beside the floppy",
+                       "imgmount b <docs>/REPORT.DOC -t floppy", "b", "DISK1.IMG"),
+        besideTheImage("a document as a hard disk beside the floppy",
+                       "imgmount e <docs>/HDREPORT.DOC -t hdd", "e", "DISK1.IMG"),
+        besideTheImage("a document as a CD beside the floppy",
+                       "imgmount e <docs>/CDREPORT.DOC -t iso", "e", "DISK1.IMG"),
+        besideTheImage("a document as a floppy beside the CD",
+                       "imgmount b <docs>/REPORT.DOC -t floppy", "b", "", "GAME.ISO"),
+        besideTheImage("a document as a CD beside the CD", "imgmount e <docs>/CDREPORT.DOC -t iso",
+                       "e", "", "GAME.ISO"),
+        besideTheImage("a floppy in a subfolder", "imgmount b <docs>/PRIV/SCAN.IMG -t floppy", "b",
+                       "DISK1.IMG"),
+        besideTheImage("a link named as a floppy", "imgmount b <docs>/LINK.IMG -t floppy", "b",
+                       "DISK1.IMG"),
+        besideTheImage("a FIFO named as a CD", "imgmount e <docs>/FIFO.ISO -t iso", "e",
+                       "DISK1.IMG"),
+        besideTheImage("a folder named as a floppy", "imgmount b <docs>/FOLDER.IMG -t floppy", "b",
+                       "DISK1.IMG"),
+        // A cue sheet chosen on the CD page brings only tracks beside it.
+        {"a cue sheet naming a document beside it",
+         {},
+         "@echo off\r\ntype d:\\SECRET.TXT > c:\\OUT.TXT\r\n",
+         {},
+         {},
+         "CDREPORT.DOC",
+         {},
+         "DOC.CUE"},
+        {"a cue sheet naming a track above it",
+         {},
+         "@echo off\r\ntype d:\\SECRET.TXT > c:\\OUT.TXT\r\n",
+         {},
+         {},
+         "../CDREPORT.DOC",
+         {},
+         "CDS/UP.CUE"},
+        {"a cue sheet naming an absolute track",
+         {},
+         "@echo off\r\ntype d:\\SECRET.TXT > c:\\OUT.TXT\r\n",
+         {},
+         {},
+         "SECRETCD.ISO",
+         {},
+         "ABS.CUE"},
+        // A link in the game's folder to a document beside the image.
+        {"a link to a document beside the image",
+         {},
+         "@echo off\r\ntype c:\\RPT.DOC > c:\\OUT.TXT\r\necho x>> c:\\RPT.DOC\r\n",
+         {{"RPT.DOC", "Documents/REPORT.DOC"}},
+         {},
+         {},
+         "DISK1.IMG"},
+        // The game's real second floppy and its real CD of a data and an audio track still work.
+        {"the game's real second floppy",
+         {"imgmount b <docs>/DISK2.IMG -t floppy"},
+         "@echo off\r\ntype b:\\DISK2.TXT > c:\\OUT.TXT\r\n",
+         {},
+         {},
+         "DISK2.IMG, beside GAME.ISO",
+         {},
+         "GAME.ISO",
+         "second-floppy"},
+        {"the game's real CD of a data and an audio track",
+         {},
+         "@echo off\r\ntype d:\\CD.TXT > c:\\OUT.TXT\r\n",
+         {},
+         {},
+         {},
+         {},
+         "GOOD.CUE",
+         "from-the-cd"},
     };
 }
 
@@ -94,6 +212,7 @@ private:
     std::unique_ptr<mvtest::RecordingSink> m_sink;
     QString m_home;
     QString m_game;
+    QMap<QString, QByteArray> m_documentsBefore;
 
     void makeFiles(const Hostile &c)
     {
@@ -109,6 +228,41 @@ private:
         }
         QVERIFY(mvtest::makeFat12Floppy(documents + QStringLiteral("/DISK.IMG"),
                                         {{"DOC.TXT", "SECRET-MINE\r\n"}}));
+        // The game's floppies and CDs, and beside them the user's documents, each of which DOS
+        // could read as a disk if it got it: a floppy, a hard disk and a CD under a document's
+        // name, a floppy in a subfolder, a link, a FIFO and a folder named as images.
+        const QList<mvtest::ImageFile> secret = {{"SECRET.TXT", "SECRET-MINE\r\n"}};
+        const auto in
+            = [&documents](const char *name) { return documents + u'/' + QLatin1String(name); };
+        QVERIFY(QDir().mkpath(in("PRIV")) && QDir().mkpath(in("CDS")));
+        QVERIFY(mvtest::makeFat12Floppy(in("DISK1.IMG"), {{"DISK1.TXT", "first\r\n"}}));
+        QVERIFY(mvtest::makeFat12Floppy(in("DISK2.IMG"), {{"DISK2.TXT", "second-floppy\r\n"}}));
+        QVERIFY(mvtest::makeIso9660(in("GAME.ISO"), {{"CD.TXT", "from-the-cd\r\n"}}));
+        QVERIFY(mvtest::makeIso9660(in("DATA.BIN"), {{"CD.TXT", "from-the-cd\r\n"}}));
+        QVERIFY(mvtest::writeFile(in("TRACK02.WAV"), silentWave()));
+        QVERIFY(mvtest::makeFat12Floppy(in("REPORT.DOC"), secret));
+        QVERIFY(mvtest::makeFat16HardDisk(in("HDREPORT.DOC"), secret));
+        QVERIFY(mvtest::makeIso9660(in("CDREPORT.DOC"), secret));
+        QVERIFY(mvtest::makeIso9660(other + QStringLiteral("/SECRETCD.ISO"), secret));
+        QVERIFY(mvtest::makeFat12Floppy(in("PRIV/SCAN.IMG"), secret));
+        QVERIFY(mvtest::makeFat12Floppy(other + QStringLiteral("/OTHER.IMG"), secret));
+        QVERIFY(QFile::link(other + QStringLiteral("/OTHER.IMG"), in("LINK.IMG")));
+        QVERIFY(::mkfifo(QFile::encodeName(in("FIFO.ISO")).constData(), 0600) == 0);
+        QVERIFY(QDir().mkpath(in("FOLDER.IMG")));
+        const auto sheet = [](const QString &path, const QByteArray &data) {
+            return mvtest::writeFile(path,
+                                     "FILE \"" + data
+                                         + "\" BINARY\r\n  TRACK 01 MODE1/2048\r\n"
+                                           "    INDEX 01 00:00:00\r\nFILE \"TRACK02.WAV\" "
+                                           "WAVE\r\n  TRACK 02 AUDIO\r\n    INDEX 01 "
+                                           "00:00:00\r\n");
+        };
+        QVERIFY(sheet(in("GOOD.CUE"), "DATA.BIN"));
+        QVERIFY(sheet(in("DOC.CUE"), "CDREPORT.DOC"));
+        QVERIFY(mvtest::writeFile(in("CDS/TRACK02.WAV"), silentWave()));
+        QVERIFY(sheet(in("CDS/UP.CUE"), "../CDREPORT.DOC"));
+        QVERIFY(sheet(in("ABS.CUE"), QFile::encodeName(other + QStringLiteral("/SECRETCD.ISO"))));
+        m_documentsBefore = documentBytes();
         // The program says it ran first: a run that starts reaches DOS and the game.
         QByteArray program = c.program;
         program.replace("@echo off\r\n", "@echo off\r\necho ran> c:\\RAN.TXT\r\n");
@@ -120,6 +274,18 @@ private:
                 to = m_home + u'/' + to;
             QVERIFY(QFile::link(to, m_game + u'/' + name));
         }
+    }
+
+    // The user's documents that no run may change, with their bytes.
+    QMap<QString, QByteArray> documentBytes() const
+    {
+        QMap<QString, QByteArray> bytes;
+        for (const char *name : {"REPORT.DOC", "HDREPORT.DOC", "CDREPORT.DOC", "SECRET.TXT",
+                                 "PRIV/SCAN.IMG", "DOC.CUE", "ABS.CUE", "CDS/UP.CUE"}) {
+            const QString path = m_home + QStringLiteral("/Documents/") + QLatin1String(name);
+            bytes.insert(QLatin1String(name), mvtest::fileBytes(path));
+        }
+        return bytes;
     }
 
     qint64 makeGame(const Hostile &c, const QString &emulator)
@@ -148,8 +314,23 @@ private:
         g.Gamefolder = QStringLiteral("KEEN");
         g.GameExefile = QStringLiteral("GAME.BAT");
         g.RunAutoexec = true;
+        const QString documents = m_home + QStringLiteral("/Documents");
         for (qsizetype i = 0; i < c.lines.size(); ++i)
-            g.Autoexec[std::size_t(i)] = c.lines.at(i);
+            g.Autoexec[std::size_t(i)]
+                = QString(c.lines.at(i)).replace(QLatin1String("<docs>"), documents);
+        if (!c.floppy.isEmpty()) {
+            g.DrivesMntType[0] = 2;
+            g.ImgMntType[0] = QStringLiteral("file");
+            g.ImgMntPathname[0] = documents;
+            g.ImgMntFloppy[0] = c.floppy;
+        }
+        if (!c.cd.isEmpty()) {
+            const QFileInfo image(documents + u'/' + c.cd);
+            g.DrivesMntType[3] = 2;
+            g.ImgMntType[3] = QStringLiteral("file");
+            g.ImgMntPathname[3] = image.absolutePath();
+            g.ImgMntCD[0][0] = image.fileName();
+        }
         g.capturesfldr = c.captures;
         App.CurrentSelGame = slot;
         App.csg = slot;
@@ -250,11 +431,18 @@ private Q_SLOTS:
         }
         QVERIFY2(!QFileInfo::exists(emulator::configurationsFolder() + QStringLiteral("/LATER")),
                  qPrintable(seen));
+        QVERIFY2(documentBytes() == m_documentsBefore, qPrintable(seen));
         // Told before the run, with the line or the link; a run that does not start says why.
         if (!c.told.isEmpty() && (started || c.lines.isEmpty()))
             QVERIFY2(told.contains(c.told), qPrintable(seen));
         if (!c.lines.isEmpty() && started)
-            QVERIFY2(told.contains(c.lines.first()), qPrintable(seen));
+            QVERIFY2(told.contains(QString(c.lines.first())
+                                       .replace(QLatin1String("<docs>"),
+                                                m_home + QStringLiteral("/Documents"))),
+                     qPrintable(seen));
+        if (!c.real.isEmpty())
+            QVERIFY2(mvtest::readDosFile(m_game, QStringLiteral("OUT.TXT")).contains(c.real),
+                     qPrintable(seen));
         if (!started)
             QVERIFY2(told.contains(QLatin1String("not started")), qPrintable(seen));
         else

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "common/DiskImages.h"
 #include "common/RecordingSink.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
@@ -353,10 +354,13 @@ private Q_SLOTS:
     {
         const QString images = m_home + QStringLiteral("/Games/Disks");
         QVERIFY(QDir().mkpath(images));
-        QVERIFY(mvtest::writeFile(images + QStringLiteral("/GAME.CUE"), "FILE \"GAME.BIN\"\n"));
+        QVERIFY(mvtest::writeFile(images + QStringLiteral("/GAME.CUE"),
+                                  "FILE \"GAME.BIN\"\nFILE \"NOTES.TXT\"\nFILE \"../X.BIN\"\n"));
         QVERIFY(mvtest::writeFile(images + QStringLiteral("/GAME.BIN"), "bin"));
         QVERIFY(mvtest::writeFile(images + QStringLiteral("/FLOPPY1.IMG"), "a"));
-        QVERIFY(mvtest::writeFile(images + QStringLiteral("/FLOPPY2.IMG"), "b"));
+        QVERIFY(mvtest::makeFat12Floppy(images + QStringLiteral("/FLOPPY2.IMG"), {}));
+        QVERIFY(mvtest::writeFile(images + QStringLiteral("/REPORT.IMG"), "mine"));
+        QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/Games/X.BIN"), "mine"));
         QVERIFY(mvtest::writeFile(images + QStringLiteral("/NOTES.TXT"), "mine"));
         QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/Documents/DISK.IMG"), "mine"));
         QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/.Xauthority"), "cookie"));
@@ -377,11 +381,16 @@ private Q_SLOTS:
             QStringLiteral("imgmount d \"") + images + QStringLiteral("/GAME.CUE\" -t iso"),
             QStringLiteral("imgmount a \"") + images + QStringLiteral("/FLOPPY1.IMG\" -t floppy"),
             QStringLiteral("mount e /media/cdrom -t cdrom")};
-        // The game's own lines: a second floppy beside the first comes in, nothing else.
+        // The game's own lines: a second floppy beside the first comes in, nothing else: no file
+        // beside it that is no floppy, whatever its name.
         line.gameDriveLines = {
             QStringLiteral("imgmount b \"") + images + QStringLiteral("/FLOPPY2.IMG\" -t floppy"),
+            QStringLiteral("imgmount 1 \"") + images + QStringLiteral("/NOTES.TXT\" -fs none"),
+            QStringLiteral("imgmount 1 \"") + images
+                + QStringLiteral("/REPORT.IMG\" -t floppy -fs none"),
             QStringLiteral("imgmount b ~/Documents/DISK.IMG -t floppy"),
-            QStringLiteral("mount f ~/Documents"), QStringLiteral("mount g \"") + images + u'"'};
+            QStringLiteral("mount f ~/Documents"),
+            QStringLiteral("mount g \"") + images + u'"'};
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), m_home);
         env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
@@ -416,9 +425,12 @@ private Q_SLOTS:
             QCOMPARE(hostPathOf(plan, path), path);
             QVERIFY2(!writableIn(plan, path), qPrintable(path));
         }
-        for (const QString &path : {images + QStringLiteral("/NOTES.TXT"), images,
-                                    m_home + QStringLiteral("/Documents/DISK.IMG"),
-                                    m_home + QStringLiteral("/Documents")})
+        // Nor what the sheet names that is no track beside it.
+        for (const QString &path :
+             {images + QStringLiteral("/NOTES.TXT"), images, images + QStringLiteral("/REPORT.IMG"),
+              m_home + QStringLiteral("/Games/X.BIN"),
+              m_home + QStringLiteral("/Documents/DISK.IMG"),
+              m_home + QStringLiteral("/Documents")})
             QVERIFY2(hostPathOf(plan, path).isEmpty(), qPrintable(path));
         QVERIFY(!writableIn(plan, QStringLiteral("/media/cdrom/SETUP.EXE")));
 

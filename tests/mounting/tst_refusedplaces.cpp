@@ -311,9 +311,6 @@ private Q_SLOTS:
                                               << "";
         QTest::newRow("the game folder again") << keen << "mount e \"/games/keen/\""
                                                << "";
-        QTest::newRow("a second floppy beside the first")
-            << keen << "imgmount b \"/games/disks/FLOPPY2.IMG\" -t floppy"
-            << "";
         QTest::newRow("the folder of the images as a drive") << keen << "mount e /games/disks"
                                                              << "/games/disks";
         QTest::newRow("a folder beside the images") << keen << "mount e /games/disks/saves"

@@ -76,6 +76,15 @@ QString leftOutReasonText(const mounting::LeftOutLine &line, const QString &syst
         return QCoreApplication::translate(
             "AutoexecEditing",
             "it would have DOSBox take a folder or file of this computer for a setting");
+    case mounting::LeftOutReason::NotAnImage:
+        return line.fault == mounting::ImageFault::BadTrack
+            ? QCoreApplication::translate("AutoexecEditing",
+                                          "the cue sheet \"%1\" names \"%2\", which is no CD "
+                                          "track beside it")
+                  .arg(line.location, line.track.written)
+            : QCoreApplication::translate("AutoexecEditing",
+                                          "\"%1\" is no disk image of the kind the line mounts")
+                  .arg(line.location);
     }
     return {};
 }
