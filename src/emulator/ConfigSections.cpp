@@ -7,6 +7,7 @@
 #include "core/Dialect.h"
 #include "core/TextCleanup.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunReach.h"
 #include "platform/PathForms.h"
 #include "platform/SerialDevices.h"
 
@@ -689,15 +690,16 @@ QString serialValue(Context &c, std::size_t n)
         const QString device = c.w.DsSelectedName[n].toString();
         if (device.isEmpty())
             return QStringLiteral("disabled");
-        // Only a device of /dev: DOSBox opens any file or folder it is named.
+        // Only a serial line of /dev: DOSBox opens any file, FIFO, folder or disk it is named.
         const QString port = platform::realportName(device);
-        if (port.contains(QLatin1Char('/')) || port.startsWith(QLatin1Char('.'))) {
+        if (port.contains(QLatin1Char('/')) || port.startsWith(QLatin1Char('.'))
+            || !isSerialDevice(QStringLiteral("/dev/") + port)) {
             c.problems << QCoreApplication::translate(
                               "ConfigWriter",
                               "Serial port %1 was switched off for this run: \"%2\" is no serial "
                               "device of this computer (a device under /dev such as ttyS0 or "
                               "ttyUSB0). Choose the device again in the port's options.")
-                              .arg(n + 1)
+                              .arg(n)
                               .arg(device);
             return QStringLiteral("disabled");
         }

@@ -228,7 +228,7 @@ bool isSerialDevice(const QString &path)
         return false;
     // The serial lines' names: ttyS0, ttyUSB0, ttyACM0, ttyAMA0; not the terminals (tty, tty1).
     static const QRegularExpression serialName(
-        QStringLiteral("^(tty[A-Za-z]+[0-9]*|rfcomm[0-9]+|ircomm[0-9]+)$"));
+        QStringLiteral("^(tty[A-Za-z]+[0-9]*|rfcomm[0-9]+|ircomm[0-9]+|cu\\.[^/]+)$"));
     if (!serialName.match(QFileInfo(real).fileName()).hasMatch())
         return false;
     struct stat info

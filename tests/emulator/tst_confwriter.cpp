@@ -20,6 +20,7 @@
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorKeyTable.h"
+#include "emulator/RunReach.h"
 
 using namespace emulator;
 using conftest::facts;
@@ -71,6 +72,17 @@ QString valueOf(const QString &text, const QString &name, const QString &key)
     return QString();
 }
 
+// A serial line of this computer, if it has one ("ttyS0"), to be written as the port.
+QString serialLineHere()
+{
+    const QDir dev(QStringLiteral("/dev"));
+    for (const QString &name : dev.entryList({QStringLiteral("tty?*")}, QDir::System)) {
+        if (emulator::isSerialDevice(dev.filePath(name)))
+            return name;
+    }
+    return {};
+}
+
 } // namespace
 
 class TestConfWriter : public QObject
@@ -83,6 +95,8 @@ private slots:
     void golden_data();
     void golden();
     void stagingLanguageFileOfAnotherNameIsTold();
+    void serialPortsAreSerialLines_data();
+    void serialPortsAreSerialLines();
     void goldenLinesAreWhatTheEmulatorTakes_data();
     void goldenLinesAreWhatTheEmulatorTakes();
     void keyTableFindsWrongLines_data();
@@ -166,7 +180,8 @@ void TestConfWriter::golden_data()
         s.NetTelnet[1] = true;
         s.NetUseDTR[1] = true;
         s.Netserial[2] = QStringLiteral("directserial");
-        s.DsSelectedName[2] = QStringLiteral("ttyUSB0");
+        // No computer has it: the golden files stay the same everywhere.
+        s.DsSelectedName[2] = QStringLiteral("ttyMV0");
         s.Netserial[3] = QStringLiteral("serialmouse");
         s.MidiMpu401 = QStringLiteral("coreaudio");
         s.MidiDevice = QStringLiteral("coremidi");
@@ -934,13 +949,21 @@ void TestConfWriter::sectionGates_data()
         s.NetNmRXDelay[1] = 5; // its switch is off
     }) << sameEnv << "serial" << QStringList {"serial1=nullmodem server:"}
                                                    << QStringList {};
-    QTest::newRow("serial directserial") << wrap(74) << SlotChange([](GameSlot &s) {
-        s.Netserial[1] = QStringLiteral("directserial");
-        s.DsSelectedName[1] = QStringLiteral("/dev/ttyS0");
-        s.NetUseDsRx[1] = true;
-        s.NetDsRxDelay[1] = 100;
-    }) << sameEnv << "serial" << QStringList {"serial1=directserial realport:ttyS0 rxdelay:100"}
-                                         << QStringList {};
+    const QString port = serialLineHere();
+    QTest::newRow("serial directserial")
+        << wrap(74) << SlotChange([port](GameSlot &s) {
+               s.Netserial[1] = QStringLiteral("directserial");
+               s.DsSelectedName[1]
+                   = QStringLiteral("/dev/") + (port.isEmpty() ? QStringLiteral("ttyS0") : port);
+               s.NetUseDsRx[1] = true;
+               s.NetDsRxDelay[1] = 100;
+           })
+        << sameEnv << "serial"
+        << QStringList {port.isEmpty()
+                            ? QStringLiteral("serial1=disabled")
+                            : QStringLiteral("serial1=directserial realport:%1 rxdelay:100")
+                                  .arg(port)}
+        << QStringList {};
     // A stored name that is no device of /dev (a folder, a file) is never given to DOSBox.
     QTest::newRow("serial directserial naming a folder") << wrap(74) << SlotChange([](GameSlot &s) {
         s.Netserial[1] = QStringLiteral("directserial");
@@ -1117,6 +1140,36 @@ void TestConfWriter::sectionGates()
 // Staging 0.80 reads no language file: one of another name is left out and the run tells why,
 // naming the languages it loads; one named after one of them gives that language's own
 // translation, and the run says that it is not the file's text.
+// A stored port that is no serial line of the computer (a device of another kind, a disk, a name
+// /dev does not have) is switched off, and the message names that very port.
+void TestConfWriter::serialPortsAreSerialLines_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("name");
+    for (const int port : {1, 3}) {
+        for (const char *name : {"/dev/null", "null", "vda", "sda", "ttyMV0", "/dev/shm/ttyS0"})
+            QTest::addRow("%s on port %d", name, port) << port << QString::fromLatin1(name);
+    }
+}
+
+void TestConfWriter::serialPortsAreSerialLines()
+{
+    QFETCH(int, port);
+    QFETCH(QString, name);
+    for (const EmulatorFacts &emulator : {conftest::dosbox074(), conftest::staging080()}) {
+        GameSlot slot = conftest::standardSlot(emulator);
+        slot.Netserial[std::size_t(port)] = QStringLiteral("directserial");
+        slot.DsSelectedName[std::size_t(port)] = name;
+        const ConfText conf = buildConfText(slot, emulator, conftest::environment());
+        QVERIFY2(sectionLines(conf.text, QStringLiteral("serial"))
+                     .contains(QStringLiteral("serial%1=disabled").arg(port)),
+                 qPrintable(conf.text));
+        const QString told = conf.problems.join(u'\n');
+        QVERIFY2(told.contains(QStringLiteral("Serial port %1 ").arg(port)) && told.contains(name),
+                 qPrintable(told));
+    }
+}
+
 void TestConfWriter::stagingLanguageFileOfAnotherNameIsTold()
 {
     const EmulatorFacts staging = conftest::staging080();
