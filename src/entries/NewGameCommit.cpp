@@ -8,6 +8,7 @@
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
 #include "data/Defaults.h"
+#include "data/GameRecordLayout.h"
 #include "mounting/MountPoint.h"
 #include "platform/PathForms.h"
 
@@ -278,6 +279,12 @@ void applyNewGame(qint64 slot, const NewGameAnswers &answers)
     data::applyStandardSettings(slot);
     GameSlot game = slotAt(slot);
     commitNewGame(game, answers, currentCommitContext());
+    // The values the defaults leave unset are stored as the next read of the list makes them,
+    // so that the game shows and runs the same before and after a restart.
+    data::completeMaxCpuCycles(game);
+    if (game.MountRamdiskAsDrive.isEmpty()
+        || data::ramdiskLetterNumber(game.MountRamdiskAsDrive.utf8()) != 0)
+        game.MountRamdiskAsDrive = QStringLiteral("R");
     editSlot(slot, [&game](GameSlot &g) { g = game; });
 }
 

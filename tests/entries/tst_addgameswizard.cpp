@@ -22,6 +22,9 @@
 #include "core/GameSlot.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
+#include "data/GameRecordLayout.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
 #include "data/RepairState.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/EntryActions.h"
@@ -495,6 +498,17 @@ private slots:
             break;
         }
         QVERIFY(m_sink->messages.isEmpty());
+
+        // The next start reads back what was stored, the read's repairs having nothing to mend.
+        GameSlot stored = g;
+        QVERIFY(data::saveGamesList().saved());
+        const data::GamesListReadResult read = data::commitGamesList(data::readChosenGamesList());
+        QCOMPARE(read.status, data::GamesListReadResult::Status::Read);
+        QByteArray before;
+        QByteArray after;
+        QVERIFY(data::writeRecord(before, data::gamesListRecordLayout(), stored));
+        QVERIFY(data::writeRecord(after, data::gamesListRecordLayout(), slotAt(slot)));
+        QCOMPARE(after, before);
     }
 
     // Esc on every page of every route: the slot is given back empty, the count is what it was and
