@@ -587,6 +587,14 @@
         <source>Serial port %1 was switched off for this run: &quot;%2&quot; is no serial device of this computer (a device under /dev such as ttyS0 or ttyUSB0). Choose the device again in the port&apos;s options.</source>
         <translation>Die serielle Schnittstelle %1 wurde für diesen Start abgeschaltet: „%2“ ist kein serielles Gerät dieses Computers (ein Gerät unter /dev wie ttyS0 oder ttyUSB0). Wählen Sie das Gerät in den Optionen der Schnittstelle erneut.</translation>
     </message>
+    <message>
+        <source>DOSBox Staging reads only its own translations, by their language name: the game runs in its own &quot;%1&quot; translation. The language file &quot;%2&quot; is not there.</source>
+        <translation>DOSBox Staging liest nur seine eigenen Übersetzungen, nach ihrem Sprachnamen: Das Spiel läuft in dessen eigener Übersetzung „%1“. Die Sprachdatei „%2“ ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The language file &quot;%2&quot; is not there, and DOSBox Staging reads only its own translations, by their language name (%1): the game runs in English.</source>
+        <translation>Die Sprachdatei „%2“ ist nicht vorhanden, und DOSBox Staging liest nur seine eigenen Übersetzungen, nach ihrem Sprachnamen (%1): Das Spiel läuft auf Englisch.</translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

@@ -587,6 +587,14 @@
         <source>Serial port %1 was switched off for this run: &quot;%2&quot; is no serial device of this computer (a device under /dev such as ttyS0 or ttyUSB0). Choose the device again in the port&apos;s options.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>DOSBox Staging reads only its own translations, by their language name: the game runs in its own &quot;%1&quot; translation. The language file &quot;%2&quot; is not there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language file &quot;%2&quot; is not there, and DOSBox Staging reads only its own translations, by their language name (%1): the game runs in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

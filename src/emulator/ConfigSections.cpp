@@ -317,12 +317,28 @@ void writeDosbox(Context &c)
         if (!name.isEmpty()) {
             c.out.key(ConfSetting::Language, name);
             c.out.blank();
+            if (!c.env.langexists) {
+                c.problems << QCoreApplication::translate(
+                                  "ConfigWriter",
+                                  "DOSBox Staging reads only its own translations, by their "
+                                  "language name: the game runs in its own \"%1\" translation. "
+                                  "The language file \"%2\" is not there.")
+                                  .arg(name, file);
+            } else {
+                c.problems << QCoreApplication::translate(
+                                  "ConfigWriter",
+                                  "DOSBox Staging reads only its own translations, by their "
+                                  "language name: the game runs in its own \"%1\" translation, "
+                                  "not in the text of the language file \"%2\".")
+                                  .arg(name, file);
+            }
+        } else if (!c.env.langexists) {
             c.problems << QCoreApplication::translate(
                               "ConfigWriter",
-                              "DOSBox Staging reads only its own translations, by their language "
-                              "name: the game runs in its own \"%1\" translation, not in the "
-                              "text of the language file \"%2\".")
-                              .arg(name, file);
+                              "The language file \"%2\" is not there, and DOSBox Staging reads "
+                              "only its own translations, by their language name (%1): the game "
+                              "runs in English.")
+                              .arg(core::stagingLanguageNames().join(QStringLiteral(", ")), file);
         } else {
             c.problems << QCoreApplication::translate(
                               "ConfigWriter",

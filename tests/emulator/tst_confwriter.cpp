@@ -94,7 +94,8 @@ private slots:
 
     void golden_data();
     void golden();
-    void stagingLanguageFileOfAnotherNameIsTold();
+    void stagingLanguageFileIsTold_data();
+    void stagingLanguageFileIsTold();
     void serialPortsAreSerialLines_data();
     void serialPortsAreSerialLines();
     void goldenLinesAreWhatTheEmulatorTakes_data();
@@ -1137,9 +1138,6 @@ void TestConfWriter::sectionGates()
     }
 }
 
-// Staging 0.80 reads no language file: one of another name is left out and the run tells why,
-// naming the languages it loads; one named after one of them gives that language's own
-// translation, and the run says that it is not the file's text.
 // A stored port that is no serial line of the computer (a device of another kind, a disk, a name
 // /dev does not have) is switched off, and the message names that very port.
 void TestConfWriter::serialPortsAreSerialLines_data()
@@ -1170,28 +1168,55 @@ void TestConfWriter::serialPortsAreSerialLines()
     }
 }
 
-void TestConfWriter::stagingLanguageFileOfAnotherNameIsTold()
+// Staging 0.80 reads no language file: one of another name is left out and the run tells why,
+// naming the languages it loads; one named after one of them gives that language's own
+// translation, and the run says that it is not the file's text. A file that is not there is told
+// as missing, not as a text the game goes without.
+void TestConfWriter::stagingLanguageFileIsTold_data()
 {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QString>("untold");
+    const QString fileText = QStringLiteral("not in the text of the language file");
+    QTest::newRow("another name") << "~/Languages/german.lng" << true << QString()
+                                  << QStringList {"\"german.lng\"", "(de, en, es", fileText}
+                                  << "is not there";
+    QTest::newRow("named after one")
+        << "~/Languages/de.lng" << true << "\nlanguage=de\n"
+        << QStringList {"own \"de\" translation", fileText + " \"de.lng\""} << "is not there";
+    QTest::newRow("another name, missing")
+        << "~/Languages/german.lng" << false << QString()
+        << QStringList {"\"german.lng\" is not there", "(de, en, es", "runs in English"}
+        << fileText;
+    QTest::newRow("named after one, missing")
+        << "~/Languages/de.lng" << false << "\nlanguage=de\n"
+        << QStringList {"own \"de\" translation", "\"de.lng\" is not there"} << fileText;
+}
+
+void TestConfWriter::stagingLanguageFileIsTold()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, exists);
+    QFETCH(QString, written);
+    QFETCH(QStringList, told);
+    QFETCH(QString, untold);
     const EmulatorFacts staging = conftest::staging080();
     const GameSlot slot = conftest::standardSlot(staging);
     ConfEnvironment env = conftest::environment();
     env.UseLanguageFile = true;
-    env.langexists = true;
-    env.PathToLang = QStringLiteral("~/Languages/german.lng");
-    const ConfText told = buildConfText(slot, staging, env);
-    QCOMPARE(told.problems.size(), 1);
-    QVERIFY2(told.problems.first().contains(QLatin1String("german.lng"))
-                 && told.problems.first().contains(QLatin1String("de, en, es")),
-             qPrintable(told.problems.first()));
-    QVERIFY(!told.text.contains(QLatin1String("language=")));
-    env.PathToLang = QStringLiteral("~/Languages/de.lng");
-    const ConfText named = buildConfText(slot, staging, env);
-    QVERIFY(named.text.contains(QLatin1String("\nlanguage=de\n")));
-    QCOMPARE(named.problems.size(), 1);
-    QVERIFY2(named.problems.first().contains(QLatin1String("own \"de\" translation"))
-                 && named.problems.first().contains(QLatin1String("not in the text of the "
-                                                                  "language file \"de.lng\"")),
-             qPrintable(named.problems.first()));
+    env.langexists = exists;
+    env.PathToLang = path;
+    const ConfText conf = buildConfText(slot, staging, env);
+    if (written.isEmpty())
+        QVERIFY(!conf.text.contains(QLatin1String("language=")));
+    else
+        QVERIFY(conf.text.contains(written));
+    QCOMPARE(conf.problems.size(), 1);
+    for (const QString &part : told)
+        QVERIFY2(conf.problems.first().contains(part), qPrintable(conf.problems.first()));
+    QVERIFY2(!conf.problems.first().contains(untold), qPrintable(conf.problems.first()));
 }
 
 // The keys and values each release brought, at the releases on either side of each boundary.
