@@ -52,10 +52,11 @@ class TestDocumentDialogs : public QObject
 private:
     QTemporaryDir m_dir;
 
-    MountRequest folderRequest(const QStringList &programs, bool windows = false)
+    MountRequest folderRequest(const QStringList &programs, bool windows = false,
+                               const QString &folder = QStringLiteral("folder"))
     {
         MountRequest request;
-        request.path = m_dir.filePath(QStringLiteral("folder"));
+        request.path = m_dir.filePath(folder);
         QDir().mkpath(request.path + QStringLiteral("/DATA"));
         for (const QString &p : programs)
             mvtest::writeFile(request.path + QLatin1Char('/') + p, "x");
@@ -101,6 +102,40 @@ private Q_SLOTS:
         MountDocumentDialog dialog(request, initialFor(request), 74, QStringLiteral("Base"));
         dialog.show();
         QVERIFY(child<QCheckBox>(&dialog, "CheckBoxImgMnt2")->isVisible());
+    }
+
+    // Every row of the two lists shows the picture of its kind, small or large with the text.
+    void rowsShowTheirPictures_data()
+    {
+        QTest::addColumn<qint64>("textSize");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("small text") << qint64(12) << 16;
+        QTest::newRow("large text") << qint64(30) << 32;
+    }
+
+    void rowsShowTheirPictures()
+    {
+        QFETCH(qint64, textSize);
+        QFETCH(int, pixels);
+        const MountRequest request = folderRequest({"GO.EXE"}, false, QStringLiteral("kinds"));
+        for (const char *name : {"HELP.HLP", "MANUAL.PDF", "NOTES.DOC", "LETTER.WRI", "INDEX.HTM"})
+            QVERIFY(mvtest::writeFile(request.path + u'/' + QLatin1String(name), "x"));
+        App.ShTSize[1] = textSize;
+        MountDocumentDialog dialog(request, initialFor(request), 74, QStringLiteral("Base"));
+        dialog.show();
+        QStringList rows;
+        for (const char *list : {"Listbox1", "MntFldrListbox"}) {
+            const auto *rowsOf = child<QListWidget>(&dialog, QLatin1String(list));
+            QVERIFY(rowsOf);
+            for (int i = 0; i < rowsOf->count(); ++i) {
+                const QListWidgetItem *row = rowsOf->item(i);
+                rows << row->text();
+                QVERIFY2(!row->icon().pixmap(pixels).isNull(), qPrintable(row->text()));
+                QCOMPARE(row->icon().availableSizes().value(0), QSize(pixels, pixels));
+            }
+        }
+        // Each kind the listing tells apart: programs, documents, a folder, another file.
+        QCOMPARE(rows.size(), 9);
     }
 
     void pagesPerCase_data()
