@@ -176,6 +176,13 @@ protected:
         if (!row.isValid() || !list->viewport()->rect().intersects(row))
             row = QRect(QPoint(0, 0), QSize(1, 1));
         m_menu->popup(list->viewport()->mapToGlobal(row.bottomLeft()));
+        // Opened by a key, it stands on its first item, which a screen reader says.
+        for (QAction *item : m_menu->actions()) {
+            if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+                m_menu->setActiveAction(item);
+                break;
+            }
+        }
         return true;
     }
 

@@ -60,7 +60,11 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
             button->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Button"));
         m_actions[i]->setCheckable(true);
         m_pageActions->addAction(m_actions[i]);
-        connect(m_actions[i], &QAction::triggered, this, [this, i] {
+        // Checked is chosen, by a click or by a screen reader's toggle action alike.
+        connect(m_actions[i], &QAction::toggled, this, [this, i](bool checked) {
+            // The page shown checks its own tile.
+            if (!checked || m_pages->currentIndex() == i)
+                return;
             App.LastPrefsTbVar[0] = i;
             showPage(static_cast<Page>(i));
         });
@@ -160,7 +164,6 @@ Page PreferencesWindow::page() const
 void PreferencesWindow::showPage(Page page)
 {
     const int index = static_cast<int>(page);
-    m_actions[index]->setChecked(true);
     // Only the page shown counts for the window's size, so the window fits the page.
     for (int i = 0; i < m_pages->count(); ++i) {
         m_pages->widget(i)->setSizePolicy(
@@ -168,6 +171,7 @@ void PreferencesWindow::showPage(Page page)
             i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     }
     m_pages->setCurrentIndex(index);
+    m_actions[index]->setChecked(true);
     m_setAllKeyboards->setVisible(page == Page::Keyboard);
     m_setAllKeyboards->setEnabled(page == Page::Keyboard);
     fitShownPage();

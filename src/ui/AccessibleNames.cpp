@@ -647,6 +647,34 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
     return nullptr;
 }
 
+// Whether `widget` stands in the menu or list that has popped up and holds the keyboard.
+bool inActivePopup(const QWidget *widget)
+{
+    const QWidget *popup = QApplication::activePopupWidget();
+    return popup && (widget == popup || popup->isAncestorOf(widget));
+}
+
+// Passes the program's events on to the platform's bridge, but for two kinds. A list whose
+// current row changes tells it as a focus event whether or not it has the keyboard (Qt 6.4's
+// item views do), so a reader would say the rows of the lists that follow a choice, not the
+// one chosen: only the list with the keyboard tells it. A change of a table's model has already
+// been applied to its interface before the handler is called, and the bridge passes nothing of
+// it on.
+void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::TableModelChanged)
+        return;
+    if (event->type() == QAccessible::Focus) {
+        if (auto *view = qobject_cast<QAbstractItemView *>(event->object());
+            view && !view->hasFocus() && !inActivePopup(view))
+            return;
+    }
+    // The bridge is reached through the update without a handler of its own.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&passOnWhatTheKeyboardDoes);
+}
+
 } // namespace
 
 void nameControlsOf(QWidget *window)
@@ -761,6 +789,7 @@ void nameControlsByTheirCaptions()
         names = new CaptionNames(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(names);
         QAccessible::installFactory(&accessibleOf);
+        QAccessible::installUpdateHandler(&passOnWhatTheKeyboardDoes);
     }
 }
 

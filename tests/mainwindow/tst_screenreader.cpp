@@ -2,16 +2,20 @@
 // a desktop of the test's own, as Qt's bridge passes it to AT-SPI, with the keys a user presses.
 // Run in English, and in German (MV_READER_LANGUAGE=de) from the catalogue the program ships.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWizard>
 
 #include "common/ProgramFixture.h"
 #include "common/ScreenReader.h"
@@ -189,6 +193,116 @@ private slots:
                 && e.description.contains(shown->text());
         });
         QVERIFY2(told, qPrintable(saidAll(events) + QLatin1Char('\n') + shown->text()));
+    }
+
+    // Moving in the area list tells a reader of its own rows only, not of the rows the genre
+    // list and the games list come to stand on; only the list with the keyboard claims it.
+    void focusTellsOnlyWhereTheKeyboardIs()
+    {
+        start(ShellPage::GameInfo);
+        auto *area = window().findChild<QAbstractItemView *>(QStringLiteral("ListboxArea"));
+        QVERIFY(area);
+        area->setFocus(Qt::TabFocusReason);
+        reader().takeEvents();
+        for (int i = 0; i < 2; ++i) {
+            press(Qt::Key_Down);
+            const QList<ReadEvent> focus = ScreenReader::focusEvents(reader().takeEvents());
+            QVERIFY(!focus.isEmpty());
+            for (const ReadEvent &event : focus)
+                QVERIFY2(event.role == QLatin1String("table cell")
+                             && event.name == area->currentIndex().data().toString(),
+                         qPrintable(saidAll(focus)));
+        }
+        QStringList claims;
+        for (const ReadObject &object : reader().focused(&window())) {
+            if (object.id != ScreenReader::busPathOf(area)
+                && object.name != area->currentIndex().data().toString())
+                claims << object.said();
+        }
+        QVERIFY2(claims.isEmpty(), qPrintable(claims.join(u'\n')));
+    }
+
+    // The menu key opens the games list's menu on its first item, which a reader says.
+    void gamesMenuOpensOnItsFirstItem()
+    {
+        start(ShellPage::GameInfo);
+        QWidget *games = window().findChild<QWidget *>(QStringLiteral("GametitleLb"));
+        QVERIFY(games);
+        games->setFocus(Qt::TabFocusReason);
+        reader().takeEvents();
+        press(Qt::Key_Menu);
+        QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const auto closed = qScopeGuard([menu] {
+            if (menu)
+                menu->close();
+        });
+        QVERIFY(menu->activeAction());
+        const QList<ReadEvent> focus = ScreenReader::focusEvents(reader().takeEvents());
+        QVERIFY2(!focus.isEmpty(), "no focus event");
+        QCOMPARE(focus.last().role, QStringLiteral("menu item"));
+        QCOMPARE(focus.last().name, menu->activeAction()->text().remove(QLatin1Char('&')));
+    }
+
+    // Back to the wizard's first page hides the button that had the keyboard: the keyboard goes
+    // to a control of the page, and the reader is told where.
+    void backInTheWizardLeavesTheKeyboardOnAControl()
+    {
+        start(ShellPage::GameInfo);
+        auto *add = window().findChild<QAbstractButton *>(QStringLiteral("AddGmsBtn"));
+        QVERIFY(add);
+        add->click();
+        QPointer<QWizard> wizard;
+        QTRY_VERIFY((wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())));
+        const auto closed = qScopeGuard([wizard] {
+            if (wizard)
+                wizard->reject();
+        });
+        wizard->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wizard));
+        const int first = wizard->currentId();
+        wizard->button(QWizard::NextButton)->click();
+        QVERIFY(wizard->currentId() != first);
+        // With no window manager, the X server may hand the keyboard back to the main window.
+        QApplication::setActiveWindow(wizard);
+        QTRY_COMPARE(QApplication::activeWindow(), wizard.data());
+        QAbstractButton *back = wizard->button(QWizard::BackButton);
+        back->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focused(), back);
+        reader().takeEvents();
+        press(Qt::Key_Space);
+        QCOMPARE(wizard->currentId(), first);
+        QTRY_VERIFY(focused() && focused()->isVisible() && focused()->isEnabled());
+        QCOMPARE(focused()->window(), wizard.data());
+        const QList<ReadEvent> focus = ScreenReader::focusEvents(reader().takeEvents());
+        QVERIFY2(!focus.isEmpty(), "no focus event");
+        QCOMPARE(focus.last().id, ScreenReader::busPathOf(focused()));
+    }
+
+    // A page tile's Toggle action, as switch and voice control call it, shows its page as a
+    // click does.
+    void tileToggledOverTheBusShowsItsPage()
+    {
+        start(ShellPage::GameInfo);
+        QPointer<preferences::PreferencesWindow> prefs
+            = preferences::openPreferencesWindow(&window());
+        QVERIFY(prefs);
+        const auto closed = qScopeGuard([prefs] {
+            if (prefs)
+                prefs->reject();
+        });
+        prefs->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(prefs));
+        auto *pages = prefs->findChild<QStackedWidget *>(QStringLiteral("PagePanel1"));
+        auto *tile = prefs->findChild<QToolButton *>(QStringLiteral("PrefsToolitemKbdButton"));
+        QVERIFY(pages && tile && tile->isEnabled() && !tile->isChecked());
+        const ReadObject read = reader().read(tile);
+        QVERIFY2(read.actions.contains(QStringLiteral("Toggle")),
+                 qPrintable(read.actions.join(u',')));
+        QVERIFY(reader().act(read, QStringLiteral("Toggle")));
+        QTRY_VERIFY(tile->isChecked());
+        QCOMPARE(pages->currentIndex(), 3);
+        QVERIFY(prefs->findChild<QWidget *>(QStringLiteral("RestKbdLayoutBtn"))->isVisible());
     }
 };
 
