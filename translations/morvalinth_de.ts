@@ -5756,6 +5756,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>The game&apos;s own line &quot;%1&quot; adds %2, beside %3.</source>
         <translation>Die eigene Zeile „%1“ des Spiels fügt %2 hinzu, neben %3.</translation>
     </message>
+    <message>
+        <source>Drive %1 leaves out &quot;%2&quot; of its folder: the file holds no CD image, and a CD drive given one reads nothing.</source>
+        <translation>Laufwerk %1 lässt „%2“ aus seinem Ordner aus: Die Datei enthält kein CD-Abbild, und ein CD-Laufwerk, dem sie gegeben wird, liest nichts.</translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

@@ -5755,6 +5755,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>The game&apos;s own line &quot;%1&quot; adds %2, beside %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Drive %1 leaves out &quot;%2&quot; of its folder: the file holds no CD image, and a CD drive given one reads nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

@@ -55,22 +55,6 @@ bool isDiskBytes(QFile &file)
         && bytesAt(file, file.size() - 512, 8) == QByteArrayLiteral("conectix");
 }
 
-bool isCdBytes(QFile &file)
-{
-    // The first volume descriptor lies in sector 16: in plain sectors of 2048 bytes, or in raw
-    // ones of 2352 after the sync and header (mode 1) or the subheader too (mode 2).
-    for (const qint64 offset :
-         {qint64(16) * 2048, qint64(16) * 2352 + 16, qint64(16) * 2352 + 24}) {
-        const QByteArray descriptor = bytesAt(file, offset, 14);
-        if (descriptor.size() < 14)
-            continue;
-        if (descriptor.mid(1, 5) == QByteArrayLiteral("CD001")
-            || descriptor.mid(9, 5) == QByteArrayLiteral("CDROM"))
-            return true;
-    }
-    return false;
-}
-
 bool isTrackName(const QString &name)
 {
     static const QStringList extensions
@@ -141,7 +125,7 @@ ImageFault imageFault(const QString &path, ImageMedium medium)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ImageFault::NotPlainFile;
-    const bool fits = medium == ImageMedium::Cd ? isCdBytes(file) : isDiskBytes(file);
+    const bool fits = medium == ImageMedium::Cd ? holdsCdVolume(path) : isDiskBytes(file);
     return fits ? ImageFault::None : ImageFault::WrongBytes;
 }
 

@@ -211,6 +211,14 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
         return;
     const QString name = driveName(game, drive);
     const QStringList names = driveImageNames(game, drive, in.folderImages[d]);
+    if (sameText(game.ImgMntType[d], "fldr")) {
+        for (const QString &file : in.folderNoCdFiles[d])
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "Drive %1 leaves out \"%2\" of its folder: the file holds no "
+                                  "CD image, and a CD drive given one reads nothing.")
+                                  .arg(name, file);
+    }
     if (game.ImgMntPathname[d].isEmpty() || game.ImgMntType[d].isEmpty() || names.isEmpty()) {
         state.problems << QCoreApplication::translate(
                               "MountModul",

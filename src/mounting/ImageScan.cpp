@@ -46,7 +46,28 @@ bool isCdImageName(const QString &name)
         && core::DOSBoxCDROMImage().Extensions.contains(extension);
 }
 
-QStringList allImageFilesInFolder(const QString &folder, int drive)
+bool holdsCdVolume(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The first volume descriptor lies in sector 16: in plain sectors of 2048 bytes, or in raw
+    // ones of 2352 after the sync and header (mode 1) or the subheader too (mode 2).
+    for (const qint64 offset :
+         {qint64(16) * 2048, qint64(16) * 2352 + 16, qint64(16) * 2352 + 24}) {
+        if (file.size() < offset + 14 || !file.seek(offset))
+            continue;
+        const QByteArray descriptor = file.read(14);
+        if (descriptor.size() < 14)
+            continue;
+        if (descriptor.mid(1, 5) == QByteArrayLiteral("CD001")
+            || descriptor.mid(9, 5) == QByteArrayLiteral("CDROM"))
+            return true;
+    }
+    return false;
+}
+
+QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList *noCd)
 {
     if (folder.isEmpty() || (drive != 0 && (drive < 3 || drive > 5)))
         return {};
@@ -65,36 +86,46 @@ QStringList allImageFilesInFolder(const QString &folder, int drive)
             if (isDiskImageName(name) && entry.size() <= kMaxFloppyImageBytes)
                 found << name;
         } else if (isCdImageName(name)) {
-            found << name;
             if (name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive)) {
+                found << name;
                 for (const QString &track : cueSheetFileNames(entry.filePath()))
                     describedByCue << QFileInfo(track).fileName();
+            } else if (holdsCdVolume(entry.filePath())) {
+                found << name;
+            } else if (noCd) {
+                *noCd << name;
             }
         }
     }
     if (!describedByCue.isEmpty()) {
-        found.removeIf([&describedByCue](const QString &name) {
+        const auto described = [&describedByCue](const QString &name) {
             return describedByCue.contains(name, Qt::CaseInsensitive)
                 && !name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive);
-        });
+        };
+        found.removeIf(described);
+        // An audio track holds no volume, but its cue sheet mounts it.
+        if (noCd)
+            noCd->removeIf(described);
     }
     return found;
 }
 
-QStringList imageFilesInFolder(const QString &folder, int drive)
+QStringList imageFilesInFolder(const QString &folder, int drive, QStringList *noCd)
 {
-    return allImageFilesInFolder(folder, drive).mid(0, kImagesPerDrive);
+    return allImageFilesInFolder(folder, drive, noCd).mid(0, kImagesPerDrive);
 }
 
-std::array<QStringList, 6> findFolderImages(const GameSlot &game, const QString &home)
+std::array<QStringList, 6> findFolderImages(const GameSlot &game, const QString &home,
+                                            std::array<QStringList, 6> *noCd)
 {
     std::array<QStringList, 6> images;
     for (int d = 0; d < 6; ++d) {
         const auto i = static_cast<std::size_t>(d);
         if (!mounting::sameText(game.ImgMntType[i], "fldr") || game.ImgMntPathname[i].isEmpty())
             continue;
-        images[i] = imageFilesInFolder(
-            mounting::fullHostPath(game.ImgMntPathname[i].toString(), home), d);
+        images[i]
+            = imageFilesInFolder(mounting::fullHostPath(game.ImgMntPathname[i].toString(), home), d,
+                                 noCd ? &(*noCd)[i] : nullptr);
     }
     return images;
 }

@@ -26,16 +26,23 @@ bool isCdImageName(const QString &name);
 // The files a cue sheet's FILE lines name, as written ("FILE "GAME.BIN" BINARY" gives GAME.BIN).
 QStringList cueSheetFileNames(const QString &path);
 
+// Whether the file at `path` holds a CD's volume: an ISO 9660 or High Sierra volume descriptor in
+// sector 16, in sectors of 2048 or 2352 bytes.
+bool holdsCdVolume(const QString &path);
+
 // The image files in `folder` for drive `drive` (0 the floppy drive, 3 to 5 the CD-ROM drives; the
 // hard disks take one chosen image, never a folder's), at most six, by name. Names starting with
 // "." are skipped. A CD image described by a cue sheet in the folder is mounted through the cue
-// sheet, so the files the sheet names are not listed again.
-QStringList imageFilesInFolder(const QString &folder, int drive);
+// sheet, so the files the sheet names are not listed again. A CD drive takes only the files that
+// hold a CD (or are a cue sheet): a floppy image named ".img" is none, and goes to `noCd` instead.
+QStringList imageFilesInFolder(const QString &folder, int drive, QStringList *noCd = nullptr);
 // The same without the limit of six: what a drive page lists for the user to tick.
-QStringList allImageFilesInFolder(const QString &folder, int drive);
+QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList *noCd = nullptr);
 
 // The images of every drive of the game whose image kind is "fldr" (a folder of images), found
-// now; the other drives get empty lists. `home` is the folder "~/" stands for.
-std::array<QStringList, 6> findFolderImages(const GameSlot &game, const QString &home = {});
+// now; the other drives get empty lists. `home` is the folder "~/" stands for; `noCd` gets, for
+// each CD drive, the files of its folder named as CD images that hold none.
+std::array<QStringList, 6> findFolderImages(const GameSlot &game, const QString &home = {},
+                                            std::array<QStringList, 6> *noCd = nullptr);
 
 } // namespace mounting

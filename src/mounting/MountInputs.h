@@ -40,6 +40,8 @@ struct MountInputs
 
     // The images found now in the folders of the game's drives whose image kind is "fldr".
     std::array<QStringList, 6> folderImages;
+    // The files of those folders of CD drives named as CD images that hold none, left out.
+    std::array<QStringList, 6> folderNoCdFiles;
 
     // The RAM disk found at the last scan, when it is still there.
     bool ramDiskAvailable = false;

@@ -24,7 +24,7 @@ MountInputs gameInputs(qint64 slot, const GameSlot &game)
     in.toolboxPath = refreshToolboxCopy();
     in.toolboxPresent = App.Toolboxispresent[1] && !in.toolboxPath.isEmpty();
     in.showMountDebug = App.ShowMntDebugVar;
-    in.folderImages = mounting::findFolderImages(*in.game);
+    in.folderImages = mounting::findFolderImages(*in.game, {}, &in.folderNoCdFiles);
     in.ramDiskAvailable
         = App.RamDiskAvailable && isMountedRamDisk(App.PathtoRamdisk, platform::mountedVolumes());
     in.ramDiskPath = App.PathtoRamdisk;

@@ -43,6 +43,7 @@
 #include "emulator/RunGame.h"
 #include "entries/ProfileNames.h"
 #include "mounting/ImageMounts.h"
+#include "mounting/ImageScan.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
@@ -1025,6 +1026,56 @@ private slots:
                 == QLatin1String("cd C0.ISO");
             QVERIFY2(
                 read == reads[qsizetype(i)],
+                qPrintable(run.code
+                           + (read ? QStringLiteral(": read\n") : QStringLiteral(": not read\n"))
+                           + run.conf.right(800) + run.output.right(400)));
+        }
+    }
+
+    // A CD drive of the folder kind takes the folder's CD images only: given a floppy image
+    // beside its CD (both end ".img" or ".iso" and are named as CD images), Staging's drive D:
+    // reads nothing. The program leaves the floppy out and tells it; the drive reads its CD.
+    void cdFolderTakesItsCdImagesOnly()
+    {
+        MV_REQUIRE_FORK(Fork::Staging);
+        const EmulatorFacts facts = factsOf(Emulator::Staging);
+        QTemporaryDir root(QStringLiteral("/tmp/mvcdfolder-XXXXXX"));
+        QVERIFY(root.isValid());
+        std::vector<Run> runs;
+        for (const bool asBefore : {false, true}) {
+            Run &run = newRun(runs, root, Emulator::Staging, newGame(facts),
+                              asBefore ? QStringLiteral("floppy and CD, as written before")
+                                       : QStringLiteral("floppy and CD"));
+            const QString folder = run.folder + QStringLiteral("/cd");
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(makeFat12Floppy(folder + QStringLiteral("/DISK1.IMG"), {{"A.TXT", "a\r\n"}}));
+            QVERIFY(makeIso9660(folder + QStringLiteral("/GAME.ISO"), {{"FILE.TXT", "cd\r\n"}}));
+            run.game.DrivesMntType[3] = 2;
+            run.game.ImgMntType[3] = QStringLiteral("fldr");
+            run.game.ImgMntPathname[3] = folder;
+            mounting::MountInputs in;
+            in.emulator = facts;
+            in.game = &run.game;
+            in.folderImages = mounting::findFolderImages(run.game, {}, &in.folderNoCdFiles);
+            mounting::MountState state;
+            mounting::addImageDrives(state, in);
+            QCOMPARE(state.lines.size(), 1);
+            QString line = state.lines.first();
+            QVERIFY2(!line.contains(QStringLiteral("DISK1.IMG")), qPrintable(line));
+            QCOMPARE(state.problems.size(), 1);
+            QVERIFY2(state.problems.first().contains(QStringLiteral("\"DISK1.IMG\"")),
+                     qPrintable(state.problems.first()));
+            if (asBefore)
+                line.replace(QStringLiteral("\"%1/GAME.ISO\"").arg(folder),
+                             QStringLiteral("\"%1/DISK1.IMG\" \"%1/GAME.ISO\"").arg(folder));
+            writeProgramConf(run, QStringLiteral("copy d:\\FILE.TXT C:\\MARKER.TXT\n"), {line});
+        }
+        runAll(runs);
+        for (const Run &run : runs) {
+            const bool read
+                = readDosFile(run.folder, QStringLiteral("MARKER.TXT")).trimmed() == "cd";
+            QVERIFY2(
+                read == (&run == &runs.front()),
                 qPrintable(run.code
                            + (read ? QStringLiteral(": read\n") : QStringLiteral(": not read\n"))
                            + run.conf.right(800) + run.output.right(400)));

@@ -29,6 +29,15 @@ bool makeFile(const QString &path, qint64 size, const QByteArray &content = {})
     return f.resize(size);
 }
 
+// The bytes of a CD: its first volume descriptor in sector 16.
+QByteArray cdVolume()
+{
+    QByteArray bytes(17 * 2048, '\0');
+    bytes[16 * 2048] = 1;
+    bytes.replace(16 * 2048 + 1, 5, "CD001");
+    return bytes;
+}
+
 } // namespace
 
 class TestMountState : public QObject
@@ -75,7 +84,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("drive");
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("expected");
-        // "name" or "name=size"; "name/" is a folder.
+        // "name" or "name=size"; "name/" is a folder. A CD image without a size holds a CD.
         QTest::newRow("floppy images in any letter case")
             << 0 << QStringList {"b.IMG", "A.img", "c.Vfd", "readme.txt", "disk.ima"}
             << QStringList {"A.img", "b.IMG", "c.Vfd", "disk.ima"};
@@ -94,6 +103,10 @@ private Q_SLOTS:
             << 5 << QStringList {"track.dat"} << QStringList {};
         QTest::newRow("toast and ISO") << 3 << QStringList {"Disc.TOAST", "GAME.ISO", "a.txt"}
                                        << QStringList {"Disc.TOAST", "GAME.ISO"};
+        // A floppy image named as a CD image would leave the CD drive empty on Staging.
+        QTest::newRow("a CD drive takes CDs only")
+            << 3 << QStringList {"DISK1.IMG=1474560", "GAME.ISO", "EMPTY.ISO=0", "CD.IMG"}
+            << QStringList {"CD.IMG", "GAME.ISO"};
         QTest::newRow("hard disks take no folder")
             << 1 << QStringList {"c.img=10000000"} << QStringList {};
         QTest::newRow("images after many other files") << 0 << [] {
@@ -119,19 +132,26 @@ private Q_SLOTS:
             const qint64 size = entry.contains(QLatin1Char('='))
                 ? entry.section(QLatin1Char('='), 1).toLongLong()
                 : 1474560;
-            const QByteArray cue = name.endsWith(QLatin1String(".CUE"))
+            QByteArray content = name.endsWith(QLatin1String(".CUE"))
                 ? QByteArray("FILE \"game.bin\" BINARY\r\n  TRACK 01 MODE1/2352\r\n")
                 : QByteArray();
-            QVERIFY(makeFile(dir.filePath(name), size, cue));
+            if (drive >= 3 && content.isEmpty() && !entry.contains(QLatin1Char('='))
+                && mounting::isCdImageName(name))
+                content = cdVolume();
+            QVERIFY(makeFile(dir.filePath(name), size, content));
         }
-        QCOMPARE(mounting::imageFilesInFolder(dir.path(), drive), expected);
+        QStringList noCd;
+        QCOMPARE(mounting::imageFilesInFolder(dir.path(), drive, &noCd), expected);
+        // What a CD drive leaves out is what it could not read.
+        for (const QString &name : std::as_const(noCd))
+            QVERIFY2(!mounting::holdsCdVolume(dir.filePath(name)), qPrintable(name));
     }
 
     void currentGameScan()
     {
         QTemporaryDir dir;
         QVERIFY(makeFile(dir.filePath(QStringLiteral("a.img")), 1474560));
-        QVERIFY(makeFile(dir.filePath(QStringLiteral("c.iso")), 100));
+        QVERIFY(makeFile(dir.filePath(QStringLiteral("c.iso")), 0, cdVolume()));
         GameSlot game;
         game.ImgMntType[0] = QStringLiteral("fldr");
         game.ImgMntPathname[0] = dir.path();
@@ -144,8 +164,8 @@ private Q_SLOTS:
         mounting::findFolderImages(state, game);
         QCOMPARE(state.MntImagesFloppyName, QStringList {"a.img"});
         QCOMPARE(state.MntImagesCdName[0], QStringList());
-        // ".img" is a CD image ending as well.
-        QCOMPARE(state.MntImagesCdName[1], (QStringList {"a.img", "c.iso"}));
+        // ".img" is a CD image ending as well, but this one holds a floppy.
+        QCOMPARE(state.MntImagesCdName[1], QStringList {"c.iso"});
         QCOMPARE(state.MntImagesCdName[2], QStringList());
     }
 

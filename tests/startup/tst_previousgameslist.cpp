@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "common/DiskImages.h"
 #include "common/GamesList7Fixtures.h"
 #include "common/RecordingSink.h"
 #include "common/SlotMembers.h"
@@ -275,8 +276,8 @@ private Q_SLOTS:
         const QString images = QDir::homePath() + QStringLiteral("/Images7");
         QDir(images).removeRecursively();
         QVERIFY(QDir().mkpath(images));
-        putFile(images + QStringLiteral("/disc1.iso"), "iso");
-        putFile(images + QStringLiteral("/disc2.iso"), "iso");
+        QVERIFY(mvtest::makeIso9660(images + QStringLiteral("/disc1.iso"), {}));
+        QVERIFY(mvtest::makeIso9660(images + QStringLiteral("/disc2.iso"), {}));
         putFile(images + QStringLiteral("/readme.txt"), "text");
 
         const QByteArray bytes
