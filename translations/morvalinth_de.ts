@@ -4226,6 +4226,26 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>NextTimeText</comment>
         <translation>Nächstes Mal</translation>
     </message>
+    <message>
+        <source>Folder path</source>
+        <comment>FolderPathText</comment>
+        <translation>Ordnerpfad</translation>
+    </message>
+    <message>
+        <source>Image path</source>
+        <comment>ImagePathText</comment>
+        <translation>Abbildpfad</translation>
+    </message>
+    <message>
+        <source>Program path</source>
+        <comment>ProgramPathText</comment>
+        <translation>Programmpfad</translation>
+    </message>
+    <message>
+        <source>Voodoo cards</source>
+        <comment>VoodooCardsText</comment>
+        <translation>Voodoo-Karten</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

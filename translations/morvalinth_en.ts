@@ -4225,6 +4225,26 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>NextTimeText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Folder path</source>
+        <comment>FolderPathText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image path</source>
+        <comment>ImagePathText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program path</source>
+        <comment>ProgramPathText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voodoo cards</source>
+        <comment>VoodooCardsText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -37,6 +37,7 @@
 #include "platform/SpecialFolders.h"
 #include "ui/Captions.h"
 #include "ui/FileChoosers.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/PathField.h"
 #include "ui/WindowFit.h"
 
@@ -413,6 +414,8 @@ QWizardPage *AddGamesWizard::makePage(int index)
         m_title = new QLineEdit(page);
         m_title->setObjectName(QStringLiteral("TextField6"));
         m_title->setMinimumWidth(220);
+        // Named by its caption from the start, before the page is first shown.
+        m_label6->setBuddy(m_title);
         row->addWidget(m_label6, 1);
         row->addWidget(m_title, 1);
         layout->addLayout(row);
@@ -452,6 +455,13 @@ void AddGamesWizard::retranslate()
     m_label1[1]->setText(mounting::DriveA_MultifloppyText());
     m_floppyRadio[0]->setText(mounting::DriveAselFolderText());
     m_floppyRadio[1]->setText(DriveAselimgText());
+    // A path field is named by what it holds: the choice above it names the choice.
+    m_field1[0]->setAccessibleName(ui::FolderPathText());
+    m_field1[1]->setAccessibleName(ui::ImagePathText());
+    m_field2[0]->setAccessibleName(ui::FolderPathText());
+    m_field2[1]->setAccessibleName(ui::ProgramPathText());
+    m_field3[0]->setAccessibleName(ui::FolderPathText());
+    m_field3[1]->setAccessibleName(ui::ImagePathText());
     m_label2[0]->setText(AddGmsPnl2TitleText());
     m_label2[2]->setText(AddGmsPathtoC2subtext1() + QLatin1Char('\n') + AddGmsPathtoC2subtext2());
     m_label2[3]->setText(AddGmsPathtoC1subtext());

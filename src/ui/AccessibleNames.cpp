@@ -171,8 +171,9 @@ QLabel *captionOf(const QWidget *control, const QList<QLabel *> &labels, const Q
 }
 
 // The radio button or check box that switches `control` on: the one just left of it in its row,
-// else the one just above it that stands over it, within two lines.
-const QAbstractButton *choiceAbove(const QWidget *control, const QWidget *window)
+// else (`alsoAbove`) the one just above it that stands over it, within two lines.
+const QAbstractButton *choiceAbove(const QWidget *control, const QWidget *window,
+                                   bool alsoAbove = true)
 {
     const QRect place = placeOf(control, window);
     const int line = control->fontMetrics().height();
@@ -197,7 +198,7 @@ const QAbstractButton *choiceAbove(const QWidget *control, const QWidget *window
             continue;
         }
         const int gap = place.top() - at.bottom();
-        if (sameColumn && gap >= 0 && gap <= 2 * line && (!above || gap < aboveGap)) {
+        if (alsoAbove && sameColumn && gap >= 0 && gap <= 2 * line && (!above || gap < aboveGap)) {
             above = choice;
             aboveGap = gap;
         }
@@ -681,11 +682,18 @@ void nameControlsOf(QWidget *window)
 {
     QList<QLabel *> all;
     QList<QLabel *> labels;
+    // The captions a control is named by: no heading (bold, or larger than the text), which
+    // names its page, not a control under it. A row of segments may stand under one.
+    QList<QLabel *> captions;
     for (QLabel *label : window->findChildren<QLabel *>()) {
         all << label;
-        if (label->isVisibleTo(window) && !label->text().trimmed().isEmpty()
-            && label->pixmap().isNull() && readsAsCaption(label))
-            labels << label;
+        if (!label->isVisibleTo(window) || label->text().trimmed().isEmpty()
+            || !label->pixmap().isNull() || !readsAsCaption(label))
+            continue;
+        labels << label;
+        if (!label->font().bold()
+            && label->font().pointSizeF() <= window->font().pointSizeF() * 1.15)
+            captions << label;
     }
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (!needsCaption(control) || !control->isVisibleTo(window)
@@ -706,11 +714,12 @@ void nameControlsOf(QWidget *window)
                 continue;
             }
         }
-        QLabel *caption = captionOf(control, labels, window);
+        QLabel *caption = captionOf(control, captions, window);
         if (!caption) {
-            // A field indented under the choice it belongs to, or beside it, is read by the
-            // choice; one with a tool tip of its own is read by that.
-            if (const QAbstractButton *choice = choiceAbove(control, window);
+            // A field the choice beside it leads on to is read by the choice; one with a tool
+            // tip of its own is read by that. A choice above it names another control: a
+            // field under it is named where it is made.
+            if (const QAbstractButton *choice = choiceAbove(control, window, false);
                 choice && control->toolTip().isEmpty())
                 control->setAccessibleName(plainCaption(choice->text()).simplified());
             continue;

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QWizardPage>
 
 #include "ui/AccessibleNames.h"
 
@@ -139,6 +141,53 @@ bool hasCaptionBeside(const QWidget *control, const QWidget *box)
             return true;
     }
     return false;
+}
+
+// A text as it is compared with a name: without access keys and a closing colon.
+QString comparable(const QString &text)
+{
+    QString plain = QString(text).remove(QLatin1Char('&')).simplified();
+    if (plain.endsWith(QLatin1Char(':')))
+        plain.chop(1);
+    return plain.trimmed();
+}
+
+// Whom a control's `name` belongs to when it is not the control's: another control's own caption
+// (the check box above a drop-down, the choice a field stands under) or a heading of the window
+// (a page's bold title, a wizard page's title). Empty when it is the control's own.
+QString ownerOfName(const QWidget *control, const QString &name, QWidget *window)
+{
+    const QString heard = comparable(name);
+    if (heard.isEmpty())
+        return {};
+    const QRect place = placeOf(control);
+    for (const QAbstractButton *other : window->findChildren<QAbstractButton *>()) {
+        if (other == control || !other->isVisible() || comparable(other->text()) != heard)
+            continue;
+        // The box that switches it on and whose caption leads on to it in its row is its
+        // caption.
+        const QRect at = placeOf(other);
+        const bool leadsOn
+            = (qobject_cast<const QCheckBox *>(other) || qobject_cast<const QRadioButton *>(other))
+            && at.right() <= place.left() && at.center().y() >= place.top()
+            && at.center().y() <= place.bottom();
+        if (!leadsOn)
+            return QStringLiteral("the caption of %1").arg(nameOf(other));
+    }
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->buddy() == control || comparable(label->text()) != heard)
+            continue;
+        const QFont font = label->font();
+        if (font.bold() || font.pointSizeF() > control->font().pointSizeF() * 1.15)
+            return QStringLiteral("the heading %1").arg(nameOf(label));
+    }
+    for (const QWidget *up = control->parentWidget(); up && up != window->parentWidget();
+         up = up->parentWidget()) {
+        if (auto *page = qobject_cast<const QWizardPage *>(up);
+            page && comparable(page->title()) == heard)
+            return QStringLiteral("the title of its page %1").arg(nameOf(page));
+    }
+    return {};
 }
 
 // A tile or segment of a row that chooses one of many.
@@ -307,6 +356,11 @@ QStringList namingProblems(QWidget *window)
                     problems << QStringLiteral("%1: it is named by the title of its group \"%2\"")
                                     .arg(what, name);
             }
+        }
+        // A name is the control's own, not a neighbour's or a heading's.
+        if (!qobject_cast<QAbstractButton *>(control)) {
+            if (const QString owner = ownerOfName(control, name, window); !owner.isEmpty())
+                problems << QStringLiteral("%1: its name \"%2\" is %3").arg(what, name, owner);
         }
         // A name without a letter or digit, or a lone small letter ("i"), is a symbol; a drive
         // letter ("A:") is a name.

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
@@ -22,10 +23,13 @@
 #include "common/TestMain.h"
 #include "core/Translations.h"
 #include "mainwindow/ShellPageTable.h"
+#include "mounting/DriveTexts.h"
 #include "preferences/PreferencesTexts.h"
 #include "preferences/PreferencesWindow.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/KeyboardTexts.h"
+#include "ui/MountKindTiles.h"
 
 using namespace mvtest;
 using mainwindow::ShellPage;
@@ -303,6 +307,50 @@ private slots:
         QTRY_VERIFY(tile->isChecked());
         QCOMPARE(pages->currentIndex(), 3);
         QVERIFY(prefs->findChild<QWidget *>(QStringLiteral("RestKbdLayoutBtn"))->isVisible());
+    }
+
+    // A field that comes on screen after a choice is named from the start: on the floppy page,
+    // None and then Folder brings the drive's label field, read by its caption, and the folder's
+    // path, read by what it holds, not by the tile above it.
+    void fieldShownAfterAChoiceIsNamed()
+    {
+        start(ShellPage::Floppy);
+        QWidget *page = window().findChild<QWidget *>(QStringLiteral("DrvFloppy"));
+        QVERIFY(page && page->isVisible());
+        auto *tiles = page->findChild<ui::MountKindTiles *>();
+        QVERIFY(tiles);
+        tiles->tile(0)->click();
+        tiles->tile(1)->click();
+        QApplication::processEvents();
+        auto *label = page->findChild<QLineEdit *>(QStringLiteral("DrvFloppyLabel"));
+        auto *folder = page->findChild<QLineEdit *>(QStringLiteral("DriveFieldFloppyFldr0"));
+        QVERIFY(label && label->isVisible() && folder && folder->isVisible());
+        QCOMPARE(read(label).name, mounting::Labeldriveatext());
+        const ReadObject path = read(folder);
+        QCOMPARE(path.name, ui::FolderPathText());
+        QVERIFY(path.name != tiles->tile(1)->text());
+    }
+
+    // A page that Next brings has its fields named by what they hold: not by its heading, nor
+    // by the choice above each.
+    void wizardPageAfterNextIsNamed()
+    {
+        start(ShellPage::GameInfo);
+        window().findChild<QAbstractButton *>(QStringLiteral("AddGmsBtn"))->click();
+        QPointer<QWizard> wizard;
+        QTRY_VERIFY((wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())));
+        const auto closed = qScopeGuard([wizard] {
+            if (wizard)
+                wizard->reject();
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(wizard));
+        wizard->findChild<QAbstractButton *>(QStringLiteral("PgPnl0Radio0"))->click();
+        wizard->button(QWizard::NextButton)->click();
+        QTRY_COMPARE(wizard->currentId(), 1);
+        const QStringList heard
+            = {read(wizard->findChild<QLineEdit *>(QStringLiteral("TextField10"))).name,
+               read(wizard->findChild<QLineEdit *>(QStringLiteral("TextField11"))).name};
+        QCOMPARE(heard, (QStringList {ui::FolderPathText(), ui::ImagePathText()}));
     }
 };
 

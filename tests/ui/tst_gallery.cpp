@@ -286,6 +286,17 @@ private Q_SLOTS:
                                                       << "Box: a screen reader finds no name";
         row("a caption the row's drop-down leads on from") << "row runs on"
                                                            << "";
+        // A name is the control's own: not that of the check box above it, nor a heading's; the
+        // box whose caption leads on to a field in its row is the field's caption.
+        row("a field named by the check box above it")
+            << "neighbour"
+            << "Box: its name \"When starting DOSBox, minimize the window\" is the caption of "
+               "Above";
+        row("a list named by the heading over it") << "heading"
+                                                   << "Box: its name \"Glide settings\" is the "
+                                                      "heading Heading";
+        row("a field named by the box that leads on to it") << "leads on"
+                                                            << "";
         row("two sliders read alike") << "alike"
                                       << "Right: a screen reader reads it as it reads Box";
         row("segments told apart by their row") << "segments"
@@ -434,6 +445,26 @@ private Q_SLOTS:
                 letters->setMinimumWidth(letters->fontMetrics().height() * 8);
                 layout->addWidget(letters, 0, 1);
                 layout->addWidget(named(new QLineEdit(w), "Box"), 0, 2);
+            } else if (fault == QLatin1String("neighbour") || fault == QLatin1String("leads on")) {
+                const bool above = fault == QLatin1String("neighbour");
+                auto *box = new QCheckBox(above ? QStringLiteral("When starting DOSBox, minimize "
+                                                                 "the window")
+                                                : QStringLiteral("TX Delay:"),
+                                          w);
+                layout->addWidget(named(box, "Above"), 0, 0, 1, above ? 2 : 1);
+                QWidget *field = named(new QLineEdit(w), "Box");
+                field->setAccessibleName(box->text());
+                layout->addWidget(field, above ? 1 : 0, 1);
+            } else if (fault == QLatin1String("heading")) {
+                QLabel *heading = caption(QStringLiteral("Glide settings"), 0);
+                heading->setObjectName(QStringLiteral("Heading"));
+                QFont bold = heading->font();
+                bold.setBold(true);
+                heading->setFont(bold);
+                auto *list = new QListWidget(w);
+                list->addItems({QStringLiteral("voodoo1"), QStringLiteral("voodoo2")});
+                list->setAccessibleName(heading->text());
+                layout->addWidget(named(list, "Box"), 1, 0);
             } else if (fault == QLatin1String("alike")) {
                 for (const char *side : {"Box", "Right"}) {
                     auto *slider = named(new QSlider(Qt::Horizontal, w), side);

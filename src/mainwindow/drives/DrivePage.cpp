@@ -57,9 +57,10 @@ DrivePage::FolderRows DrivePage::buildFolderRows(QWidget *page, QGridLayout *gri
         auto *field = new QLineEdit(page);
         field->setObjectName(QStringLiteral("DriveField%1Fldr%2").arg(area).arg(row));
         field->setReadOnly(true);
-        // The drive's folder stands under the title of the rows, a note rather than a caption.
+        // The drive's folder stands under the title of the rows, a heading, and the note above
+        // it is no caption: it is named by what it holds.
         if (row == 0)
-            field->setAccessibleName(ui::FolderText());
+            field->setAccessibleName(ui::FolderPathText());
         auto *eject = new ui::EjectButton(page);
         eject->setObjectName(QStringLiteral("EjectCanvasFldr%1").arg(firstButton + row));
         auto *browse = new QPushButton(page);
@@ -70,6 +71,9 @@ DrivePage::FolderRows DrivePage::buildFolderRows(QWidget *page, QGridLayout *gri
     }
     rows.label = new QLineEdit(page);
     rows.label->setObjectName(QStringLiteral("Drv") + area + QStringLiteral("Label"));
+    // Named by their captions from the start, on whichever choice of the page they appear.
+    texts[1]->setBuddy(rows.label);
+    texts[2]->setBuddy(rows.fields[1]);
     QLineEdit *label = rows.label;
     connect(label, &QLineEdit::textEdited, this,
             [this, label](const QString &text) { editLabel(label, text); });

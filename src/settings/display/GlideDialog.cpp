@@ -24,6 +24,7 @@
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/CutOffToolTipDelegate.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"
 
@@ -242,6 +243,9 @@ void GlideDialog::retranslate()
     m_labels[3]->setText(GlideGrPortDescrText());
     m_enabled->setText(GlideChbText());
     m_group->setTitle(GlideLfbAccessText());
+    // The lists stand under the window's heading, which names no list.
+    m_lfb->setAccessibleName(GlideLfbAccessText());
+    m_cards->setAccessibleName(ui::VoodooCardsText());
     m_splash->setText(GlideShowSplashScrText());
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     if (m_pages == GlidePages::None)
