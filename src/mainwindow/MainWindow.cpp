@@ -647,7 +647,9 @@ void MainWindow::tick()
     }
     if (remove) {
         remove->setEnabled(decisions.removeButtonEnabled);
-        remove->setToolTip(decisions.removeButtonToolTip);
+        // Set again only when it changes: a new tip renames the button to a screen reader.
+        if (remove->toolTip() != decisions.removeButtonToolTip)
+            remove->setToolTip(decisions.removeButtonToolTip);
     }
     if (QAbstractButton *icons = tool("ListicoCanvas"))
         icons->setEnabled(decisions.iconsButtonEnabled);

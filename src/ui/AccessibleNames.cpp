@@ -283,6 +283,20 @@ constexpr char kDescribedByRow[] = "mvDescribedByRow";
 constexpr char kNamedByToolTip[] = "mvNamedByToolTip";
 
 // A button that shows only a sign is read by its tool tip, and follows it as it changes.
+// Qt tells a reader of every name and description given, the same one again too: a reader would
+// say it again, so only a new one is given.
+void giveName(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+void giveDescription(QWidget *widget, const QString &description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
 void nameSignByToolTip(QAbstractButton *button)
 {
     // The name given before is looked up only for a button that has a name: a dynamic property
@@ -299,8 +313,11 @@ void nameSignByToolTip(QAbstractButton *button)
     }
     if (!name.isEmpty() && name != given)
         return;
+    // A tip taken away (a button greyed while nothing is chosen) leaves the name it gave.
     const QString tip = plainCaption(button->toolTip()).simplified();
-    button->setAccessibleName(tip);
+    if (tip.isEmpty() && !given.isEmpty())
+        return;
+    giveName(button, tip);
     button->setProperty(kNamedByToolTip, tip);
 }
 
@@ -766,7 +783,7 @@ void nameControlsOf(QWidget *window)
                 && button->accessibleDescription() != given)
                 continue;
             const QString where = rowCaptionOf(button, labels, window);
-            button->setAccessibleDescription(where);
+            giveDescription(button, where);
             button->setProperty(kDescribedByRow, where);
         }
     }
@@ -786,7 +803,7 @@ void nameControlsOf(QWidget *window)
         for (int i = 0; i < row->count(); ++i) {
             QPushButton *segment = row->segment(i);
             if (!group.isEmpty() && segment->accessibleDescription().isEmpty())
-                segment->setAccessibleDescription(group);
+                giveDescription(segment, group);
         }
     }
 }

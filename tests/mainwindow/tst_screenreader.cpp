@@ -352,6 +352,32 @@ private slots:
                read(wizard->findChild<QLineEdit *>(QStringLiteral("TextField11"))).name};
         QCOMPARE(heard, (QStringList {ui::FolderPathText(), ui::ImagePathText()}));
     }
+
+    // Nothing is renamed while nothing changes: not by the window's one-second tick, not the
+    // eject buttons of a drive page as a tile is chosen.
+    void nothingRenamedWithoutAChange()
+    {
+        start(ShellPage::Floppy);
+        QWidget *page = window().findChild<QWidget *>(QStringLiteral("DrvFloppy"));
+        QVERIFY(page);
+        auto *tiles = page->findChild<ui::MountKindTiles *>();
+        QVERIFY(tiles);
+        tiles->tile(1)->click();
+        // The first tick names the remove button after the chosen game.
+        QTest::qWait(1200);
+        reader().takeEvents();
+        QTest::qWait(2500);
+        tiles->tile(2)->click();
+        tiles->tile(1)->click();
+        QStringList renamed;
+        for (const ReadEvent &event : reader().takeEvents()) {
+            if (event.type.startsWith(QLatin1String("object:property-change:accessible-name"))
+                || event.type.startsWith(
+                    QLatin1String("object:property-change:accessible-description")))
+                renamed << event.said();
+        }
+        QVERIFY2(renamed.isEmpty(), qPrintable(renamed.join(u'\n')));
+    }
 };
 
 int main(int argc, char **argv)
