@@ -52,8 +52,10 @@ namespace mainwindow {
 
 namespace {
 
-// The least of a title the games list shows, in characters of its text size.
+// The least of a title the games list shows, in characters of its text size; a list of shorter
+// titles needs only their room, and never less than kShortestTitleCharacters.
 constexpr int kTitleCharacters = 20;
+constexpr int kShortestTitleCharacters = 10;
 // The least of a row of the left bar or the genre list shortened for want of room, in
 // characters of its text size.
 constexpr int kShortenedRowCharacters = 8;
@@ -242,7 +244,11 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_filter = new GamesFilter(this);
     m_filter->setSourceModel(m_model);
     // A title the list shows anew comes with one of these.
-    const auto titlesMayDiffer = [this] { m_titlesMayDiffer = true; };
+    // A title the list shows anew may also change the least width the list keeps for titles.
+    const auto titlesMayDiffer = [this] {
+        m_titlesMayDiffer = true;
+        followLeastTitleWidth();
+    };
     connect(m_filter, &QAbstractItemModel::modelReset, this, titlesMayDiffer);
     connect(m_filter, &QAbstractItemModel::layoutChanged, this, titlesMayDiffer);
     connect(m_filter, &QAbstractItemModel::rowsInserted, this, titlesMayDiffer);
@@ -571,13 +577,16 @@ void GamesListWidget::fitRowsToText()
     QHeaderView *columns = m_games->horizontalHeader();
     columns->setMinimumSectionSize(qMin(columns->minimumSectionSize(), 30));
     columns->resizeSection(GamesListModel::IconColumn, iconColumnWidth());
-    // However narrow the window, a title shows its first twenty characters or so: the lists
-    // beside it give way first. Another list's text in its place needs no room for titles.
-    const int title = kTitleCharacters * QFontMetrics(m_games->font()).averageCharWidth() + 8;
+    // However narrow the window, a title shows its first twenty characters or so, a shorter one
+    // whole: the lists beside it give way first, but not to room the titles leave unused.
+    // Another list's text in its place needs no room for titles.
+    const int title = leastTitleWidth();
     const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
+    m_leastTitle = title;
     const bool shown = !m_place || m_place->currentWidget() == m_games;
     m_games->setMinimumWidth(shown ? iconColumnWidth() + title + bar + 2 * m_games->frameWidth()
                                    : 0);
+    limitGamesToTitles();
     // The data folder's description in the list's place reads a few words a line at every text
     // size, however the lists beside it are squeezed.
     if (m_appSupportText) {
@@ -595,6 +604,25 @@ void GamesListWidget::fitRowsToText()
     if (m_gamesColumn)
         m_gamesColumn->invalidate();
     updateGeometry();
+}
+
+int GamesListWidget::leastTitleWidth() const
+{
+    const int character = QFontMetrics(m_games->font()).averageCharWidth();
+    // A cell keeps a few pixels of its width as margins around its text.
+    return qBound(kShortestTitleCharacters * character, widestTitle(), kTitleCharacters * character)
+        + 8;
+}
+
+void GamesListWidget::followLeastTitleWidth()
+{
+    // At once, not once the list is laid out: the window takes its size from the least widths
+    // of its columns as the list is first shown.
+    if (leastTitleWidth() == m_leastTitle)
+        return;
+    fitRowsToText();
+    if (ColumnsOnScreen *columns = columnsOf(this))
+        columns->share();
 }
 
 int GamesListWidget::widestTitle() const
@@ -796,7 +824,9 @@ void GamesListWidget::fitListsToRows()
     const int wrapped = qMin(widest, qMax(word + bar + 16, headers));
     int least = qMin(widest, qMax(wrapped, leftBar));
     bool wrap = true;
-    if (m_listsRoom < least) {
+    // Squeezed by the screen, the lists wrap or shorten their rows.
+    m_listsShort = m_listsRoom < least;
+    if (m_listsShort) {
         // Short of room the left bar wraps too; shorter still no row wraps, each shortened with
         // its tool tip, and the headers with theirs, so that the games list and the pages keep
         // their room.
@@ -805,6 +835,7 @@ void GamesListWidget::fitListsToRows()
         wrap = m_listsRoom >= wrapped;
         least = wrap ? m_listsRoom : qMin(wrapped, qMax(shortest, m_listsRoom));
     }
+    limitGamesToTitles();
     for (QTreeWidget *list : {m_lists, m_genres}) {
         if (list->wordWrap() != wrap) {
             list->setWordWrap(wrap);
@@ -817,8 +848,26 @@ void GamesListWidget::fitListsToRows()
         m_leftColumn->invalidate();
 }
 
+void GamesListWidget::limitGamesToTitles()
+{
+    // While the left bar and the genre list are short of room for their rows, the games list
+    // grows no wider than its titles.
+    int most = QWIDGETSIZE_MAX;
+    if (m_listsShort && (!m_place || m_place->currentWidget() == m_games)) {
+        const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
+        most = qMax(m_games->minimumWidth(),
+                    iconColumnWidth() + widestTitle() + 12 + bar + 2 * m_games->frameWidth());
+    }
+    if (m_games->maximumWidth() != most)
+        m_games->setMaximumWidth(most);
+    // The column's room past the titles goes to the lists, up to their widest row.
+    if (auto *columns = qobject_cast<QBoxLayout *>(layout()))
+        columns->setStretch(0, m_listsShort ? 1 : 0);
+}
+
 bool GamesListWidget::eventFilter(QObject *watched, QEvent *event)
 {
+
     if ((watched == m_games || watched == m_appSupportText) && event->type() == QEvent::FontChange)
         fitRowsToText();
     // A larger text size widens the left bar and the genre list to their longest row again.

@@ -119,6 +119,13 @@ private:
     // the width of a whole title; measured again only once a title or the font has changed,
     // since a layout asks for it many times.
     int widestTitle() const;
+    // The least width the list keeps for a title: twenty characters, or the widest title where
+    // every title is shorter.
+    int leastTitleWidth() const;
+    // Fits the list again once its least width for titles has changed with its titles.
+    void followLeastTitleWidth();
+    // Keeps the games list as wide as its titles while the lists beside it are short of room.
+    void limitGamesToTitles();
 
     // The columns of the lists and of the games list, told at once when their lists' widths
     // change: a layout inside another keeps its sizes until it is laid out again.
@@ -156,6 +163,10 @@ private:
     mutable std::vector<SlotText> m_widestTitleTexts;
     // Whether the list told of changed rows since the titles were last compared.
     mutable bool m_titlesMayDiffer = true;
+    // The least width kept for titles as the list was last fitted.
+    int m_leastTitle = -1;
+    // Whether the left bar and the genre list are narrower than their rows.
+    bool m_listsShort = false;
 };
 
 // What installMainWindowParts() built.

@@ -126,12 +126,16 @@ private slots:
             g.GameTitle = QStringLiteral("Zork II: The Wizard of Frobozz and Beyond");
         }));
         QVERIFY(m_parts.games->sizeHint().width() > shortTitles);
+        const int longTitle = m_parts.games->sizeHint().width();
         QVERIFY(editSlot(17, [](GameSlot &g) { g.GameTitle = QStringLiteral("Zork"); }));
         QCOMPARE(m_parts.games->sizeHint().width(), shortTitles);
+        QVERIFY(editSlot(17, [](GameSlot &g) {
+            g.GameTitle = QStringLiteral("Zork II: The Wizard of Frobozz and Beyond");
+        }));
         QFont larger = list->font();
         larger.setPointSizeF(larger.pointSizeF() * 2);
         list->setFont(larger);
-        QVERIFY(m_parts.games->sizeHint().width() > shortTitles);
+        QVERIFY(m_parts.games->sizeHint().width() > longTitle);
     }
 
     // The column asks for the widest of its titles, which need not be the one of the most
@@ -259,6 +263,9 @@ private slots:
     void columnsShareANarrowScreen()
     {
         m_parts.games->showList(1);
+        QVERIFY(editSlot(17, [](GameSlot &g) {
+            g.GameTitle = QStringLiteral("Zork II: The Wizard of Frobozz and Beyond");
+        }));
         applyListTextSize(m_splitter.get(), m_parts.games, 12);
         QCoreApplication::processEvents();
         const int least = m_splitter->minimumSizeHint().width();
@@ -282,6 +289,37 @@ private slots:
         QCOMPARE(m_splitter->minimumSizeHint().width(), least);
         QVERIFY(lists->wordWrap());
         QCOMPARE(m_pages->leastWidth(), QWIDGETSIZE_MAX);
+    }
+
+    // With every title shorter than twenty characters the games list keeps their room only, and
+    // the left bar, short of room at a large text size, takes what the titles leave: it is
+    // wider than beside a long title, and the titles still show whole.
+    void shortTitlesLeaveTheLeftBarRoom()
+    {
+        m_parts.games->showList(1);
+        QVERIFY(editSlot(17, [](GameSlot &g) {
+            g.GameTitle = QStringLiteral("Zork II: The Wizard of Frobozz and Beyond");
+        }));
+        applyListTextSize(m_splitter.get(), m_parts.games, 24);
+        const auto settle = [] {
+            for (int pass = 0; pass < 4; ++pass)
+                QCoreApplication::processEvents();
+        };
+        settle();
+        auto *lists = find<QTreeWidget>("ListboxArea");
+        auto *titles = find<QTableView>("GametitleLb");
+        QVERIFY(!lists->wordWrap());
+        const int besideLong = lists->width();
+        for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot)
+            QVERIFY(editSlot(slot, [](GameSlot &g) { g.GameTitle = QStringLiteral("Zork"); }));
+        settle();
+        QVERIFY2(lists->width() > besideLong,
+                 qPrintable(QStringLiteral("%1 <= %2").arg(lists->width()).arg(besideLong)));
+        QVERIFY(titles->minimumWidth() < 20 * titles->fontMetrics().averageCharWidth());
+        const int title = titles->fontMetrics().horizontalAdvance(QStringLiteral("Zork"));
+        QVERIFY(titles->horizontalHeader()->sectionSize(1) >= title);
+        applyListTextSize(m_splitter.get(), m_parts.games, 12);
+        settle();
     }
 
     // The drop well grows with the window in both directions and takes no drop itself: the
