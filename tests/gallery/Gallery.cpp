@@ -961,8 +961,18 @@ QStringList gamesListProblems(const QWidget *window)
         widest = qMax(widest, end - start);
     }
     const QFontMetrics metrics(games->font());
-    // A cell keeps a few pixels of its width as margins around its text.
-    const int needed = kTitleCharacters * metrics.averageCharWidth() + 8;
+    // Twenty characters of a title, or the widest title where all are shorter (ten characters
+    // at the least); a cell keeps a few pixels of its width as margins around its text.
+    int titles = 0;
+    for (int row = 0; row < qMin(games->model()->rowCount(), 500); ++row) {
+        for (int column = 0; column < games->model()->columnCount(); ++column)
+            titles = qMax(
+                titles,
+                metrics.horizontalAdvance(games->model()->index(row, column).data().toString()));
+    }
+    const int needed = qBound(10 * metrics.averageCharWidth(), titles,
+                              kTitleCharacters * metrics.averageCharWidth())
+        + 8;
     if (widest < needed)
         problems << QStringLiteral("%1: its widest column shows %2 px, less than the %3 px of %4 "
                                    "characters of a title at %5 pt")
@@ -1466,6 +1476,105 @@ int roomBeside(const QWidget *control, Qt::Orientation orientation)
             end = qMax(end, orientation == Qt::Horizontal ? rect.right() : rect.bottom());
     }
     return (orientation == Qt::Horizontal ? area.right() : area.bottom()) - end;
+}
+
+// How a one-line list shows its rows: for each row, how many pixels more its column would need to
+// show it whole (0 where it is whole); -1 for a list that wraps, has no model or no such rows.
+struct RowRoom
+{
+    QList<int> lacks;
+    // The width of the widest row, and the room the column gives a row.
+    int widest = 0;
+    int room = 0;
+};
+
+RowRoom rowRoomOf(const QAbstractItemView *view)
+{
+    RowRoom result;
+    const QAbstractItemModel *model = view->model();
+    if (!model || wrapsRows(view))
+        return result;
+    // A list of several columns (a picture's and a title's) is measured by its widest one.
+    int column = 0;
+    const QHeaderView *header = nullptr;
+    if (const auto *tree = qobject_cast<const QTreeView *>(view))
+        header = tree->header();
+    else if (const auto *table = qobject_cast<const QTableView *>(view))
+        header = table->horizontalHeader();
+    for (int other = 1; header && other < model->columnCount(view->rootIndex()); ++other) {
+        if (header->sectionSize(other) > header->sectionSize(column))
+            column = other;
+    }
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+    const int rowCount = qMin(model->rowCount(view->rootIndex()), 500);
+    for (int row = 0; row < rowCount; ++row) {
+        const QModelIndex index = model->index(row, column, view->rootIndex());
+        const QRect rect = view->visualRect(index);
+        if (rect.isEmpty())
+            continue;
+        QStyleOptionViewItem item = option;
+        item.rect = rect;
+        // A row may draw its text from a role of its own (the games list's titles).
+        const int needed = view->itemDelegateForIndex(index)->sizeHint(item, index).width();
+        if (needed <= 0)
+            continue;
+        const int room = qMin(rect.width(), view->viewport()->width() - rect.left());
+        result.widest = qMax(result.widest, needed);
+        result.room = qMax(result.room, room);
+        result.lacks << qMax(0, needed - room);
+    }
+    return result;
+}
+
+// A list whose every row is cut short while the list beside it, in the same row of the window,
+// has more room beyond its own widest row than the cut rows lack: the window shares its width
+// badly.
+QStringList crowdedListProblems(QWidget *window)
+{
+    QStringList problems;
+    QList<const QAbstractItemView *> views;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (view->isVisible() && view->window() == window && view->model())
+            views << view;
+    }
+    for (const QAbstractItemView *cut : std::as_const(views)) {
+        const RowRoom rows = rowRoomOf(cut);
+        if (cut->model()->columnCount(cut->rootIndex()) != 1 || rows.lacks.size() < 2
+            || std::any_of(rows.lacks.begin(), rows.lacks.end(),
+                           [](int lack) { return lack == 0; }))
+            continue;
+        const int lack = *std::min_element(rows.lacks.begin(), rows.lacks.end());
+        const QRect at(cut->mapTo(window, QPoint(0, 0)), cut->size());
+        for (const QAbstractItemView *beside : std::as_const(views)) {
+            const QRect other(beside->mapTo(window, QPoint(0, 0)), beside->size());
+            const bool sideBySide = beside != cut && other.top() < at.bottom()
+                && at.top() < other.bottom()
+                && (other.left() >= at.right() || other.right() <= at.left());
+            if (!sideBySide)
+                continue;
+            const RowRoom theirs = rowRoomOf(beside);
+            if (theirs.lacks.isEmpty())
+                continue;
+            // A list keeps room for the scroll bar more rows bring.
+            const int bar = beside->verticalScrollBar()->isVisible()
+                ? 0
+                : beside->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, beside);
+            const int spare = theirs.room - theirs.widest - bar;
+            if (spare < lack)
+                continue;
+            problems << QStringLiteral("%1: every row is cut (the least by %2 px), while %3 beside "
+                                       "it has %4 px beyond its widest row")
+                            .arg(cut->objectName())
+                            .arg(lack)
+                            .arg(beside->objectName())
+                            .arg(spare);
+        }
+    }
+    return problems;
 }
 
 // A list that scrolls while its pane has the room to show what it hides.
@@ -2111,6 +2220,7 @@ QStringList layoutProblems(QWidget *window)
     problems << cutHeaderProblems(window);
     problems << roomProblems(window);
     problems << unmarkedWrappedRowProblems(window);
+    problems << crowdedListProblems(window);
     for (const QString &fault : {viewerCloseProblem(window), screenSizeProblem(window)}) {
         if (!fault.isEmpty())
             problems << fault;

@@ -705,9 +705,14 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
 // palette or the system's; for a DOSBox 0.74 SVN build, which reads more settings, or the
 // gallery's plain emulator.
 std::unique_ptr<QWidget> mainWindow(mainwindow::ShellPage page, bool dark = false,
-                                    bool svnBuild = false)
+                                    bool svnBuild = false, bool oneGame = false)
 {
     fillLibrary(false);
+    if (oneGame) {
+        // A newcomer's list: one game of a short title.
+        App.NumberOfGames = core::kFirstUserGameSlot;
+        slotAt(core::kFirstUserGameSlot).GameTitle = QStringLiteral("Iron Corridors");
+    }
     if (svnBuild) {
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.dosboxversion[1] = QStringLiteral("74");
@@ -1526,6 +1531,8 @@ const std::vector<Entry> &entries()
         {QStringLiteral("Window2-Tb_Gameinfo"),
          [] { return mainWindow(mainwindow::ShellPage::GameInfo); }},
         {QStringLiteral("Window2-StoredOnLargerScreen"), mainWindowFromLargerScreen},
+        {QStringLiteral("Window2-OneGame"),
+         [] { return mainWindow(mainwindow::ShellPage::GameInfo, false, false, true); }},
         {QStringLiteral("Window2-TbFloppyItem"),
          [] { return mainWindow(mainwindow::ShellPage::Floppy); }},
         {QStringLiteral("Window2-TbHdd"),

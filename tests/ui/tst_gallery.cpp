@@ -1629,6 +1629,11 @@ private Q_SLOTS:
                "inside the word \"adventure\"";
         QTest::newRow("wrapped rows in whole words at the reset size") << "words ok"
                                                                        << "";
+        QTest::newRow("list all cut beside a list with room")
+            << "crowded"
+            << "LeftBar: every row is cut (the least by";
+        QTest::newRow("list whole beside a list with room") << "crowded ok"
+                                                            << "";
         QTest::newRow("window as wide as its screen left to the window manager")
             << "placed"
             << "Planted: left to the window manager to place, its frame of";
@@ -1832,6 +1837,29 @@ private Q_SLOTS:
             layout->addWidget(rest, 1);
             main->setCentralWidget(central);
             window = std::move(main);
+        } else if (fault.startsWith(QLatin1String("crowded"))) {
+            // A left bar beside a games list, the bar squeezed unless all is well.
+            window = std::make_unique<QWidget>();
+            auto *layout = new QHBoxLayout(window.get());
+            auto *bar = new QListWidget(window.get());
+            bar->setObjectName(QStringLiteral("LeftBar"));
+            bar->addItems({QStringLiteral("Included games"), QStringLiteral("All genres"),
+                           QStringLiteral("Favourites")});
+            ui::letRowsElideWithToolTips(bar);
+            for (int row = 0; row < bar->count(); ++row)
+                bar->item(row)->setToolTip(bar->item(row)->text());
+            if (fault == QLatin1String("crowded"))
+                bar->setFixedWidth(60);
+            else
+                bar->setMinimumWidth(bar->sizeHintForColumn(0) + 2 * bar->frameWidth() + 4);
+            bar->setCurrentRow(0);
+            layout->addWidget(bar);
+            auto *games = new QListWidget(window.get());
+            games->setObjectName(QStringLiteral("Games"));
+            games->addItems({QStringLiteral("Digger"), QStringLiteral("Alley Cat"),
+                             QStringLiteral("Paratrooper")});
+            games->setMinimumWidth(400);
+            layout->addWidget(games, 1);
         } else if (fault.startsWith(QLatin1String("placed"))) {
             // A main window at the size a larger screen gave it, fitted to this screen's work area.
             auto main = std::make_unique<QMainWindow>();
