@@ -23,8 +23,10 @@
 #include "core/Dialect.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/RunReach.h"
 #include "platform/HostMidi.h"
 #include "platform/HostVideo.h"
+#include "platform/SerialDevices.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 
 using namespace emulator;
@@ -46,6 +48,22 @@ bool sameValue(const QString &written, const QString &reported)
 template<typename T> T pick(const QList<T> &values, int round)
 {
     return values.at(round % values.size());
+}
+
+// A serial line this computer has, for the ports' directserial rounds; the writer switches off
+// a port whose device is none. Empty where the computer has no serial line at all.
+QString serialLine()
+{
+    static const QString line = [] {
+        QStringList names = platform::hostSerialDevices();
+        names << QStringLiteral("ttyS0");
+        for (const QString &name : std::as_const(names)) {
+            if (emulator::isSerialDevice(QStringLiteral("/dev/") + name))
+                return name;
+        }
+        return QString();
+    }();
+    return line;
 }
 
 QString word(const QStringList &words, int round)
@@ -171,7 +189,7 @@ GameSlot roundSlot(int round, const QString &folder)
         s.NetUseNmRX[port] = s.NetUseTX[port] = true;
         s.NetNmRXDelay[port] = 100;
         s.NetTXDelay[port] = 12;
-        s.DsSelectedName[port] = QStringLiteral("ttyS%1").arg(port - 1);
+        s.DsSelectedName[port] = serialLine();
         s.NetUseDsRx[port] = odd;
         s.NetDsRxDelay[port] = 50;
     }
@@ -321,6 +339,9 @@ void TestConfDosbox::everyValueReachedDosbox()
                 seen.insert(value.section(QLatin1Char(' '), 0, 0));
             }
         }
+        // The writer switches a port off that no serial line of this computer stands behind.
+        if (key.startsWith(QLatin1String("serial.")) && serialLine().isEmpty())
+            expected.removeAll(QStringLiteral("directserial"));
         for (const QString &value : expected)
             QVERIFY2(seen.contains(value.toLower()),
                      qPrintable(key + QStringLiteral(" never took ") + value));
