@@ -167,8 +167,7 @@ GamesListRead readGamesList7File(const QString &filePath)
 
 GamesListRead readChosenGamesList7(GamesListFile which)
 {
-    return readChosenList(which, QString::fromUtf16(kGamesList7FileName),
-                          core::GamesListFormat::Previous, &readGamesList7File);
+    return readChosenList(which, QString::fromUtf16(kGamesList7FileName), &readGamesList7File);
 }
 
 } // namespace data

@@ -6,6 +6,7 @@
 
 #include "core/App.h"
 #include "core/FileCopy.h"
+#include "core/MorvalinthTexts.h"
 #include "core/StartupProgress.h"
 #include "data/GameRecordLayout.h"
 #include "data/GamesListReader.h"
@@ -16,14 +17,10 @@ namespace data {
 
 QString gamesListCopyFileName()
 {
-    // A stored name, not a text: a translation would look for the copy under another name and
-    // lose the one already saved.
-    return QStringLiteral("User's Games8 Copy.MvGamesX64");
+    // Chosen by the language word, never translated freely: a name outside the five forms would
+    // be a copy no finder lists and no restore reads.
+    return core::gamesListCopyName(core::GamesListFormat::Current, core::textLanguage());
 }
-
-} // namespace data
-
-namespace data {
 
 namespace {
 
@@ -95,6 +92,16 @@ QList<GamesListCopy> findPreviousFormatListCopies()
 QList<GamesListCopy> findGamesListCopies()
 {
     return findCopies(core::GamesListFormat::Current);
+}
+
+QString backupCopyToRestore(const QList<GamesListCopy> &found, core::GamesListFormat format)
+{
+    const QString own = core::gamesListCopyName(format, core::textLanguage());
+    for (const GamesListCopy &copy : found) {
+        if (copy.fileName == own)
+            return own;
+    }
+    return found.isEmpty() ? QString() : found.constFirst().fileName;
 }
 
 namespace {

@@ -11,11 +11,10 @@
 #include "core/ProgramMessages.h"
 
 namespace data {
-// The name under which the copies sheet saves a copy of the games list.
-QString gamesListCopyFileName();
-} // namespace data
 
-namespace data {
+// The name under which the copies sheet saves a copy of the games list: the copy name of the
+// program's language, which is always one of the five the finders look for.
+QString gamesListCopyFileName();
 
 // The five copy names of a list format, in the order in which they are looked for.
 QStringList gamesListCopyNames(core::GamesListFormat format);
@@ -32,6 +31,11 @@ struct GamesListCopy
 // second line holds no count, is passed over.
 QList<GamesListCopy> findPreviousFormatListCopies();
 QList<GamesListCopy> findGamesListCopies();
+
+// Of the copies `found` of a list format, the one a start-up restore reads: the copy named for the
+// program's language where there is one, else the first found, whichever language saved it. Empty
+// when nothing was found.
+QString backupCopyToRestore(const QList<GamesListCopy> &found, core::GamesListFormat format);
 
 // Keep the list file at `path` under a name of its own beside it before another list takes its
 // place, so that nothing of it is lost: a list that could not be read as `path` + ".damaged", the

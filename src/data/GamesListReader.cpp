@@ -804,7 +804,6 @@ GamesListRead readGamesListFile(const QString &filePath, const GamesListShape &s
 }
 
 GamesListRead readChosenList(GamesListFile which, const QString &listName,
-                             core::GamesListFormat format,
                              const std::function<GamesListRead(const QString &)> &read)
 {
     GamesListRead result;
@@ -813,18 +812,7 @@ GamesListRead readChosenList(GamesListFile which, const QString &listName,
     if (!folderInfo.isDir() || !folderInfo.isReadable())
         return result;
 
-    QString name;
-    switch (which) {
-    case GamesListFile::ChosenCopy:
-        name = App.Gamesfilename;
-        break;
-    case GamesListFile::BackupCopy:
-        name = core::gamesListCopyName(format, core::textLanguage());
-        break;
-    case GamesListFile::List:
-        name = listName;
-        break;
-    }
+    QString name = which == GamesListFile::ChosenCopy ? App.Gamesfilename : listName;
     if (name.isEmpty())
         name = listName;
     const QString path = folder + u'/' + name;
@@ -846,9 +834,9 @@ GamesListRead readGamesListFileSilently(const QString &filePath,
 
 GamesListRead readChosenGamesList(GamesListFile which)
 {
-    GamesListRead result = readChosenList(
-        which, QString::fromUtf16(kGamesListFileName), core::GamesListFormat::Current,
-        [](const QString &path) { return readGamesListFile(path); });
+    GamesListRead result
+        = readChosenList(which, QString::fromUtf16(kGamesListFileName),
+                         [](const QString &path) { return readGamesListFile(path); });
     if (which == GamesListFile::List)
         result.library.stampOnDisk
             = fileStampOf(gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName));

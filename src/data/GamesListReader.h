@@ -33,7 +33,6 @@ inline constexpr char16_t kGamesListFolderName[] = u"Games List";
 enum class GamesListFile {
     List, // the list itself
     ChosenCopy, // the copy named in App.Gamesfilename (reading) or the copy name (saving)
-    BackupCopy, // the backup copy that a start-up restore reads
 };
 
 // The "Games List" folder inside the program's data folder, whether it exists or not.
@@ -178,10 +177,9 @@ struct GamesListShape
 GamesListRead readGamesListFile(const QString &filePath, const GamesListShape &shape);
 
 // Reads the list file `which` names in the games-list folder with `read`: the list itself
-// (`listName`), the chosen copy (App.Gamesfilename) or the backup copy of `format`. The name goes
+// (`listName`) or the chosen copy (App.Gamesfilename). The name goes
 // with the reading, for App.Gamesfilename. A name that is not a bare file name is not read.
 GamesListRead readChosenList(GamesListFile which, const QString &listName,
-                             core::GamesListFormat format,
                              const std::function<GamesListRead(const QString &)> &read);
 
 // The reader of the current list: reads the file `which` names, its name going with the reading

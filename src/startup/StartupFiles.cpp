@@ -349,14 +349,20 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
         // The copy of the current format first, so that an older library never replaces a newer
         // copy.
         App.GameslistCopyExists = false;
-        const bool currentCopy = !findGamesListCopies().isEmpty();
+        const QList<GamesListCopy> currentCopies = findGamesListCopies();
+        const bool currentCopy = !currentCopies.isEmpty();
         App.GameslistCopyExists = false;
-        const bool previousCopy = !currentCopy && !findPreviousFormatListCopies().isEmpty();
+        const QList<GamesListCopy> previousCopies
+            = currentCopy ? QList<GamesListCopy>() : findPreviousFormatListCopies();
+        const bool previousCopy = !previousCopies.isEmpty();
         if (currentCopy || previousCopy) {
             const QString listPath = choice.list.filePath;
+            App.Gamesfilename = currentCopy
+                ? backupCopyToRestore(currentCopies, core::GamesListFormat::Current)
+                : backupCopyToRestore(previousCopies, core::GamesListFormat::Previous);
             const GamesListReadResult copy
-                = commitGamesList(currentCopy ? readChosenGamesList(GamesListFile::BackupCopy)
-                                              : readChosenGamesList7(GamesListFile::BackupCopy));
+                = commitGamesList(currentCopy ? readChosenGamesList(GamesListFile::ChosenCopy)
+                                              : readChosenGamesList7(GamesListFile::ChosenCopy));
             if (previousCopy && copy.revision < 5)
                 startup::repairOutOfRangeValues();
             App.Gamesfilename = QString::fromUtf16(kGamesListFileName);

@@ -24,6 +24,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/Translations.h"
+#include "data/GamesListCopies.h"
 #include "platform/SpecialFolders.h"
 #include "settings/display/ResolutionDialog.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
@@ -182,6 +183,12 @@ void TestTranslations::shippedGermanCatalogue()
              QStringLiteral("Kopie von User's Games8.MvGamesX64"));
     QCOMPARE(core::gamesListCopyName(core::GamesListFormat::Previous, core::textLanguage()),
              QStringLiteral("Kopie von User's Games.mv_games_x64"));
+    // The copies window saves under that name, and a restore takes it before the English one.
+    QCOMPARE(data::gamesListCopyFileName(), QStringLiteral("Kopie von User's Games8.MvGamesX64"));
+    QCOMPARE(data::backupCopyToRestore({{QStringLiteral("User's Games8 Copy.MvGamesX64"), 2},
+                                        {data::gamesListCopyFileName(), 3}},
+                                       core::GamesListFormat::Current),
+             data::gamesListCopyFileName());
     // The Sound Blaster's reset names the card in German words, as the other cards' do.
     QCOMPARE(startup::resetSheetWording(startup::ResetQuestion::SoundBlaster).title,
              QStringLiteral("M\u00f6chten Sie die Einstellungen von Sound-Blaster-Karte "

@@ -1718,20 +1718,30 @@ void TestGamesList::copiesSheetWritesAndReadsTheCopy()
 
 void TestGamesList::restoreAtStartReadsTheBackupCopy_data()
 {
-    QTest::addColumn<data::GamesListFile>("which");
-    QTest::addColumn<QString>("fileName");
-    QTest::newRow("backup copy") << data::GamesListFile::BackupCopy
-                                 << QStringLiteral("User's Games8 Copy.MvGamesX64");
-    QTest::newRow("the list itself") << data::GamesListFile::List << kListName;
+    const QStringList v8 = data::gamesListCopyNames(core::GamesListFormat::Current);
+    QTest::addColumn<QStringList>("onDisk");
+    QTest::addColumn<QString>("restored");
+    // The copy of the program's own language (English here) first, wherever its form stands.
+    QTest::newRow("own language's copy") << QStringList {v8[1], v8[0]} << v8[0];
+    // A copy the program saved in another language is the user's games all the same.
+    QTest::newRow("German copy only") << QStringList {v8[1]} << v8[1];
+    QTest::newRow("last form only") << QStringList {v8[4]} << v8[4];
 }
 
 void TestGamesList::restoreAtStartReadsTheBackupCopy()
 {
-    QFETCH(data::GamesListFile, which);
-    QFETCH(QString, fileName);
-    putFile(listPath(fileName), fixture("gameslist-two-games.MvGamesX64"));
-    QCOMPARE(data::commitGamesList(data::readChosenGamesList(which)).status, ReadStatus::Read);
-    QCOMPARE(App.Gamesfilename, fileName);
+    QFETCH(QStringList, onDisk);
+    QFETCH(QString, restored);
+    for (const QString &name : onDisk)
+        putFile(listPath(name), fixture("gameslist-two-games.MvGamesX64"));
+    QCOMPARE(data::backupCopyToRestore({}, core::GamesListFormat::Current), QString());
+    App.Gamesfilename
+        = data::backupCopyToRestore(data::findGamesListCopies(), core::GamesListFormat::Current);
+    QCOMPARE(App.Gamesfilename, restored);
+    QCOMPARE(
+        data::commitGamesList(data::readChosenGamesList(data::GamesListFile::ChosenCopy)).status,
+        ReadStatus::Read);
+    QCOMPARE(App.Gamesfilename, restored);
     QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Prince of Persia"));
 }
 

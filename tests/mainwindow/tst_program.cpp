@@ -171,6 +171,65 @@ QProcessEnvironment drivenProgramEnvironment(const QString &home, const QTempora
     return env;
 }
 
+// The driven program's environment on a system whose language is set by LANG alone, as a desktop
+// session sets it.
+QProcessEnvironment systemLanguageEnvironment(const QTemporaryDir &scratch, const QString &report,
+                                              const QString &lang)
+{
+    QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QLatin1String(variable));
+    env.insert("LANG", lang);
+    return env;
+}
+
+// Starts the real program driven through `scenario` and waits for the driver's report of it.
+QJsonObject runDrivenProgram(QProcessEnvironment env, const QString &report, const char *scenario)
+{
+    QFile::remove(report);
+    env.insert("MV_DRIVER_SCENARIO", scenario);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(MV_PROGRAM), {});
+    QJsonObject state;
+    if (!program.waitForStarted(5000))
+        return state;
+    (void)QTest::qWaitFor(
+        [&] {
+            state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object();
+            return state.value("done").toBool() || state.contains("error");
+        },
+        60000);
+    ::kill(program.processId(), SIGTERM);
+    program.waitForFinished(10000);
+    return state;
+}
+
+QStringList reportedTexts(const QJsonObject &state, const char *key)
+{
+    QStringList all;
+    for (const QJsonValue &value : state.value(QLatin1String(key)).toArray())
+        all << value.toString();
+    return all;
+}
+
+// Leaves the preferences and a games list of a first start in `scratch`, as any user has them,
+// then breaks the list within its first game and puts the whole list beside it as `copyName`.
+bool breakListBesideCopy(const QProcessEnvironment &env, const QTemporaryDir &scratch,
+                         const QString &report, const QString &copyName)
+{
+    if (!runDrivenProgram(env, report, "report").value("done").toBool())
+        return false;
+    const QString lists
+        = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
+                           + QStringLiteral("/Games List/"));
+    const QByteArray games = fileBytesOrMissing(
+        QStringLiteral(MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64"));
+    return games.size() > 100
+        && mvtest::writeFile(lists + QString::fromUtf16(data::kGamesListFileName), games.left(40))
+        && mvtest::writeFile(lists + copyName, games);
+}
+
 } // namespace
 
 class TestProgram : public QObject
@@ -1515,51 +1574,15 @@ private slots:
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         const QString report = scratch.filePath(QStringLiteral("report.json"));
-        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
-        for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-            env.remove(QLatin1String(variable));
-        env.insert("LANG", "de_DE.UTF-8");
-        const auto runUntilDone = [&](const char *scenario) {
-            QFile::remove(report);
-            env.insert("MV_DRIVER_SCENARIO", scenario);
-            QProcess program;
-            program.setProcessEnvironment(env);
-            program.start(QStringLiteral(MV_PROGRAM), {});
-            QJsonObject state;
-            if (!program.waitForStarted(5000))
-                return state;
-            (void)QTest::qWaitFor(
-                [&] {
-                    state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object();
-                    return state.value("done").toBool() || state.contains("error");
-                },
-                60000);
-            ::kill(program.processId(), SIGTERM);
-            program.waitForFinished(10000);
-            return state;
-        };
-        // A first start leaves the preferences and a games list, as any user has them.
-        QVERIFY(runUntilDone("report").value("done").toBool());
-        const QString lists
-            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
-                               + QStringLiteral("/Games List/"));
-        const QByteArray games = fileBytesOrMissing(
-            QStringLiteral(MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64"));
-        QVERIFY(games.size() > 100);
-        // The list breaks off within its first game; only the copy of the German name is there.
-        QVERIFY(mvtest::writeFile(lists + QString::fromUtf16(data::kGamesListFileName),
-                                  games.left(40)));
-        QVERIFY(
-            mvtest::writeFile(lists + QStringLiteral("Kopie von User's Games8.MvGamesX64"), games));
+        const QProcessEnvironment env
+            = systemLanguageEnvironment(scratch, report, QStringLiteral("de_DE.UTF-8"));
+        // Only the copy of the German name is there.
+        QVERIFY(breakListBesideCopy(env, scratch, report,
+                                    QStringLiteral("Kopie von User's Games8.MvGamesX64")));
 
-        const QJsonObject state = runUntilDone("language");
+        const QJsonObject state = runDrivenProgram(env, report, "language");
         QVERIFY2(state.value("done").toBool(), qPrintable(state.value("error").toString()));
-        const auto strings = [&state](const char *key) {
-            QStringList all;
-            for (const QJsonValue &value : state.value(QLatin1String(key)).toArray())
-                all << value.toString();
-            return all;
-        };
+        const auto strings = [&state](const char *key) { return reportedTexts(state, key); };
         // The program's own texts.
         QVERIFY2(strings("menus").contains(QStringLiteral("&Datei")),
                  qPrintable(strings("menus").join(u',')));
@@ -1577,6 +1600,43 @@ private slots:
                      && strings("messageButtons").first().remove(u'&') == QStringLiteral("OK"),
                  qPrintable(strings("messageButtons").join(u',')));
         QCOMPARE(strings("titlesShown").size(), 2);
+    }
+
+    // The program's own backup copy brings a damaged list back whichever language saved it: a
+    // German start finds the copy an English one saved, and the other way round.
+    void damagedListComesBackFromACopyOfEitherLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("copyName");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("German start, English copy")
+            << QStringLiteral("de_DE.UTF-8") << QStringLiteral("User's Games8 Copy.MvGamesX64")
+            << QStringLiteral("aus ihrer Sicherungskopie wiederhergestellt");
+        QTest::newRow("English start, German copy")
+            << QStringLiteral("en_GB.UTF-8") << QStringLiteral("Kopie von User's Games8.MvGamesX64")
+            << QStringLiteral("it has been restored from its backup copy");
+    }
+
+    void damagedListComesBackFromACopyOfEitherLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, copyName);
+        QFETCH(QString, told);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        const QProcessEnvironment env = systemLanguageEnvironment(scratch, report, lang);
+        QVERIFY(breakListBesideCopy(env, scratch, report, copyName));
+
+        const QJsonObject state = runDrivenProgram(env, report, "message");
+        QVERIFY2(state.value("done").toBool(), qPrintable(state.value("error").toString()));
+        const QString messages = reportedTexts(state, "messages").join(u'\n');
+        QVERIFY2(messages.contains(told), qPrintable(messages));
+        QCOMPARE(reportedTexts(state, "titlesShown").size(), 2);
+        // The restored list is saved, so the next start reads it as it is.
+        const QJsonObject again = runDrivenProgram(env, report, "message");
+        QVERIFY(reportedTexts(again, "messages").isEmpty());
+        QCOMPARE(reportedTexts(again, "titlesShown").size(), 2);
     }
 
     // "--" ends the options: a second start with a batch file whose name begins with a dash
