@@ -514,6 +514,93 @@
     </message>
 </context>
 <context>
+    <name>ChoiceCaptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Abgeschaltet</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimal</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation>Diskret</translation>
+    </message>
+    <message>
+        <source>Impulse</source>
+        <translation>Impuls</translation>
+    </message>
+    <message>
+        <source>Intelligent</source>
+        <translation>Intelligent</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Voll</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Serialmouse</source>
+        <translation>Serielle Maus</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+</context>
+<context>
     <name>ConfigWriter</name>
     <message>
         <source>The program &quot;%1&quot; was not started: DOS cannot reach it by any name. Rename the file to a DOS name of up to eight letters and an extension.</source>
@@ -4477,6 +4564,13 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
 </context>
 <context>
+    <name>MachineChoices</name>
+    <message>
+        <source>VGA only</source>
+        <translation>Nur VGA</translation>
+    </message>
+</context>
+<context>
     <name>MemTexts</name>
     <message>
         <source>Memory size in MB:</source>
@@ -4622,7 +4716,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Run Serial#EditSerial as Dummy.</source>
         <comment>ModemDummyTitleText</comment>
-        <translation>Serial#EditSerial als Dummy betreiben.</translation>
+        <translation>Schnittstelle #EditSerial als Dummy betreiben.</translation>
     </message>
     <message>
         <source>No special settings are available for &apos;#NetworkType&apos;.</source>
@@ -4632,7 +4726,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Run Serial#EditSerial as Serialmouse.</source>
         <comment>ModemSerMouseTitleText</comment>
-        <translation>Serial#EditSerial als serielle Maus betreiben.</translation>
+        <translation>Schnittstelle #EditSerial als serielle Maus betreiben.</translation>
     </message>
     <message>
         <source>Edit real port settings for #GameTitle:</source>
@@ -6582,6 +6676,20 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>There is no copy of a Morvalinth 7 list to restore.</source>
         <comment>SaveGms7NoCopyText</comment>
         <translation>Es gibt keine Kopie einer Liste von Morvalinth 7 zum Wiederherstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialChoices</name>
+    <message>
+        <source>Serial %1</source>
+        <translation>Schnittstelle %1</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortDialog</name>
+    <message>
+        <source>Serial%1: %2</source>
+        <translation>Schnittstelle %1: %2</translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,93 @@
     </message>
 </context>
 <context>
+    <name>ChoiceCaptions</name>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serialmouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfigWriter</name>
     <message>
         <source>The program &quot;%1&quot; was not started: DOS cannot reach it by any name. Rename the file to a DOS name of up to eight letters and an extension.</source>
@@ -4476,6 +4563,13 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>MachineChoices</name>
+    <message>
+        <source>VGA only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MemTexts</name>
     <message>
         <source>Memory size in MB:</source>
@@ -6580,6 +6674,20 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>There is no copy of a Morvalinth 7 list to restore.</source>
         <comment>SaveGms7NoCopyText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SerialChoices</name>
+    <message>
+        <source>Serial %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortDialog</name>
+    <message>
+        <source>Serial%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -167,11 +167,11 @@ private Q_SLOTS:
             << true << "" << false << true;
         QTest::newRow("0.74 mmx shown as its family")
             << "0.74" << QStringList {"normal", "pentium_mmx", "Normal", "Normal", "auto"}
-            << QList<int> {2, 3, 2, 3, 0} << true << true << "Currently selected: Pentium (slow)"
+            << QList<int> {2, 3, 2, 3, 0} << true << true << "Currently selected: Pentium slow"
             << false << true;
         QTest::newRow("0.74 prefetch on dynamic")
             << "0.74" << QStringList {"dynamic", "386_prefetch", "Normal", "Normal", "auto"}
-            << QList<int> {2, 1, 2, 3, 0} << false << true << "Currently selected: 386 (prefetch)"
+            << QList<int> {2, 1, 2, 3, 0} << false << true << "Currently selected: 386 prefetch"
             << false << true;
         QTest::newRow("DbxExec mmx")
             << "DbxExec" << QStringList {"dynamic", "pentium_mmx", "Normal", "Normal", "auto"}
@@ -180,15 +180,15 @@ private Q_SLOTS:
         // DOSBox-X quits at start with a prefetch type on the dynamic core, as 0.74 does.
         QTest::newRow("DbxExec prefetch on dynamic")
             << "DbxExec" << QStringList {"dynamic", "386_prefetch", "Normal", "Normal", "auto"}
-            << QList<int> {2, 1, 2, 3, 0} << false << true << "Currently selected: 386 (prefetch)"
+            << QList<int> {2, 1, 2, 3, 0} << false << true << "Currently selected: 386 prefetch"
             << false << true;
         QTest::newRow("Staging pentium")
             << "Staging" << QStringList {"simple", "pentium", "Highest", "Highest", "auto"}
-            << QList<int> {3, 3, 4, 5, 0} << true << true << "Currently selected: Pentium (slow)"
+            << QList<int> {3, 3, 4, 5, 0} << true << true << "Currently selected: Pentium slow"
             << false << true;
         QTest::newRow("0.72 no CPU type")
             << "0.72" << QStringList {"normal", "386_slow", "Lower", "Lower", "auto"}
-            << QList<int> {2, 1, 1, 2, 0} << true << false << "Currently selected: 386 (slow)"
+            << QList<int> {2, 1, 1, 2, 0} << true << false << "Currently selected: 386 slow"
             << false << true;
         QTest::newRow("0.65 no pause")
             << "0.65" << QStringList {"normal", "auto", "Lower", "Pause", "auto"}

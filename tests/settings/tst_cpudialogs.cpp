@@ -384,7 +384,7 @@ private Q_SLOTS:
             QCOMPARE(App.Games[kGame], before);
         else
             QCOMPARE(page->findChild<QLabel *>("CpuLabel3")->text(),
-                     QStringLiteral("Currently selected: 386 (prefetch)"));
+                     QStringLiteral("Currently selected: 386 prefetch"));
     }
 
     void cyclesRules()

@@ -3,6 +3,8 @@
 #include "core/Dialect.h"
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "settings/cpu/CpuTexts.h"
 
 namespace settings {
 
@@ -67,15 +69,19 @@ QString cpuTypeNote(const QString &cpuType)
     const qsizetype length = cpuType.size();
     if (length <= 4)
         return {};
-    // The type's word read as a name: "pentium_slow" is "Pentium (slow)", "pentium_mmx" is
-    // "Pentium MMX".
+    // The type's word read as a name, in the words the type list uses: "pentium_slow" is
+    // "Pentium slow", "pentium_mmx" is "Pentium MMX".
     QStringList parts = cpuType.toLower().split(QLatin1Char('_'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return {};
     QString name = parts.takeFirst();
     name[0] = name[0].toUpper();
     const QString rest = parts.join(QLatin1Char(' '));
-    if (rest == QLatin1String("mmx"))
+    if (rest == QLatin1String("slow"))
+        name = core::replacePlaceholder(CpuTypeNmbrSlowText(), u"#CPU", name);
+    else if (rest == QLatin1String("prefetch"))
+        name = core::replacePlaceholder(CpuTypeNmbrPrefetchText(), u"#CPU", name);
+    else if (rest == QLatin1String("mmx"))
         name += QStringLiteral(" MMX");
     else if (!rest.isEmpty())
         name += QStringLiteral(" (") + rest + QLatin1Char(')');

@@ -8,6 +8,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ChoiceCaptions.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuChoices.h"
 #include "settings/cpu/CpuTexts.h"
@@ -146,9 +147,9 @@ void CpuPage::retranslate()
     m_type->setText(2, QStringLiteral("486"));
     m_type->setText(3, QStringLiteral("Pentium"));
     for (int i = 0; i < m_active->count(); ++i)
-        m_active->setText(i, activePriorityValues().at(i));
+        m_active->setText(i, core::choiceCaption(activePriorityValues().at(i)));
     for (int i = 0; i < m_inactive->count(); ++i)
-        m_inactive->setText(i, inactivePriorityValues().at(i));
+        m_inactive->setText(i, core::choiceCaption(inactivePriorityValues().at(i)));
     m_cycles->setText(0, CpuCyclAutoText());
     m_cycles->setText(1, CpuCyclMaxText());
     m_cycles->setText(2, CpuCyclValueText());

@@ -1,6 +1,7 @@
 #include "settings/cpu/CpuTypeOffer.h"
 
 #include "core/Dialect.h"
+#include "core/ProgramMessages.h"
 #include "settings/cpu/CpuTexts.h"
 
 using core::EmulatorVariant;
@@ -70,7 +71,7 @@ QString pentiumRowText(const QString &cpuType)
     case 1:
         return QStringLiteral("Pentium MMX");
     case 2:
-        return QStringLiteral("Pentium Slow");
+        return core::replacePlaceholder(CpuTypeNmbrSlowText(), u"#CPU", QStringLiteral("Pentium"));
     case 3:
         return QStringLiteral("Pentium II");
     case 4:

@@ -17,6 +17,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ChoiceCaptions.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/StoreChoice.h"
@@ -32,11 +33,23 @@ namespace settings {
 
 namespace {
 
+// A row shows the value's caption and keeps the value itself: "full_noaux" reads "Full (noaux)".
+QString valueCaption(const QString &value)
+{
+    const qsizetype cut = value.indexOf(u'_');
+    if (cut < 0)
+        return core::choiceCaption(value);
+    return core::choiceCaption(value.left(cut)) + QStringLiteral(" (") + value.mid(cut + 1) + u')';
+}
+
 QListWidget *makeList(const QString &name, const QStringList &rows, QWidget *parent)
 {
     auto *list = new QListWidget(parent);
     list->setObjectName(name);
-    list->addItems(rows);
+    for (const QString &value : rows) {
+        auto *item = new QListWidgetItem(valueCaption(value), list);
+        item->setData(Qt::UserRole, value);
+    }
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("write_noaux"))
@@ -47,11 +60,14 @@ QListWidget *makeList(const QString &name, const QStringList &rows, QWidget *par
 
 void selectText(QListWidget *list, const QString &text)
 {
-    const QList<QListWidgetItem *> rows = list->findItems(text, Qt::MatchFixedString);
-    if (rows.isEmpty())
-        list->clearSelection();
-    else
-        list->setCurrentItem(rows.first());
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toString().compare(text, Qt::CaseInsensitive)
+            == 0) {
+            list->setCurrentRow(row);
+            return;
+        }
+    }
+    list->clearSelection();
 }
 
 } // namespace
@@ -97,12 +113,11 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
     m_group = new QGroupBox(radioPage);
     m_group->setObjectName(QStringLiteral("GroupBox1"));
     auto *radios = new QGridLayout(m_group);
-    const std::array<const char *, 4> captions = {"Full", "Read", "Write", "None"};
     for (std::size_t i = 0; i < m_radios.size(); ++i) {
-        m_radios[i] = new QRadioButton(QLatin1String(captions[i]), m_group);
+        const QString mode = glideBuildLfbModes().at(qsizetype(i));
+        m_radios[i] = new QRadioButton(core::choiceCaption(mode), m_group);
         m_radios[i]->setObjectName(QStringLiteral("GldWrapperRadio") + QString::number(i));
         radios->addWidget(m_radios[i], int(i % 2), int(i / 2));
-        const QString mode = glideBuildLfbModes().at(qsizetype(i));
         connect(m_radios[i], &QRadioButton::clicked, this, [this, mode] {
             m_working.lfb = mode;
             choose(Lfb);
@@ -130,11 +145,12 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
         layout->addWidget(list, 1);
         layout->addWidget(size, 0, Qt::AlignLeft);
         const auto take = [this, page](const QListWidgetItem *item) {
+            const QString value = item->data(Qt::UserRole).toString().toLower();
             if (page == 1) {
-                m_working.lfb = item->text().toLower();
+                m_working.lfb = value;
                 choose(Lfb);
             } else {
-                m_working.card = item->text().toLower();
+                m_working.card = value;
                 choose(Card);
             }
         };

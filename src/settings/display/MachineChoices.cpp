@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "core/Dialect.h"
 #include "core/ProgramMessages.h"
 #include "platform/TextCompare.h"
@@ -209,7 +211,8 @@ MachinePageState machinePageState(const QString &shown, const EmulatorFacts &fac
     s.scrollMaximum = dosboxXApplication(facts) || dosboxXAsDosbox(facts) ? 2 : 1;
     s.pc98Choice = dosboxXApplication(facts);
     s.egaEnabled = !old(facts);
-    s.vgaFirstCaption = old(facts) ? QStringLiteral("VGA") : QStringLiteral("VGA only");
+    s.vgaFirstCaption = old(facts) ? QStringLiteral("VGA")
+                                   : QCoreApplication::translate("MachineChoices", "VGA only");
     s.pc98Description = described(GraphicsModeSubtext(), "PC-98");
 
     s.family = familyOfMachine(shown);

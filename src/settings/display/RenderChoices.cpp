@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ChoiceCaptions.h"
 #include "core/Dialect.h"
 #include "platform/HostVideo.h"
 #include "platform/TextCompare.h"
@@ -18,13 +19,12 @@ QString outputText(const QString &word)
         {"OpenGL", "opengl"},     {"OpenGLnb", "openglnb"}, {"Overlay", "overlay"},
         {"Surface", "surface"},   {"Texture", "texture"},   {"Texturenb", "texturenb"},
         {"OpenGLhq", "openglhq"}, {"OpenGLpp", "openglpp"}, {"TrueTypeFont (ttf)", "ttf"},
-        {"Default", "default"},
     };
     for (const ListRow &row : texts) {
         if (sameText(row.value, word))
             return row.text;
     }
-    return word;
+    return core::choiceCaption(word);
 }
 
 bool outputTakesShader(const QString &output)

@@ -99,7 +99,7 @@ NetworkPage::NetworkPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("ContainerNetwork1"));
     for (int i = 0; i < 4; ++i)
-        m_ports->setText(i, QStringLiteral("Serial %1").arg(i + 1));
+        m_ports->setText(i, settings::serialPortCaption(i + 1));
 
     auto *tileRow = new QHBoxLayout;
     tileRow->setSpacing(0);

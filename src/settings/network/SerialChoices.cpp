@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/ChoiceCaptions.h"
 #include "core/Dialect.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -42,14 +45,19 @@ QString serialModeLabel(int mode)
     return QLatin1String(kLabels[mode]);
 }
 
+QString serialPortCaption(qint64 port)
+{
+    return QCoreApplication::translate("SerialChoices", "Serial %1").arg(port);
+}
+
 QString serialModeCaption(int mode)
 {
-    return mode == kDirectSerial ? RealPortText() : serialModeLabel(mode);
+    return mode == kDirectSerial ? RealPortText() : core::choiceCaption(serialModeLabel(mode));
 }
 
 QString serialModeToolTip(int mode)
 {
-    return mode == kDirectSerial ? RealPortToolTipText() : serialModeLabel(mode);
+    return mode == kDirectSerial ? RealPortToolTipText() : serialModeCaption(mode);
 }
 
 int serialModeOf(const QString &word)
@@ -142,7 +150,7 @@ SerialModeView serialModeView(const QString &shownMode, qint64 port, const QStri
     case kSerialMouse:
         view.title = core::replacePlaceholder(ModemSerMouseTitleText(), u"#EditSerial", number);
         view.note = core::replacePlaceholder(ModemDummySubtext(), u"#NetworkType",
-                                             QStringLiteral("Serialmouse"));
+                                             serialModeCaption(kSerialMouse));
         view.resetToken = QStringLiteral("NetworkMouse");
         break;
     default: // dummy, and what shownSerialMode() never gives

@@ -19,6 +19,8 @@ struct GameSlot;
 
 namespace settings {
 
+// The caption of serial port `port` (1 to 4) on the port tabs.
+QString serialPortCaption(qint64 port);
 // The modes in the order of the tile strip: disabled, dummy, directserial, modem, nullmodem,
 // serialmouse. The words are stored in lower case.
 inline constexpr int kSerialModes = 6;

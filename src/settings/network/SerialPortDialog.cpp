@@ -272,7 +272,9 @@ void SerialPortDialog::retranslate()
     setWindowTitle(core::replacePlaceholder(pageShown() == kNullModemPage ? GameNullmWindowTitle()
                                                                           : GameDsWindowTitle(),
                                             u"#GameTitle", m_gameTitle));
-    m_dsTexts[0]->setText(QStringLiteral("Serial%1: ").arg(m_port) + RealPortText());
+    m_dsTexts[0]->setText(QCoreApplication::translate("SerialPortDialog", "Serial%1: %2")
+                              .arg(m_port)
+                              .arg(RealPortText()));
     m_dsTexts[1]->setText(DsCommentText1() + QLatin1Char('\n') + DsCommentText2());
     m_listHeading->setText(SelSerConnectionText());
     m_dsDelayBox->setText(RXDelayText());

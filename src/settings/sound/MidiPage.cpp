@@ -11,6 +11,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ChoiceCaptions.h"
 #include "core/MorvalinthTexts.h"
 #include "platform/TextCompare.h"
 #include "settings/sound/MidiChoices.h"
@@ -33,18 +34,15 @@ template<class W> W *named(W *widget, const QString &name)
 QString deviceCaption(const QString &device)
 {
     static const QList<QPair<QString, QString>> captions = {
-        {"default", "Default"},
-        {"alsa", "ALSA"},
-        {"oss", "OSS"},
-        {"win32", "Windows"},
-        {"coreaudio", "Core Audio"},
+        {"alsa", "ALSA"},          {"oss", "OSS"},
+        {"win32", "Windows"},      {"coreaudio", "Core Audio"},
         {"coremidi", "Core MIDI"},
     };
     for (const auto &caption : captions) {
         if (platform::sameText(caption.first, device))
             return caption.second;
     }
-    return device;
+    return platform::sameText(device, u"default") ? core::choiceCaption(device) : device;
 }
 
 QPushButton *tile(QWidget *parent, const QString &name, const QString &caption, const QString &word)
@@ -79,11 +77,10 @@ MidiPage::MidiPage(QWidget *parent)
     m_deviceRow->setSpacing(0);
     auto *mpuRow = new QHBoxLayout;
     mpuRow->setSpacing(0);
-    const QStringList mpuCaptions = {"None", "UART", "Intelligent"};
     m_mpuWords = mpu401Tiles({});
     for (int i = 0; i < m_mpuWords.size(); ++i) {
         auto *button = tile(this, QStringLiteral("CanvasMpu%1").arg(i),
-                            mpuCaptions.value(i, m_mpuWords.at(i)), mpuCaptions.value(i));
+                            core::choiceCaption(m_mpuWords.at(i)), m_mpuWords.at(i));
         m_mpus << button;
         mpuRow->addWidget(button, 1);
         connect(button, &QPushButton::clicked, this, [this, i] {

@@ -17,6 +17,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ChoiceCaptions.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/sound/SampleRateDialog.h"
 #include "settings/sound/SoundTexts.h"
@@ -260,7 +261,9 @@ void SoundDevicesPage::buildTandyTab(QWidget *tab)
     m_tandyLabels[3]->setFont(small);
     auto *row = new QHBoxLayout;
     row->addWidget(m_tandyLabels[1]);
-    row->addWidget(segments(QStringLiteral("SegCtrlTandy"), {"Auto", "On", "Off"}, m_tandy), 1);
+    row->addWidget(segments(QStringLiteral("SegCtrlTandy"),
+                            core::choiceCaptions({"Auto", "On", "Off"}), m_tandy),
+                   1);
     layout->addWidget(m_tandyLabels[0]);
     layout->addLayout(row);
     layout->addWidget(m_tandyLabels[2]);
@@ -281,8 +284,9 @@ void SoundDevicesPage::buildOtherTab(QWidget *tab)
         m_otherBoxes[i] = named(new QCheckBox(tab), QStringLiteral("SndOtherCb%1").arg(i));
     auto *separator = named(new QFrame(tab), QStringLiteral("Separator1"));
     separator->setFrameShape(QFrame::HLine);
-    m_speakerSegments = segments(QStringLiteral("SegCtrlPCSpeaker"),
-                                 {"Discrete", "Impulse", "None", "Off"}, m_speaker);
+    m_speakerSegments
+        = segments(QStringLiteral("SegCtrlPCSpeaker"),
+                   core::choiceCaptions({"Discrete", "Impulse", "None", "Off"}), m_speaker);
     layout->addWidget(m_otherLabels[0]);
     layout->addWidget(m_otherBoxes[0]);
     layout->addWidget(m_otherLabels[1]);
@@ -312,10 +316,12 @@ void SoundDevicesPage::buildOplTab(QWidget *tab)
     m_oplBoxes[1] = named(new QCheckBox(QStringLiteral("OPL3Gold"), tab), QStringLiteral("OplCb1"));
     layout->addWidget(m_oplLabels[0]);
     layout->addWidget(segments(QStringLiteral("SegCtrlOplEmu"),
-                               {"Default", "Compat", "Fast", "Mame", "Nuked"}, m_oplEmu));
+                               core::choiceCaptions({"Default", "Compat", "Fast", "Mame", "Nuked"}),
+                               m_oplEmu));
     layout->addWidget(m_oplLabels[1]);
     layout->addWidget(segments(QStringLiteral("SegCtrlOplMode"),
-                               {"Auto", "CMS", "OPL2", "OPL3", "None"}, m_oplMode));
+                               core::choiceCaptions({"Auto", "CMS", "OPL2", "OPL3", "None"}),
+                               m_oplMode));
     auto *row = new QHBoxLayout;
     row->addWidget(m_oplBoxes[0]);
     row->addWidget(m_oplBoxes[1]);
