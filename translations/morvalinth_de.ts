@@ -2804,6 +2804,13 @@
     </message>
 </context>
 <context>
+    <name>GameInfoPage</name>
+    <message>
+        <source>Edit…</source>
+        <translation>Ändern…</translation>
+    </message>
+</context>
+<context>
     <name>GamesListCopies</name>
     <message>
         <source>A copy of the games list exists already. Do you want to replace it?</source>

@@ -231,11 +231,12 @@ void GameInfoPage::retranslate()
     m_labels[Genre]->setText(GameGenreShortText());
     m_favourite->setText(GameFavText());
     // The two Edit buttons leave Alt+E to the Edit menu; Tab reaches them, and a screen reader
-    // tells them apart by their rows.
-    const QString edit = QString(core::EditMenuShortText()).remove(QLatin1Char('&'));
-    m_editButtons[1]->setText(edit + QStringLiteral("…"));
+    // tells them apart by their rows. They have a word of their own: the menu's short title is
+    // for a menu bar without room.
+    const QString edit = QCoreApplication::translate("GameInfoPage", "Edit…");
+    m_editButtons[1]->setText(edit);
     m_editButtons[2]->setText(EditDescrText());
-    m_editButtons[3]->setText(edit + QStringLiteral("…"));
+    m_editButtons[3]->setText(edit);
 }
 
 } // namespace mainwindow

@@ -1,5 +1,8 @@
 #include "menus/MainMenuBar.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QContextMenuEvent>
@@ -8,8 +11,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -98,7 +104,15 @@ void MainMenuBar::fitTitles(int screenWidth)
         screenWidth = screen ? screen->geometry().width() : 1440;
     }
     m_screenWidth = screenWidth;
-    const MenuTitles titles = menuTitlesForWidth(screenWidth);
+    setTitles(menuTitlesForWidth(std::numeric_limits<int>::max()));
+    const int room = testAttribute(Qt::WA_Resized) ? width() : screenWidth;
+    if (titlesWidth() > room)
+        setTitles(menuTitlesForWidth(std::min(screenWidth, kLongMenuTitlesFrom - 1)));
+    ui::giveMnemonics(actions());
+}
+
+void MainMenuBar::setTitles(const MenuTitles &titles)
+{
     const auto set = [this](TopMenu top, const QString &title) {
         if (QMenu *m = menu(top))
             m->setTitle(captionWithAccessKey(title).text);
@@ -109,7 +123,33 @@ void MainMenuBar::fitTitles(int screenWidth)
     set(TopMenu::View, titles.view);
     set(TopMenu::Drives, titles.drives);
     set(TopMenu::Graphics, titles.graphics);
-    ui::giveMnemonics(actions());
+}
+
+int MainMenuBar::titlesWidth() const
+{
+    // Measured as the style lays the items out, so that a title that fits is never pushed into
+    // the bar's overflow button.
+    const int spacing = style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, this);
+    int total = 2
+        * (style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, this)
+           + style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, this));
+    for (QAction *action : actions()) {
+        if (!action->isVisible())
+            continue;
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, action->text());
+        total += style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, this).width()
+            + spacing;
+    }
+    return total;
+}
+
+void MainMenuBar::resizeEvent(QResizeEvent *event)
+{
+    QMenuBar::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width() && m_screenWidth > 0)
+        fitTitles(m_screenWidth);
 }
 
 void MainMenuBar::setDosboxTitle(const QString &title)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's one menu bar: ten menus built from the items table of MenuActions, each item's
-// state set by the menu rules right before its menu shows, the six long titles fitted to the
-// screen's width.
+// state set by the menu rules right before its menu shows, the six long titles shortened only
+// where the bar has no room for them.
 
 #include <QMenuBar>
 
@@ -15,6 +15,7 @@ class QMenu;
 namespace menus {
 
 class MenuActions;
+struct MenuTitles;
 
 class MainMenuBar : public QMenuBar
 {
@@ -26,7 +27,9 @@ public:
     QMenu *menu(TopMenu menu) const;
     QList<QMenu *> topMenus() const { return m_menus; }
 
-    // The titles of the menus with short forms, by the primary screen's width (0: measure it).
+    // The titles of the menus with short forms: the long ones where the bar has room for them
+    // (before the bar is laid out, the screen's width is its room), else the short ones of the
+    // primary screen's width (0: measure it).
     void fitTitles(int screenWidth = 0);
     // A version check named the DOSBox menu after its variant, until the titles are fitted again.
     void setDosboxTitle(const QString &title);
@@ -39,8 +42,13 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void setTitles(const MenuTitles &titles);
+    // How wide the bar's items are with their titles of now.
+    int titlesWidth() const;
+
     MenuActions *m_actions;
     QList<QMenu *> m_menus;
     int m_screenWidth = 0;

@@ -1,5 +1,6 @@
 #include "menus/MenuActions.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QAbstractButton>
@@ -13,6 +14,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTextEdit>
 
@@ -469,9 +472,17 @@ MenuSnapshot MenuActions::snapshot() const
 
 namespace {
 
-// The widest an item's caption may be, in characters of the menu's font: a long inserted title
-// would make the menu wider than a small screen gives it.
+// An item's caption may take half the screen's width, so that a long inserted title never makes
+// a menu wider than the screen gives it; on the smallest screens still this many characters of
+// the menu's font.
 constexpr int kMenuItemCharacters = 40;
+
+int captionRoom(const QFontMetrics &metrics)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int half = screen ? screen->availableGeometry().width() / 2 : 0;
+    return std::max(kMenuItemCharacters * metrics.averageCharWidth(), half);
+}
 
 // The font of the menu that shows `action`.
 QFont menuFontOf(const QAction *action)
@@ -490,13 +501,30 @@ std::pair<QString, QString> fittedCaption(const QFont &font, const QString &capt
                                           const QString &toolTip)
 {
     const QFontMetrics metrics(font);
-    const int room = kMenuItemCharacters * metrics.averageCharWidth();
+    const int room = captionRoom(metrics);
     // An ampersand shown as itself is written twice; it stays whole where the caption is cut.
     QString plain = caption;
     plain.replace(QLatin1String("&&"), QString(QChar(0x1)));
     if (metrics.horizontalAdvance(QString(plain).replace(QChar(0x1), QLatin1Char('&'))) <= room)
         return {caption, toolTip};
-    QString shown = metrics.elidedText(plain, Qt::ElideRight, room);
+    // A quoted name (a game's title) is what grows long: it is shortened inside its quotes, so
+    // that the words around it and its closing mark stay.
+    static const QRegularExpression quotedName(
+        QStringLiteral("(\\x{201E}|')([^\\x{201C}']{4,})(\\x{201C}|')"));
+    QString shown;
+    QRegularExpressionMatch quote;
+    for (const QRegularExpressionMatch &m : quotedName.globalMatch(plain))
+        quote = m;
+    if (quote.hasMatch()) {
+        QString around = plain;
+        around.remove(quote.capturedStart(2), quote.capturedLength(2));
+        const int left = room - metrics.horizontalAdvance(around);
+        const QString name = metrics.elidedText(quote.captured(2), Qt::ElideRight, left);
+        if (left > 0 && name.size() > 1)
+            shown = QString(plain).replace(quote.capturedStart(2), quote.capturedLength(2), name);
+    }
+    if (shown.isEmpty())
+        shown = metrics.elidedText(plain, Qt::ElideRight, room);
     shown.replace(QChar(0x1), QLatin1String("&&"));
     const QString whole = toolTip.isEmpty()
         ? QString(caption).replace(QLatin1String("&&"), QLatin1String("&"))

@@ -87,15 +87,17 @@ struct Caption
     QString toolTip;
 };
 Caption captionWithAccessKey(const QString &text, int maxLength = 80);
-// A text with an inserted title or file name: every "&" shows as itself, and a long title is cut
-// sooner, so that the menu stays narrow enough to read.
-Caption plainCaption(const QString &text, int maxLength = 60);
+// A text with an inserted title or file name: every "&" shows as itself. Only a title too long for
+// any menu is cut here; the menus fit their items to the room the screen gives them.
+Caption plainCaption(const QString &text, int maxLength = 120);
 
 // The titles of the six menus that have short forms, by the primary screen's width.
 struct MenuTitles
 {
     QString edit, dosbox, window, view, drives, graphics;
 };
+// The screen width from which the long titles are given whatever the bar's room.
+inline constexpr int kLongMenuTitlesFrom = 1440;
 MenuTitles menuTitlesForWidth(int screenWidth);
 
 // Whether the Toolbox entry in `slot` is the Tolbrek information program.

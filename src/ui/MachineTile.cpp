@@ -69,6 +69,14 @@ void MachineTile::fitCaptions(const QStringList &captions)
     updateGeometry();
 }
 
+int MachineTile::captionPointSize() const
+{
+    QFont font = captionFont(this);
+    while (QFontMetrics(font).horizontalAdvance(toolTip()) > width() - 4 && font.pointSize() > 6)
+        font.setPointSize(font.pointSize() - 1);
+    return font.pointSize();
+}
+
 QSize MachineTile::sizeHint() const
 {
     return {m_width, kHeight};
@@ -105,12 +113,8 @@ void MachineTile::paintEvent(QPaintEvent *)
     }
     // The caption starts under the picture; a longer one is made smaller and centred.
     const QString caption = toolTip();
-    font.setPointSize(kCaptionPoints);
-    int advance = QFontMetrics(font).horizontalAdvance(caption);
-    while (advance > w - 4 && font.pointSize() > 6) {
-        font.setPointSize(font.pointSize() - 1);
-        advance = QFontMetrics(font).horizontalAdvance(caption);
-    }
+    font.setPointSize(captionPointSize());
+    const int advance = QFontMetrics(font).horizontalAdvance(caption);
     p.setFont(font);
     const bool blackCaption = !dark || (m_marked && m_markedByKey);
     p.setPen(blackCaption ? Qt::black : Qt::white);

@@ -31,6 +31,8 @@ public:
     // Makes the tile as wide as the widest of `captions` needs (at least its picture), so that a
     // row of tiles, whose keys change as it scrolls, keeps one width for every tile.
     void fitCaptions(const QStringList &captions);
+    // The size the caption is drawn at: a caption wider than the tile is made smaller.
+    int captionPointSize() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

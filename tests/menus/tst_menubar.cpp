@@ -442,14 +442,24 @@ private Q_SLOTS:
                     ->shortcuts()
                     .contains(QKeySequence(Qt::Key_F1)));
 
-        // Narrow screens get the short titles.
+        // A bar without room for the long titles gets the short ones of its screen's width.
+        bar.resize(300, bar.sizeHint().height());
         bar.fitTitles(1280);
         QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("D&b"));
         QCOMPARE(bar.menu(menus::TopMenu::Drives)->title(), QStringLiteral("&Driv."));
         bar.setDosboxTitle(QStringLiteral("Boxer"));
         QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("&Boxer"));
         bar.fitTitles(1440);
+        QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("D&OSB."));
+        // A laptop's bar of a window as wide as the screen has room for them all.
+        bar.resize(1366, bar.sizeHint().height());
+        bar.fitTitles(1366);
         QCOMPARE(bar.menu(menus::TopMenu::DOSBox)->title(), QStringLiteral("D&OSBox"));
+        QCOMPARE(bar.menu(menus::TopMenu::Drives)->title(), QStringLiteral("&Drives"));
+        // Narrowing the window shortens them again.
+        bar.show();
+        bar.resize(300, bar.height());
+        QCOMPARE(bar.menu(menus::TopMenu::Drives)->title(), QStringLiteral("&Driv."));
     }
 
     // Alt and a letter open every menu, and a letter every item of an open menu: each title and

@@ -463,7 +463,7 @@ private Q_SLOTS:
         QTest::newRow("title starting with &") << "&Tom" << false << "&&Tom" << false;
         QTest::newRow("tabs and breaks") << "A\tB\nC\r\nD" << false << "A B C  D" << false;
         QTest::newRow("500 characters") << QString(500, QLatin1Char('x')) << false
-                                        << QString(59, QLatin1Char('x')) + QChar(0x2026) << true;
+                                        << QString(119, QLatin1Char('x')) + QChar(0x2026) << true;
     }
 
     void captions()

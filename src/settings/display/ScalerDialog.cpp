@@ -188,6 +188,11 @@ void ScalerDialog::retranslate()
     m_pictures[1]->setKey(SetScalerType2xText(), pictureName(2, true));
     m_pictures[2]->setKey(SetScalerType3xText(), pictureName(3, true));
     m_pictures[3]->setKey(SetScalerType4xText(), pictureName(4, true), pictureName(4, false));
+    // One width for the row, from its longest caption: every caption is drawn at one size.
+    const QStringList captions = {SetScalerTypeNoneText(), SetScalerType2xText(),
+                                  SetScalerType3xText(), SetScalerType4xText()};
+    for (ui::MachineTile *tile : m_pictures)
+        tile->fitCaptions(captions);
     m_notes[0]->setText(SetScalerSubtext2());
     m_notes[1]->setText(core::replacePlaceholder(SetScalerSubtext3(), u"#SetScalerType4xText",
                                                  SetScalerType4xText()));
