@@ -3258,6 +3258,62 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>Morvalinth Help</source>
+        <translation>Morvalinth-Hilfe</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of the help page</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Morvalinth keeps a library of DOS games and starts each of them in DOSBox with the settings you chose for it.</source>
+        <translation>Morvalinth verwaltet eine Sammlung von DOS-Spielen und startet jedes davon in DOSBox mit den Einstellungen, die Sie dafür gewählt haben.</translation>
+    </message>
+    <message>
+        <source>The games lists</source>
+        <translation>Die Spielelisten</translation>
+    </message>
+    <message>
+        <source>The left side shows the games included with the program, your own games, the Toolbox programs, the files of the program&apos;s data folder and the area where you drop programs, folders and disk images. The %1 menu switches between them; the Genre menu shows the games of one genre.</source>
+        <translation>Links sehen Sie die mitgelieferten Spiele, Ihre eigenen Spiele, die Programme des Werkzeugkastens, die Dateien im Datenordner des Programms und die Ablage, auf die Sie Programme, Ordner und Abbilder ziehen. Über das Menü %1 wechseln Sie zwischen ihnen; das Menü „Genre“ zeigt die Spiele eines Genres.</translation>
+    </message>
+    <message>
+        <source>Running a game</source>
+        <translation>Ein Spiel starten</translation>
+    </message>
+    <message>
+        <source>Double-click a game, or choose %1. The list of recently run games in the %2 menu starts the games you ran last. %3 starts the emulator without a game.</source>
+        <translation>Doppelklicken Sie auf ein Spiel oder wählen Sie %1. Mit der Liste der zuletzt gestarteten Spiele im Menü %2 starten Sie Ihre letzten Spiele erneut. %3 startet den Emulator ohne Spiel.</translation>
+    </message>
+    <message>
+        <source>Settings of a game</source>
+        <translation>Die Einstellungen eines Spiels</translation>
+    </message>
+    <message>
+        <source>The toolbar above the right side shows the settings of the selected game: drives, display, CPU, keyboard, input devices, sound, mixer, MIDI, memory and network. Each change is kept for that game. %1 puts the settings of the page shown back to their defaults.</source>
+        <translation>Die Symbolleiste über der rechten Seite zeigt die Einstellungen des ausgewählten Spiels: Laufwerke, Anzeige, CPU, Tastatur, Eingabegeräte, Sound, Mischpult, MIDI, Speicher und Netzwerk. Jede Änderung wird für dieses Spiel gespeichert. %1 setzt die Einstellungen der angezeigten Seite auf ihre Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>A game&apos;s folder is mounted as drive C:. Floppy and CD-ROM drives take folders or disk images. %1 starts DOSBox with the game&apos;s drives only, so you can check them.</source>
+        <translation>Der Ordner eines Spiels wird als Laufwerk C: eingebunden. Disketten- und CD-ROM-Laufwerke nehmen Ordner oder Abbilder auf. %1 startet DOSBox nur mit den Laufwerken des Spiels, damit Sie sie prüfen können.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>%1 chooses the emulator and the program&apos;s own settings.</source>
+        <translation>Unter %1 wählen Sie den Emulator und die Einstellungen des Programms selbst.</translation>
+    </message>
+</context>
+<context>
     <name>Helptexts</name>
     <message>
         <source>The license of the Sound Blaster drivers for DOS and Windows 3.x, as found in your Morvalinth Toolbox folder:</source>
@@ -8284,6 +8340,14 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>The help page could not be written.</source>
         <translation>Die Hilfeseite konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The help could not be shown: this computer has no program set up to show web pages.</source>
+        <translation>Die Hilfe konnte nicht angezeigt werden: Auf diesem Computer ist kein Programm zum Anzeigen von Webseiten eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The help is the file %1. Open it in a web browser, or choose a default web browser in the desktop&apos;s settings and press F1 again.</source>
+        <translation>Die Hilfe ist die Datei %1. Öffnen Sie sie in einem Webbrowser oder legen Sie in den Einstellungen der Arbeitsumgebung einen Standard-Webbrowser fest und drücken Sie erneut F1.</translation>
     </message>
 </context>
 </TS>

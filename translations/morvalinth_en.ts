@@ -3257,6 +3257,62 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>Morvalinth Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of the help page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvalinth keeps a library of DOS games and starts each of them in DOSBox with the settings you chose for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left side shows the games included with the program, your own games, the Toolbox programs, the files of the program&apos;s data folder and the area where you drop programs, folders and disk images. The %1 menu switches between them; the Genre menu shows the games of one genre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running a game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click a game, or choose %1. The list of recently run games in the %2 menu starts the games you ran last. %3 starts the emulator without a game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings of a game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The toolbar above the right side shows the settings of the selected game: drives, display, CPU, keyboard, input devices, sound, mixer, MIDI, memory and network. Each change is kept for that game. %1 puts the settings of the page shown back to their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A game&apos;s folder is mounted as drive C:. Floppy and CD-ROM drives take folders or disk images. %1 starts DOSBox with the game&apos;s drives only, so you can check them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 chooses the emulator and the program&apos;s own settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Helptexts</name>
     <message>
         <source>The license of the Sound Blaster drivers for DOS and Windows 3.x, as found in your Morvalinth Toolbox folder:</source>
@@ -8282,6 +8338,14 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <name>menus::MenuActions</name>
     <message>
         <source>The help page could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help could not be shown: this computer has no program set up to show web pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help is the file %1. Open it in a web browser, or choose a default web browser in the desktop&apos;s settings and press F1 again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,6 +4,7 @@
 // field, the folder and help page opened on the desktop, the run's console and the About window.
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include "menus/AboutWindow.h"
 #include "menus/HelpPage.h"
 #include "menus/MenuDecisions.h"
+#include "platform/FileManager.h"
 #include "ui/SmallMessageSheet.h"
 
 namespace menus {
@@ -137,7 +139,14 @@ void MenuActions::openHelp()
         core::showWarning(tr("The help page could not be written."), page.detail());
         return;
     }
-    core::openWithDesktopApplication(page.path);
+    if (platform::openWithDesktop(page.path))
+        return;
+    // The page is written; only the desktop has nothing to show it with.
+    core::showWarning(
+        tr("The help could not be shown: this computer has no program set up to show web pages."),
+        tr("The help is the file %1. Open it in a web browser, or choose a default web browser in "
+           "the desktop's settings and press F1 again.")
+            .arg(QDir::toNativeSeparators(page.path)));
 }
 
 void MenuActions::showRunConsole()

@@ -25,6 +25,7 @@
 #include "core/ProgramMessages.h"
 #include "core/Translations.h"
 #include "data/GamesListCopies.h"
+#include "menus/HelpPage.h"
 #include "platform/SpecialFolders.h"
 #include "settings/display/ResolutionDialog.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
@@ -183,6 +184,12 @@ void TestTranslations::shippedGermanCatalogue()
              QStringLiteral("Kopie von User's Games8.MvGamesX64"));
     QCOMPARE(core::gamesListCopyName(core::GamesListFormat::Previous, core::textLanguage()),
              QStringLiteral("Kopie von User's Games.mv_games_x64"));
+    // The help names the menus as the German menu bar shows them.
+    const QByteArray help = menus::helpPageHtml();
+    QVERIFY(help.contains("<html lang=\"de\">"));
+    QVERIFY2(help.contains("<b>Datei</b> &gt; <b>Dieses Spiel jetzt starten</b>"),
+             help.constData());
+    QVERIFY(!help.contains("<b>File</b>"));
     // The copies window saves under that name, and a restore takes it before the English one.
     QCOMPARE(data::gamesListCopyFileName(), QStringLiteral("Kopie von User's Games8.MvGamesX64"));
     QCOMPARE(data::backupCopyToRestore({{QStringLiteral("User's Games8 Copy.MvGamesX64"), 2},

@@ -1017,7 +1017,22 @@ private Q_SLOTS:
         QVERIFY(choose(window, QStringLiteral("MvHelpMenuitem0")));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QVERIFY(opened.isLocalFile());
-        QVERIFY(fileBytes(opened.toLocalFile()).contains("Morvalinth Help"));
+        const QByteArray page = fileBytes(opened.toLocalFile());
+        QVERIFY(page.contains("Morvalinth Help"));
+        // The menus as the menu bar names them.
+        QVERIFY2(page.contains("<b>File</b> &gt; <b>Run this game now</b>"), page.constData());
+        QVERIFY(page.contains("<b>Edit</b> &gt; <b>Preferences\u2026</b>"));
+
+        // A desktop with nothing to show web pages: the user learns why, and where the page is.
+        platform::setOpenHandlerForTesting([](const QString &) { return false; });
+        program.sink.messages.clear();
+        QVERIFY(choose(window, QStringLiteral("MvHelpMenuitem0")));
+        platform::setOpenHandlerForTesting({});
+        const QString told = program.sink.messages.join(u'\n');
+        QVERIFY2(told.contains(QLatin1String("no program set up to show web pages"))
+                     && told.contains(QDir::toNativeSeparators(opened.toLocalFile()))
+                     && told.contains(QLatin1String("web browser")),
+                 qPrintable(told));
         QVERIFY(program.quitByCloseButton());
     }
 
