@@ -4765,6 +4765,14 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
 </context>
 <context>
+    <name>MenuRules</name>
+    <message>
+        <source>Readme</source>
+        <comment>a game&apos;s readme file</comment>
+        <translation>Liesmich-Datei</translation>
+    </message>
+</context>
+<context>
     <name>Modemtexts</name>
     <message>
         <source>No network settings will be used for this Serial.</source>
@@ -5217,6 +5225,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>DOS games in the Toolbox</source>
         <comment>DbCantExecuteWindowTitle</comment>
         <translation>DOS-Spiele im Werkzeugkasten</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <comment>a name quoted in a sentence</comment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -8284,6 +8297,14 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>The file could not be written.</source>
         <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerContent</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a file name in a title</comment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

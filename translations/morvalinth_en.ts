@@ -4764,6 +4764,14 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>MenuRules</name>
+    <message>
+        <source>Readme</source>
+        <comment>a game&apos;s readme file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Modemtexts</name>
     <message>
         <source>No network settings will be used for this Serial.</source>
@@ -5215,6 +5223,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>DOS games in the Toolbox</source>
         <comment>DbCantExecuteWindowTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <comment>a name quoted in a sentence</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8282,6 +8295,14 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewerContent</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a file name in a title</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -47,6 +47,12 @@ QString dbinfGameMenuCaption()
 
 } // namespace
 
+QString quotedName(const QString &name)
+{
+    return QCoreApplication::translate("MorvalinthTexts", "'%1'", "a name quoted in a sentence")
+        .arg(name);
+}
+
 QString replacePlaceholder(const QString &text, QStringView placeholder, const QString &value)
 {
     const qsizetype at = text.indexOf(placeholder, 0, Qt::CaseInsensitive);

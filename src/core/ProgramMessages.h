@@ -19,6 +19,9 @@ inline constexpr QChar lineBreak = u'\n';
 // Replaces the first occurrence of a "#Word" placeholder, ignoring letter case; the rest of the
 // text, including further occurrences, stays as written.
 QString replacePlaceholder(const QString &text, QStringView placeholder, const QString &value);
+// `name` quoted as a sentence of the program's language quotes a name: 'Keen' in English,
+// „Keen“ in German.
+QString quotedName(const QString &name);
 
 // Whether a stored token (a text kept in App.ErrMsgVar, ...) stands for the
 // constant whose current text is given. Letter case is ignored.

@@ -1,5 +1,7 @@
 #include "menus/MenuRules.h"
 
+#include <QCoreApplication>
+
 #include "core/App.h"
 #include "core/Dialect.h"
 #include "core/EmulatorFacts.h"
@@ -144,7 +146,7 @@ bool isTolbrekEntry(const AppState &app, qint64 slot)
 
 MenuTitles menuTitlesForWidth(int screenWidth)
 {
-    if (screenWidth >= 1440)
+    if (screenWidth >= kLongMenuTitlesFrom)
         return {core::EditMenuText(), core::DOSbMenuitemText(),   core::WndwMenuText(),
                 ViewText(),           mounting::DrivesMenuText(), mounting::GraphicsMenuText()};
     // "Db" is a fixed title for the narrowest screens, not a translatable text.
@@ -393,12 +395,13 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     s.enable(MenuItem::EditSetDefMenuitem, app.EditSetDefShowVar && view.defaultsTargetShown);
 
     // While a sheet is open the items that would open another sheet or change the list wait.
-    const Caption readme = plainCaption(core::replacePlaceholder(
-        ReadmeViewStr(), u"#File",
-        sheet || view.readmeRows <= 0 ? QStringLiteral("Readme") : view.readmeSelected));
-    const Caption readmeEdit = plainCaption(core::replacePlaceholder(
-        ReadmeWithTextEditStr(), u"#File",
-        sheet || view.readmeRows <= 0 ? QStringLiteral("Readme") : view.readmeSelected));
+    const QString readmeName = sheet || view.readmeRows <= 0
+        ? QCoreApplication::translate("MenuRules", "Readme", "a game's readme file")
+        : view.readmeSelected;
+    const Caption readme
+        = plainCaption(core::replacePlaceholder(ReadmeViewStr(), u"#File", readmeName));
+    const Caption readmeEdit
+        = plainCaption(core::replacePlaceholder(ReadmeWithTextEditStr(), u"#File", readmeName));
     s.text(MenuItem::GmsReadmeMenu, 0, readme);
     s.text(MenuItem::GmsReadmeMenu, 1, readmeEdit);
     s.enable(MenuItem::GmsReadmeMenu, 0, !sheet && view.readmeRows > 0);

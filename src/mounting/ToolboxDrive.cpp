@@ -6,6 +6,7 @@
 
 #include "core/App.h"
 #include "core/GameSlot.h"
+#include "core/ProgramMessages.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
@@ -149,7 +150,7 @@ QString toolboxEntryProblem(qint64 slot)
     }
     // An entry that names neither a program nor a folder is named by its title.
     const QString file = status.expectedPath.isEmpty()
-        ? QLatin1Char('\'') + App.Games[std::size_t(slot)].GameTitle.toString() + QLatin1Char('\'')
+        ? core::quotedName(App.Games[std::size_t(slot)].GameTitle.toString())
         : status.expectedPath;
     return text.replace(QLatin1String("#File"), file);
 }

@@ -126,7 +126,10 @@ TextFallback fallbackForFile(const QString &fileName)
 QString textFileWindowTitle(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    const auto quoted = [&name] { return u'"' + name + u'"'; };
+    const auto quoted = [&name] {
+        return QCoreApplication::translate("ViewerContent", "\"%1\"", "a file name in a title")
+            .arg(name);
+    };
     if (name.endsWith(u".lng", Qt::CaseInsensitive) || name.endsWith(u".lang", Qt::CaseInsensitive))
         return ShowLngfileTitleText() + quoted();
     if (name.endsWith(u".conf", Qt::CaseInsensitive))

@@ -86,8 +86,7 @@ InputDevicesState inputDevicesState(const GameSlot &shown, const EmulatorFacts &
 
 QString joystickTitle(qint64 slot, const QString &gameTitle)
 {
-    const QString name
-        = slot == 0 ? QStringLiteral("DOSBox") : QLatin1Char('\'') + gameTitle + QLatin1Char('\'');
+    const QString name = slot == 0 ? QStringLiteral("DOSBox") : core::quotedName(gameTitle);
     return core::replacePlaceholder(JoystickTitleText(), u"#GameTitle", name);
 }
 
