@@ -2234,6 +2234,7 @@ QStringList layoutProblems(QWidget *window)
     problems << sliderValueUnderneathProblems(window);
     problems << disabledPictureProblems(window);
     problems << faintBoxProblems(window);
+    problems << tileCaptionSizeProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

@@ -57,6 +57,7 @@
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
+#include "mainwindow/ShellRules.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "mainwindow/drives/HardDiskDrivePage.h"
 #include "menus/AboutWindow.h"
@@ -71,6 +72,7 @@
 #include "settings/sound/SoundBaseAddressDialog.h"
 #include "settings/sound/SoundDevicesPage.h"
 #include "settings/sound/SoundIrqDmaDialog.h"
+#include "settings/sound/SoundTexts.h"
 #include <QTabWidget>
 
 #include "mounting/MountTexts.h"
@@ -115,6 +117,7 @@
 #include "settings/sound/SoundBaseAddressDialog.h"
 #include "settings/sound/SoundDevicesPage.h"
 #include "settings/sound/SoundIrqDmaDialog.h"
+#include "settings/sound/SoundTexts.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
@@ -526,7 +529,9 @@ void fillLibrary(bool longDescription)
         game.GamePublisher = QStringLiteral("Northwind Games");
         game.GameDeveloper = QStringLiteral("Blue Lantern Studio");
         game.GameYear = QStringLiteral("1991");
-        game.GameDescription[0] = QStringLiteral("A platform game in episodes.");
+        game.GameDescription[0] = gallery::galleryTranslated()
+            ? QStringLiteral("Ein Geschicklichkeitsspiel in Episoden.")
+            : QStringLiteral("A platform game in episodes.");
     }
     slotAt(15).isfavorite = true;
     // Two of the games have icon files of their own; the others show the built-in picture.
@@ -553,8 +558,11 @@ void fillLibrary(bool longDescription)
     if (longDescription) {
         for (int line = 0; line < 12; ++line)
             slotAt(14).GameDescription[static_cast<std::size_t>(line)]
-                = QStringLiteral("Line %1 of a long description that runs wider than the list "
-                                 "it is shown in, so that it ends in an ellipsis.")
+                = (gallery::galleryTranslated()
+                       ? QStringLiteral("Zeile %1 einer langen Beschreibung, die breiter ist als "
+                                        "die Liste, in der sie steht, und daher mit \u2026 endet.")
+                       : QStringLiteral("Line %1 of a long description that runs wider than the "
+                                        "list it is shown in, so that it ends in an ellipsis."))
                       .arg(line + 1);
     }
     const char *included[] = {"Alley Cat", "Digger", "Paratrooper"};
@@ -761,8 +769,8 @@ std::unique_ptr<QWidget> menuOfBar(int index)
     App.CurrentSelGame = 14;
     App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.EnableDOSMenus = true;
-    App.ShowRunMenuVar = true;
-    App.ShowRunMenuText = QStringLiteral("Run '%1'").arg(title);
+    // The run item as the program titles it, in the gallery's language.
+    mainwindow::setRunMenuText();
     App.Remember = {14, 15, 16, 0, 0, 0};
     App.DisplayVgaMenuVar = {true, true, true, true};
     App.RamDiskAvailable = true;
@@ -807,8 +815,7 @@ std::unique_ptr<QWidget> aboutWindow(menus::AboutWindow::Page page)
 std::unique_ptr<QWidget> indicationWindow()
 {
     App.ShTSize[2] = 16;
-    App.ErrMsgVar = QStringLiteral("The Game Blaster card needs DOSBox 0.74 or later. The game "
-                                   "will run with the Sound Blaster's own CMS chips instead.");
+    App.ErrMsgVar = settings::SndGbWarnText();
     auto window = std::make_unique<menus::IndicationWindow>();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->takePendingMessage();
@@ -905,7 +912,9 @@ std::function<std::unique_ptr<QWidget>()> autoexecEditor(int page, bool dosboxX,
             App.Games.resize(15);
         GameSlot &game = App.Games[slot];
         game.GameTitle = slot == 0 ? QStringLiteral("Standard") : QStringLiteral("Quest for Glory");
-        game.Autoexec[0] = QStringLiteral("echo Starting the quest");
+        game.Autoexec[0] = gallery::galleryTranslated()
+            ? QStringLiteral("echo Das Abenteuer beginnt")
+            : QStringLiteral("echo Starting the quest");
         game.Autoexec[1] = QStringLiteral("ver > C:\\VER.TXT");
         game.Autoexec[3] = QStringLiteral("call SETUP.BAT");
         game.RunAutoexec = true;

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
@@ -51,6 +52,7 @@
 #include "emulator/RunSandbox.h"
 #include "gallery/Gallery.h"
 #include "platform/FileManager.h"
+#include "ui/MachineTile.h"
 #include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 
@@ -441,6 +443,33 @@ QStringList disabledPictureProblems(QWidget *window)
                                      "disabled captions beside it are at %2")
                           .arg(ink)
                           .arg(grey);
+    }
+    return problems;
+}
+
+QStringList tileCaptionSizeProblems(QWidget *window)
+{
+    QStringList problems;
+    // A row: the tiles of one parent that stand at one height.
+    QHash<QPair<const QWidget *, int>, QList<const ui::MachineTile *>> rows;
+    for (const ui::MachineTile *tile : window->findChildren<ui::MachineTile *>()) {
+        if (tile->isVisibleTo(window) && !tile->toolTip().isEmpty())
+            rows[{tile->parentWidget(), tile->y()}].append(tile);
+    }
+    for (const QList<const ui::MachineTile *> &row : std::as_const(rows)) {
+        const auto [smallest, largest] = std::minmax_element(
+            row.cbegin(), row.cend(), [](const ui::MachineTile *a, const ui::MachineTile *b) {
+                return a->captionPointSize() < b->captionPointSize();
+            });
+        if ((*smallest)->captionPointSize() == (*largest)->captionPointSize())
+            continue;
+        problems << pathOf(*smallest)
+                + QStringLiteral(": its caption \"%1\" is drawn at %2 pt, \"%3\" of %4 beside it "
+                                 "at %5 pt")
+                      .arg((*smallest)->toolTip())
+                      .arg((*smallest)->captionPointSize())
+                      .arg((*largest)->toolTip(), (*largest)->objectName())
+                      .arg((*largest)->captionPointSize());
     }
     return problems;
 }

@@ -43,6 +43,10 @@ QStringList sliderValueUnderneathProblems(QWidget *window);
 // disabled captions beside it: it reads as enabled, or as another kind of button.
 QStringList disabledPictureProblems(QWidget *window);
 
+// Picture tiles of one row whose captions are drawn at different sizes: a row of choices reads
+// as one set only when its captions match.
+QStringList tileCaptionSizeProblems(QWidget *window);
+
 // An unticked check box or round button whose outline hardly stands out from the ground it is
 // drawn on (as in a dark appearance): the choice all but vanishes.
 QStringList faintBoxProblems(QWidget *window);

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -14,11 +15,14 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QWidget>
+#include <QXmlStreamReader>
 
+#include "core/App.h"
 #include "core/TextSizes.h"
 #include "gallery/Gallery.h"
 #include "windows/ViewerContent.h"
@@ -205,8 +209,118 @@ const QList<Rule> &germanRules()
          QStringLiteral("has an English closing quotation mark in a German text")},
         {RE(QStringLiteral("\\x{201E}[^\\x{201C}]*$")),
          QStringLiteral("opens a quotation it does not close")},
+        // A name or word quoted 'so' or "so"; an apostrophe inside a word ("User's") is none.
+        {RE(QStringLiteral("(^|[\\s(:])(['\"])[^'\"\\s][^'\"]*\\2(?!\\p{L})")),
+         QStringLiteral(
+             "quotes with straight quotation marks where German quotes \u201E\u2026\u201C"),
+         false, false, true},
     };
     return all;
+}
+
+// A caption made of a menu's short title and "…" ("Bearb.…"): the short form is for a menu bar
+// without room, a button has the whole word.
+const Rule &shortTitleRule()
+{
+    static const Rule rule
+        = {QRegularExpression(QStringLiteral("\\p{L}\\.\\x{2026}$")),
+           QStringLiteral("is a short title with \"\u2026\"; a caption has the whole word"), false,
+           true};
+    return rule;
+}
+
+// The words of a catalogue file, `element` being "source" or "translation".
+QSet<QString> catalogueWords(const QString &path, QStringView element)
+{
+    QSet<QString> words;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return words;
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != element)
+            continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        for (const QRegularExpressionMatch &m : word.globalMatch(text))
+            words.insert(m.captured());
+    }
+    return words;
+}
+
+// The names and tokens a German window shows as they are: names of programs and devices, the
+// emulator's setting keys and values, which no translation changes.
+const QSet<QString> &untranslatedNames()
+{
+    static const QSet<QString> names = {
+        QStringLiteral("DOSBox"),
+        QStringLiteral("Sound"),
+        QStringLiteral("Blaster"),
+        QStringLiteral("Staging"),
+        QStringLiteral("Morvalinth"),
+        // The names of the files and folders the program keeps ("User's Games8.MvGamesX64",
+        // "Games List").
+        QStringLiteral("User"),
+        QStringLiteral("Games"),
+        QStringLiteral("List"),
+        QStringLiteral("Internal"),
+        QStringLiteral("Configurations"),
+        // DOS commands and the abbreviations German writes too.
+        QStringLiteral("call"),
+        QStringLiteral("GUI"),
+        // The emulator's own copyright line, and the mark an English session gave a folder.
+        QStringLiteral("copyright"),
+        QStringLiteral("deactivated"),
+    };
+    return names;
+}
+
+// A word of the English texts that the German catalogue nowhere has, in a text of the program:
+// a stored value shown as it is, or a text left out of the catalogue.
+QStringList englishWordProblems(const ShownText &shown)
+{
+    static const QSet<QString> german = catalogueWords(
+        QStringLiteral(MV_SOURCE_DIR "/translations/morvalinth_de.ts"), u"translation");
+    static const QSet<QString> english = [] {
+        QSet<QString> words = catalogueWords(
+            QStringLiteral(MV_SOURCE_DIR "/translations/morvalinth_en.ts"), u"source");
+        for (const QString &word : german)
+            words.remove(word);
+        return words;
+    }();
+    static const QRegularExpression wordPattern(QStringLiteral("\\p{L}{2,}"));
+    // What a text names rather than says: a quoted name, a path or file name, a token with digits
+    // or signs ("2axis", "full_noaux", "cycles=auto").
+    static const QRegularExpression named(
+        QStringLiteral("\\x{201E}[^\\x{201C}]*\\x{201C}|\\S*[/\\\\_.=~\\d]\\S*"));
+    QStringList problems;
+    if (shown.entered || shown.fileText)
+        return problems;
+    QString text = shown.text;
+    // The games' titles are the user's names, in whatever language the game has.
+    for (const GameSlot &game : App.Games) {
+        const QString title = game.GameTitle.toString();
+        if (title.size() > 1)
+            text.replace(title, QStringLiteral(" "));
+    }
+    text.replace(named, QStringLiteral(" "));
+    // A tile's or row's tool tip of one word is the stored word it stands for.
+    if (shown.where.endsWith(QLatin1String("(tool tip)")) && !text.trimmed().contains(u' '))
+        return problems;
+    for (const QRegularExpressionMatch &m : wordPattern.globalMatch(text)) {
+        const QString word = m.captured();
+        if (!english.contains(word) || untranslatedNames().contains(word))
+            continue;
+        // A German word at the start of a sentence, or a token written in capitals.
+        QString otherCase = word;
+        otherCase[0] = otherCase[0].isUpper() ? otherCase[0].toLower() : otherCase[0].toUpper();
+        if (german.contains(otherCase) || german.contains(word.toLower()))
+            continue;
+        problems << QStringLiteral("%1: \"%2\" shows the English word \"%3\", which no German text "
+                                   "has")
+                        .arg(shown.where, shown.text.left(160), word);
+    }
+    return problems;
 }
 
 } // namespace
@@ -290,7 +404,9 @@ QStringList wordProblems(const QList<ShownText> &texts)
     for (const ShownText &shown : texts) {
         // The spelling rules of the language the texts are in, beside those of every language.
         const QList<Rule> &ownRules = galleryTranslated() ? germanRules() : englishRules();
-        for (const Rule &rule : rules() + ownRules) {
+        if (galleryTranslated())
+            problems << englishWordProblems(shown);
+        for (const Rule &rule : rules() + ownRules + QList<Rule> {shortTitleRule()}) {
             if ((shown.fileText && !rule.inFileTexts) || (rule.captionsOnly && !shown.caption)
                 || (rule.programWordsOnly && shown.entered))
                 continue;

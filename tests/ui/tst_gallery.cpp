@@ -576,8 +576,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("found");
-        QTest::newRow("nothing wrong") << "Copy the Toolbox files to the data folder"
-                                       << "";
+        const bool german = gallery::galleryTranslated();
+        QTest::newRow("nothing wrong")
+            << (german ? QStringLiteral("Kopieren Sie die Dateien in den Datenordner")
+                       : QStringLiteral("Copy the Toolbox files to the data folder"))
+            << "";
 #ifndef Q_OS_MACOS
         QTest::newRow("a macOS folder") << "Copy Toolbox files to Application Support"
                                         << "names a macOS folder";
@@ -595,13 +598,31 @@ private Q_SLOTS:
                                << "names a macOS program";
 #endif
         // The house spelling of the English texts, and the German quotation marks of the German.
-        if (gallery::galleryTranslated()) {
+        if (german) {
             QTest::newRow("German quotes") << "die Datei \u201Edosbox.conf\u201C bleibt"
                                            << "";
             QTest::newRow("English closing quote") << "die Datei \u201Edosbox.conf\u201D bleibt"
                                                    << "English closing quotation mark";
             QTest::newRow("quotation not closed") << "die Datei \u201Edosbox.conf bleibt"
                                                   << "does not close";
+            QTest::newRow("straight quotes") << "Einstellungen f\u00FCr 'Wing Commander':"
+                                             << "straight quotation marks";
+            QTest::newRow("straight double quotes") << "Die Datei \"dosbox.conf\" bleibt."
+                                                    << "straight quotation marks";
+            QTest::newRow("apostrophe in a name") << "Kopie von User's Games8.MvGamesX64"
+                                                  << "";
+            QTest::newRow("stored word shown as it is") << "Priorit\u00E4t: Highest"
+                                                        << "English word \"Highest\"";
+            QTest::newRow("text missing in the catalogue")
+                << "button:Reset the settings of the sound card"
+                << "English word \"settings\"";
+            QTest::newRow("German words, names and tokens")
+                << "DOSBox Staging mit Sound Blaster und cycles=auto"
+                << "";
+            QTest::newRow("short title and dots") << "button:Bearb.\u2026"
+                                                  << "short title";
+            QTest::newRow("whole word and dots") << "button:Bearbeiten\u2026"
+                                                 << "";
         } else {
             QTest::newRow("frontend") << "A DOSBox frontend"
                                       << "\"front end\"";
@@ -647,8 +668,10 @@ private Q_SLOTS:
                                           << "curly apostrophe";
         QTest::newRow("button in lower case") << "button:show DOSBox in the file manager"
                                               << "begins in lower case";
-        QTest::newRow("label in lower case") << "#CurrentDosbName is running"
-                                             << "";
+        QTest::newRow("label in lower case")
+            << (german ? QStringLiteral("#CurrentDosbName l\u00E4uft")
+                       : QStringLiteral("#CurrentDosbName is running"))
+            << "";
         QTest::newRow("DOS text in a proportional font") << "dos:proportional"
                                                          << "more than one advance";
         QTest::newRow("DOS text in the DOS font") << "dos:dos"
@@ -2043,6 +2066,10 @@ private Q_SLOTS:
         QTest::newRow("title too long besides the game it names")
             << "title:Do you want to reset the settings of 'Starlight Courier 4' at once now"
             << "is too long for a title bar (12 words";
+        QTest::newRow("tiles of one row, captions at three sizes") << "tiles"
+                                                                   << "is drawn at";
+        QTest::newRow("tiles of one row fitted to their captions") << "tiles ok"
+                                                                   << "";
         QTest::newRow("window opened with a sentence for its title")
             << "opens titled"
             << "Opened: its title \"Select a CPU type to be emulated:\" ends as a sentence";
@@ -2387,6 +2414,19 @@ private Q_SLOTS:
                         dialog->open();
                 }
             });
+        }
+        if (fault.startsWith(QLatin1String("tiles"))) {
+            auto *row = new QHBoxLayout;
+            const QStringList captions = {QStringLiteral("Keine"), QStringLiteral("2-fach"),
+                                          QStringLiteral("2-fach skalieren")};
+            for (int i = 0; i < int(captions.size()); ++i) {
+                auto *tile = new ui::MachineTile(QStringLiteral("Tile%1").arg(i), inside);
+                tile->setKey(captions.at(i), {});
+                if (fault.endsWith(QLatin1String(" ok")))
+                    tile->fitCaptions(captions);
+                row->addWidget(tile);
+            }
+            layout->addLayout(row);
         }
         if (fault.startsWith(QLatin1String("title:"))) {
             window->setWindowTitle(fault.mid(6));
