@@ -41,6 +41,9 @@ public:
     {
         // A line of the bytes read whole, as nearly every line of a big list is, is handed out in
         // place; the byte after it is its line end, or the null character after the last byte.
+        // The two tests are one comparison each because the numbers are unsigned: a line that
+        // starts before `whole` gives an offset that wraps round to beyond every limit, and an
+        // empty line a `size - 1` that wraps round to beyond the mask, so both go to the copy.
         const quint64 offset = quint64(quintptr(line.data()) - quintptr(m_wholeBegin));
         const quint64 size = quint64(line.size());
         if (offset < m_inPlaceLimit && size - 1 < SlotText::kSharedSizeMask
