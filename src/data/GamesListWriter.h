@@ -4,19 +4,15 @@
 // line 2 the count, then one record per game that is not deleted, in the layout of
 // GameRecordLayout.h. Lines end with LF and the text is UTF-8. The file is replaced only by a
 // complete new one (core::SaveFile), and a list that was not read whole (App.DontSaveGames) is
-// never written over.
+// never written over. How the list is composed is GamesListComposer.h.
 
 #include <functional>
 
 #include <QByteArray>
 #include <QString>
 
-class QIODevice;
-namespace core {
-class SaveFile;
-}
-
 #include "data/GameRecordLayout.h"
+#include "data/GamesListComposer.h"
 #include "data/GamesListReader.h"
 
 namespace data {
@@ -41,22 +37,6 @@ struct GamesListSaveResult
     bool saved() const { return status == Status::Saved || status == Status::SavedCopy; }
 };
 
-// Appends the lines of `layout` for `slot`. Writing keeps a few values in their stored range:
-// a host CD-ROM number above 2 becomes 0, a description count above 30 becomes 30, and a RAM-disk
-// letter that is a digit becomes "R" in every slot. False when a line came out longer than the
-// readers take (kLongestFileLine): the bytes must not be written as a file.
-bool writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot);
-
-// The whole list as it would be written now. Flags slots 1 to App.NumberOfGames with an empty
-// title as deleted, as saving does. A game with a line longer than the readers take stops the
-// composing there; its slot is put in `refusedSlot` (left alone otherwise).
-QByteArray composeGamesList(qint64 *recordsWritten = nullptr, qint64 *refusedSlot = nullptr);
-// The same list written to `device` as it is composed, a block at a time, as saving does. False
-// when the device did not take every byte or a game was refused.
-bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten = nullptr,
-                      qint64 *refusedSlot = nullptr);
-bool writeGamesListTo(core::SaveFile &file, qint64 *recordsWritten = nullptr,
-                      qint64 *refusedSlot = nullptr);
 // What the user is told of a list not saved because a text of the game in `slot` is too long.
 QString lineTooLongText(qint64 slot);
 

@@ -13,7 +13,7 @@
 #include "core/ProgramMessages.h"
 #include "core/SaveFile.h"
 #include "data/GamesListReader.h"
-#include "data/GamesListWriter.h"
+#include "data/RecordComposer.h"
 #include "data/TextLineReader.h"
 #include "platform/SpecialFolders.h"
 

@@ -14,7 +14,7 @@
 #include "core/SaveFile.h"
 #include "data/ArraySizing.h"
 #include "data/GamesListReader.h"
-#include "data/GamesListWriter.h"
+#include "data/RecordComposer.h"
 #include "data/TextLineReader.h"
 #include "platform/SpecialFolders.h"
 #include "toolbox/ToolboxEntries.h"

@@ -25,6 +25,7 @@
 #include "data/GameRecordLayout.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
+#include "data/RecordComposer.h"
 #include "data/RepairState.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/EntryActions.h"

@@ -16,7 +16,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "data/GameRecordLayout.h"
-#include "data/GamesListWriter.h"
+#include "data/RecordComposer.h"
 #include "emulator/DateTest.h"
 #include "emulator/RunCommands.h"
 #include "settings/autoexec/AutoexecEditing.h"

@@ -55,7 +55,7 @@
 #include "core/App.h"
 #include "core/GameSlot.h"
 #include "data/GameRecordLayout.h"
-#include "data/GamesListWriter.h"
+#include "data/RecordComposer.h"
 #include "mainwindow/GamesFilter.h"
 
 namespace {
