@@ -49,10 +49,12 @@
 #include "core/App.h"
 #include "core/ButtonTexts.h"
 #include "core/Messages.h"
+#include "core/TextSizes.h"
 #include "emulator/RunSandbox.h"
 #include "gallery/Gallery.h"
 #include "platform/FileManager.h"
 #include "ui/MachineTile.h"
+#include "ui/TextSizeControl.h"
 #include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 
@@ -405,6 +407,33 @@ QStringList sliderValueUnderneathProblems(QWidget *window)
                                      "other sliders show theirs at their right end")
                           .arg(text);
         }
+        // The text-size sliders show the size itself, a small and a large "A" at their ends; a
+        // slider beside a field of its value shows it there.
+        if (qobject_cast<const ui::TextSizeControl *>(slider->parentWidget())
+            || (slider->minimum() == 0 && slider->maximum() == int(core::kTextSizes.size()) - 1
+                && !slider->hasTracking()))
+            continue;
+        const QList<QAbstractSpinBox *> fields = window->findChildren<QAbstractSpinBox *>();
+        if (std::any_of(fields.begin(), fields.end(), [&](const QAbstractSpinBox *field) {
+                const QRect at(field->mapTo(window, QPoint(0, 0)), field->size());
+                return field->isVisible() && at.center().y() >= bar.top() - 4
+                    && at.center().y() <= bar.bottom() + 4
+                    && (qAbs(at.left() - bar.right()) < 40 || qAbs(bar.left() - at.right()) < 40);
+            }))
+            continue;
+        const bool valueAtEnd = std::any_of(labels.begin(), labels.end(), [&](const QLabel *label) {
+            if (!label->isVisible() || label->window() != window
+                || label->text().trimmed().isEmpty())
+                return false;
+            const QRect at(label->mapTo(window, QPoint(0, 0)), label->size());
+            const int gap = at.left() - bar.right();
+            return gap >= -2 && gap <= 3 * label->fontMetrics().height()
+                && at.center().y() >= bar.top() - 4 && at.center().y() <= bar.bottom() + 4;
+        });
+        if (!valueAtEnd)
+            problems << pathOf(slider)
+                    + QStringLiteral(": no value stands at its right end, where the other sliders "
+                                     "show theirs");
     }
     return problems;
 }

@@ -36,7 +36,9 @@ QStringList inlineEditorProblems(QWidget *window);
 QStringList questionAnswerProblems(QWidget *window);
 
 // A slider whose value line stands centred under it, where the program's other sliders show their
-// value at their right end: centred between the ends it reads as the scale's middle mark.
+// value at their right end: centred between the ends it reads as the scale's middle mark; and a
+// slider with no value at its right end at all (the text-size sliders, which show the size itself,
+// and a slider beside a field of its value aside).
 QStringList sliderValueUnderneathProblems(QWidget *window);
 
 // A disabled button that shows only a picture drawn far darker or lighter than the grey of the

@@ -2022,6 +2022,9 @@ private Q_SLOTS:
         QTest::newRow("slider value centred under the slider")
             << "slider value"
             << "Slider1: its value \"12\" stands centred under it";
+        QTest::newRow("slider showing no value at its right end")
+            << "slider value none"
+            << "Slider1: no value stands at its right end";
         QTest::newRow("slider value at its right end, end labels under it") << "slider value ok"
                                                                             << "";
         QTest::newRow("message box question without a sign")
@@ -2345,6 +2348,10 @@ private Q_SLOTS:
                 high->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 grid->addWidget(low, 1, 0);
                 grid->addWidget(high, 1, 1);
+            } else if (fault.endsWith(QLatin1String(" none"))) {
+                // What the value allows, as a sentence under the slider, and no value.
+                value->setText(QStringLiteral("What the amount allows."));
+                grid->addWidget(value, 1, 0, 1, 2);
             } else {
                 value->setAlignment(Qt::AlignCenter);
                 grid->addWidget(value, 1, 0, 1, 2);
