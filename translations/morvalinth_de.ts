@@ -6502,6 +6502,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>See &quot;morvalinth --help&quot;.</source>
         <translation>Siehe „morvalinth --help“.</translation>
     </message>
+    <message>
+        <source>documents</source>
+        <comment>the name of the program&apos;s arguments in its --help</comment>
+        <translation>Dokumente</translation>
+    </message>
 </context>
 <context>
     <name>Quit</name>

@@ -6501,6 +6501,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>See &quot;morvalinth --help&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>documents</source>
+        <comment>the name of the program&apos;s arguments in its --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Quit</name>

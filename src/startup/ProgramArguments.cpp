@@ -15,14 +15,16 @@ ProgramArguments readProgramArguments(QCommandLineParser &parser, const QStringL
         "ProgramArguments", "Keep a library of DOS games and play them in DOSBox."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QString documents = QCoreApplication::translate(
+        "ProgramArguments", "documents", "the name of the program's arguments in its --help");
     parser.addPositionalArgument(
-        QStringLiteral("documents"),
+        documents,
         QCoreApplication::translate(
             "ProgramArguments",
             "DOS programs, batch files, disk images or folders to open; a second start "
             "hands them to the copy that runs. A name that begins with \"-\" goes after "
             "\"--\"."),
-        QStringLiteral("[documents...]"));
+        QStringLiteral("[%1...]").arg(documents));
     // "-setup.bat" is one unknown option, not the letters s, e, t and u.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
