@@ -16,7 +16,7 @@
     <message>
         <source>DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program.</source>
         <comment>AboutDosboxNoticeText</comment>
-        <translation>DOSBox ist freie Software ihrer eigenen Autoren und steht unter der GNU General Public License. Morvalinth startet es als eigenes Programm.</translation>
+        <translation>DOSBox ist freie Software ihrer eigenen Autoren und steht unter der GNU General Public License. Morvalinth startet sie als eigenes Programm.</translation>
     </message>
     <message>
         <source>No emulator has been found yet.</source>
@@ -64,7 +64,7 @@
     <message>
         <source>Determine whether the #TypeFloppyText is a folder or an image file:</source>
         <comment>AddGmsFldrorimageDescrText</comment>
-        <translation>Legen Sie fest, ob #TypeFloppyText ein Ordner oder eine Abbilddatei ist:</translation>
+        <translation>Wählen Sie, ob als #TypeFloppyText ein Ordner oder eine Abbilddatei dient:</translation>
     </message>
     <message>
         <source>Select the folder to be mounted as Floppy drive:</source>
@@ -164,7 +164,7 @@
     <message>
         <source>If the game comes on multiple CD-ROMs, you can select them later in the CD-ROM toolbar item.</source>
         <comment>AddGmsFldrorimageSubtext</comment>
-        <translation>Liegt das Spiel auf mehreren CD-ROMs vor, können Sie diese später im Symbolleisteneintrag „CD-ROM“ wählen.</translation>
+        <translation>Liegt das Spiel auf mehreren CD-ROMs vor, können Sie diese später im Symbolleisteneintrag „CD“ wählen.</translation>
     </message>
 </context>
 <context>
@@ -435,7 +435,7 @@
     <message>
         <source>Runs leave these lines out, for the reason given after each. They stay stored:</source>
         <comment>AutoeLinesLeftOutText</comment>
-        <translation>Starts lassen diese Zeilen aus, jeweils aus dem dahinter genannten Grund. Sie bleiben gespeichert:</translation>
+        <translation>Diese Zeilen werden beim Start ausgelassen, jede aus dem dahinter genannten Grund. Sie bleiben gespeichert:</translation>
     </message>
     <message>
         <source>If a game requests a particular DOS version to be emulated, you can set it here.</source>
@@ -511,6 +511,11 @@
     <message>
         <source>&quot;%1&quot; is no disk image of the kind the line mounts</source>
         <translation>„%1“ ist kein Abbild der Art, die die Zeile einbindet</translation>
+    </message>
+    <message>
+        <source> (MM-DD-YYYY, %1-%2-%3)</source>
+        <comment>the order DOS&apos;s DATE command takes: month, day, year</comment>
+        <translation> (MM-TT-JJJJ, %1-%2-%3)</translation>
     </message>
 </context>
 <context>
@@ -850,7 +855,7 @@
     <message>
         <source>Enter a whole number from 1 to 9999.</source>
         <comment>cycleStepInvalidText</comment>
-        <translation>Geben Sie eine ganze Zahl von 1 bis 9999 ein.</translation>
+        <translation>Geben Sie eine ganze Zahl von 1 bis 9.999 ein.</translation>
     </message>
     <message>
         <source>limit</source>
@@ -935,7 +940,7 @@
     <message>
         <source>By pressing the keyboard shortcuts Ctrl-F11 and Ctrl-F12, the CPU cycle amount will be changed by the values given here.</source>
         <comment>CpuCyclUpDownDescrText</comment>
-        <translation>Mit den Tastenkürzeln Strg+F11 und Strg+F12 ändert sich die Zahl der CPU-Zyklen um die hier angegebenen Werte.</translation>
+        <translation>Mit den Tastenkürzeln Strg-F11 und Strg-F12 ändert sich die Zahl der CPU-Zyklen um die hier angegebenen Werte.</translation>
     </message>
     <message>
         <source>,</source>
@@ -2060,7 +2065,7 @@
     <message>
         <source>Do you want to reset the settings for </source>
         <comment>ResetSettingsTitle1</comment>
-        <translation>Möchten Sie die Einstellungen zurücksetzen für </translation>
+        <translation>Möchten Sie die Einstellungen für </translation>
     </message>
     <message>
         <source>&apos;?</source>
@@ -2080,12 +2085,12 @@
     <message>
         <source> of the entry &apos;#GameTitle&apos;?</source>
         <comment>ResetSettingsTitleSuffix</comment>
-        <translation> des Eintrags „#GameTitle“?</translation>
+        <translation> des Eintrags „#GameTitle“ zurücksetzen?</translation>
     </message>
     <message>
         <source>Do you want to reset the settings for the </source>
         <comment>ResetSettingsTitle11</comment>
-        <translation>Möchten Sie die Einstellungen zurücksetzen für den </translation>
+        <translation>Möchten Sie die Einstellungen für den </translation>
     </message>
     <message>
         <source>By clicking &apos;OK&apos; or by pressing the Return key, the lines in AUTOEXEC section will be deleted.</source>
@@ -3077,7 +3082,7 @@
     <message>
         <source>Set the number of frames to skip (the higher the frameskip rate, the more comic strip-styled the gameplay is, but on the other hand the gaming speed will be increased then).</source>
         <comment>FrameskipSubtext</comment>
-        <translation>Legen Sie fest, wie viele Bilder übersprungen werden (je höher der Wert, desto ruckartiger wie ein Comic wirkt das Spiel, dafür läuft es aber schneller).</translation>
+        <translation>Legen Sie fest, wie viele Bilder übersprungen werden (je höher der Wert, desto ruckartiger läuft das Spiel, fast wie ein Daumenkino, dafür aber schneller).</translation>
     </message>
     <message>
         <source>Set frameskip to default value</source>
@@ -3328,7 +3333,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>This is the Readme you can find in the directory &apos;SVGAPTCH&apos; inside the Morvalinth toolbox:</source>
         <comment>HelpSVGASubtext</comment>
-        <translation>Dies ist die Liesmich-Datei, die Sie im Verzeichnis „SVGAPTCH“ im Werkzeugkasten von Morvalinth finden:</translation>
+        <translation>Dies ist die Liesmich-Datei, die Sie im Ordner „SVGAPTCH“ im Werkzeugkasten von Morvalinth finden:</translation>
     </message>
 </context>
 <context>
@@ -4003,7 +4008,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>This DOSBox version has no automatic layout: a game set to Auto starts with no layout.</source>
         <comment>KbdAutoNotOfferedText</comment>
-        <translation>Diese DOSBox-Version hat keine automatische Belegung: Ein Spiel mit „Automatisch“ startet ohne Belegung.</translation>
+        <translation>Diese DOSBox-Version hat keine automatische Belegung: Ein Spiel mit „Auto“ startet ohne Belegung.</translation>
     </message>
     <message>
         <source>A layout of the list and its code page are used with &quot;#Internal&quot; only.</source>
@@ -4071,7 +4076,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Change between mounted disk-images. Updates directory cache for all drives!</source>
         <comment>ShortcutLine4Descr</comment>
-        <translation>Zwischen eingebundenen Abbildern wechseln. Aktualisiert den Verzeichnis-Zwischenspeicher aller Laufwerke!</translation>
+        <translation>Zwischen eingebundenen Abbildern wechseln. Aktualisiert den Ordner-Zwischenspeicher aller Laufwerke!</translation>
     </message>
     <message>
         <source>Ctrl-Alt-F5</source>
@@ -4546,7 +4551,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Sound card driver readme</source>
         <comment>HelpSbReadmeText</comment>
-        <translation>Liesmich der Soundkartentreiber</translation>
+        <translation>Liesmich-Datei der Soundkartentreiber</translation>
     </message>
     <message>
         <source>SVGA patch readme</source>
@@ -5204,7 +5209,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Run plain DOSBox…</source>
         <comment>RunDosboxText</comment>
-        <translation>Einfaches DOSBox starten…</translation>
+        <translation>DOSBox ohne Spiel starten…</translation>
     </message>
     <message>
         <source>DOSBox running</source>
@@ -5557,7 +5562,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>Drive %1 was not mounted: the path &quot;%2&quot; is too long for this DOSBox (%3 bytes; it takes fewer than %4).</source>
-        <translation>Laufwerk %1 wurde nicht eingebunden: Der Pfad „%2“ ist zu lang für dieses DOSBox (%3 Bytes; es nimmt weniger als %4).</translation>
+        <translation>Laufwerk %1 wurde nicht eingebunden: Der Pfad „%2“ ist zu lang für diese DOSBox (%3 Bytes; sie nimmt weniger als %4).</translation>
     </message>
     <message>
         <source>The label &quot;%1&quot; of drive %2 was left out: DOSBox would read a label beginning with &quot;-&quot; as an option and mount nothing.</source>
@@ -5604,7 +5609,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Attempting to mount Windows 3.1 directory</source>
         <comment>MntWndwDir1Text</comment>
-        <translation>Verzeichnis von Windows 3.1 wird eingebunden</translation>
+        <translation>Ordner von Windows 3.1 wird eingebunden</translation>
     </message>
     <message>
         <source>The folder dragged seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?</source>
@@ -5634,7 +5639,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>List directory</source>
         <comment>MntListDirText</comment>
-        <translation>Verzeichnis auflisten</translation>
+        <translation>Ordner auflisten</translation>
     </message>
     <message>
         <source>Mount and run DOS app</source>
@@ -5644,12 +5649,12 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>In DOSBox, the directory will be mounted only.</source>
         <comment>MntImgSubtext1</comment>
-        <translation>In DOSBox wird das Verzeichnis nur eingebunden.</translation>
+        <translation>In DOSBox wird der Ordner nur eingebunden.</translation>
     </message>
     <message>
         <source>In DOSBox, list the content of the directory.</source>
         <comment>MntImgSubtext2</comment>
-        <translation>In DOSBox den Inhalt des Verzeichnisses auflisten.</translation>
+        <translation>In DOSBox den Inhalt des Ordners auflisten.</translation>
     </message>
     <message>
         <source>Mount the image as</source>
@@ -5812,7 +5817,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>Drive %1 gets only the first %2 of its %3 images: a drive command with all of them is too long for this DOSBox.</source>
-        <translation>Laufwerk %1 erhält nur die ersten %2 seiner %3 Abbilder: Ein Laufwerksbefehl mit allen ist zu lang für dieses DOSBox.</translation>
+        <translation>Laufwerk %1 erhält nur die ersten %2 seiner %3 Abbilder: Ein Laufwerksbefehl mit allen ist zu lang für diese DOSBox.</translation>
     </message>
     <message>
         <source>This version of DOSBox cannot set the free size of a drive.</source>
@@ -5856,7 +5861,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The game was not started: its drive C cannot be given to DOS.</source>
-        <translation>Das Spiel wurde nicht gestartet: Sein Laufwerk C kann DOS nicht gegeben werden.</translation>
+        <translation>Das Spiel wurde nicht gestartet: Sein Laufwerk C lässt sich in DOS nicht einbinden.</translation>
     </message>
     <message>
         <source>Click &apos;Finish&apos; to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).</source>
@@ -6112,7 +6117,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The path is too long for this DOSBox (%1 bytes; it takes fewer than %2):</source>
-        <translation>Der Pfad ist zu lang für dieses DOSBox (%1 Bytes; es nimmt weniger als %2):</translation>
+        <translation>Der Pfad ist zu lang für diese DOSBox (%1 Bytes; sie nimmt weniger als %2):</translation>
     </message>
     <message>
         <source>The folder is no longer there.</source>
@@ -6182,7 +6187,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Version of this DOSBox: </source>
         <comment>DbVersionText</comment>
-        <translation>Version dieses DOSBox: </translation>
+        <translation>Version dieser DOSBox: </translation>
     </message>
     <message>
         <source>Version not absolutely certain recognized.</source>
@@ -6365,7 +6370,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>If Morvalinth Toolbox shall be mounted, mount as drive </source>
         <comment>MountToolbToDrive1Text</comment>
-        <translation>Soll der Morvalinth-Werkzeugkasten eingebunden werden, einbinden als Laufwerk </translation>
+        <translation>Wird der Werkzeugkasten von Morvalinth eingebunden, dann als Laufwerk </translation>
     </message>
     <message>
         <source>Before activating DOSBox, wait</source>
@@ -6608,7 +6613,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>No sandbox holds the runs of DOSBox on this computer: a game&apos;s own lines, its batch files and its programs can reach every file of yours. Install bubblewrap to give each run a file system of its own.</source>
-        <translation>Keine Sandbox hält die Starts von DOSBox auf diesem Computer: Die eigenen Zeilen eines Spiels, seine Stapeldateien und seine Programme können jede Ihrer Dateien erreichen. Installieren Sie bubblewrap, um jedem Start ein eigenes Dateisystem zu geben.</translation>
+        <translation>Auf diesem Computer schirmt keine Sandbox die Starts von DOSBox ab: Die eigenen Zeilen eines Spiels, seine Stapeldateien und seine Programme können jede Ihrer Dateien erreichen. Installieren Sie bubblewrap, um jedem Start ein eigenes Dateisystem zu geben.</translation>
     </message>
     <message>
         <source>The file is not a program.</source>
@@ -6946,7 +6951,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>For &apos;Auto&apos;, emulation is present only if #GraphicsModeMachineText is set to &apos;tandy&apos;.</source>
         <comment>TandySubtext</comment>
-        <translation>Bei „Automatisch“ wird er nur emuliert, wenn #GraphicsModeMachineText auf „tandy“ gesetzt ist.</translation>
+        <translation>Bei „Auto“ wird der Tandy-Sound nur emuliert, wenn #GraphicsModeMachineText auf „tandy“ gesetzt ist.</translation>
     </message>
     <message>
         <source>If you want to set a different sample rate for this rate setting, please de-activate &apos;#SetGlobalRateCheckbText&apos; in &apos;#TbSndMixerText&apos;.</source>
@@ -6961,7 +6966,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Mixer settings</source>
         <comment>TbSndMixerText</comment>
-        <translation>Einstellungen des Mischpults</translation>
+        <translation>Mischpult &gt; Weitere Einstellungen…</translation>
     </message>
     <message>
         <source>Set Tandy sample rate</source>

@@ -512,6 +512,11 @@
         <source>&quot;%1&quot; is no disk image of the kind the line mounts</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> (MM-DD-YYYY, %1-%2-%3)</source>
+        <comment>the order DOS&apos;s DATE command takes: month, day, year</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoiceCaptions</name>

@@ -386,7 +386,11 @@ QString monthNote(int month, int day, int year)
 {
     return core::replacePlaceholder(AeDbDateSubtext(), u"#ListboxDateSelectedRowIndex",
                                     QString::number(month))
-        + QStringLiteral(" (MM-DD-YYYY, %1-%2-%3)").arg(month).arg(day).arg(year);
+        + QCoreApplication::translate("AutoexecEditing", " (MM-DD-YYYY, %1-%2-%3)",
+                                      "the order DOS's DATE command takes: month, day, year")
+              .arg(month)
+              .arg(day)
+              .arg(year);
 }
 
 } // namespace settings
