@@ -212,6 +212,8 @@ void ConsoleWindow::buildControls()
 void ConsoleWindow::retranslate()
 {
     setWindowTitle(ConsoleTitle() + QStringLiteral(" (Morvalinth)"));
+    // A viewer is read by what it shows, as its window is titled.
+    m_output->setAccessibleName(ConsoleTitle());
     m_toFrontButton->setText(BringDbToFrontText());
     m_quitButton->setText(QCoreApplication::translate("Languages", "End DOSBox"));
     m_closeWhenQuits->setText(PrefsCloseConsoleWndwText());

@@ -934,6 +934,7 @@ void GamesListWidget::retranslate()
     m_remove->setToolTip(ui::RemoveGameEntryText());
     // The tool tip of the info button names the chosen game, and none while none is chosen.
     m_info->setAccessibleName(core::TabPnlGameinfoText());
+    m_appSupportText->setAccessibleName(ui::DescriptionText());
     fitListsToRows();
     updateTools();
 }

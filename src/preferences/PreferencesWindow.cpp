@@ -86,14 +86,15 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
         editor->installEventFilter(this);
     }
 
+    // It stands in the row of OK and Cancel, at its left end, offered with the keyboard page
+    // only.
+    m_setAllKeyboards = new QPushButton(this);
+    m_setAllKeyboards->setObjectName(QStringLiteral("RestKbdLayoutBtn"));
+    m_setAllKeyboards->setAutoDefault(false);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->setObjectName(QStringLiteral("PrefsButtons"));
     m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton0"));
     m_buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("OKButton1"));
-    // It stands in the row of OK and Cancel, offered with the keyboard page only.
-    m_setAllKeyboards = new QPushButton(this);
-    m_setAllKeyboards->setObjectName(QStringLiteral("RestKbdLayoutBtn"));
-    m_setAllKeyboards->setAutoDefault(false);
     connect(m_setAllKeyboards, &QPushButton::clicked, this, [this] { m_keyboard->setAllGames(); });
     connect(m_buttons, &QDialogButtonBox::accepted, this, &PreferencesWindow::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &PreferencesWindow::reject);
@@ -170,10 +171,12 @@ void PreferencesWindow::showPage(Page page)
             i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored,
             i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     }
-    m_pages->setCurrentIndex(index);
-    m_actions[index]->setChecked(true);
+    // The keyboard page's button comes before the page: the Tab order is put in reading order as
+    // the page comes on screen, with the button in its row.
     m_setAllKeyboards->setVisible(page == Page::Keyboard);
     m_setAllKeyboards->setEnabled(page == Page::Keyboard);
+    m_pages->setCurrentIndex(index);
+    m_actions[index]->setChecked(true);
     fitShownPage();
 }
 

@@ -97,6 +97,8 @@ void ToolboxAboutSheet::readValue(QString &value) const
 void ToolboxAboutSheet::retranslate()
 {
     setWindowTitle(ToolboxAboutWindowTitle());
+    // A viewer is read by what it shows, as its window is titled.
+    m_text->setAccessibleName(ToolboxAboutWindowTitle());
     m_title->setText(ToolboxTitleText());
     m_text->setPlainText(aboutText());
     m_text->verticalScrollBar()->setValue(0);

@@ -68,6 +68,8 @@ void ToolboxDocumentWindow::retranslate()
 {
     const DocumentSource &source = documentSource(m_document);
     setWindowTitle(source.title());
+    // A viewer is read by what it shows, as its window is titled.
+    m_text->setAccessibleName(source.title());
     m_label->setText(source.label());
     m_close->setText(core::FileCloseText());
 }

@@ -53,6 +53,8 @@ ContentViewerDialog::ContentViewerDialog(const ViewerContent &content, QWidget *
     m_caption->setWordWrap(true);
     m_text = new QPlainTextEdit(m_panel);
     m_text->setObjectName(QStringLiteral("MntField"));
+    // A viewer is read by what it shows, as its window is titled.
+    m_text->setAccessibleName(content.title);
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     ui::showShortTextWhole(m_text);

@@ -89,6 +89,8 @@ MountCommandsWindow::MountCommandsWindow(qint64 slot, QWidget *parent)
 void MountCommandsWindow::retranslate()
 {
     setWindowTitle(QCoreApplication::translate("ShowMntWndw", "Mount Commands"));
+    // A viewer is read by what it shows, as its window is titled.
+    m_text->setAccessibleName(windowTitle());
     m_title->setText(core::replacePlaceholder(ShowMntTitleText(), u"#GameTitle",
                                               hasSlot(m_slot) ? slotAt(m_slot).GameTitle.toString()
                                                               : QString()));

@@ -92,6 +92,8 @@ bool TextFileWindow::showFile(const QString &path)
         return false;
     }
     setWindowTitle(textFileWindowTitle(path));
+    // A viewer is read by what it shows, as its window is titled.
+    m_text->setAccessibleName(windowTitle());
     // A text of empty lines shows nothing worth a window.
     const QString text = viewerText(viewed);
     m_text->setPlainText(text.trimmed().isEmpty() ? QString() : text);
@@ -113,8 +115,10 @@ bool TextFileWindow::isEmpty() const
 void TextFileWindow::retranslate()
 {
     m_ok->setText(core::FileCloseText());
-    if (isEmpty())
+    if (isEmpty()) {
         setWindowTitle(ShowlngstdText());
+        m_text->setAccessibleName(windowTitle());
+    }
 }
 
 void TextFileWindow::applyTextSize()

@@ -297,11 +297,9 @@ QStringList unnamedControls(QWidget *window)
             problems << QStringLiteral("%1: it has no accessible interface").arg(nameOf(control));
             continue;
         }
-        // A text area is read by its text as much as by a caption; a button, a slider, a
-        // drop-down, a list and a field need a name of their own (a field without one is read
-        // as "text", and a number box as its number).
-        if (qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QTextEdit *>(control))
-            continue;
+        // A button, a slider, a drop-down, a list, a field and a text area need a name of their
+        // own (a field without one is read as "text", a number box as its number, a viewer as
+        // "text" before its whole text).
         if (face->role() == QAccessible::Client)
             problems
                 << QStringLiteral("%1: a screen reader knows no role of it").arg(nameOf(control));

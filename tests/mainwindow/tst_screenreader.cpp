@@ -6,14 +6,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWizard>
@@ -30,6 +33,7 @@
 #include "ui/FocusFrameStyle.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MountKindTiles.h"
+#include "windows/ContentViewerDialog.h"
 
 using namespace mvtest;
 using mainwindow::ShellPage;
@@ -377,6 +381,71 @@ private slots:
                 renamed << event.said();
         }
         QVERIFY2(renamed.isEmpty(), qPrintable(renamed.join(u'\n')));
+    }
+
+    // A text viewer is read by what it shows, not as a nameless text before its whole text.
+    void textViewerIsNamedByWhatItShows()
+    {
+        start(ShellPage::GameInfo);
+        QTemporaryDir dir;
+        QFile readme(dir.filePath(QStringLiteral("README.TXT")));
+        QVERIFY(readme.open(QIODevice::WriteOnly));
+        readme.write("Press F1 for help.\r\n");
+        readme.close();
+        windows::ContentViewerDialog viewer(
+            {QStringLiteral("README.TXT"), QString(), readme.fileName()}, &window());
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        auto *text = viewer.findChild<QPlainTextEdit *>(QStringLiteral("MntField"));
+        QVERIFY(text);
+        const ReadObject read = reader().read(text);
+        QCOMPARE(read.name, QStringLiteral("README.TXT"));
+        QVERIFY2(read.text.contains(QStringLiteral("Press F1")), qPrintable(read.text));
+    }
+
+    // On the keyboard page Tab goes as the button row reads: "Set all games…" at its left end,
+    // then OK and Cancel; the reader is told each in turn.
+    void keyboardPageTabsAsItReads()
+    {
+        start(ShellPage::GameInfo);
+        QPointer<preferences::PreferencesWindow> prefs
+            = preferences::openPreferencesWindow(&window());
+        QVERIFY(prefs);
+        const auto closed = qScopeGuard([prefs] {
+            if (prefs)
+                prefs->reject();
+        });
+        QApplication::setActiveWindow(prefs);
+        QTRY_COMPARE(QApplication::activeWindow(), prefs.data());
+        auto *tile = prefs->findChild<QToolButton *>(QStringLiteral("PrefsToolitemKbdButton"));
+        QVERIFY(tile && tile->isEnabled());
+        tile->click();
+        auto *setAll = prefs->findChild<QWidget *>(QStringLiteral("RestKbdLayoutBtn"));
+        QVERIFY(setAll && setAll->isVisible());
+        // From the last control of the page on.
+        QWidget *page
+            = prefs->findChild<QStackedWidget *>(QStringLiteral("PagePanel1"))->currentWidget();
+        QWidget *last = nullptr;
+        for (QWidget *w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+            if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled()
+                && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                last = w;
+        }
+        QVERIFY(last);
+        last->setFocus(Qt::TabFocusReason);
+        reader().takeEvents();
+        QStringList walked;
+        QStringList told;
+        for (int i = 0; i < 3; ++i) {
+            press(Qt::Key_Tab);
+            walked << focused()->objectName();
+            const QList<ReadEvent> focus = ScreenReader::focusEvents(reader().takeEvents());
+            told << (focus.isEmpty() ? QString() : focus.last().id);
+            QCOMPARE(told.last(), ScreenReader::busPathOf(focused()));
+        }
+        QCOMPARE(walked,
+                 (QStringList {QStringLiteral("RestKbdLayoutBtn"), QStringLiteral("OKButton0"),
+                               QStringLiteral("OKButton1")}));
     }
 };
 

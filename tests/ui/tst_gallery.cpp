@@ -297,6 +297,8 @@ private Q_SLOTS:
                                                       "heading Heading";
         row("a field named by the box that leads on to it") << "leads on"
                                                             << "";
+        row("a text viewer without a name") << "viewer"
+                                            << "Box: a screen reader finds no name";
         row("two sliders read alike") << "alike"
                                       << "Right: a screen reader reads it as it reads Box";
         row("segments told apart by their row") << "segments"
@@ -455,6 +457,10 @@ private Q_SLOTS:
                 QWidget *field = named(new QLineEdit(w), "Box");
                 field->setAccessibleName(box->text());
                 layout->addWidget(field, above ? 1 : 0, 1);
+            } else if (fault == QLatin1String("viewer")) {
+                auto *viewer = new QPlainTextEdit(QStringLiteral("Press F1 for help."), w);
+                viewer->setReadOnly(true);
+                layout->addWidget(named(viewer, "Box"), 0, 0);
             } else if (fault == QLatin1String("heading")) {
                 QLabel *heading = caption(QStringLiteral("Glide settings"), 0);
                 heading->setObjectName(QStringLiteral("Heading"));
