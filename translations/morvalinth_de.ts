@@ -26,7 +26,7 @@
     <message>
         <source>DOSBox is copyright of its authors and is licensed under the GNU GPL.</source>
         <comment>AboutVadiNoticeText</comment>
-        <translation>Das Urheberrecht an DOSBox liegt bei seinen Autoren; es steht unter der GNU GPL.</translation>
+        <translation>Das Urheberrecht an DOSBox liegt bei ihren Autoren; sie steht unter der GNU GPL.</translation>
     </message>
 </context>
 <context>
@@ -482,11 +482,11 @@
     </message>
     <message>
         <source>it reaches DOSBox&apos;s own drive %1: or one of its drive programs</source>
-        <translation>sie greift auf das eigene Laufwerk %1: von DOSBox oder eines seiner Laufwerksprogramme zu</translation>
+        <translation>sie greift auf das eigene Laufwerk %1: von DOSBox oder eines ihrer Laufwerksprogramme zu</translation>
     </message>
     <message>
         <source>DOSBox would read it as the start of another section of its configuration file</source>
-        <translation>DOSBox würde sie als Beginn eines anderen Abschnitts seiner Konfigurationsdatei lesen</translation>
+        <translation>DOSBox würde sie als Beginn eines anderen Abschnitts ihrer Konfigurationsdatei lesen</translation>
     </message>
     <message>
         <source>it would have DOSBox take a folder or file of this computer for a setting</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>it would give DOS &quot;%1&quot;, which is none of the game&apos;s own folders or disk images: choose it on a drive page instead</source>
-        <translation>es würde DOS „%1“ geben, das keiner der eigenen Ordner oder Abbilder des Spiels ist: Wählen Sie es stattdessen auf einer Laufwerksseite</translation>
+        <translation>sie würde DOS „%1“ geben, das keiner der eigenen Ordner oder Abbilder des Spiels ist: Wählen Sie es stattdessen auf einer Laufwerksseite</translation>
     </message>
     <message>
         <source>the cue sheet &quot;%1&quot; names &quot;%2&quot;, which is no CD track beside it</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>The [autoexec] section is too long for DOSBox, which may stop at start with &quot;Autoexec.bat file overflow&quot;.</source>
-        <translation>Der Abschnitt [autoexec] ist zu lang für DOSBox, das beim Start mit „Autoexec.bat file overflow“ anhalten kann.</translation>
+        <translation>Der Abschnitt [autoexec] ist zu lang für DOSBox, die beim Start mit „Autoexec.bat file overflow“ anhalten kann.</translation>
     </message>
     <message>
         <source>The emulator keeps a drive of its own on %1:, so its system files stay on Z:.</source>
@@ -669,11 +669,11 @@
     </message>
     <message>
         <source>DOSBox Staging reads only its own translations, by their language name: the game runs in its own &quot;%1&quot; translation, not in the text of the language file &quot;%2&quot;.</source>
-        <translation>DOSBox Staging liest nur seine eigenen Übersetzungen, nach ihrem Sprachnamen: Das Spiel läuft in dessen eigener Übersetzung „%1“, nicht im Text der Sprachdatei „%2“.</translation>
+        <translation>DOSBox Staging liest nur ihre eigenen Übersetzungen, nach ihrem Sprachnamen: Das Spiel läuft in deren eigener Übersetzung „%1“, nicht im Text der Sprachdatei „%2“.</translation>
     </message>
     <message>
         <source>DOSBox Staging reads only its own translations, by their language name (%1), and never a language file itself: the game runs in English, not in the text of the language file &quot;%2&quot;. A file named after one of them, such as &quot;de.lng&quot;, gives Staging&apos;s own translation of that language.</source>
-        <translation>DOSBox Staging liest nur seine eigenen Übersetzungen, nach ihrem Sprachnamen (%1), und nie eine Sprachdatei selbst: Das Spiel läuft auf Englisch, nicht im Text der Sprachdatei „%2“. Eine Datei, die nach einer dieser Sprachen benannt ist, etwa „de.lng“, ergibt Stagings eigene Übersetzung dieser Sprache.</translation>
+        <translation>DOSBox Staging liest nur ihre eigenen Übersetzungen, nach ihrem Sprachnamen (%1), und nie eine Sprachdatei selbst: Das Spiel läuft auf Englisch, nicht im Text der Sprachdatei „%2“. Eine Datei, die nach einer dieser Sprachen benannt ist, etwa „de.lng“, ergibt Stagings eigene Übersetzung dieser Sprache.</translation>
     </message>
     <message>
         <source>Serial port %1 was switched off for this run: &quot;%2&quot; is no serial device of this computer (a device under /dev such as ttyS0 or ttyUSB0). Choose the device again in the port&apos;s options.</source>
@@ -681,11 +681,11 @@
     </message>
     <message>
         <source>DOSBox Staging reads only its own translations, by their language name: the game runs in its own &quot;%1&quot; translation. The language file &quot;%2&quot; is not there.</source>
-        <translation>DOSBox Staging liest nur seine eigenen Übersetzungen, nach ihrem Sprachnamen: Das Spiel läuft in dessen eigener Übersetzung „%1“. Die Sprachdatei „%2“ ist nicht vorhanden.</translation>
+        <translation>DOSBox Staging liest nur ihre eigenen Übersetzungen, nach ihrem Sprachnamen: Das Spiel läuft in deren eigener Übersetzung „%1“. Die Sprachdatei „%2“ ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>The language file &quot;%2&quot; is not there, and DOSBox Staging reads only its own translations, by their language name (%1): the game runs in English.</source>
-        <translation>Die Sprachdatei „%2“ ist nicht vorhanden, und DOSBox Staging liest nur seine eigenen Übersetzungen, nach ihrem Sprachnamen (%1): Das Spiel läuft auf Englisch.</translation>
+        <translation>Die Sprachdatei „%2“ ist nicht vorhanden, und DOSBox Staging liest nur ihre eigenen Übersetzungen, nach ihrem Sprachnamen (%1): Das Spiel läuft auf Englisch.</translation>
     </message>
 </context>
 <context>
@@ -4628,7 +4628,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <name>Launcher</name>
     <message>
         <source>DOSBox was not started: its commands could not be written to a configuration file.</source>
-        <translation>DOSBox wurde nicht gestartet: Seine Befehle konnten nicht in eine Konfigurationsdatei geschrieben werden.</translation>
+        <translation>DOSBox wurde nicht gestartet: Ihre Befehle konnten nicht in eine Konfigurationsdatei geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -4787,7 +4787,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>No network settings will be used for Serial #EditSerial.</source>
         <comment>ModemDisabledSubtext</comment>
-        <translation>Für Serial #EditSerial werden keine Netzwerkeinstellungen verwendet.</translation>
+        <translation>Für die Schnittstelle #EditSerial werden keine Netzwerkeinstellungen verwendet.</translation>
     </message>
     <message>
         <source>Run Serial#EditSerial as Dummy.</source>
@@ -5526,7 +5526,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>This DOSBox mounts one floppy image per drive: drive A: gets the first of its %1 images.</source>
-        <translation>Dieses DOSBox bindet ein Diskettenabbild pro Laufwerk ein: Laufwerk A: erhält das erste seiner %1 Abbilder.</translation>
+        <translation>Diese DOSBox bindet ein Diskettenabbild pro Laufwerk ein: Laufwerk A: erhält das erste seiner %1 Abbilder.</translation>
     </message>
     <message>
         <source>a double quote</source>
@@ -5732,11 +5732,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: DOSBox would read it as the start of another section of its configuration file, not as a command.</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: DOSBox würde sie als Beginn eines anderen Abschnitts seiner Konfigurationsdatei lesen, nicht als Befehl.</translation>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: DOSBox würde sie als Beginn eines anderen Abschnitts ihrer Konfigurationsdatei lesen, nicht als Befehl.</translation>
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: it would have DOSBox take a folder or file of this computer for one of its settings.</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie würde DOSBox einen Ordner oder eine Datei dieses Computers für eine seiner Einstellungen nehmen lassen.</translation>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie würde DOSBox einen Ordner oder eine Datei dieses Computers für eine ihrer Einstellungen nehmen lassen.</translation>
     </message>
     <message>
         <source>The command &apos;IMGMAKE&apos; creates floppy or hard disk images.</source>
@@ -5908,7 +5908,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, which is none of the game&apos;s own folders or disk images, and no sandbox holds this run to keep DOS from the rest of your files. Remove the link, or choose that folder on one of the game&apos;s drive pages.</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ in dem Ordner, den sie einbindet, führt zu „%3“, der keiner der eigenen Ordner oder Abbilder des Spiels ist, und keine Sandbox hält diesen Start, die DOS vom Rest Ihrer Dateien fernhält. Entfernen Sie die Verknüpfung, oder wählen Sie diesen Ordner auf einer der Laufwerksseiten des Spiels.</translation>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ in dem Ordner, den sie einbindet, führt zu „%3“, der keiner der eigenen Ordner oder Abbilder des Spiels ist, und keine Sandbox schirmt diesen Start ab, die DOS vom Rest Ihrer Dateien fernhielte. Entfernen Sie die Verknüpfung, oder wählen Sie diesen Ordner auf einer der Laufwerksseiten des Spiels.</translation>
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images. To give the game that folder or disk image, choose it on one of the game&apos;s drive pages.</source>
@@ -6310,7 +6310,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Run DOSBox in localized languages (if DOSBox fails to run, remove it).</source>
         <comment>UseLangSubTextPrefs</comment>
-        <translation>DOSBox in übersetzten Sprachen starten (wenn DOSBox nicht startet, entfernen Sie sie).</translation>
+        <translation>DOSBox in übersetzten Sprachen starten (startet DOSBox nicht, entfernen Sie die Sprachdatei).</translation>
     </message>
     <message>
         <source>This file seems not to be a language file</source>
@@ -6577,7 +6577,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>This window starts DOSBox along with its internal &apos;Help&apos; command.</source>
         <comment>RunDosbHelpDescrText</comment>
-        <translation>Dieses Fenster startet DOSBox zusammen mit seinem internen Befehl „Help“.</translation>
+        <translation>Dieses Fenster startet DOSBox zusammen mit ihrem internen Befehl „Help“.</translation>
     </message>
     <message>
         <source>DOSBox help</source>
@@ -6589,7 +6589,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <name>Sandbox</name>
     <message>
         <source>DOSBox was not started: the sandbox that keeps it to the game&apos;s own folders could not be set up.</source>
-        <translation>DOSBox wurde nicht gestartet: Die Sandbox, die es auf die eigenen Ordner des Spiels beschränkt, konnte nicht eingerichtet werden.</translation>
+        <translation>DOSBox wurde nicht gestartet: Die Sandbox, die sie auf die eigenen Ordner des Spiels beschränkt, konnte nicht eingerichtet werden.</translation>
     </message>
     <message>
         <source>the process could not give up gaining privileges (%1)</source>
@@ -6629,11 +6629,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name. Install bubblewrap to give each run a file system of its own.</source>
-        <translation>Dieser Start wird vom Regelwerk des Kernels (Landlock) gehalten: DOS erreicht nur die Ordner und Abbilder, die auf den Laufwerksseiten des Spiels gewählt sind, seinen Profilordner und die Dateien, die seine Einstellungen nennen. Installieren Sie bubblewrap, um jedem Start ein eigenes Dateisystem zu geben.</translation>
+        <translation>Dieser Start wird vom Regelwerk des Kernels (Landlock) abgeschirmt: DOS erreicht nur die Ordner und Abbilder, die auf den Laufwerksseiten des Spiels gewählt sind, seinen Profilordner und die Dateien, die seine Einstellungen nennen. Installieren Sie bubblewrap, um jedem Start ein eigenes Dateisystem zu geben.</translation>
     </message>
     <message>
         <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer, so only the program&apos;s check of the game&apos;s lines holds it. The check leaves out the game&apos;s own drive commands that reach beyond the folders and disk images chosen on its drive pages, and the drives whose folders hold a link that leads out of them, or to a system folder, an emulator&apos;s settings, the caches or the desktop session&apos;s files. What the game&apos;s programs do once they run it cannot see: they may change or delete anything on the game&apos;s drives and reach every file your account can.</source>
-        <translation>Dieser Start hat keine Sandbox: Weder bubblewrap noch Landlock des Kernels können ihn auf diesem Computer halten, daher hält ihn nur die Prüfung der Zeilen des Spiels durch das Programm. Die Prüfung lässt die eigenen Laufwerksbefehle des Spiels aus, die über die auf seinen Laufwerksseiten gewählten Ordner und Abbilder hinausreichen, und die Laufwerke, deren Ordner eine Verknüpfung enthalten, die aus ihnen hinausführt oder zu einem Systemordner, den Einstellungen eines Emulators, den Zwischenspeichern oder den Dateien der Desktopsitzung. Was die Programme des Spiels tun, sobald sie laufen, kann sie nicht sehen: Sie können alles auf den Laufwerken des Spiels ändern oder löschen und jede Datei Ihres Kontos erreichen.</translation>
+        <translation>Dieser Start hat keine Sandbox: Weder bubblewrap noch Landlock des Kernels können ihn auf diesem Computer abschirmen, daher schützt ihn nur die Prüfung der Zeilen des Spiels durch das Programm. Die Prüfung lässt die eigenen Laufwerksbefehle des Spiels aus, die über die auf seinen Laufwerksseiten gewählten Ordner und Abbilder hinausreichen, und die Laufwerke, deren Ordner eine Verknüpfung enthalten, die aus ihnen hinausführt oder zu einem Systemordner, den Einstellungen eines Emulators, den Zwischenspeichern oder den Dateien der Desktopsitzung. Was die Programme des Spiels tun, sobald sie laufen, kann sie nicht sehen: Sie können alles auf den Laufwerken des Spiels ändern oder löschen und jede Datei Ihres Kontos erreichen.</translation>
     </message>
     <message>
         <source>The serial port &quot;%1&quot; was not given to this run: it is no serial device of the computer (a device under /dev such as /dev/ttyS0 or /dev/ttyUSB0). Choose the port again in the game&apos;s serial settings.</source>
