@@ -1,14 +1,7 @@
 #include "data/GamesListReader.h"
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstring>
-#include <deque>
 #include <functional>
-#include <limits>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,14 +18,11 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "data/ArraySizing.h"
+#include "data/SlotPagesAhead.h"
 #include "data/TextBlocks.h"
+#include "data/WholeFileRead.h"
 #include "platform/MemoryAdvice.h"
 #include "platform/SpecialFolders.h"
-#include "platform/TextCompare.h"
-
-#if defined(Q_OS_UNIX)
-#include <unistd.h>
-#endif
 
 namespace data {
 
@@ -40,261 +30,6 @@ namespace {
 
 using Status = GamesListReadResult::Status;
 using Problem = GamesListReadResult::Problem;
-
-RecordReadProblem endOfLines(const TextLineReader &in)
-{
-    switch (in.error()) {
-    case TextLineReader::Error::None:
-        return RecordReadProblem::EndOfFile;
-    case TextLineReader::Error::LineTooLong:
-        return RecordReadProblem::LineTooLong;
-    case TextLineReader::Error::ReadFailed:
-        break;
-    }
-    return RecordReadProblem::ReadFailed;
-}
-
-// The AUTOEXEC lines of a settings file: a count of 0 empties every line, a negative one reads
-// none, and any other count n is followed by lines 0 to n, all of which are read so that the lines
-// after them stay in place; those above the last AUTOEXEC line are dropped.
-bool readSettingsAutoexec(TextLineReader &in, const RecordLine &entry, GameSlot &g, qint64 count,
-                          RecordReadState &state)
-{
-    if (count == 0) {
-        for (std::size_t k = 0; k < GameSlot::kAutoexecLines; ++k)
-            entry.text(g, int(k)).clear();
-        return true;
-    }
-    QByteArrayView line;
-    state.member = entry.member;
-    for (qint64 k = 0; k <= count; ++k) {
-        if (!in.next(line))
-            return false;
-        if (k < qint64(GameSlot::kAutoexecLines))
-            entry.text(g, int(k)) = TextLineReader::decode(line);
-        if (k == std::numeric_limits<qint64>::max())
-            break;
-    }
-    return true;
-}
-
-// Reads the lines of `layout` into `g`. `ofRevision`: every line of the layout is one of the
-// revision read (see LayoutOfRevision), so the revisions of the lines are not looked at. On a
-// problem, state.member names the value whose line was wrong.
-template<bool ofRevision>
-RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layout, GameSlot &g,
-                            RecordReadState &state, TextBlocks &texts)
-{
-    QByteArrayView line;
-    auto next = [&](const RecordLine &entry) {
-        if (in.next(line))
-            return true;
-        state.member = entry.member;
-        return false;
-    };
-    auto badNumber = [&](const RecordLine &entry) {
-        state.member = entry.member;
-        return RecordReadProblem::BadNumber;
-    };
-    auto readList = [&](const RecordLine &entry, qint64 last, std::size_t size) {
-        // Entries past the record's last line are emptied, so that a list read over slots in
-        // memory leaves nothing of the game that was there before.
-        for (qint64 k = 0; k < qint64(size); ++k) {
-            if (k <= last) {
-                if (!next(entry))
-                    return false;
-                entry.text(g, int(k)) = texts.take(line);
-            } else {
-                entry.text(g, int(k)).clear();
-            }
-        }
-        return true;
-    };
-
-    for (const RecordLine &entry : layout) {
-        if (!ofRevision
-            && (entry.minRevision > state.revision || entry.maxRevision < state.revision))
-            continue;
-        if (entry.kind == LineKind::Completion) {
-            entry.complete(g);
-            continue;
-        }
-        if (!next(entry))
-            return endOfLines(in);
-        switch (entry.kind) {
-        case LineKind::Title:
-        case LineKind::Completion:
-            break;
-        case LineKind::Boolean:
-            if (entry.slotOffset >= 0)
-                slotValueAt<bool>(g, entry.slotOffset) = readBooleanLine(line);
-            else
-                entry.boolean(g, entry.index) = readBooleanLine(line);
-            break;
-        case LineKind::Integer:
-        case LineKind::CdNumber:
-        case LineKind::HardDiskImage: {
-            qint64 number = 0;
-            if (!readIntegerLine(line, number)) {
-                if (!state.settingsFileRules)
-                    return badNumber(entry);
-                if (state.badNumberLines.empty())
-                    state.firstBadNumberMember = entry.member;
-                state.badNumberLines.push_back(in.lineNumber());
-                break;
-            }
-            if (entry.slotOffset >= 0)
-                slotValueAt<qint64>(g, entry.slotOffset) = number;
-            else
-                entry.integer(g, entry.index) = number;
-            if (entry.kind == LineKind::HardDiskImage && number == 1) {
-                if (const auto problem = readLines<ofRevision>(in, entry.gated, g, state, texts);
-                    problem != RecordReadProblem::None)
-                    return problem;
-            }
-            break;
-        }
-        case LineKind::Text:
-            if (entry.slotOffset >= 0)
-                slotValueAt<SlotText>(g, entry.slotOffset) = texts.take(line);
-            else
-                entry.text(g, entry.index) = texts.take(line);
-            break;
-        case LineKind::KeyboardLayout:
-            entry.text(g, entry.index) = state.keyboardNames.shown(texts.take(line));
-            break;
-        case LineKind::Placeholder:
-        case LineKind::DriveFolder: {
-            SlotText value = texts.take(line);
-            const bool empty = platform::sameText(value, entry.literal);
-            entry.text(g, entry.index) = empty ? SlotText() : std::move(value);
-            if (entry.kind == LineKind::DriveFolder && !empty) {
-                if (const auto problem = readLines<ofRevision>(in, entry.gated, g, state, texts);
-                    problem != RecordReadProblem::None)
-                    return problem;
-            }
-            break;
-        }
-        case LineKind::OldDrivePath: {
-            // The drive-C folder has been read by now and stands in for a missing saved path.
-            const SlotText value = texts.take(line);
-            const bool placeholder = platform::sameText(value, entry.literal);
-            if (state.savedDriveCAsRead)
-                entry.text(g, entry.index) = placeholder ? SlotText() : value;
-            else
-                entry.text(g, entry.index)
-                    = value.isEmpty() || placeholder ? g.Drivepathes[1] : value;
-            break;
-        }
-        case LineKind::Speaker: {
-            // The two switch words are kept in small letters; the speaker models of other
-            // emulators ("impulse", "discrete", ...) are kept as they stand.
-            const SlotText value = texts.take(line);
-            if (readBooleanLine(line))
-                entry.text(g, entry.index) = QStringLiteral("true");
-            else if (value.isEmpty() || platform::sameText(value, QStringLiteral("false")))
-                entry.text(g, entry.index) = QStringLiteral("false");
-            else
-                entry.text(g, entry.index) = value;
-            break;
-        }
-        case LineKind::DescriptionLines:
-        case LineKind::AutoexecLines: {
-            const std::optional<qint64> value = readIntegerLine(line);
-            if (!value)
-                return badNumber(entry);
-            if (entry.kind == LineKind::AutoexecLines && state.settingsFileRules) {
-                if (!readSettingsAutoexec(in, entry, g, *value, state))
-                    return endOfLines(in);
-                break;
-            }
-            // The count is the index of the last line, and no list has more than 31 lines.
-            const qint64 last = std::min(*value, kLastListLine);
-            std::size_t size;
-            if (entry.kind == LineKind::DescriptionLines) {
-                entry.integer(g, entry.index) = last;
-                size = GameSlot::kDescriptionLines;
-            } else {
-                size = GameSlot::kAutoexecLines;
-            }
-            // An AUTOEXEC count of 0 stands for no lines at all.
-            const qint64 lastRead
-                = entry.kind == LineKind::AutoexecLines && last <= 0 ? qint64(-1) : last;
-            if (!readList(entry, lastRead, size))
-                return endOfLines(in);
-            break;
-        }
-        case LineKind::RamdiskLetter: {
-            const SlotText value = texts.take(line);
-            const bool repair = ramdiskLetterNumber(value.utf8()) != 0
-                || (value.isEmpty() && !state.settingsFileRules);
-            entry.text(g, entry.index) = repair ? SlotText(u"R") : value;
-            break;
-        }
-        case LineKind::CdIoctl:
-            state.cdIoctl = readBooleanLine(line);
-            break;
-        case LineKind::FixedTrue:
-            entry.boolean(g, entry.index) = true;
-            break;
-        case LineKind::ToolboxDriveLetter: {
-            const QString letter = TextLineReader::decode(line).toUpper();
-            if (letter == u"T:" || letter == u"Y:")
-                state.toolboxDrive = letter;
-            break;
-        }
-        }
-    }
-    return RecordReadProblem::None;
-}
-
-// The lines of a layout that the lists of one revision hold, those behind a gate among them, for a
-// reading of many records that need not look at the revision of every line.
-class LayoutOfRevision
-{
-public:
-    LayoutOfRevision(std::span<const RecordLine> layout, qint64 revision)
-        : m_revision(revision)
-    {
-        m_lines = keptOf(layout);
-    }
-    LayoutOfRevision(const LayoutOfRevision &) = delete;
-    LayoutOfRevision &operator=(const LayoutOfRevision &) = delete;
-
-    std::span<const RecordLine> lines() const { return m_lines; }
-
-private:
-    std::span<const RecordLine> keptOf(std::span<const RecordLine> layout)
-    {
-        // A deque keeps the places of the lines kept before as more are kept.
-        std::vector<RecordLine> &kept = m_parts.emplace_back();
-        for (const RecordLine &entry : layout) {
-            if (entry.minRevision > m_revision || entry.maxRevision < m_revision)
-                continue;
-            kept.push_back(entry);
-            if (!entry.gated.empty())
-                kept.back().gated = keptOf(entry.gated);
-        }
-        return kept;
-    }
-
-    qint64 m_revision;
-    std::deque<std::vector<RecordLine>> m_parts;
-    std::span<const RecordLine> m_lines;
-};
-
-// The fewest bytes a record of this revision can take: one line end for each line that every record
-// has.
-qint64 shortestRecordBytes(std::span<const RecordLine> layout, qint64 revision)
-{
-    qint64 lines = 0;
-    for (const RecordLine &entry : layout) {
-        if (entry.kind != LineKind::Completion && entry.minRevision <= revision
-            && entry.maxRevision >= revision)
-            ++lines;
-    }
-    return std::max<qint64>(lines, 1);
-}
 
 Problem problemOf(RecordReadProblem problem)
 {
@@ -362,107 +97,6 @@ void takeRecordSlots(std::vector<GameSlot> taken, qint64 recordsRead)
     inMemory = std::move(taken);
 }
 
-// The bytes [offset, offset + size) of the open file `handle` read into `to` by their place in the
-// file, so that another reading of it may go on meanwhile: how many came before its end or a
-// failure.
-qint64 readAtPlace(int handle, char *to, qint64 offset, qint64 size)
-{
-    qint64 got = 0;
-#if defined(Q_OS_UNIX)
-    while (got < size) {
-        const ssize_t more
-            = ::pread(handle, to + got, std::size_t(size - got), off_t(offset + got));
-        if (more < 0 && errno == EINTR)
-            continue;
-        if (more <= 0)
-            break;
-        got += more;
-    }
-#else
-    Q_UNUSED(handle);
-    Q_UNUSED(to);
-    Q_UNUSED(offset);
-    Q_UNUSED(size);
-#endif
-    return got;
-}
-
-// The bytes of the file at once, when it holds no more than a list of the most games can, else
-// (and when it cannot be read in one go, or grows while it is read) nothing: it is then read line
-// by line from the start, which also finds a failure where it stands.
-QByteArray readWhole(QFile &file, qint64 size)
-{
-    constexpr qint64 kLargestReadWhole = qint64(1) << 30;
-    if (size <= 0 || size > kLargestReadWhole)
-        return {};
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    char *const to = bytes.data();
-    platform::preferLargePages(to, std::size_t(size));
-    // Copying the bytes out of the system's cache is most of the cost of a big list's reading: all
-    // but its first part are read on threads of their own meanwhile, each from its place in the
-    // file, one part for every 8 MiB or so, two to four. Whatever they miss is read after.
-    constexpr int kMostParts = 4;
-    qint64 first = size;
-    struct Part
-    {
-        qint64 from = 0;
-        qint64 size = 0;
-        qint64 got = 0;
-        std::thread reader;
-    };
-    std::array<Part, kMostParts - 1> parts;
-#if defined(Q_OS_UNIX)
-    constexpr qint64 kReadInParts = qint64(1) << 20;
-    if (const int handle = file.handle(); size >= kReadInParts && handle >= 0) {
-        const int count = int(std::clamp<qint64>(size >> 23, 2, kMostParts));
-        first = size / count;
-        for (int k = 0; k < count - 1; ++k) {
-            Part &part = parts[std::size_t(k)];
-            part.from = first * (k + 1);
-            part.size = (k == count - 2 ? size : first * (k + 2)) - part.from;
-            try {
-                part.reader = std::thread([handle, to, &part] {
-                    part.got = readAtPlace(handle, to + part.from, part.from, part.size);
-                });
-            } catch (const std::system_error &) {
-                // What this part would have read is read after.
-            }
-        }
-    }
-#endif
-    const auto readOn = [&](qint64 &got, qint64 upTo) {
-        while (got < upTo) {
-            const qint64 more = file.read(to + got, upTo - got);
-            if (more < 0)
-                return false;
-            if (more == 0)
-                break;
-            got += more;
-        }
-        return true;
-    };
-    qint64 got = 0;
-    bool readable = readOn(got, first);
-    bool gap = !readable || got < first;
-    for (Part &part : parts) {
-        if (part.reader.joinable())
-            part.reader.join();
-        // The bytes count up to the first part not read whole.
-        if (!gap && part.size > 0) {
-            got += part.got;
-            gap = part.got < part.size;
-        }
-    }
-    if (readable && got > first)
-        readable = file.seek(got);
-    if (!readable || !readOn(got, size) || !file.atEnd()) {
-        file.seek(0);
-        return {};
-    }
-    bytes.resize(qsizetype(got));
-    return bytes;
-}
-
 int damagedListsToldLater = 0;
 // A reading made ahead on a thread of its own tells nobody: what did not come out whole is read
 // again where the user is told.
@@ -495,119 +129,7 @@ bool isBareFileName(const QString &name)
         && !name.contains(u'\\') && !name.contains(QChar(0));
 }
 
-RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, GameSlot &slot,
-                             RecordReadState &state)
-{
-    TextBlocks texts;
-    return readLines<false>(in, layout, slot, state, texts);
-}
-
 namespace {
-
-// What a list's count allows of its records.
-struct RecordBounds
-{
-    qint64 maxRecords = 0; // the most read
-    qint64 expectedRecords = 0; // the fewest a whole list holds
-    qint64 numberOfGames = 0;
-    qint64 recordsHeld = 0; // the most the slots take
-};
-
-RecordBounds recordBounds(const GamesListShape &shape, qint64 count)
-{
-    const qint64 slotsForRecords = kHighestNumberOfGames - core::kFirstUserGameSlot + 1;
-    RecordBounds bounds;
-    if (shape.count == GamesListShape::Count::GamesAndBuiltIns) {
-        // The count includes the Toolbox programs and included games in use, so a whole list
-        // holds between count - 13 and count records. The reader takes at most count + 1, as the
-        // lists have always been read.
-        bounds.maxRecords = std::min(count, slotsForRecords) + 1;
-        bounds.expectedRecords = count - 13;
-        bounds.numberOfGames = std::min(count + 14, kHighestNumberOfGames);
-    } else {
-        // The count is the last slot stored: a record for each slot from the first user game on.
-        bounds.expectedRecords = std::max<qint64>(count - core::kLastIncludedSlot, 0);
-        bounds.maxRecords = bounds.expectedRecords;
-        bounds.numberOfGames = std::min(count, kHighestNumberOfGames);
-    }
-    // Never more than the slots the program can hold.
-    bounds.recordsHeld = std::min(bounds.maxRecords, slotsForRecords);
-    return bounds;
-}
-
-// The slots the records of a list go into: sized once, for the records the count promises but
-// never for more than the file can hold, so that a count that lies costs nothing and a big list
-// is not moved from place to place while it grows.
-std::size_t slotsToReserve(const RecordBounds &bounds, qint64 fileSize,
-                           std::span<const RecordLine> layout, qint64 revision)
-{
-    const qint64 recordsInFile = fileSize / shortestRecordBytes(layout, revision) + 1;
-    return std::size_t(maxNumberOfGamesFor(std::min(
-                           core::kLastIncludedSlot + std::min(bounds.maxRecords, recordsInFile),
-                           kHighestNumberOfGames))
-                       + 1);
-}
-
-// The memory of the slots a list's records go into, given its pages while the list's bytes are
-// read, on a thread of its own: as much as its first lines promise, never more than the file can
-// hold. The first lines are looked at ahead of the reading for this alone; what they say is read
-// again from the bytes read.
-class SlotPagesAhead
-{
-public:
-    SlotPagesAhead(QFile &file, qint64 fileSize, const GamesListShape &shape,
-                   std::vector<GameSlot> &records)
-    {
-        constexpr qint64 kHead = 4096;
-        const QByteArray head = file.peek(kHead);
-        TextLineReader in(head);
-        QByteArrayView line;
-        if (!in.next(line))
-            return;
-        const std::optional<qint64> revision = readIntegerLine(line);
-        if (!revision || *revision > shape.newestRevision || !in.next(line))
-            return;
-        // The count's line must have ended within the bytes looked at.
-        if (head.size() < fileSize && line.data() + line.size() >= head.constData() + head.size())
-            return;
-        const std::optional<qint64> count
-            = line.trimmed().isEmpty() ? std::nullopt : readIntegerLine(line);
-        if (!count || *count < 0)
-            return;
-        const RecordBounds bounds = recordBounds(shape, *count);
-        const qint64 revisionRead = std::max<qint64>(*revision, 0);
-        const std::size_t reserved = slotsToReserve(bounds, fileSize, *shape.layout, revisionRead);
-        const qint64 recordsInFile
-            = fileSize / shortestRecordBytes(*shape.layout, revisionRead) + 1;
-        const qint64 promised
-            = std::min({bounds.expectedRecords, bounds.recordsHeld, recordsInFile});
-        if (promised <= 0)
-            return;
-        const std::size_t bytes = sizeof(GameSlot)
-            * std::min(reserved, std::size_t(core::kFirstUserGameSlot + promised));
-        records.reserve(reserved);
-        platform::preferLargePages(records.data(), records.capacity() * sizeof(GameSlot));
-        try {
-            m_taker = std::thread([begin = static_cast<void *>(records.data()), bytes] {
-                platform::takePagesAhead(begin, bytes);
-            });
-        } catch (const std::system_error &) {
-            // No thread to be had: the pages are given as the records are read.
-        }
-    }
-    ~SlotPagesAhead() { wait(); }
-    SlotPagesAhead(const SlotPagesAhead &) = delete;
-    SlotPagesAhead &operator=(const SlotPagesAhead &) = delete;
-
-    void wait()
-    {
-        if (m_taker.joinable())
-            m_taker.join();
-    }
-
-private:
-    std::thread m_taker;
-};
 
 GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape,
                             const std::function<void()> &beforeRecords = {})
@@ -624,7 +146,7 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
     std::vector<GameSlot> &records = library.gameSlots;
     SlotPagesAhead slotPages(file, info.size(), shape, records);
     // The texts of a list read whole keep their characters in its bytes (see TextBlocks).
-    QByteArray whole = readWhole(file, info.size());
+    QByteArray whole = readWholeFile(file, info.size());
     slotPages.wait();
     if (beforeRecords)
         beforeRecords();
@@ -683,7 +205,7 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
             records.reserve(std::max(records.capacity() * 2, slot + 1));
         GameSlot &target = records.emplace_back();
         const RecordReadProblem recordProblem
-            = readLines<true>(in, linesRead.lines(), target, state, texts);
+            = readRecordOfRevision(in, linesRead, target, state, texts);
         if (recordProblem != RecordReadProblem::None) {
             // A record read only in part is left out rather than shown with settings missing.
             target = GameSlot {};

@@ -11,6 +11,9 @@
 //
 // The readers change nothing in App: they return what they read (a GamesListRead, the slots and
 // their list's facts), and the caller takes it into App in one step with commitGamesList().
+//
+// Each record is read by RecordReader.h; the file's bytes come at once from WholeFileRead.h, while
+// SlotPagesAhead.h has the slots' memory given.
 
 #include <functional>
 #include <optional>
@@ -20,6 +23,7 @@
 
 #include "core/ProgramMessages.h"
 #include "data/GameRecordLayout.h"
+#include "data/RecordReader.h"
 #include "data/TextLineReader.h"
 
 namespace data {
@@ -119,35 +123,6 @@ struct GamesListRead
 // damage) emits AppEvents::gamesListReset once. Returns what came of the reading.
 GamesListReadResult commitGamesList(GamesListRead read);
 
-// Reads one record of `layout` into `slot`. `revision` decides the lines that older lists lack;
-// `cdIoctl` receives the program-wide CD-ROM switch the record carries. On a problem the slot is
-// partly filled and `member` names the value whose line was wrong.
-struct RecordReadState
-{
-    qint64 revision = kGamesListRevision;
-    std::optional<bool> cdIoctl;
-    // The Toolbox drive letter the record carries, when it is one of the two the program uses.
-    std::optional<QString> toolboxDrive;
-    const char *member = "";
-    // The settings files' own rules, where they differ from the games list's: lines have fixed
-    // places, so a number line without a number keeps its value and reading goes on (the lines
-    // are listed in `badNumberLines`); the RAM-disk letter keeps what the line holds; an AUTOEXEC
-    // count above the last line still reads every line it counts, and lines above a smaller count
-    // keep their values.
-    bool settingsFileRules = false;
-    // The earlier drive-C path keeps what the line holds, the empty text for its placeholder or an
-    // empty line (the settings files and the Toolbox lists); only the games list puts the
-    // drive-C folder in place of a missing one.
-    bool savedDriveCAsRead = false;
-    std::vector<qint64> badNumberLines;
-    const char *firstBadNumberMember = "";
-    // The layouts' names read, as the program shows them.
-    KeyboardNamesShown keyboardNames {keyboardConversionAfterReading()};
-};
-enum class RecordReadProblem { None, EndOfFile, BadNumber, LineTooLong, ReadFailed };
-RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, GameSlot &slot,
-                             RecordReadState &state);
-
 // Reads the list at `filePath` (for slots 14 and up, App.NumberOfGames, App.CDioctl,
 // App.DontSaveGames) and tells the user when it is newer or damaged.
 GamesListRead readGamesListFile(const QString &filePath);
@@ -157,21 +132,6 @@ GamesListRead readGamesListFile(const QString &filePath);
 // file are read, before its records are.
 GamesListRead readGamesListFileSilently(const QString &filePath,
                                         const std::function<void()> &beforeRecords = {});
-
-// What tells the formats of the list apart around their records.
-struct GamesListShape
-{
-    const RecordLayout *layout = nullptr;
-    // Lists of a higher revision are refused as the lists of a newer program.
-    qint64 newestRevision = kGamesListRevision;
-    enum class Count {
-        GamesAndBuiltIns, // the games plus the Toolbox programs and included games in use
-        LastSlot, // the last slot stored; the records run from the first user game to it
-    };
-    Count count = Count::GamesAndBuiltIns;
-    // Runs on each record read whole, before the next one is read.
-    void (*finishRecord)(GameSlot &) = nullptr;
-};
 
 // The same for a list of the given format.
 GamesListRead readGamesListFile(const QString &filePath, const GamesListShape &shape);

@@ -1,0 +1,102 @@
+#include "data/SlotPagesAhead.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include <QFile>
+
+#include "core/App.h"
+#include "data/ArraySizing.h"
+#include "platform/MemoryAdvice.h"
+
+namespace data {
+
+namespace {
+
+// The fewest bytes a record of this revision can take: one line end for each line that every record
+// has.
+qint64 shortestRecordBytes(std::span<const RecordLine> layout, qint64 revision)
+{
+    qint64 lines = 0;
+    for (const RecordLine &entry : layout) {
+        if (entry.kind != LineKind::Completion && entry.minRevision <= revision
+            && entry.maxRevision >= revision)
+            ++lines;
+    }
+    return std::max<qint64>(lines, 1);
+}
+
+} // namespace
+
+RecordBounds recordBounds(const GamesListShape &shape, qint64 count)
+{
+    const qint64 slotsForRecords = kHighestNumberOfGames - core::kFirstUserGameSlot + 1;
+    RecordBounds bounds;
+    if (shape.count == GamesListShape::Count::GamesAndBuiltIns) {
+        // The count includes the Toolbox programs and included games in use, so a whole list
+        // holds between count - 13 and count records. The reader takes at most count + 1, as the
+        // lists have always been read.
+        bounds.maxRecords = std::min(count, slotsForRecords) + 1;
+        bounds.expectedRecords = count - 13;
+        bounds.numberOfGames = std::min(count + 14, kHighestNumberOfGames);
+    } else {
+        // The count is the last slot stored: a record for each slot from the first user game on.
+        bounds.expectedRecords = std::max<qint64>(count - core::kLastIncludedSlot, 0);
+        bounds.maxRecords = bounds.expectedRecords;
+        bounds.numberOfGames = std::min(count, kHighestNumberOfGames);
+    }
+    // Never more than the slots the program can hold.
+    bounds.recordsHeld = std::min(bounds.maxRecords, slotsForRecords);
+    return bounds;
+}
+
+std::size_t slotsToReserve(const RecordBounds &bounds, qint64 fileSize,
+                           std::span<const RecordLine> layout, qint64 revision)
+{
+    const qint64 recordsInFile = fileSize / shortestRecordBytes(layout, revision) + 1;
+    return std::size_t(maxNumberOfGamesFor(std::min(
+                           core::kLastIncludedSlot + std::min(bounds.maxRecords, recordsInFile),
+                           kHighestNumberOfGames))
+                       + 1);
+}
+
+SlotPagesAhead::SlotPagesAhead(QFile &file, qint64 fileSize, const GamesListShape &shape,
+                               std::vector<GameSlot> &records)
+{
+    constexpr qint64 kHead = 4096;
+    const QByteArray head = file.peek(kHead);
+    TextLineReader in(head);
+    QByteArrayView line;
+    if (!in.next(line))
+        return;
+    const std::optional<qint64> revision = readIntegerLine(line);
+    if (!revision || *revision > shape.newestRevision || !in.next(line))
+        return;
+    // The count's line must have ended within the bytes looked at.
+    if (head.size() < fileSize && line.data() + line.size() >= head.constData() + head.size())
+        return;
+    const std::optional<qint64> count
+        = line.trimmed().isEmpty() ? std::nullopt : readIntegerLine(line);
+    if (!count || *count < 0)
+        return;
+    const RecordBounds bounds = recordBounds(shape, *count);
+    const qint64 revisionRead = std::max<qint64>(*revision, 0);
+    const std::size_t reserved = slotsToReserve(bounds, fileSize, *shape.layout, revisionRead);
+    const qint64 recordsInFile = fileSize / shortestRecordBytes(*shape.layout, revisionRead) + 1;
+    const qint64 promised = std::min({bounds.expectedRecords, bounds.recordsHeld, recordsInFile});
+    if (promised <= 0)
+        return;
+    const std::size_t bytes
+        = sizeof(GameSlot) * std::min(reserved, std::size_t(core::kFirstUserGameSlot + promised));
+    records.reserve(reserved);
+    platform::preferLargePages(records.data(), records.capacity() * sizeof(GameSlot));
+    try {
+        m_taker = std::thread([begin = static_cast<void *>(records.data()), bytes] {
+            platform::takePagesAhead(begin, bytes);
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: the pages are given as the records are read.
+    }
+}
+
+} // namespace data
