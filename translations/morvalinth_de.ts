@@ -1510,7 +1510,7 @@
     <message>
         <source>Folder containing #DrvType images:</source>
         <comment>DrivePathtoimgText</comment>
-        <translation>Ordner mit #DrvType-Abbildern:</translation>
+        <translation>Ordner mit Abbildern für #DrvType:</translation>
     </message>
     <message>
         <source>Image as drive</source>
@@ -7842,12 +7842,12 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>When installing this driver be sure to set its IRQ to 7 instead of 5 automatically offered,</source>
         <comment>ToolbDescr8Text1</comment>
-        <translation>Stellen Sie bei der Installation dieses Treibers sein IRQ auf 7 statt der automatisch angebotenen 5,</translation>
+        <translation>Stellen Sie bei der Installation dieses Treibers seinen IRQ auf 7 statt des automatisch angebotenen 5,</translation>
     </message>
     <message>
         <source>&apos;cause DOSBox standard IRQ is set to 7!</source>
         <comment>ToolbDescr8Text2</comment>
-        <translation>denn das Standard-IRQ von DOSBox ist 7!</translation>
+        <translation>denn der Standard-IRQ von DOSBox ist 7!</translation>
     </message>
     <message>
         <source>Put the driver files into the folder SB16INST of your Toolbox folder.</source>
@@ -8344,7 +8344,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>DOSBox ended unexpectedly (it crashed).</source>
-        <translation>DOSBox wurde unerwartet beendet (es ist abgestürzt).</translation>
+        <translation>DOSBox wurde unerwartet beendet (sie ist abgestürzt).</translation>
     </message>
     <message>
         <source>DOSBox has ended with exit status %1.</source>

@@ -371,7 +371,7 @@ void FloppyCdDrivePage::fill()
 
     m_imageTitle->setText(core::replacePlaceholder(
         cd ? mounting::ImgMntTitleCdText() : mounting::ImgMntTitleFddText(), u"#GameTitle", title));
-    // German puts the floppy's type word into its plural ("Disketten-Abbildern").
+    // German puts the floppy's type word into its plural ("Abbilder für Disketten").
     QString driveType = cd ? mounting::TypeCdromText() : mounting::TypeFloppyText();
     if (!cd && core::textLanguage() == core::TextLanguage::German)
         driveType += u'n';
