@@ -690,6 +690,14 @@ void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
     // The bridge is reached through the update without a handler of its own.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
+    // A control named by its label is renamed with it: Qt tells only of the label's new text.
+    if (auto *label = qobject_cast<QLabel *>(event->object()); label
+        && event->type() == QAccessible::NameChanged && label->buddy()
+        && label->buddy()->accessibleName().isEmpty()
+        && !qobject_cast<QComboBox *>(label->buddy())) {
+        QAccessibleEvent renamed(label->buddy(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     QAccessible::installUpdateHandler(&passOnWhatTheKeyboardDoes);
 }
 

@@ -314,8 +314,8 @@ private slots:
     }
 
     // A field that comes on screen after a choice is named from the start: on the floppy page,
-    // None and then Folder brings the drive's label field, read by its caption, and the folder's
-    // path, read by what it holds, not by the tile above it.
+    // None and then Folder brings the drive's label field, read by its caption (and renamed with
+    // it), and the folder's path, read by what it holds, not by the tile above it.
     void fieldShownAfterAChoiceIsNamed()
     {
         start(ShellPage::Floppy);
@@ -330,6 +330,18 @@ private slots:
         auto *folder = page->findChild<QLineEdit *>(QStringLiteral("DriveFieldFloppyFldr0"));
         QVERIFY(label && label->isVisible() && folder && folder->isVisible());
         QCOMPARE(read(label).name, mounting::Labeldriveatext());
+        // Its caption set anew renames it.
+        auto *caption = page->findChild<QLabel *>(QStringLiteral("DriveLabelFloppyFldr1"));
+        QVERIFY(caption);
+        reader().takeEvents();
+        caption->setText(QStringLiteral("Volume label:"));
+        const QList<ReadEvent> events = reader().takeEvents();
+        const bool told = std::any_of(events.cbegin(), events.cend(), [&](const ReadEvent &e) {
+            return e.type == QLatin1String("object:property-change:accessible-name")
+                && e.id == ScreenReader::busPathOf(label) && e.name == caption->text();
+        });
+        QVERIFY2(told, qPrintable(saidAll(events)));
+        caption->setText(mounting::Labeldriveatext());
         const ReadObject path = read(folder);
         QCOMPARE(path.name, ui::FolderPathText());
         QVERIFY(path.name != tiles->tile(1)->text());
