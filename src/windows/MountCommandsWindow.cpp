@@ -40,7 +40,11 @@ MountCommandsWindow::MountCommandsWindow(qint64 slot, QWidget *parent)
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("MntField"));
     m_text->setReadOnly(true);
-    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The lines are to be copied: one that names a folder deep in a user's home is longer than
+    // a DOS screen, and wraps at the area's edge (a path anywhere) rather than running on behind
+    // a sideways bar. Copied, each line stays one.
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     ui::showShortTextWhole(m_text);
     ui::showDosColumns(m_text);
     ui::keepTextsWhole(this);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QtTest>
 
 #include <QCheckBox>
@@ -7,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTreeWidget>
 
@@ -113,6 +116,26 @@ private slots:
         m_program->sink.messages.clear();
         m_program->sink.questions.clear();
         m_program->sink.answers.clear();
+    }
+
+    // A game folder deep in a user's home gives a line longer than the area: it wraps at the
+    // area's edge, with no sideways bar, and the text copied keeps it one line.
+    void mountCommandsOfADeepFolderWrap()
+    {
+        const QString deep = m_dir.filePath(
+            QStringLiteral("home/alexandra.montgomery-whitfield/Documents/DOS Games/Sierra "
+                           "On-Line/Adventures/Quest for Glory I - So You Want to Be a Hero"));
+        const qint64 slot = addGame(deep);
+        windows::MountCommandsWindow window(slot);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *area = child<QPlainTextEdit>(&window, "MntField");
+        const QStringList lines = area->toPlainText().split(QLatin1Char('\n'));
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [&deep](const QString &line) {
+            return line.contains(deep) && line.size() > 80;
+        }));
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     }
 
     // The commands a run gets, the pause box stored at once, the text size shared with the
