@@ -19,6 +19,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -174,6 +176,21 @@ QRect desktopFrame(const QWidget *window)
     if (titled && window->geometry().top() - frame.top() < kTitleBarHeight)
         frame.setTop(window->geometry().top() - kTitleBarHeight);
     return frame;
+}
+
+void useUsersHome()
+{
+    const QString home = QDir::homePath() + QStringLiteral("/home/alexandra.montgomery-whitfield");
+    QDir().mkpath(home);
+    qputenv("HOME", QFile::encodeName(home));
+}
+
+QString gamesFolder()
+{
+    const QString folder
+        = QDir::homePath() + QStringLiteral("/Documents/DOS Games/Sierra On-Line/Adventures");
+    QDir().mkpath(folder);
+    return folder;
 }
 
 bool galleryTranslated()
@@ -1347,8 +1364,15 @@ void check(const QWidget *widget, const QString &path, QStringList &problems)
             // A short text shows whole, whether to be read or changed: no scrolling down for
             // five lines, counted as they wrap. A log that grows while it is read (its scroll bar
             // always shown) scrolls.
+            // A window already as tall as its screen's work area lets its lines scroll: they
+            // wrap onto more at the largest text size of a laptop than its screen can show.
             const int lines = shownLines(text);
-            if (lines <= kShortText && text->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn
+            const QScreen *screen = text->window()->screen();
+            const bool screenHigh = screen
+                && desktopFrame(text->window()).height()
+                    >= screen->availableGeometry().height() - 2;
+            if (lines <= kShortText && !screenHigh
+                && text->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn
                 && text->verticalScrollBar()->maximum() > text->verticalScrollBar()->minimum())
                 problems << where
                         + QStringLiteral(": its %1 lines of text do not show whole").arg(lines);

@@ -55,6 +55,12 @@ QRect desktopFrame(const QWidget *window);
 // as the program loads them on a system of that language. False when it names a language the
 // program has no catalogue of. Called once the application is made.
 bool useGalleryLanguage();
+// The home folder the gallery draws in is as deep as a user's, with a long user name, inside the
+// temporary home it is given (HOME): paths shown in the windows are as long as a user's, not as
+// short as a temporary folder's. Called once, before any entry is built.
+void useUsersHome();
+// Where the gallery's games lie: a folder several levels below that home.
+QString gamesFolder();
 // Whether the gallery is drawn in a translation of the program's (MV_GALLERY_LANGUAGE is set).
 bool galleryTranslated();
 

@@ -1039,10 +1039,12 @@ std::unique_ptr<QWidget> displayPage(const EmulatorFacts &facts, const char *mac
 // A folder of fixture files for the viewers and the Application Support pane, kept for the run.
 QString viewerFixtures()
 {
-    static QTemporaryDir dir;
+    // A game folder where a user keeps it, several levels below a home of a long user name.
+    static const QDir dir(gallery::gamesFolder() + QStringLiteral("/Quest for Glory"));
     static bool made = false;
     if (!made) {
         made = true;
+        QDir().mkpath(dir.path());
         // As long as a configuration file is: taller than its viewer, which shows its scroll bar.
         QByteArray settings;
         for (const char *section : {"sdl", "dosbox", "render", "cpu", "mixer", "midi"}) {

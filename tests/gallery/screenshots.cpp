@@ -30,6 +30,7 @@ int main(int argc, char **argv)
     qputenv("HOME", home.path().toLocal8Bit());
     // Drawn on a screen users have (MV_GALLERY_SCREEN, else a laptop's), as ui/tst_gallery checks.
     gallery::useGalleryScreen(home.path());
+    gallery::useUsersHome();
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

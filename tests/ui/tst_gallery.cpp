@@ -97,6 +97,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        gallery::useUsersHome();
         QVERIFY2(gallery::useGalleryLanguage(),
                  "the program's catalogue of MV_GALLERY_LANGUAGE is built beside the program");
         m_font = QApplication::font();
