@@ -12,6 +12,7 @@
 
 #include "common/PlainDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/SerialLines.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -20,7 +21,6 @@
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorKeyTable.h"
-#include "emulator/RunReach.h"
 
 using namespace emulator;
 using conftest::facts;
@@ -70,17 +70,6 @@ QString valueOf(const QString &text, const QString &name, const QString &key)
             return line.mid(eq + 1);
     }
     return QString();
-}
-
-// A serial line of this computer, if it has one ("ttyS0"), to be written as the port.
-QString serialLineHere()
-{
-    const QDir dev(QStringLiteral("/dev"));
-    for (const QString &name : dev.entryList({QStringLiteral("tty?*")}, QDir::System)) {
-        if (emulator::isSerialDevice(dev.filePath(name)))
-            return name;
-    }
-    return {};
 }
 
 } // namespace
@@ -950,7 +939,7 @@ void TestConfWriter::sectionGates_data()
         s.NetNmRXDelay[1] = 5; // its switch is off
     }) << sameEnv << "serial" << QStringList {"serial1=nullmodem server:"}
                                                    << QStringList {};
-    const QString port = serialLineHere();
+    const QString port = mvtest::serialLineHere();
     QTest::newRow("serial directserial")
         << wrap(74) << SlotChange([port](GameSlot &s) {
                s.Netserial[1] = QStringLiteral("directserial");
