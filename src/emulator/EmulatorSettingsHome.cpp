@@ -1,8 +1,14 @@
 #include "emulator/EmulatorSettingsHome.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "core/AppSupportFolders.h"
 #include "data/SettingsLines.h"
@@ -57,18 +63,108 @@ void makeSettingsFolders(const QString &settingsHome)
                                   settingsData(settingsHome), settingsCache(settingsHome)})
         QDir().mkpath(folder);
     // DOSBox Staging makes its settings folder at its first start but writes its settings file
-    // there only when it is started without a configuration file of the run. At a later start
-    // it finds the folder without the file, takes the folder for one it cannot make, and reads
-    // ~/.dosbox instead: a file of its settings, with nothing set, keeps it to its own folder.
+    // there only when it is started without a configuration file of the run. Where it finds no
+    // file there it reads ~/.dosbox instead, or no settings file at all: a file of its settings,
+    // with nothing set, keeps it to its own folder.
     const QString staging = settingsConfig(settingsHome) + QStringLiteral("/dosbox");
     const QString file = staging + QStringLiteral("/dosbox-staging.conf");
-    if (QFileInfo(staging).isDir() && !QFileInfo::exists(file)) {
+    if (QDir().mkpath(staging) && !QFileInfo::exists(file)) {
         QSaveFile settings(file);
         if (settings.open(QIODevice::WriteOnly)) {
             settings.write("# DOSBox Staging's own settings for the runs of this program.\n");
             settings.commit();
         }
     }
+}
+
+namespace {
+
+const QLatin1String kRunHomePrefix("run-");
+
+// A home older than this is no running emulator's: a program that ended abruptly left it.
+constexpr qint64 kLeftBehindSeconds = 7 * 24 * 3600;
+
+// A line of /etc/passwd for `entry`, and one of /etc/group for `group`.
+QByteArray passwdLine(const struct passwd *entry)
+{
+    if (!entry)
+        return {};
+    return QByteArray(entry->pw_name) + ":x:" + QByteArray::number(entry->pw_uid) + ':'
+        + QByteArray::number(entry->pw_gid) + ':' + QByteArray(entry->pw_gecos) + ':'
+        + QByteArray(entry->pw_dir) + ':' + QByteArray(entry->pw_shell) + '\n';
+}
+
+QByteArray groupLine(const struct group *entry)
+{
+    if (!entry)
+        return {};
+    return QByteArray(entry->gr_name) + ":x:" + QByteArray::number(entry->gr_gid) + ":\n";
+}
+
+void writeAccountsFile(const QString &path, const QByteArray &text)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(text);
+        file.commit();
+    }
+}
+
+// The accounts a run needs to name its files: root and the user running it, each with its group.
+void makeAccountsFiles(const QString &runHome)
+{
+    if (!QDir().mkpath(runHome + QStringLiteral("/.etc")))
+        return;
+    QByteArray users = passwdLine(::getpwuid(0));
+    QByteArray groups = groupLine(::getgrgid(0));
+    if (::getuid() != 0)
+        users += passwdLine(::getpwuid(::getuid()));
+    if (::getgid() != 0)
+        groups += groupLine(::getgrgid(::getgid()));
+    writeAccountsFile(runHome + QStringLiteral("/.etc/passwd"), users);
+    writeAccountsFile(runHome + QStringLiteral("/.etc/group"), groups);
+}
+
+} // namespace
+
+QString runAccountsFile(const QString &runHome, const char *name)
+{
+    const QString file = runHome + QStringLiteral("/.etc/") + QLatin1String(name);
+    return !runHome.isEmpty() && QFileInfo(file).isFile() ? file : QString();
+}
+
+QString makeRunSettingsHome(const QString &familyHome)
+{
+    if (familyHome.isEmpty() || !QDir().mkpath(familyHome))
+        return {};
+    const QDir family(familyHome);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QFileInfo &old : family.entryInfoList({kRunHomePrefix + QLatin1Char('*')},
+                                                     QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (old.lastModified().secsTo(now) > kLeftBehindSeconds)
+            removeRunSettingsHome(old.absoluteFilePath());
+    }
+    QRandomGenerator *random = QRandomGenerator::system();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString name
+            = kRunHomePrefix + QString::number(random->generate64(), 36).rightJustified(13, u'0');
+        // Made here and nowhere else: a home of that name that is there already is not ours.
+        if (family.mkdir(name)) {
+            const QString home = family.filePath(name);
+            makeSettingsFolders(home);
+            makeAccountsFiles(home);
+            return home;
+        }
+    }
+    return {};
+}
+
+void removeRunSettingsHome(const QString &runHome)
+{
+    const QFileInfo home(runHome);
+    if (runHome.isEmpty() || !home.fileName().startsWith(kRunHomePrefix) || home.isSymLink())
+        return;
+    QDir(runHome).removeRecursively();
 }
 
 } // namespace emulator

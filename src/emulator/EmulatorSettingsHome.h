@@ -1,8 +1,8 @@
 #pragma once
 
 // The emulator's settings folder of the program's own: one per emulator family in the data folder,
-// where the emulator's XDG folders and its ~/.dosbox point, so that no run reads or writes the
-// user's own settings of DOSBox.
+// and in it one home for each run, where the emulator's home, its XDG folders and its ~/.dosbox
+// point, so that no run reads or writes the user's own settings of DOSBox, nor those of another.
 
 #include <QString>
 
@@ -26,5 +26,20 @@ QString settingsDosbox(const QString &settingsHome);
 // Makes the folders of `settingsHome` that the emulator writes at its first start: they must be
 // there to be given to it.
 void makeSettingsFolders(const QString &settingsHome);
+
+// A settings home of one run's own inside `familyHome` (emulatorSettingsHome()), made fresh with
+// the folders and the files the program writes there, with a name no game can know: what a run
+// writes there (a game's CONFIG -writeconf, an [autoexec] it plants) does not last into another
+// run. Empty without `familyHome`. Homes that earlier runs of a program that ended abruptly left
+// behind go at the same time.
+QString makeRunSettingsHome(const QString &familyHome);
+
+// The user and group files a run's own home holds for the namespace's /etc ("passwd", "group"):
+// the entries of root and of the user running it, made by makeRunSettingsHome(), so that the run
+// learns no other account of the computer. Empty where the file is not there.
+QString runAccountsFile(const QString &runHome, const char *name);
+
+// Removes a home made by makeRunSettingsHome(), and only such a home.
+void removeRunSettingsHome(const QString &runHome);
 
 } // namespace emulator

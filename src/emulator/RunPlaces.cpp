@@ -179,6 +179,13 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
         else if (info.exists())
             out.append({Kind::ReadOnly, path, path});
     }
+    // The names of users and groups: in the namespace only root and the user running it, from
+    // the files of the run's own home, laid over the computer's.
+    for (const char *name : {"passwd", "group"}) {
+        const QString accounts = runAccountsFile(reach.settingsHome, name);
+        if (!accounts.isEmpty())
+            out.append({Kind::ReadOnly, accounts, QStringLiteral("/etc/") + QLatin1String(name)});
+    }
     out.append({Kind::ReadOnly, QStringLiteral("/sys"), QStringLiteral("/sys")});
     out.append({Kind::Proc, {}, QStringLiteral("/proc")});
     out.append({Kind::Dev, {}, QStringLiteral("/dev")});
@@ -233,21 +240,10 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
         if (writableHere(reach, real) && !holds(reach.dataFolder, real))
             place(Kind::ReadWrite, real);
     }
-    if (!reach.settingsHome.isEmpty()) {
-        const QString settings = realRunPath(reach.settingsHome);
-        place(Kind::ReadWrite, settings);
-        // Plain DOSBox keeps its settings in ~/.dosbox whatever the variables say.
-        if (!homeIsRoot && !holds(settings, home))
-            places.append(
-                {Kind::ReadWrite, settingsDosbox(settings), home + QStringLiteral("/.dosbox")});
-    }
-    // Over the private ~/.dosbox, so that the emulator reads them and cannot write them.
-    if (!homeIsRoot && !reach.settingsHome.isEmpty()) {
-        for (const QString &file : reach.userSettings)
-            places.append({Kind::ReadOnly, realRunPath(file),
-                           home + QStringLiteral("/.dosbox/") + QFileInfo(file).fileName()});
-    }
-    if (!homeIsRoot) {
+    // The user's choices of sound and input, where the emulator's home has them: the run's own
+    // home gets them below.
+    const bool ownHome = !reach.settingsHome.isEmpty();
+    if (!homeIsRoot && !ownHome) {
         for (const QString &path : homeStartFiles(reach)) {
             if (QFileInfo::exists(path))
                 place(Kind::ReadOnly, path);
@@ -274,11 +270,25 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
     places.erase(std::unique(places.begin(), places.end()), places.end());
     out.append(places);
 
-    // The desktop's secrets, in a folder that no link made before the run can name.
-    if (!reach.xauthority.isEmpty() || !reach.soundCookie.isEmpty()) {
+    // The desktop's secrets and the run's own home, in a folder that no link made before the run
+    // can name: a game's link to the home's path on the computer leads nowhere.
+    if (!reach.xauthority.isEmpty() || !reach.soundCookie.isEmpty() || ownHome) {
         const QString hidden = QStringLiteral("/run/morvalinth");
         const QString session = hidden + QLatin1Char('/') + sessionName;
         out.append({Kind::Folder, {}, session});
+        if (ownHome) {
+            const QString inside = session + QStringLiteral("/home");
+            out.append({Kind::ReadWrite, realRunPath(reach.settingsHome), inside});
+            for (const QString &path : homeStartFiles(reach)) {
+                if (QFileInfo::exists(path))
+                    out.append({Kind::ReadOnly, path,
+                                inside + QLatin1Char('/') + QFileInfo(path).fileName()});
+            }
+            plan.environment.append({QStringLiteral("HOME"), inside});
+            plan.environment.append({QStringLiteral("XDG_CONFIG_HOME"), settingsConfig(inside)});
+            plan.environment.append({QStringLiteral("XDG_DATA_HOME"), settingsData(inside)});
+            plan.environment.append({QStringLiteral("XDG_CACHE_HOME"), settingsCache(inside)});
+        }
         if (!reach.xauthority.isEmpty()) {
             out.append({Kind::ReadOnly, reach.xauthority, session + QStringLiteral("/Xauthority")});
             plan.environment.append(

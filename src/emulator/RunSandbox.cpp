@@ -1,6 +1,7 @@
 #include "emulator/RunSandbox.h"
 
 #include <atomic>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,10 +25,14 @@ namespace {
 std::atomic<bool> g_refuseStarts {false};
 std::atomic<int> g_refusedStarts {0};
 
+// The emulator gets the run's own home: its home folder and its XDG folders. Plain DOSBox keeps
+// its settings in ~/.dosbox whatever the variables say, and Staging reads one there before its
+// XDG folder.
 QProcessEnvironment runEnvironment(const QProcessEnvironment &environment, const RunReach &reach)
 {
     QProcessEnvironment env = environment;
     if (!reach.settingsHome.isEmpty()) {
+        env.insert(QStringLiteral("HOME"), reach.settingsHome);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsConfig(reach.settingsHome));
         env.insert(QStringLiteral("XDG_DATA_HOME"), settingsData(reach.settingsHome));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), settingsCache(reach.settingsHome));
@@ -82,10 +87,24 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         return start;
     }
     start.mode = setup.modeOfRuns();
-    // Made before the reach is gathered, which names them as the kernel does: the emulator is
-    // told the very paths the run is given, also where the data folder is reached by a link.
-    makeSettingsFolders(settingsHome);
-    const RunReach reach = runReach(line, environment, settingsHome);
+    // Made before the reach is gathered, which names it as the kernel does: the emulator is told
+    // the very paths the run is given, also where the data folder is reached by a link. The home
+    // lasts as long as the process: it goes when the run ends, or when a run that never started
+    // is let go.
+    const QString runHome = makeRunSettingsHome(settingsHome);
+    if (!runHome.isEmpty()) {
+        const std::shared_ptr<const QString> home(new QString(runHome), [](const QString *path) {
+            removeRunSettingsHome(*path);
+            delete path;
+        });
+        QObject::connect(&process, &QProcess::finished, &process,
+                         [home] { removeRunSettingsHome(*home); });
+    }
+    const RunReach reach = runReach(line, environment, runHome);
+    // A run with no configuration file of the program's reads the user's own settings: as copies,
+    // which it may change for itself alone.
+    for (const QString &file : reach.userSettings)
+        QFile::copy(file, settingsDosbox(reach.settingsHome) + u'/' + QFileInfo(file).fileName());
     start.refusedPorts = reach.refusedPorts;
     process.setProcessEnvironment(runEnvironment(environment, reach));
     if (start.mode == platform::SandboxMode::None)

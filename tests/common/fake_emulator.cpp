@@ -1,7 +1,9 @@
 // A stand-in emulator for run tests. It records how it was started and then behaves as the test
 // asks, through its environment:
 //   MV_FAKE_RECORD      file to write {"program", "cwd", "args"} into, as JSON
-//   MV_FAKE_LOG         file to add the same to, one line for each start
+//   MV_FAKE_LOG         file to add the same to, one line for each start; a bare name lies in
+//                       the folder of the run's drive C (a "-c" "mount c <folder>" argument), the
+//                       one place of the computer every run may write in every sandbox
 //   MV_FAKE_OUTPUT      text to print on standard output
 //   MV_FAKE_SLEEP_MS    milliseconds to wait before ending
 //   MV_FAKE_IGNORE_TERM "1": ignore the polite request to quit (only a kill ends it then)
@@ -46,7 +48,15 @@ int main(int argc, char **argv)
             file.commit();
         }
     }
-    const QString log = qEnvironmentVariable("MV_FAKE_LOG");
+    QString log = qEnvironmentVariable("MV_FAKE_LOG");
+    if (!log.isEmpty() && !log.contains(QLatin1Char('/'))) {
+        for (const QString &argument : arguments) {
+            if (argument.startsWith(QLatin1String("mount c \""))) {
+                log = argument.mid(9).section(QLatin1Char('"'), 0, 0) + QLatin1Char('/') + log;
+                break;
+            }
+        }
+    }
     if (!log.isEmpty()) {
         // One write of a whole line: starts at the same moment do not mix their lines.
         const int fd = ::open(QFile::encodeName(log).constData(),

@@ -625,14 +625,15 @@ private Q_SLOTS:
                  qPrintable(held));
     }
 
-    // DOSBox Staging keeps its settings in the program's folder for it in every run: also at
-    // its second start, which finds the settings folder it made at its first, and where the data
-    // folder is reached through a link. It never falls back to ~/.dosbox.
+    // DOSBox Staging loads the settings file of the run's own home in every mode, also where the
+    // data folder is reached through a link: never the user's ~/.dosbox, and never none. The
+    // home goes with the run, so what one run wrote there is not in the next.
     void stagingKeepsItsOwnSettings_data()
     {
         QTest::addColumn<SandboxMode>("mode");
         QTest::newRow("namespace") << SandboxMode::Namespace;
         QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
+        QTest::newRow("none") << SandboxMode::None;
     }
 
     void stagingKeepsItsOwnSettings()
@@ -662,20 +663,28 @@ private Q_SLOTS:
         emulator::CommandLine line;
         line.program = emulatorPath(Emulator::Staging);
         line.arguments = {QStringLiteral("-conf"), conf};
+        // The user's own settings, which a run must not take.
+        const QString own = m_home + QStringLiteral("/.dosbox/dosbox-staging.conf");
+        QVERIFY(mvtest::writeFile(own, "[dos]\nver=3.3\n"));
+        const auto ownGone = qScopeGuard([&own] { QFile::remove(own); });
+        const QString family = data + QStringLiteral("/Emulator Settings/DOSBox Staging");
+        const QString inRun = mode == SandboxMode::Namespace ? QStringLiteral("/run/morvalinth/")
+                                                             : family + QStringLiteral("/run-");
         for (int i = 0; i < 2; ++i) {
             emulator::EmulatorRun run(line);
             run.setEnvironment(mvtest::forkEnvironment(m_home));
             QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
             run.start();
             QVERIFY(run.hasEnded() || ended.wait(60000));
-            QVERIFY2(!run.output().contains(QLatin1String("cannot be created"))
-                         && !run.output().contains(QLatin1String("/.dosbox/")),
-                     qPrintable(run.output()));
+            const QString output = run.output();
+            QVERIFY2(!output.contains(QLatin1String("cannot be created"))
+                         && !output.contains(QLatin1String("/.dosbox/")),
+                     qPrintable(output));
+            QVERIFY2(output.contains(QStringLiteral("Loaded primary conf file ") + inRun),
+                     qPrintable(output));
+            QVERIFY2(QDir(family).entryList({QStringLiteral("run-*")}, QDir::Dirs).isEmpty(),
+                     qPrintable(family));
         }
-        QVERIFY(QFileInfo::exists(data
-                                  + QStringLiteral("/Emulator Settings/DOSBox Staging/.config/"
-                                                   "dosbox/dosbox-staging.conf")));
-        QVERIFY(!QFileInfo::exists(m_home + QStringLiteral("/.dosbox/dosbox-staging.conf")));
     }
 
     // The namespace holds a run of an ordinary user too: there bubblewrap makes it in a user

@@ -298,14 +298,14 @@ private Q_SLOTS:
             {"the batch beside it", home + QStringLiteral("Setups/") + batch,
              home + QStringLiteral("Setups/") + batch},
             {"a file a setting names", reach.readable.first(), reach.readable.first()},
-            {"the user's own settings", home + QStringLiteral(".dosbox/dosbox-0.74-3.conf"),
-             reach.userSettings.first()},
             {"a socket", reach.sockets.first(), reach.sockets.first()},
             {"the display's authority", secrets + QStringLiteral("Xauthority"), reach.xauthority},
             {"the sound cookie", secrets + QStringLiteral("cookie"), reach.soundCookie},
         };
+        // In the run's own home, where the emulator reads them.
         for (const char *name : {".asoundrc", ".asoundrc.asoundconf", ".drirc", ".XCompose"})
-            places.append({name, file(QLatin1String(name)), home + QLatin1String(name)});
+            places.append({name, secrets + QStringLiteral("home/") + QLatin1String(name),
+                           file(QLatin1String(name))});
 
         const emulator::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s1"));
         const SandboxRules rules = emulator::sandboxRules(plan);
@@ -446,12 +446,21 @@ private Q_SLOTS:
                                  "/var/tmp/x", "/run/media/x", "/media/stick/x"})
             QVERIFY2(hostPathOf(plan, QLatin1String(path)).isEmpty(), path);
 
-        // The emulator's settings: the program's folder, at its own path and at ~/.dosbox; the
-        // user's are not there.
-        QCOMPARE(hostPathOf(plan, settings + QStringLiteral("/.config/dosbox/x.conf")),
+        // The emulator's settings: the run's own home, where no path of the computer leads, and
+        // the emulator's home and XDG folders there; the user's are not there.
+        const QString inside = QStringLiteral("/run/morvalinth/s1/home");
+        QCOMPARE(hostPathOf(plan, inside + QStringLiteral("/.config/dosbox/x.conf")),
                  real(settings) + QStringLiteral("/.config/dosbox/x.conf"));
-        QCOMPARE(hostPathOf(plan, m_home + QStringLiteral("/.dosbox/dosbox-0.74-3.conf")),
-                 real(settings) + QStringLiteral("/.dosbox/dosbox-0.74-3.conf"));
+        QVERIFY(writableIn(plan, inside + QStringLiteral("/.dosbox/dosbox-0.74-3.conf")));
+        for (const QString &path : {settings + QStringLiteral("/.config/dosbox/x.conf"),
+                                    m_home + QStringLiteral("/.dosbox/dosbox-0.74-3.conf")})
+            QVERIFY2(hostPathOf(plan, path).isEmpty(), qPrintable(path));
+        for (const auto &[name, value] :
+             {std::pair {"HOME", inside},
+              std::pair {"XDG_CONFIG_HOME", inside + QStringLiteral("/.config")},
+              std::pair {"XDG_DATA_HOME", inside + QStringLiteral("/.local/share")},
+              std::pair {"XDG_CACHE_HOME", inside + QStringLiteral("/.cache")}})
+            QVERIFY2(plan.environment.contains(std::pair {QString::fromLatin1(name), value}), name);
         QVERIFY(hostPathOf(plan, m_home + QStringLiteral("/.config/dosbox/x.conf")).isEmpty());
         QVERIFY(hostPathOf(plan, m_home + QStringLiteral("/.cache/fontconfig/x")).isEmpty());
 
@@ -505,62 +514,91 @@ private Q_SLOTS:
         QVERIFY(hostPathOf(net, m_home + QStringLiteral("/Documents/x")).isEmpty());
     }
 
-    // The emulator is told the settings folders at the paths the namespace has them: where the
-    // data folder is reached through a link, its own path is not there inside, and DOSBox
-    // Staging would fall back to ~/.dosbox.
-    void settingsFolderThroughALink()
+    // Each run gets a home of its own, made fresh: the emulator's home and XDG folders point
+    // there, as the kernel names it (also where the data folder is reached through a link), and
+    // in the namespace at a place no path of the computer leads to. A run with no -conf file of
+    // the program's finds copies of the user's own DOSBox settings there, which it changes for
+    // itself alone. The home goes with the run: nothing a run writes there reaches the next.
+    void eachRunHasAHomeOfItsOwn_data()
     {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::newRow("namespace") << SandboxMode::Namespace;
+        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
+        QTest::newRow("none") << SandboxMode::None;
+    }
+
+    void eachRunHasAHomeOfItsOwn()
+    {
+        QFETCH(SandboxMode, mode);
+        if ((mode == SandboxMode::Namespace && !namespaceAvailable())
+            || (mode == SandboxMode::KernelRuleset && !platform::sandboxAvailable()))
+            QSKIP("the computer offers no such sandbox");
         QTemporaryDir place;
         QVERIFY(place.isValid());
         const QString settings = real(place.path()) + QStringLiteral("/settings");
         QVERIFY(QDir().mkpath(settings));
         const QString link = real(place.path()) + QStringLiteral("/link");
         QVERIFY(QFile::link(settings, link));
+        const QString own = m_home + QStringLiteral("/.dosbox/dosbox-0.74-3.conf");
+        const QByteArray mine = "[autoexec]\necho mine\n";
+        QVERIFY(mvtest::writeFile(own, mine));
         emulator::CommandLine line;
         line.program = QStringLiteral("/bin/sh");
-        QProcess process;
-        process.setProgram(line.program);
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("HOME"), m_home);
-        const emulator::SandboxStart start = emulator::sandboxProcess(
-            process, line, env, mvtest::testSandbox(SandboxMode::Namespace),
-            link + QStringLiteral("/Staging"));
-        QVERIFY(start.ok());
-        const QString config
-            = process.processEnvironment().value(QStringLiteral("XDG_CONFIG_HOME"));
-        QCOMPARE(config, settings + QStringLiteral("/Staging/.config"));
-        QVERIFY(QFileInfo(config).isDir());
-        const QStringList arguments = process.arguments();
-        bool bound = false;
-        for (qsizetype i = 0; i + 2 < arguments.size(); ++i) {
-            if (arguments.at(i) == QLatin1String("--bind-try")
-                && platform::isInsideFolder(config, arguments.at(i + 2)))
-                bound = true;
-        }
-        QVERIFY2(bound, qPrintable(arguments.join(u' ')));
-    }
-
-    // A run with no -conf file of the program's (a plain run) reads the user's own DOSBox
-    // settings, and cannot write them; a game's run does not see them.
-    void plainRunReadsTheUsersSettings()
-    {
-        const QString own = m_home + QStringLiteral("/.dosbox/dosbox-0.74-3.conf");
-        QVERIFY(mvtest::writeFile(own, "[autoexec]\necho mine\n"));
-        const QString settings = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("HOME"), m_home);
-        emulator::CommandLine line;
-        line.program = QStringLiteral("/usr/bin/dosbox");
         line.arguments = {QStringLiteral("-c"), QStringLiteral("mount c \"") + m_game + u'"'};
-        const emulator::RunReach reach = emulator::runReach(line, env, settings);
-        const emulator::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s1"));
-        QCOMPARE(hostPathOf(plan, own), own);
-        QVERIFY(!writableIn(plan, own));
-        QCOMPARE(accessOf(rulesOf(reach), own), SandboxAccess::ReadExecute);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
 
+        QStringList homes;
+        for (int run = 0; run < 2; ++run) {
+            QProcess process;
+            process.setProgram(line.program);
+            const emulator::SandboxStart start = emulator::sandboxProcess(
+                process, line, env, mvtest::testSandbox(mode), link + QStringLiteral("/Staging"));
+            QVERIFY(start.ok());
+            const QProcessEnvironment runs = process.processEnvironment();
+            const QString home = runs.value(QStringLiteral("HOME"));
+            QVERIFY2(home.startsWith(settings + QStringLiteral("/Staging/run-")), qPrintable(home));
+            QCOMPARE(runs.value(QStringLiteral("XDG_CONFIG_HOME")),
+                     home + QStringLiteral("/.config"));
+            QCOMPARE(runs.value(QStringLiteral("XDG_CACHE_HOME")),
+                     home + QStringLiteral("/.cache"));
+            QVERIFY(
+                QFileInfo::exists(home + QStringLiteral("/.config/dosbox/dosbox-staging.conf")));
+            QCOMPARE(mvtest::fileBytes(home + QStringLiteral("/.dosbox/dosbox-0.74-3.conf")), mine);
+            if (mode == SandboxMode::Namespace) {
+                const QStringList arguments = process.arguments();
+                const qsizetype bind = arguments.indexOf(home);
+                QVERIFY2(bind > 0 && arguments.at(bind - 1) == QLatin1String("--bind-try"),
+                         qPrintable(arguments.join(u' ')));
+                const QString inside = arguments.at(bind + 1);
+                QVERIFY2(inside.startsWith(QLatin1String("/run/morvalinth/")), qPrintable(inside));
+                QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("HOME")) + 1), inside);
+                // Its /etc names root and the user running it, no other account.
+                for (const char *name : {"passwd", "group"}) {
+                    const QString accounts = home + QStringLiteral("/.etc/") + QLatin1String(name);
+                    const qsizetype at
+                        = arguments.lastIndexOf(QStringLiteral("/etc/") + QLatin1String(name));
+                    QVERIFY2(at > 1 && arguments.at(at - 1) == accounts, name);
+                    QStringList names;
+                    for (const QByteArray &entry : mvtest::fileBytes(accounts).split('\n')) {
+                        if (!entry.isEmpty())
+                            names << QString::fromUtf8(entry.left(entry.indexOf(':')));
+                    }
+                    QCOMPARE(names.value(0), QStringLiteral("root"));
+                    QCOMPARE(names.size(), (name[0] == 'p' ? ::getuid() : ::getgid()) != 0 ? 2 : 1);
+                }
+            }
+            homes << home;
+        }
+        QVERIFY(homes.at(0) != homes.at(1));
+        for (const QString &home : std::as_const(homes))
+            QVERIFY2(!QFileInfo::exists(home), qPrintable(home));
+        QCOMPARE(mvtest::fileBytes(own), mine);
+
+        // A game's run has no copy of them.
         line.arguments = {QStringLiteral("-conf"), m_conf};
         const emulator::RunReach game = emulator::runReach(line, env, settings);
-        QVERIFY(hostPathOf(emulator::runPlaces(game, QStringLiteral("s1")), own) != own);
+        QVERIFY(game.userSettings.isEmpty());
         QVERIFY(!reachable(rulesOf(game), own));
     }
 

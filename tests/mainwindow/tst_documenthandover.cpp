@@ -120,13 +120,9 @@ private Q_SLOTS:
         const QString bin = home.filePath(QStringLiteral("bin"));
         QVERIFY(QDir().mkpath(bin));
         QVERIFY(QFile::link(QStringLiteral(MV_FAKE_EMULATOR), bin + QStringLiteral("/dosbox")));
-        // The stand-in keeps its log in the settings folder the program keeps for the emulator:
-        // the one place of its data folder that every run may write, in every sandbox.
-        const QString settings = home.filePath(QStringLiteral(".local/share/"))
-            + QLatin1String(platform::BundleIdentifier)
-            + QStringLiteral("/Emulator Settings/DOSBox/.config");
-        QVERIFY(QDir().mkpath(settings));
-        const QString log = settings + QStringLiteral("/starts.log");
+        // The stand-in keeps its log in the folder each run mounts as drive C: the one place every
+        // run may write, in every sandbox.
+        const QString log = QStringLiteral("starts.log");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -169,9 +165,12 @@ private Q_SLOTS:
         }
 
         // The copy that runs mounts every folder.
-        const auto mounted = [&log] {
+        const auto mounted = [&log, &folders] {
+            QByteArray logs;
+            for (const QString &folder : folders)
+                logs += mvtest::fileBytes(folder + u'/' + log);
             QStringList found;
-            for (const QByteArray &line : mvtest::fileBytes(log).split('\n')) {
+            for (const QByteArray &line : logs.split('\n')) {
                 const QJsonArray args
                     = QJsonDocument::fromJson(line).object().value("args").toArray();
                 for (const QJsonValue &arg : args) {
