@@ -517,6 +517,38 @@
         <comment>the order DOS&apos;s DATE command takes: month, day, year</comment>
         <translation> (MM-TT-JJJJ, %1-%2-%3)</translation>
     </message>
+    <message>
+        <source>it would give DOS your home folder &quot;%1&quot;</source>
+        <translation>sie würde DOS Ihren persönlichen Ordner „%1“ geben</translation>
+    </message>
+    <message>
+        <source>the link &quot;%1&quot; in the folder it mounts leads to your home folder &quot;%2&quot;</source>
+        <translation>die Verknüpfung „%1“ im eingebundenen Ordner führt zu Ihrem persönlichen Ordner „%2“</translation>
+    </message>
+    <message>
+        <source>it would give DOS Morvalinth&apos;s data folder &quot;%1&quot;</source>
+        <translation>sie würde DOS den Datenordner „%1“ von Morvalinth geben</translation>
+    </message>
+    <message>
+        <source>the link &quot;%1&quot; in the folder it mounts leads to Morvalinth&apos;s data folder &quot;%2&quot;</source>
+        <translation>die Verknüpfung „%1“ im eingebundenen Ordner führt zum Datenordner „%2“ von Morvalinth</translation>
+    </message>
+    <message>
+        <source>it would give DOS a game&apos;s profile folder &quot;%1&quot;</source>
+        <translation>sie würde DOS den Profilordner „%1“ eines Spiels geben</translation>
+    </message>
+    <message>
+        <source>the link &quot;%1&quot; in the folder it mounts leads to a game&apos;s profile folder &quot;%2&quot;</source>
+        <translation>die Verknüpfung „%1“ im eingebundenen Ordner führt zum Profilordner „%2“ eines Spiels</translation>
+    </message>
+    <message>
+        <source>it would give DOS the system file &quot;%1&quot;</source>
+        <translation>sie würde DOS die Systemdatei „%1“ geben</translation>
+    </message>
+    <message>
+        <source>the link &quot;%1&quot; in the folder it mounts leads to the system file &quot;%2&quot;</source>
+        <translation>die Verknüpfung „%1“ im eingebundenen Ordner führt zur Systemdatei „%2“</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceCaptions</name>
@@ -5954,6 +5986,38 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Drive %1 leaves out &quot;%2&quot; of its folder: the file holds no CD image, and a CD drive given one reads nothing.</source>
         <translation>Laufwerk %1 lässt „%2“ aus seinem Ordner aus: Die Datei enthält kein CD-Abbild, und ein CD-Laufwerk, dem sie gegeben wird, liest nichts.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS your home folder &quot;%2&quot;.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie würde DOS Ihren persönlichen Ordner „%2“ geben.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to your home folder &quot;%3&quot;.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ im eingebundenen Ordner führt zu Ihrem persönlichen Ordner „%3“.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS Morvalinth&apos;s data folder &quot;%2&quot;.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie würde DOS den Datenordner „%2“ von Morvalinth geben.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to Morvalinth&apos;s data folder &quot;%3&quot;.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ im eingebundenen Ordner führt zum Datenordner „%3“ von Morvalinth.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS a game&apos;s profile folder &quot;%2&quot;.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie würde DOS den Profilordner „%2“ eines Spiels geben.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to a game&apos;s profile folder &quot;%3&quot;.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ im eingebundenen Ordner führt zum Profilordner „%3“ eines Spiels.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it would give DOS the system file &quot;%2&quot;.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie würde DOS die Systemdatei „%2“ geben.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to the system file &quot;%3&quot;.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ im eingebundenen Ordner führt zur Systemdatei „%3“.</translation>
     </message>
 </context>
 <context>

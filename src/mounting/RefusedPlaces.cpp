@@ -1,6 +1,7 @@
 #include "mounting/RefusedPlaces.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "core/AppSupportFolders.h"
 #include "data/SettingsLines.h"
@@ -169,6 +170,25 @@ RefusedPlace placeNoGameNeeds(const QString &path, const UserPlaces &places)
             return {std::move(location), rule.kind};
     }
     return {};
+}
+
+PlaceName placeNameOf(const RefusedPlace &place, const QString &reached, const UserPlaces &places)
+{
+    if (place.kind == PlaceKind::ProgramData) {
+        const QString profiles = programFolder() + QStringLiteral("/Configurations");
+        return platform::isInsideFolder(reached.isEmpty() ? place.location : reached, profiles)
+                && place.location != programFolder()
+            ? PlaceName::ProfileFolder
+            : PlaceName::DataFolder;
+    }
+    if (!places.home.isEmpty()
+        && (place.location == places.home
+            || place.location == QFileInfo(places.home).canonicalFilePath()))
+        return PlaceName::HomeFolder;
+    if (!reached.isEmpty() && platform::isInsideFolder(reached, place.location)
+        && QFileInfo(reached).isFile())
+        return PlaceName::SystemFile;
+    return PlaceName::SystemFolder;
 }
 
 bool noGameNeeds(PlaceKind kind)

@@ -55,6 +55,13 @@ RefusedPlace refusedPlace(const QString &path, const UserPlaces &places);
 // link to the root folder, to /dev or to the home folder still leads DOS to them.
 RefusedPlace placeNoGameNeeds(const QString &path, const UserPlaces &places);
 
+// What a refused place of the system or of the program's data is to the user, judged by the path
+// `reached` that a line names or a link leads to, in or at the place: the home folder, a file of
+// the system (/etc/passwd), a game's profile folder, the program's data folder, or a folder of
+// the system.
+enum class PlaceName { SystemFolder, SystemFile, HomeFolder, DataFolder, ProfileFolder };
+PlaceName placeNameOf(const RefusedPlace &place, const QString &reached, const UserPlaces &places);
+
 // Whether no game needs the place, whatever holds the run: a sandbox leaves these reachable to an
 // emulator (its own settings, the session's files it needs to show a window and play sound), so
 // the guard keeps DOS away from them itself, also through a link.

@@ -208,7 +208,7 @@ struct DriveVerdict
     RefusedPlace place;
     QString link;
     QString outsideGame; // the path that lies outside the game's places
-    QString linkTarget; // where `link` leads
+    QString linkTarget; // where `link` leads; without a link, the path the line names
     // A path that is no disk image of the kind the line asks for, and why.
     QString notImage;
     ImageFault fault = ImageFault::None;
@@ -231,6 +231,7 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
         if (const RefusedPlace place = refusedPath(path, judge); place.refused()) {
             DriveVerdict verdict;
             verdict.place = place;
+            verdict.linkTarget = path;
             return verdict;
         }
     }
@@ -421,7 +422,7 @@ DriveVerdict judgeLine(const QString &line, const Judge &judge)
 // which leads to `target`. The text names where the link leads: a link to a folder that holds the
 // place (the home folder, which holds the display's key) is told as such.
 QString placeLeftOutText(const QString &line, const QString &link, const QString &target,
-                         const RefusedPlace &place)
+                         const RefusedPlace &place, const UserPlaces &places)
 {
     const bool holds = !link.isEmpty() && !target.isEmpty() && target != place.location
         && platform::isInsideFolder(place.location, target);
@@ -494,12 +495,56 @@ QString placeLeftOutText(const QString &line, const QString &link, const QString
     case PlaceKind::ProgramData:
         break;
     }
-    return text(QT_TRANSLATE_NOOP("MountModul",
-                                  "The line \"%1\" was left out of the run: it would give DOS the "
-                                  "system folder \"%2\"."),
-                QT_TRANSLATE_NOOP("MountModul",
-                                  "The line \"%1\" was left out of the run: the link \"%2\" in the "
-                                  "folder it mounts leads to the system folder \"%3\"."));
+    // Named as what it is: a file of the system by the file itself.
+    const PlaceName name = placeNameOf(place, target, places);
+    const auto named = [&](const char *direct, const char *throughLink) {
+        const QString at = name == PlaceName::SystemFile ? target : place.location;
+        return link.isEmpty()
+            ? QCoreApplication::translate("MountModul", direct).arg(line, at)
+            : QCoreApplication::translate("MountModul", throughLink).arg(line, link, at);
+    };
+    switch (name) {
+    case PlaceName::HomeFolder:
+        return named(
+            QT_TRANSLATE_NOOP("MountModul",
+                              "The line \"%1\" was left out of the run: it would give DOS "
+                              "your home folder \"%2\"."),
+            QT_TRANSLATE_NOOP("MountModul",
+                              "The line \"%1\" was left out of the run: the link \"%2\" "
+                              "in the folder it mounts leads to your home folder \"%3\"."));
+    case PlaceName::DataFolder:
+        return named(QT_TRANSLATE_NOOP("MountModul",
+                                       "The line \"%1\" was left out of the run: it would give DOS "
+                                       "Morvalinth's data folder \"%2\"."),
+                     QT_TRANSLATE_NOOP("MountModul",
+                                       "The line \"%1\" was left out of the run: the link \"%2\" "
+                                       "in the folder it mounts leads to Morvalinth's data folder "
+                                       "\"%3\"."));
+    case PlaceName::ProfileFolder:
+        return named(QT_TRANSLATE_NOOP("MountModul",
+                                       "The line \"%1\" was left out of the run: it would give DOS "
+                                       "a game's profile folder \"%2\"."),
+                     QT_TRANSLATE_NOOP("MountModul",
+                                       "The line \"%1\" was left out of the run: the link \"%2\" "
+                                       "in the folder it mounts leads to a game's profile folder "
+                                       "\"%3\"."));
+    case PlaceName::SystemFile:
+        return named(QT_TRANSLATE_NOOP("MountModul",
+                                       "The line \"%1\" was left out of the run: it would give DOS "
+                                       "the system file \"%2\"."),
+                     QT_TRANSLATE_NOOP("MountModul",
+                                       "The line \"%1\" was left out of the run: the link \"%2\" "
+                                       "in the folder it mounts leads to the system file \"%3\"."));
+    case PlaceName::SystemFolder:
+        break;
+    }
+    return named(
+        QT_TRANSLATE_NOOP("MountModul",
+                          "The line \"%1\" was left out of the run: it would give DOS the "
+                          "system folder \"%2\"."),
+        QT_TRANSLATE_NOOP("MountModul",
+                          "The line \"%1\" was left out of the run: the link \"%2\" in the "
+                          "folder it mounts leads to the system folder \"%3\"."));
 }
 
 // The game's own lines judged one after the other, as DOSBox's shell will run them: expanded by
@@ -770,12 +815,12 @@ QString notAnImageText(const QString &line, const QString &path, ImageFault faul
 
 // What the user is told of the game's own line `line` that the run leaves out.
 QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
-                           const QString &systemDrive)
+                           const QString &systemDrive, const UserPlaces &places)
 {
     switch (refused.reason) {
     case LeftOutReason::SystemLocation:
         return placeLeftOutText(line, refused.link, refused.linkTarget,
-                                {refused.location, refused.place});
+                                {refused.location, refused.place}, places);
     case LeftOutReason::OutsideGamePlaces:
         if (!refused.link.isEmpty())
             return linkOutsideGameText(line, refused.link, refused.location);
@@ -1072,7 +1117,7 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
         const DriveVerdict verdict = judgeLine(line, judge);
         if (verdict.place.refused()) {
             state.problems << placeLeftOutText(line, verdict.link, verdict.linkTarget,
-                                               verdict.place);
+                                               verdict.place, judge.places);
             return true;
         }
         if (!verdict.link.isEmpty() && !verdict.outsideGame.isEmpty()) {
@@ -1109,7 +1154,7 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     for (const LeftOutLine &refused :
          ownLinesLeftOut(autoexec, home, systemDrive, holds, places, judge.privatePlaces, &added)) {
         QString &line = autoexec[refused.index];
-        state.problems << ownLineLeftOutText(refused, line, systemDrive);
+        state.problems << ownLineLeftOutText(refused, line, systemDrive, judge.places);
         line.clear();
     }
     // What a game's line adds to the drive pages' choice is told, as what it leaves out is.

@@ -81,7 +81,9 @@ struct LeftOutLine
     QString location;
     QString link; // the link inside the mounted folder that leads to `location`
     PlaceKind place = PlaceKind::System; // what `location` is, for SystemLocation
-    QString linkTarget; // where `link` leads: `location`, a place in it, or a folder holding it
+    // Where `link` leads: `location`, a place in it, or a folder holding it; without a link, the
+    // path the line names.
+    QString linkTarget;
     ImageFault fault = ImageFault::None; // for NotAnImage
     CueTrack track; // for NotAnImage through a cue sheet's track
 };

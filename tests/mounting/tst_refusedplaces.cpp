@@ -398,18 +398,33 @@ private Q_SLOTS:
         QTest::newRow("shared memory") << "mount e /dev/shm"
                                        << "memory your programs share";
         QTest::newRow("system") << "mount e /etc"
-                                << "system folder";
+                                << "the system folder \"/etc\"";
+        QTest::newRow("a system file") << "imgmount a /etc/passwd -t floppy"
+                                       << "the system file \"/etc/passwd\"";
+        QTest::newRow("the home folder") << "mount e ~"
+                                         << "your home folder \"/home/ann\"";
+        QTest::newRow("the data folder")
+            << "mount e ~/.local/share/mv"
+            << "Morvalinth's data folder \"/home/ann/.local/share/mv\"";
+        QTest::newRow("a profile folder")
+            << "mount e ~/.local/share/mv/Configurations/Keen"
+            << "a game's profile folder \"/home/ann/.local/share/mv/Configurations\"";
     }
 
     void toldAsWhatTheyAre()
     {
         QFETCH(QString, line);
         QFETCH(QString, words);
+        const DataFolder data(QStringLiteral("/home/ann/.local/share/mv"));
         mvtest::MountWorld w(kHome);
         w.game.Autoexec[0] = line;
         guardSystemLocations(w.state, w.game, kHome, SandboxHolds::Yes);
         QCOMPARE(w.state.problems.size(), 1);
         QVERIFY2(w.state.problems.first().contains(words), qPrintable(w.state.problems.first()));
+        // Only a folder of the system is one.
+        if (!words.contains(QLatin1String("system folder")))
+            QVERIFY2(!w.state.problems.first().contains(QLatin1String("system folder")),
+                     qPrintable(w.state.problems.first()));
     }
 };
 

@@ -18,6 +18,53 @@ namespace settings {
 
 namespace {
 
+// Why a run leaves `line` out for a place of the system or of the program's data, named as what
+// it is.
+QString placeText(const mounting::LeftOutLine &line)
+{
+    using mounting::PlaceName;
+    const PlaceName name = mounting::placeNameOf({line.location, line.place}, line.linkTarget,
+                                                 mounting::UserPlaces::of({}));
+    const QString at = name == PlaceName::SystemFile ? line.linkTarget : line.location;
+    const auto named = [&](const char *direct, const char *throughLink) {
+        return line.link.isEmpty()
+            ? QCoreApplication::translate("AutoexecEditing", direct).arg(at)
+            : QCoreApplication::translate("AutoexecEditing", throughLink).arg(line.link, at);
+    };
+    switch (name) {
+    case PlaceName::HomeFolder:
+        return named(
+            QT_TRANSLATE_NOOP("AutoexecEditing", "it would give DOS your home folder \"%1\""),
+            QT_TRANSLATE_NOOP("AutoexecEditing",
+                              "the link \"%1\" in the folder it mounts "
+                              "leads to your home folder \"%2\""));
+    case PlaceName::DataFolder:
+        return named(QT_TRANSLATE_NOOP("AutoexecEditing",
+                                       "it would give DOS Morvalinth's data folder \"%1\""),
+                     QT_TRANSLATE_NOOP("AutoexecEditing",
+                                       "the link \"%1\" in the folder it mounts "
+                                       "leads to Morvalinth's data folder \"%2\""));
+    case PlaceName::ProfileFolder:
+        return named(QT_TRANSLATE_NOOP("AutoexecEditing",
+                                       "it would give DOS a game's profile folder \"%1\""),
+                     QT_TRANSLATE_NOOP("AutoexecEditing",
+                                       "the link \"%1\" in the folder it mounts "
+                                       "leads to a game's profile folder \"%2\""));
+    case PlaceName::SystemFile:
+        return named(
+            QT_TRANSLATE_NOOP("AutoexecEditing", "it would give DOS the system file \"%1\""),
+            QT_TRANSLATE_NOOP("AutoexecEditing",
+                              "the link \"%1\" in the folder it mounts "
+                              "leads to the system file \"%2\""));
+    case PlaceName::SystemFolder:
+        break;
+    }
+    return named(QT_TRANSLATE_NOOP("AutoexecEditing", "it would give DOS the system folder \"%1\""),
+                 QT_TRANSLATE_NOOP("AutoexecEditing",
+                                   "the link \"%1\" in the folder it mounts leads "
+                                   "to the system folder \"%2\""));
+}
+
 // Why a run leaves `line` out, in a few words to stand after it.
 QString leftOutReasonText(const mounting::LeftOutLine &line, const QString &systemDrive)
 {
@@ -37,14 +84,7 @@ QString leftOutReasonText(const mounting::LeftOutLine &line, const QString &syst
                       "or shared memory")
                       .arg(line.link, line.location);
         }
-        return line.link.isEmpty()
-            ? QCoreApplication::translate("AutoexecEditing",
-                                          "it would give DOS the system folder \"%1\"")
-                  .arg(line.location)
-            : QCoreApplication::translate(
-                  "AutoexecEditing",
-                  "the link \"%1\" in the folder it mounts leads to the system folder \"%2\"")
-                  .arg(line.link, line.location);
+        return placeText(line);
     case mounting::LeftOutReason::OutsideGamePlaces:
         return QCoreApplication::translate("AutoexecEditing",
                                            "it would give DOS \"%1\", which is none of the "
