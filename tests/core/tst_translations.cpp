@@ -200,17 +200,15 @@ void TestTranslations::shippedGermanCatalogue()
     QCOMPARE(startup::resetSheetWording(startup::ResetQuestion::SoundBlaster).title,
              QStringLiteral("M\u00f6chten Sie die Einstellungen von Sound-Blaster-Karte "
                             "zur\u00fccksetzen?"));
-    // The choice to fit the window into the screen names the screen's size in German.
+    // The choice to fit the window into the screen names the screen's size in German: that of
+    // the screen the line under it reads, not another.
     {
         settings::ResolutionDialog dialog(QStringLiteral("Doom"), false,
                                           settings::ResolutionValues {},
                                           [] { return QSize(1920, 1080); });
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        QVERIFY(screen);
         QCOMPARE(child<QRadioButton>(&dialog, "FensterRadio1")->text(),
-                 QStringLiteral("An aktuelle Bildschirmeinstellung anpassen (%1x%2)")
-                     .arg(screen->size().width())
-                     .arg(screen->size().height()));
+                 QStringLiteral("An aktuelle Bildschirmeinstellung anpassen (1920x1080)"));
+        QVERIFY(child<QLabel>(&dialog, "DisplaySubtext3")->text().contains(u"1920"));
     }
     // Qt's own German comes with it from Debian's catalogues.
     const std::unique_ptr<QTranslator> qt(

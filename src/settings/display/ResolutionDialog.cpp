@@ -6,12 +6,10 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
@@ -185,14 +183,11 @@ void ResolutionDialog::retranslate()
     m_fullRadios[1]->setText(FullCurrentText());
     m_fullRadios[2]->setText(DisplayFixedValueText());
     m_windowRadios[0]->setText(DisplayOriginalText());
-    // The German caption names the size it fits into: the main screen's.
+    // The German caption names the size it fits into: the screen the line under it reads.
     QString fitCaption = FensterCurrentText();
-    if (core::textLanguage() == core::TextLanguage::German) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            fitCaption += QStringLiteral(" (%1x%2)")
-                              .arg(screen->size().width())
-                              .arg(screen->size().height());
-    }
+    const QSize display = m_display ? m_display() : QSize();
+    if (core::textLanguage() == core::TextLanguage::German && display.isValid())
+        fitCaption += QStringLiteral(" (%1x%2)").arg(display.width()).arg(display.height());
     m_windowRadios[1]->setText(fitCaption);
     m_windowRadios[2]->setText(DisplayFixedValueText());
     m_subtexts[0]->setText(FullOriginalSubtext());
