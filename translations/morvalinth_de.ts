@@ -4433,6 +4433,16 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>VoodooCardsText</comment>
         <translation>Voodoo-Karten</translation>
     </message>
+    <message>
+        <source>Drive letter</source>
+        <comment>DriveLetterText</comment>
+        <translation>Laufwerksbuchstabe</translation>
+    </message>
+    <message>
+        <source>Number of the CD-ROM drive</source>
+        <comment>CdDriveNumberText</comment>
+        <translation>Nummer des CD-ROM-Laufwerks</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -4432,6 +4432,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>VoodooCardsText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Drive letter</source>
+        <comment>DriveLetterText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of the CD-ROM drive</source>
+        <comment>CdDriveNumberText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

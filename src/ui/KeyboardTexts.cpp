@@ -42,5 +42,7 @@ QString FolderPathText() { return QCoreApplication::translate("Keyboard", "Folde
 QString ImagePathText() { return QCoreApplication::translate("Keyboard", "Image path", "ImagePathText"); }
 QString ProgramPathText() { return QCoreApplication::translate("Keyboard", "Program path", "ProgramPathText"); }
 QString VoodooCardsText() { return QCoreApplication::translate("Keyboard", "Voodoo cards", "VoodooCardsText"); }
+QString DriveLetterText() { return QCoreApplication::translate("Keyboard", "Drive letter", "DriveLetterText"); }
+QString CdDriveNumberText() { return QCoreApplication::translate("Keyboard", "Number of the CD-ROM drive", "CdDriveNumberText"); }
 } // namespace ui
 // clang-format on

@@ -46,5 +46,8 @@ QString FolderPathText();
 QString ImagePathText();
 QString ProgramPathText();
 QString VoodooCardsText();
+// Fields whose captions are a token or a word of a sentence ("-usecd", "on").
+QString DriveLetterText();
+QString CdDriveNumberText();
 
 } // namespace ui

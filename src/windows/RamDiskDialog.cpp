@@ -16,6 +16,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "mounting/DriveTexts.h"
+#include "ui/KeyboardTexts.h"
 
 namespace windows {
 
@@ -105,8 +106,8 @@ void RamDiskDialog::retranslate()
     m_asLetter->setText(mounting::DriveMntRamdiskAsLetterText());
     // The kind stands beside the check box that mounts, the letter field after the letters.
     m_type->setAccessibleName(QString(mounting::DriveMntRamDiskText()).remove(QLatin1Char('&')));
-    m_letterField->setAccessibleName(
-        QString(mounting::DriveMntRamdiskAsLetterText()).remove(QLatin1Char('&')));
+    // The word before it ("on") is a word of the sentence, not what it holds.
+    m_letterField->setAccessibleName(ui::DriveLetterText());
     const int type = m_type->currentIndex();
     const int letterRow = m_letterChoice->currentIndex();
     {

@@ -120,6 +120,8 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     cdRow->addWidget(m_folderTexts[4]);
     m_usecd = new QComboBox(folderPage);
     m_usecd->setObjectName(QStringLiteral("DrvFldrCDPopup"));
+    // The "-usecd" beside it is the switch it sets, no caption a reader understands.
+    m_usecd->setAccessibleName(ui::CdDriveNumberText());
     connect(m_usecd, &QComboBox::activated, this, [this](int index) {
         const qint64 number = m_usecd->itemData(index).toLongLong();
         const auto c = at(m_drive - 3);
