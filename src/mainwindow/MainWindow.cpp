@@ -336,6 +336,9 @@ void MainWindow::applyStoredSize()
     } else {
         ui::resizeWithinScreen(this, wanted);
     }
+    // What the screen made of the stored size is not the user's: the stored one comes back on a
+    // larger screen.
+    m_appliedSize = size();
     givePagesTheirWidth(width());
 }
 

@@ -138,6 +138,9 @@ private Q_SLOTS:
                      qPrintable(describe(window->frameGeometry()) + QStringLiteral(" leaves ")
                                 + describe(room)));
         QVERIFY(program.quitByCloseButton());
+        // The size the larger screen had is kept for the next start there.
+        QCOMPARE(App.Wndw2Width, 1904);
+        QCOMPARE(App.Wndw2Heigth, 1000);
     }
 
     // With no window manager, the start-up's progress window shows painted at once, though the
