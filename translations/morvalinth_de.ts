@@ -1885,9 +1885,9 @@
         <translation>Diese DOSBox-Version bindet keine Overlay-Laufwerke ein: Das Spiel schreibt in den ursprünglichen Ordner.</translation>
     </message>
     <message>
-        <source>There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.</source>
+        <source>There is no copy of the Toolbox in the data folder to mount: copy it there first, from the File menu or with the button under the Toolbox list.</source>
         <comment>MountToolbNoCopyText</comment>
-        <translation>Im Datenordner liegt keine Kopie des Werkzeugkastens zum Einbinden: Kopieren Sie sie zuerst in den Einstellungen dorthin.</translation>
+        <translation>Im Datenordner liegt keine Kopie des Werkzeugkastens zum Einbinden: Kopieren Sie sie zuerst dorthin, über das Menü „Datei“ oder mit der Schaltfläche unter der Liste des Werkzeugkastens.</translation>
     </message>
     <message>
         <source>Select an image file to add</source>

@@ -1885,7 +1885,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.</source>
+        <source>There is no copy of the Toolbox in the data folder to mount: copy it there first, from the File menu or with the button under the Toolbox list.</source>
         <comment>MountToolbNoCopyText</comment>
         <translation type="unfinished"></translation>
     </message>

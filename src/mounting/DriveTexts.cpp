@@ -96,7 +96,7 @@ QString MountToolboxText() { return QCoreApplication::translate("Drivestexts", "
 QString DriveOverlayNotOfferedText() { return QCoreApplication::translate("Drivestexts", "This DOSBox version mounts no overlay drives: the game writes into the original folder.", "DriveOverlayNotOfferedText"); }
 QString CdLetterNotFreeText() { return QCoreApplication::translate("Drivestexts", "A letter in grey is not free: drive D: is a hard disk, or the CD drive before it mounts no disk image.", "CdLetterNotFreeText"); }
 QString DriveNotMountedText() { return QCoreApplication::translate("Drivestexts", "No item will be mounted to this drive-letter: choose above what to mount.", "DriveNotMountedText"); }
-QString MountToolbNoCopyText() { return QCoreApplication::translate("Drivestexts", "There is no copy of the Toolbox in the data folder to mount: copy it there in Preferences first.", "MountToolbNoCopyText"); }
+QString MountToolbNoCopyText() { return QCoreApplication::translate("Drivestexts", "There is no copy of the Toolbox in the data folder to mount: copy it there first, from the File menu or with the button under the Toolbox list.", "MountToolbNoCopyText"); }
 QString MountToolbSubtext() { return QCoreApplication::translate("Drivestexts", "This will mount a Toolbox folder as drive #MntToolbAsDrv in DOSBox.", "MountToolbSubtext"); }
 QString MountToolbGameText() { return QCoreApplication::translate("Drivestexts", "Deactivated, because it will be started from Toolbox.", "MountToolbGameText"); }
 QString SetToolbDriveMenuitemText() { return QCoreApplication::translate("Drivestexts", "Toolbox drive settings…", "SetToolbDriveMenuitemText"); }
