@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "mounting/GamePlaces.h"
 #include "mounting/ImageContent.h"
 #include "mounting/RefusedPlaces.h"
 
@@ -95,30 +96,6 @@ struct AddedImage
     QString image;
     QString neighbour;
 };
-
-// The places a game's own drive lines may give DOS, in every mode: the folders that the run's own
-// drive commands `driveLines` mount (the folders the drive pages name, the Toolbox, the RAM disk),
-// anything inside them; and the folder of each disk image they mount, for further images only, so
-// that a second floppy or the BIN file of a cue sheet beside it can be mounted too. Where that
-// folder is itself refused (the home folder, /media, ...) only the image.
-struct GamePlaces
-{
-    QStringList folders;
-    QStringList imageFolders;
-    QStringList images; // the images themselves, in the folders of `imageFolders`
-};
-GamePlaces gamePlaces(const QStringList &driveLines, const QString &home = {});
-
-// Whether `path` (absolute and normalised) is or lies in one of the folders of `places`, whole
-// components compared; an `image` also directly in one of their image folders, not below it.
-// Beside an image only a file that is an image itself may be given to DOS: see besideImageFault.
-bool insideGamePlaces(const QString &path, const GamePlaces &places, bool image);
-
-// Why `path`, which lies beside an image of `places` and on none of their drives, may not be given
-// to DOS as a disk image of `medium` (ImageContent.h); None when it may, or when it is one of the
-// images the drive pages mount. `neighbour` gets the image it lies beside.
-ImageFault besideImageFault(const QString &path, const GamePlaces &places, ImageMedium medium,
-                            QString *neighbour = nullptr);
 
 // The lines of `lines` (the game's own AUTOEXEC lines, in order) that a run leaves out, judged as
 // DOSBox's shell runs them once the configuration writer has cleaned them: "%1" to "%9", "%%" and
