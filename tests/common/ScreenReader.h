@@ -59,6 +59,9 @@ public:
                 "gir1.2-atspi-2.0)");
             return;
         }
+        // The daemons the bus launcher starts are left to this process when the launcher ends,
+        // so that it reaps them, not an init of a container that may never.
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
         const QByteArray display = startReading(
             {xvfb, QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
              QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
@@ -103,6 +106,7 @@ public:
             usleep(100000);
         ::kill(-m_group, SIGKILL);
         while (reapAll(0)) { }
+        while (waitpid(-m_group, nullptr, 0) > 0) { }
     }
 
     AccessibilityBus(const AccessibilityBus &) = delete;
@@ -193,9 +197,10 @@ private:
         return ask.readAllStandardOutput().contains("boolean true");
     }
 
-    // Reaps the children that ended; whether any is still running.
+    // Reaps the children that ended, and what the launcher left; whether any is still running.
     bool reapAll(int flags = WNOHANG)
     {
+        while (waitpid(-m_group, nullptr, WNOHANG) > 0) { }
         for (qsizetype i = m_children.size() - 1; i >= 0; --i) {
             const pid_t ended = waitpid(m_children.at(i), nullptr, flags);
             if (ended == m_children.at(i) || (ended < 0 && errno == ECHILD))
