@@ -4443,6 +4443,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>CdDriveNumberText</comment>
         <translation>Nummer des CD-ROM-Laufwerks</translation>
     </message>
+    <message>
+        <source>Joystick type</source>
+        <comment>JoystickTypeText</comment>
+        <translation>Joysticktyp</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

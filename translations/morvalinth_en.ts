@@ -4442,6 +4442,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>CdDriveNumberText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Joystick type</source>
+        <comment>JoystickTypeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

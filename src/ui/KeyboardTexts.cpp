@@ -44,5 +44,6 @@ QString ProgramPathText() { return QCoreApplication::translate("Keyboard", "Prog
 QString VoodooCardsText() { return QCoreApplication::translate("Keyboard", "Voodoo cards", "VoodooCardsText"); }
 QString DriveLetterText() { return QCoreApplication::translate("Keyboard", "Drive letter", "DriveLetterText"); }
 QString CdDriveNumberText() { return QCoreApplication::translate("Keyboard", "Number of the CD-ROM drive", "CdDriveNumberText"); }
+QString JoystickTypeText() { return QCoreApplication::translate("Keyboard", "Joystick type", "JoystickTypeText"); }
 } // namespace ui
 // clang-format on

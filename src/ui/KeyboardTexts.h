@@ -49,5 +49,7 @@ QString VoodooCardsText();
 // Fields whose captions are a token or a word of a sentence ("-usecd", "on").
 QString DriveLetterText();
 QString CdDriveNumberText();
+// What the joystick tiles choose, where their tool tips are the stored words ("2axis").
+QString JoystickTypeText();
 
 } // namespace ui

@@ -459,6 +459,17 @@ private slots:
                  (QStringList {QStringLiteral("RestKbdLayoutBtn"), QStringLiteral("OKButton0"),
                                QStringLiteral("OKButton1")}));
     }
+
+    // A joystick tile is described by what it chooses, not by the stored word of its tool tip.
+    void joystickTileDescribedByWhatItChooses()
+    {
+        start(ShellPage::InputDevices);
+        auto *tile = window().findChild<QAbstractButton *>(QStringLiteral("CanvasJoystick1"));
+        QVERIFY(tile && tile->isVisible());
+        const ReadObject read = reader().read(tile);
+        QCOMPARE(read.name, tile->text());
+        QCOMPARE(read.description, ui::JoystickTypeText());
+    }
 };
 
 int main(int argc, char **argv)

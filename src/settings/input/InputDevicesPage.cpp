@@ -21,6 +21,7 @@
 #include "settings/input/InputDevTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/CurrentPageSize.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
@@ -306,8 +307,11 @@ void InputDevicesPage::retranslate()
     const std::array<QString, kJoystickTiles> tileTexts
         = {JoystickLine1(), JoystickLine2(), Joystickline3(),
            Joystickline4(), Joystickline5(), JoystickLine0()};
-    for (std::size_t i = 0; i < tileTexts.size(); ++i)
+    for (std::size_t i = 0; i < tileTexts.size(); ++i) {
         m_tiles[i]->setText(tileTexts[i]);
+        // Described by what it chooses, not by its tool tip, the stored word.
+        m_tiles[i]->setAccessibleDescription(ui::JoystickTypeText());
+    }
     m_tabs->setTabText(0, JstTabPnlBtnText());
     m_tabs->setTabText(1, JstTabPnlLeverText());
     m_tabs->setTabText(2, JstTabPnlDeadzoneText());
