@@ -336,6 +336,17 @@ bool wrapsRows(const QAbstractItemView *view)
     return false;
 }
 
+// The options a view lays its rows out by, as its delegate is asked for a row's size.
+QStyleOptionViewItem rowOption(const QAbstractItemView *view)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+    return option;
+}
+
 // Rows of a list, table or tree that cannot be read whole: cut short by their column with no tool
 // tip to read them, cut so that two rows read the same (a tool tip does not tell them apart at a
 // glance), or, in a list, wider than the list so that it must be scrolled sideways.
@@ -351,11 +362,7 @@ QStringList unreadableRows(const QAbstractItemView *view)
     if (list && view->horizontalScrollBar()->isVisible())
         rows << QStringLiteral("its rows are wider than the list: it scrolls sideways");
     const bool toolTips = qobject_cast<const ui::CutOffToolTipDelegate *>(view->itemDelegate());
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.font = view->font();
-    option.fontMetrics = view->fontMetrics();
-    option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+    const QStyleOptionViewItem option = rowOption(view);
     QHash<int, std::vector<std::pair<QString, QString>>> shownParts;
     const int rowCount = qMin(model->rowCount(view->rootIndex()), 500);
     const int columnCount = model->columnCount(view->rootIndex());
@@ -1529,11 +1536,7 @@ RowRoom rowRoomOf(const QAbstractItemView *view)
         if (header->sectionSize(other) > header->sectionSize(column))
             column = other;
     }
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.font = view->font();
-    option.fontMetrics = view->fontMetrics();
-    option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+    const QStyleOptionViewItem option = rowOption(view);
     const int rowCount = qMin(model->rowCount(view->rootIndex()), 500);
     for (int row = 0; row < rowCount; ++row) {
         const QModelIndex index = model->index(row, column, view->rootIndex());
@@ -2059,11 +2062,7 @@ QStringList elidedNames(const QAbstractItemView *view, int room)
     if (const auto *list = qobject_cast<const QListView *>(view);
         list && list->viewMode() == QListView::IconMode)
         return names;
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.font = view->font();
-    option.fontMetrics = view->fontMetrics();
-    option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+    const QStyleOptionViewItem option = rowOption(view);
     const int rowCount = qMin(model->rowCount(view->rootIndex()), 500);
     const int columnCount = model->columnCount(view->rootIndex());
     for (int row = 0; row < rowCount; ++row) {
@@ -2387,11 +2386,7 @@ QStringList wholeWordProblems(QWidget *window, const QString &when)
         if (!view->isVisible() || !wrapsRows(view) || !view->model())
             continue;
         const QAbstractItemModel *model = view->model();
-        QStyleOptionViewItem option;
-        option.initFrom(view);
-        option.font = view->font();
-        option.fontMetrics = view->fontMetrics();
-        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+        const QStyleOptionViewItem option = rowOption(view);
         // The room around a row's text, as the style lays a row out on one line.
         const QStyledItemDelegate plain;
         QTextOption wrap;
