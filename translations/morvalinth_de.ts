@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Morvalinth keeps them and saves them as soon as the disk takes them again; until then, quitting tries once more.</source>
-        <translation>Morvalinth behält sie und speichert sie, sobald der Datenträger sie wieder annimmt; bis dahin versucht das Beenden es noch einmal.</translation>
+        <translation>Morvalinth behält sie und speichert sie, sobald der Datenträger sie wieder annimmt; bis dahin wird es beim Beenden noch einmal versucht.</translation>
     </message>
 </context>
 <context>
@@ -280,7 +280,7 @@
     <message>
         <source>It&apos;s not recommended to set the System Files drive to C:, because this is already the drive-letter the games mostly expect to be stored on.</source>
         <comment>AutoeSysDrvDescr2Text</comment>
-        <translation>Es ist nicht zu empfehlen, das Laufwerk der Systemdateien auf C: zu legen, denn auf diesem Laufwerksbuchstaben erwarten die meisten Spiele, gespeichert zu sein.</translation>
+        <translation>Es ist nicht zu empfehlen, das Laufwerk der Systemdateien auf C: zu legen, denn auf diesem Laufwerk erwarten die meisten Spiele ihre eigenen Dateien.</translation>
     </message>
     <message>
         <source>In DOSBox, this can&apos;t be set to C: at the same time.</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>it reaches DOSBox&apos;s own drive %1: or one of its drive programs</source>
-        <translation>sie greift auf das eigene Laufwerk %1: von DOSBox oder eines ihrer Laufwerksprogramme zu</translation>
+        <translation>sie greift auf das DOSBox-eigene Laufwerk %1: oder auf eines der Laufwerksprogramme von DOSBox zu</translation>
     </message>
     <message>
         <source>DOSBox would read it as the start of another section of its configuration file</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>the cue sheet &quot;%1&quot; names &quot;%2&quot;, which is no CD track beside it</source>
-        <translation>die Cue-Datei „%1“ nennt „%2“, das keine CD-Spur neben ihr ist</translation>
+        <translation>die Cue-Datei „%1“ nennt „%2“, doch neben ihr liegt keine solche CD-Spur</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no disk image of the kind the line mounts</source>
@@ -947,22 +947,22 @@
     <message>
         <source>This will subtract 1,000 from the maximum offered cycles of this game.</source>
         <comment>PrefsCpuCycleValueDownDescrText</comment>
-        <translation>Damit werden 1.000 von den höchstens angebotenen Zyklen dieses Spiels abgezogen.</translation>
+        <translation>Damit wird der Höchstwert der angebotenen Zyklen dieses Spiels um 1.000 verringert.</translation>
     </message>
     <message>
         <source>Do you want to reduce the maximum offered amount of cycles of this game?</source>
         <comment>PrefsCpuCycleValueDownTitleText</comment>
-        <translation>Möchten Sie die höchstens angebotene Anzahl an Zyklen dieses Spiels verringern?</translation>
+        <translation>Möchten Sie den Höchstwert der angebotenen Zyklen dieses Spiels verringern?</translation>
     </message>
     <message>
         <source>Do you want to increase the maximum offered amount of cycles of this game?</source>
         <comment>PrefsCpuCycleValuePlusTitleText</comment>
-        <translation>Möchten Sie die höchstens angebotene Anzahl an Zyklen dieses Spiels erhöhen?</translation>
+        <translation>Möchten Sie den Höchstwert der angebotenen Zyklen dieses Spiels erhöhen?</translation>
     </message>
     <message>
         <source>This will add 1,000 to the maximum offered cycles of this game.</source>
         <comment>PrefsCpuCycleValuePlusDescrText</comment>
-        <translation>Damit werden 1.000 zu den höchstens angebotenen Zyklen dieses Spiels hinzugefügt.</translation>
+        <translation>Damit wird der Höchstwert der angebotenen Zyklen dieses Spiels um 1.000 erhöht.</translation>
     </message>
     <message>
         <source>Sorry, to set it too low is not recommended. This action should be cancelled.</source>
@@ -997,7 +997,7 @@
     <message>
         <source>The cycles=auto and cycles=max settings can be parameterized to have different startup defaults. Whether the game in this profile is a protected-mode game or a real-mode game, the matching setting applies to it:</source>
         <comment>SetAdvancedDescrText</comment>
-        <translation>Die Einstellungen cycles=auto und cycles=max lassen sich mit Parametern versehen, damit sie beim Start unterschiedliche Standardwerte haben. Je nachdem, ob das Spiel dieses Profils ein Spiel im Protected Mode oder im Real Mode ist, gilt für es die passende Einstellung:</translation>
+        <translation>Die Einstellungen cycles=auto und cycles=max lassen sich mit Parametern versehen, damit sie beim Start unterschiedliche Standardwerte haben. Je nachdem, ob das Spiel dieses Profils im Protected Mode oder im Real Mode läuft, gilt die jeweils passende Einstellung:</translation>
     </message>
     <message>
         <source>DOSBox versions before 0.73 do not support CPU type settings.</source>
@@ -1012,7 +1012,7 @@
     <message>
         <source>With cycles=max a real-mode game runs as fast as it can: it takes no count of its own.</source>
         <comment>CyclesMaxNoRealModeText</comment>
-        <translation>Mit cycles=max läuft ein Real-Mode-Spiel so schnell es kann: Es braucht keine eigene Anzahl.</translation>
+        <translation>Mit cycles=max läuft ein Spiel im Real Mode so schnell wie möglich: Es braucht keine eigene Zyklenzahl.</translation>
     </message>
     <message>
         <source>This DOSBox version offers only the slow type of this processor.</source>
@@ -1032,7 +1032,7 @@
     <message>
         <source>Maximum offered cycles</source>
         <comment>PrefsCpuCycleValueWndwTitle</comment>
-        <translation>Höchstens angebotene Zyklen</translation>
+        <translation>Höchstwert der Zyklen</translation>
     </message>
     <message>
         <source>CPU cycle steps</source>
@@ -1279,7 +1279,7 @@
     <message>
         <source>Select a GLShader value for OpenGL output. The output chosen, #Output, draws without one: the value takes effect once an OpenGL output is chosen.</source>
         <comment>GlShaderOtherOutputText</comment>
-        <translation>Wählen Sie einen GLShader-Wert für die OpenGL-Ausgabe. Die gewählte Ausgabe, #Output, zeichnet ohne einen: Der Wert wirkt, sobald eine OpenGL-Ausgabe gewählt ist.</translation>
+        <translation>Wählen Sie einen GLShader-Wert für die OpenGL-Ausgabe. Die gewählte Ausgabe, #Output, zeichnet ohne Shader: Der Wert wirkt, sobald eine OpenGL-Ausgabe gewählt ist.</translation>
     </message>
     <message>
         <source>You&apos;re about to reset the window resolution.</source>
@@ -1477,7 +1477,7 @@
     <message>
         <source>The overlay drive stores changes made while running DOSBox, while the original folder remains unchanged.</source>
         <comment>DrivePathtoOverlaySubtext</comment>
-        <translation>Das Overlay-Laufwerk speichert Änderungen, die während des Laufs von DOSBox entstehen, während der ursprüngliche Ordner unverändert bleibt.</translation>
+        <translation>Das Overlay-Laufwerk speichert die Änderungen, die entstehen, während DOSBox läuft; der ursprüngliche Ordner bleibt unverändert.</translation>
     </message>
     <message>
         <source>No folder will be mounted.</source>
@@ -1587,7 +1587,7 @@
     <message>
         <source>bps: bytes per sector, by default 512 for regular drives and 2048 for CD-ROM drives</source>
         <comment>SetsizeSubtext2</comment>
-        <translation>bps: Bytes pro Sektor, standardmäßig 512 für gewöhnliche Laufwerke und 2048 für CD-ROM-Laufwerke</translation>
+        <translation>bps: Bytes pro Sektor, standardmäßig 512 für gewöhnliche Laufwerke und 2.048 für CD-ROM-Laufwerke</translation>
     </message>
     <message>
         <source>spc: sectors per cluster, usually between 1 and 127</source>
@@ -1627,7 +1627,7 @@
     <message>
         <source>None</source>
         <comment>NoneFsText</comment>
-        <translation>Keines</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>If you choose &apos;#NoneFsText&apos;, the image will be mounted by drive number, overriding the drive-letter.</source>
@@ -1657,7 +1657,7 @@
     <message>
         <source>Mount the RAM disk to &apos;#GameTitle&apos;?</source>
         <comment>SetRamdriveTitle</comment>
-        <translation>Die RAM-Disk in „#GameTitle“ einbinden?</translation>
+        <translation>Die RAM-Disk für „#GameTitle“ einbinden?</translation>
     </message>
     <message>
         <source>Mount the RAM disk as well?</source>
@@ -1787,7 +1787,7 @@
     <message>
         <source>tcl: total clusters, between 1 and 65535</source>
         <comment>SetsizeSubtext4</comment>
-        <translation>tcl: Cluster insgesamt, zwischen 1 und 65535</translation>
+        <translation>tcl: Cluster insgesamt, zwischen 1 und 65.535</translation>
     </message>
     <message>
         <source>fcl: total free clusters, between 0 and tcl</source>
@@ -1907,7 +1907,7 @@
     <message>
         <source>No item will be mounted to this drive-letter: choose above what to mount.</source>
         <comment>DriveNotMountedText</comment>
-        <translation>Diesem Laufwerksbuchstaben wird nichts zugewiesen: Wählen Sie oben, was eingebunden werden soll.</translation>
+        <translation>Unter diesem Laufwerksbuchstaben wird nichts eingebunden: Wählen Sie oben, was eingebunden werden soll.</translation>
     </message>
     <message>
         <source>There is no disk image &quot;%1&quot;.</source>
@@ -2019,7 +2019,7 @@
     <message>
         <source>Morvalinth User&apos;s Games list</source>
         <comment>FileTypeMvGameslistText</comment>
-        <translation>Spieleliste des Benutzers von Morvalinth</translation>
+        <translation>Morvalinth-Liste der eigenen Spiele</translation>
     </message>
     <message>
         <source>DOSBox Hard Disk Drive image</source>
@@ -2039,7 +2039,7 @@
     <message>
         <source>Morvalinth&apos;s included Games settings</source>
         <comment>FileTypeMvToolbGameslistText</comment>
-        <translation>Einstellungen der mitgelieferten Spiele von Morvalinth</translation>
+        <translation>Einstellungen der enthaltenen Spiele von Morvalinth</translation>
     </message>
     <message>
         <source>Morvalinth Toolbox settings</source>
@@ -2059,12 +2059,12 @@
     <message>
         <source>Morvalinth User&apos;s Games list</source>
         <comment>FileTypeMvGameslistText_x86</comment>
-        <translation>Spieleliste des Benutzers von Morvalinth</translation>
+        <translation>Morvalinth-Liste der eigenen Spiele</translation>
     </message>
     <message>
         <source>Morvalinth User&apos;s Games list</source>
         <comment>FileTypeMvGameslistText_x64</comment>
-        <translation>Spieleliste des Benutzers von Morvalinth</translation>
+        <translation>Morvalinth-Liste der eigenen Spiele</translation>
     </message>
 </context>
 <context>
@@ -2072,7 +2072,7 @@
     <message>
         <source>Mac OS X Lion broke the full-screen ability of some SDL-based applications like DOSBox.</source>
         <comment>Fix_Lion_Titletext</comment>
-        <translation>Mac OS X Lion hat den Vollbildmodus mancher SDL-Programme wie DOSBox beschädigt.</translation>
+        <translation>Mac OS X Lion hat den Vollbildmodus mancher SDL-Programme wie DOSBox unbrauchbar gemacht.</translation>
     </message>
     <message>
         <source>If fullscreen setting is found again, don&apos;t ask me again</source>
@@ -2102,7 +2102,7 @@
     <message>
         <source>&apos;?</source>
         <comment>ResetSettingsTitle2</comment>
-        <translation>&apos;?</translation>
+        <translation>&apos; zurücksetzen?</translation>
     </message>
     <message>
         <source>By clicking &apos;OK&apos; or by pressing the Return key, the settings listed in the window will be reset to their default settings.</source>
@@ -2142,7 +2142,7 @@
     <message>
         <source>Do you want to reset the Scancodes setting?</source>
         <comment>ResetScancodesTitleText</comment>
-        <translation>Möchten Sie die Einstellung der Scancodes zurücksetzen?</translation>
+        <translation>Möchten Sie die Einstellung „Symboltasten“ zurücksetzen?</translation>
     </message>
     <message>
         <source>When doing so, its setting will be set to true.</source>
@@ -2294,7 +2294,7 @@
     <name>FloppyCdDrivePage</name>
     <message>
         <source>None</source>
-        <translation>Keines</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -3256,7 +3256,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>VGA memory I/O delay in nanoseconds. Set a delay if a game needs slower VGA memory to work properly; a game that is not sensitive to the speed of VGA memory runs the same with any delay.</source>
         <comment>MachVMemDelayHelpText</comment>
-        <translation>E/A-Verzögerung des VGA-Speichers in Nanosekunden. Setzen Sie eine Verzögerung, wenn ein Spiel langsameren VGA-Speicher braucht, um richtig zu laufen; ein Spiel, das auf die Geschwindigkeit des VGA-Speichers nicht empfindlich ist, läuft mit jeder Verzögerung gleich.</translation>
+        <translation>E/A-Verzögerung des VGA-Speichers in Nanosekunden. Setzen Sie eine Verzögerung, wenn ein Spiel langsameren VGA-Speicher braucht, um richtig zu laufen; ein Spiel, das nicht empfindlich auf die Geschwindigkeit des VGA-Speichers reagiert, läuft mit jeder Verzögerung gleich.</translation>
     </message>
     <message>
         <source>VGA BIOS size override:</source>
@@ -3283,7 +3283,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <name>HardDiskDrivePage</name>
     <message>
         <source>None</source>
-        <translation>Keines</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -3315,7 +3315,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The left side shows the games included with the program, your own games, the Toolbox programs, the files of the program&apos;s data folder and the area where you drop programs, folders and disk images. The %1 menu switches between them; the Genre menu shows the games of one genre.</source>
-        <translation>Links sehen Sie die mitgelieferten Spiele, Ihre eigenen Spiele, die Programme des Werkzeugkastens, die Dateien im Datenordner des Programms und die Ablage, auf die Sie Programme, Ordner und Abbilder ziehen. Über das Menü %1 wechseln Sie zwischen ihnen; das Menü „Genre“ zeigt die Spiele eines Genres.</translation>
+        <translation>Links sehen Sie die im Programm enthaltenen Spiele, Ihre eigenen Spiele, die Programme des Werkzeugkastens, die Dateien im Datenordner des Programms und die Ablage, auf die Sie Programme, Ordner und Abbilder ziehen. Über das Menü %1 wechseln Sie zwischen ihnen; das Menü „Genre“ zeigt die Spiele eines Genres.</translation>
     </message>
     <message>
         <source>Running a game</source>
@@ -3548,7 +3548,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>None</source>
         <comment>JoystickLine0</comment>
-        <translation>Keiner</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -3623,7 +3623,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>If this function is activated, on a joystick with more than 4 button the higher physical buttons are mapped to lower logical numbers. For example, physical button 5 is mapped to logical button 1, physical button to logical button 2 etc…</source>
         <comment>JoystickButtonwrapSubtext</comment>
-        <translation>Ist diese Funktion eingeschaltet, werden bei einem Joystick mit mehr als 4 Tasten die höheren physischen Tasten auf niedrigere logische Nummern gelegt. Zum Beispiel wird die physische Taste 5 auf die logische Taste 1 gelegt, die physische Taste 6 auf die logische Taste 2 usw.…</translation>
+        <translation>Ist diese Funktion eingeschaltet, werden bei einem Joystick mit mehr als 4 Tasten die höheren physischen Tasten auf niedrigere logische Nummern gelegt. Zum Beispiel wird die physische Taste 5 auf die logische Taste 1 gelegt, die physische Taste 6 auf die logische Taste 2 usw.</translation>
     </message>
     <message>
         <source>Swap the 3rd and the 4th axis. Can be useful for certain joysticks.</source>
@@ -3643,7 +3643,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Set the percentage of motion to ignore. A value of 100 turns the stick into a digital one.</source>
         <comment>JoystickDeadzoneDescrText</comment>
-        <translation>Legen Sie fest, wie viel Prozent der Bewegung übergangen werden. Bei einem Wert von 100 wird der Stick zu einem digitalen.</translation>
+        <translation>Legen Sie fest, wie viel Prozent der Bewegung ignoriert werden. Bei einem Wert von 100 wird der Stick zu einem digitalen.</translation>
     </message>
     <message>
         <source>Deadzone value:</source>
@@ -4073,7 +4073,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Alt-Enter</source>
         <comment>ShortCutLine1Text</comment>
-        <translation>Alt-Eingabe</translation>
+        <translation>Alt-Eingabetaste</translation>
     </message>
     <message>
         <source>Switch to full screen and back.</source>
@@ -4603,7 +4603,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>SVGA patch readme</source>
         <comment>HelpSVGAPatchText</comment>
-        <translation>Liesmich des SVGA-Patches</translation>
+        <translation>Liesmich-Datei des SVGA-Patches</translation>
     </message>
     <message>
         <source>Count serial ports…</source>
@@ -4886,7 +4886,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Games file is newer than expected.</source>
         <comment>NewerGameslistTitle</comment>
-        <translation>Die Spieledatei ist neuer als erwartet.</translation>
+        <translation>Die Datei der Spieleliste ist neuer als erwartet.</translation>
     </message>
     <message>
         <source>Reading it would cause problems, because the file format has been changed.</source>
@@ -4976,12 +4976,12 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Copy either DBGL or DOSBox into your Applications folder to enable automatic detection by Morvalinth.</source>
         <comment>PleaseInstallDOSboxText1</comment>
-        <translation>Kopieren Sie DBGL oder DOSBox in Ihren Programme-Ordner, damit Morvalinth es automatisch findet.</translation>
+        <translation>Kopieren Sie DBGL oder DOSBox in Ihren Programme-Ordner, damit Morvalinth sie automatisch findet.</translation>
     </message>
     <message>
         <source>Install DOSBox (for example the dosbox package of your distribution), DOSBox-X or DOSBox Staging to enable automatic detection by Morvalinth.</source>
         <comment>PleaseInstallDOSboxText1</comment>
-        <translation>Installieren Sie DOSBox (zum Beispiel das Paket dosbox Ihrer Distribution), DOSBox-X oder DOSBox Staging, damit Morvalinth es automatisch findet.</translation>
+        <translation>Installieren Sie DOSBox (zum Beispiel das Paket dosbox Ihrer Distribution), DOSBox-X oder DOSBox Staging, damit Morvalinth sie automatisch findet.</translation>
     </message>
     <message>
         <source>Using Morvalinth Preferences window, you may browse Morvalinth to an alternate location, where you&apos;ve stored the DOS emulator you want to use.</source>
@@ -5440,12 +5440,12 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>DOSBox cannot mount a hard disk image of 2880 kB or less.</source>
         <comment>imageTooSmallText</comment>
-        <translation>DOSBox kann kein Festplattenabbild von 2880 kB oder weniger einbinden.</translation>
+        <translation>DOSBox kann kein Festplattenabbild von 2.880 kB oder weniger einbinden.</translation>
     </message>
     <message>
         <source>A hard disk image with a file system can hold at most 2047 MB.</source>
         <comment>imageTooLargeText</comment>
-        <translation>Ein Festplattenabbild mit Dateisystem kann höchstens 2047 MB groß sein.</translation>
+        <translation>Ein Festplattenabbild mit Dateisystem kann höchstens 2.047 MB groß sein.</translation>
     </message>
     <message>
         <source>The disk image &quot;#Path&quot; could not be written: #Reason</source>
@@ -5465,7 +5465,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Enter a whole number of megabytes from 3 to 2047.</source>
         <comment>imageSizeInvalidText</comment>
-        <translation>Geben Sie eine ganze Zahl an Megabyte von 3 bis 2047 ein.</translation>
+        <translation>Geben Sie eine ganze Zahl an Megabyte von 3 bis 2.047 ein.</translation>
     </message>
     <message>
         <source>Bytes per sector</source>
@@ -5500,7 +5500,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Enter a whole number from 0 to 65535.</source>
         <comment>freeSizeInvalidText</comment>
-        <translation>Geben Sie eine ganze Zahl von 0 bis 65535 ein.</translation>
+        <translation>Geben Sie eine ganze Zahl von 0 bis 65.535 ein.</translation>
     </message>
     <message>
         <source>The drive number chosen is kept until the program quits.</source>
@@ -5533,11 +5533,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation>„%1“ existiert bereits. Möchten Sie es ersetzen?</translation>
+        <translation>„%1“ existiert bereits. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Its lines are replaced by the AUTOEXEC lines of this game.</source>
-        <translation>Seine Zeilen werden durch die AUTOEXEC-Zeilen dieses Spiels ersetzt.</translation>
+        <translation>Ihre Zeilen werden durch die AUTOEXEC-Zeilen dieses Spiels ersetzt.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -5617,7 +5617,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The free size &quot;%1&quot; of drive %2 is no whole number from 0 to 65535; DOSBox gives the drive its own free size.</source>
-        <translation>Der freie Platz „%1“ von Laufwerk %2 ist keine ganze Zahl von 0 bis 65535; DOSBox gibt dem Laufwerk seinen eigenen freien Platz.</translation>
+        <translation>Der freie Platz „%1“ von Laufwerk %2 ist keine ganze Zahl von 0 bis 65.535; DOSBox gibt dem Laufwerk stattdessen ihren eigenen Standardwert.</translation>
     </message>
     <message>
         <source>The image size of drive %1 (%2) is not four whole numbers above 0; the image is mounted without it.</source>
@@ -5726,7 +5726,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Disk image size doesn&apos;t match the drive type. If it is smaller than 2880kB, it must be a floppy disk image, otherwise a hard disk image.</source>
         <comment>ShowTooBigMsgText</comment>
-        <translation>Die Größe des Abbilds passt nicht zum Laufwerkstyp. Ist es kleiner als 2880 kB, muss es ein Diskettenabbild sein, sonst ein Festplattenabbild.</translation>
+        <translation>Die Größe des Abbilds passt nicht zum Laufwerkstyp. Ist es kleiner als 2.880 kB, muss es ein Diskettenabbild sein, sonst ein Festplattenabbild.</translation>
     </message>
     <message>
         <source>The disk containing this DOS executable file, #GameExeFile seems not to be mounted yet. Be sure to mount the disk or disk image first.</source>
@@ -5775,7 +5775,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: it reaches DOSBox&apos;s own drive %2: or names one of DOSBox&apos;s drive programs other than as its plain command, which cannot be checked before the run.</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie greift auf das eigene Laufwerk %2: von DOSBox zu oder nennt eines der Laufwerksprogramme von DOSBox anders als mit seinem einfachen Befehl, was sich vor dem Start nicht prüfen lässt.</translation>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie greift auf das DOSBox-eigene Laufwerk %2: zu oder nennt eines der Laufwerksprogramme von DOSBox anders als mit seinem einfachen Befehl, was sich vor dem Start nicht prüfen lässt.</translation>
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: DOSBox would read it as the start of another section of its configuration file, not as a command.</source>
@@ -5798,7 +5798,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Floppy disks can get sizes up to 2880 kB, hard disk images can be created up to 2 GB.</source>
         <comment>ImgMakeTypeSubtext</comment>
-        <translation>Disketten können bis zu 2880 kB groß sein, Festplattenabbilder bis zu 2 GB.</translation>
+        <translation>Disketten können bis zu 2.880 kB groß sein, Festplattenabbilder bis zu 2 GB.</translation>
     </message>
     <message>
         <source>Create a pre-configured hard disk image</source>
@@ -5913,7 +5913,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Click &apos;Finish&apos; to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).</source>
         <comment>ImgMakeNowText</comment>
-        <translation>Klicken Sie auf „Fertigstellen“, um das Abbild zu erstellen (#CurrentDosbName führt dafür seinen IMGMAKE-Befehl aus).</translation>
+        <translation>Klicken Sie auf „Fertigstellen“, um das Abbild zu erstellen (#CurrentDosbName führt dafür ihren IMGMAKE-Befehl aus).</translation>
     </message>
     <message>
         <source>Click &apos;Finish&apos; to create the disk image.</source>
@@ -5955,7 +5955,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to &quot;%3&quot;, which is none of the game&apos;s own folders or disk images, and no sandbox holds this run to keep DOS from the rest of your files. Remove the link, or choose that folder on one of the game&apos;s drive pages.</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ in dem Ordner, den sie einbindet, führt zu „%3“, der keiner der eigenen Ordner oder Abbilder des Spiels ist, und keine Sandbox schirmt diesen Start ab, die DOS vom Rest Ihrer Dateien fernhielte. Entfernen Sie die Verknüpfung, oder wählen Sie diesen Ordner auf einer der Laufwerksseiten des Spiels.</translation>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ in dem Ordner, den sie einbindet, führt zu „%3“, der keiner der eigenen Ordner oder Abbilder des Spiels ist, und dieser Start läuft in keiner Sandbox, die DOS von Ihren übrigen Dateien fernhielte. Entfernen Sie die Verknüpfung, oder wählen Sie diesen Ordner auf einer der Laufwerksseiten des Spiels.</translation>
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: it would give DOS &quot;%2&quot;, which is none of the game&apos;s own folders or disk images. To give the game that folder or disk image, choose it on one of the game&apos;s drive pages.</source>
@@ -5996,7 +5996,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The game&apos;s own line &quot;%1&quot; adds %2, beside %3.</source>
-        <translation>Die eigene Zeile „%1“ des Spiels fügt %2 hinzu, neben %3.</translation>
+        <translation>Die eigene Zeile „%1“ des Spiels fügt neben %3 noch %2 hinzu.</translation>
     </message>
     <message>
         <source>Drive %1 leaves out &quot;%2&quot; of its folder: the file holds no CD image, and a CD drive given one reads nothing.</source>
@@ -6165,7 +6165,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>If you connect serial devices not connected before, or connect them sometimes only, please check the real port connection again before starting the game.</source>
         <comment>DsCommentText1</comment>
-        <translation>Schließen Sie serielle Geräte an, die vorher nicht angeschlossen waren, oder schließen Sie sie nur manchmal an, prüfen Sie die Verbindung der echten Schnittstelle bitte vor dem Spielstart erneut.</translation>
+        <translation>Wenn Sie serielle Geräte anschließen, die vorher nicht angeschlossen waren, oder Geräte nur zeitweise anschließen, prüfen Sie die Verbindung der echten Schnittstelle bitte vor dem Spielstart erneut.</translation>
     </message>
     <message>
         <source>Real port</source>
@@ -6334,7 +6334,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Path to external DOSBox:</source>
         <comment>PathToExtDosboxText</comment>
-        <translation>Pfad zum externen DOSBox:</translation>
+        <translation>Pfad zur externen DOSBox:</translation>
     </message>
     <message>
         <source>Where the DOSBox application is located.</source>
@@ -6688,7 +6688,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>This run shares the computer&apos;s network: the game&apos;s settings use IPX, a modem, a null modem or a network card.</source>
-        <translation>Dieser Start teilt das Netzwerk des Computers: Die Einstellungen des Spiels verwenden IPX, ein Modem, ein Nullmodem oder eine Netzwerkkarte.</translation>
+        <translation>Dieser Start nutzt das Netzwerk des Computers mit: Die Einstellungen des Spiels verwenden IPX, ein Modem, ein Nullmodem oder eine Netzwerkkarte.</translation>
     </message>
     <message>
         <source>No sandbox holds the runs of DOSBox on this computer: a game&apos;s own lines, its batch files and its programs can reach every file of yours. Install bubblewrap to give each run a file system of its own.</source>
@@ -6700,19 +6700,19 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The program it needs to run, &quot;%1&quot;, is missing.</source>
-        <translation>Das Programm, das sie zum Laufen braucht, „%1“, fehlt.</translation>
+        <translation>Das Programm „%1“, das sie zum Laufen braucht, fehlt.</translation>
     </message>
     <message>
         <source>This run has a file system of its own: DOS finds there only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name; the rest of your files are not there.</source>
-        <translation>Dieser Start hat ein eigenes Dateisystem: DOS findet darin nur die Ordner und Abbilder, die auf den Laufwerksseiten des Spiels gewählt sind, seinen Profilordner und die Dateien, die seine Einstellungen nennen; der Rest Ihrer Dateien ist nicht da.</translation>
+        <translation>Dieser Start hat ein eigenes Dateisystem: DOS findet darin nur die Ordner und Abbilder, die auf den Laufwerksseiten des Spiels gewählt sind, seinen Profilordner und die Dateien, die seine Einstellungen nennen; Ihre übrigen Dateien sind dort nicht vorhanden.</translation>
     </message>
     <message>
         <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name. Install bubblewrap to give each run a file system of its own.</source>
-        <translation>Dieser Start wird vom Regelwerk des Kernels (Landlock) abgeschirmt: DOS erreicht nur die Ordner und Abbilder, die auf den Laufwerksseiten des Spiels gewählt sind, seinen Profilordner und die Dateien, die seine Einstellungen nennen. Installieren Sie bubblewrap, um jedem Start ein eigenes Dateisystem zu geben.</translation>
+        <translation>Dieser Start wird vom Regelsatz des Kernels (Landlock) abgeschirmt: DOS erreicht nur die Ordner und Abbilder, die auf den Laufwerksseiten des Spiels gewählt sind, seinen Profilordner und die Dateien, die seine Einstellungen nennen. Installieren Sie bubblewrap, um jedem Start ein eigenes Dateisystem zu geben.</translation>
     </message>
     <message>
         <source>This run has no sandbox: neither bubblewrap nor the kernel&apos;s Landlock can hold it on this computer, so only the program&apos;s check of the game&apos;s lines holds it. The check leaves out the game&apos;s own drive commands that reach beyond the folders and disk images chosen on its drive pages, and the drives whose folders hold a link that leads out of them, or to a system folder, an emulator&apos;s settings, the caches or the desktop session&apos;s files. What the game&apos;s programs do once they run it cannot see: they may change or delete anything on the game&apos;s drives and reach every file your account can.</source>
-        <translation>Dieser Start hat keine Sandbox: Weder bubblewrap noch Landlock des Kernels können ihn auf diesem Computer abschirmen, daher schützt ihn nur die Prüfung der Zeilen des Spiels durch das Programm. Die Prüfung lässt die eigenen Laufwerksbefehle des Spiels aus, die über die auf seinen Laufwerksseiten gewählten Ordner und Abbilder hinausreichen, und die Laufwerke, deren Ordner eine Verknüpfung enthalten, die aus ihnen hinausführt oder zu einem Systemordner, den Einstellungen eines Emulators, den Zwischenspeichern oder den Dateien der Desktopsitzung. Was die Programme des Spiels tun, sobald sie laufen, kann sie nicht sehen: Sie können alles auf den Laufwerken des Spiels ändern oder löschen und jede Datei Ihres Kontos erreichen.</translation>
+        <translation>Dieser Start hat keine Sandbox: Weder bubblewrap noch Landlock des Kernels können ihn auf diesem Computer abschirmen, daher schützt ihn nur die Prüfung der Zeilen des Spiels durch das Programm. Die Prüfung lässt die eigenen Laufwerksbefehle des Spiels aus, die über die auf seinen Laufwerksseiten gewählten Ordner und Abbilder hinausreichen, und die Laufwerke, deren Ordner eine Verknüpfung enthalten, die aus ihnen hinausführt oder zu einem Systemordner, den Einstellungen eines Emulators, den Zwischenspeichern oder den Dateien der Desktop-Sitzung. Was die Programme des Spiels tun, sobald sie laufen, kann sie nicht sehen: Sie können alles auf den Laufwerken des Spiels ändern oder löschen und jede Datei Ihres Kontos erreichen.</translation>
     </message>
     <message>
         <source>The serial port &quot;%1&quot; was not given to this run: it is no serial device of the computer (a device under /dev such as /dev/ttyS0 or /dev/ttyUSB0). Choose the port again in the game&apos;s serial settings.</source>
@@ -7195,7 +7195,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>In Intelligent mode, DOSBox acts as an 8-track sequencer and metronome, and offers other things required to fulfill MIDI stuff.</source>
         <comment>SndMidiIntelText</comment>
-        <translation>Im Intelligent-Modus arbeitet DOSBox als Sequenzer mit 8 Spuren und Metronom und bietet weiteres, was MIDI braucht.</translation>
+        <translation>Im Intelligent-Modus arbeitet DOSBox als Sequenzer mit 8 Spuren und Metronom und bietet weitere Funktionen, die MIDI braucht.</translation>
     </message>
     <message>
         <source>List MIDI devices within DOSBox</source>
@@ -7270,7 +7270,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>PC Sample rate</source>
         <comment>PcRateText</comment>
-        <translation>Abtastrate des PC</translation>
+        <translation>Abtastrate des PC-Lautsprechers</translation>
     </message>
     <message>
         <source>OPL Sample rate</source>
@@ -7295,7 +7295,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Sound Blaster settings</source>
         <comment>SndDmaSubtitleSblaster</comment>
-        <translation>Einstellungen des Sound Blaster</translation>
+        <translation>Einstellungen des Sound Blasters</translation>
     </message>
     <message>
         <source>Gravis Ultrasound settings</source>
@@ -7388,7 +7388,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The emulator&apos;s %1 machine has no IRQ %2 for the Sound Blaster; it gets IRQ %3.</source>
-        <translation>Der Rechner %1 des Emulators hat kein IRQ %2 für den Sound Blaster; er erhält IRQ %3.</translation>
+        <translation>Der Rechner %1 des Emulators hat keinen IRQ %2 für den Sound Blaster; er erhält IRQ %3.</translation>
     </message>
     <message>
         <source>The Game Blaster has no Sound Blaster channel, so the run does not get this level.</source>
@@ -7426,7 +7426,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>This game uses one sample rate for every device.</source>
         <comment>SndOneRateForAllText</comment>
-        <translation>Dieses Spiel verwendet eine Abtastrate für jedes Gerät.</translation>
+        <translation>Dieses Spiel verwendet für alle Geräte dieselbe Abtastrate.</translation>
     </message>
     <message>
         <source>Choices in grey are not offered by this DOSBox version; DualOpl2 goes with OPL2, OPL3Gold with OPL3.</source>
@@ -7534,7 +7534,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>These settings were saved by a newer version of Morvalinth. This version does not read them and will not save over them, so changes made to them now are not kept.</source>
-        <translation>Diese Einstellungen wurden von einer neueren Version von Morvalinth gespeichert. Diese Version liest sie nicht und überschreibt sie nicht; Änderungen daran werden daher jetzt nicht behalten.</translation>
+        <translation>Diese Einstellungen wurden von einer neueren Version von Morvalinth gespeichert. Diese Version liest sie nicht und überschreibt sie nicht; Änderungen, die Sie jetzt daran vornehmen, werden daher nicht behalten.</translation>
     </message>
 </context>
 <context>
@@ -7792,7 +7792,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Checking for copy of user&apos;s Games list</source>
         <comment>MvStartVorgang140Text</comment>
-        <translation>Kopie der Spieleliste des Benutzers wird gesucht</translation>
+        <translation>Kopie der Liste der eigenen Spiele wird gesucht</translation>
     </message>
     <message>
         <source>Looking for TOLBREK.EXE in Application Support</source>
@@ -8291,12 +8291,12 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>The list of built-in entries %1 could not be read. The built-in entries are used in this run, and the file is kept as it is.</source>
         <comment>ToolboxListRefusedText</comment>
-        <translation>Die Liste der eingebauten Einträge %1 konnte nicht gelesen werden. Bei diesem Lauf werden die eingebauten Einträge verwendet, und die Datei bleibt, wie sie ist.</translation>
+        <translation>Die Liste der eingebauten Einträge %1 konnte nicht gelesen werden. Bei diesem Start werden die eingebauten Einträge verwendet, und die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The list of built-in entries %1 could not be read. The entries of the older list %2 are used in this run, and the file is kept as it is.</source>
         <comment>ToolboxListOlderUsedText</comment>
-        <translation>Die Liste der eingebauten Einträge %1 konnte nicht gelesen werden. Bei diesem Lauf werden die Einträge der älteren Liste %2 verwendet, und die Datei bleibt, wie sie ist.</translation>
+        <translation>Die Liste der eingebauten Einträge %1 konnte nicht gelesen werden. Bei diesem Start werden die Einträge der älteren Liste %2 verwendet, und die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>It was written by a newer version of Morvalinth (revision %1).</source>
@@ -8457,7 +8457,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The help is the file %1. Open it in a web browser, or choose a default web browser in the desktop&apos;s settings and press F1 again.</source>
-        <translation>Die Hilfe ist die Datei %1. Öffnen Sie sie in einem Webbrowser oder legen Sie in den Einstellungen der Arbeitsumgebung einen Standard-Webbrowser fest und drücken Sie erneut F1.</translation>
+        <translation>Die Hilfe ist die Datei %1. Öffnen Sie sie in einem Webbrowser oder legen Sie in den Einstellungen des Desktops einen Standard-Webbrowser fest und drücken Sie erneut F1.</translation>
     </message>
 </context>
 </TS>
