@@ -4446,7 +4446,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Joystick type</source>
         <comment>JoystickTypeText</comment>
-        <translation>Joysticktyp</translation>
+        <translation>Joystick-Typ</translation>
     </message>
 </context>
 <context>
