@@ -1284,12 +1284,12 @@
     <message>
         <source>You&apos;re about to reset the window resolution.</source>
         <comment>FensterResetTitletext</comment>
-        <translation>Sie sind dabei, die Fensterauflösung zurückzusetzen.</translation>
+        <translation>Möchten Sie die Fensterauflösung zurücksetzen?</translation>
     </message>
     <message>
         <source>You&apos;re about to reset the fullscreen resolution.</source>
         <comment>FullResetTitletext</comment>
-        <translation>Sie sind dabei, die Vollbildauflösung zurückzusetzen.</translation>
+        <translation>Möchten Sie die Vollbildauflösung zurücksetzen?</translation>
     </message>
     <message>
         <source>This will reset the window resolution to 640 x 480 pixels.</source>
@@ -2404,7 +2404,7 @@
     <message>
         <source>If you delete a game from the games list, its &apos;Application Support&apos; folder should also be deleted automatically, except there are some extra files (captures) stored in it. If the later is the case, the folder will get an extension mark called &apos;#ProfileDeactivatedText&apos; instead of being deleted.</source>
         <comment>AppSprtDescrText2</comment>
-        <translation>Wenn Sie ein Spiel aus der Spieleliste löschen, sollte auch sein Ordner in „Application Support“ automatisch gelöscht werden, es sei denn, darin liegen weitere Dateien (Aufnahmen). In diesem Fall erhält der Ordner statt gelöscht zu werden die Markierung „#ProfileDeactivatedText“.</translation>
+        <translation>Wenn Sie ein Spiel aus der Spieleliste entfernen, sollte auch sein Ordner in „Application Support“ automatisch gelöscht werden, es sei denn, darin liegen weitere Dateien (Aufnahmen). In diesem Fall erhält der Ordner statt gelöscht zu werden die Markierung „#ProfileDeactivatedText“.</translation>
     </message>
     <message>
         <source>The file &apos;#File&apos; could not be opened: #Reason</source>
@@ -2564,7 +2564,7 @@
     <message>
         <source>If you delete a game from the games list, its folder in &apos;Configurations&apos; should also be deleted automatically, unless some extra files (captures) are stored in it. If the latter is the case, the folder will get an extension mark called &apos;#ProfileDeactivatedText&apos; instead of being deleted.</source>
         <comment>AppSprtDescrText2</comment>
-        <translation>Wenn Sie ein Spiel aus der Spieleliste löschen, sollte auch sein Ordner in „Configurations“ automatisch gelöscht werden, es sei denn, darin liegen weitere Dateien (Aufnahmen). In diesem Fall erhält der Ordner statt gelöscht zu werden die Markierung „#ProfileDeactivatedText“.</translation>
+        <translation>Wenn Sie ein Spiel aus der Spieleliste entfernen, sollte auch sein Ordner in „Configurations“ automatisch gelöscht werden, es sei denn, darin liegen weitere Dateien (Aufnahmen). In diesem Fall erhält der Ordner statt gelöscht zu werden die Markierung „#ProfileDeactivatedText“.</translation>
     </message>
     <message>
         <source>It is safe to delete the subfolders of the &apos;Configurations&apos; folder, because Morvalinth simply re-creates them if necessary.</source>
@@ -3331,7 +3331,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>The toolbar above the right side shows the settings of the selected game: drives, display, CPU, keyboard, input devices, sound, mixer, MIDI, memory and network. Each change is kept for that game. %1 puts the settings of the page shown back to their defaults.</source>
-        <translation>Die Symbolleiste über der rechten Seite zeigt die Einstellungen des ausgewählten Spiels: Laufwerke, Anzeige, CPU, Tastatur, Eingabegeräte, Sound, Mischpult, MIDI, Speicher und Netzwerk. Jede Änderung wird für dieses Spiel gespeichert. %1 setzt die Einstellungen der angezeigten Seite auf ihre Standardwerte zurück.</translation>
+        <translation>Die Symbolleiste über der rechten Seite zeigt die Einstellungen des gewählten Spiels: Laufwerke, Anzeige, CPU, Tastatur, Eingabegeräte, Sound, Mischpult, MIDI, Speicher und Netzwerk. Jede Änderung wird für dieses Spiel gespeichert. %1 setzt die Einstellungen der angezeigten Seite auf ihre Standardwerte zurück.</translation>
     </message>
     <message>
         <source>Drives</source>
