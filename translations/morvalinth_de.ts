@@ -6269,7 +6269,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Version dieser DOSBox: </translation>
     </message>
     <message>
-        <source>Version not absolutely certain recognized.</source>
+        <source>Version not recognized for certain.</source>
         <comment>NotCheckedText</comment>
         <translation>Version nicht ganz sicher erkannt.</translation>
     </message>

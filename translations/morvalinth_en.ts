@@ -6268,7 +6268,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Version not absolutely certain recognized.</source>
+        <source>Version not recognized for certain.</source>
         <comment>NotCheckedText</comment>
         <translation type="unfinished"></translation>
     </message>

@@ -19,7 +19,7 @@ QString ConsoleTitle() { return QCoreApplication::translate("PreferencesModul", 
 QString PrefsCloseConsoleWndwText() { return QCoreApplication::translate("PreferencesModul", "Close Console Window when DOSBox quits", "PrefsCloseConsoleWndwText"); }
 QString BringDbToFrontText() { return QCoreApplication::translate("PreferencesModul", "Bring DOSBox to front", "BringDbToFrontText"); }
 QString DbVersionText() { return QCoreApplication::translate("PreferencesModul", "Version of this DOSBox: ", "DbVersionText"); }
-QString NotCheckedText() { return QCoreApplication::translate("PreferencesModul", "Version not absolutely certain recognized.", "NotCheckedText"); }
+QString NotCheckedText() { return QCoreApplication::translate("PreferencesModul", "Version not recognized for certain.", "NotCheckedText"); }
 QString DBGLversionText() { return QCoreApplication::translate("PreferencesModul", "Version of DBGL: ", "DBGLversionText"); }
 QString BoxerVersionText() { return QCoreApplication::translate("PreferencesModul", "Version of Boxer: ", "BoxerVersionText"); }
 QString DbLvVersionText() { return QCoreApplication::translate("PreferencesModul", "DOSBoxLove:", "DbLvVersionText"); }

@@ -51,7 +51,7 @@ EmulatorAboutFacts emulatorAboutFactsFromApp(const AppState &app);
 // What "About DOSBox" shows for the chosen emulator (App.vv brought up to date first): the About
 // window's emulator page, or only a message. An old DOSBox (0.65, 0.70, 0.71) gets its version as
 // a message, since the page's sentences do not fit it; a variant whose path is not set gets its
-// name and "Version not absolutely certain recognized.", since its version was never read.
+// name and "Version not recognized for certain.", since its version was never read.
 struct EmulatorAboutShown
 {
     bool window = false;

@@ -67,8 +67,8 @@ namespace {
 
 QString notCheckedText()
 {
-    return QCoreApplication::translate(
-        "PreferencesModul", "Version not absolutely certain recognized.", "NotCheckedText");
+    return QCoreApplication::translate("PreferencesModul", "Version not recognized for certain.",
+                                       "NotCheckedText");
 }
 
 // Holding the Option key at launch skips the listing of the serial devices; the emulator was

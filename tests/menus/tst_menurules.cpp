@@ -695,7 +695,7 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("vv");
         QTest::addColumn<QString>("pathSet"); // the App path member given a value
         QTest::addColumn<QString>("message"); // empty: the window
-        const QString unsure = QStringLiteral(" (Version not absolutely certain recognized.)");
+        const QString unsure = QStringLiteral(" (Version not recognized for certain.)");
         QTest::newRow("DOSBox 0.70") << "DOSBox" << 70LL << "PathToDosbox"
                                      << "DOSBox 0.70";
         QTest::newRow("DOSBox 0.65, no path") << "DOSBox" << 65LL << ""

@@ -227,7 +227,7 @@ private slots:
             << "dosbox-staging" << mvtest::stagingAnswer(QStringLiteral("0.74.3")) << ""
             << "74.3"
             << ""
-            << "Version not absolutely certain recognized.";
+            << "Version not recognized for certain.";
     }
     void executablesOnTheSearchPath()
     {
@@ -347,7 +347,7 @@ private slots:
                                              << "/Contents/MacOS/DOSBox"
                                              << ""
                                              << "63"
-                                             << "Version not absolutely certain recognized.";
+                                             << "Version not recognized for certain.";
         QTest::newRow("Boxer 1.4.1")
             << "Boxer.app"
             << PlistEntries {{"CFBundleName", "Boxer"}, {"CFBundleShortVersionString", "1.4.1"}}
@@ -371,7 +371,7 @@ private slots:
             << ""
             << ""
             << "74"
-            << "Version not absolutely certain recognized.";
+            << "Version not recognized for certain.";
         QTest::newRow("DBGL") << "DBGL.app"
                               << PlistEntries {{"CFBundleExecutable", "DBGL"},
                                                {"CFBundleGetInfoString", dbglInfo()}}
@@ -429,7 +429,7 @@ private slots:
                                           << ""
                                           << ""
                                           << ""
-                                          << "Version not absolutely certain recognized.";
+                                          << "Version not recognized for certain.";
         QTest::newRow("DOSBox.app that is something else")
             << "DOSBox.app"
             << PlistEntries {{"CFBundleExecutable", "Calculator"},
@@ -438,7 +438,7 @@ private slots:
             << "/Contents/MacOS/DOSBox"
             << ""
             << "0"
-            << "Version not absolutely certain recognized.";
+            << "Version not recognized for certain.";
         QTest::newRow("Boxer.app naming another program")
             << "Boxer.app"
             << PlistEntries {{"CFBundleName", "Other"}, {"CFBundleShortVersionString", "1.3.1"}}
@@ -446,7 +446,7 @@ private slots:
             << ""
             << ""
             << ""
-            << "Version not absolutely certain recognized.";
+            << "Version not recognized for certain.";
         QTest::newRow("DBGL.app of another program")
             << "DBGL.app"
             << PlistEntries {{"CFBundleExecutable", "DOSBox"},
@@ -455,7 +455,7 @@ private slots:
             << ""
             << ""
             << ""
-            << "Version not absolutely certain recognized.";
+            << "Version not recognized for certain.";
     }
     void bundles()
     {
@@ -600,9 +600,9 @@ private slots:
         QTest::newRow("250") << "250"
                              << "Version of Boxer: 2.5.0";
         QTest::newRow("1") << "1"
-                           << "Version not absolutely certain recognized.";
+                           << "Version not recognized for certain.";
         QTest::newRow("300") << "300"
-                             << "Version not absolutely certain recognized.";
+                             << "Version not recognized for certain.";
         QTest::newRow("empty") << ""
                                << "Version of Boxer: 0.";
     }

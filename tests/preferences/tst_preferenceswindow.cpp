@@ -369,7 +369,7 @@ private slots:
                                                      << "Version of this DOSBox: Staging, 0.80.1";
         QTest::newRow("garbage") << "hello"
                                  << ""
-                                 << "Version not absolutely certain recognized.";
+                                 << "Version not recognized for certain.";
     }
     void examinesEmulators()
     {
