@@ -1342,6 +1342,9 @@ private Q_SLOTS:
         QSignalSpy started(run, &EmulatorRun::started);
         QVERIFY(run->isRunning());
         QVERIFY(started.wait(5000) || run->state() == EmulatorRun::State::Running);
+        // The process started is the sandbox's: a quit asked before the emulator inside it runs
+        // reaches only the sandbox's set-up, which the kill after the grace time ends.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_record), 10000);
         quitEmulators();
         QVERIFY(waitForEnd(run));
         // Ended by the signal it was sent: the console tells so, not as an end of its own, and
