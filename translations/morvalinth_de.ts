@@ -6389,7 +6389,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Run DOSBox in localized languages (if DOSBox fails to run, remove it).</source>
         <comment>UseLangSubTextPrefs</comment>
-        <translation>DOSBox in übersetzten Sprachen starten (startet DOSBox nicht, entfernen Sie die Sprachdatei).</translation>
+        <translation>DOSBox in einer übersetzten Sprache starten (startet DOSBox nicht, entfernen Sie die Sprachdatei).</translation>
     </message>
     <message>
         <source>This file seems not to be a language file</source>
@@ -7921,7 +7921,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>When installing this driver be sure to set its IRQ to 7 instead of 5 automatically offered,</source>
         <comment>ToolbDescr8Text1</comment>
-        <translation>Stellen Sie bei der Installation dieses Treibers seinen IRQ auf 7 statt des automatisch angebotenen 5,</translation>
+        <translation>Stellen Sie bei der Installation dieses Treibers seinen IRQ auf 7 statt auf den angebotenen Wert 5,</translation>
     </message>
     <message>
         <source>&apos;cause DOSBox standard IRQ is set to 7!</source>
@@ -8026,12 +8026,12 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>#TheFiles has been copied into the Application Support folder of Morvalinth.</source>
         <comment>CopyFilesCompleteText</comment>
-        <translation>#TheFiles wurde in den Application-Support-Ordner von Morvalinth kopiert.</translation>
+        <translation>Der Ordner „#TheFiles“ wurde in den Application-Support-Ordner von Morvalinth kopiert.</translation>
     </message>
     <message>
         <source>#TheFiles has been copied into the data folder of Morvalinth, #DataFolder.</source>
         <comment>CopyFilesCompleteText</comment>
-        <translation>#TheFiles wurde in den Datenordner von Morvalinth, #DataFolder, kopiert.</translation>
+        <translation>Der Ordner „#TheFiles“ wurde in den Datenordner von Morvalinth, #DataFolder, kopiert.</translation>
     </message>
     <message>
         <source>User-copied files will not be overwritten with this task.</source>
@@ -8061,7 +8061,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>A note on the game (its readme file says more):</source>
         <comment>ToolbGmsInvText1</comment>
-        <translation>Ein Hinweis zum Spiel (seine Liesmich-Datei sagt mehr):</translation>
+        <translation>Ein Hinweis zum Spiel (mehr steht in seiner Liesmich-Datei):</translation>
     </message>
     <message>
         <source>Most Space Invaders clones for the PC differ a good deal</source>
