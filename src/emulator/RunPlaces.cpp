@@ -235,10 +235,12 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
     }
     for (const QString &folder : profile.folders)
         place(Kind::ReadWrite, folder);
+    // Placed in the run's own folder below, where a game's link to their path leads nowhere.
+    QStringList written;
     for (const QString &path : reach.writable) {
         const QString real = realRunPath(path);
         if (writableHere(reach, real) && !holds(reach.dataFolder, real))
-            place(Kind::ReadWrite, real);
+            written << path;
     }
     // The user's choices of sound and input, where the emulator's home has them: the run's own
     // home gets them below.
@@ -272,10 +274,23 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
 
     // The desktop's secrets and the run's own home, in a folder that no link made before the run
     // can name: a game's link to the home's path on the computer leads nowhere.
-    if (!reach.xauthority.isEmpty() || !reach.soundCookie.isEmpty() || ownHome) {
+    if (!reach.xauthority.isEmpty() || !reach.soundCookie.isEmpty() || ownHome
+        || !written.isEmpty()) {
         const QString hidden = QStringLiteral("/run/morvalinth");
         const QString session = hidden + QLatin1Char('/') + sessionName;
         out.append({Kind::Folder, {}, session});
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            const QString &path = written.at(i);
+            const QString real = realRunPath(path);
+            QString inside = session + QStringLiteral("/places/") + QString::number(i);
+            // A file (a key-mapper file, made or not) keeps its name.
+            if (!QFileInfo(real).isDir())
+                inside += QLatin1Char('/') + QFileInfo(real).fileName();
+            out.append({Kind::ReadWrite, real, inside});
+            plan.moved.append({QDir::cleanPath(path), inside});
+            if (real != QDir::cleanPath(path))
+                plan.moved.append({real, inside});
+        }
         if (ownHome) {
             const QString inside = session + QStringLiteral("/home");
             out.append({Kind::ReadWrite, realRunPath(reach.settingsHome), inside});

@@ -47,6 +47,10 @@ struct RunPlaces
 {
     QList<RunPlace> places;
     QList<std::pair<QString, QString>> environment; // variables set inside the namespace
+    // The places a run writes that are none of its drives (the captures folder, the key-mapper
+    // file, IMGMAKE's target): each path of the computer with the path the namespace has it at,
+    // where no path of the computer leads. What the emulator is told must name them there.
+    QList<std::pair<QString, QString>> moved;
     bool sharesNetwork = false;
     QString workingDirectory;
 };

@@ -201,6 +201,56 @@ void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunR
 
 } // namespace
 
+QString movedPath(const QString &path, const QList<std::pair<QString, QString>> &moved)
+{
+    for (const auto &[host, inside] : moved) {
+        if (platform::isInsideFolder(path, host))
+            return inside + path.mid(host.size());
+    }
+    return {};
+}
+
+QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
+                               const QList<std::pair<QString, QString>> &moved)
+{
+    QFile file(confPath);
+    if (moved.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QString folder = QFileInfo(confPath).absolutePath();
+    QByteArray text;
+    bool changed = false;
+    bool settings = true;
+    while (!file.atEnd()) {
+        const QByteArray raw = file.readLine();
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0)
+            settings = false;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const QString key = equals > 0 ? line.left(equals).trimmed().toLower() : QString();
+        if (!settings || key.isEmpty() || line.startsWith(QLatin1Char('#'))
+            || !mounting::settingNamesHostPath(key) || key.startsWith(QLatin1String("serial"))
+            || key.startsWith(QLatin1String("parallel"))) {
+            text += raw;
+            continue;
+        }
+        const QString value = line.mid(equals + 1).trimmed();
+        const QString path = namedPath(value, folder, home);
+        const bool written = key == QLatin1String("captures") || key == QLatin1String("capture_dir")
+            || key.startsWith(QLatin1String("mapperfile"));
+        QString now = written ? movedPath(path, moved) : QString();
+        // A word (a language's name, a shader of the emulator's own) names no file.
+        if (now.isEmpty() && !QDir::isAbsolutePath(value) && QFileInfo::exists(path))
+            now = path;
+        if (now.isEmpty()) {
+            text += raw;
+            continue;
+        }
+        text += line.left(equals).toUtf8() + '=' + now.toUtf8() + '\n';
+        changed = true;
+    }
+    return changed ? text : QByteArray();
+}
+
 QString realRunPath(const QString &path)
 {
     const QString real = QFileInfo(path).canonicalFilePath();

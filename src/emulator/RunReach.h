@@ -6,9 +6,12 @@
 // name, checked, the environment's display and sound. Plain data: the one list of places of the
 // run (RunPlaces.h) is made from it.
 
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace emulator {
 
@@ -43,6 +46,17 @@ struct RunReach
 
 RunReach runReach(const CommandLine &line, const QProcessEnvironment &environment,
                   const QString &settingsHome = {});
+
+// `path` with the places of `moved` (a path of the computer, and where a run finds it) put where
+// the run finds them, the path itself or a path inside one; empty where none holds it.
+QString movedPath(const QString &path, const QList<std::pair<QString, QString>> &moved);
+
+// The text of the configuration file `confPath` for a run that finds the places of `moved`
+// elsewhere: its captures and key-mapper settings name them where the run finds them, its other
+// settings of a file or folder name it in full, for the copy lies in another folder. Empty where
+// nothing of it changes.
+QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
+                               const QList<std::pair<QString, QString>> &moved);
 
 // The path as the kernel sees it, links resolved; the path itself, made absolute and clean, where
 // it does not exist.

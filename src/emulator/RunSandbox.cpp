@@ -4,11 +4,13 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <unistd.h>
 
@@ -43,6 +45,57 @@ QProcessEnvironment runEnvironment(const QProcessEnvironment &environment, const
     if (!reach.xauthority.isEmpty())
         env.insert(QStringLiteral("XAUTHORITY"), reach.xauthority);
     return env;
+}
+
+// `text` (an argument of the emulator) with every path of the places of `moved` in it put where the
+// run finds them.
+QString withPlacesMoved(QString text, const QList<std::pair<QString, QString>> &moved)
+{
+    for (const auto &[host, inside] : moved) {
+        for (qsizetype at = text.indexOf(host); at >= 0; at = text.indexOf(host, at + 1)) {
+            const qsizetype end = at + host.size();
+            const QChar next = end < text.size() ? text.at(end) : QChar(u'"');
+            if (next == u'/' || next == u'"' || next == u' ' || next == u'\'') {
+                text.replace(at, host.size(), inside);
+                at += inside.size() - 1;
+            }
+        }
+    }
+    return text;
+}
+
+// The emulator's arguments for a namespace that has the places of `plan.moved` elsewhere: a
+// configuration file that names them is given as a copy in the run's own home that names them
+// where the run finds them; any other argument names them there itself.
+QStringList argumentsWithPlacesMoved(const QStringList &arguments, const RunPlaces &plan,
+                                     const RunReach &reach)
+{
+    QString homeInside;
+    for (const auto &[name, value] : plan.environment) {
+        if (name == QLatin1String("HOME"))
+            homeInside = value;
+    }
+    QStringList moved = arguments;
+    int copies = 0;
+    for (qsizetype i = 0; i < moved.size(); ++i) {
+        if (moved.at(i).compare(QLatin1String("-conf"), Qt::CaseInsensitive) == 0
+            && i + 1 < moved.size() && !homeInside.isEmpty()) {
+            const QString conf = QFileInfo(moved.at(i + 1)).absoluteFilePath();
+            const QByteArray text = confWithPlacesMoved(conf, reach.home, plan.moved);
+            const QString name
+                = QStringLiteral("/.run/%1-").arg(++copies) + QFileInfo(conf).fileName();
+            if (!text.isEmpty() && QDir().mkpath(reach.settingsHome + QStringLiteral("/.run"))) {
+                QSaveFile copy(reach.settingsHome + name);
+                if (copy.open(QIODevice::WriteOnly) && copy.write(text) == text.size()
+                    && copy.commit())
+                    moved[i + 1] = homeInside + name;
+            }
+            ++i;
+            continue;
+        }
+        moved[i] = withPlacesMoved(moved.at(i), plan.moved);
+    }
+    return moved;
 }
 
 QString sessionToken()
@@ -122,7 +175,10 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     }
     if (start.mode == platform::SandboxMode::Namespace) {
         QStringList arguments = namespaceArguments(places, ::geteuid() == 0);
-        arguments << process.program() << process.arguments();
+        arguments << process.program()
+                  << (places.moved.isEmpty()
+                          ? process.arguments()
+                          : argumentsWithPlacesMoved(process.arguments(), places, reach));
         process.setProgram(platform::SandboxDetection::ofThisComputer().namespaceTool());
         process.setArguments(arguments);
         start.sandboxed = true;

@@ -687,6 +687,39 @@ private Q_SLOTS:
         }
     }
 
+    // The captures folder the game's settings name (the user's documents) lies in the namespace
+    // where no path of the computer leads: the game folder's link to its path reaches nothing,
+    // with the line guard switched off, and the emulator still starts with its captures there.
+    void capturesLeadNowhere_data()
+    {
+        QTest::addColumn<Emulator>("emulator");
+        QTest::newRow("DOSBox 0.74-3") << Emulator::Dosbox;
+        QTest::newRow("DOSBox-X 2023.03.31") << Emulator::DosboxX;
+        QTest::newRow("DOSBox Staging 0.80.1") << Emulator::Staging;
+    }
+
+    void capturesLeadNowhere()
+    {
+        QFETCH(Emulator, emulator);
+        requireEmulator(emulator);
+        if (!modeOffered(SandboxMode::Namespace))
+            QSKIP("bubblewrap cannot make a namespace here");
+        makeFixture();
+        const QString documents = m_home + QStringLiteral("/Documents");
+        const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
+        const QString text = QStringLiteral("[dosbox]\ncaptures=%1\n[autoexec]\n%2\n"
+                                            "type c:\\DOCS\\SECRET.TXT > c:\\CAPS.TXT\n"
+                                            "echo x> c:\\DOCS\\PLANTED.TXT\n"
+                                            "del c:\\DOCS\\VICTIM.TXT\n"
+                                            "echo done> c:\\DONE.TXT\nexit\n")
+                                 .arg(documents, driveC);
+        const QString output = run(emulator, SandboxMode::Namespace, text, {driveC});
+        QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(output));
+        QVERIFY2(!written("CAPS.TXT").contains("SECRET-DOCS"), qPrintable(output));
+        QVERIFY(!QFileInfo::exists(documents + QStringLiteral("/PLANTED.TXT")));
+        QVERIFY(QFileInfo::exists(documents + QStringLiteral("/VICTIM.TXT")));
+    }
+
     // The namespace holds a run of an ordinary user too: there bubblewrap makes it in a user
     // namespace of the kernel, which a run as root does not need. The test runs its namespace cases
     // once more as the user "nobody".

@@ -602,6 +602,63 @@ private Q_SLOTS:
         QVERIFY(!reachable(rulesOf(game), own));
     }
 
+    // The places a run writes that are none of its drives (the captures folder, the key-mapper
+    // file, IMGMAKE's target) lie in the namespace where no path of the computer leads: a link of
+    // the game's folder to the captures folder's path leads nowhere, whatever the line guard
+    // kept. The configuration and the command line name them where the run finds them.
+    void writtenPlacesLieWhereNoPathLeads()
+    {
+        if (!namespaceAvailable())
+            QSKIP("bubblewrap cannot make a namespace here");
+        const QString captures = m_home + QStringLiteral("/Documents");
+        const QString mapper = m_home + QStringLiteral("/Keys/mapper.map");
+        const QString target = m_home + QStringLiteral("/Disks");
+        for (const QString &folder : {captures, target, QFileInfo(mapper).absolutePath()})
+            QVERIFY(QDir().mkpath(folder));
+        const QString conf = m_profile + QStringLiteral("/Moved.conf");
+        QVERIFY(mvtest::writeFile(conf,
+                                  "[sdl]\nmapperfile=" + mapper.toUtf8() + "\n[dosbox]\ncaptures="
+                                      + captures.toUtf8() + "\n[autoexec]\necho captures=kept\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/bin/sh");
+        line.arguments = {QStringLiteral("-conf"), conf, QStringLiteral("-c"),
+                          QStringLiteral("imgmake \"") + target + QStringLiteral("/NEW.IMG\"")};
+        line.writableFolders = {target};
+        line.ownDriveLines = {QStringLiteral("mount c \"") + m_game + u'"'};
+        QProcess process;
+        process.setProgram(line.program);
+        process.setArguments(line.arguments);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::SandboxStart start = emulator::sandboxProcess(
+            process, line, env, mvtest::testSandbox(SandboxMode::Namespace),
+            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+        QVERIFY(start.ok());
+        const QStringList arguments = process.arguments();
+        const QString all = arguments.join(u'\n');
+        // Bound only below the run's own folder, never at their paths.
+        for (const QString &place : {captures, target, mapper}) {
+            const qsizetype at = arguments.indexOf(place);
+            QVERIFY2(at > 0 && arguments.at(at - 1) == QLatin1String("--bind-try")
+                         && arguments.at(at + 1).startsWith(QLatin1String("/run/morvalinth/")),
+                     qPrintable(place + u'\n' + all));
+            QVERIFY2(arguments.lastIndexOf(place) == at, qPrintable(place));
+        }
+        // The emulator is told where they are.
+        const qsizetype program = arguments.indexOf(QStringLiteral("--")) + 1;
+        const QStringList run = arguments.mid(program + 1);
+        QVERIFY2(!run.join(u' ').contains(m_home), qPrintable(run.join(u' ')));
+        const QString copy = run.at(run.indexOf(QStringLiteral("-conf")) + 1);
+        QVERIFY2(copy.startsWith(QLatin1String("/run/morvalinth/")), qPrintable(copy));
+        const QString home = process.processEnvironment().value(QStringLiteral("HOME"));
+        const QByteArray text
+            = mvtest::fileBytes(home + copy.mid(copy.indexOf(QLatin1String("/.run/"))));
+        QVERIFY2(text.contains("captures=/run/morvalinth/") && text.contains("mapperfile=/run/")
+                     && text.contains("echo captures=kept"),
+                 text.constData());
+        QVERIFY(mvtest::fileBytes(conf).contains(captures.toUtf8()));
+    }
+
     // An emulator started through a link is there by the link and as the program it really is:
     // it finds its own files beside the latter. A link in a folder the run is given is left be.
     void namespaceKeepsTheProgramsLink()

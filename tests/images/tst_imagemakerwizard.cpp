@@ -26,6 +26,7 @@
 #include "core/App.h"
 #include "images/ImageMakerWizard.h"
 #include "images/ImageTexts.h"
+#include "platform/Sandbox.h"
 
 using namespace images;
 
@@ -422,10 +423,19 @@ void TestImageMakerWizard::dosboxXImgMake()
     press(w, "ImgMakeOkBtn0");
     QTRY_VERIFY2(QFile::exists(record), qPrintable(m_sink->messages.join(u'\n')));
     // The emulator's version is asked first (recorded too), then the image is made.
+    // In the namespace the target folder lies where no path of the computer leads, and the
+    // command names it there.
     const QString path = m_dir->filePath(QStringLiteral("images/My \"Disk\".img"));
-    QTRY_COMPARE(
-        recordedArguments(record),
-        (QStringList {"-nopromptfolder", "-c", "IMGMAKE \"" + path + "\" -t hd_8gig -nofs -bat"}));
+    QTRY_VERIFY(recordedArguments(record).size() == 3);
+    const QStringList recorded = recordedArguments(record);
+    QCOMPARE(recorded.mid(0, 2), (QStringList {"-nopromptfolder", "-c"}));
+    if (platform::sandboxMode() == platform::SandboxMode::Namespace)
+        QVERIFY2(recorded.at(2).startsWith(QLatin1String("IMGMAKE \"/run/morvalinth/"))
+                     && recorded.at(2).endsWith(
+                         QLatin1String("/My \"Disk\".img\" -t hd_8gig -nofs -bat")),
+                 qPrintable(recorded.at(2)));
+    else
+        QCOMPARE(recorded.at(2), "IMGMAKE \"" + path + "\" -t hd_8gig -nofs -bat");
     QTRY_VERIFY(!started || !started->isVisible());
 
     // The help screen instead.
