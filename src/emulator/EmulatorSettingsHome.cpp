@@ -2,9 +2,9 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <grp.h>
 #include <pwd.h>
@@ -68,13 +68,15 @@ void makeSettingsFolders(const QString &settingsHome)
     // with nothing set, keeps it to its own folder.
     const QString staging = settingsConfig(settingsHome) + QStringLiteral("/dosbox");
     const QString file = staging + QStringLiteral("/dosbox-staging.conf");
-    if (QDir().mkpath(staging) && !QFileInfo::exists(file)) {
-        QSaveFile settings(file);
-        if (settings.open(QIODevice::WriteOnly)) {
-            settings.write("# DOSBox Staging's own settings for the runs of this program.\n");
-            settings.commit();
-        }
-    }
+    if (QDir().mkpath(staging) && !QFileInfo::exists(file))
+        writeRunHomeFile(file, "# DOSBox Staging's own settings for the runs of this program.\n");
+}
+
+bool writeRunHomeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size() && file.flush();
 }
 
 namespace {
@@ -101,15 +103,6 @@ QByteArray groupLine(const struct group *entry)
     return QByteArray(entry->gr_name) + ":x:" + QByteArray::number(entry->gr_gid) + ":\n";
 }
 
-void writeAccountsFile(const QString &path, const QByteArray &text)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(text);
-        file.commit();
-    }
-}
-
 // The accounts a run needs to name its files: root and the user running it, each with its group.
 void makeAccountsFiles(const QString &runHome)
 {
@@ -121,8 +114,8 @@ void makeAccountsFiles(const QString &runHome)
         users += passwdLine(::getpwuid(::getuid()));
     if (::getgid() != 0)
         groups += groupLine(::getgrgid(::getgid()));
-    writeAccountsFile(runHome + QStringLiteral("/.etc/passwd"), users);
-    writeAccountsFile(runHome + QStringLiteral("/.etc/group"), groups);
+    writeRunHomeFile(runHome + QStringLiteral("/.etc/passwd"), users);
+    writeRunHomeFile(runHome + QStringLiteral("/.etc/group"), groups);
 }
 
 } // namespace

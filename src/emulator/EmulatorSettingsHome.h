@@ -4,6 +4,7 @@
 // and in it one home for each run, where the emulator's home, its XDG folders and its ~/.dosbox
 // point, so that no run reads or writes the user's own settings of DOSBox, nor those of another.
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,10 @@ QString settingsDosbox(const QString &settingsHome);
 // Makes the folders of `settingsHome` that the emulator writes at its first start: they must be
 // there to be given to it.
 void makeSettingsFolders(const QString &settingsHome);
+
+// Writes a file of a settings home: it lasts one run at most, so it is written plainly, not
+// kept safe against a crash. True when it was written whole.
+bool writeRunHomeFile(const QString &path, const QByteArray &bytes);
 
 // A settings home of one run's own inside `familyHome` (emulatorSettingsHome()), made fresh with
 // the folders and the files the program writes there, with a name no game can know: what a run

@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <unistd.h>
 
@@ -85,9 +84,7 @@ QStringList argumentsWithPlacesMoved(const QStringList &arguments, const RunPlac
             const QString name
                 = QStringLiteral("/.run/%1-").arg(++copies) + QFileInfo(conf).fileName();
             if (!text.isEmpty() && QDir().mkpath(reach.settingsHome + QStringLiteral("/.run"))) {
-                QSaveFile copy(reach.settingsHome + name);
-                if (copy.open(QIODevice::WriteOnly) && copy.write(text) == text.size()
-                    && copy.commit())
+                if (writeRunHomeFile(reach.settingsHome + name, text))
                     moved[i + 1] = homeInside + name;
             }
             ++i;
