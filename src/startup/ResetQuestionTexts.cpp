@@ -138,9 +138,15 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         w.title = withTitle(ResetSettingsAutoeTitle(), in.gameTitle);
         w.text = ResetSettingsAutoDescrText();
         break;
-    case ResetQuestion::CpuCycles:
-        w.title = ResetSettingsTitle1() + u'\'' + in.gameTitle + ResetSettingsTitle2();
+    case ResetQuestion::CpuCycles: {
+        // The second half begins with the name's closing mark; the name is quoted as the
+        // program's language quotes names instead.
+        QString rest = ResetSettingsTitle2();
+        if (rest.startsWith(u'\''))
+            rest.remove(0, 1);
+        w.title = ResetSettingsTitle1() + core::quotedName(in.gameTitle) + rest;
         break;
+    }
     case ResetQuestion::ScreenResolution:
         if (in.resolution == ResolutionKind::Window) {
             w.title = FensterResetTitletext();

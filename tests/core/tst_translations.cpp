@@ -200,6 +200,12 @@ void TestTranslations::shippedGermanCatalogue()
     QCOMPARE(startup::resetSheetWording(startup::ResetQuestion::SoundBlaster).title,
              QStringLiteral("M\u00f6chten Sie die Einstellungen von Sound-Blaster-Karte "
                             "zur\u00fccksetzen?"));
+    // A game's name in a question is quoted in German marks, not in the straight ones.
+    startup::ResetQuestionInputs keen;
+    keen.gameTitle = QStringLiteral("Keen 4");
+    QCOMPARE(startup::resetSheetWording(startup::ResetQuestion::CpuCycles, keen).title,
+             QStringLiteral("M\u00f6chten Sie die Einstellungen f\u00fcr \u201eKeen 4\u201c "
+                            "zur\u00fccksetzen?"));
     // The choice to fit the window into the screen names the screen's size in German: that of
     // the screen the line under it reads, not another.
     {
