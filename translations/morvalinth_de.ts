@@ -1900,9 +1900,14 @@
         <translation>Der Vorgang wird abgebrochen.</translation>
     </message>
     <message>
-        <source>A letter in grey is not free: drive D: is a hard disk, or the CD drive before it mounts no disk image.</source>
-        <comment>CdLetterNotFreeText</comment>
-        <translation>Ein grau dargestellter Buchstabe ist nicht frei: Laufwerk D: ist eine Festplatte, oder das CD-Laufwerk davor bindet kein Abbild ein.</translation>
+        <source>Letter D: is not free: drive D: is a hard disk.</source>
+        <comment>CdLetterHardDiskText</comment>
+        <translation>Buchstabe D: ist nicht frei: Laufwerk D: ist eine Festplatte.</translation>
+    </message>
+    <message>
+        <source>Not free until the CD drive just before mounts a disk image: #DrvLtrs</source>
+        <comment>CdLetterNoImageText</comment>
+        <translation>Erst frei, wenn das CD-Laufwerk direkt davor ein Abbild einbindet: #DrvLtrs</translation>
     </message>
     <message>
         <source>No item will be mounted to this drive-letter: choose above what to mount.</source>

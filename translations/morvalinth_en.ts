@@ -1908,8 +1908,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A letter in grey is not free: drive D: is a hard disk, or the CD drive before it mounts no disk image.</source>
-        <comment>CdLetterNotFreeText</comment>
+        <source>Letter D: is not free: drive D: is a hard disk.</source>
+        <comment>CdLetterHardDiskText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not free until the CD drive just before mounts a disk image: #DrvLtrs</source>
+        <comment>CdLetterNoImageText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -94,7 +94,8 @@ QString DriveMntRamdiskDescrNotavailableText() { return QCoreApplication::transl
 QString DrvMntRamdiskBtnText() { return QCoreApplication::translate("Drivestexts", "Set RAM disk options…", "DrvMntRamdiskBtnText"); }
 QString MountToolboxText() { return QCoreApplication::translate("Drivestexts", "Mount Morvalinth Toolbox at game start", "MountToolboxText"); }
 QString DriveOverlayNotOfferedText() { return QCoreApplication::translate("Drivestexts", "This DOSBox version mounts no overlay drives: the game writes into the original folder.", "DriveOverlayNotOfferedText"); }
-QString CdLetterNotFreeText() { return QCoreApplication::translate("Drivestexts", "A letter in grey is not free: drive D: is a hard disk, or the CD drive before it mounts no disk image.", "CdLetterNotFreeText"); }
+QString CdLetterHardDiskText() { return QCoreApplication::translate("Drivestexts", "Letter D: is not free: drive D: is a hard disk.", "CdLetterHardDiskText"); }
+QString CdLetterNoImageText() { return QCoreApplication::translate("Drivestexts", "Not free until the CD drive just before mounts a disk image: #DrvLtrs", "CdLetterNoImageText"); }
 QString DriveNotMountedText() { return QCoreApplication::translate("Drivestexts", "No item will be mounted to this drive-letter: choose above what to mount.", "DriveNotMountedText"); }
 QString MountToolbNoCopyText() { return QCoreApplication::translate("Drivestexts", "There is no copy of the Toolbox in the data folder to mount: copy it there first, from the File menu or with the button under the Toolbox list.", "MountToolbNoCopyText"); }
 QString MountToolbSubtext() { return QCoreApplication::translate("Drivestexts", "This will mount a Toolbox folder as drive #MntToolbAsDrv in DOSBox.", "MountToolbSubtext"); }

@@ -98,7 +98,8 @@ QString MountToolbSubtext();
 QString MountToolbNoCopyText();
 QString DriveNotMountedText();
 // Why a CD drive letter is grey.
-QString CdLetterNotFreeText();
+QString CdLetterHardDiskText();
+QString CdLetterNoImageText();
 QString DriveOverlayNotOfferedText();
 QString MountToolbGameText();
 QString SetToolbDriveMenuitemText();

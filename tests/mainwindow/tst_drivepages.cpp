@@ -600,12 +600,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("imagesOnD");
         QTest::addColumn<bool>("imagesOnE");
         QTest::addColumn<QString>("offered");
-        QTest::newRow("nothing") << false << false << false << "D";
-        QTest::newRow("images on D:") << false << true << false << "DE";
-        QTest::newRow("images on E:") << false << false << true << "DF";
-        QTest::newRow("images on D: and E:") << false << true << true << "DEF";
-        QTest::newRow("hard disk D:") << true << false << false << "E";
-        QTest::newRow("hard disk D:, images on E:") << true << false << true << "EF";
+        // Why the grey letters are grey, naming only those; the chosen letter is never among them.
+        QTest::addColumn<QString>("why");
+        const QString hardDisk = QStringLiteral("Letter D: is not free: drive D: is a hard disk.");
+        const QString noImage
+            = QStringLiteral("Not free until the CD drive just before mounts a disk image: ");
+        QTest::newRow("nothing") << false << false << false << "D" << noImage + "E:, F:";
+        QTest::newRow("images on D:") << false << true << false << "DE" << noImage + "F:";
+        QTest::newRow("images on E:") << false << false << true << "DF" << noImage + "E:";
+        QTest::newRow("images on D: and E:") << false << true << true << "DEF" << QString();
+        QTest::newRow("hard disk D:")
+            << true << false << false << "E" << hardDisk + ' ' + noImage + "F:";
+        QTest::newRow("hard disk D:, images on E:") << true << false << true << "EF" << hardDisk;
     }
     void cdLetters()
     {
@@ -613,6 +619,7 @@ private Q_SLOTS:
         QFETCH(bool, imagesOnD);
         QFETCH(bool, imagesOnE);
         QFETCH(QString, offered);
+        QFETCH(QString, why);
         GameSlot &game = slotAt(kGame);
         if (hardDiskD) {
             game.DrivesMntType[2] = 1;
@@ -639,6 +646,10 @@ private Q_SLOTS:
                                          QStringLiteral("DrvLtrCDSegment%1").arg(page.drive() - 3))
                     ->isChecked());
         QCOMPARE(page.drive(), hardDiskD ? 4 : 3);
+        const auto *whyLine = control<QLabel>(&page, QStringLiteral("DrvLtrCDWhyLabel"));
+        QCOMPARE(whyLine->isVisible(), !why.isEmpty());
+        if (!why.isEmpty())
+            QCOMPARE(whyLine->text(), why);
     }
 
     // Each drive page shows its own drive on the tiles: crossed out for no drive, its disk image

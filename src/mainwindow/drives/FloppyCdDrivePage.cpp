@@ -47,6 +47,25 @@ std::size_t at(int i)
     return static_cast<std::size_t>(i);
 }
 
+// Says why the grey CD letters are grey, naming only those letters: D: is grey only under a hard
+// disk D:, a later letter only while the CD drive before it mounts no disk image. The chosen
+// letter is never called not free, whatever the stored drives say.
+QString cdLettersWhy(const std::array<bool, 3> &choices, int chosenDrive)
+{
+    QStringList lines;
+    if (!choices[0] && chosenDrive != 3)
+        lines << mounting::CdLetterHardDiskText();
+    QStringList waiting;
+    for (int c = 1; c < 3; ++c) {
+        if (!choices[at(c)] && chosenDrive != c + 3)
+            waiting << QStringLiteral("%1:").arg(QChar(u'D' + c));
+    }
+    if (!waiting.isEmpty())
+        lines << core::replacePlaceholder(mounting::CdLetterNoImageText(), u"#DrvLtrs",
+                                          waiting.join(QStringLiteral(", ")));
+    return lines.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
@@ -300,9 +319,8 @@ void FloppyCdDrivePage::fill()
         m_cdLetters[at(c)]->setEnabled(choices[at(c)]);
         m_cdLetters[at(c)]->setChecked(d == c + 3);
     }
-    m_lettersWhy->setText(mounting::CdLetterNotFreeText());
-    m_lettersWhy->setVisible(!m_cdSegment->isHidden()
-                             && std::find(choices.begin(), choices.end(), false) != choices.end());
+    m_lettersWhy->setText(cdLettersWhy(choices, d));
+    m_lettersWhy->setVisible(!m_cdSegment->isHidden() && !m_lettersWhy->text().isEmpty());
 
     m_pages->setCurrentIndex(state.innerPage);
     // A drive that mounts nothing is not titled as mounting a folder.
