@@ -1082,6 +1082,11 @@
         <translation>Mit der Korrektur des Seitenverhältnisses füllt DOSBox die zuvor gewählte Auflösung aus.</translation>
     </message>
     <message>
+        <source>This DOSBox version does not offer CGA RGB, Composite or Composite 2.</source>
+        <comment>CgaColourModesNotOfferedText</comment>
+        <translation>Diese DOSBox-Version bietet CGA RGB, Composite und Composite 2 nicht an.</translation>
+    </message>
+    <message>
         <source>Run in fullscreen mode</source>
         <comment>FullResTitleText</comment>
         <translation>Vollbildmodus</translation>

@@ -1082,6 +1082,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This DOSBox version does not offer CGA RGB, Composite or Composite 2.</source>
+        <comment>CgaColourModesNotOfferedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Run in fullscreen mode</source>
         <comment>FullResTitleText</comment>
         <translation type="unfinished"></translation>

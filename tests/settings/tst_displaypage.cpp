@@ -207,6 +207,15 @@ private Q_SLOTS:
             for (int i = 0; i < shown->count(); ++i)
                 count += shown->segment(i)->isEnabled() ? 1 : 0;
             QCOMPARE(count, enabled);
+            // Grey CGA segments say why they are grey; all offered, nothing is said.
+            const bool why
+                = control == QLatin1String("SegCtrlMachineCGA") && enabled < shown->count();
+            auto *whyLine = child<QLabel>(displayPage, "CgaSegmentsWhyLabel");
+            QCOMPARE(whyLine->isVisibleTo(&displayPage), why);
+            if (why)
+                QCOMPARE(whyLine->text(),
+                         QStringLiteral("This DOSBox version does not offer "
+                                        "CGA RGB, Composite or Composite 2."));
         } else if (control.endsWith(QLatin1String("PopupMenu"))) {
             auto *popup = child<QComboBox>(displayPage, control);
             QVERIFY(popup->isVisibleTo(&displayPage));

@@ -160,6 +160,9 @@ DisplayPage::DisplayPage(QWidget *parent)
     segmentsLayout->setContentsMargins(0, 0, 0, 0);
     segmentsLayout->addWidget(m_vga);
     segmentsLayout->addWidget(m_cga);
+    m_cgaWhy = ui::whyOffLine(QStringLiteral("CgaSegmentsWhyLabel"), segments);
+    m_cgaWhy->hide();
+    segmentsLayout->addWidget(m_cgaWhy);
     segmentsLayout->addStretch(1);
     m_cga->hide();
     const QStringList cgaCaptions = {"CGA", "CGA Mono", "CGA RGB", "Composite", "Composite 2"};
@@ -397,6 +400,9 @@ void DisplayPage::refresh()
         m_cga->setSegmentEnabled(i, m_state.cgaEnabled.value(i));
         m_vga->setSegmentEnabled(i, m_state.vgaEnabled.value(i));
     }
+    // The grey CGA segments are the colour modes this emulator has not got.
+    m_cgaWhy->setText(CgaColourModesNotOfferedText());
+    m_cgaWhy->setVisible(m_state.cgaShown && m_state.cgaEnabled.contains(false));
     m_cga->select(m_state.cgaSegment);
     m_vga->select(m_state.vgaSegment);
     m_pcjr->select(m_state.pcjrSegment);

@@ -86,6 +86,7 @@ private:
     QLabel *m_optionKey;
     std::array<QLabel *, 5> m_machineLabels {}; // members 0, 2, 3 and 4
     ui::SegmentedWidget *m_cga;
+    QLabel *m_cgaWhy = nullptr;
     ui::SegmentedWidget *m_vga;
     ui::SegmentedWidget *m_pcjr;
     QComboBox *m_vesa;

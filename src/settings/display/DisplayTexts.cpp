@@ -9,6 +9,7 @@ QString GraphicsScreenResTitleText() { return QCoreApplication::translate("Displ
 QString DoublebufferText() { return QCoreApplication::translate("Displaytexts", "When in fullscreen mode, use double buffering", "DoublebufferText"); }
 QString AspectText() { return QCoreApplication::translate("Displaytexts", "Aspect Correction", "AspectText"); }
 QString AspectSubtext() { return QCoreApplication::translate("Displaytexts", "Aspect Correction should DOSBox force to fill the resolution you've selected before.", "AspectSubtext"); }
+QString CgaColourModesNotOfferedText() { return QCoreApplication::translate("Displaytexts", "This DOSBox version does not offer CGA RGB, Composite or Composite 2.", "CgaColourModesNotOfferedText"); }
 QString FullResTitleText() { return QCoreApplication::translate("Displaytexts", "Run in fullscreen mode", "FullResTitleText"); }
 QString FensterResTitleText() { return QCoreApplication::translate("Displaytexts", "Run in windowed mode", "FensterResTitleText"); }
 QString SetscalertypeText() { return QCoreApplication::translate("Displaytexts", "Set scaler type\u2026", "SetscalertypeText"); }

@@ -13,6 +13,7 @@ QString GraphicsScreenResTitleText();
 QString DoublebufferText();
 QString AspectText();
 QString AspectSubtext();
+QString CgaColourModesNotOfferedText();
 QString FullResTitleText();
 QString FensterResTitleText();
 QString SetscalertypeText();
