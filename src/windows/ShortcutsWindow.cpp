@@ -218,6 +218,9 @@ void ShortcutsWindow::fillList()
         auto *item = new QTreeWidgetItem(m_list);
         item->setText(0, shortcutKeys(row));
         item->setText(1, shortcutDescription(row));
+        // A description wrapped onto several lines starts beside its keys, not below them.
+        item->setTextAlignment(0, Qt::AlignLeft | Qt::AlignTop);
+        item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignTop);
         // A long description in a narrow window is cut; the tip shows it whole.
         item->setToolTip(1, shortcutDescription(row));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

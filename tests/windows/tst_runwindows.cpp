@@ -591,6 +591,26 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // In a narrow window at a large size descriptions wrap; each row's keys stay on its first line.
+    void shortcutsKeysAtTheTopOfTheirRow()
+    {
+        resetAppForTesting();
+        App.ShTSize[1] = 36;
+        QVERIFY(toggleShortcutsWindow());
+        ShortcutsWindow *window = windows::shortcutsWindow();
+        auto *list = window->findChild<QTreeWidget *>();
+        QVERIFY(list);
+        QVERIFY(list->topLevelItemCount() > 0);
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const QModelIndex keys = list->model()->index(row, 0);
+            const auto alignment
+                = Qt::Alignment(keys.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignVertical_Mask;
+            QCOMPARE(alignment, Qt::AlignTop);
+        }
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void shortcutsFrameOffScreenComesBack()
     {
         resetAppForTesting();
