@@ -5,15 +5,13 @@
 
 #include "core/App.h"
 #include "core/GameSlot.h"
-#include "platform/PathForms.h"
+#include "mainwindow/GameIcons.h"
 
 namespace gamefiles {
 
 QString iconFolderOf(const GameSlot &game)
 {
-    if (game.PathToGameFldr.isEmpty())
-        return {};
-    return platform::fullHostPath(game.PathToGameFldr.toString());
+    return mainwindow::gameIconFolder(game);
 }
 
 QStringList iconFilesOf(const GameSlot &game, qsizetype limit)

@@ -9,13 +9,14 @@ struct GameSlot;
 
 namespace gamefiles {
 
-// The names of the icon files in the folder of `game` (".ico" in any letter case), by name; folders
-// and names beginning "._" (left by other systems) are left out. A missing folder gives none. At
-// most `limit` names are listed, so that a folder of any size is listed in bounded memory.
+// The names of the icon files in the icon folder of `game` (".ico" in any letter case), by name;
+// folders and names beginning "._" (left by other systems) are left out. A missing folder gives
+// none. At most `limit` names are listed, so that a folder of any size is listed in bounded memory.
 QStringList iconFilesOf(const GameSlot &game, qsizetype limit = 100000);
 QStringList iconFilesOf(qint64 slot, qsizetype limit = 100000);
 
-// The folder the icon files are listed from: the game folder as a full path, empty when none.
+// The folder the icon files are listed from: for a user's game the folder its drive C mounts where
+// it has one, otherwise the game folder; a full path, empty when none.
 QString iconFolderOf(const GameSlot &game);
 
 // The working value of the icon chooser: the chosen file and how many files were listed.

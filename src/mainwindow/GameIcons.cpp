@@ -11,11 +11,36 @@
 
 namespace mainwindow {
 
+QString gameIconFolder(const GameSlot &game)
+{
+    // A user's game whose drive C mounts a folder of its own keeps its icons there, beside what
+    // DOS sees on C:, even where the game folder lies elsewhere.
+    const bool driveCFolder = App.CurrentSelList == core::LeftBarList::UsersGames
+        && game.DrivesMntType[1] == 1 && !game.Drivepathes[1].isEmpty();
+    const SlotText &stored = driveCFolder ? game.Drivepathes[1] : game.PathToGameFldr;
+    if (stored.isEmpty())
+        return {};
+    return platform::fullHostPath(stored.toString());
+}
+
 QString gameIconPath(const GameSlot &game)
 {
-    if (game.Gameicofile.isEmpty() || game.PathToGameFldr.isEmpty())
+    if (game.Gameicofile.isEmpty())
         return {};
+    // An icon chosen before the chooser listed drive C's folder lies in the game folder.
+    for (const QString &folder :
+         {gameIconFolder(game),
+          game.PathToGameFldr.isEmpty() ? QString()
+                                        : platform::fullHostPath(game.PathToGameFldr.toString())}) {
+        if (folder.isEmpty())
+            continue;
+        const QString path = QDir(folder).filePath(game.Gameicofile.toString());
+        if (QFileInfo::exists(path))
+            return path;
+    }
     QString folder = platform::fullHostPath(game.PathToGameFldr.toString());
+    if (folder.isEmpty())
+        return {};
     if (!folder.endsWith(u'/'))
         folder += u'/';
     return folder + game.Gameicofile.toString();

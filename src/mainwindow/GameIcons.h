@@ -12,7 +12,12 @@ struct GameSlot;
 
 namespace mainwindow {
 
-// The full path of the game's icon file; empty when it has none.
+// The folder the icon chooser lists for `game`: for a user's game the folder its drive C mounts
+// where it has one, otherwise the game folder; a full path, empty when none.
+QString gameIconFolder(const GameSlot &game);
+
+// The full path of the game's icon file, in that folder or the game folder; empty when it has
+// none.
 QString gameIconPath(const GameSlot &game);
 
 // Looks for icon files (".ico" in any letter case; no folders, no "._" resource files) in the

@@ -839,6 +839,38 @@ private Q_SLOTS:
         QCOMPARE(g.GameicoCount, 3);
     }
 
+    // A user's game whose drive C mounts another folder than the game folder lists that folder's
+    // icons, and the games list then finds the chosen one there; an icon chosen in the game
+    // folder before still shows.
+    void iconDialogListsDriveCFolder()
+    {
+        const QString gameFolder = inHome("icongame");
+        const QString driveC = inHome("icondrivec");
+        mvtest::writeFile(gameFolder + "/old.ico", "not a picture");
+        mvtest::writeFile(driveC + "/c.ico", "not a picture");
+        GameSlot &g = slotAt(kUserGame);
+        g.PathToGameFldr = QStringLiteral("~/icongame");
+        g.DrivesMntType[1] = 1;
+        g.Drivepathes[1] = QStringLiteral("~/icondrivec");
+        g.Gameicofile = QStringLiteral("old.ico");
+        QCOMPARE(mainwindow::gameIconPath(g), gameFolder + "/old.ico");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
+        QWidget window;
+        GameIconDialog *dialog = GameIconDialog::openFor(&window, kUserGame);
+        auto *list = child<QTreeWidget>(dialog, "Listbox1");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        button(dialog, "PushBtn_Ico0")->click();
+        QCOMPARE(g.Gameicofile, QStringLiteral("c.ico"));
+        QCOMPARE(mainwindow::gameIconPath(g), driveC + "/c.ico");
+        // Drive C as a disk image has no folder: the game folder is listed.
+        g.DrivesMntType[1] = 2;
+        QCOMPARE(iconFilesOf(kUserGame), QStringList {"old.ico"});
+        g.DrivesMntType[1] = 1;
+        g.Drivepathes[1].clear();
+        g.Gameicofile.clear();
+    }
+
     // The Toolbox-entry sheet: the program popup, Cancel and OK (which stores only the program),
     // an entry whose program is fixed, the parameters of its own slot, the readme routes.
     void toolboxEntrySheet()
