@@ -14,9 +14,9 @@
         <translation>Eine Oberfläche, mit der DOS-Spiele in DOSBox laufen, erstellt von ihren Mitwirkenden.</translation>
     </message>
     <message>
-        <source>DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program.</source>
+        <source>DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program. DOSBox comes with no warranty; its license can be read in the emulator&apos;s own documentation (on Debian: /usr/share/doc/dosbox/copyright).</source>
         <comment>AboutDosboxNoticeText</comment>
-        <translation>DOSBox ist freie Software ihrer eigenen Autoren und steht unter der GNU General Public License. Morvalinth startet sie als eigenes Programm.</translation>
+        <translation>DOSBox ist freie Software ihrer eigenen Autoren und steht unter der GNU General Public License. Morvalinth startet sie als eigenes Programm. DOSBox wird ohne jede Gewährleistung geliefert; ihre Lizenz ist in der eigenen Dokumentation des Emulators nachzulesen (unter Debian: /usr/share/doc/dosbox/copyright).</translation>
     </message>
     <message>
         <source>No emulator has been found yet.</source>

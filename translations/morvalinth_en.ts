@@ -14,7 +14,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program.</source>
+        <source>DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program. DOSBox comes with no warranty; its license can be read in the emulator&apos;s own documentation (on Debian: /usr/share/doc/dosbox/copyright).</source>
         <comment>AboutDosboxNoticeText</comment>
         <translation type="unfinished"></translation>
     </message>

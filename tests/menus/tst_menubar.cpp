@@ -1233,6 +1233,12 @@ private Q_SLOTS:
                  QStringLiteral("DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team."));
         QCOMPARE(about->findChild<menus::AboutIconWidget *>(QStringLiteral("Canvas2"))->icon(),
                  QStringLiteral("dosbox"));
+        // The notice says that DOSBox comes with no warranty and where its license can be read.
+        const QString notice
+            = about->findChild<QLabel *>(QStringLiteral("AboutStaticfield1"))->text();
+        QVERIFY2(notice.contains(QStringLiteral("no warranty"))
+                     && notice.contains(QStringLiteral("/usr/share/doc/dosbox/copyright")),
+                 qPrintable(notice));
         about->close();
         // About stores nothing.
         QCOMPARE(App.dosboxversion[1], QStringLiteral("74-3"));
