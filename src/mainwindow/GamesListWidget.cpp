@@ -767,8 +767,10 @@ void GamesListWidget::updateTools()
     if (!m_toolboxCopyAvailable)
         m_copyToolbox->hide();
     updateItalicsNote();
-    m_favourites->setToolTip(App.ListFavsOnly ? gamefiles::ListMenuNotFavsOnlyText()
-                                              : gamefiles::ListMenuFavsOnlyText());
+    // The tool tip tells what a click does: a button off (a list with no favourite keeps the
+    // preference) offers the filter, whatever is stored.
+    m_favourites->setToolTip(m_favourites->isChecked() ? gamefiles::ListMenuNotFavsOnlyText()
+                                                       : gamefiles::ListMenuFavsOnlyText());
     m_icons->setToolTip(App.ListIcosOnly ? gamefiles::ListMenuNotIcosOnlyText()
                                          : gamefiles::ListmenuIcosOnlyText());
     // The name stays; a screen reader tells the pressed state.

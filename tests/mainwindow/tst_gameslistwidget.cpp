@@ -377,6 +377,9 @@ private slots:
         emit AppEvents::instance().slotChanged(16);
         QVERIFY(!find<QToolButton>("ListFavsCanvas")->isEnabled());
         QVERIFY(!find<QToolButton>("ListFavsCanvas")->isChecked());
+        // ...and its tool tip offers the filter rather than naming one that is not on.
+        QCOMPARE(find<QToolButton>("ListFavsCanvas")->toolTip(),
+                 QStringLiteral("List favorited games only"));
         slotAt(17).isfavorite = true;
         emit AppEvents::instance().slotChanged(17);
         QVERIFY(find<QToolButton>("ListFavsCanvas")->isEnabled());
