@@ -2318,6 +2318,26 @@
         <source>A drive takes at most six images.</source>
         <translation>Ein Laufwerk nimmt höchstens sechs Abbilder auf.</translation>
     </message>
+    <message>
+        <source>The cue sheet %1 names no track.</source>
+        <translation>Die Cue-Datei %1 nennt keine Spur.</translation>
+    </message>
+    <message>
+        <source>Tracks of %1: %2</source>
+        <translation>Spuren von %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (refused: not in the sheet&apos;s own folder)</source>
+        <translation>%1 (abgelehnt: nicht im Ordner der Cue-Datei)</translation>
+    </message>
+    <message>
+        <source>%1 (refused: missing or no plain file)</source>
+        <translation>%1 (abgelehnt: fehlt oder keine einfache Datei)</translation>
+    </message>
+    <message>
+        <source>%1 (refused: no CD track&apos;s name)</source>
+        <translation>%1 (abgelehnt: kein Name einer CD-Spur)</translation>
+    </message>
 </context>
 <context>
     <name>GameFilesModul</name>

@@ -2318,6 +2318,26 @@
         <source>A drive takes at most six images.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The cue sheet %1 names no track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (refused: not in the sheet&apos;s own folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (refused: missing or no plain file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (refused: no CD track&apos;s name)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameFilesModul</name>

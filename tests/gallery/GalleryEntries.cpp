@@ -217,6 +217,28 @@ QString imagesFolder(const QStringList &names)
     return QStringLiteral("~/DOS/Courier4/Disks");
 }
 
+// A folder of two cue sheets, the first of which names a track outside it, as
+// "~/DOS/Courier4/CDs".
+QString cueSheetFolder()
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/DOS/Courier4/CDs");
+    QDir().mkpath(folder);
+    const auto write = [&folder](const QString &name, const QByteArray &bytes) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    };
+    for (const char *track : {"COURIER4.BIN", "TRACK02.WAV", "BONUS.BIN"})
+        write(QString::fromLatin1(track), "x");
+    write(QStringLiteral("COURIER4.CUE"),
+          "FILE \"COURIER4.BIN\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
+          "FILE \"TRACK02.WAV\" WAVE\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n"
+          "FILE \"../REPORT.DOC\" BINARY\n  TRACK 03 MODE1/2352\n    INDEX 01 00:00:00\n");
+    write(QStringLiteral("BONUS.CUE"),
+          "FILE \"BONUS.BIN\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
+    return QStringLiteral("~/DOS/Courier4/CDs");
+}
+
 // The hard-disk page showing drive `drive` of the game in `slot` (a user's game at 15, an
 // included game at 7), set up as `setUp` leaves it.
 std::unique_ptr<QWidget> hardDiskPage(qint64 slot, int drive,
@@ -1410,6 +1432,16 @@ const std::vector<Entry> &entries()
                  g.ImgMntPathname[3]
                      = imagesFolder({QStringLiteral("COURIER4.ISO"), QStringLiteral("BONUS.ISO")});
                  g.ImgMntCD[0][0] = QStringLiteral("COURIER4.ISO");
+                 g.ImgMntType[3] = QStringLiteral("file");
+             });
+         }},
+        {QStringLiteral("DrvCDROMCueSheet"),
+         [] {
+             return drivePage(mainwindow::FloppyCdDrivePage::Kind::CdRom, [](GameSlot &g) {
+                 g.DrivesMntType[3] = 2;
+                 g.ImgMntPathname[3] = cueSheetFolder();
+                 g.ImgMntCD[0][0] = QStringLiteral("COURIER4.CUE");
+                 g.ImgMntCount[3] = 1;
                  g.ImgMntType[3] = QStringLiteral("file");
              });
          }},

@@ -267,6 +267,57 @@ private Q_SLOTS:
         QCOMPARE(game.ImgBoot, QStringLiteral("n"));
     }
 
+    // The tracks a ticked cue sheet brings are listed beneath the images, a refused one with
+    // its reason, and the list follows the ticks.
+    void cueSheetTracksFollowTheTicks()
+    {
+        const QString cds = mvtest::homePath() + QStringLiteral("/cds");
+        QDir().mkpath(cds);
+        // OUT.BIN lies above the sheets' folder, where a track may not come from.
+        for (const QString &path :
+             {cds + QStringLiteral("/GAME.BIN"), cds + QStringLiteral("/TRACK02.WAV"),
+              mvtest::homePath() + QStringLiteral("/OUT.BIN")})
+            writeFile(path, 2352);
+        const auto sheet = [&cds](const QString &name, const QByteArray &lines) {
+            QFile file(cds + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lines);
+        };
+        sheet(QStringLiteral("GAME.CUE"),
+              "FILE \"GAME.BIN\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
+              "FILE \"TRACK02.WAV\" WAVE\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n");
+        sheet(QStringLiteral("OUTSIDE.CUE"),
+              "FILE \"GAME.BIN\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
+              "FILE \"../OUT.BIN\" BINARY\n  TRACK 02 MODE1/2352\n    INDEX 01 00:00:00\n");
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[3] = 2;
+        game.ImgMntPathname[3] = cds;
+        game.ImgMntType[3] = QStringLiteral("file");
+        game.ImgMntCD[0][0] = QStringLiteral("GAME.CUE");
+        game.ImgMntCount[3] = 1;
+        Page page(Page::Kind::CdRom);
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        auto *tracks = control<QLabel>(&page, QStringLiteral("DrvImgCueTracksLabel"));
+        QVERIFY(tracks->isVisible());
+        QCOMPARE(tracks->text(), QStringLiteral("Tracks of GAME.CUE: GAME.BIN, TRACK02.WAV"));
+
+        auto *list = control<QListWidget>(&page, QStringLiteral("DrvImgLb"));
+        const auto row = [list](const QString &name) {
+            const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+            if (found.size() != 1)
+                qFatal("no row %s", qPrintable(name));
+            return found.front();
+        };
+        row(QStringLiteral("OUTSIDE.CUE"))->setCheckState(Qt::Checked);
+        row(QStringLiteral("GAME.CUE"))->setCheckState(Qt::Unchecked);
+        QCOMPARE(tracks->text(),
+                 QStringLiteral("Tracks of OUTSIDE.CUE: GAME.BIN, ../OUT.BIN (refused: not in the "
+                                "sheet's own folder)"));
+        row(QStringLiteral("OUTSIDE.CUE"))->setCheckState(Qt::Unchecked);
+        QVERIFY(!tracks->isVisible());
+    }
+
     void folderBrowse_data()
     {
         QTest::addColumn<QString>("answer");

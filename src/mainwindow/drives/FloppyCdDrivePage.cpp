@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "mounting/DriveCommands.h"
 #include "mounting/DriveFolderChoice.h"
 #include "mounting/DriveTexts.h"
+#include "mounting/ImageContent.h"
 #include "mounting/ImageLists.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
@@ -64,6 +66,27 @@ QString cdLettersWhy(const std::array<bool, 3> &choices, int chosenDrive)
         lines << core::replacePlaceholder(mounting::CdLetterNoImageText(), u"#DrvLtrs",
                                           waiting.join(QStringLiteral(", ")));
     return lines.join(QLatin1Char(' '));
+}
+
+// A track as the page lists it: its name as the sheet writes it, with why a run refuses it.
+QString trackText(const mounting::CueTrack &track)
+{
+    switch (track.fault) {
+    case mounting::TrackFault::None:
+        break;
+    case mounting::TrackFault::NotBeside:
+        return QCoreApplication::translate("FloppyCdDrivePage",
+                                           "%1 (refused: not in the sheet's own folder)")
+            .arg(track.written);
+    case mounting::TrackFault::NotPlainFile:
+        return QCoreApplication::translate("FloppyCdDrivePage",
+                                           "%1 (refused: missing or no plain file)")
+            .arg(track.written);
+    case mounting::TrackFault::WrongName:
+        return QCoreApplication::translate("FloppyCdDrivePage", "%1 (refused: no CD track's name)")
+            .arg(track.written);
+    }
+    return track.written;
 }
 
 } // namespace
@@ -209,7 +232,14 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     m_images->setAccessibleName(ui::DiskImagesText());
     connect(m_images, &QListWidget::itemChanged, this, &FloppyCdDrivePage::tickImage);
     images->addWidget(m_images, 3, 0, 1, 3);
-    images->addWidget(m_imageTexts[1], 4, 0, 1, 3);
+    m_cueTracks = new QLabel(imagePage);
+    m_cueTracks->setObjectName(QStringLiteral("DrvImgCueTracksLabel"));
+    m_cueTracks->setWordWrap(true);
+    m_cueTracks->setTextFormat(Qt::PlainText);
+    m_cueTracks->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_cueTracks->hide();
+    images->addWidget(m_cueTracks, 4, 0, 1, 3);
+    images->addWidget(m_imageTexts[1], 5, 0, 1, 3);
     auto *buttons = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto *button = imageSheetButton(imagePage, i, QStringLiteral("DrvImgBtn%1").arg(i));
@@ -217,7 +247,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    images->addLayout(buttons, 5, 0, 1, 3);
+    images->addLayout(buttons, 6, 0, 1, 3);
     m_boot = new QCheckBox(imagePage);
     m_boot->setObjectName(QStringLiteral("ImgMntCheckboxFloppy"));
     connect(m_boot, &QCheckBox::clicked, this, [this](bool boot) {
@@ -225,9 +255,9 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
         // A boot image takes no -size geometry.
         fill();
     });
-    images->addWidget(m_boot, 6, 0, 1, 3);
+    images->addWidget(m_boot, 7, 0, 1, 3);
     m_reveal = imageFolderButton(imagePage, QStringLiteral("DrvImgActionBtn1"));
-    images->addLayout(leftAligned(m_reveal), 7, 0, 1, 3);
+    images->addLayout(leftAligned(m_reveal), 8, 0, 1, 3);
     images->setColumnStretch(0, 1);
     m_pages->addWidget(imagePage);
     ui::sizeToCurrentPage(m_pages);
@@ -430,6 +460,40 @@ void FloppyCdDrivePage::fillImageList(const GameSlot &shown)
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(ticks[i] ? Qt::Checked : Qt::Unchecked);
     }
+    showCueTracks();
+}
+
+// A cue sheet brings DOS more files than its own: the user sees which, and why a run refuses
+// one (and with it the sheet), before the run leaves the sheet out.
+void FloppyCdDrivePage::showCueTracks()
+{
+    QStringList lines;
+    const qint64 slot = shownSlot();
+    if (m_drive >= 3 && hasSlot(slot)) {
+        const QString folder
+            = mounting::fullHostPath(slotAt(slot).ImgMntPathname[at(m_drive)].toString());
+        for (int i = 0; i < m_images->count(); ++i) {
+            const QListWidgetItem *row = m_images->item(i);
+            if (row->checkState() != Qt::Checked
+                || !row->text().endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
+                continue;
+            const QList<mounting::CueTrack> tracks
+                = mounting::cueSheetTrackFiles(QDir(folder).filePath(row->text()));
+            if (tracks.isEmpty()) {
+                lines << QCoreApplication::translate("FloppyCdDrivePage",
+                                                     "The cue sheet %1 names no track.")
+                             .arg(row->text());
+                continue;
+            }
+            QStringList named;
+            for (const mounting::CueTrack &track : tracks)
+                named << trackText(track);
+            lines << QCoreApplication::translate("FloppyCdDrivePage", "Tracks of %1: %2")
+                         .arg(row->text(), named.join(QStringLiteral(", ")));
+        }
+    }
+    m_cueTracks->setText(lines.join(u'\n'));
+    m_cueTracks->setVisible(!lines.isEmpty());
 }
 
 void FloppyCdDrivePage::browseFolder(int row)
@@ -547,6 +611,7 @@ void FloppyCdDrivePage::tickImage(QListWidgetItem *item)
             g.ImgBoot = QStringLiteral("n");
     });
     showBootRow(core::adaptedSettings(slotAt(slot), m_facts));
+    showCueTracks();
 }
 
 } // namespace mainwindow

@@ -53,6 +53,7 @@ private:
     void ejectFolder(int row);
     void ejectImages();
     void tickImage(QListWidgetItem *item);
+    void showCueTracks();
 
     Kind m_kind;
     DriveSheet m_countCdSheet;
@@ -79,6 +80,7 @@ private:
     ui::EjectButton *m_imageEject;
     QPushButton *m_imageBrowse;
     QListWidget *m_images;
+    QLabel *m_cueTracks; // the tracks the ticked cue sheets bring, and those refused
     std::array<QPushButton *, 2> m_imageButtons {};
     QCheckBox *m_boot;
     QPushButton *m_reveal;
