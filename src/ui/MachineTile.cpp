@@ -15,6 +15,7 @@ constexpr int kPictureWidth = 32;
 constexpr int kCaptionPoints = 12;
 // Room on either side of a caption in a tile fitted to its captions.
 constexpr int kCaptionMargin = 4;
+constexpr int kCrossPen = 4;
 
 QFont captionFont(const QWidget *tile)
 {
@@ -77,6 +78,32 @@ int MachineTile::captionPointSize() const
     return font.pointSize();
 }
 
+QPointF MachineTile::captionOrigin() const
+{
+    QFont font = captionFont(this);
+    font.setPointSize(captionPointSize());
+    const int advance = QFontMetrics(font).horizontalAdvance(toolTip());
+    return {std::min(width() / 2.0 - 16, (width() - advance) / 2.0), height() - 12.0};
+}
+
+QRect MachineTile::captionRect() const
+{
+    QFont font = captionFont(this);
+    font.setPointSize(captionPointSize());
+    const QFontMetrics metrics(font);
+    const QPointF origin = captionOrigin();
+    return QRect(int(origin.x()), int(origin.y()) - metrics.ascent(),
+                 metrics.horizontalAdvance(toolTip()), metrics.height());
+}
+
+QRect MachineTile::crossRect() const
+{
+    // A square over the picture, ending a little above the caption's top.
+    const int bottom = captionRect().top() - 2;
+    const int side = std::max(8, bottom - 2);
+    return QRect((width() - side) / 2, bottom - side, side, side);
+}
+
 QSize MachineTile::sizeHint() const
 {
     return {m_width, kHeight};
@@ -104,21 +131,26 @@ void MachineTile::paintEvent(QPaintEvent *)
     const bool disabled = !isEnabled();
     if (!m_picture.isEmpty())
         p.drawPixmap(at, ui::picture(disabled ? m_disabledPicture : m_picture));
-    QFont font = captionFont(this);
     if (disabled) {
-        font.setPixelSize(h - 8);
-        p.setFont(font);
-        p.setPen(dark ? QColor(0xFF, 0x99, 0x66) : QColor(0xCC, 0x00, 0x00));
-        p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, QStringLiteral("X"));
+        // The cross stays above the caption, which still names what cannot be chosen.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(dark ? QColor(0xFF, 0x99, 0x66) : QColor(0xCC, 0x00, 0x00), kCrossPen,
+                      Qt::SolidLine, Qt::RoundCap));
+        const QRectF cross
+            = QRectF(crossRect())
+                  .adjusted(kCrossPen / 2.0, kCrossPen / 2.0, -kCrossPen / 2.0, -kCrossPen / 2.0);
+        p.drawLine(cross.topLeft(), cross.bottomRight());
+        p.drawLine(cross.topRight(), cross.bottomLeft());
+        p.restore();
     }
     // The caption starts under the picture; a longer one is made smaller and centred.
-    const QString caption = toolTip();
+    QFont font = captionFont(this);
     font.setPointSize(captionPointSize());
-    const int advance = QFontMetrics(font).horizontalAdvance(caption);
     p.setFont(font);
     const bool blackCaption = !dark || (m_marked && m_markedByKey);
     p.setPen(blackCaption ? Qt::black : Qt::white);
-    p.drawText(QPointF(std::min(w / 2.0 - 16, (w - advance) / 2.0), h - 12), caption);
+    p.drawText(captionOrigin(), toolTip());
     // The focus is a frame inside the border, in a colour that stands out of the tile's fill.
     if (hasFocus()) {
         const QColor ink = m_marked ? palette().color(QPalette::Active, QPalette::HighlightedText)

@@ -33,6 +33,9 @@ public:
     void fitCaptions(const QStringList &captions);
     // The size the caption is drawn at: a caption wider than the tile is made smaller.
     int captionPointSize() const;
+    // Where the caption is drawn, and the cross of a disabled tile, which stays clear of it.
+    QRect captionRect() const;
+    QRect crossRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -42,6 +45,8 @@ protected:
     void nextCheckState() override;
 
 private:
+    QPointF captionOrigin() const;
+
     QString m_picture;
     int m_width;
     QString m_disabledPicture;

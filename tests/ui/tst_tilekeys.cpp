@@ -106,6 +106,32 @@ private slots:
         QTest::keyClick(two, Qt::Key_Space);
         QCOMPARE(triggered.size(), 1);
     }
+
+    void aDisabledTilesCrossLeavesItsCaptionClear()
+    {
+        for (const int points : {10, 14}) {
+            ui::MachineTile tile(QStringLiteral("Tile"));
+            QFont font = tile.font();
+            font.setPointSize(points);
+            tile.setFont(font);
+            tile.setKey(QStringLiteral("Larger"), {});
+            tile.setEnabled(false);
+            tile.resize(tile.sizeHint());
+            const QRect caption = tile.captionRect();
+            QVERIFY(!tile.crossRect().intersects(caption));
+            QVERIFY(tile.rect().contains(tile.crossRect()));
+            // No red of the cross is painted where the caption stands.
+            const QImage drawn = tile.grab().toImage();
+            const qreal ratio = drawn.devicePixelRatio();
+            for (int y = caption.top(); y <= caption.bottom(); ++y) {
+                for (int x = caption.left(); x <= caption.right(); ++x) {
+                    const QColor c = drawn.pixelColor(int(x * ratio), int(y * ratio));
+                    QVERIFY2(!(c.red() > 150 && c.green() < 100 && c.blue() < 100),
+                             qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
 };
 
 MV_TEST_MAIN(TestTileKeys)
