@@ -905,6 +905,11 @@
         <translation>Standard in Prozent für Spiele im Protected Mode, mit einer Obergrenze an Zyklen.</translation>
     </message>
     <message>
+        <source>Protected mode game default setting</source>
+        <comment>ProtectedModeDefaultText</comment>
+        <translation>Standard für Spiele im Protected Mode</translation>
+    </message>
+    <message>
         <source>Cycles switching values:</source>
         <comment>CyclesSwitchingText</comment>
         <translation>Werte für den Zykluswechsel:</translation>
@@ -2093,6 +2098,11 @@
         <source>Remember me again</source>
         <comment>Fix_Lion_Remembertext2</comment>
         <translation>Wieder daran erinnern</translation>
+    </message>
+    <message>
+        <source>When a full-screen setting is found again</source>
+        <comment>FullScreenOfferChoiceText</comment>
+        <translation>Wenn wieder eine Vollbildeinstellung gefunden wird</translation>
     </message>
     <message>
         <source>The setting &apos;KEYB.EXE&apos; has been removed from Morvalinth. Please check your keyboard settings now.</source>
@@ -4437,11 +4447,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Digit %1</source>
         <comment>DigitText</comment>
         <translation>Ziffer %1</translation>
-    </message>
-    <message>
-        <source>Next time</source>
-        <comment>NextTimeText</comment>
-        <translation>Nächstes Mal</translation>
     </message>
     <message>
         <source>Folder path</source>

@@ -905,6 +905,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Protected mode game default setting</source>
+        <comment>ProtectedModeDefaultText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cycles switching values:</source>
         <comment>CyclesSwitchingText</comment>
         <translation type="unfinished"></translation>
@@ -2092,6 +2097,11 @@
     <message>
         <source>Remember me again</source>
         <comment>Fix_Lion_Remembertext2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a full-screen setting is found again</source>
+        <comment>FullScreenOfferChoiceText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4435,11 +4445,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Digit %1</source>
         <comment>DigitText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next time</source>
-        <comment>NextTimeText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>

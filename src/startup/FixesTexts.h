@@ -12,6 +12,8 @@ QString Fix_Lion_Titletext();
 QString Fix_Lion_Text();
 QString Fix_Lion_Remembertext1();
 QString Fix_Lion_Remembertext2();
+// What the choice menu decides, read by a screen reader: no caption stands by it.
+QString FullScreenOfferChoiceText();
 
 // Shown once after games with the former 'KEYB.EXE' keyboard mode were given another mode.
 QString FixKbdMsgText();

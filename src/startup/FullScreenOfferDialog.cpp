@@ -11,7 +11,6 @@
 #include "core/MorvalinthTexts.h"
 #include "startup/Fixes.h"
 #include "startup/FixesTexts.h"
-#include "ui/KeyboardTexts.h"
 #include "ui/SheetIcon.h"
 #include "ui/WindowFit.h"
 
@@ -30,8 +29,6 @@ FullScreenOfferDialog::FullScreenOfferDialog(QWidget *parent)
     m_remember->setObjectName(QStringLiteral("PopupMenu1"));
     m_remember->addItems({QString(), QString()});
     m_remember->setCurrentIndex(fullScreenOfferRow());
-    // Its rows are sentences of what comes next time; no caption stands by it.
-    m_remember->setAccessibleName(ui::NextTimeText());
     m_cancel = new QPushButton(this);
     m_cancel->setObjectName(QStringLiteral("ImgMntWayBtn0"));
     m_ok = new QPushButton(this);
@@ -70,6 +67,8 @@ void FullScreenOfferDialog::retranslate()
     m_text->setText(Fix_Lion_Text());
     m_remember->setItemText(0, Fix_Lion_Remembertext1());
     m_remember->setItemText(1, Fix_Lion_Remembertext2());
+    // Its rows are sentences of what comes next time; no caption stands by it.
+    m_remember->setAccessibleName(FullScreenOfferChoiceText());
     m_ok->setText(core::OkButtonText());
     m_cancel->setText(core::CancelText());
 }

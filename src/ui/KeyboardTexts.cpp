@@ -37,7 +37,6 @@ QString RemoveGameEntryText() { return QCoreApplication::translate("Keyboard", "
 QString SubtractFromMaximumText() { return QCoreApplication::translate("Keyboard", "Subtract 1,000 from maximum value…", "SubtractFromMaximumText"); }
 QString ExtensionText() { return QCoreApplication::translate("Keyboard", "Extension", "ExtensionText"); }
 QString DigitText() { return QCoreApplication::translate("Keyboard", "Digit %1", "DigitText"); }
-QString NextTimeText() { return QCoreApplication::translate("Keyboard", "Next time", "NextTimeText"); }
 QString FolderPathText() { return QCoreApplication::translate("Keyboard", "Folder path", "FolderPathText"); }
 QString ImagePathText() { return QCoreApplication::translate("Keyboard", "Image path", "ImagePathText"); }
 QString ProgramPathText() { return QCoreApplication::translate("Keyboard", "Program path", "ProgramPathText"); }

@@ -40,7 +40,6 @@ QString RemoveGameEntryText();
 QString SubtractFromMaximumText();
 QString ExtensionText();
 QString DigitText();
-QString NextTimeText();
 // The path fields a caption above them does not name, and the Glide dialog's list of cards.
 QString FolderPathText();
 QString ImagePathText();

@@ -18,7 +18,28 @@
 #include <QVBoxLayout>
 
 #include "common/TestMain.h"
+#include "core/GameSlot.h"
+#include "emulator/ConfFixtures.h"
+#include "settings/cpu/AdvancedCyclesDialog.h"
+#include "settings/cpu/CpuTexts.h"
+#include "startup/FixesTexts.h"
+#include "startup/FullScreenOfferDialog.h"
 #include "ui/AccessibleNames.h"
+
+namespace {
+
+// What a reader says a drop-down sets: the labels it is labelled by, else its description.
+QString captionHeard(QAccessibleInterface *face)
+{
+    QStringList captions;
+    for (const auto &label : face->relations(QAccessible::Label))
+        captions << label.first->text(QAccessible::Name).simplified();
+    if (captions.isEmpty())
+        captions << face->text(QAccessible::Description).simplified();
+    return captions.join(QStringLiteral(" | "));
+}
+
+} // namespace
 
 class TestAccessibleDropDowns : public QObject
 {
@@ -116,6 +137,47 @@ private slots:
         // Gone with the drop-down.
         delete combo;
         QVERIFY(!QAccessible::accessibleInterface(id));
+    }
+
+    // A drop-down of the program's own windows that no caption stands beside is read by words
+    // that say what it sets, not by a setting's token ("Cycles=max") or a fragment ("Next time").
+    void saysWhatItSets_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("dropDown");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("full-screen offer") << "AskFullScreenWndw"
+                                           << "PopupMenu1" << startup::Fix_Lion_Remembertext1()
+                                           << startup::FullScreenOfferChoiceText();
+        QTest::newRow("protected-mode percentage at cycles=max")
+            << "AdvancedCpuWndw"
+            << "PopupMenu10"
+            << "100%" << settings::ProtectedModeDefaultText();
+    }
+
+    void saysWhatItSets()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, dropDown);
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        std::unique_ptr<QWidget> shown;
+        if (window == QLatin1String("AskFullScreenWndw")) {
+            shown = std::make_unique<startup::FullScreenOfferDialog>();
+        } else {
+            GameSlot game;
+            game.CpuCyclType = QStringLiteral("max");
+            shown = std::make_unique<settings::AdvancedCyclesDialog>(game, conftest::dosbox074());
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        auto *combo = shown->findChild<QComboBox *>(dropDown);
+        QVERIFY(combo);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(combo);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), value);
+        QCOMPARE(captionHeard(face), caption.simplified());
     }
 };
 

@@ -173,7 +173,8 @@ void AdvancedCyclesDialog::retranslate()
     m_boxes[1]->setAccessibleDescription(SetAdvancedPModeSubtext());
     m_boxes[2]->setAccessibleDescription(LimitText());
     m_fields[0]->setAccessibleName(SetAdvancedRealsubtext());
-    m_percent->setAccessibleName(m_texts[1]->text());
+    // Read by what it sets: the mode at the row's start says only which setting the row is for.
+    m_percent->setAccessibleName(ProtectedModeDefaultText());
     m_fields[1]->setAccessibleName(LimitText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }

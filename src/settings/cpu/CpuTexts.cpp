@@ -36,6 +36,7 @@ QString SetAdvancedDescrText() { return QCoreApplication::translate("CpuTexts", 
 QString LimitText() { return QCoreApplication::translate("CpuTexts", "limit", "LimitText"); }
 QString SetAdvancedRealsubtext() { return QCoreApplication::translate("CpuTexts", "Real mode game default setting", "SetAdvancedRealsubtext"); }
 QString SetAdvancedPModeSubtext() { return QCoreApplication::translate("CpuTexts", "Percentage protected mode game default settings, including an up-to limit in amount of cycles.", "SetAdvancedPModeSubtext"); }
+QString ProtectedModeDefaultText() { return QCoreApplication::translate("CpuTexts", "Protected mode game default setting", "ProtectedModeDefaultText"); }
 QString CyclesSwitchingText() { return QCoreApplication::translate("CpuTexts", "Cycles switching values:", "CyclesSwitchingText"); }
 QString CpuTypeText() { return QCoreApplication::translate("CpuTexts", "CPU Type:", "CpuTypeText"); }
 QString CpuTypeNmbrPrefetchText() { return QCoreApplication::translate("CpuTexts", "#CPU prefetch", "CpuTypeNmbrPrefetchText"); }

@@ -40,6 +40,8 @@ QString SetAdvancedDescrText();
 QString LimitText();
 QString SetAdvancedRealsubtext();
 QString SetAdvancedPModeSubtext();
+// What the percentage drop-down sets, read by a screen reader.
+QString ProtectedModeDefaultText();
 QString CyclesSwitchingText();
 QString CpuTypeText();
 QString CpuTypeNmbrPrefetchText();
