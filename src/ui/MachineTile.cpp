@@ -1,5 +1,6 @@
 #include "ui/MachineTile.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -40,11 +41,22 @@ MachineTile::MachineTile(const QString &objectName, QWidget *parent)
 
 void MachineTile::setKey(const QString &key, const QString &picture, const QString &disabledPicture)
 {
-    setToolTip(key);
+    // A scrolled strip gives its tiles other keys: a reader is told the tile's new name (its
+    // caption) and description (its tool tip), which Qt 6.4 tells it of neither, but not of the
+    // same ones again.
+    const bool newKey = key != toolTip();
+    if (newKey)
+        setToolTip(key);
     setText(key);
     m_picture = picture;
     m_disabledPicture = disabledPicture.isEmpty() ? picture : disabledPicture;
     update();
+    if (newKey) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
 }
 
 void MachineTile::setMarked(bool marked, bool byKey)

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -458,6 +459,31 @@ private slots:
         QCOMPARE(walked,
                  (QStringList {QStringLiteral("RestKbdLayoutBtn"), QStringLiteral("OKButton0"),
                                QStringLiteral("OKButton1")}));
+    }
+
+    // A machine tile the scrolled strip gives another family tells the reader its new name and
+    // description, and one that keeps its family tells nothing.
+    void scrolledMachineTileTellsWhatItShows()
+    {
+        start(ShellPage::Display);
+        auto *scroll = window().findChild<QScrollBar *>(QStringLiteral("GraphicsScrollBar"));
+        QVERIFY(scroll && scroll->maximum() > 0);
+        reader().takeEvents();
+        scroll->setValue(scroll->value() == 0 ? scroll->maximum() : 0);
+        const QStringList families
+            = {"Hercules", "Tandy", "PCjr", "CGA", "EGA", "VGA", "VESA", "Amstrad", "PC-98"};
+        QStringList described;
+        for (const ReadEvent &event : reader().takeEvents()) {
+            if (event.type.startsWith(
+                    QLatin1String("object:property-change:accessible-description"))
+                && families.contains(event.name))
+                described << event.name + QLatin1Char('/') + event.description;
+        }
+        QVERIFY2(!described.isEmpty(), "no tile told its new description");
+        for (const QString &told : std::as_const(described)) {
+            const QStringList parts = told.split(QLatin1Char('/'));
+            QCOMPARE(parts.value(1), parts.value(0));
+        }
     }
 
     // A joystick tile is described by what it chooses, not by the stored word of its tool tip.

@@ -303,6 +303,28 @@ private Q_SLOTS:
         QVERIFY(!markedTile(displayPage).isEmpty());
     }
 
+    // A tile the scrolled strip gives another family is read as that family, by its name and its
+    // description alike (what the reader is told of the change is read in tst_screenreader).
+    void scrolledTilesReadAsWhatTheyShow()
+    {
+        setUpGame(QStringLiteral("svga_s3"));
+        settings::DisplayPage displayPage;
+        displayPage.showSlot(kGame, emulatorNamed(QStringLiteral("0.74")));
+        displayPage.show();
+        displayPage.resize(displayPage.minimumSizeHint().width(), displayPage.height());
+        QCoreApplication::processEvents();
+        child<QScrollBar>(displayPage, "GraphicsScrollBar")->setValue(1);
+        const QStringList shown = {"PCjr", "CGA", "EGA", "VGA", "VESA"};
+        for (int i = 0; i < 5; ++i) {
+            auto *tile
+                = child<ui::MachineTile>(displayPage, QStringLiteral("CanvasMachine%1").arg(i));
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(tile);
+            QVERIFY(face);
+            QCOMPARE(face->text(QAccessible::Name), shown.at(i));
+            QCOMPARE(face->text(QAccessible::Description), shown.at(i));
+        }
+    }
+
     // The arrow keys step one family at a time, also where the strip scrolls by two under the
     // focus; the tile of the stored machine tells a screen reader it is the chosen one.
     void arrowsStepOneFamily_data()
