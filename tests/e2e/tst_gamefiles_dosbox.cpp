@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "common/FileDialogs.h"
+#include "common/MovedPlaces.h"
 #include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
@@ -155,7 +156,7 @@ private slots:
                                "[/last]", "[]", "[]"}));
         const QString written
             = QString::fromUtf8(mvtest::fileBytes(games + QStringLiteral("/QUEST/CAPTURES.TXT")));
-        QCOMPARE(written.trimmed(), captures);
+        QVERIFY2(mvtest::isRunsPlaceOf(written.trimmed(), captures), qPrintable(written));
 
         for (EmulatorRun *running : Runs::instance().running()) {
             running->quit(500);

@@ -19,6 +19,7 @@
 
 #include "common/FactsFixtures.h"
 #include "common/FileDialogs.h"
+#include "common/MovedPlaces.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -280,9 +281,9 @@ private Q_SLOTS:
                                        + (c.symbolKeys ? "true" : "false") + '\n'),
                      qPrintable(c.title));
             if (!c.mapperFolder.isEmpty())
-                QVERIFY2(reported.contains(QStringLiteral("\nmapperfile=") + homePath()
-                                           + QLatin1Char('/') + c.mapperFolder
-                                           + QStringLiteral("/keys.map\n")),
+                QVERIFY2(mvtest::isRunsPlaceOf(setting("MF.TXT"),
+                                               homePath() + QLatin1Char('/') + c.mapperFolder,
+                                               QStringLiteral("/keys.map")),
                          qPrintable(c.title + ": " + reported));
             if (!c.keybReports.isEmpty())
                 QVERIFY2(marker.contains(c.keybReports), qPrintable(c.title + ": " + marker));
