@@ -18,6 +18,9 @@
 #include "emulator/RunPlaces.h"
 #include "emulator/RunReach.h"
 
+using platform::RunPlace;
+using platform::RunPlaces;
+
 namespace emulator {
 
 namespace {
@@ -171,7 +174,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
             places.places.append({RunPlace::Kind::ReadWrite, path, path});
     }
     if (start.mode == platform::SandboxMode::Namespace) {
-        QStringList arguments = namespaceArguments(places, ::geteuid() == 0);
+        QStringList arguments = platform::namespaceArguments(places, ::geteuid() == 0);
         arguments << process.program()
                   << (places.moved.isEmpty()
                           ? process.arguments()
@@ -182,7 +185,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         start.sharesNetwork = places.sharesNetwork;
         return start;
     }
-    start.sandbox = platform::Sandbox::prepare(sandboxRules(places));
+    start.sandbox = platform::Sandbox::prepare(platform::sandboxRules(places));
     start.error = start.sandbox->error();
     start.sandboxed = start.sandbox->active();
     if (start.sandboxed)

@@ -29,15 +29,6 @@
 
 namespace platform {
 
-void SandboxRules::grant(const QString &path, SandboxAccess access)
-{
-    if (path.isEmpty())
-        return;
-    const SandboxGrant added {path, access};
-    if (!grants.contains(added))
-        grants.append(added);
-}
-
 namespace {
 
 QMutex &setupLock()
@@ -76,50 +67,6 @@ bool namespaceWorks(const QString &tool)
 }
 
 } // namespace
-
-const QList<SystemTop> &systemTops()
-{
-    static const QList<SystemTop> tops = [] {
-        QList<SystemTop> found;
-        for (const char *name : {"/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
-            const QFileInfo info {QLatin1String(name)};
-            if (info.isSymLink())
-                found.append({QLatin1String(name), info.symLinkTarget()});
-            else if (info.isDir())
-                found.append({QLatin1String(name), {}});
-        }
-        return found;
-    }();
-    return tops;
-}
-
-QStringList namespaceSeparation(bool sharesNetwork, bool asRoot)
-{
-    QStringList options {QStringLiteral("--unshare-pid"), QStringLiteral("--unshare-ipc")};
-    if (!sharesNetwork)
-        options << QStringLiteral("--unshare-net");
-    options << QStringLiteral("--die-with-parent") << QStringLiteral("--new-session");
-    // Root keeps no power over the computer inside: no capability passes into the run.
-    if (asRoot)
-        options << QStringLiteral("--cap-drop") << QStringLiteral("ALL");
-    return options;
-}
-
-QStringList namespaceProbeArguments()
-{
-    QStringList arguments {QStringLiteral("--ro-bind"), QStringLiteral("/usr"),
-                           QStringLiteral("/usr")};
-    for (const SystemTop &top : systemTops()) {
-        if (top.linkTarget.isEmpty())
-            arguments << QStringLiteral("--ro-bind") << top.path << top.path;
-        else
-            arguments << QStringLiteral("--symlink") << top.linkTarget << top.path;
-    }
-    arguments << QStringLiteral("--proc") << QStringLiteral("/proc") << QStringLiteral("--dev")
-              << QStringLiteral("/dev") << namespaceSeparation(false, ::geteuid() == 0)
-              << QStringLiteral("--");
-    return arguments;
-}
 
 SandboxDetection::SandboxDetection()
     : m_namespaceTool(QStandardPaths::findExecutable(QStringLiteral("bwrap")))

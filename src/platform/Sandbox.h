@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/SandboxPlaces.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,29 +22,6 @@ class QProcess;
 class QProcessEnvironment;
 
 namespace platform {
-
-enum class SandboxAccess {
-    ReadExecute, // read files and folders, run programs
-    ReadWrite, // also write, make, remove and rename below the path
-    ReadWriteDevices, // ReadWrite and the device controls (sound, joysticks, serial ports)
-};
-
-struct SandboxGrant
-{
-    QString path;
-    SandboxAccess access = SandboxAccess::ReadExecute;
-
-    friend bool operator==(const SandboxGrant &, const SandboxGrant &) = default;
-};
-
-// Every path a sandboxed process may reach and how; anything else of the file system it cannot
-// open at all. A path that does not exist grants nothing.
-struct SandboxRules
-{
-    QList<SandboxGrant> grants;
-
-    void grant(const QString &path, SandboxAccess access);
-};
 
 // The Landlock version the running kernel offers, 0 where it offers none (an older kernel, the
 // module not enabled, not Linux).
@@ -63,24 +42,6 @@ enum class SandboxMode {
     // Neither: only the program's check of a game's lines stands between DOS and the files.
     None,
 };
-
-// The top folders of the system that hold programs and libraries besides /usr: /bin, /lib and
-// their kind where the system has not merged them into /usr, links into it where it has.
-struct SystemTop
-{
-    QString path;
-    QString linkTarget; // where the link leads; empty for a folder
-};
-const QList<SystemTop> &systemTops();
-
-// bubblewrap's options that keep a run apart: from the computer's processes and their shared
-// memory, from the network unless it `sharesNetwork`, from the terminal, and as root from the
-// computer's powers; the run ends with the program.
-QStringList namespaceSeparation(bool sharesNetwork, bool asRoot);
-// bubblewrap's arguments, up to the program, of the run of nothing that tries whether a namespace
-// can be made here: the system's folders and the separation of every run, so that it fails where
-// a run would.
-QStringList namespaceProbeArguments();
 
 // What this computer offers the runs, found out once per program start: the bubblewrap program,
 // and the best mode, the namespace where bubblewrap is there and can make one (tried once, with a

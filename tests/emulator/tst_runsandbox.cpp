@@ -23,7 +23,7 @@
 #include "platform/PathForms.h"
 #include "platform/Sandbox.h"
 
-using emulator::RunPlace;
+using platform::RunPlace;
 using platform::SandboxAccess;
 using platform::SandboxGrant;
 using platform::SandboxMode;
@@ -68,7 +68,7 @@ QString real(const QString &path)
 
 // The entry of the plan that gives `path` what the run finds there: the last one whose target
 // holds it, as bubblewrap lays later binds over earlier ones.
-std::optional<RunPlace> entryOf(const emulator::RunPlaces &plan, const QString &path)
+std::optional<RunPlace> entryOf(const platform::RunPlaces &plan, const QString &path)
 {
     std::optional<RunPlace> found;
     for (const RunPlace &entry : plan.places) {
@@ -82,7 +82,7 @@ std::optional<RunPlace> entryOf(const emulator::RunPlaces &plan, const QString &
 
 // The host path the run finds at `path`, empty where nothing of the computer is there (a folder
 // of memory, or no entry at all).
-QString hostPathOf(const emulator::RunPlaces &plan, const QString &path)
+QString hostPathOf(const platform::RunPlaces &plan, const QString &path)
 {
     const std::optional<RunPlace> entry = entryOf(plan, path);
     if (!entry || entry->source.isEmpty() || entry->kind == RunPlace::Kind::Symlink)
@@ -90,7 +90,7 @@ QString hostPathOf(const emulator::RunPlaces &plan, const QString &path)
     return entry->source + path.mid(entry->target.size());
 }
 
-bool writableIn(const emulator::RunPlaces &plan, const QString &path)
+bool writableIn(const platform::RunPlaces &plan, const QString &path)
 {
     const std::optional<RunPlace> entry = entryOf(plan, path);
     return entry && entry->kind == RunPlace::Kind::ReadWrite;
@@ -99,7 +99,7 @@ bool writableIn(const emulator::RunPlaces &plan, const QString &path)
 // The kernel's rules a run of `reach` gets: the translation of its places.
 SandboxRules rulesOf(const emulator::RunReach &reach)
 {
-    return emulator::sandboxRules(emulator::runPlaces(reach, QStringLiteral("s0")));
+    return platform::sandboxRules(emulator::runPlaces(reach, QStringLiteral("s0")));
 }
 
 bool namespaceAvailable()
@@ -234,17 +234,17 @@ private Q_SLOTS:
         QFETCH(RunPlace::Kind, kind);
         QFETCH(QString, option);
         QFETCH(int, access);
-        QCOMPARE(emulator::namespaceOption(kind), option);
-        const std::optional<SandboxAccess> granted = emulator::rulesetAccess(kind);
+        QCOMPARE(platform::namespaceOption(kind), option);
+        const std::optional<SandboxAccess> granted = platform::rulesetAccess(kind);
         QCOMPARE(granted ? int(*granted) : -1, access);
 
         // The translations of a list of one place say the same.
-        emulator::RunPlaces one;
+        platform::RunPlaces one;
         one.places = {{kind, QStringLiteral("/srv/from"), QStringLiteral("/srv/to")}};
         one.workingDirectory = QStringLiteral("/");
-        const QStringList arguments = emulator::namespaceArguments(one, false);
+        const QStringList arguments = platform::namespaceArguments(one, false);
         QCOMPARE(arguments.contains(option), !option.isEmpty());
-        const SandboxRules rules = emulator::sandboxRules(one);
+        const SandboxRules rules = platform::sandboxRules(one);
         QCOMPARE(rules.grants.size(), access < 0 ? 0 : 1);
         if (access >= 0)
             QCOMPARE(int(rules.grants.first().access), access);
@@ -307,13 +307,13 @@ private Q_SLOTS:
             places.append({name, secrets + QStringLiteral("home/") + QLatin1String(name),
                            file(QLatin1String(name))});
 
-        const emulator::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s1"));
-        const SandboxRules rules = emulator::sandboxRules(plan);
+        const platform::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s1"));
+        const SandboxRules rules = platform::sandboxRules(plan);
         for (const OnlyRead &place : std::as_const(places)) {
             QVERIFY2(!place.host.isEmpty(), place.kind);
             const std::optional<RunPlace> entry = entryOf(plan, place.inRun);
             QVERIFY2(entry && hostPathOf(plan, place.inRun) == place.host, place.kind);
-            QVERIFY2(emulator::namespaceOption(entry->kind) != QLatin1String("--bind-try"),
+            QVERIFY2(platform::namespaceOption(entry->kind) != QLatin1String("--bind-try"),
                      place.kind);
             QVERIFY2(entry->kind != RunPlace::Kind::ReadWrite, place.kind);
             QVERIFY2(reachable(rules, place.host), place.kind);
@@ -321,29 +321,22 @@ private Q_SLOTS:
         }
     }
 
-    // The try of bubblewrap at the start is a run of nothing: it binds every system folder a run
-    // binds and keeps itself apart as a run does, so that it cannot pass where every run fails.
+    // The try of bubblewrap at the start is a run of nothing: given every place each run has
+    // and kept apart as a run is, argument for argument, so that it cannot pass where every run
+    // fails; and it has each system folder a run has.
     void namespaceProbeIsARunOfNothing()
     {
-        const emulator::RunPlaces nothing
+        const platform::RunPlaces nothing
             = emulator::runPlaces(emulator::RunReach {}, QStringLiteral("s1"));
-        const QStringList run = emulator::namespaceArguments(nothing, ::geteuid() == 0);
         const QStringList probe = platform::namespaceProbeArguments();
-        // Each of the probe's arguments, in the run's order.
-        qsizetype at = 0;
-        for (const QString &argument : run) {
-            if (at < probe.size() && argument == probe.at(at))
-                ++at;
+        QCOMPARE(probe, platform::namespaceArguments(nothing, ::geteuid() == 0));
+        for (const char *folder :
+             {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
+            if (QFileInfo::exists(QLatin1String(folder)))
+                QVERIFY2(probe.contains(QLatin1String(folder)), folder);
         }
-        QVERIFY2(at == probe.size(), qPrintable(probe.mid(at).join(u' ')));
-        const QStringList system
-            = {QStringLiteral("/usr"),   QStringLiteral("/bin"),   QStringLiteral("/sbin"),
-               QStringLiteral("/lib"),   QStringLiteral("/lib32"), QStringLiteral("/lib64"),
-               QStringLiteral("/libx32")};
-        for (const RunPlace &entry : nothing.places) {
-            if (system.contains(entry.target))
-                QVERIFY2(probe.contains(entry.target), qPrintable(entry.target));
-        }
+        QVERIFY(probe.contains(QStringLiteral("/sys")));
+        QVERIFY(probe.contains(QStringLiteral("--unshare-pid")));
     }
 
     // The namespace of a game's run: the system read only, the home folder empty, the drives'
@@ -395,7 +388,7 @@ private Q_SLOTS:
         env.insert(QStringLiteral("HOME"), m_home);
         env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
         const emulator::RunReach reach = emulator::runReach(line, env, settings);
-        const emulator::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s1"));
+        const platform::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s1"));
 
         // The home folder is memory, laid before anything inside it.
         qsizetype homeAt = -1;
@@ -476,20 +469,20 @@ private Q_SLOTS:
         QCOMPARE(plan.workingDirectory, m_game);
         QVERIFY(!plan.sharesNetwork);
 
-        const QStringList arguments = emulator::namespaceArguments(plan, true);
+        const QStringList arguments = platform::namespaceArguments(plan, true);
         QCOMPARE(arguments.last(), QStringLiteral("--"));
         for (const char *flag : {"--unshare-pid", "--unshare-ipc", "--unshare-net",
                                  "--die-with-parent", "--new-session", "--cap-drop"})
             QVERIFY2(arguments.contains(QLatin1String(flag)), flag);
-        QVERIFY(!emulator::namespaceArguments(plan, false).contains(QStringLiteral("--cap-drop")));
+        QVERIFY(!platform::namespaceArguments(plan, false).contains(QStringLiteral("--cap-drop")));
 
         // A null modem keeps the network; the port's device is bound.
         line.arguments = {QStringLiteral("-conf"), m_profile + QStringLiteral("/Net.conf")};
-        const emulator::RunPlaces net
+        const platform::RunPlaces net
             = emulator::runPlaces(emulator::runReach(line, env, settings), QStringLiteral("s2"));
         QVERIFY(net.sharesNetwork);
         QVERIFY(
-            !emulator::namespaceArguments(net, false).contains(QStringLiteral("--unshare-net")));
+            !platform::namespaceArguments(net, false).contains(QStringLiteral("--unshare-net")));
 
         // A file a setting names comes to be read, never written, in both modes.
         const QString language = m_home + QStringLiteral("/Lang/de.lng");
@@ -498,7 +491,7 @@ private Q_SLOTS:
                                   "[dosbox]\nlanguage=" + language.toUtf8() + "\n"));
         line.arguments = {QStringLiteral("-conf"), m_profile + QStringLiteral("/Lang.conf")};
         const emulator::RunReach named = emulator::runReach(line, env, settings);
-        const emulator::RunPlaces namedPlaces = emulator::runPlaces(named, QStringLiteral("s3"));
+        const platform::RunPlaces namedPlaces = emulator::runPlaces(named, QStringLiteral("s3"));
         QCOMPARE(hostPathOf(namedPlaces, language), language);
         QVERIFY(!writableIn(namedPlaces, language));
         QCOMPARE(accessOf(rulesOf(named), language), SandboxAccess::ReadExecute);
@@ -677,7 +670,7 @@ private Q_SLOTS:
         emulator::CommandLine line;
         line.program = link;
         line.ownDriveLines = {QStringLiteral("mount c \"") + m_game + QStringLiteral("\"")};
-        emulator::RunPlaces plan
+        platform::RunPlaces plan
             = emulator::runPlaces(emulator::runReach(line, env, {}), QStringLiteral("s1"));
         QVERIFY(plan.places.contains(RunPlace {RunPlace::Kind::Symlink, program, link}));
         QCOMPARE(hostPathOf(plan, program), program);
