@@ -105,7 +105,7 @@ void writeResolutions(Context &c)
             c.out.key(ConfSetting::Fullresolution, QStringLiteral("0x0"));
         break;
     case 2:
-        c.out.key(ConfSetting::Fullresolution, c.w.Fullresolution.toString());
+        c.writeSetting<ConfSetting::Fullresolution>();
         break;
     default:
         break;
@@ -125,7 +125,7 @@ void writeResolutions(Context &c)
             QStringLiteral("%1x%2").arg(screen.availableWidth).arg(screen.availableHeight - 30));
         break;
     case 2:
-        c.out.key(ConfSetting::Windowresolution, c.w.Fensterresolution.toString());
+        c.writeSetting<ConfSetting::Windowresolution>();
         break;
     default:
         break;
@@ -134,7 +134,7 @@ void writeResolutions(Context &c)
 
 void writeSensitivity(Context &c)
 {
-    const QString h = QString::number(c.w.MouseSensH);
+    const QString h = QString::number(c.setting<ConfSetting::Sensitivity>());
     const QString hv = h + QLatin1Char(',') + QString::number(c.w.MouseSensV);
     if (c.plainDosbox() && (c.tagIs(core::BuildTag::SVN) || c.tagIs(core::BuildTag::Sdl2))) {
         // Builds of those years read one value only.
@@ -165,10 +165,11 @@ void writeMapperfile(Context &c)
 {
     const QString name = c.env.MapperfileNameStr.isEmpty() ? core::mapperfileName(c.facts)
                                                            : c.env.MapperfileNameStr;
-    if (!c.w.PathToMapper.isEmpty()) {
-        c.repair(&GameSlot::PathToMapper, fixDoubleSlashes);
-        const QString path = platform::fullHostPath(
-            joinFolderAndFile(c.w.PathToMapper.toString(), name), c.env.home);
+    const SlotText &folder = c.setting<ConfSetting::Mapperfile>();
+    if (!folder.isEmpty()) {
+        c.repair<ConfSetting::Mapperfile>(fixDoubleSlashes);
+        const QString path
+            = platform::fullHostPath(joinFolderAndFile(folder.toString(), name), c.env.home);
         // Staging complains at every start of a mapper file that is not there yet ("Failed
         // loading mapperfile"); until the user saved one it keeps its own.
         if (c.staging() && c.detected >= 80 && !QFileInfo::exists(path))
@@ -186,36 +187,37 @@ void writeMapperfile(Context &c)
 void writeSdl(Context &c)
 {
     c.out.header(QStringLiteral("sdl"));
-    c.out.boolKey(ConfSetting::Fullscreen, c.w.fullscreen);
+    c.writeSetting<ConfSetting::Fullscreen>();
     if (!c.staging())
-        c.out.boolKey(ConfSetting::Fulldouble, c.w.Fulldouble);
+        c.writeSetting<ConfSetting::Fulldouble>();
     writeResolutions(c);
-    c.out.key(ConfSetting::Output, c.w.SdlOutput.toString());
+    c.writeSetting<ConfSetting::Output>();
 
     if (c.staging()) {
         if (c.detected < 80)
             c.out.key(ConfSetting::CaptureMouse,
-                      c.w.Autolock ? QStringLiteral("onclick")
-                                   : QStringLiteral("seamless middlerelease"));
+                      c.setting<ConfSetting::CaptureMouse>()
+                          ? QStringLiteral("onclick")
+                          : QStringLiteral("seamless middlerelease"));
     } else {
-        c.out.boolKey(ConfSetting::Autolock, c.w.Autolock);
+        c.writeSetting<ConfSetting::Autolock>();
     }
 
     writeSensitivity(c);
 
     if (c.plainDosbox() && c.tagIs(core::BuildTag::Sdl2)) {
-        c.out.key(ConfSetting::Vsync, capitalTrueFalse(c.w.UseVsync));
-        c.out.key(ConfSetting::Renderer, c.w.SDL2Renderer.toString());
+        c.out.key(ConfSetting::Vsync, capitalTrueFalse(c.setting<ConfSetting::Vsync>()));
+        c.writeSetting<ConfSetting::Renderer>();
     } else if (plainDosboxOf(c, core::EmulatorFamily::Staging) || c.staging()) {
         // The render sheet offers Staging's renderers for its texture outputs.
-        if (!c.w.StagingRenderer.isEmpty())
-            c.out.key(ConfSetting::TextureRenderer, c.w.StagingRenderer.toString());
+        if (!c.setting<ConfSetting::TextureRenderer>().isEmpty())
+            c.writeSetting<ConfSetting::TextureRenderer>();
     }
 
     c.out.key(ConfSetting::Waitonerror, QStringLiteral("true"));
 
-    const QString active = c.w.Priority[0].toLower();
-    const QString inactive = c.w.Priority[1].toLower();
+    const QString active = c.setting<ConfSetting::Priority>().toLower();
+    const QString inactive = c.setting<ConfSetting::PauseWhenInactive>().toLower();
     if (c.staging() && c.detected >= 80) {
         // 0.80 has no "pause" priority: pausing in the background is a key of its own, and the
         // priority while paused is left to the system.
@@ -230,7 +232,7 @@ void writeSdl(Context &c)
     writeMapperfile(c);
 
     if (!c.staging())
-        c.out.boolKey(ConfSetting::Usescancodes, c.w.UseScanCodes);
+        c.writeSetting<ConfSetting::Usescancodes>();
     c.out.blank();
 }
 
@@ -241,7 +243,8 @@ namespace {
 
 void writeMachine(Context &c)
 {
-    const SlotText machine = c.w.machinetype;
+    SlotText &written = c.setting<ConfSetting::Machine>();
+    const SlotText machine = written;
     if (c.oldVersion()) {
         // Before 0.73 there is one VGA machine and neither EGA nor the CGA and PCjr variants. The
         // stored machine stays as chosen; only this file gets the older name.
@@ -251,23 +254,23 @@ void writeMachine(Context &c)
                                {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"})) {
             c.out.key(ConfSetting::Machine, QStringLiteral("cga"));
         } else if (sameText(machine, "ega")) {
-            c.w.machinetype = QStringLiteral("vga");
-            c.out.key(ConfSetting::Machine, c.w.machinetype.toString());
+            written = QStringLiteral("vga");
+            c.writeSetting<ConfSetting::Machine>();
         } else if (sameTextAny(machine, {"pcjr_composite", "pcjr_composite2"})) {
-            c.w.machinetype = QStringLiteral("pcjr");
-            c.out.key(ConfSetting::Machine, c.w.machinetype.toString());
+            written = QStringLiteral("pcjr");
+            c.writeSetting<ConfSetting::Machine>();
         } else {
-            c.out.key(ConfSetting::Machine, machine.toString());
+            c.writeSetting<ConfSetting::Machine>();
         }
     } else {
         // The display adaptation has given plain VGA the name of this version.
-        c.out.key(ConfSetting::Machine, machine.toString());
+        c.writeSetting<ConfSetting::Machine>();
     }
 }
 
 void writeVideoMemory(Context &c)
 {
-    if (!sameText(c.w.machinetype, "svga_s3"))
+    if (!sameText(c.setting<ConfSetting::Machine>(), "svga_s3"))
         return;
     bool all = false;
     bool vadi = false;
@@ -279,7 +282,7 @@ void writeVideoMemory(Context &c)
         vadi = true;
     if (core::stagingRelease(c.facts) >= 80) {
         // Staging's only video memory setting: megabytes, kilobytes below one, or its own choice.
-        const qint64 size = c.w.VMemSize;
+        const qint64 size = c.setting<ConfSetting::Vmemsize>();
         c.out.key(ConfSetting::Vmemsize,
                   size == -1      ? QStringLiteral("auto")
                       : size == 0 ? QStringLiteral("512")
@@ -291,15 +294,19 @@ void writeVideoMemory(Context &c)
 
     if (all) {
         // Stored in units of 100 ns; -1 is the emulator's own default and stays -1.
-        const qint64 delay = c.w.VMemDelay == -1 ? -1 : c.w.VMemDelay * 100;
+        const qint64 stored = c.setting<ConfSetting::Vmemdelay>();
+        const qint64 delay = stored == -1 ? -1 : stored * 100;
         c.out.key(ConfSetting::Vmemdelay, delay);
     }
-    c.out.key(ConfSetting::Vmemsize, c.w.VMemSize);
-    c.out.key(ConfSetting::VgaBiosSizeOverride, c.w.VgaBiosSizeOvrRide);
-    c.out.key(ConfSetting::EnableVgaResizeDelay, capitalTrueFalse(c.w.VgaResizeDelay));
-    c.out.key(ConfSetting::ResizeOnVgaWidthIncrease, capitalTrueFalse(c.w.VgaResizeActiveDisplay));
+    c.writeSetting<ConfSetting::Vmemsize>();
+    c.writeSetting<ConfSetting::VgaBiosSizeOverride>();
+    c.out.key(ConfSetting::EnableVgaResizeDelay,
+              capitalTrueFalse(c.setting<ConfSetting::EnableVgaResizeDelay>()));
+    c.out.key(ConfSetting::ResizeOnVgaWidthIncrease,
+              capitalTrueFalse(c.setting<ConfSetting::ResizeOnVgaWidthIncrease>()));
     if (all)
-        c.out.key(ConfSetting::VgaPaletteUpdate, capitalTrueFalse(c.w.VgaPaletteUpd));
+        c.out.key(ConfSetting::VgaPaletteUpdate,
+                  capitalTrueFalse(c.setting<ConfSetting::VgaPaletteUpdate>()));
 }
 
 } // namespace
@@ -361,29 +368,31 @@ void writeDosbox(Context &c)
     writeMachine(c);
     // DOSBox-X takes the key here as well as in its [video] section, and snows by default.
     if (core::takesCgaSnow(c.facts)
-        && c.w.machinetype.contains(QLatin1String("cga"), Qt::CaseInsensitive))
+        && c.setting<ConfSetting::Machine>().contains(QLatin1String("cga"), Qt::CaseInsensitive))
         c.out.key(ConfSetting::Cgasnow,
-                  c.w.CgaSnow ? QStringLiteral("true") : QStringLiteral("false"));
+                  c.setting<ConfSetting::Cgasnow>() ? QStringLiteral("true")
+                                                    : QStringLiteral("false"));
     writeVideoMemory(c);
 
-    c.repair(&GameSlot::Memsize, [](qint64 size) { return size == 0 ? qint64(16) : size; });
+    c.repair<ConfSetting::Memsize>([](qint64 size) { return size == 0 ? qint64(16) : size; });
     // Only DOSBox-X takes more than 63 MB; the stored size stays for it.
-    c.w.Memsize = std::min(c.w.Memsize, core::largestMemsize(c.facts));
-    c.out.key(ConfSetting::Memsize, c.w.Memsize);
+    qint64 &memsize = c.setting<ConfSetting::Memsize>();
+    memsize = std::min(memsize, core::largestMemsize(c.facts));
+    c.writeSetting<ConfSetting::Memsize>();
 
-    if (!c.w.capturesfldr.isEmpty()) {
-        c.repair(&GameSlot::capturesfldr, fixDoubleSlashes);
-        c.out.key(ConfSetting::Captures,
-                  platform::fullHostPath(c.w.capturesfldr.toString(), c.env.home));
+    const SlotText &captures = c.setting<ConfSetting::Captures>();
+    if (!captures.isEmpty()) {
+        c.repair<ConfSetting::Captures>(fixDoubleSlashes);
+        c.out.key(ConfSetting::Captures, platform::fullHostPath(captures.toString(), c.env.home));
     } else {
         c.out.key(ConfSetting::Captures, QStringLiteral("capture"));
     }
 
     if (isDosboxX(c.facts.variant)) {
         // The Weitek coprocessor only goes with a 386 or 486.
-        if (c.w.CpuType.contains(QLatin1String("386"))
-            || c.w.CpuType.contains(QLatin1String("486")))
-            c.out.key(ConfSetting::Weitek, capitalTrueFalse(c.w.CpuWeitekVar));
+        const SlotText &cpu = c.setting<ConfSetting::Cputype>();
+        if (cpu.contains(QLatin1String("386")) || cpu.contains(QLatin1String("486")))
+            c.out.key(ConfSetting::Weitek, capitalTrueFalse(c.setting<ConfSetting::Weitek>()));
         else
             c.out.key(ConfSetting::Weitek, QStringLiteral("false"));
     }
@@ -396,19 +405,20 @@ void writeDosbox(Context &c)
 void writeRender(Context &c)
 {
     c.out.header(QStringLiteral("render"));
-    c.out.key(ConfSetting::Frameskip, c.w.frameskip);
-    c.out.boolKey(ConfSetting::Aspect, c.w.aspect);
+    c.writeSetting<ConfSetting::Frameskip>();
+    c.writeSetting<ConfSetting::Aspect>();
 
-    c.repair(&GameSlot::Scalertype, [](const SlotText &scaler) {
-        return scaler.isEmpty() ? SlotText("normal2x") : scaler;
-    });
+    c.repair<ConfSetting::Scaler>(
+        [](const SlotText &scaler) { return scaler.isEmpty() ? SlotText("normal2x") : scaler; });
     if (core::takesForcedScaler(c.vv) && c.w.ForceScaler)
-        c.out.key(ConfSetting::Scaler, c.w.Scalertype.toString() + QStringLiteral(" forced"));
+        c.out.key(ConfSetting::Scaler,
+                  c.setting<ConfSetting::Scaler>().toString() + QStringLiteral(" forced"));
     else
-        c.out.key(ConfSetting::Scaler, c.w.Scalertype.toString());
+        c.writeSetting<ConfSetting::Scaler>();
 
     if (c.tagIs(core::BuildTag::Staging) || (c.tagIs(core::BuildTag::SVN) && c.year > 2019))
-        c.out.key(ConfSetting::Glshader, core::glShaderFileName(c.facts, c.w.GLShader.toString()));
+        c.out.key(ConfSetting::Glshader,
+                  core::glShaderFileName(c.facts, c.setting<ConfSetting::Glshader>().toString()));
     c.out.blank();
 }
 
@@ -423,7 +433,7 @@ int protectedModePercent(qint64 step)
 
 QString cyclesValue(Context &c)
 {
-    const SlotText mode = c.w.CpuCyclType;
+    const SlotText mode = c.setting<ConfSetting::Cycles>();
     if (sameText(mode, "max") || sameText(mode, "auto")) {
         const bool automatic = sameText(mode, "auto");
         QString value = automatic ? QStringLiteral("auto") : QStringLiteral("max");
@@ -457,15 +467,15 @@ void writeCpu(Context &c)
     c.out.header(QStringLiteral("cpu"));
     if (core::takesCpuType(c.vv)) {
         if (c.variantIsAny({EmulatorVariant::DbxApp, EmulatorVariant::DbxExec})
-            && sameText(c.w.CpuType, "pentium_slow"))
+            && sameText(c.setting<ConfSetting::Cputype>(), "pentium_slow"))
             c.out.key(ConfSetting::Cputype, QStringLiteral("ppro_slow"));
         else
-            c.out.key(ConfSetting::Cputype, c.w.CpuType.toString());
+            c.writeSetting<ConfSetting::Cputype>();
     }
-    c.out.key(ConfSetting::Core, c.w.CpuCore.toString());
+    c.writeSetting<ConfSetting::Core>();
     c.out.key(ConfSetting::Cycles, cyclesValue(c));
-    c.out.key(ConfSetting::Cycleup, c.w.cycleup);
-    c.out.key(ConfSetting::Cycledown, c.w.cycledown);
+    c.writeSetting<ConfSetting::Cycleup>();
+    c.writeSetting<ConfSetting::Cycledown>();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -479,8 +489,9 @@ void writeMouse(Context &c)
     c.out.header(QStringLiteral("mouse"));
     // 0.80 takes the capture mode alone; the middle button releases the mouse by default.
     c.out.key(ConfSetting::MouseCapture,
-              c.w.Autolock ? QStringLiteral("onclick") : QStringLiteral("seamless"));
-    QString sensitivity = QString::number(c.w.MouseSensH);
+              c.setting<ConfSetting::MouseCapture>() ? QStringLiteral("onclick")
+                                                     : QStringLiteral("seamless"));
+    QString sensitivity = QString::number(c.setting<ConfSetting::MouseSensitivity>());
     if (c.w.UseMouseSensV)
         sensitivity += QLatin1Char(',') + QString::number(c.w.MouseSensV);
     c.out.key(ConfSetting::MouseSensitivity, sensitivity);
@@ -490,13 +501,13 @@ void writeMixer(Context &c)
 {
     c.out.blank();
     c.out.header(QStringLiteral("mixer"));
-    if (c.w.Nosound)
+    if (c.setting<ConfSetting::Nosound>())
         c.out.key(ConfSetting::Nosound, QStringLiteral("true"));
     else
         c.out.key(ConfSetting::NosoundOff, QStringLiteral("false"));
-    c.out.key(ConfSetting::MixerRate, c.w.MixerRate);
-    c.out.key(ConfSetting::Blocksize, c.w.MixerBuffersize);
-    c.out.key(ConfSetting::Prebuffer, c.w.MixerPrebuffer);
+    c.writeSetting<ConfSetting::MixerRate>();
+    c.writeSetting<ConfSetting::Blocksize>();
+    c.writeSetting<ConfSetting::Prebuffer>();
 }
 
 void writeMidi(Context &c)
@@ -504,34 +515,33 @@ void writeMidi(Context &c)
     c.out.blank();
     c.out.header(QStringLiteral("midi"));
 
-    c.repair(&GameSlot::MidiMpu401, [](const SlotText &mode) {
+    c.repair<ConfSetting::Mpu401>([](const SlotText &mode) {
         return mode.isEmpty() || sameText(mode, "coreaudio") ? SlotText("none") : mode;
     });
-    c.out.key(ConfSetting::Mpu401, c.w.MidiMpu401.toString());
+    c.writeSetting<ConfSetting::Mpu401>();
 
-    c.repair(&GameSlot::MidiDevice,
-             [](const SlotText &device) { return device.isEmpty() ? SlotText("none") : device; });
+    c.repair<ConfSetting::Mididevice>(
+        [](const SlotText &device) { return device.isEmpty() ? SlotText("none") : device; });
     // The MIDI page offers the box by the same rule.
     const bool delay = c.w.MidiDelaysysex && core::readsDelaysysex(c.facts);
     const bool delayInConfig = delay && core::delaysysexInMidiconfig(c.facts);
     if (c.oldVersion()) {
-        c.out.key(ConfSetting::Device, c.w.MidiDevice.toString());
+        c.writeSetting<ConfSetting::Device>();
     } else {
+        const QString device = c.setting<ConfSetting::Mididevice>().toString();
         c.out.key(ConfSetting::Mididevice,
-                  delay && !delayInConfig
-                      ? c.w.MidiDevice.toString() + QStringLiteral(" delaysysex")
-                      : c.w.MidiDevice.toString());
+                  delay && !delayInConfig ? device + QStringLiteral(" delaysysex") : device);
     }
 
-    if (!c.w.MidiConfig.isEmpty()) {
+    if (!c.setting<ConfSetting::Midiconfig>().isEmpty()) {
         // A device or MPU-401 word slipped into the configuration text is no configuration.
-        c.repair(&GameSlot::MidiConfig, [](const SlotText &config) {
+        c.repair<ConfSetting::Midiconfig>([](const SlotText &config) {
             return sameTextAny(config, {"none", "uart", "intelligent", "coremidi", "coreaudio"})
                 ? SlotText()
                 : config;
         });
     }
-    QString config = c.w.MidiConfig.toString();
+    QString config = c.setting<ConfSetting::Midiconfig>().toString();
     if (delayInConfig)
         config = (config + QStringLiteral(" delaysysex")).trimmed();
     if (!config.isEmpty())
@@ -556,63 +566,70 @@ void writeSblaster(Context &c)
 {
     c.out.header(QStringLiteral("sblaster"));
     // The sound adaptation has replaced a card the version lacks (the Game Blaster before 0.74).
-    c.out.key(ConfSetting::Sbtype, c.w.SndCard.toString());
-    c.out.key(ConfSetting::Sbbase, c.w.SndBase.toString());
-    c.out.key(ConfSetting::Irq, c.w.Sndirq);
-    c.out.key(ConfSetting::Dma, c.w.SndDMA);
-    c.out.key(ConfSetting::Hdma, c.w.SndHDMA);
-    c.out.boolKey(c.oldVersion() ? ConfSetting::Mixer : ConfSetting::Sbmixer, c.w.SbMixer);
-    if (!core::takesOpl3Gold(c.vv) && sameText(c.w.OplMode, "opl3gold"))
+    c.writeSetting<ConfSetting::Sbtype>();
+    c.writeSetting<ConfSetting::Sbbase>();
+    c.writeSetting<ConfSetting::Irq>();
+    c.writeSetting<ConfSetting::Dma>();
+    c.writeSetting<ConfSetting::Hdma>();
+    if (c.oldVersion())
+        c.writeSetting<ConfSetting::Mixer>();
+    else
+        c.writeSetting<ConfSetting::Sbmixer>();
+    if (!core::takesOpl3Gold(c.vv) && sameText(c.setting<ConfSetting::Oplmode>(), "opl3gold"))
         c.out.key(ConfSetting::Oplmode, QStringLiteral("auto"));
     else
-        c.out.key(ConfSetting::Oplmode, c.w.OplMode.toString());
+        c.writeSetting<ConfSetting::Oplmode>();
     if (core::takesOplEmu(c.vv))
-        c.out.key(ConfSetting::Oplemu, c.w.OplEmu.toString());
+        c.writeSetting<ConfSetting::Oplemu>();
     if (writesDeviceRates(c))
-        c.out.key(ConfSetting::Oplrate, c.w.OplRate);
+        c.writeSetting<ConfSetting::Oplrate>();
     c.out.blank();
 }
 
 void writeGus(Context &c)
 {
     c.out.header(QStringLiteral("gus"));
-    c.out.boolKey(ConfSetting::Gus, c.w.gus);
+    c.writeSetting<ConfSetting::Gus>();
     // 41000 was never a GUS rate; 44100 is what was meant.
-    c.repair(&GameSlot::gusrate, [](qint64 rate) { return rate == 41000 ? qint64(44100) : rate; });
+    c.repair<ConfSetting::Gusrate>(
+        [](qint64 rate) { return rate == 41000 ? qint64(44100) : rate; });
     if (writesDeviceRates(c))
-        c.out.key(ConfSetting::Gusrate, c.w.SetGlobalRate ? c.w.pcrate : c.w.gusrate);
-    c.repair(&GameSlot::gusbase,
-             [](const SlotText &base) { return sameText(base, "0") ? SlotText("240") : base; });
-    c.out.key(ConfSetting::Gusbase, c.w.gusbase.toString());
+        c.out.key(ConfSetting::Gusrate,
+                  c.w.SetGlobalRate ? c.w.pcrate : c.setting<ConfSetting::Gusrate>());
+    c.repair<ConfSetting::Gusbase>(
+        [](const SlotText &base) { return sameText(base, "0") ? SlotText("240") : base; });
+    c.writeSetting<ConfSetting::Gusbase>();
     // One IRQ and one DMA channel are stored; older versions ask for two of each.
     if (c.oldVersion()) {
-        c.out.key(ConfSetting::Irq1, c.w.gusirq1);
-        c.out.key(ConfSetting::Irq2, c.w.gusirq1);
-        c.out.key(ConfSetting::Dma1, c.w.gusdma1);
-        c.out.key(ConfSetting::Dma2, c.w.gusdma1);
+        c.writeSetting<ConfSetting::Irq1>();
+        c.writeSetting<ConfSetting::Irq2>();
+        c.writeSetting<ConfSetting::Dma1>();
+        c.writeSetting<ConfSetting::Dma2>();
     } else {
-        c.out.key(ConfSetting::Gusirq, c.w.gusirq1);
-        c.out.key(ConfSetting::Gusdma, c.w.gusdma1);
+        c.writeSetting<ConfSetting::Gusirq>();
+        c.writeSetting<ConfSetting::Gusdma>();
     }
-    c.out.key(ConfSetting::Ultradir, c.w.Ultradir.toString());
+    c.writeSetting<ConfSetting::Ultradir>();
     c.out.blank();
 }
 
 void writeSpeaker(Context &c)
 {
     c.out.header(QStringLiteral("speaker"));
-    c.out.key(ConfSetting::Pcspeaker, c.w.PCSpeakerStr.toString());
-    c.out.key(ConfSetting::Pcrate, c.w.pcrate);
-    c.out.key(ConfSetting::Tandy, c.w.tandysound.toString());
+    c.writeSetting<ConfSetting::Pcspeaker>();
+    c.writeSetting<ConfSetting::Pcrate>();
+    c.writeSetting<ConfSetting::Tandy>();
     if (writesDeviceRates(c))
-        c.out.key(ConfSetting::Tandyrate, c.w.SetGlobalRate ? c.w.pcrate : c.w.tandyrate);
+        c.out.key(ConfSetting::Tandyrate,
+                  c.w.SetGlobalRate ? c.w.pcrate : c.setting<ConfSetting::Tandyrate>());
     // Staging 0.80 emulates the Disney Sound Source as one of its parallel-port DACs and ignores
     // the old switch.
     if (core::familyOf(c.facts) == core::EmulatorFamily::Staging && c.detected >= 80)
         c.out.key(ConfSetting::LptDac,
-                  c.w.disney ? QStringLiteral("disney") : QStringLiteral("none"));
+                  c.setting<ConfSetting::LptDac>() ? QStringLiteral("disney")
+                                                   : QStringLiteral("none"));
     else
-        c.out.boolKey(ConfSetting::Disney, c.w.disney);
+        c.writeSetting<ConfSetting::Disney>();
     c.out.blank();
 }
 
@@ -623,16 +640,16 @@ void writeJoystick(Context &c)
 {
     c.out.header(QStringLiteral("joystick"));
     c.out.key(ConfSetting::Joysticktype,
-              core::joystickTypeFor(c.facts, c.w.Joysticktype.toString()));
+              core::joystickTypeFor(c.facts, c.setting<ConfSetting::Joysticktype>().toString()));
     if (c.detected > 65) {
-        c.out.boolKey(ConfSetting::Timed, c.w.Joysticktimed);
-        c.out.boolKey(ConfSetting::Autofire, c.w.Joystickautofire);
-        c.out.boolKey(ConfSetting::Swap34, c.w.Joystickswap34);
-        c.out.boolKey(ConfSetting::Buttonwrap, c.w.Joystickbuttonwrap);
+        c.writeSetting<ConfSetting::Timed>();
+        c.writeSetting<ConfSetting::Autofire>();
+        c.writeSetting<ConfSetting::Swap34>();
+        c.writeSetting<ConfSetting::Buttonwrap>();
         // The page offers the two newer keys by the same rule.
         if (core::readsJoystickDeadzone(c.facts, c.env.CvsVersion)) {
-            c.out.boolKey(ConfSetting::Circularinput, c.w.JoystickCircularVar);
-            c.out.key(ConfSetting::Deadzone, c.w.JoystickDeadzoneVar);
+            c.writeSetting<ConfSetting::Circularinput>();
+            c.writeSetting<ConfSetting::Deadzone>();
         }
     }
     c.out.blank();
@@ -682,7 +699,6 @@ QString nullmodemValue(Context &c, std::size_t n)
     return value;
 }
 
-// The value of serial port n, empty for no line.
 bool isSerialMode(const SlotText &mode)
 {
     return mode.isEmpty()
@@ -690,14 +706,13 @@ bool isSerialMode(const SlotText &mode)
                        {"disabled", "dummy", "directserial", "modem", "nullmodem", "serialmouse"});
 }
 
-QString serialValue(Context &c, std::size_t n)
+// The value of serial port n, the port of the key `S`, empty for no line.
+template<ConfSetting S> QString serialValue(Context &c, std::size_t n)
 {
     // A mode no emulator knows: the port is switched off for good.
-    for (GameSlot *slot : {&c.w, &c.stored}) {
-        if (!isSerialMode(slot->Netserial[n]))
-            slot->Netserial[n] = QStringLiteral("disabled");
-    }
-    const SlotText mode = c.w.Netserial[n];
+    c.repair<S>(
+        [](const SlotText &mode) { return isSerialMode(mode) ? mode : SlotText("disabled"); });
+    const SlotText mode = c.setting<S>();
     if (sameText(mode, "disabled"))
         return QStringLiteral("disabled");
     if (mode.isEmpty() || sameText(mode, "dummy"))
@@ -741,16 +756,22 @@ QString serialValue(Context &c, std::size_t n)
     return QStringLiteral("disabled");
 }
 
+template<ConfSetting S> void writeSerialPort(Context &c, std::size_t n)
+{
+    const QString value = serialValue<S>(c, n);
+    if (!value.isEmpty())
+        c.out.key(S, value);
+}
+
 } // namespace
 
 void writeSerial(Context &c)
 {
     c.out.header(QStringLiteral("serial"));
-    for (std::size_t n = 1; n <= 4; ++n) {
-        const QString value = serialValue(c, n);
-        if (!value.isEmpty())
-            c.out.key(core::ConfSetting(int(ConfSetting::Serial1) + int(n) - 1), value);
-    }
+    writeSerialPort<ConfSetting::Serial1>(c, 1);
+    writeSerialPort<ConfSetting::Serial2>(c, 2);
+    writeSerialPort<ConfSetting::Serial3>(c, 3);
+    writeSerialPort<ConfSetting::Serial4>(c, 4);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -763,30 +784,31 @@ void writeGlideOrVoodoo(Context &c)
             return;
         // The Glide wrapper knows four frame-buffer modes and no "_noaux" forms.
         QString lfb = QStringLiteral("none");
-        if (sameTextAny(c.w.GlideLfbStr, {"full", "full_noaux"}))
+        const SlotText &mode = c.setting<ConfSetting::Lfb>();
+        if (sameTextAny(mode, {"full", "full_noaux"}))
             lfb = QStringLiteral("full");
-        else if (sameTextAny(c.w.GlideLfbStr, {"read", "read_noaux"}))
+        else if (sameTextAny(mode, {"read", "read_noaux"}))
             lfb = QStringLiteral("read");
-        else if (sameTextAny(c.w.GlideLfbStr, {"write", "write_noaux"}))
+        else if (sameTextAny(mode, {"write", "write_noaux"}))
             lfb = QStringLiteral("write");
         c.out.blank();
         c.out.header(QStringLiteral("glide"));
-        c.out.boolKey(ConfSetting::Glide, c.w.GlideEnabled);
-        c.out.key(ConfSetting::Grport, c.w.GlideGrPortStr.toString());
+        c.writeSetting<ConfSetting::Glide>();
+        c.writeSetting<ConfSetting::Grport>();
         c.out.key(ConfSetting::Lfb, lfb);
     } else if (c.variantIs(EmulatorVariant::DbLv)) {
         c.out.blank();
         c.out.header(QStringLiteral("glide"));
-        c.out.boolKey(ConfSetting::Glide, c.w.GlideEnabled);
-        c.out.key(ConfSetting::Lfb, c.w.GlideLfbStr.toString());
-        c.out.boolKey(ConfSetting::Splash, c.w.GlideSplash);
+        c.writeSetting<ConfSetting::Glide>();
+        c.writeSetting<ConfSetting::Lfb>();
+        c.writeSetting<ConfSetting::Splash>();
     } else if (c.variantIsAny({EmulatorVariant::DbxApp, EmulatorVariant::DbxExec})
                && c.year > 2020) {
         c.out.blank();
         c.out.header(QStringLiteral("voodoo"));
-        c.out.key(ConfSetting::VoodooCard, c.w.VdCard.toString());
-        c.out.boolKey(ConfSetting::VoodooGlide, c.w.GlideEnabled);
-        c.out.boolKey(ConfSetting::VoodooSplash, c.w.GlideSplash);
+        c.writeSetting<ConfSetting::VoodooCard>();
+        c.writeSetting<ConfSetting::VoodooGlide>();
+        c.writeSetting<ConfSetting::VoodooSplash>();
     }
 }
 
@@ -797,18 +819,18 @@ void writeDos(Context &c)
 {
     c.out.blank();
     c.out.header(QStringLiteral("dos"));
-    c.out.boolKey(ConfSetting::Xms, c.w.MemVar[0]);
+    c.writeSetting<ConfSetting::Xms>();
     if (!core::emsTakesWord(c.facts, c.env.CvsVersion)) {
         c.out.boolKey(ConfSetting::Ems, c.w.MemVar[1]);
     } else {
-        c.repair(&GameSlot::MemEmsStr,
-                 [](const SlotText &ems) { return ems.isEmpty() ? SlotText("emsboard") : ems; });
-        c.out.key(ConfSetting::Ems, c.w.MemEmsStr.toString());
+        c.repair<ConfSetting::Ems>(
+            [](const SlotText &ems) { return ems.isEmpty() ? SlotText("emsboard") : ems; });
+        c.writeSetting<ConfSetting::Ems>();
     }
-    c.out.boolKey(ConfSetting::Umb, c.w.MemVar[2]);
+    c.writeSetting<ConfSetting::Umb>();
 
     if (core::takesKeyboardLayout(c.vv)) {
-        const qint64 mode = c.w.KbdLayoutlistindex;
+        const qint64 mode = c.setting<ConfSetting::Keyboardlayout>();
         const QString value = emulator::keyboardLayoutSetting(mode, c.facts, c.env.KbdShortname);
         // The key is spelt as the versions without an automatic layout have always had it.
         const bool capital = mode == 1 || (mode == 0 && core::keyboardLayoutLacksAuto(c.vv));
@@ -822,7 +844,7 @@ void writeIpx(Context &c)
 {
     c.out.blank();
     c.out.header(QStringLiteral("ipx"));
-    if (c.w.NetipxEnabled)
+    if (c.setting<ConfSetting::Ipx>())
         c.out.key(ConfSetting::Ipx, QStringLiteral("true"));
     else
         c.out.key(ConfSetting::Ipx, QStringLiteral("False"));
@@ -838,11 +860,11 @@ void writeNe2000(Context &c)
         return;
     c.out.blank();
     c.out.header(QStringLiteral("ne2000"));
-    c.out.boolKey(ConfSetting::Ne2000, c.w.NicEnable);
-    c.out.key(ConfSetting::Nicbase, c.w.NicBase.toString());
-    c.out.key(ConfSetting::Nicirq, c.w.Nicirq.toString());
-    c.out.key(ConfSetting::Macaddr, c.w.NicMacAdr.toString());
-    c.out.key(ConfSetting::Realnic, c.w.NicReal.toString());
+    c.writeSetting<ConfSetting::Ne2000>();
+    c.writeSetting<ConfSetting::Nicbase>();
+    c.writeSetting<ConfSetting::Nicirq>();
+    c.writeSetting<ConfSetting::Macaddr>();
+    c.writeSetting<ConfSetting::Realnic>();
 }
 
 } // namespace emulator::conf

@@ -85,18 +85,52 @@ struct Context
     // Versions before 0.73 name several keys differently.
     bool oldVersion() const { return core::before073(vv); }
 
+    // The setting the key of `S` is written from, as its row names it, in the values as written.
+    template<core::ConfSetting S> auto &setting() { return settingIn<S>(w); }
+    template<core::ConfSetting S> static auto &settingIn(GameSlot &slot)
+    {
+        constexpr core::ConfMember member = core::confSetting(S).member;
+        using Type = core::ConfMember::Type;
+        static_assert(member.type != Type::None, "the key's row names no setting");
+        if constexpr (member.type == Type::Flag)
+            return *member.flag(slot);
+        else if constexpr (member.type == Type::Number)
+            return *member.number(slot);
+        else
+            return *member.text(slot);
+    }
+    // The key of `S` with its setting as it is.
+    template<core::ConfSetting S> void writeSetting()
+    {
+        const auto &value = setting<S>();
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, bool>)
+            out.boolKey(S, value);
+        else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, qint64>)
+            out.key(S, value);
+        else
+            out.key(S, value.toString());
+    }
+
     // A repair that stays with the game: `fix` maps a value to its repaired form and is applied to
     // the written value and to the stored one alike (each may differ, the written one adapted).
     // A text fix that works on QStrings gets the texts as QStrings.
+    template<typename T, typename Fix> static void repairOne(T &value, Fix fix)
+    {
+        if constexpr (std::is_same_v<T, SlotText> && !std::is_invocable_v<Fix, const SlotText &>)
+            value = fix(value.toString());
+        else
+            value = fix(value);
+    }
     template<typename T, typename Fix> void repair(T GameSlot::*member, Fix fix)
     {
-        if constexpr (std::is_same_v<T, SlotText> && !std::is_invocable_v<Fix, const SlotText &>) {
-            w.*member = fix((w.*member).toString());
-            stored.*member = fix((stored.*member).toString());
-        } else {
-            w.*member = fix(w.*member);
-            stored.*member = fix(stored.*member);
-        }
+        repairOne(w.*member, fix);
+        repairOne(stored.*member, fix);
+    }
+    // The repair of the setting the key of `S` is written from.
+    template<core::ConfSetting S, typename Fix> void repair(Fix fix)
+    {
+        repairOne(settingIn<S>(w), fix);
+        repairOne(settingIn<S>(stored), fix);
     }
 };
 

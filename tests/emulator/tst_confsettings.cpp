@@ -134,7 +134,8 @@ private Q_SLOTS:
                 = core::findConfSetting(QLatin1String(row.section), row.keyText());
             QVERIFY(found);
             QVERIFY2(found->readByRelease == row.readByRelease && found->leftOutBy == row.leftOutBy
-                         && qstrcmp(found->member, row.member) == 0 && found->value == row.value,
+                         && qstrcmp(found->member.name, row.member.name) == 0
+                         && found->value == row.value,
                      qPrintable(nameOf(row)));
             QCOMPARE(&core::confSetting(row.setting), &row);
         }
@@ -178,9 +179,9 @@ private Q_SLOTS:
         for (const data::RecordLine &line : data::gamesListRecordLayout())
             stored.insert(QByteArray(line.member));
         for (const core::ConfSettingRow &row : core::confSettings()) {
-            if (qstrlen(row.member) > 0)
-                QVERIFY2(stored.contains(QByteArray(row.member)),
-                         qPrintable(nameOf(row) + QStringLiteral(": ") + row.member));
+            if (qstrlen(row.member.name) > 0)
+                QVERIFY2(stored.contains(QByteArray(row.member.name)),
+                         qPrintable(nameOf(row) + QStringLiteral(": ") + row.member.name));
         }
     }
 
@@ -193,9 +194,10 @@ private Q_SLOTS:
         GameSlot slot = conftest::standardSlot(emulator);
         QHash<QByteArray, qint64> numbers;
         for (const core::ConfSettingRow &row : core::confSettings()) {
+            const QByteArray member(row.member.name);
             for (const data::RecordLine &line : data::gamesListRecordLayout()) {
-                if (line.kind != data::LineKind::Integer || qstrcmp(line.member, row.member) != 0
-                    || line.index != 0 || numbers.contains(row.member))
+                if (line.kind != data::LineKind::Integer || line.member != member || line.index != 0
+                    || numbers.contains(member))
                     continue;
                 // Rates the sound adaptation keeps, each its own; other numbers below the
                 // smallest limit the writer holds a number to.
@@ -204,9 +206,9 @@ private Q_SLOTS:
                        {"pcrate", 32000},    {"tandyrate", 8000}, {"MixerBuffersize", 2048},
                        {"Sndirq", 9},        {"gusirq1", 12},     {"SndDMA", 3},
                        {"SndHDMA", 7},       {"gusdma1", 6}};
-                const qint64 value = rates.value(row.member, 30 + numbers.size());
+                const qint64 value = rates.value(member, 30 + numbers.size());
                 line.integer(slot, 0) = value;
-                numbers.insert(row.member, value);
+                numbers.insert(member, value);
             }
         }
         QVERIFY(numbers.size() > 10);
@@ -221,9 +223,9 @@ private Q_SLOTS:
             const qsizetype eq = line.indexOf(QLatin1Char('='));
             const core::ConfSettingRow *row
                 = eq > 0 ? core::findConfSetting(section, line.left(eq)) : nullptr;
-            if (!row || !numbers.contains(row->member))
+            if (!row || !numbers.contains(row->member.name))
                 continue;
-            QVERIFY2(line.mid(eq + 1) == QString::number(numbers.value(row->member)),
+            QVERIFY2(line.mid(eq + 1) == QString::number(numbers.value(row->member.name)),
                      qPrintable(section + QStringLiteral(": ") + line));
             ++checked;
         }

@@ -176,6 +176,8 @@ void TestConfWriter::golden_data()
         s.MidiMpu401 = QStringLiteral("coreaudio");
         s.MidiDevice = QStringLiteral("coremidi");
         s.KbdLayoutlistindex = 2;
+        // Without EMS: each of the three memory switches has its own key.
+        s.MemVar[1] = false;
         s.VMemDelay = -1;
         s.VMemSize = 2;
         s.GlideEnabled = true;
