@@ -58,6 +58,7 @@
 #include "core/SaveFile.h"
 #include "data/ArraySizing.h"
 #include "data/GameRecordLayout.h"
+#include "data/GamesListCommit.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/TextLineReader.h"

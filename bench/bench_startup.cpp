@@ -34,6 +34,7 @@
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
 #include "core/Translations.h"
+#include "data/GamesListCommit.h"
 #include "data/GamesListReadAhead.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"

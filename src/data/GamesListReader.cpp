@@ -6,23 +6,21 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
 #include "core/App.h"
-#include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "data/ArraySizing.h"
+#include "data/GamesListMessages.h"
 #include "data/SlotPagesAhead.h"
 #include "data/TextBlocks.h"
 #include "data/WholeFileRead.h"
 #include "platform/MemoryAdvice.h"
-#include "platform/SpecialFolders.h"
 
 namespace data {
 
@@ -61,42 +59,6 @@ Problem endOfFileProblem(const TextLineReader &in, Problem atEnd)
     return Problem::ReadFailed;
 }
 
-// Ends a commit: the records read stand in slots 14 and up; slots above the last record, up to the
-// highest slot in use, come out empty and free. Slots 0 to 13 and those above stay as they are.
-bool takeRecords(qint64 recordsRead, qint64 numberOfGames, std::optional<bool> cdIoctl)
-{
-    const qint64 previousNumber = App.NumberOfGames;
-    App.NumberOfGames = numberOfGames;
-    if (!growForNumberOfGames()) {
-        App.NumberOfGames = previousNumber;
-        return false;
-    }
-    for (qint64 slot = core::kFirstUserGameSlot + recordsRead; slot <= numberOfGames; ++slot) {
-        GameSlot &target = slotAt(slot);
-        target = GameSlot {};
-        target.GameHasBeenDeleted = true;
-    }
-    if (cdIoctl)
-        App.CDioctl = *cdIoctl;
-    return true;
-}
-
-// Puts the records read in place of the user's games: the slots the list leaves alone (those of
-// the built-in entries, and those above its last record) come over from memory, so that the slots
-// stand as if the records had been read straight into them.
-void takeRecordSlots(std::vector<GameSlot> taken, qint64 recordsRead)
-{
-    std::vector<GameSlot> &inMemory = App.Games;
-    const std::size_t firstLeftAlone = std::size_t(core::kFirstUserGameSlot + recordsRead);
-    if (taken.size() < inMemory.size())
-        taken.resize(inMemory.size());
-    for (std::size_t s = 0; s < inMemory.size(); ++s) {
-        if (s < std::size_t(core::kFirstUserGameSlot) || s >= firstLeftAlone)
-            taken[s] = std::move(inMemory[s]);
-    }
-    inMemory = std::move(taken);
-}
-
 int damagedListsToldLater = 0;
 // A reading made ahead on a thread of its own tells nobody: what did not come out whole is read
 // again where the user is told.
@@ -116,18 +78,6 @@ GamesListRead damaged(GamesListRead read, Problem problem, qint64 line, const QS
 }
 
 } // namespace
-
-QString gamesListFolder()
-{
-    return platform::applicationSupportFolder() + u'/' + QLatin1String(platform::BundleIdentifier)
-        + u'/' + QString::fromUtf16(kGamesListFolderName);
-}
-
-bool isBareFileName(const QString &name)
-{
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/')
-        && !name.contains(u'\\') && !name.contains(QChar(0));
-}
 
 namespace {
 
@@ -258,52 +208,6 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
 
 } // namespace
 
-void takeGamesLibrary(GamesLibrary library, GamesLibrary *replaced)
-{
-    GamesLibrary previous;
-    if (replaced && library.kind != GamesLibrary::Slots::Kept) {
-        previous.kind = GamesLibrary::Slots::Whole;
-        previous.gameSlots = App.Games;
-        previous.numberOfGames = App.NumberOfGames;
-        previous.maxNumberOfGames = App.MaxNumberOfGames;
-    }
-    switch (library.kind) {
-    case GamesLibrary::Slots::Kept:
-        break;
-    case GamesLibrary::Slots::Records:
-        takeRecordSlots(std::move(library.gameSlots), library.recordsRead);
-        // No list holds more games than the slots can take, so the records always fit.
-        takeRecords(library.recordsRead, library.numberOfGames, std::nullopt);
-        break;
-    case GamesLibrary::Slots::Whole:
-        App.Games = std::move(library.gameSlots);
-        App.NumberOfGames = library.numberOfGames;
-        App.MaxNumberOfGames = library.maxNumberOfGames;
-        break;
-    }
-    const auto take = [](auto &into, auto &from, auto &kept) {
-        if (from) {
-            kept = into;
-            into = std::move(*from);
-        }
-    };
-    take(App.CDioctl, library.cdIoctl, previous.cdIoctl);
-    take(App.DontSaveGames, library.dontSaveGames, previous.dontSaveGames);
-    take(App.Gamesfilename, library.fileName, previous.fileName);
-    take(App.GamesListOnDisk, library.stampOnDisk, previous.stampOnDisk);
-    if (replaced)
-        *replaced = std::move(previous);
-}
-
-GamesListReadResult commitGamesList(GamesListRead read)
-{
-    takeGamesLibrary(std::move(read.library));
-    // The user's games were read anew, whole or up to the damage: every view of them starts over.
-    if (read.result.status == Status::Read || read.result.status == Status::Damaged)
-        emit AppEvents::instance().gamesListReset();
-    return std::move(read.result);
-}
-
 namespace {
 
 const GamesListShape &currentListShape()
@@ -365,34 +269,6 @@ GamesListRead readChosenGamesList(GamesListFile which)
     return result;
 }
 
-QString fileStampOf(const QString &path)
-{
-    // Only a file can be another list: what else stands there the save finds out about itself.
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return QStringLiteral("absent");
-    // The change time is the system's own: no tool that puts an older file back can set it.
-    return QStringLiteral("%1 %2 %3")
-        .arg(info.size())
-        .arg(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch())
-        .arg(info.metadataChangeTime().toMSecsSinceEpoch());
-}
-
-void rememberGamesListOnDisk()
-{
-    App.GamesListOnDisk
-        = fileStampOf(gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName));
-}
-
-bool gamesListChangedOnDisk()
-{
-    if (App.GamesListOnDisk.isEmpty())
-        return false;
-    const QString now
-        = fileStampOf(gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName));
-    return now != QLatin1String("absent") && now != App.GamesListOnDisk;
-}
-
 GamesListRead readGamesList()
 {
     return readChosenGamesList();
@@ -406,83 +282,6 @@ DamagedListToldLater::DamagedListToldLater()
 DamagedListToldLater::~DamagedListToldLater()
 {
     --damagedListsToldLater;
-}
-
-void tellDamagedList(const GamesListReadResult &result)
-{
-    core::showWarning(damagedGamesListMessage(result), QDir::toNativeSeparators(result.filePath));
-}
-
-QString damagedListPlace(const GamesListReadResult &result)
-{
-    QString where;
-    switch (result.problem) {
-    case Problem::None:
-        break;
-    case Problem::Empty:
-        where = QCoreApplication::translate("GamesListReader", "The file is empty.");
-        break;
-    case Problem::BadRevision:
-        where = QCoreApplication::translate("GamesListReader",
-                                            "Its first line does not hold the format revision.");
-        break;
-    case Problem::NoCount:
-        where
-            = QCoreApplication::translate("GamesListReader", "It ends before the number of games.");
-        break;
-    case Problem::BadCount:
-        where = QCoreApplication::translate("GamesListReader",
-                                            "Its second line does not hold a number of games.");
-        break;
-    case Problem::TruncatedRecord:
-        where = QCoreApplication::translate("GamesListReader",
-                                            "It ends within the settings of a game (line %1).")
-                    .arg(result.line);
-        break;
-    case Problem::BadNumber:
-        where = QCoreApplication::translate("GamesListReader", "Line %1 should hold a number (%2).")
-                    .arg(result.line)
-                    .arg(result.member);
-        break;
-    case Problem::MissingRecords:
-        where = QCoreApplication::translate("GamesListReader",
-                                            "It holds fewer games than its second line says (%1).")
-                    .arg(result.count);
-        break;
-    case Problem::ExtraLines:
-        where = QCoreApplication::translate(
-                    "GamesListReader",
-                    "It goes on after the last game its second line allows (line %1).")
-                    .arg(result.line);
-        break;
-    case Problem::TooManyGames:
-        where = QCoreApplication::translate("GamesListReader",
-                                            "It holds more games than the program can take (%1).")
-                    .arg(kHighestNumberOfGames - core::kLastIncludedSlot);
-        break;
-    case Problem::LineTooLong:
-        where = QCoreApplication::translate("GamesListReader", "Line %1 is far too long.")
-                    .arg(result.line);
-        break;
-    case Problem::ReadFailed:
-        where = QCoreApplication::translate("GamesListReader", "It could not be read to its end.");
-        break;
-    }
-    return where;
-}
-
-QString damagedGamesListMessage(const GamesListReadResult &result)
-{
-    // lupdate cannot read a template argument among a call's arguments.
-    const int gamesRead = int(std::min<qint64>(result.recordsRead, kHighestNumberOfGames));
-    return QCoreApplication::translate("GamesListReader",
-                                       "The games list could not be read completely.")
-        + core::lineBreak + core::lineBreak + damagedListPlace(result) + core::lineBreak
-        + QCoreApplication::translate(
-               "GamesListReader",
-               "%n game(s) before that point have been read. The games list will not be saved "
-               "while the program runs, so that the file stays as it is.",
-               nullptr, gamesRead);
 }
 
 } // namespace data

@@ -18,6 +18,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
 #include "core/TextSizes.h"
+#include "data/GamesListCommit.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
 #include "data/SlotRepairs.h"

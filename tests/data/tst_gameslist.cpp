@@ -16,6 +16,7 @@
 #include "core/SaveFile.h"
 #include "data/ArraySizing.h"
 #include "data/GameRecordLayout.h"
+#include "data/GamesListCommit.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReadAhead.h"
 #include "data/GamesListReader.h"

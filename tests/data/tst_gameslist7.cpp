@@ -7,6 +7,7 @@
 #include "core/App.h"
 #include "data/ArraySizing.h"
 #include "data/GamesList7Reader.h"
+#include "data/GamesListCommit.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 

@@ -10,6 +10,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "data/ArraySizing.h"
+#include "data/GamesListCommit.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/TextBlocks.h"

@@ -23,6 +23,7 @@
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GameRecordLayout.h"
+#include "data/GamesListCommit.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/RecordComposer.h"

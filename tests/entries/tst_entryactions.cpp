@@ -15,6 +15,7 @@
 #include "core/AppSupportFolders.h"
 #include "core/GameSlot.h"
 #include "data/ArraySizing.h"
+#include "data/GamesListCommit.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "emulator/RunCommands.h"

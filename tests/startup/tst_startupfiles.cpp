@@ -10,6 +10,7 @@
 #include "core/AppSupportFolders.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
+#include "data/GamesListCommit.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"

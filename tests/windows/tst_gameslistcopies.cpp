@@ -9,6 +9,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "data/ArraySizing.h"
+#include "data/GamesListCommit.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"

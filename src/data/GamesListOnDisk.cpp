@@ -1,0 +1,51 @@
+#include "data/GamesListOnDisk.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "platform/SpecialFolders.h"
+
+namespace data {
+
+QString gamesListFolder()
+{
+    return platform::applicationSupportFolder() + u'/' + QLatin1String(platform::BundleIdentifier)
+        + u'/' + QString::fromUtf16(kGamesListFolderName);
+}
+
+bool isBareFileName(const QString &name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/')
+        && !name.contains(u'\\') && !name.contains(QChar(0));
+}
+
+QString fileStampOf(const QString &path)
+{
+    // Only a file can be another list: what else stands there the save finds out about itself.
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QStringLiteral("absent");
+    // The change time is the system's own: no tool that puts an older file back can set it.
+    return QStringLiteral("%1 %2 %3")
+        .arg(info.size())
+        .arg(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch())
+        .arg(info.metadataChangeTime().toMSecsSinceEpoch());
+}
+
+void rememberGamesListOnDisk()
+{
+    App.GamesListOnDisk
+        = fileStampOf(gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName));
+}
+
+bool gamesListChangedOnDisk()
+{
+    if (App.GamesListOnDisk.isEmpty())
+        return false;
+    const QString now
+        = fileStampOf(gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName));
+    return now != QLatin1String("absent") && now != App.GamesListOnDisk;
+}
+
+} // namespace data
