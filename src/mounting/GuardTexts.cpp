@@ -1,0 +1,303 @@
+#include "mounting/GuardTexts.h"
+
+#include <QCoreApplication>
+
+#include "platform/PathForms.h"
+
+namespace mounting {
+
+// Why the line was left out, for a refused place it gives DOS itself or through the link `link`,
+// which leads to `target`. The text names where the link leads: a link to a folder that holds the
+// place (the home folder, which holds the display's key) is told as such.
+QString placeLeftOutText(const QString &line, const QString &link, const QString &target,
+                         const RefusedPlace &place, const UserPlaces &places)
+{
+    const bool holds = !link.isEmpty() && !target.isEmpty() && target != place.location
+        && platform::isInsideFolder(place.location, target);
+    if (holds)
+        return QCoreApplication::translate("MountModul",
+                                           "The line \"%1\" was left out of the run: the link "
+                                           "\"%2\" in the folder it mounts leads to \"%3\", "
+                                           "which holds \"%4\", a place DOS must not be given.")
+            .arg(line, link, target, place.location);
+    // A link into a folder of the system is told by the folder; into one of the other places, by
+    // the very place it leads to.
+    const bool byTarget = !target.isEmpty() && place.kind != PlaceKind::System;
+    const QString reached = link.isEmpty() || !byTarget ? place.location : target;
+    const auto text = [&](const char *direct, const char *throughLink) {
+        return link.isEmpty()
+            ? QCoreApplication::translate("MountModul", direct).arg(line, place.location)
+            : QCoreApplication::translate("MountModul", throughLink).arg(line, link, reached);
+    };
+    switch (place.kind) {
+    case PlaceKind::EmulatorSettings:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "the emulator's settings folder \"%2\", where a game could "
+                                      "plant commands that every later start of the emulator "
+                                      "runs."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to the emulator's settings "
+                                      "folder \"%3\", where a game could plant commands that "
+                                      "every later start of the emulator runs."));
+    case PlaceKind::Cache:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "\"%2\", where your programs keep their caches."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to \"%3\", where your "
+                                      "programs keep their caches."));
+    case PlaceKind::DesktopSession:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "\"%2\", which belongs to your desktop session (the "
+                                      "display's key, the sound server's cookie or their "
+                                      "sockets)."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to \"%3\", which belongs to "
+                                      "your desktop session (the display's key, the sound "
+                                      "server's cookie or their sockets)."));
+    case PlaceKind::SharedMemory:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "\"%2\", the memory your programs share."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to \"%3\", the memory your "
+                                      "programs share."));
+    case PlaceKind::RunFolder:
+        return text(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: it would give DOS "
+                                      "\"%2\", the game's captures or key-mapper folder, which the "
+                                      "run writes but which is none of its drives."),
+                    QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the link \"%2\" "
+                                      "in the folder it mounts leads to \"%3\", the game's "
+                                      "captures or key-mapper folder, which the run writes but "
+                                      "which is none of its drives. Remove the link, or choose "
+                                      "that folder on one of the game's drive pages."));
+    case PlaceKind::System:
+    case PlaceKind::ProgramData:
+        break;
+    }
+    // Named as what it is: a file of the system by the file itself.
+    const PlaceName name = placeNameOf(place, target, places);
+    const auto named = [&](const char *direct, const char *throughLink) {
+        const QString at = name == PlaceName::SystemFile ? target : place.location;
+        return link.isEmpty()
+            ? QCoreApplication::translate("MountModul", direct).arg(line, at)
+            : QCoreApplication::translate("MountModul", throughLink).arg(line, link, at);
+    };
+    switch (name) {
+    case PlaceName::HomeFolder:
+        return named(
+            QT_TRANSLATE_NOOP("MountModul",
+                              "The line \"%1\" was left out of the run: it would give DOS "
+                              "your home folder \"%2\"."),
+            QT_TRANSLATE_NOOP("MountModul",
+                              "The line \"%1\" was left out of the run: the link \"%2\" "
+                              "in the folder it mounts leads to your home folder \"%3\"."));
+    case PlaceName::DataFolder:
+        return named(QT_TRANSLATE_NOOP("MountModul",
+                                       "The line \"%1\" was left out of the run: it would give DOS "
+                                       "Morvalinth's data folder \"%2\"."),
+                     QT_TRANSLATE_NOOP("MountModul",
+                                       "The line \"%1\" was left out of the run: the link \"%2\" "
+                                       "in the folder it mounts leads to Morvalinth's data folder "
+                                       "\"%3\"."));
+    case PlaceName::ProfileFolder:
+        return named(QT_TRANSLATE_NOOP("MountModul",
+                                       "The line \"%1\" was left out of the run: it would give DOS "
+                                       "a game's profile folder \"%2\"."),
+                     QT_TRANSLATE_NOOP("MountModul",
+                                       "The line \"%1\" was left out of the run: the link \"%2\" "
+                                       "in the folder it mounts leads to a game's profile folder "
+                                       "\"%3\"."));
+    case PlaceName::SystemFile:
+        return named(QT_TRANSLATE_NOOP("MountModul",
+                                       "The line \"%1\" was left out of the run: it would give DOS "
+                                       "the system file \"%2\"."),
+                     QT_TRANSLATE_NOOP("MountModul",
+                                       "The line \"%1\" was left out of the run: the link \"%2\" "
+                                       "in the folder it mounts leads to the system file \"%3\"."));
+    case PlaceName::SystemFolder:
+        break;
+    }
+    return named(
+        QT_TRANSLATE_NOOP("MountModul",
+                          "The line \"%1\" was left out of the run: it would give DOS the "
+                          "system folder \"%2\"."),
+        QT_TRANSLATE_NOOP("MountModul",
+                          "The line \"%1\" was left out of the run: the link \"%2\" in the "
+                          "folder it mounts leads to the system folder \"%3\"."));
+}
+
+// What the user is told of a drive line left out for a link in its folder that leads out of the
+// game's own places, where no sandbox holds the run.
+QString linkOutsideGameText(const QString &line, const QString &link, const QString &location)
+{
+    return QCoreApplication::translate(
+               "MountModul",
+               "The line \"%1\" was left out of the run: the link \"%2\" in the folder it mounts "
+               "leads to \"%3\", which is none of the game's own folders or disk images, and no "
+               "sandbox holds this run to keep DOS from the rest of your files. Remove the link, "
+               "or choose that folder on one of the game's drive pages.")
+        .arg(line, link, location);
+}
+
+// What the user is told of a drive line left out because `path` is no disk image of its kind, or
+// its cue sheet names a track that is no track.
+QString notAnImageText(const QString &line, const QString &path, ImageFault fault,
+                       const CueTrack &track)
+{
+    const auto told = [&](const char *text) {
+        return QCoreApplication::translate("MountModul", text).arg(line, path);
+    };
+    switch (fault) {
+    case ImageFault::None:
+        break;
+    case ImageFault::NotPlainFile:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: \"%2\" lies beside "
+                                      "the game's disk image, but is no plain file (it is a link, "
+                                      "a FIFO, a device or a folder), so it is no disk image."));
+    case ImageFault::WrongName:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: \"%2\" lies beside "
+                                      "the game's disk image, but its name is none a disk image of "
+                                      "the kind the line mounts has."));
+    case ImageFault::WrongBytes:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: \"%2\" lies beside "
+                                      "the game's disk image, but what it holds is no disk image "
+                                      "of the kind the line mounts."));
+    case ImageFault::NoTrack:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The line \"%1\" was left out of the run: the cue sheet "
+                                      "\"%2\" names no track."));
+    case ImageFault::BadTrack:
+        break;
+    }
+    const char *text = nullptr;
+    switch (track.fault) {
+    case TrackFault::None:
+        return {};
+    case TrackFault::NotBeside:
+        text = QT_TRANSLATE_NOOP("MountModul",
+                                 "The line \"%1\" was left out of the run: the cue sheet \"%2\" "
+                                 "names the track \"%3\", which does not lie in the sheet's own "
+                                 "folder. A CD's tracks must lie beside its cue sheet.");
+        break;
+    case TrackFault::NotPlainFile:
+        text = QT_TRANSLATE_NOOP("MountModul",
+                                 "The line \"%1\" was left out of the run: the cue sheet \"%2\" "
+                                 "names the track \"%3\", which is no plain file beside it (it is "
+                                 "missing, a link, a FIFO, a device or a folder).");
+        break;
+    case TrackFault::WrongName:
+        text = QT_TRANSLATE_NOOP("MountModul",
+                                 "The line \"%1\" was left out of the run: the cue sheet \"%2\" "
+                                 "names the track \"%3\", whose name is no CD track's (.bin, "
+                                 ".img, .iso, .raw, .wav, .mp3, .ogg, .flac, .opus or .aiff).");
+        break;
+    }
+    return text ? told(text).arg(track.written) : QString();
+}
+
+// What the user is told of the game's own line `line` that the run leaves out.
+QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
+                           const QString &systemDrive, const UserPlaces &places)
+{
+    switch (refused.reason) {
+    case LeftOutReason::SystemLocation:
+        return placeLeftOutText(line, refused.link, refused.linkTarget,
+                                {refused.location, refused.place}, places);
+    case LeftOutReason::OutsideGamePlaces:
+        if (!refused.link.isEmpty())
+            return linkOutsideGameText(line, refused.link, refused.location);
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it would give DOS \"%2\", which is "
+                   "none of the game's own folders or disk images. To give the game that folder or "
+                   "disk image, choose it on one of the game's drive pages.")
+            .arg(line, refused.location);
+    case LeftOutReason::UnknownVariable:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it names a variable "
+                   "that the lines before it do not set, so where it leads is not "
+                   "known.")
+            .arg(line);
+    case LeftOutReason::WritesHostFile:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it would have DOSBox "
+                   "write a file on this computer, outside the DOS drives.")
+            .arg(line);
+    case LeftOutReason::NotPlain:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it uses a drive "
+                   "command, DOSBox's CONFIG or SET where what it does cannot be "
+                   "checked before the run (behind IF, CALL, FOR or a pipe, or "
+                   "after a label a GOTO can return to).")
+            .arg(line);
+    case LeftOutReason::ReachesEmulatorDrive:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it reaches DOSBox's "
+                   "own drive %2: or names one of DOSBox's drive programs other "
+                   "than as its plain command, which cannot be checked before "
+                   "the run.")
+            .arg(line, systemDrive.isEmpty() ? QStringLiteral("Z") : systemDrive.toUpper());
+    case LeftOutReason::OpensSection:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: DOSBox would read it "
+                   "as the start of another section of its configuration file, not "
+                   "as a command.")
+            .arg(line);
+    case LeftOutReason::SetsHostPath:
+        return QCoreApplication::translate(
+                   "MountModul",
+                   "The line \"%1\" was left out of the run: it would have DOSBox "
+                   "take a folder or file of this computer for one of its settings.")
+            .arg(line);
+    case LeftOutReason::NotAnImage:
+        return notAnImageText(line, refused.location, refused.fault, refused.track);
+    }
+    return {};
+}
+
+QString missingFolderText(const QString &drive, const QString &path)
+{
+    return QCoreApplication::translate("MountModul", "Drive %1: the folder \"%2\" does not exist.")
+        .arg(drive, path);
+}
+
+QString missingImageText(const QString &drive, const QString &path)
+{
+    return QCoreApplication::translate("MountModul",
+                                       "Drive %1: the disk image \"%2\" does not exist.")
+        .arg(drive, path);
+}
+
+QString unsetDriveText(const QString &line, const QString &drive)
+{
+    return QCoreApplication::translate("MountModul",
+                                       "The line \"%1\" was left out of the run: drive %2: is not "
+                                       "set for this game.")
+        .arg(line, drive);
+}
+
+QString addedImageText(const QString &line, const QString &image, const QString &neighbour)
+{
+    return QCoreApplication::translate("MountModul",
+                                       "The game's own line \"%1\" adds %2, beside %3.")
+        .arg(line, image, neighbour);
+}
+
+} // namespace mounting

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the drive guard (SystemLocationGuard.h) tells the user of each line it leaves out of a
+// run, and of what a run's drives lack or a game's own line adds.
+
+#include <QString>
+
+#include "mounting/ImageContent.h"
+#include "mounting/LeftOutLine.h"
+#include "mounting/RefusedPlaces.h"
+
+namespace mounting {
+
+// Why the line was left out, for a refused place it gives DOS itself or through the link `link`,
+// which leads to `target`. The text names where the link leads: a link to a folder that holds the
+// place (the home folder, which holds the display's key) is told as such.
+QString placeLeftOutText(const QString &line, const QString &link, const QString &target,
+                         const RefusedPlace &place, const UserPlaces &places);
+// A drive line left out for a link in its folder that leads out of the game's own places, where
+// no sandbox holds the run.
+QString linkOutsideGameText(const QString &line, const QString &link, const QString &location);
+// A drive line left out because `path` is no disk image of its kind, or its cue sheet names a
+// track that is no track.
+QString notAnImageText(const QString &line, const QString &path, ImageFault fault,
+                       const CueTrack &track);
+// The game's own line `line` that the run leaves out.
+QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
+                           const QString &systemDrive, const UserPlaces &places);
+
+// A drive's folder or disk image that is not there.
+QString missingFolderText(const QString &drive, const QString &path);
+QString missingImageText(const QString &drive, const QString &path);
+// A mount line of a drive the game does not set.
+QString unsetDriveText(const QString &line, const QString &drive);
+// An image a game's own line adds beside one of its drive pages.
+QString addedImageText(const QString &line, const QString &image, const QString &neighbour);
+
+} // namespace mounting
