@@ -1495,7 +1495,7 @@
         <translation>Es wird kein Ordner eingebunden.</translation>
     </message>
     <message>
-        <source>No item will be mounted to this drive-letter.</source>
+        <source>No item will be mounted to this drive letter.</source>
         <comment>DriveNoTitleText</comment>
         <translation>Unter diesem Laufwerksbuchstaben wird nichts eingebunden.</translation>
     </message>
@@ -1605,9 +1605,9 @@
         <translation>spc: Sektoren pro Cluster, meist zwischen 1 und 127</translation>
     </message>
     <message>
-        <source>Reset size parameters</source>
+        <source>Set size parameters to default</source>
         <comment>ResetSizeText</comment>
-        <translation>Größenparameter zurücksetzen</translation>
+        <translation>Größenparameter auf Standard setzen</translation>
     </message>
     <message>
         <source>Free size on disk:</source>
@@ -1625,12 +1625,12 @@
         <translation>Parameter für -freesize festlegen…</translation>
     </message>
     <message>
-        <source>Reset freesize parameters</source>
+        <source>Set free size to default</source>
         <comment>ResetFreesizeText</comment>
-        <translation>Parameter für freien Platz zurücksetzen</translation>
+        <translation>Freien Platz auf Standard setzen</translation>
     </message>
     <message>
-        <source>File System</source>
+        <source>File system</source>
         <comment>FileSystemText</comment>
         <translation>Dateisystem</translation>
     </message>
@@ -1650,9 +1650,9 @@
         <translation>Laufwerksnummer:</translation>
     </message>
     <message>
-        <source>Reset File System settings</source>
+        <source>Set file system settings to default</source>
         <comment>ResetFilesystemText</comment>
-        <translation>Einstellungen des Dateisystems zurücksetzen</translation>
+        <translation>Einstellungen des Dateisystems auf Standard setzen</translation>
     </message>
     <message>
         <source>Mount the system&apos;s RAM disk as</source>
@@ -1918,11 +1918,6 @@
         <source>Not free until the CD drive just before mounts a disk image: #DrvLtrs</source>
         <comment>CdLetterNoImageText</comment>
         <translation>Erst frei, wenn das CD-Laufwerk direkt davor ein Abbild einbindet: #DrvLtrs</translation>
-    </message>
-    <message>
-        <source>No item will be mounted to this drive-letter: choose above what to mount.</source>
-        <comment>DriveNotMountedText</comment>
-        <translation>Unter diesem Laufwerksbuchstaben wird nichts eingebunden: Wählen Sie oben, was eingebunden werden soll.</translation>
     </message>
     <message>
         <source>There is no disk image &quot;%1&quot;.</source>
@@ -3157,9 +3152,9 @@
         <translation>Legen Sie fest, wie viele Bilder übersprungen werden (je höher der Wert, desto ruckartiger läuft das Spiel, fast wie ein Daumenkino, dafür aber schneller).</translation>
     </message>
     <message>
-        <source>Set frameskip to default value</source>
+        <source>Set frameskip to default</source>
         <comment>FrameskipToDefaultText</comment>
-        <translation>Übersprungene Bilder auf Standardwert setzen</translation>
+        <translation>Übersprungene Bilder auf Standard setzen</translation>
     </message>
     <message>
         <source>#Machine options</source>
@@ -5744,7 +5739,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Das Abbild einbinden als</translation>
     </message>
     <message>
-        <source>This is the Drag &amp;&amp; Drop area. Drag a disk image onto this area to get it mounted in DOSBox, or drag a PC DOS executable file onto this area to run it from within DOSBox.</source>
+        <source>This is the drag &amp;&amp; drop area. Drag a disk image onto this area to get it mounted in DOSBox, or drag a PC DOS executable file onto this area to run it from within DOSBox.</source>
         <comment>DragDropSubText</comment>
         <translation>Dies ist der Bereich für Drag &amp;&amp; Drop. Ziehen Sie ein Abbild auf diesen Bereich, um es in DOSBox einzubinden, oder ziehen Sie eine ausführbare DOS-Datei hierher, um sie in DOSBox auszuführen.</translation>
     </message>
@@ -5902,9 +5897,9 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Laufwerk %1 erhält nur die ersten %2 seiner %3 Abbilder: Ein Laufwerksbefehl mit allen ist zu lang für diese DOSBox.</translation>
     </message>
     <message>
-        <source>This version of DOSBox cannot set the free size of a drive.</source>
+        <source>This DOSBox version cannot set the free size of a drive.</source>
         <comment>freeSizeNotOfferedText</comment>
-        <translation>Diese Version von DOSBox kann den freien Platz eines Laufwerks nicht festlegen.</translation>
+        <translation>Diese DOSBox-Version kann den freien Platz eines Laufwerks nicht festlegen.</translation>
     </message>
     <message>
         <source>Add remarks naming the program line behind each command</source>

@@ -1495,7 +1495,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No item will be mounted to this drive-letter.</source>
+        <source>No item will be mounted to this drive letter.</source>
         <comment>DriveNoTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1605,7 +1605,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset size parameters</source>
+        <source>Set size parameters to default</source>
         <comment>ResetSizeText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1625,12 +1625,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset freesize parameters</source>
+        <source>Set free size to default</source>
         <comment>ResetFreesizeText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File System</source>
+        <source>File system</source>
         <comment>FileSystemText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1650,7 +1650,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset File System settings</source>
+        <source>Set file system settings to default</source>
         <comment>ResetFilesystemText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1925,11 +1925,6 @@
     <message>
         <source>Not free until the CD drive just before mounts a disk image: #DrvLtrs</source>
         <comment>CdLetterNoImageText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No item will be mounted to this drive-letter: choose above what to mount.</source>
-        <comment>DriveNotMountedText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3157,7 +3152,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set frameskip to default value</source>
+        <source>Set frameskip to default</source>
         <comment>FrameskipToDefaultText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -5743,7 +5738,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This is the Drag &amp;&amp; Drop area. Drag a disk image onto this area to get it mounted in DOSBox, or drag a PC DOS executable file onto this area to run it from within DOSBox.</source>
+        <source>This is the drag &amp;&amp; drop area. Drag a disk image onto this area to get it mounted in DOSBox, or drag a PC DOS executable file onto this area to run it from within DOSBox.</source>
         <comment>DragDropSubText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -5901,7 +5896,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This version of DOSBox cannot set the free size of a drive.</source>
+        <source>This DOSBox version cannot set the free size of a drive.</source>
         <comment>freeSizeNotOfferedText</comment>
         <translation type="unfinished"></translation>
     </message>

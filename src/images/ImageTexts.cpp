@@ -62,7 +62,7 @@ QString sizeFreeClustersText() { return QCoreApplication::translate("MountModul"
 QString sizeImageHelpText() { return QCoreApplication::translate("MountModul", "Sets the geometry of the disk image, in the form \"bps,sectors,heads,cylinders\": bytes per sector (512 for floppy and hard disk images), sectors per track (1 to 63), heads (1 to 255) and cylinders.", "sizeImageHelpText"); }
 QString sizeFieldInvalidText() { return QCoreApplication::translate("MountModul", "Enter whole numbers within the range shown; no more free clusters than clusters.", "sizeFieldInvalidText"); }
 QString freeSizeInvalidText() { return QCoreApplication::translate("MountModul", "Enter a whole number from 0 to 65535.", "freeSizeInvalidText"); }
-QString freeSizeNotOfferedText() { return QCoreApplication::translate("MountModul", "This version of DOSBox cannot set the free size of a drive.", "freeSizeNotOfferedText"); }
+QString freeSizeNotOfferedText() { return QCoreApplication::translate("MountModul", "This DOSBox version cannot set the free size of a drive.", "freeSizeNotOfferedText"); }
 QString driveNumberSessionText() { return QCoreApplication::translate("MountModul", "The drive number chosen is kept until the program quits.", "driveNumberSessionText"); }
 // clang-format on
 

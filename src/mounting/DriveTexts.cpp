@@ -35,7 +35,7 @@ QString labelcddrivetext() { return QCoreApplication::translate("Drivestexts", "
 QString DrivePathtoOverlayText() { return QCoreApplication::translate("Drivestexts", "Path to corresponding overlay drive:", "DrivePathtoOverlayText"); }
 QString DrivePathtoOverlaySubtext() { return QCoreApplication::translate("Drivestexts", "The overlay drive stores changes made while running DOSBox, while the original folder remains unchanged.", "DrivePathtoOverlaySubtext"); }
 QString DriveNoFldrText() { return QCoreApplication::translate("Drivestexts", "No folder will be mounted.", "DriveNoFldrText"); }
-QString DriveNoTitleText() { return QCoreApplication::translate("Drivestexts", "No item will be mounted to this drive-letter.", "DriveNoTitleText"); }
+QString DriveNoTitleText() { return QCoreApplication::translate("Drivestexts", "No item will be mounted to this drive letter.", "DriveNoTitleText"); }
 QString DriveNoSubtext1() { return QCoreApplication::translate("Drivestexts", "To mount a folder to this drive, mark the folder icon above and select a folder to be mounted from there. ", "DriveNoSubtext1"); }
 QString DriveNoSubtext2() { return QCoreApplication::translate("Drivestexts", "To mount a disk image to this drive, activate '#TbDriveImgText' to add disk images to the drives list.", "DriveNoSubtext2"); }
 QString DrivesPathtoCtext() { return QCoreApplication::translate("Drivestexts", "Path to Drive C:", "DrivesPathtoCtext"); }
@@ -63,17 +63,17 @@ QString SetsizeSubtext2() { return QCoreApplication::translate("Drivestexts", "b
 QString SetsizeSubtext3() { return QCoreApplication::translate("Drivestexts", "spc: sectors per cluster, usually between 1 and 127", "SetsizeSubtext3"); }
 QString SetsizeSubtext4() { return QCoreApplication::translate("Drivestexts", "tcl: total clusters, between 1 and 65535", "SetsizeSubtext4"); }
 QString SetsizeSubtext5() { return QCoreApplication::translate("Drivestexts", "fcl: total free clusters, between 0 and tcl", "SetsizeSubtext5"); }
-QString ResetSizeText() { return QCoreApplication::translate("Drivestexts", "Reset size parameters", "ResetSizeText"); }
+QString ResetSizeText() { return QCoreApplication::translate("Drivestexts", "Set size parameters to default", "ResetSizeText"); }
 QString FreeSizeText() { return QCoreApplication::translate("Drivestexts", "Free size on disk:", "FreeSizeText"); }
 QString FreeSizeSubtext() { return QCoreApplication::translate("Drivestexts", "Set the emulated freesize amount.", "FreeSizeSubtext"); }
 QString FreesizeBvlText() { return QCoreApplication::translate("Drivestexts", "Set -freesize parameter…", "FreesizeBvlText"); }
-QString ResetFreesizeText() { return QCoreApplication::translate("Drivestexts", "Reset freesize parameters", "ResetFreesizeText"); }
+QString ResetFreesizeText() { return QCoreApplication::translate("Drivestexts", "Set free size to default", "ResetFreesizeText"); }
 QString FileSystemTitleText() { return QCoreApplication::translate("Drivestexts", "File system settings", "FileSystemTitleText"); }
-QString FileSystemText() { return QCoreApplication::translate("Drivestexts", "File System", "FileSystemText"); }
+QString FileSystemText() { return QCoreApplication::translate("Drivestexts", "File system", "FileSystemText"); }
 QString NoneFsText() { return QCoreApplication::translate("Drivestexts", "None", "NoneFsText"); }
 QString NoneFsSubtext() { return QCoreApplication::translate("Drivestexts", "If you choose '#NoneFsText', the image will be mounted by drive number, overriding the drive-letter.", "NoneFsSubtext"); }
 QString DrvNmbrText() { return QCoreApplication::translate("Drivestexts", "Drive number:", "DrvNmbrText"); }
-QString ResetFilesystemText() { return QCoreApplication::translate("Drivestexts", "Reset File System settings", "ResetFilesystemText"); }
+QString ResetFilesystemText() { return QCoreApplication::translate("Drivestexts", "Set file system settings to default", "ResetFilesystemText"); }
 QString DriveMntRamDiskText() { return QCoreApplication::translate("Drivestexts", "Mount the system's RAM disk as", "DriveMntRamDiskText"); }
 QString DriveMntRamDiskAsRText() { return QCoreApplication::translate("Drivestexts", "drive R:", "DriveMntRamDiskAsRText"); }
 QString DriveMntRamDiskOtherText() { return QCoreApplication::translate("Drivestexts", "another drive", "DriveMntRamDiskOtherText"); }
@@ -96,7 +96,6 @@ QString MountToolboxText() { return QCoreApplication::translate("Drivestexts", "
 QString DriveOverlayNotOfferedText() { return QCoreApplication::translate("Drivestexts", "This DOSBox version mounts no overlay drives: the game writes into the original folder.", "DriveOverlayNotOfferedText"); }
 QString CdLetterHardDiskText() { return QCoreApplication::translate("Drivestexts", "Letter D: is not free: drive D: is a hard disk.", "CdLetterHardDiskText"); }
 QString CdLetterNoImageText() { return QCoreApplication::translate("Drivestexts", "Not free until the CD drive just before mounts a disk image: #DrvLtrs", "CdLetterNoImageText"); }
-QString DriveNotMountedText() { return QCoreApplication::translate("Drivestexts", "No item will be mounted to this drive-letter: choose above what to mount.", "DriveNotMountedText"); }
 QString MountToolbNoCopyText() { return QCoreApplication::translate("Drivestexts", "There is no copy of the Toolbox in the data folder to mount: copy it there first, from the File menu or with the button under the Toolbox list.", "MountToolbNoCopyText"); }
 QString MountToolbSubtext() { return QCoreApplication::translate("Drivestexts", "This will mount a Toolbox folder as drive #MntToolbAsDrv in DOSBox.", "MountToolbSubtext"); }
 QString MountToolbGameText() { return QCoreApplication::translate("Drivestexts", "Deactivated, because it will be started from Toolbox.", "MountToolbGameText"); }

@@ -96,7 +96,6 @@ QString DrvMntRamdiskBtnText();
 QString MountToolboxText();
 QString MountToolbSubtext();
 QString MountToolbNoCopyText();
-QString DriveNotMountedText();
 // Why a CD drive letter is grey.
 QString CdLetterHardDiskText();
 QString CdLetterNoImageText();

@@ -31,7 +31,7 @@ QString MntImgSubtext2() { return QCoreApplication::translate("MountModul", "In 
 QString MntImgSubtext3() { return QCoreApplication::translate("MountModul", "If it doesn't mount successfully, you may have to use the size parameters which can be enabled below:", "MntImgSubtext3"); }
 QString MntImageasText1() { return QCoreApplication::translate("MountModul", "Mount the image as", "MntImageasText1"); }
 QString MntImageasText2() { return QCoreApplication::translate("MountModul", "", "MntImageasText2"); }
-QString DragDropSubText() { return QCoreApplication::translate("MountModul", "This is the Drag && Drop area. Drag a disk image onto this area to get it mounted in DOSBox, or drag a PC DOS executable file onto this area to run it from within DOSBox.", "DragDropSubText"); }
+QString DragDropSubText() { return QCoreApplication::translate("MountModul", "This is the drag && drop area. Drag a disk image onto this area to get it mounted in DOSBox, or drag a PC DOS executable file onto this area to run it from within DOSBox.", "DragDropSubText"); }
 QString DrvTestImagesText() { return QCoreApplication::translate("MountModul", "Test Images in DOSBox", "DrvTestImagesText"); }
 QString ShowMntDebugLineTitleText() { return QCoreApplication::translate("MountModul", "About to display the mount commands.", "ShowMntDebugLineTitleText"); }
 QString ShowMntDebugLineDescrText() { return QCoreApplication::translate("MountModul", "In the Mount commands window, each command can name the code line behind it, such as the one that mounts the internal Toolbox.", "ShowMntDebugLineDescrText"); }

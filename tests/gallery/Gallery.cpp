@@ -563,21 +563,6 @@ QStringList oneOfManyProblems(QWidget *window)
     return problems;
 }
 
-// The layout that holds `widget` directly, searched from `layout` down.
-QLayout *layoutHolding(QLayout *layout, const QWidget *widget)
-{
-    if (!layout)
-        return nullptr;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->widget() == widget)
-            return layout;
-        if (QLayout *found = layoutHolding(item->layout(), widget))
-            return found;
-    }
-    return nullptr;
-}
-
 // The controls that stand in one row with `field`: beside it in its box, or in the rows of its
 // grid that it spans.
 QList<QWidget *> rowOf(QWidget *field)
@@ -2219,6 +2204,20 @@ QStringList roomProblems(QWidget *window)
 
 } // namespace
 
+QLayout *layoutHolding(QLayout *layout, const QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return layout;
+        if (QLayout *found = layoutHolding(item->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
 QStringList layoutProblems(QWidget *window)
 {
     QStringList problems;
@@ -2255,6 +2254,9 @@ QStringList layoutProblems(QWidget *window)
     problems << questionAnswerProblems(window);
     problems << inlineEditorProblems(window);
     problems << sliderValueUnderneathProblems(window);
+    problems << uncaptionedTextSizeProblems(window);
+    problems << crowdedButtonProblems(window);
+    problems << centredNoteProblems(window);
     problems << disabledPictureProblems(window);
     problems << faintBoxProblems(window);
     problems << tileCaptionSizeProblems(window);
@@ -2270,10 +2272,7 @@ QList<QSlider *> textSizeSliders(QWidget *window)
 {
     QList<QSlider *> sliders;
     for (QSlider *slider : window->findChildren<QSlider *>()) {
-        const bool textSize = qobject_cast<ui::TextSizeControl *>(slider->parentWidget())
-            || (slider->minimum() == 0 && slider->maximum() == int(core::kTextSizes.size()) - 1
-                && !slider->hasTracking());
-        if (textSize && slider->isVisible() && slider->isEnabled())
+        if (isTextSizeSlider(slider) && slider->isVisible() && slider->isEnabled())
             sliders << slider;
     }
     return sliders;

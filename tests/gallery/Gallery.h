@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+class QLayout;
 class QWidget;
 
 namespace gallery {
@@ -97,6 +98,9 @@ std::unique_ptr<QWidget> buildShown(const Entry &entry);
 // shortened while the window could grow on its screen; a log showing fewer than ten lines, a list
 // fewer than three rows.
 QStringList layoutProblems(QWidget *window);
+
+// The layout that holds `widget` directly, searched from `layout` down.
+QLayout *layoutHolding(QLayout *layout, const QWidget *widget);
 
 // The size View > Reset window size gives the main window, and the font size it is made for.
 inline constexpr QSize kResetWindowSize {860, 480};

@@ -1445,6 +1445,8 @@ const std::vector<Entry> &entries()
                  g.ImgMntType[3] = QStringLiteral("file");
              });
          }},
+        {QStringLiteral("DrvHddNoneD"),
+         [] { return hardDiskPage(15, 2, [](GameSlot &g) { g.DrivesMntType[2] = 0; }); }},
         {QStringLiteral("DrvHddFolderD"),
          [] {
              return hardDiskPage(15, 2, [](GameSlot &g) {

@@ -62,6 +62,9 @@ namespace gallery {
 
 namespace {
 
+// The space between the controls of the main window's pages.
+constexpr int kPageAreaSpacing = 4;
+
 QString pathOf(const QWidget *control)
 {
     QStringList names;
@@ -378,6 +381,133 @@ QStringList unexplainedDisabledProblems(QWidget *window)
     return problems;
 }
 
+bool isTextSizeSlider(const QSlider *slider)
+{
+    return qobject_cast<const ui::TextSizeControl *>(slider->parentWidget())
+        || (slider->minimum() == 0 && slider->maximum() == int(core::kTextSizes.size()) - 1
+            && !slider->hasTracking());
+}
+
+QStringList uncaptionedTextSizeProblems(QWidget *window)
+{
+    QStringList problems;
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    for (const QSlider *slider : window->findChildren<QSlider *>()) {
+        if (!slider->isVisible() || slider->window() != window || !isTextSizeSlider(slider))
+            continue;
+        if (std::none_of(labels.begin(), labels.end(), [slider](const QLabel *label) {
+                return label->buddy() == slider && label->isVisible()
+                    && !label->text().trimmed().isEmpty();
+            }))
+            problems << pathOf(slider)
+                    + QStringLiteral(": a text-size slider with no caption, where the others "
+                                     "stand over one");
+    }
+    return problems;
+}
+
+QStringList crowdedButtonProblems(QWidget *window)
+{
+    QStringList problems;
+    int least = window->style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton,
+                                               Qt::Horizontal, nullptr, window);
+    if (least < 0)
+        least = window->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, window);
+    // The main window's pages stand their controls closer, to fit its reset size.
+    if (qobject_cast<const QMainWindow *>(window))
+        least = std::min(least, kPageAreaSpacing);
+    QList<QPair<QRect, const QPushButton *>> buttons;
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        // A segment or a tile of a row of them stands against its neighbours on purpose.
+        if (button->isVisible() && button->window() == window
+            && !button->inherits("ui::SegmentButton") && !button->inherits("ui::TileButton"))
+            buttons.append({QRect(button->mapTo(window, QPoint(0, 0)), button->size()), button});
+    }
+    for (const auto &[at, button] : std::as_const(buttons)) {
+        for (const auto &[other, next] : std::as_const(buttons)) {
+            const int overlap
+                = std::min(at.bottom(), other.bottom()) - std::max(at.top(), other.top());
+            // Two buttons drawn against each other are one control of two halves.
+            const int gap = other.left() - at.right() - 1;
+            if (overlap < std::min(at.height(), other.height()) / 2 || gap <= 0 || gap >= least)
+                continue;
+            problems << QStringLiteral("%1 and %2: %3 px apart, closer than the style's %4 px")
+                            .arg(pathOf(button), pathOf(next))
+                            .arg(gap)
+                            .arg(least);
+        }
+    }
+    return problems;
+}
+
+namespace {
+
+// A note: a sentence of several words, not a heading, a caption or a value.
+bool isNote(const QLabel *label)
+{
+    const QString text = label->text().simplified();
+    return !label->font().bold() && label->pixmap().isNull() && !Qt::mightBeRichText(text)
+        && text.count(QLatin1Char(' ')) >= 4
+        && (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(',')));
+}
+
+// Whether the note's lines are drawn centred: by its own alignment where it is wider than its
+// text, or by the layout that places it.
+bool drawnCentred(const QLabel *label)
+{
+    if (const QWidget *parent = label->parentWidget()) {
+        if (QLayout *holder = layoutHolding(parent->layout(), label);
+            holder && (holder->itemAt(holder->indexOf(label))->alignment() & Qt::AlignHCenter))
+            return true;
+    }
+    const int widest = label->fontMetrics().horizontalAdvance(label->text().simplified());
+    return (label->alignment() & Qt::AlignHCenter) && widest < label->contentsRect().width() - 4;
+}
+
+// Whether a centred note stands right under a narrower control centred as it is (a row of
+// segments it says something of), and so goes with it.
+bool centredUnderItsControl(const QLabel *label, const QWidget *window)
+{
+    const QRect at(label->mapTo(window, QPoint(0, 0)), label->size());
+    const int line = label->fontMetrics().height();
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisible() || qobject_cast<const QLabel *>(control)
+            || control->window() != window)
+            continue;
+        const QRect over(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (over.bottom() <= at.top() && at.top() - over.bottom() <= line
+            && qAbs(over.center().x() - at.center().x()) <= line / 2
+            && over.width() < window->width() * 4 / 5)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList centredNoteProblems(QWidget *window)
+{
+    QList<const QLabel *> centred;
+    bool leftNote = false;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->window() != window || !isNote(label))
+            continue;
+        if (drawnCentred(label) && !centredUnderItsControl(label, window))
+            centred << label;
+        else if (label->alignment() & Qt::AlignLeft)
+            leftNote = true;
+    }
+    QStringList problems;
+    if (!leftNote)
+        return problems;
+    for (const QLabel *label : std::as_const(centred))
+        problems << pathOf(label)
+                + QStringLiteral(": the note \"%1\" stands centred, where the window's other "
+                                 "notes stand at the left")
+                      .arg(label->text().simplified());
+    return problems;
+}
+
 QStringList sliderValueUnderneathProblems(QWidget *window)
 {
     QStringList problems;
@@ -409,9 +539,7 @@ QStringList sliderValueUnderneathProblems(QWidget *window)
         }
         // The text-size sliders show the size itself, a small and a large "A" at their ends; a
         // slider beside a field of its value shows it there.
-        if (qobject_cast<const ui::TextSizeControl *>(slider->parentWidget())
-            || (slider->minimum() == 0 && slider->maximum() == int(core::kTextSizes.size()) - 1
-                && !slider->hasTracking()))
+        if (isTextSizeSlider(slider))
             continue;
         const QList<QAbstractSpinBox *> fields = window->findChildren<QAbstractSpinBox *>();
         if (std::any_of(fields.begin(), fields.end(), [&](const QAbstractSpinBox *field) {

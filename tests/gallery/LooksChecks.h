@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+class QSlider;
 class QWidget;
 
 namespace gallery {
@@ -40,6 +41,21 @@ QStringList questionAnswerProblems(QWidget *window);
 // slider with no value at its right end at all (the text-size sliders, which show the size itself,
 // and a slider beside a field of its value aside).
 QStringList sliderValueUnderneathProblems(QWidget *window);
+
+// Whether `slider` sets the text size of a window's lists or text areas.
+bool isTextSizeSlider(const QSlider *slider);
+
+// A text-size slider with no caption that names it, where the program's other text-size sliders
+// stand over "Text size".
+QStringList uncaptionedTextSizeProblems(QWidget *window);
+
+// Two push buttons side by side closer than the style's spacing: they read as one wide button, or
+// as a pair that belongs together where their siblings stand apart.
+QStringList crowdedButtonProblems(QWidget *window);
+
+// A note (a sentence under or beside the settings) drawn centred, where the window's other notes
+// stand at the left: it reads as a heading, or as belonging to something else.
+QStringList centredNoteProblems(QWidget *window);
 
 // A disabled button that shows only a picture drawn far darker or lighter than the grey of the
 // disabled captions beside it: it reads as enabled, or as another kind of button.

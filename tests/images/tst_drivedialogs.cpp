@@ -279,7 +279,7 @@ void TestDriveDialogs::fileSystemCancelAndEditMenu()
     App.EditSetDefStrText = core::SetValuesToDefaultText();
     for (const QString ending : {"cancel", "esc"}) {
         auto *dialog = ImageFileSystemDialog::openFor(m_window, kGame, 0);
-        QCOMPARE(App.EditSetDefStrText, QStringLiteral("Reset File System settings"));
+        QCOMPARE(App.EditSetDefStrText, QStringLiteral("Set file system settings to default"));
         QVERIFY(App.EditSetDefShowVar);
         // The Edit menu resets at once, without asking.
         QVERIFY(menuReset());
@@ -431,7 +431,7 @@ void TestDriveDialogs::driveSizeReset()
             QCOMPARE(
                 child<QLabel>(dialog, qPrintable(QStringLiteral("SizeCaption%1").arg(i)))->text(),
                 captions[i]);
-        QCOMPARE(App.EditSetDefStrText, QStringLiteral("Reset size parameters"));
+        QCOMPARE(App.EditSetDefStrText, QStringLiteral("Set size parameters to default"));
         if (answer == QLatin1String("menu"))
             QVERIFY(menuReset());
         else
@@ -528,7 +528,7 @@ void TestDriveDialogs::freeSize()
     QCOMPARE(child<QLabel>(dialog, "ImgMntStatictext1")->text(), unit);
     QCOMPARE(child<QLineEdit>(dialog, "SizeEditfield")->text(), storedAmount);
     QCOMPARE(child<QLineEdit>(dialog, "SizeEditfield")->isEnabled(), storedUse);
-    QCOMPARE(App.EditSetDefStrText, QStringLiteral("Reset freesize parameters"));
+    QCOMPARE(App.EditSetDefStrText, QStringLiteral("Set free size to default"));
     for (const QString &action : actions.split(u' ', Qt::SkipEmptyParts)) {
         if (action == QLatin1String("u"))
             child<QCheckBox>(dialog, "ImgMntCheckbox")->click();

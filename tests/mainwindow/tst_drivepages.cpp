@@ -476,7 +476,7 @@ private Q_SLOTS:
         QCOMPARE(control<QPushButton>(&page, QStringLiteral("FldrCDBtn"))->text(),
                  QStringLiteral("Which number to choose?…"));
         QCOMPARE(control<QPushButton>(&page, QStringLiteral("DrvImgBtn1"))->text(),
-                 QStringLiteral("File System…"));
+                 QStringLiteral("File system…"));
     }
 
     // The image page's boot box, size button, multi-floppy note and folder button, by the

@@ -52,6 +52,7 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/TextSizes.h"
 #include "emulator/CommandLine.h"
 #include "emulator/RunSandbox.h"
 #include "gallery/Gallery.h"
@@ -2034,6 +2035,24 @@ private Q_SLOTS:
             << "Slider1: no value stands at its right end";
         QTest::newRow("slider value at its right end, end labels under it") << "slider value ok"
                                                                             << "";
+        QTest::newRow("text-size slider without its caption")
+            << "text size"
+            << "Slider1: a text-size slider with no caption";
+        QTest::newRow("text-size slider over its caption") << "text size ok"
+                                                           << "";
+        QTest::newRow("buttons side by side closer than the style's spacing")
+            << "close buttons"
+            << "Button1 and Planted/Button2: 2 px apart, closer than the style's";
+        QTest::newRow("buttons side by side at the style's spacing") << "close buttons ok"
+                                                                     << "";
+        QTest::newRow("note centred by its layout among notes at the left")
+            << "centred note"
+            << "Note2: the note \"Press Alt-F11 to cycle through the colours.\" stands centred";
+        QTest::newRow("note centred in its line among notes at the left")
+            << "centred note aligned"
+            << "Note2: the note \"Press Alt-F11 to cycle through the colours.\" stands centred";
+        QTest::newRow("notes all at the left") << "centred note ok"
+                                               << "";
         QTest::newRow("message box question without a sign")
             << "question box"
             << "Planted: it asks \"Remove the language file?\" with no sign beside it";
@@ -2364,6 +2383,45 @@ private Q_SLOTS:
                 grid->addWidget(value, 1, 0, 1, 2);
             }
             layout->addLayout(grid);
+        } else if (fault.startsWith(QLatin1String("text size"))) {
+            auto *slider = new QSlider(Qt::Horizontal, inside);
+            slider->setObjectName(QStringLiteral("Slider1"));
+            slider->setRange(0, int(core::kTextSizes.size()) - 1);
+            slider->setTracking(false);
+            slider->setAccessibleName(QStringLiteral("Text size"));
+            layout->addWidget(slider);
+            if (fault.endsWith(QLatin1String(" ok"))) {
+                auto *caption = new QLabel(QStringLiteral("Text size"), inside);
+                caption->setObjectName(QStringLiteral("SizeLabel"));
+                caption->setBuddy(slider);
+                layout->addWidget(caption);
+            }
+        } else if (fault.startsWith(QLatin1String("close buttons"))) {
+            auto *row = new QHBoxLayout;
+            if (!fault.endsWith(QLatin1String(" ok")))
+                row->setSpacing(2);
+            for (const QString &caption : {QStringLiteral("Apply"), QStringLiteral("Clear")}) {
+                auto *button = new QPushButton(caption, inside);
+                button->setObjectName(QStringLiteral("Button%1").arg(row->count() + 1));
+                row->addWidget(button);
+            }
+            row->addStretch();
+            layout->addLayout(row);
+        } else if (fault.startsWith(QLatin1String("centred note"))) {
+            auto *first = new QLabel(QStringLiteral("The screen shows the game in a window of its "
+                                                    "own."),
+                                     inside);
+            first->setObjectName(QStringLiteral("Note1"));
+            layout->addWidget(first);
+            auto *second
+                = new QLabel(QStringLiteral("Press Alt-F11 to cycle through the colours."), inside);
+            second->setObjectName(QStringLiteral("Note2"));
+            if (fault == QLatin1String("centred note aligned"))
+                second->setAlignment(Qt::AlignCenter);
+            layout->addWidget(second, 0,
+                              fault == QLatin1String("centred note") ? Qt::AlignHCenter
+                                                                     : Qt::Alignment());
+            window->setMinimumWidth(600);
         } else if (fault.startsWith(QLatin1String("question "))
                    || fault == QLatin1String("question")) {
             if (fault != QLatin1String("question"))

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 
 #include "core/App.h"
@@ -167,16 +168,28 @@ bool DrivePage::confirmEject() const
         == 0;
 }
 
-QPushButton *DrivePage::imageSheetButton(QWidget *parent, int which, const QString &name)
+QHBoxLayout *DrivePage::imageSheetRow(QWidget *parent, int firstNumber, const QGridLayout *grid,
+                                      std::array<QPushButton *, 2> &buttons)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    connect(button, &QPushButton::clicked, this, [this, which] {
-        const DriveSheet &sheet = which == 0 ? m_sizeSheet : m_fileSystemSheet;
-        if (sheet)
-            sheet(shownSlot(), m_drive);
-    });
-    return button;
+    auto *row = new QHBoxLayout;
+    // A row nested in a grid whose two spacings differ takes neither, and closes up its buttons.
+    const int gap = grid->horizontalSpacing();
+    row->setSpacing(gap >= 0 ? gap
+                             : parent->style()->layoutSpacing(
+                                 QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal));
+    for (int which = 0; which < 2; ++which) {
+        auto *button = new QPushButton(parent);
+        button->setObjectName(QStringLiteral("DrvImgBtn%1").arg(firstNumber + which));
+        connect(button, &QPushButton::clicked, this, [this, which] {
+            const DriveSheet &sheet = which == 0 ? m_sizeSheet : m_fileSystemSheet;
+            if (sheet)
+                sheet(shownSlot(), m_drive);
+        });
+        buttons[at(which)] = button;
+        row->addWidget(button);
+    }
+    row->addStretch();
+    return row;
 }
 
 QPushButton *DrivePage::imageFolderButton(QWidget *parent, const QString &name)

@@ -81,9 +81,12 @@ protected:
     void storeBoot(bool boot);
     // Asks before a folder or image is taken from the drive; true to go ahead.
     bool confirmEject() const;
-    // The button of the image size sheet (0) or of the image file-system sheet (1): it opens the
-    // sheet the main window installed for the drive shown.
-    QPushButton *imageSheetButton(QWidget *parent, int which, const QString &name);
+    // The buttons of the image size sheet (0) and of the image file-system sheet (1), named
+    // "DrvImgBtn" with `firstNumber` and the next: each opens the sheet the main window installed
+    // for the drive shown. They stand at the left of a row for `grid`, as far apart as its
+    // columns.
+    QHBoxLayout *imageSheetRow(QWidget *parent, int firstNumber, const QGridLayout *grid,
+                               std::array<QPushButton *, 2> &buttons);
     // The button that opens the image folder of the drive shown in the file manager.
     QPushButton *imageFolderButton(QWidget *parent, const QString &name);
     // A row holding `widget` at its left.

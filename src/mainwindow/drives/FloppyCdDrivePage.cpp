@@ -240,14 +240,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     m_cueTracks->hide();
     images->addWidget(m_cueTracks, 4, 0, 1, 3);
     images->addWidget(m_imageTexts[1], 5, 0, 1, 3);
-    auto *buttons = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto *button = imageSheetButton(imagePage, i, QStringLiteral("DrvImgBtn%1").arg(i));
-        m_imageButtons[at(i)] = button;
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
-    images->addLayout(buttons, 6, 0, 1, 3);
+    images->addLayout(imageSheetRow(imagePage, 0, images, m_imageButtons), 6, 0, 1, 3);
     m_boot = new QCheckBox(imagePage);
     m_boot->setObjectName(QStringLiteral("ImgMntCheckboxFloppy"));
     connect(m_boot, &QCheckBox::clicked, this, [this](bool boot) {

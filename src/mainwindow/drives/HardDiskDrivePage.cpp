@@ -164,8 +164,11 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     // Drive C of a user's game holds the most rows; the main window scrolls the page where the
     // screen is too small for them.
     m_pages = named(new QStackedWidget(this), QStringLiteral("HddPgPnl"));
-    // Said over the rows, where the eye goes from the tiles.
+    // Said over the rows, where the eye goes from the tiles, in the heading and line the floppy
+    // and CD-ROM pages give a drive that mounts nothing.
+    m_noneTitle = wrappedLabel(this, QStringLiteral("TitleLabelHddNone"));
     m_notMounted = ui::whyOffLine(QStringLiteral("DrvNotMountedLabel"), this);
+    column->addWidget(m_noneTitle);
     column->addWidget(m_notMounted);
     column->addWidget(m_pages, 1);
     // Keeps that line at the top while the rows are hidden.
@@ -179,6 +182,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     buildUsersPage();
     ui::sizeToCurrentPage(m_pages);
     tightenPanels();
+    m_noneTitle->setFont(m_folderTitle->font());
 
     retranslate();
 }
@@ -248,14 +252,7 @@ void HardDiskDrivePage::buildImagePage()
     m_boot = named(new QCheckBox(imagePage), QStringLiteral("ImgMntCheckboxHdd"));
     connect(m_boot, &QCheckBox::clicked, this, &HardDiskDrivePage::setBoot);
     images->addWidget(m_boot, 3, 0, 1, 3);
-    auto *imageButtons = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto *button = imageSheetButton(imagePage, i, QStringLiteral("DrvImgBtn%1").arg(i + 2));
-        m_imageSheets[at(i)] = button;
-        imageButtons->addWidget(button);
-    }
-    imageButtons->addStretch();
-    images->addLayout(imageButtons, 4, 0, 1, 3);
+    images->addLayout(imageSheetRow(imagePage, 2, images, m_imageSheets), 4, 0, 1, 3);
     m_reveal = imageFolderButton(imagePage, QStringLiteral("DrvImgActionBtn3"));
     images->addLayout(leftAligned(m_reveal), 5, 0, 1, 3);
     images->setRowStretch(6, 1);
@@ -486,7 +483,8 @@ void HardDiskDrivePage::showDrive(int drive)
 
 void HardDiskDrivePage::retranslate()
 {
-    m_notMounted->setText(mounting::DriveNotMountedText());
+    m_noneTitle->setText(mounting::DriveNoTitleText());
+    m_notMounted->setText(mounting::DriveNoSubtext1().trimmed());
     m_tiles->setTileTexts({QCoreApplication::translate("HardDiskDrivePage", "None"),
                            QCoreApplication::translate("HardDiskDrivePage", "Folder"),
                            mounting::TbDriveImgText()});
@@ -544,6 +542,7 @@ void HardDiskDrivePage::fill()
     // in their place.
     m_pages->setEnabled(hardDiskPageEnabled(type));
     m_pages->setVisible(m_pages->isEnabled());
+    m_noneTitle->setVisible(!m_pages->isEnabled());
     m_notMounted->setVisible(!m_pages->isEnabled());
 
     if (shown)

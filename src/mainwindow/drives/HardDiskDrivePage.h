@@ -84,7 +84,9 @@ private:
     std::array<QAbstractButton *, 2> m_letters {};
     ui::MountKindTiles *m_tiles;
     QStackedWidget *m_pages;
-    QLabel *m_notMounted = nullptr; // why the rows are grey: nothing is mounted
+    // With nothing mounted, a heading and a line in the place of the rows.
+    QLabel *m_noneTitle = nullptr;
+    QLabel *m_notMounted = nullptr;
 
     // Inner page 0: the folder of hard disk D:.
     QLabel *m_folderTitle;

@@ -117,6 +117,24 @@ QSlider *sizeSlider(const QString &name, QWidget *parent)
     return slider;
 }
 
+// A page's text-size control: the small letter, the slider and the large letter over the
+// caption that names them, as every window with a text size shows it.
+QVBoxLayout *sizeControl(QToolButton *smaller, QSlider *slider, QToolButton *larger,
+                         QLabel *caption)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(smaller);
+    row->addWidget(slider);
+    row->addWidget(larger);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setWordWrap(false);
+    caption->setBuddy(slider);
+    auto *column = new QVBoxLayout;
+    column->addLayout(row);
+    column->addWidget(caption);
+    return column;
+}
+
 } // namespace
 
 AutoexecEditorDialog::AutoexecEditorDialog(QWidget *parent)
@@ -239,20 +257,11 @@ QWidget *AutoexecEditorDialog::buildLinesPage()
     connect(m_removeButton, &QPushButton::clicked, this, &AutoexecEditorDialog::removeLine);
     row->addStretch(1);
 
-    auto *sizeColumn = new QVBoxLayout;
-    auto *sizeRow = new QHBoxLayout;
     m_sizeButtons[0] = sizeButton(QStringLiteral("SizeCanvas0"), false, page);
     m_slider1 = sizeSlider(QStringLiteral("Slider1"), page);
     m_sizeButtons[1] = sizeButton(QStringLiteral("SizeCanvas1"), true, page);
-    sizeRow->addWidget(m_sizeButtons[0]);
-    sizeRow->addWidget(m_slider1);
-    sizeRow->addWidget(m_sizeButtons[1]);
-    sizeColumn->addLayout(sizeRow);
-    m_sizeLabel = smallLabel(QStringLiteral("SizeLabel"), page);
-    m_sizeLabel->setAlignment(Qt::AlignCenter);
-    m_sizeLabel->setWordWrap(false);
-    sizeColumn->addWidget(m_sizeLabel);
-    row->addLayout(sizeColumn);
+    m_sizeLabels[0] = smallLabel(QStringLiteral("SizeLabel"), page);
+    row->addLayout(sizeControl(m_sizeButtons[0], m_slider1, m_sizeButtons[1], m_sizeLabels[0]));
     layout->addLayout(row);
     return page;
 }
@@ -407,9 +416,8 @@ QWidget *AutoexecEditorDialog::buildDatePage()
     m_sizeButtons[2] = sizeButton(QStringLiteral("SizeCanvas2"), false, page);
     m_slider2 = sizeSlider(QStringLiteral("Slider2"), page);
     m_sizeButtons[3] = sizeButton(QStringLiteral("SizeCanvas3"), true, page);
-    row->addWidget(m_sizeButtons[2]);
-    row->addWidget(m_slider2);
-    row->addWidget(m_sizeButtons[3]);
+    m_sizeLabels[1] = smallLabel(QStringLiteral("DateSizeLabel"), page);
+    row->addLayout(sizeControl(m_sizeButtons[2], m_slider2, m_sizeButtons[3], m_sizeLabels[1]));
     row->addStretch(1);
     m_testButton = new QPushButton(page);
     m_testButton->setObjectName(QStringLiteral("EditAutoBtn1"));
@@ -442,7 +450,8 @@ void AutoexecEditorDialog::retranslate()
     setWindowTitle(autoexecEditorTitle(m_slot, m_game.GameTitle.toString()));
     m_addButton->setToolTip(AutoEditAddText());
     m_removeButton->setToolTip(AutoEditDelText());
-    m_sizeLabel->setText(core::MnWndwFontSizeText());
+    for (QLabel *caption : m_sizeLabels)
+        caption->setText(core::MnWndwFontSizeText());
 
     m_pathTitle->setText(PathTitleText());
     m_pathNote->setText(PathSubText());
@@ -720,6 +729,7 @@ void AutoexecEditorDialog::showDateControls()
         list->setEnabled(custom);
     m_dateNote->setEnabled(custom);
     m_slider2->setEnabled(custom);
+    m_sizeLabels[1]->setEnabled(custom);
     m_sizeButtons[2]->setEnabled(custom);
     m_sizeButtons[3]->setEnabled(custom);
     m_testButton->setEnabled(custom && m_offers.dateTest);

@@ -110,7 +110,8 @@ private:
     QPushButton *m_addButton = nullptr;
     QPushButton *m_removeButton = nullptr;
     QSlider *m_slider1 = nullptr;
-    QLabel *m_sizeLabel = nullptr;
+    // The captions of the text size on the lines page and on the date page.
+    QLabel *m_sizeLabels[2] = {};
     QToolButton *m_sizeButtons[4] = {};
 
     QLabel *m_pathTitle = nullptr;

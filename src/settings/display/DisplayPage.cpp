@@ -137,13 +137,12 @@ DisplayPage::DisplayPage(QWidget *parent)
     hercules->setObjectName(QStringLiteral("PagePanelMachinePage0"));
     auto *herculesLayout = new QGridLayout(hercules);
     herculesLayout->setContentsMargins(0, 0, 0, 0);
-    m_herculesLabels[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // At the left, as the page's other notes.
     herculesLayout->addWidget(m_herculesLabels[0], 0, 0);
     herculesLayout->addWidget(m_optionKey, 0, 1);
     herculesLayout->addWidget(m_herculesLabels[1], 0, 2);
-    herculesLayout->addWidget(m_herculesLabels[2], 1, 0, 1, 3, Qt::AlignHCenter);
-    herculesLayout->setColumnStretch(0, 1);
-    herculesLayout->setColumnStretch(2, 1);
+    herculesLayout->addWidget(m_herculesLabels[2], 1, 0, 1, 4);
+    herculesLayout->setColumnStretch(3, 1);
     herculesLayout->setRowStretch(2, 1);
 
     auto *plain = new ui::StackPanel(m_pages);
@@ -326,11 +325,9 @@ void DisplayPage::retranslate()
     const bool keyPicture = key >= 0 && lineBreak > key;
     m_optionKey->setVisible(keyPicture);
     m_herculesLabels[1]->setVisible(keyPicture);
-    m_herculesLabels[0]->setAlignment((keyPicture ? Qt::AlignRight : Qt::AlignHCenter)
-                                      | Qt::AlignVCenter);
     if (auto *grid = qobject_cast<QGridLayout *>(m_herculesLabels[0]->parentWidget()->layout())) {
         grid->removeWidget(m_herculesLabels[0]);
-        grid->addWidget(m_herculesLabels[0], 0, 0, 1, keyPicture ? 1 : 3);
+        grid->addWidget(m_herculesLabels[0], 0, 0, 1, keyPicture ? 1 : 4);
     }
     if (keyPicture) {
         m_herculesLabels[0]->setText(hint.left(key));

@@ -70,7 +70,7 @@ QString FrameskipTitleText() { return QCoreApplication::translate("GraphicsModul
 QString FrameskipWindowTitle() { return QCoreApplication::translate("GraphicsModul", "Frame skip", "FrameskipWindowTitle"); }
 QString FrameskipText() { return QCoreApplication::translate("GraphicsModul", "Frames to skip:", "FrameskipText"); }
 QString FrameskipSubtext() { return QCoreApplication::translate("GraphicsModul", "Set the number of frames to skip (the higher the frameskip rate, the more comic strip-styled the gameplay is, but on the other hand the gaming speed will be increased then).", "FrameskipSubtext"); }
-QString FrameskipToDefaultText() { return QCoreApplication::translate("GraphicsModul", "Set frameskip to default value", "FrameskipToDefaultText"); }
+QString FrameskipToDefaultText() { return QCoreApplication::translate("GraphicsModul", "Set frameskip to default", "FrameskipToDefaultText"); }
 
 QString MachineOptionsText() { return QCoreApplication::translate("GraphicsModul", "#Machine options", "MachineOptionsText"); }
 QString MachineVmemOptionsText() { return QCoreApplication::translate("GraphicsModul", "Video memory options", "MachineVmemOptionsText"); }

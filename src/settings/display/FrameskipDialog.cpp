@@ -75,7 +75,7 @@ void FrameskipDialog::retranslate()
     m_labels[0]->setText(FrameskipTitleText());
     m_labels[1]->setText(FrameskipSubtext());
     m_labels[2]->setText(FrameskipText());
-    m_reset->setText(FrameskipToDefaultText());
+    m_reset->setText(FrameskipToDefaultText() + QChar(0x2026));
 }
 
 void FrameskipDialog::changeEvent(QEvent *event)
