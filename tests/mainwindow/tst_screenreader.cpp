@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSlider>
@@ -30,6 +31,7 @@
 #include "mounting/DriveTexts.h"
 #include "preferences/PreferencesTexts.h"
 #include "preferences/PreferencesWindow.h"
+#include "settings/input/InputDevTexts.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/KeyboardTexts.h"
@@ -346,6 +348,35 @@ private slots:
         const ReadObject path = read(folder);
         QCOMPARE(path.name, ui::FolderPathText());
         QVERIFY(path.name != tiles->tile(1)->text());
+    }
+
+    // The key mapper's custom folder is a choice of its own caption, and its field is read as
+    // the path it holds: not by the default folder's path, the choice above it.
+    void keyMapperCustomFolderIsNamed()
+    {
+        start(ShellPage::Keyboard);
+        auto *open = window().findChild<QAbstractButton *>(QStringLiteral("KbdPushBtn2"));
+        QVERIFY(open && open->isVisible());
+        open->click();
+        QPointer<QDialog> sheet;
+        QTRY_VERIFY((sheet = window().findChild<QDialog *>(QStringLiteral("KeymapperWndw"))));
+        const auto closed = qScopeGuard([sheet] {
+            if (sheet)
+                sheet->reject();
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto *byDefault = sheet->findChild<QRadioButton *>(QStringLiteral("KbdMapperRadio0"));
+        auto *custom = sheet->findChild<QRadioButton *>(QStringLiteral("KbdMapperRadio1"));
+        auto *field = sheet->findChild<QLineEdit *>(QStringLiteral("Keymapperfield0"));
+        QVERIFY(byDefault && custom && field);
+        custom->click();
+        QApplication::processEvents();
+        QCOMPARE(read(custom).name, settings::MapperCustomFolderText());
+        const ReadObject path = read(field);
+        QCOMPARE(path.name, ui::FolderPathText());
+        QVERIFY2(!path.name.contains(byDefault->text())
+                     && !path.description.contains(byDefault->text()),
+                 qPrintable(path.said()));
     }
 
     // A page that Next brings has its fields named by what they hold: not by its heading, nor

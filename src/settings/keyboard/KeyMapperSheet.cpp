@@ -28,6 +28,7 @@
 #include "ui/Captions.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/FileChoosers.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
 
 namespace settings {
@@ -146,6 +147,9 @@ void KeyMapperSheet::retranslate()
     m_heading->setText(MapperfileTitleText() + QLatin1Char(':'));
     m_group->setTitle(MapperfileText());
     m_defaultRadio->setText(ui::captionValue(m_defaultFolder));
+    m_ownRadio->setText(MapperCustomFolderText());
+    // Read as what it holds: the choice beside it says whose folder it is.
+    m_ownFolder->setAccessibleName(ui::FolderPathText());
     m_browse->setText(core::BrowseText());
     m_open->setText(OpenFldrinFinderText());
     m_explanation->setText(LoadKeymapperSubtext());
