@@ -1,4 +1,5 @@
 #include "ui/AccessibleNames.h"
+#include "ui/FocusClaims.h"
 #include "ui/ReadingOrder.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/SliderValue.h"
@@ -642,8 +643,10 @@ private:
     }
 };
 
-// A window of its own that is neither a dialog nor a main window is a window to a screen reader
-// too, not a filler of another.
+// The program's own interfaces: drop-downs and sliders as above, tab bars and lists whose current
+// tab or cell claims the focus only with the keyboard (ui/FocusClaims.h), and a window of its own
+// that is neither a dialog nor a main window is a window to a screen reader too, not a filler of
+// another.
 QAccessibleInterface *accessibleOf(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -654,6 +657,8 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget);
         slider && !qobject_cast<QScrollBar *>(widget))
         return new SliderWithValueText(slider);
+    if (QAccessibleInterface *told = interfaceWithTruthfulFocus(widget))
+        return told;
     // A window made of a plain widget, the program's own or QWidget itself (not a frame, a
     // menu or another of Qt's, which have roles of their own).
     const QMetaObject *made = widget->metaObject();
@@ -663,13 +668,6 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
     if (widget->isWindow() && plain)
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
-}
-
-// Whether `widget` stands in the menu or list that has popped up and holds the keyboard.
-bool inActivePopup(const QWidget *widget)
-{
-    const QWidget *popup = QApplication::activePopupWidget();
-    return popup && (widget == popup || popup->isAncestorOf(widget));
 }
 
 // Passes the program's events on to the platform's bridge, but for two kinds. A list whose
@@ -684,7 +682,7 @@ void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
         return;
     if (event->type() == QAccessible::Focus) {
         if (auto *view = qobject_cast<QAbstractItemView *>(event->object());
-            view && !view->hasFocus() && !inActivePopup(view))
+            view && !hasTheKeyboard(view))
             return;
     }
     // The bridge is reached through the update without a handler of its own.

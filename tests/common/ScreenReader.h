@@ -291,17 +291,7 @@ public:
 
     // Every object on screen of `window` (of the program when none), in the order a reader walks
     // them.
-    QList<ReadObject> tree(QObject *window = nullptr)
-    {
-        QList<ReadObject> objects;
-        QJsonObject command {{QStringLiteral("cmd"), QStringLiteral("tree")}};
-        if (window)
-            command.insert(QStringLiteral("path"), pathOf(window));
-        const QJsonObject reply = ask(command);
-        for (const QJsonValue &value : reply.value(QStringLiteral("nodes")).toArray())
-            objects << readObject(value.toObject());
-        return objects;
-    }
+    QList<ReadObject> tree(QObject *window = nullptr) { return walk("tree", window); }
 
     // `object` as the reader reads it now.
     ReadObject read(QObject *object)
@@ -315,6 +305,17 @@ public:
         return read;
     }
 
+    // The cell at `row` and `column` of `table`, as the reader finds it through the table.
+    ReadObject cellAt(QObject *table, int row, int column)
+    {
+        const QJsonObject reply = ask(QJsonObject {{QStringLiteral("cmd"), QStringLiteral("cell")},
+                                                   {QStringLiteral("path"), pathOf(table)},
+                                                   {QStringLiteral("row"), row},
+                                                   {QStringLiteral("column"), column}});
+        const QJsonArray nodes = reply.value(QStringLiteral("nodes")).toArray();
+        return nodes.isEmpty() ? ReadObject() : readObject(nodes.first().toObject());
+    }
+
     // The path of the bus's object of `object`, as Qt's bridge names it.
     static QString busPathOf(QObject *object)
     {
@@ -325,15 +326,7 @@ public:
     }
 
     // The objects on screen of `window` that claim the focus.
-    QList<ReadObject> focused(QObject *window = nullptr)
-    {
-        QList<ReadObject> claiming;
-        for (const ReadObject &object : tree(window)) {
-            if (object.has("focused"))
-                claiming << object;
-        }
-        return claiming;
-    }
+    QList<ReadObject> focused(QObject *window = nullptr) { return walk("focused", window); }
 
     // Does the action named `action` of `object`, as a switch or voice control does.
     bool act(const ReadObject &object, const QString &action)
@@ -384,6 +377,20 @@ private:
         for (int index : std::as_const(indexes))
             path.append(index);
         return path;
+    }
+
+    // The objects on screen of `window` (of the program when none) that the client's walk of
+    // `kind` gives.
+    QList<ReadObject> walk(const char *kind, QObject *window)
+    {
+        QList<ReadObject> objects;
+        QJsonObject command {{QStringLiteral("cmd"), QLatin1String(kind)}};
+        if (window)
+            command.insert(QStringLiteral("path"), pathOf(window));
+        const QJsonObject reply = ask(command);
+        for (const QJsonValue &value : reply.value(QStringLiteral("nodes")).toArray())
+            objects << readObject(value.toObject());
+        return objects;
     }
 
     QJsonObject ask(const QJsonObject &command)

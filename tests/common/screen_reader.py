@@ -8,7 +8,11 @@ JSON object a line:
   {"cmd": "tree", "path": [..]}            the showing objects from the one at that path on (the
                                            program's by default), in reading order
   {"cmd": "read", "path": [..]}            the object at that path
+  {"cmd": "focused", "path": [..]}         as tree, only the objects that claim the focus
   {"cmd": "act", "path": [..], "action": "Toggle"}   does an action of the object at that path
+  {"cmd": "cell", "path": [..], "row": 0, "column": 1}
+                                           the cell of the table at that path, through its Table
+                                           interface, at the path its index in the table gives
   {"cmd": "sync"}                          answers once every event sent before has been written
 
 Each answer is a line {"reply": <cmd>, ...}. It ends when its input closes.
@@ -108,15 +112,16 @@ def describe(accessible, path):
     return node
 
 
-def walk(accessible, path, nodes):
+def walk(accessible, path, nodes, focused_only=False):
     try:
-        node = describe(accessible, path)
+        states = fresh(accessible).get_state_set()
+        # What is not on screen is not read: a hidden page, a closed window.
+        if path and not states.contains(Atspi.StateType.SHOWING):
+            return
+        if not focused_only or states.contains(Atspi.StateType.FOCUSED):
+            nodes.append(describe(accessible, path))
     except GLib.Error:
         return
-    # What is not on screen is not read: a hidden page, a closed window.
-    if path and "showing" not in node["states"]:
-        return
-    nodes.append(node)
     count = min(accessible.get_child_count(), MOST_CHILDREN)
     for i in range(count):
         try:
@@ -124,7 +129,7 @@ def walk(accessible, path, nodes):
         except GLib.Error:
             continue
         if child is not None:
-            walk(child, path + [i], nodes)
+            walk(child, path + [i], nodes, focused_only)
 
 
 def at_path(app, path):
@@ -182,14 +187,20 @@ def main():
         if app is None:
             write({"reply": kind, "error": "the program is not on the bus"})
             return
-        if kind == "tree":
+        if kind in ("tree", "focused"):
             nodes = []
             path = command.get("path", [])
-            walk(at_path(app, path), path, nodes)
+            walk(at_path(app, path), path, nodes, focused_only=kind == "focused")
             write({"reply": kind, "nodes": nodes})
         elif kind == "read":
             path = command["path"]
             write({"reply": kind, "nodes": [describe(at_path(app, path), path)]})
+        elif kind == "cell":
+            path = command["path"]
+            table = at_path(app, path).get_table_iface()
+            cell = table.get_accessible_at(command["row"], command["column"])
+            nodes = [] if cell is None else [describe(cell, path + [cell.get_index_in_parent()])]
+            write({"reply": kind, "nodes": nodes})
         elif kind == "act":
             target = at_path(app, command["path"])
             action = target.get_action_iface()

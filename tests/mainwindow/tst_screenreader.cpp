@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -91,6 +93,35 @@ private:
     ScreenReader &reader() { return *m_reader; }
 
     ReadObject read(QWidget *widget) { return reader().read(widget); }
+
+    // Checks that of the main window only `control` claims the focus, with the one part of it
+    // (its tab or cell) named `current` if one is given, and gives that part.
+    void claimsOnlyWithItsPart(QWidget *control, const QString &current = QString(),
+                               ReadObject *part = nullptr)
+    {
+        const ReadObject own = read(control);
+        QVERIFY2(own.has("focused"), qPrintable(own.said()));
+        QList<ReadObject> parts;
+        QStringList others;
+        for (const ReadObject &object : reader().focused(&window())) {
+            if (object.id == own.id)
+                continue;
+            if (object.path.size() == own.path.size() + 1
+                && std::equal(own.path.begin(), own.path.end(), object.path.begin()))
+                parts << object;
+            else
+                others << object.said();
+        }
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(u'\n')));
+        if (current.isEmpty()) {
+            QCOMPARE(parts.size(), 0);
+            return;
+        }
+        QCOMPARE(parts.size(), 1);
+        QCOMPARE(parts.first().name, current);
+        if (part)
+            *part = parts.first();
+    }
 
     // The main window shown with the keyboard in it, `page` on show.
     void start(ShellPage page)
@@ -231,6 +262,62 @@ private slots:
                 claims << object.said();
         }
         QVERIFY2(claims.isEmpty(), qPrintable(claims.join(u'\n')));
+    }
+
+    // Only the control with the keyboard claims the focus, with the one tab or cell it stands on:
+    // in the area list, in the games list Tab leads to, on a tab bar and on the button Tab leads
+    // to from it. The current rows of the other lists and the current tab of a bar without the
+    // keyboard claim nothing. The cell is the same object through the table, and its action
+    // selects its row.
+    void onlyTheControlWithTheKeyboardClaimsFocus()
+    {
+        start(ShellPage::GameInfo);
+        auto *area = window().findChild<QAbstractItemView *>(QStringLiteral("ListboxArea"));
+        auto *genres = window().findChild<QAbstractItemView *>(QStringLiteral("GenreListbox"));
+        auto *games = window().findChild<QAbstractItemView *>(QStringLiteral("GametitleLb"));
+        QVERIFY(area && genres && games);
+        // Every list stands on a row a reader could be told of.
+        if (!genres->currentIndex().isValid())
+            genres->setCurrentIndex(genres->model()->index(0, 0));
+        QVERIFY(genres->currentIndex().isValid() && games->currentIndex().isValid());
+        area->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Down);
+        claimsOnlyWithItsPart(area, area->currentIndex().data().toString());
+        if (QTest::currentTestFailed())
+            return;
+        for (int i = 0; i < 6 && focused() != games; ++i)
+            press(Qt::Key_Tab);
+        QCOMPARE(focused(), games);
+        QVERIFY(area->currentIndex().isValid());
+        press(games->currentIndex().row() > 0 ? Qt::Key_Up : Qt::Key_Down);
+        const QModelIndex current = games->currentIndex();
+        ReadObject claimed;
+        claimsOnlyWithItsPart(games, current.data().toString(), &claimed);
+        if (QTest::currentTestFailed())
+            return;
+        const ReadObject cell = reader().cellAt(games, current.row(), current.column());
+        QCOMPARE(cell.id, claimed.id);
+        QVERIFY2(cell.has("focused") && cell.has("selected"), qPrintable(cell.states.join(u',')));
+        const int other = current.row() > 0 ? 0 : 1;
+        QVERIFY(games->model()->rowCount() > other);
+        const ReadObject otherCell = reader().cellAt(games, other, current.column());
+        QCOMPARE(otherCell.name, current.siblingAtRow(other).data().toString());
+        QVERIFY(!otherCell.has("focused") && !otherCell.has("selected"));
+        QVERIFY(reader().act(otherCell, QStringLiteral("Toggle")));
+        QTRY_VERIFY(games->selectionModel()->isRowSelected(other, QModelIndex()));
+
+        start(ShellPage::InputDevices);
+        auto *tabs = window().findChild<QTabWidget *>(QStringLiteral("TabPanel1"));
+        QVERIFY(tabs && tabs->isVisible());
+        QTabBar *bar = tabs->tabBar();
+        bar->setFocus(Qt::TabFocusReason);
+        press(bar->currentIndex() + 1 < bar->count() ? Qt::Key_Right : Qt::Key_Left);
+        claimsOnlyWithItsPart(bar, bar->tabText(bar->currentIndex()).remove(QLatin1Char('&')));
+        if (QTest::currentTestFailed())
+            return;
+        press(Qt::Key_Tab);
+        QVERIFY(focused() != bar && !qobject_cast<QAbstractItemView *>(focused()));
+        claimsOnlyWithItsPart(focused());
     }
 
     // The menu key opens the games list's menu on its first item, which a reader says.

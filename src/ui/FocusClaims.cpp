@@ -1,0 +1,369 @@
+#include "ui/FocusClaims.h"
+
+#include <utility>
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QHash>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace ui {
+
+namespace {
+
+// A tab of a tab bar or a cell of an item view as Qt makes it, but focused only while its
+// control holds the keyboard. Qt's part is looked up by its id at each call: a change of the
+// list's rows may delete it, and this one is then no longer valid.
+class PartOfControl : public QAccessibleInterface,
+                      public QAccessibleTableCellInterface,
+                      public QAccessibleActionInterface
+{
+public:
+    PartOfControl(QWidget *control, QAccessibleInterface *qtPart)
+        : m_control(control)
+        , m_qtPart(QAccessible::uniqueId(qtPart))
+    {
+    }
+
+    QAccessibleInterface *qtPart() const { return QAccessible::accessibleInterface(m_qtPart); }
+
+    bool isValid() const override
+    {
+        const QAccessibleInterface *part = qtPart();
+        return m_control && part && part->isValid();
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        const QAccessibleInterface *part = qtPart();
+        return part ? part->window() : nullptr;
+    }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        const QAccessibleInterface *part = qtPart();
+        return part ? part->relations(match)
+                    : QList<QPair<QAccessibleInterface *, QAccessible::Relation>>();
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_control.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QAccessibleInterface *part = qtPart();
+        return part ? part->text(t) : QString();
+    }
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (QAccessibleInterface *part = qtPart())
+            part->setText(t, text);
+    }
+    QRect rect() const override
+    {
+        const QAccessibleInterface *part = qtPart();
+        return part ? part->rect() : QRect();
+    }
+    QAccessible::Role role() const override
+    {
+        const QAccessibleInterface *part = qtPart();
+        return part ? part->role() : QAccessible::NoRole;
+    }
+    QAccessible::State state() const override
+    {
+        const QAccessibleInterface *part = qtPart();
+        if (!part) {
+            QAccessible::State gone;
+            gone.invalid = true;
+            return gone;
+        }
+        QAccessible::State state = part->state();
+        if (!hasTheKeyboard(m_control))
+            state.focused = false;
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        QAccessibleInterface *part = qtPart();
+        if (!part)
+            return nullptr;
+        if (type == QAccessible::TableCellInterface)
+            return part->tableCellInterface() ? static_cast<QAccessibleTableCellInterface *>(this)
+                                              : nullptr;
+        if (type == QAccessible::ActionInterface)
+            return part->actionInterface() ? static_cast<QAccessibleActionInterface *>(this)
+                                           : nullptr;
+        return part->interface_cast(type);
+    }
+
+    bool isSelected() const override { return cell() && cell()->isSelected(); }
+    QList<QAccessibleInterface *> columnHeaderCells() const override
+    {
+        return cell() ? ours(cell()->columnHeaderCells()) : QList<QAccessibleInterface *>();
+    }
+    QList<QAccessibleInterface *> rowHeaderCells() const override
+    {
+        return cell() ? ours(cell()->rowHeaderCells()) : QList<QAccessibleInterface *>();
+    }
+    int columnIndex() const override { return cell() ? cell()->columnIndex() : -1; }
+    int rowIndex() const override { return cell() ? cell()->rowIndex() : -1; }
+    int columnExtent() const override { return cell() ? cell()->columnExtent() : 0; }
+    int rowExtent() const override { return cell() ? cell()->rowExtent() : 0; }
+    QAccessibleInterface *table() const override { return parent(); }
+
+    QStringList actionNames() const override
+    {
+        return action() ? action()->actionNames() : QStringList();
+    }
+    QString localizedActionName(const QString &name) const override
+    {
+        return action() ? action()->localizedActionName(name) : QString();
+    }
+    QString localizedActionDescription(const QString &name) const override
+    {
+        return action() ? action()->localizedActionDescription(name) : QString();
+    }
+    void doAction(const QString &name) override
+    {
+        if (QAccessibleActionInterface *act = action())
+            act->doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        return action() ? action()->keyBindingsForAction(name) : QStringList();
+    }
+
+private:
+    QAccessibleTableCellInterface *cell() const
+    {
+        QAccessibleInterface *part = qtPart();
+        return part ? part->tableCellInterface() : nullptr;
+    }
+    QAccessibleActionInterface *action() const
+    {
+        QAccessibleInterface *part = qtPart();
+        return part ? part->actionInterface() : nullptr;
+    }
+
+    // The parts of the control among Qt's `parts` (its header cells), as this program gives them.
+    QList<QAccessibleInterface *> ours(const QList<QAccessibleInterface *> &parts) const;
+
+    QPointer<QWidget> m_control;
+    QAccessible::Id m_qtPart;
+};
+
+// A tab bar or an item view as Qt makes it, whose tabs or cells are given as parts that claim
+// the focus only while it holds the keyboard. Qt's interface lives as long as the widget: the
+// accessibility cache keeps it beside this one and deletes both with the widget.
+class ControlWithParts : public QAccessibleInterface, public QAccessibleTableInterface
+{
+public:
+    ControlWithParts(QWidget *control, QAccessibleInterface *qt)
+        : m_control(control)
+        , m_qt(qt)
+    {
+    }
+    ~ControlWithParts() override
+    {
+        for (QAccessible::Id id : std::as_const(m_parts))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    ControlWithParts(const ControlWithParts &) = delete;
+    ControlWithParts &operator=(const ControlWithParts &) = delete;
+
+    // The program's part for Qt's `qtPart`; a widget of its own (a tab bar's scroll button) as
+    // it is.
+    QAccessibleInterface *partFor(QAccessibleInterface *qtPart) const
+    {
+        if (!qtPart || qtPart->object())
+            return qtPart;
+        const QAccessible::Id qtId = QAccessible::uniqueId(qtPart);
+        if (const QAccessible::Id known = m_parts.value(qtId))
+            return QAccessible::accessibleInterface(known);
+        auto *part = new PartOfControl(m_control, qtPart);
+        m_parts.insert(qtId, QAccessible::registerAccessibleInterface(part));
+        return part;
+    }
+
+    bool isValid() const override { return m_control && m_qt->isValid(); }
+    QObject *object() const override { return m_control; }
+    QWindow *window() const override { return m_qt->window(); }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return m_qt->relations(match);
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return hasTheKeyboard(m_control) ? partFor(m_qt->focusChild()) : nullptr;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        return partFor(m_qt->childAt(x, y));
+    }
+    QAccessibleInterface *parent() const override { return m_qt->parent(); }
+    QAccessibleInterface *child(int index) const override { return partFor(m_qt->child(index)); }
+    int childCount() const override { return m_qt->childCount(); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const auto *part = dynamic_cast<const PartOfControl *>(child);
+        if (!part)
+            return child ? m_qt->indexOfChild(child) : -1;
+        QAccessibleInterface *qtPart = part->qtPart();
+        if (!qtPart)
+            return -1;
+        const int index = m_qt->indexOfChild(qtPart);
+        if (index >= 0 || m_qt->role() != QAccessible::PageTabList)
+            return index;
+        // Qt's tab bar counts a tab only when the tab names it as its parent, and its tabs name
+        // the interface the program gives the bar. A bar has a few tabs.
+        for (int i = 0; i < m_qt->childCount(); ++i) {
+            if (m_qt->child(i) == qtPart)
+                return i;
+        }
+        return -1;
+    }
+    QString text(QAccessible::Text t) const override { return m_qt->text(t); }
+    void setText(QAccessible::Text t, const QString &text) override { m_qt->setText(t, text); }
+    QRect rect() const override { return m_qt->rect(); }
+    QAccessible::Role role() const override { return m_qt->role(); }
+    QAccessible::State state() const override { return m_qt->state(); }
+    QColor foregroundColor() const override { return m_qt->foregroundColor(); }
+    QColor backgroundColor() const override { return m_qt->backgroundColor(); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return m_qt->tableInterface() ? static_cast<QAccessibleTableInterface *>(this)
+                                          : nullptr;
+        return m_qt->interface_cast(type);
+    }
+
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        return partFor(table()->cellAt(row, column));
+    }
+    QAccessibleInterface *caption() const override { return partFor(table()->caption()); }
+    QAccessibleInterface *summary() const override { return partFor(table()->summary()); }
+    QString columnDescription(int column) const override
+    {
+        return table()->columnDescription(column);
+    }
+    QString rowDescription(int row) const override { return table()->rowDescription(row); }
+    int columnCount() const override { return table()->columnCount(); }
+    int rowCount() const override { return table()->rowCount(); }
+    int selectedCellCount() const override { return table()->selectedCellCount(); }
+    int selectedColumnCount() const override { return table()->selectedColumnCount(); }
+    int selectedRowCount() const override { return table()->selectedRowCount(); }
+    QList<QAccessibleInterface *> selectedCells() const override
+    {
+        QList<QAccessibleInterface *> cells;
+        for (QAccessibleInterface *cell : table()->selectedCells())
+            cells << partFor(cell);
+        return cells;
+    }
+    QList<int> selectedColumns() const override { return table()->selectedColumns(); }
+    QList<int> selectedRows() const override { return table()->selectedRows(); }
+    bool isColumnSelected(int column) const override { return table()->isColumnSelected(column); }
+    bool isRowSelected(int row) const override { return table()->isRowSelected(row); }
+    bool selectRow(int row) override { return table()->selectRow(row); }
+    bool selectColumn(int column) override { return table()->selectColumn(column); }
+    bool unselectRow(int row) override { return table()->unselectRow(row); }
+    bool unselectColumn(int column) override { return table()->unselectColumn(column); }
+
+    // Qt's cells follow the rows' change, and those it let go take the program's parts with them.
+    void modelChange(QAccessibleTableModelChangeEvent *event) override
+    {
+        table()->modelChange(event);
+        for (auto it = m_parts.begin(); it != m_parts.end();) {
+            if (QAccessible::accessibleInterface(it.key())) {
+                ++it;
+                continue;
+            }
+            QAccessible::deleteAccessibleInterface(it.value());
+            it = m_parts.erase(it);
+        }
+    }
+
+private:
+    QAccessibleTableInterface *table() const { return m_qt->tableInterface(); }
+
+    QPointer<QWidget> m_control;
+    QAccessibleInterface *m_qt;
+    // Qt's part, by its id, and the program's for it.
+    mutable QHash<QAccessible::Id, QAccessible::Id> m_parts;
+};
+
+QList<QAccessibleInterface *> PartOfControl::ours(const QList<QAccessibleInterface *> &parts) const
+{
+    const auto *control
+        = dynamic_cast<const ControlWithParts *>(QAccessible::queryAccessibleInterface(m_control));
+    if (!control)
+        return parts;
+    QList<QAccessibleInterface *> given;
+    for (QAccessibleInterface *part : parts)
+        given << control->partFor(part);
+    return given;
+}
+
+// A tab widget hands the keyboard to its tab bar, and Qt says it is focused along with the bar.
+class TabWidgetPane : public QAccessibleWidget
+{
+public:
+    explicit TabWidgetPane(QTabWidget *tabs)
+        : QAccessibleWidget(tabs)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = state.focused && QApplication::focusWidget() == widget();
+        return state;
+    }
+};
+
+} // namespace
+
+bool hasTheKeyboard(const QWidget *widget)
+{
+    if (!widget)
+        return false;
+    const QWidget *popup = QApplication::activePopupWidget();
+    return widget->hasFocus() || (popup && (widget == popup || popup->isAncestorOf(widget)));
+}
+
+QAccessibleInterface *interfaceWithTruthfulFocus(QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (auto *tabs = qobject_cast<QTabWidget *>(widget))
+        return new TabWidgetPane(tabs);
+    const bool hasParts = qobject_cast<QTabBar *>(widget)
+        || (qobject_cast<QAbstractItemView *>(widget) && !qobject_cast<QHeaderView *>(widget));
+    // Qt's own interface is asked for while this factory stands aside for the widget. Qt's cache
+    // then holds both for the widget, as it does for a widget asked for while it is made, and
+    // finds the one given last: this one. (A Qt built with its assertions on stops at that.)
+    static const QObject *askingQt = nullptr;
+    if (!hasParts || askingQt == object)
+        return nullptr;
+    const QObject *before = std::exchange(askingQt, object);
+    QAccessibleInterface *qt = QAccessible::queryAccessibleInterface(object);
+    askingQt = before;
+    return qt ? new ControlWithParts(widget, qt) : nullptr;
+}
+
+} // namespace ui
