@@ -64,6 +64,37 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QApplication::processEvents();
 }
 
+// Preferences open over the main window, closed again as this ends.
+class OpenPreferences
+{
+public:
+    explicit OpenPreferences(QWidget *main)
+        : m_window(preferences::openPreferencesWindow(main))
+    {
+        // With no window manager, the X server may keep the keyboard in the main window.
+        if (m_window)
+            QApplication::setActiveWindow(m_window);
+    }
+    ~OpenPreferences()
+    {
+        if (m_window)
+            m_window->reject();
+    }
+    OpenPreferences(const OpenPreferences &) = delete;
+    OpenPreferences &operator=(const OpenPreferences &) = delete;
+
+    // Whether it is open and has the keyboard.
+    bool ready() const
+    {
+        return m_window
+            && QTest::qWaitFor([this] { return QApplication::activeWindow() == m_window; });
+    }
+    preferences::PreferencesWindow *operator->() const { return m_window; }
+
+private:
+    QPointer<preferences::PreferencesWindow> m_window;
+};
+
 QString saidAll(const QList<ReadEvent> &events)
 {
     QStringList lines;
@@ -170,15 +201,8 @@ private slots:
     void dropDownSaysItsValueAndItsCaption()
     {
         start(ShellPage::GameInfo);
-        QPointer<preferences::PreferencesWindow> prefs
-            = preferences::openPreferencesWindow(&window());
-        QVERIFY(prefs);
-        const auto closed = qScopeGuard([prefs] {
-            if (prefs)
-                prefs->reject();
-        });
-        prefs->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(prefs));
+        OpenPreferences prefs(&window());
+        QVERIFY(prefs.ready());
         auto *tile
             = prefs->findChild<QToolButton *>(QStringLiteral("PrefsToolitemMvSettingsButton"));
         QVERIFY(tile);
@@ -382,15 +406,8 @@ private slots:
     void tileToggledOverTheBusShowsItsPage()
     {
         start(ShellPage::GameInfo);
-        QPointer<preferences::PreferencesWindow> prefs
-            = preferences::openPreferencesWindow(&window());
-        QVERIFY(prefs);
-        const auto closed = qScopeGuard([prefs] {
-            if (prefs)
-                prefs->reject();
-        });
-        prefs->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(prefs));
+        OpenPreferences prefs(&window());
+        QVERIFY(prefs.ready());
         auto *pages = prefs->findChild<QStackedWidget *>(QStringLiteral("PagePanel1"));
         auto *tile = prefs->findChild<QToolButton *>(QStringLiteral("PrefsToolitemKbdButton"));
         QVERIFY(pages && tile && tile->isEnabled() && !tile->isChecked());
@@ -539,15 +556,8 @@ private slots:
     void keyboardPageTabsAsItReads()
     {
         start(ShellPage::GameInfo);
-        QPointer<preferences::PreferencesWindow> prefs
-            = preferences::openPreferencesWindow(&window());
-        QVERIFY(prefs);
-        const auto closed = qScopeGuard([prefs] {
-            if (prefs)
-                prefs->reject();
-        });
-        QApplication::setActiveWindow(prefs);
-        QTRY_COMPARE(QApplication::activeWindow(), prefs.data());
+        OpenPreferences prefs(&window());
+        QVERIFY(prefs.ready());
         auto *tile = prefs->findChild<QToolButton *>(QStringLiteral("PrefsToolitemKbdButton"));
         QVERIFY(tile && tile->isEnabled());
         tile->click();
