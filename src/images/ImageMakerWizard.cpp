@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -535,8 +536,10 @@ void ImageMakerWizard::retranslate()
 }
 
 // QWizard keeps the size it started with; the pages' texts need more with larger fonts or longer
-// translations. The wizard takes the room the largest page needs, so that it keeps its size from
-// page to page, but never more than its screen has: there the pages' paragraphs wrap.
+// translations. The wizard takes the room the largest page needs at the width it gets, so that it
+// keeps its size from page to page, but never more than its screen has: there the pages'
+// paragraphs wrap. Qt's own first size, made for paragraphs at their narrowest, would leave every
+// page mostly empty.
 void ImageMakerWizard::fitPages()
 {
     QWizardPage *shown = currentPage();
@@ -547,7 +550,6 @@ void ImageMakerWizard::fitPages()
         if (QLayout *own = part->layout())
             own->activate();
     }
-    // What the wizard has around its page: its buttons, rulers and margins.
     const QSize around = size() - shown->size();
     const QSize room = ui::roomOnItsScreen(this);
     // The pages' paragraphs read best at their own width; they wrap narrower only as far as
@@ -560,18 +562,33 @@ void ImageMakerWizard::fitPages()
     }
     leastWidth = qMin(leastWidth + around.width(), room.width());
     const int width = qMin(qMax(this->width(), wantedWidth + around.width()), room.width());
-    // A paragraph takes the lines it wraps into at the least width the wizard can be made: Qt
-    // gives a window no least height that follows its width, and a narrower one would cut them.
-    int leastHeight = 0;
+    const int height = pagesHeightAt(width);
+    setMinimumSize(leastWidth, height);
+    // A height the user gave it stays.
+    ui::resizeWithinScreen(this, QSize(width, m_fitted ? qMax(this->height(), height) : height));
+    m_fitted = true;
+}
+
+int ImageMakerWizard::pagesHeightAt(int width) const
+{
+    // What the wizard has around its page: its buttons, rulers and margins.
+    const QSize around = size() - currentPage()->size();
+    int height = 0;
     for (const QWizardPage *page : m_pages) {
-        leastHeight
-            = qMax(leastHeight,
-                   page->hasHeightForWidth() ? page->heightForWidth(leastWidth - around.width())
-                                             : page->minimumSizeHint().height());
+        height = qMax(height,
+                      page->hasHeightForWidth() ? page->heightForWidth(width - around.width())
+                                                : page->minimumSizeHint().height());
     }
-    leastHeight = qMin(leastHeight + around.height(), room.height());
-    setMinimumSize(leastWidth, leastHeight);
-    ui::resizeWithinScreen(this, QSize(width, qMax(height(), leastHeight)));
+    return qMin(height + around.height(), ui::roomOnItsScreen(this).height());
+}
+
+void ImageMakerWizard::resizeEvent(QResizeEvent *event)
+{
+    QWizard::resizeEvent(event);
+    // Qt gives a window no least height that follows its width: made narrower, the pages'
+    // paragraphs wrap onto more lines, and the wizard grows to keep them whole.
+    if (m_fitted && currentPage() && event->size().width() != event->oldSize().width())
+        setMinimumHeight(pagesHeightAt(event->size().width()));
 }
 
 void ImageMakerWizard::showEvent(QShowEvent *event)

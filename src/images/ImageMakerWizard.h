@@ -55,9 +55,13 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fitPages();
+    // The height the tallest page needs with the wizard `width` wide, around it included; at most
+    // the screen's.
+    int pagesHeightAt(int width) const;
     QWizardPage *addWizardPage(int id);
     void buildTypePage();
     void buildFloppyPage();
@@ -80,6 +84,8 @@ private:
     WizardEmulator m_emulator;
     emulator::AuxiliaryRun *m_run;
     bool m_showing = false;
+    // Sized to its pages once already: from then on it keeps a height the user gave it.
+    bool m_fitted = false;
 
     std::array<QWizardPage *, kWizardPages> m_pages {};
     std::array<QLabel *, kWizardPages> m_titles {};

@@ -155,6 +155,8 @@ private Q_SLOTS:
     void diskTooFullForTheImage();
     void oneSizeOnItsScreen_data();
     void oneSizeOnItsScreen();
+    void sizedToItsPages_data();
+    void sizedToItsPages();
 };
 
 void TestImageMakerWizard::routes_data()
@@ -520,6 +522,44 @@ void TestImageMakerWizard::oneSizeOnItsScreen()
         QCOMPARE(w->size(), opened);
     }
     QCOMPARE(w->currentId(), 8);
+    w->reject();
+}
+
+void TestImageMakerWizard::sizedToItsPages_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::newRow("standard text size") << 10;
+    QTest::newRow("larger text size") << 14;
+}
+
+// The wizard is as tall as its tallest page needs at the width it has, not taller: the room a
+// page has is filled by the tallest one; made narrower, it grows so that every page stays whole.
+void TestImageMakerWizard::sizedToItsPages()
+{
+    QFETCH(int, points);
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    QApplication::setFont(font);
+    ImageMakerWizard *w = open();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const auto tallest = [w] {
+        int needed = 0;
+        for (const QWizardPage *page : w->findChildren<QWizardPage *>())
+            needed = qMax(needed, page->heightForWidth(w->currentPage()->width()));
+        return needed;
+    };
+    const int line = QFontMetrics(font).height();
+    QVERIFY2(tallest() <= w->currentPage()->height()
+                 && w->currentPage()->height() - tallest() <= line,
+             qPrintable(QStringLiteral("pages need %1 px, have %2")
+                            .arg(tallest())
+                            .arg(w->currentPage()->height())));
+    w->resize(w->minimumWidth(), w->height());
+    QTRY_COMPARE(w->width(), w->minimumWidth());
+    QTRY_VERIFY2(tallest() <= w->currentPage()->height(),
+                 qPrintable(QStringLiteral("pages need %1 px, have %2")
+                                .arg(tallest())
+                                .arg(w->currentPage()->height())));
     w->reject();
 }
 
