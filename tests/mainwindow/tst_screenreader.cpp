@@ -291,8 +291,8 @@ private slots:
     // Only the control with the keyboard claims the focus, with the one tab or cell it stands on:
     // in the area list, in the games list Tab leads to, on a tab bar and on the button Tab leads
     // to from it. The current rows of the other lists and the current tab of a bar without the
-    // keyboard claim nothing. The cell is the same object through the table, and its action
-    // selects its row.
+    // keyboard claim nothing. The focus event is sent for the tab or cell that claims it, which is
+    // the same object through the table, and a cell's action selects its row.
     void onlyTheControlWithTheKeyboardClaimsFocus()
     {
         start(ShellPage::GameInfo);
@@ -313,12 +313,15 @@ private slots:
             press(Qt::Key_Tab);
         QCOMPARE(focused(), games);
         QVERIFY(area->currentIndex().isValid());
+        reader().takeEvents();
         press(games->currentIndex().row() > 0 ? Qt::Key_Up : Qt::Key_Down);
+        const QList<ReadEvent> toCell = ScreenReader::focusEvents(reader().takeEvents());
         const QModelIndex current = games->currentIndex();
         ReadObject claimed;
         claimsOnlyWithItsPart(games, current.data().toString(), &claimed);
         if (QTest::currentTestFailed())
             return;
+        QVERIFY2(!toCell.isEmpty() && toCell.last().id == claimed.id, qPrintable(saidAll(toCell)));
         const ReadObject cell = reader().cellAt(games, current.row(), current.column());
         QCOMPARE(cell.id, claimed.id);
         QVERIFY2(cell.has("focused") && cell.has("selected"), qPrintable(cell.states.join(u',')));
@@ -335,10 +338,15 @@ private slots:
         QVERIFY(tabs && tabs->isVisible());
         QTabBar *bar = tabs->tabBar();
         bar->setFocus(Qt::TabFocusReason);
+        reader().takeEvents();
         press(bar->currentIndex() + 1 < bar->count() ? Qt::Key_Right : Qt::Key_Left);
-        claimsOnlyWithItsPart(bar, bar->tabText(bar->currentIndex()).remove(QLatin1Char('&')));
+        const QList<ReadEvent> toTab = ScreenReader::focusEvents(reader().takeEvents());
+        ReadObject tab;
+        claimsOnlyWithItsPart(bar, bar->tabText(bar->currentIndex()).remove(QLatin1Char('&')),
+                              &tab);
         if (QTest::currentTestFailed())
             return;
+        QVERIFY2(!toTab.isEmpty() && toTab.last().id == tab.id, qPrintable(saidAll(toTab)));
         press(Qt::Key_Tab);
         QVERIFY(focused() != bar && !qobject_cast<QAbstractItemView *>(focused()));
         claimsOnlyWithItsPart(focused());
