@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -609,6 +610,16 @@ private Q_SLOTS:
         QCOMPARE(child<QCheckBox>(sheet, "VSyncCb")->isVisibleTo(sheet), vsync && panel);
         auto *shaderBtn = child<QPushButton>(sheet, "GLShaderBtn");
         QCOMPARE(shaderBtn->isVisibleTo(sheet), shaderButton);
+        // A divider stands only before a column with something in it; without one the output
+        // list takes the sheet's width, as wide as its heading.
+        const bool rightColumn = panel || child<QLabel>(sheet, "GrOptLabel3")->isVisibleTo(sheet);
+        auto *divider = child<QFrame>(sheet, "Separator1");
+        QCOMPARE(divider->isVisibleTo(sheet), rightColumn);
+        const auto rightEdge = [sheet](const QWidget *widget) {
+            return widget->mapTo(sheet, widget->rect().topRight()).x();
+        };
+        if (!rightColumn)
+            QCOMPARE(rightEdge(outputs), rightEdge(child<QLabel>(sheet, "GrOptLabel0")));
         QCOMPARE(data::composeGamesList(), before);
 
         // The shader step: OK there keeps the choice for the sheet's OK, Cancel drops it.
@@ -625,6 +636,7 @@ private Q_SLOTS:
             QVERIFY2(leadIn.contains(outputName), qPrintable(leadIn));
         QVERIFY(!shaderBtn->isEnabled());
         QVERIFY(child<QStackedWidget>(sheet, "GLShaderPanel")->isVisibleTo(sheet));
+        QVERIFY(divider->isVisibleTo(sheet));
         auto *shaders = child<QListWidget>(sheet, shaderList);
         QVERIFY(shaders->isVisibleTo(sheet));
         QCOMPARE(selectedRow(shaders), shaderRow);

@@ -195,22 +195,22 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     left->addWidget(m_labels[1]);
     left->addWidget(m_outputs, 1);
     left->addWidget(m_textSize, 0, Qt::AlignLeft);
-    auto *separator = new QFrame(this);
-    separator->setObjectName(QStringLiteral("Separator1"));
-    separator->setFrameShape(QFrame::VLine);
+    m_separator = new QFrame(this);
+    m_separator->setObjectName(QStringLiteral("Separator1"));
+    m_separator->setFrameShape(QFrame::VLine);
     auto *right = new QVBoxLayout;
     right->addWidget(m_panel, 1);
     right->addWidget(m_labels[3]);
     // The notes beside the list, which grows with its text, keep a column wide enough to read.
-    right->addSpacerItem(new QSpacerItem(QFontMetrics(m_labels[3]->font()).averageCharWidth() * 24,
-                                         0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    m_noteRoom = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    right->addSpacerItem(m_noteRoom);
     right->addStretch(0);
-    auto *row = new QHBoxLayout;
-    row->addLayout(left);
-    row->addWidget(separator);
-    row->addLayout(right, 1);
+    m_columns = new QHBoxLayout;
+    m_columns->addLayout(left);
+    m_columns->addWidget(m_separator);
+    m_columns->addLayout(right, 1);
     contentLayout()->addWidget(m_labels[0]);
-    contentLayout()->addLayout(row, 1);
+    contentLayout()->addLayout(m_columns, 1);
 
     const auto pick = [this](QListWidget *list, Field field, QString RenderValues::*member) {
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list, field, member] {
@@ -352,6 +352,20 @@ void RenderOptionsSheet::showMainStep()
     m_outputs->setEnabled(true);
     m_shaderButton->setVisible(shaderStepOffered(m_facts));
     m_shaderButton->setEnabled(true);
+    showRightColumn();
+}
+
+void RenderOptionsSheet::showRightColumn()
+{
+    // Where this emulator has no renderer to choose and no note, the output list has the sheet
+    // to itself: a divider beside an empty column would promise something that is not there.
+    const bool shown = m_panel->isVisibleTo(this) || m_labels[3]->isVisibleTo(this);
+    m_separator->setVisible(shown);
+    const int room = shown ? QFontMetrics(m_labels[3]->font()).averageCharWidth() * 24 : 0;
+    m_noteRoom->changeSize(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_columns->setStretch(0, shown ? 0 : 1);
+    m_columns->setStretch(2, shown ? 1 : 0);
+    m_columns->invalidate();
 }
 
 void RenderOptionsSheet::openShaderStep()
@@ -367,6 +381,7 @@ void RenderOptionsSheet::openShaderStep()
     m_panel->setCurrentIndex(2);
     m_panel->setVisible(true);
     m_shaderButton->setEnabled(false);
+    showRightColumn();
 }
 
 void RenderOptionsSheet::showShaderLeadIn()

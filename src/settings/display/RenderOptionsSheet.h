@@ -12,9 +12,12 @@
 #include "ui/ValueDialog.h"
 
 class QCheckBox;
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSpacerItem;
 class QStackedWidget;
 
 namespace ui {
@@ -66,6 +69,7 @@ private:
     void leaveShaderStep();
     void showMainStep();
     void showShaderLeadIn();
+    void showRightColumn();
     void applyTextSize(qint64 points);
 
     EmulatorFacts m_facts;
@@ -82,6 +86,9 @@ private:
     QListWidget *m_stagingShaders;
     QCheckBox *m_vsync;
     QStackedWidget *m_panel;
+    QFrame *m_separator = nullptr;
+    QHBoxLayout *m_columns = nullptr;
+    QSpacerItem *m_noteRoom = nullptr;
     QPushButton *m_shaderButton;
     QPushButton *m_reset;
     ui::TextSizeControl *m_textSize;
