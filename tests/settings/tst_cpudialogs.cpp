@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -405,8 +406,7 @@ private Q_SLOTS:
         QCOMPARE(settings::countAfterArrow(1, false, 10), qint64(1));
         QCOMPARE(settings::countAfterArrow(10, true, 10), qint64(10));
         QCOMPARE(settings::countAfterArrow(4, true, 10), qint64(5));
-        QCOMPARE(settings::cyclesCountText(3), QStringLiteral("3,000"));
-        QCOMPARE(settings::cyclesCountText(1234), QStringLiteral("1234,000"));
+        QCOMPARE(settings::cyclesThousandsText(), QStringLiteral(",000"));
         const settings::CyclesChoice six {QStringLiteral("value"), 6, 6, false};
         const auto lowered = settings::maximumChanged(six, false);
         QVERIFY(lowered);
@@ -471,6 +471,20 @@ private Q_SLOTS:
         QTest::newRow("slider") << "plus yes, plus yes, slider 5"
                                 << "ok"
                                 << "value" << qint64(5) << qint64(5);
+        // A typed count beyond the maximum takes the maximum with it; Return there is OK. A
+        // count the field cannot hold is refused digit by digit.
+        QTest::newRow("typed beyond the maximum") << "type 1234"
+                                                  << "return"
+                                                  << "value" << qint64(1234) << qint64(1234);
+        QTest::newRow("typed too large") << "type 123456"
+                                         << "return"
+                                         << "value" << qint64(1234) << qint64(1234);
+        QTest::newRow("typed, OK pressed") << "type 25"
+                                           << "ok"
+                                           << "value" << qint64(25) << qint64(25);
+        QTest::newRow("typed, cancel") << "type 25"
+                                       << "cancel"
+                                       << "value" << qint64(0) << qint64(2);
         QTest::newRow("reset") << "up, reset yes"
                                << "ok"
                                << "auto" << qint64(3) << qint64(3);
@@ -499,7 +513,8 @@ private Q_SLOTS:
         auto *dialog = window.findChild<settings::CyclesDialog *>();
         QVERIFY(dialog);
         QCOMPARE(child<QSlider>(*dialog, "Slider1")->value(), 3);
-        QCOMPARE(child<QLabel>(*dialog, "SliderLabel")->text(), QStringLiteral("3,000"));
+        auto *field = child<QSpinBox>(*dialog, "SliderLabel");
+        QCOMPARE(field->text(), QStringLiteral("3,000"));
         QCOMPARE(App.Games[kGame], before);
 
         for (const QString &action : actions.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
@@ -515,6 +530,12 @@ private Q_SLOTS:
                 click(*question,
                       action.endsWith(QLatin1String("yes")) ? "MaxValueBtn0" : "MaxValueBtn1");
                 QTRY_VERIFY(!dialog->findChild<settings::CyclesMaximumDialog *>());
+            } else if (action.startsWith(QLatin1String("type"))) {
+                // As a user does: into the field, over the count it shows, the thousands after
+                // it staying.
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClicks(field, action.section(' ', 1));
             } else if (action.startsWith(QLatin1String("slider"))) {
                 child<QSlider>(*dialog, "Slider1")->setValue(action.section(' ', 1).toInt());
             } else if (action.startsWith(QLatin1String("reset"))) {
@@ -529,6 +550,8 @@ private Q_SLOTS:
             click(*dialog, "OK_Btn0");
         else if (ending == QLatin1String("cancel"))
             click(*dialog, "OK_Btn1");
+        else if (ending == QLatin1String("return"))
+            QTest::keyClick(field, Qt::Key_Return);
         else
             QTest::keyClick(dialog, Qt::Key_Escape);
         const GameSlot &after = App.Games[kGame];
@@ -558,7 +581,7 @@ private Q_SLOTS:
         question->accept();
         QCOMPARE(dialog.value().maximum, qint64(5));
         QCOMPARE(dialog.value().count, qint64(5));
-        QCOMPARE(child<QLabel>(dialog, "SliderLabel")->text(), QStringLiteral("5,000"));
+        QCOMPARE(child<QSpinBox>(dialog, "SliderLabel")->text(), QStringLiteral("5,000"));
         QVERIFY(!child<QPushButton>(dialog, "AddCyclesBtn1")->isEnabled());
         QCOMPARE(child<QSlider>(dialog, "Slider1")->maximum(), 5);
     }

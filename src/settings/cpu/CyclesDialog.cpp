@@ -1,5 +1,6 @@
 #include "settings/cpu/CyclesDialog.h"
 
+#include <algorithm>
 #include <climits>
 
 #include <QDialogButtonBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "core/Messages.h"
@@ -17,7 +19,6 @@
 #include "settings/cpu/CyclesMaximumDialog.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
-#include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -26,7 +27,7 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
     : ui::ValueDialog<CyclesChoice>(parent)
     , m_arrows(new ui::UpDownArrows(QStringLiteral("UpDownArrows1"), this))
     , m_slider(new QSlider(Qt::Horizontal, this))
-    , m_sliderText(new QLabel(this))
+    , m_countField(new QSpinBox(this))
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("CpuCyclesMainWndw"));
@@ -44,7 +45,15 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
         m_maximumButtons[i]->setFont(bold);
     }
     m_slider->setObjectName(QStringLiteral("Slider1"));
-    m_sliderText->setObjectName(QStringLiteral("SliderLabel"));
+    // The count at the slider's end is a field: a count far from the one shown is typed, not
+    // reached a thousand at a time.
+    m_countField->setObjectName(QStringLiteral("SliderLabel"));
+    m_countField->setRange(1, int(kLargestCyclesCount / 1000));
+    m_countField->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_countField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Each digit typed would otherwise be a count of its own, and raise the maximum with it.
+    m_countField->setKeyboardTracking(false);
+    m_labels[1]->setBuddy(m_countField);
     m_reset->setObjectName(QStringLiteral("ResetBtn"));
     m_reset->setAutoDefault(false);
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK_Btn0"));
@@ -55,7 +64,6 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
     m_labels[0]->setFont(bold);
     m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labels[2]->hide();
-    ui::showAsSliderValue(m_sliderText, cyclesCountText(500));
     m_slider->setMinimum(1);
     m_slider->setTracking(true);
     m_slider->setMinimumWidth(360);
@@ -66,7 +74,7 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
     grid->addWidget(m_labels[1], 1, 0);
     grid->addWidget(m_arrows, 1, 1);
     grid->addWidget(m_slider, 1, 2);
-    grid->addWidget(m_sliderText, 1, 3);
+    grid->addWidget(m_countField, 1, 3);
     auto *maximumRow = new QHBoxLayout;
     maximumRow->setSpacing(0);
     maximumRow->addWidget(m_maximumButtons[0]);
@@ -77,6 +85,10 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
     contentLayout()->addLayout(grid);
 
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) { chooseCount(value); });
+    connect(m_countField, &QSpinBox::valueChanged, this, [this](int value) {
+        if (value != m_working.count)
+            chooseCount(value);
+    });
     connect(m_arrows, &ui::UpDownArrows::up, this,
             [this] { chooseCount(countAfterArrow(m_working.count, true, m_working.maximum)); });
     connect(m_arrows, &ui::UpDownArrows::down, this,
@@ -93,6 +105,8 @@ void CyclesDialog::chooseCount(qint64 count)
 {
     CyclesChoice choice = m_working;
     choice.count = count;
+    // The slider reaches every count: a typed one beyond it takes its maximum along.
+    choice.maximum = std::max(choice.maximum, count);
     choice.edited = true;
     setValue(choice);
 }
@@ -128,13 +142,17 @@ void CyclesDialog::showValue(const CyclesChoice &value)
     m_slider->setSingleStep(steps.line);
     m_slider->setPageStep(steps.page);
     m_slider->setValue(int(std::min<qint64>(value.count, INT_MAX)));
-    m_sliderText->setText(cyclesCountText(value.count));
+    const QSignalBlocker fieldBlocker(m_countField);
+    m_countField->setValue(int(std::min<qint64>(value.count, m_countField->maximum())));
     // The maximum goes no lower than 5,000 cycles.
     m_maximumButtons[1]->setEnabled(maximumCanBeLowered(value.maximum));
 }
 
 void CyclesDialog::readValue(CyclesChoice &value) const
 {
+    // A count typed and not yet confirmed by Return or by leaving the field is the count OK
+    // means.
+    m_countField->interpretText();
     value = m_working;
 }
 
@@ -144,7 +162,8 @@ void CyclesDialog::retranslate()
     m_labels[0]->setText(CpuCyclingTitleText());
     m_labels[1]->setText(CpuCyclValueShortText());
     m_labels[2]->setText(CpuCyclValueShortText() + QLatin1Char(':'));
-    m_sliderText->setText(cyclesCountText(m_working.count));
+    m_countField->setSuffix(cyclesThousandsText());
+    m_countField->setAccessibleName(CpuCyclValueShortText());
     m_maximumButtons[0]->setToolTip(CpuCyclAddText());
     m_maximumButtons[1]->setToolTip(ui::SubtractFromMaximumText());
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));

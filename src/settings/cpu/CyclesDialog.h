@@ -1,7 +1,8 @@
 #pragma once
 
 // The fixed cycle count of a game, in thousands, on a slider whose maximum the user raises or
-// lowers by one thousand after a question. It edits a copy of the mode, the count and the maximum
+// lowers by one thousand after a question, or typed: a typed count beyond the maximum takes the
+// maximum with it. It edits a copy of the mode, the count and the maximum
 // and hands them back on OK, marked when the user changed something.
 
 #include <array>
@@ -12,6 +13,7 @@
 class QLabel;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 
 namespace ui {
 class UpDownArrows;
@@ -46,7 +48,7 @@ private:
     std::array<QLabel *, 3> m_labels {};
     ui::UpDownArrows *m_arrows;
     QSlider *m_slider;
-    QLabel *m_sliderText;
+    QSpinBox *m_countField;
     std::array<QPushButton *, 2> m_maximumButtons {};
     QPushButton *m_reset;
 };

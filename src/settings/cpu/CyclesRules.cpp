@@ -70,9 +70,9 @@ std::optional<CyclesChoice> maximumChanged(const CyclesChoice &choice, bool rais
     return changed;
 }
 
-QString cyclesCountText(qint64 count)
+QString cyclesThousandsText()
 {
-    return QString::number(count) + CpuDelimiterSignText() + QStringLiteral("000");
+    return CpuDelimiterSignText() + QStringLiteral("000");
 }
 
 CyclesChoice resetCycles(const CyclesChoice &choice)

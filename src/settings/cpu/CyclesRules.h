@@ -40,8 +40,8 @@ qint64 countAfterArrow(qint64 count, bool up, qint64 maximum);
 // it); std::nullopt where it may not go lower.
 std::optional<CyclesChoice> maximumChanged(const CyclesChoice &choice, bool raise);
 bool maximumCanBeLowered(qint64 maximum);
-// "3,000": the count with the thousands sign and three noughts.
-QString cyclesCountText(qint64 count);
+// ",000": what follows the count, in thousands, to read as cycles ("3,000").
+QString cyclesThousandsText();
 // The reset: mode "auto", count 3; the maximum stays.
 CyclesChoice resetCycles(const CyclesChoice &choice);
 void storeCycles(GameSlot &game, const CyclesChoice &choice);
