@@ -243,7 +243,7 @@ int runStartAndQuit(QApplication &app)
     ui::nameControlsByTheirCaptions();
     ui::useFocusFrameStyle();
     startup::installProgramHooks();
-    data::letReadAheadReadRecords();
+    data::letReadAheadReadRecords(App.KeyboardLayoutNames);
     QApplication::setWindowIcon(ui::programIcon());
     MainWindow window;
     FirstPaint firstPaint(&window);
@@ -328,7 +328,7 @@ int main(int argc, char **argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         // As the program reads its list ahead before it makes its application.
-        data::readGamesListAhead(data::RecordsAhead::WhenLetGo);
+        data::readGamesListAheadOfItsNames();
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         platform::setApplicationFoldersForTesting(qEnvironmentVariable("MV_BENCH_APPLICATIONS"),

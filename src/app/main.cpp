@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/App.h"
 #include "core/Messages.h"
 #include "core/Translations.h"
 #include "data/GamesListReadAhead.h"
@@ -71,7 +72,7 @@ int main(int argc, char *argv[])
     // chosen below. Documents may go to a copy that runs instead, which leaves the reading to the
     // window.
     if (!documentsGiven)
-        data::readGamesListAhead(data::RecordsAhead::WhenLetGo);
+        data::readGamesListAheadOfItsNames();
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
@@ -101,10 +102,10 @@ int main(int argc, char *argv[])
     if (arguments.onlyPrints)
         parser.process(givenArguments); // prints and ends the program with 0
 
-    // Before the records of the games list are read: the hooks turn the layouts' names they hold
-    // into the names shown, in the language chosen above.
+    // Before the records of the games list are read: the layouts' names they hold are read as the
+    // names shown in the language chosen above.
     startup::installProgramHooks();
-    data::letReadAheadReadRecords();
+    data::letReadAheadReadRecords(App.KeyboardLayoutNames);
 
     // Every window's icon, which the task bar and the window switcher show.
     QApplication::setWindowIcon(ui::programIcon());

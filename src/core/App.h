@@ -13,6 +13,7 @@
 #include "core/BuildTag.h"
 #include "core/EmulatorVariant.h"
 #include "core/GameSlot.h"
+#include "core/KeyboardLayoutNames.h"
 #include "core/LeftBarList.h"
 
 struct AppState
@@ -125,6 +126,9 @@ struct AppState
     qint64 csg = 0;
     core::LeftBarList CurrentSelList = core::LeftBarList::None;
     QString KeybEnglName;
+    // The keyboard layouts' stored names and the names they are shown by, in the language the
+    // program runs in: every list is read and written with them. None until the start makes them.
+    core::KeyboardLayoutNames KeyboardLayoutNames;
     std::array<bool, 3> GameIcoisAvailable {};
 
     // Emulator process and console. The run itself is an object of its own around QProcess; these

@@ -2,7 +2,6 @@
 #include "data/TextLineReader.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -99,9 +98,6 @@ const RecordLayout &hardDiskImageLines(int disk)
     };
     return lines[disk];
 }
-
-std::atomic<KeyboardNameForSaving> keyboardConversion {nullptr};
-std::atomic<KeyboardNameForSaving> keyboardReadConversion {nullptr};
 
 } // namespace
 
@@ -640,35 +636,13 @@ qint64 ramdiskLetterNumber(QAnyStringView letter)
     });
 }
 
-void setKeyboardNameForSaving(KeyboardNameForSaving conversion)
-{
-    keyboardConversion.store(conversion);
-}
-
-QString keyboardNameForSaving(const QString &layoutName)
-{
-    if (const KeyboardNameForSaving conversion = keyboardConversion.load())
-        return conversion(layoutName);
-    return layoutName;
-}
-
-void setKeyboardNameAfterReading(KeyboardNameForSaving conversion)
-{
-    keyboardReadConversion.store(conversion);
-}
-
-KeyboardNameForSaving keyboardConversionAfterReading()
-{
-    return keyboardReadConversion.load();
-}
-
 SlotText KeyboardNamesShown::shown(SlotText stored)
 {
     if (!m_any || stored.bytes() != m_lastStored.bytes()) {
         auto found = m_shown.constFind(stored);
         if (found == m_shown.constEnd())
             found = m_shown.insert(
-                stored, m_conversion ? SlotText(m_conversion(stored.toString())) : stored);
+                stored, m_names.isEmpty() ? stored : SlotText(m_names.shown(stored.toString())));
         m_any = true;
         m_lastStored = stored;
         m_lastShown = *found;

@@ -19,6 +19,7 @@
 
 #include "core/EmulatorVariant.h"
 #include "core/GameSlot.h"
+#include "core/KeyboardLayoutNames.h"
 
 namespace data {
 
@@ -34,7 +35,7 @@ enum class LineKind : quint8 {
     OldDrivePath, // the saved drive-C path; when empty, the drive-C folder stands in for it
     CdNumber, // host CD-ROM number; the writer stores a number above 2 as 0
     Speaker, // PC-speaker word: "true"/"false" in small letters, other model words as they stand
-    KeyboardLayout, // the layout under its English name (keyboardNameForSaving())
+    KeyboardLayout, // the layout under its stored English name (KeyboardLayoutNames::stored)
     DescriptionLines, // GameDescrCount, then description lines 0 to the count
     AutoexecLines, // a count n, then AUTOEXEC lines 0 to n (none when n is 0)
     RamdiskLetter, // the RAM-disk drive letter, "R" in place of a digit or nothing
@@ -312,18 +313,6 @@ inline std::optional<qint64> readIntegerLine(QByteArrayView line)
 // none (so every letter, "0" and the empty text count as 0).
 qint64 ramdiskLetterNumber(QAnyStringView letter);
 
-// The name under which a keyboard layout is stored. The keyboard module installs the conversion
-// from display names to the fixed English names; until then the name is stored as it is, which
-// keeps every name the lists hold unchanged.
-using KeyboardNameForSaving = QString (*)(const QString &layoutName);
-void setKeyboardNameForSaving(KeyboardNameForSaving conversion);
-QString keyboardNameForSaving(const QString &layoutName);
-// The other way: the name a layout read from a list is held under while the program runs. Every
-// list read (at start-up or later: the Toolbox lists, a list the user opens) goes through it.
-void setKeyboardNameAfterReading(KeyboardNameForSaving conversion);
-// The conversion in use after reading; nullptr while none is set.
-KeyboardNameForSaving keyboardConversionAfterReading();
-
 // The names of layouts as they are shown, from the names stored, for one list or pass over the
 // slots. A library uses a handful of layouts: each is turned once, and games one after the other
 // mostly share theirs, which is then not looked up at all. A name shown as it is stored keeps its
@@ -331,16 +320,15 @@ KeyboardNameForSaving keyboardConversionAfterReading();
 class KeyboardNamesShown
 {
 public:
-    // `conversion` nullptr shows every name as it is stored.
-    explicit KeyboardNamesShown(KeyboardNameForSaving conversion)
-        : m_conversion(conversion)
+    explicit KeyboardNamesShown(core::KeyboardLayoutNames names)
+        : m_names(std::move(names))
     {
     }
     SlotText shown(SlotText stored);
-    KeyboardNameForSaving conversion() const { return m_conversion; }
+    const core::KeyboardLayoutNames &names() const { return m_names; }
 
 private:
-    KeyboardNameForSaving m_conversion;
+    core::KeyboardLayoutNames m_names;
     QHash<SlotText, SlotText> m_shown;
     bool m_any = false;
     SlotText m_lastStored;

@@ -60,7 +60,7 @@ bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *rec
         GameSlot &g = slotAt(s);
         if (g.GameHasBeenDeleted)
             continue;
-        composeRecord(out, layout, g, App.KeybEnglName);
+        composeRecord(out, layout, g, App.KeyboardLayoutNames, App.KeybEnglName);
         if (out.lineTooLong()) {
             if (refusedSlot)
                 *refusedSlot = s;
@@ -89,6 +89,8 @@ std::optional<bool> composeOnThreads(BlockWriter &writer, qint64 *recordsWritten
     qint64 count = 0;
     const qint64 last = lastSlotToWrite(count);
     const RecordLayout &layout = gamesListRecordLayout();
+    // The composers read the names while the slots stand still, as they read the slots.
+    const core::KeyboardLayoutNames &names = App.KeyboardLayoutNames;
     std::vector<qint64> games;
     for (qint64 s = core::kFirstUserGameSlot; s <= last; ++s) {
         GameSlot &g = slotAt(s);
@@ -133,7 +135,7 @@ std::optional<bool> composeOnThreads(BlockWriter &writer, qint64 *recordsWritten
                 LineSink sink(run.bytes);
                 const std::size_t end = std::min(games.size(), (r + 1) * kGamesPerRun);
                 for (std::size_t k = r * kGamesPerRun; k < end; ++k) {
-                    composeRecord(sink, layout, slotAt(games[k]), run.keyboardName);
+                    composeRecord(sink, layout, slotAt(games[k]), names, run.keyboardName);
                     if (sink.lineTooLong()) {
                         run.refusedSlot = games[k];
                         break;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <utility>
@@ -40,11 +41,6 @@ struct Hold
         }
         letGo.notify_all();
     }
-    void wait()
-    {
-        std::unique_lock<std::mutex> locked(lock);
-        letGo.wait(locked, [this] { return !held; });
-    }
     void waitAtMost(std::chrono::seconds longest)
     {
         std::unique_lock<std::mutex> locked(lock);
@@ -65,15 +61,57 @@ std::mutex &readAheadLock()
     return lock;
 }
 
+// The names a reading's records are read with, handed to it once they are there.
+class NamesHandOver
+{
+public:
+    // The records wait until names are handed over, or none.
+    void holdRecords()
+    {
+        const std::lock_guard<std::mutex> locked(m_lock);
+        m_held = true;
+        m_names.reset();
+    }
+    // The records are read with `names`; with none, they are not read.
+    void hand(std::optional<core::KeyboardLayoutNames> names)
+    {
+        {
+            const std::lock_guard<std::mutex> locked(m_lock);
+            if (!m_held)
+                return;
+            m_held = false;
+            m_names = std::move(names);
+        }
+        m_handed.notify_all();
+    }
+    void give(core::KeyboardLayoutNames names)
+    {
+        const std::lock_guard<std::mutex> locked(m_lock);
+        m_held = false;
+        m_names = std::move(names);
+    }
+    std::optional<core::KeyboardLayoutNames> wait()
+    {
+        std::unique_lock<std::mutex> locked(m_lock);
+        m_handed.wait(locked, [this] { return !m_held; });
+        return m_names;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_handed;
+    bool m_held = false;
+    std::optional<core::KeyboardLayoutNames> m_names;
+};
+
 struct PendingReadAhead
 {
-    // Holds back the records of a reading ahead until the program lets them go.
-    Hold records;
+    NamesHandOver names;
     std::optional<ReadAhead> ahead;
 
     // A process that ends before it took its reading lets the reading end first: the reading's
     // thread is waited for as `ahead` goes.
-    ~PendingReadAhead() { records.set(false); }
+    ~PendingReadAhead() { names.hand(std::nullopt); }
 };
 
 PendingReadAhead &pending()
@@ -92,24 +130,23 @@ QString listPath()
     return gamesListFolder() + u'/' + QString::fromUtf16(kGamesListFileName);
 }
 
-// Ends the reading ahead, if any, and hands it over.
-std::optional<ReadAhead> endReadAhead()
+// Ends the reading ahead, if any, and hands it over. Records still waiting for their names are
+// read now with `names`, or not at all without: the reading is waited for.
+std::optional<ReadAhead> endReadAhead(std::optional<core::KeyboardLayoutNames> names)
 {
     std::optional<ReadAhead> ahead;
     {
         const std::lock_guard<std::mutex> locked(readAheadLock());
         ahead.swap(pendingReadAhead());
     }
-    // Records still held back are read now: the reading is waited for.
-    pending().records.set(false);
+    pending().names.hand(std::move(names));
     if (ahead)
         ahead->read.wait();
     return ahead;
 }
 
-} // namespace
-
-void readGamesListAhead(RecordsAhead records)
+// Begins the reading; its records wait for the names `pending().names` is given.
+void beginReadAhead(const std::function<void(NamesHandOver &)> &prepareNames)
 {
     const std::lock_guard<std::mutex> locked(readAheadLock());
     if (pendingReadAhead())
@@ -119,29 +156,41 @@ void readGamesListAhead(RecordsAhead records)
     ahead.stamp = fileStampOf(ahead.path);
     if (ahead.stamp == QLatin1String("absent"))
         return;
-    Hold &hold = pending().records;
-    hold.set(records == RecordsAhead::WhenLetGo);
-    // The thread is handed its paths; what else it reads by, the layout names, is compared when
-    // its reading is taken.
+    NamesHandOver &names = pending().names;
+    prepareNames(names);
+    // The thread is handed its paths and, once they are there, the layout names; they are
+    // compared when its reading is taken.
     ahead.read = std::async(
         std::launch::async,
-        [folder = gamesListFolder(), path = ahead.path, held = readingHold().isHeld(), &hold] {
+        [folder = gamesListFolder(), path = ahead.path, held = readingHold().isHeld(), &names] {
             if (held)
                 readingHold().waitAtMost(std::chrono::seconds(10));
             GamesListRead read;
             const QFileInfo folderInfo(folder);
             if (!folderInfo.isDir() || !folderInfo.isReadable())
                 return read;
-            read = readGamesListFileSilently(path, [&hold] { hold.wait(); });
+            read = readGamesListFileSilently(path, [&names] { return names.wait(); });
             read.library.fileName = QString::fromUtf16(kGamesListFileName);
             return read;
         });
     pendingReadAhead() = std::move(ahead);
 }
 
-void letReadAheadReadRecords()
+} // namespace
+
+void readGamesListAhead(const core::KeyboardLayoutNames &names)
 {
-    pending().records.set(false);
+    beginReadAhead([&names](NamesHandOver &handOver) { handOver.give(names); });
+}
+
+void readGamesListAheadOfItsNames()
+{
+    beginReadAhead([](NamesHandOver &handOver) { handOver.holdRecords(); });
+}
+
+void letReadAheadReadRecords(const core::KeyboardLayoutNames &names)
+{
+    pending().names.hand(names);
 }
 
 bool gamesListReadAheadUnderWay()
@@ -152,14 +201,14 @@ bool gamesListReadAheadUnderWay()
         && ahead->read.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
-std::optional<GamesListRead> takeGamesListReadAhead()
+std::optional<GamesListRead> takeGamesListReadAhead(const core::KeyboardLayoutNames &names)
 {
-    std::optional<ReadAhead> ahead = endReadAhead();
+    std::optional<ReadAhead> ahead = endReadAhead(names);
     if (!ahead)
         return std::nullopt;
     GamesListRead read = ahead->read.get();
     if (!read.ok() || ahead->path != listPath() || fileStampOf(ahead->path) != ahead->stamp
-        || read.layoutNames != keyboardConversionAfterReading())
+        || read.layoutNames != names)
         return std::nullopt;
     read.library.stampOnDisk = ahead->stamp;
     return read;
@@ -167,7 +216,7 @@ std::optional<GamesListRead> takeGamesListReadAhead()
 
 void forgetGamesListReadAhead()
 {
-    endReadAhead();
+    endReadAhead(std::nullopt);
 }
 
 void holdGamesListReadAheadForTesting(bool held)

@@ -12,31 +12,26 @@
 
 namespace data {
 
-// When a reading ahead reads the records of the list.
-enum class RecordsAhead {
-    Now,
-    // Once letReadAheadReadRecords() is called: the reading may begin before the application
-    // object and the program's texts are there, which the layout names of the records need.
-    // Meanwhile the bytes of the file are read.
-    WhenLetGo,
-};
+// Starts reading the games list itself on a thread of its own, its keyboard layouts named by
+// `names`. Does nothing when there is no list file, or when a reading ahead is under way or
+// waiting to be taken.
+void readGamesListAhead(const core::KeyboardLayoutNames &names);
+// The same, before the application object and the program's texts are there, which the layout
+// names need: meanwhile the bytes of the file are read, and the records wait for their names.
+void readGamesListAheadOfItsNames();
 
-// Starts reading the games list itself on a thread of its own. Does nothing when there is no list
-// file, or when a reading ahead is under way or waiting to be taken.
-void readGamesListAhead(RecordsAhead records = RecordsAhead::Now);
-
-// Lets a reading ahead begun with RecordsAhead::WhenLetGo read its records, once the names of the
-// keyboard layouts are set up (startup::installProgramHooks).
-void letReadAheadReadRecords();
+// Hands a reading ahead begun without its names the names its records are read with.
+void letReadAheadReadRecords(const core::KeyboardLayoutNames &names);
 
 // Whether a reading ahead has begun and not ended yet.
 bool gamesListReadAheadUnderWay();
 
 // What the reading ahead read, once it has ended: the list read whole, when the same file still
-// stands at the same place and the keyboard layouts read took the names they take now. Nothing
-// without a reading ahead, or when the list was not read whole or changed meanwhile. The reading
-// ahead is forgotten in any case.
-std::optional<GamesListRead> takeGamesListReadAhead();
+// stands at the same place and its keyboard layouts were read with `names`. Records still waiting
+// for their names are read with these. Nothing without a reading ahead, or when the list was not
+// read whole, changed meanwhile or was read with other names. The reading ahead is forgotten in
+// any case.
+std::optional<GamesListRead> takeGamesListReadAhead(const core::KeyboardLayoutNames &names);
 
 // Forgets a reading ahead that nobody took, once it has ended.
 void forgetGamesListReadAhead();

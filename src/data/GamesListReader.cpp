@@ -81,8 +81,10 @@ GamesListRead damaged(GamesListRead read, Problem problem, qint64 line, const QS
 
 namespace {
 
+// The records are read with the names `namesForRecords` gives once the bytes are read; with none,
+// the reading ends there, as unread.
 GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape,
-                            const std::function<void()> &beforeRecords = {})
+                            const NamesForRecords &namesForRecords)
 {
     GamesListRead read;
     GamesListReadResult &result = read.result;
@@ -98,8 +100,9 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
     // The texts of a list read whole keep their characters in its bytes (see TextBlocks).
     QByteArray whole = readWholeFile(file, info.size());
     slotPages.wait();
-    if (beforeRecords)
-        beforeRecords();
+    const std::optional<core::KeyboardLayoutNames> names = namesForRecords();
+    if (!names)
+        return read;
     TextLineReader in = whole.isNull() ? TextLineReader(&file) : TextLineReader(whole);
     QByteArrayView line;
     if (!in.next(line))
@@ -130,8 +133,8 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
     const qint64 numberOfGames = bounds.numberOfGames;
     const qint64 recordsHeld = bounds.recordsHeld;
     const RecordLayout &layout = *shape.layout;
-    RecordReadState state;
-    read.layoutNames = state.keyboardNames.conversion();
+    RecordReadState state(*names);
+    read.layoutNames = *names;
     // Revisions below 0 lack every line that 0 lacks, and no more.
     state.revision = std::max<qint64>(*revision, 0);
     std::optional<bool> cdIoctl;
@@ -226,7 +229,7 @@ GamesListRead readGamesListFile(const QString &filePath)
 
 GamesListRead readGamesListFile(const QString &filePath, const GamesListShape &shape)
 {
-    return readIntoSlots(filePath, shape);
+    return readIntoSlots(filePath, shape, [] { return std::optional(App.KeyboardLayoutNames); });
 }
 
 GamesListRead readChosenList(GamesListFile which, const QString &listName,
@@ -251,11 +254,11 @@ GamesListRead readChosenList(GamesListFile which, const QString &listName,
 }
 
 GamesListRead readGamesListFileSilently(const QString &filePath,
-                                        const std::function<void()> &beforeRecords)
+                                        const NamesForRecords &namesForRecords)
 {
     readingSilently = true;
     const auto tellingAgain = qScopeGuard([] { readingSilently = false; });
-    return readIntoSlots(filePath, currentListShape(), beforeRecords);
+    return readIntoSlots(filePath, currentListShape(), namesForRecords);
 }
 
 GamesListRead readChosenGamesList(GamesListFile which)

@@ -37,21 +37,23 @@ struct GamesListRead
 {
     GamesListReadResult result;
     GamesLibrary library;
-    // The names its keyboard layouts were given (keyboardConversionAfterReading() as its records
-    // were read).
-    KeyboardNameForSaving layoutNames = nullptr;
+    // The names its keyboard layouts were read with.
+    core::KeyboardLayoutNames layoutNames;
     bool ok() const { return result.ok(); }
 };
 
 // Reads the list at `filePath` (for slots 14 and up, App.NumberOfGames, App.CDioctl,
-// App.DontSaveGames) and tells the user when it is newer or damaged.
+// App.DontSaveGames) and tells the user when it is newer or damaged. Its keyboard layouts take the
+// names App.KeyboardLayoutNames shows them by.
 GamesListRead readGamesListFile(const QString &filePath);
 
 // The same, telling nobody when the list is newer or damaged: for a reading whose caller reads
-// again whatever did not come out whole. `beforeRecords`, when given, runs once the bytes of the
-// file are read, before its records are.
+// again whatever did not come out whole, and on a thread of its own. Once the bytes of the file
+// are read, `namesForRecords` gives the keyboard layout names its records are read with; when it
+// gives none, the reading ends there, as unread.
+using NamesForRecords = std::function<std::optional<core::KeyboardLayoutNames>()>;
 GamesListRead readGamesListFileSilently(const QString &filePath,
-                                        const std::function<void()> &beforeRecords = {});
+                                        const NamesForRecords &namesForRecords);
 
 // The same for a list of the given format.
 GamesListRead readGamesListFile(const QString &filePath, const GamesListShape &shape);

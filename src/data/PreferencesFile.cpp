@@ -263,8 +263,8 @@ PreferencesSaveResult savePreferences()
     // The standard-settings file keeps the keyboard layout of the standard profile by its fixed
     // English name.
     if (!App.Games.empty())
-        App.KeybEnglName
-            = keyboardNameForSaving(slotAt(core::kStandardProfileSlot).kbdlayout.toString());
+        App.KeybEnglName = App.KeyboardLayoutNames.stored(
+            slotAt(core::kStandardProfileSlot).kbdlayout.toString());
     result.preferences = writePreferences();
     result.standardProfile = writeStandardSettings();
     return result;

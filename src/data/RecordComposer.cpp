@@ -154,7 +154,7 @@ void repairRamdiskLetters(const RecordLine *line, GameSlot &g)
 }
 
 void composeRecord(LineSink &out, std::span<const RecordLine> layout, GameSlot &g,
-                   QString &keyboardName)
+                   const core::KeyboardLayoutNames &names, QString &keyboardName)
 {
     for (const RecordLine &entry : layout) {
         switch (entry.kind) {
@@ -184,7 +184,7 @@ void composeRecord(LineSink &out, std::span<const RecordLine> layout, GameSlot &
             const qint64 count = entry.integer(g, entry.index);
             appendInteger(out, count);
             if (count == 1)
-                composeRecord(out, entry.gated, g, keyboardName);
+                composeRecord(out, entry.gated, g, names, keyboardName);
             break;
         }
         case LineKind::Text:
@@ -202,7 +202,7 @@ void composeRecord(LineSink &out, std::span<const RecordLine> layout, GameSlot &
             else
                 appendText(out, value);
             if (entry.kind == LineKind::DriveFolder && !value.isEmpty())
-                composeRecord(out, entry.gated, g, keyboardName);
+                composeRecord(out, entry.gated, g, names, keyboardName);
             break;
         }
         case LineKind::OldDrivePath: {
@@ -216,7 +216,7 @@ void composeRecord(LineSink &out, std::span<const RecordLine> layout, GameSlot &
             break;
         }
         case LineKind::KeyboardLayout:
-            keyboardName = keyboardNameForSaving(entry.text(g, entry.index));
+            keyboardName = names.stored(entry.text(g, entry.index));
             appendText(out, keyboardName);
             break;
         case LineKind::DescriptionLines: {
@@ -273,7 +273,7 @@ bool writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot)
 {
     repairRamdiskLetters(ramdiskLetterLine(layout), slot);
     LineSink sink(out);
-    composeRecord(sink, layout, slot, App.KeybEnglName);
+    composeRecord(sink, layout, slot, App.KeyboardLayoutNames, App.KeybEnglName);
     return !sink.lineTooLong();
 }
 

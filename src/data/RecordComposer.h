@@ -92,16 +92,17 @@ const RecordLine *ramdiskLetterLine(std::span<const RecordLine> layout);
 void repairRamdiskLetters(const RecordLine *line, GameSlot &g);
 
 // Composes the lines of `layout` for `g`, keeping a few of its values in their stored range (a
-// host CD-ROM number above 2 becomes 0, a description count above 30 becomes 30). `keyboardName`
-// is where the keyboard layout's stored name is kept (App.KeybEnglName, or the place of a run of
-// games composed on a thread of its own).
+// host CD-ROM number above 2 becomes 0, a description count above 30 becomes 30). The keyboard
+// layout is stored under the name `names` gives it, and `keyboardName` is where that name is kept
+// (App.KeybEnglName, or the place of a run of games composed on a thread of its own).
 void composeRecord(LineSink &out, std::span<const RecordLine> layout, GameSlot &g,
-                   QString &keyboardName);
+                   const core::KeyboardLayoutNames &names, QString &keyboardName);
 
 // Appends the lines of `layout` for `slot`. Writing keeps a few values in their stored range:
 // a host CD-ROM number above 2 becomes 0, a description count above 30 becomes 30, and a RAM-disk
 // letter that is a digit becomes "R" in every slot. False when a line came out longer than the
-// readers take (kLongestFileLine): the bytes must not be written as a file.
+// readers take (kLongestFileLine): the bytes must not be written as a file. The keyboard layout
+// is stored under its name in App.KeyboardLayoutNames.
 bool writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot);
 
 } // namespace data

@@ -23,6 +23,13 @@ class TextBlocks;
 // partly filled and `member` names the value whose line was wrong.
 struct RecordReadState
 {
+    // The layouts' names read are shown by `names` (App.KeyboardLayoutNames, or those a reading
+    // on a thread of its own was handed).
+    explicit RecordReadState(const core::KeyboardLayoutNames &names)
+        : keyboardNames(names)
+    {
+    }
+
     qint64 revision = kGamesListRevision;
     std::optional<bool> cdIoctl;
     // The Toolbox drive letter the record carries, when it is one of the two the program uses.
@@ -41,7 +48,7 @@ struct RecordReadState
     std::vector<qint64> badNumberLines;
     const char *firstBadNumberMember = "";
     // The layouts' names read, as the program shows them.
-    KeyboardNamesShown keyboardNames {keyboardConversionAfterReading()};
+    KeyboardNamesShown keyboardNames;
 };
 enum class RecordReadProblem { None, EndOfFile, BadNumber, LineTooLong, ReadFailed };
 RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, GameSlot &slot,

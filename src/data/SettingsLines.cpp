@@ -169,7 +169,7 @@ SettingsFileResult readSettingsFile(const QString &path,
         return result;
     }
 
-    RecordReadState state;
+    RecordReadState state(App.KeyboardLayoutNames);
     state.revision = choice.lineRevision;
     state.settingsFileRules = true;
     state.savedDriveCAsRead = true;

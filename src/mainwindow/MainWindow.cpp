@@ -114,7 +114,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     // The start reads the games list: a big one is read while the window is built.
-    data::readGamesListAhead();
+    data::readGamesListAhead(App.KeyboardLayoutNames);
     setObjectName(QStringLiteral("Window2"));
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("MainSplitter"));

@@ -312,7 +312,8 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
         // Until it is read, the main window does what it can without it.
         if (whileListIsRead)
             whileListIsRead();
-        std::optional<data::GamesListRead> ahead = data::takeGamesListReadAhead();
+        std::optional<data::GamesListRead> ahead
+            = data::takeGamesListReadAhead(App.KeyboardLayoutNames);
         choice.list = commitGamesList(ahead ? std::move(*ahead) : readChosenGamesList());
         // A list read whole is on disk as it is now; the repairs below mark it unsaved when they
         // change it, so it is written once at quit instead of being repaired at every start.

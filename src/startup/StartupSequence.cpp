@@ -265,7 +265,8 @@ void installProgramHooks()
     s.checkToolbox = [] { toolbox::checkToolboxFolders(); };
     // The last look at the stored paths, once the start is over, is the same pass.
     s.aboutOwnerName = [] { entries::shortenHomePaths(); };
-    settings::installStoredLayoutNames();
+    // Every list is read and written with the layout names of the language the program runs in.
+    App.KeyboardLayoutNames = settings::layoutNamesInUse();
 }
 
 StartupResult runStartupSequence()

@@ -251,7 +251,7 @@ ToolboxListRead readToolboxListFile(ToolboxList list, const QString &filePath,
     copy.reserve(std::size_t(shape.lastSlot - shape.firstSlot + 1));
     for (qint64 s = shape.firstSlot; s <= shape.lastSlot; ++s)
         copy.push_back(hasSlot(s) ? slotAt(s) : GameSlot {});
-    data::RecordReadState state;
+    data::RecordReadState state(App.KeyboardLayoutNames);
     state.revision = std::max<qint64>(*revision, 0);
     state.savedDriveCAsRead = true;
     for (GameSlot &slot : copy) {

@@ -130,7 +130,8 @@ void TestTranslations::catalogueOfTheSystemsLanguage()
     // A layout's name comes from the table of layouts; the lists keep storing the English one.
     const QString belgium = german ? QStringLiteral("Belgien") : QStringLiteral("Belgium");
     QCOMPARE(settings::keyboardLayoutName("KeybBeName"), belgium);
-    QCOMPARE(settings::storedLayoutName(belgium), QStringLiteral("Belgium"));
+    QCOMPARE(settings::layoutNamesInUse().stored(belgium), QStringLiteral("Belgium"));
+    QCOMPARE(settings::layoutNamesInUse().shown(QStringLiteral("Belgium")), belgium);
 }
 
 void TestTranslations::germanCatalogueChangesThePagesTexts()

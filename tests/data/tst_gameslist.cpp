@@ -60,6 +60,36 @@ void freshState()
         slotAt(s).GameTitle = QStringLiteral("Built-in ") + QString::number(s);
 }
 
+// Names as a German program shows two layouts, and names that show every stored name otherwise.
+core::KeyboardLayoutNames germanLayoutNames()
+{
+    core::KeyboardLayoutNames names;
+    for (const auto &[stored, shown] : {std::pair {"Germany (Standard)", "Deutschland (Standard)"},
+                                        std::pair {"Portugal", "Portugal"}}) {
+        names.addStored(QString::fromUtf8(shown), QLatin1String(stored));
+        names.addShown(QLatin1String(stored), QString::fromUtf8(shown));
+    }
+    return names;
+}
+enum class LayoutNames { None, German, Other };
+core::KeyboardLayoutNames layoutNames(LayoutNames which)
+{
+    core::KeyboardLayoutNames names;
+    if (which == LayoutNames::German)
+        return germanLayoutNames();
+    if (which == LayoutNames::Other)
+        names.addShown(QStringLiteral("Germany (Standard)"),
+                       QStringLiteral("Allemagne (Standard)"));
+    return names;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LayoutNames)
+Q_DECLARE_METATYPE(std::optional<LayoutNames>)
+
+namespace {
+
 QByteArray joinLines(const QList<QByteArray> &lines)
 {
     return lines.join('\n') + '\n';
@@ -334,7 +364,6 @@ private Q_SLOTS:
         QDir(data::gamesListFolder()).removeRecursively();
         QDir().mkpath(data::gamesListFolder());
     }
-    void cleanup() { data::setKeyboardNameForSaving(nullptr); }
 
     void lineReader_data();
     void lineReader();
@@ -369,6 +398,7 @@ private Q_SLOTS:
     void writerKeepsValuesInRange();
     void autoexecCount_data();
     void autoexecCount();
+    void keyboardNameConversion_data();
     void keyboardNameConversion();
     void deletedAndUntitledGamesAreLeftOut();
     void nothingToSave();
@@ -1009,10 +1039,13 @@ void TestGamesList::damagedListKeepsGamesBeforeTheDamage()
 
 void TestGamesList::readAheadTakenOnlyAsTheListIsNow_data()
 {
-    // The list when the reading ahead begins, and what stands there when the start reads it.
+    // The list when the reading ahead begins, and what stands there when the start reads it; the
+    // layout names the reading is begun with, and those in use when it is taken.
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("now");
-    QTest::addColumn<bool>("layoutNamesMeanwhile");
+    QTest::addColumn<LayoutNames>("namesAhead");
+    QTest::addColumn<LayoutNames>("namesNow");
+    QTest::addColumn<bool>("taken");
     const QByteArray list = fixture("gameslist-two-games.MvGamesX64");
     QList<QByteArray> lines = linesOf(list);
     const qsizetype title = lines.indexOf("Commander Keen 4");
@@ -1024,22 +1057,24 @@ void TestGamesList::readAheadTakenOnlyAsTheListIsNow_data()
     QList<QByteArray> newerLines = linesOf(list);
     newerLines[0] = "3";
     const QByteArray newer = joinLines(newerLines);
-    QTest::newRow("unchanged") << list << list << false;
-    QTest::newRow("replaced meanwhile") << list << retitled << false;
-    QTest::newRow("removed meanwhile") << list << QByteArray() << false;
-    QTest::newRow("damaged") << damaged << damaged << false;
-    QTest::newRow("newer") << newer << newer << false;
-    QTest::newRow("layout names taken meanwhile") << list << list << true;
+    using enum LayoutNames;
+    QTest::newRow("unchanged") << list << list << None << None << true;
+    QTest::newRow("replaced meanwhile") << list << retitled << None << None << false;
+    QTest::newRow("removed meanwhile") << list << QByteArray() << None << None << false;
+    QTest::newRow("damaged") << damaged << damaged << None << None << false;
+    QTest::newRow("newer") << newer << newer << None << None << false;
+    QTest::newRow("the same names") << list << list << German << German << true;
+    QTest::newRow("layout names made meanwhile") << list << list << None << German << false;
+    QTest::newRow("names of another language now") << list << list << German << Other << false;
 }
 
 void TestGamesList::readAheadTakenOnlyAsTheListIsNow()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, now);
-    QFETCH(bool, layoutNamesMeanwhile);
-    const auto layoutNames
-        = [](const QString &stored) { return QStringLiteral("Shown ") + stored; };
-    const auto noLayoutNames = qScopeGuard([] { data::setKeyboardNameAfterReading(nullptr); });
+    QFETCH(LayoutNames, namesAhead);
+    QFETCH(LayoutNames, namesNow);
+    QFETCH(bool, taken);
     const auto putNow = [&now] {
         if (now.isNull())
             QFile::remove(listPath());
@@ -1049,8 +1084,7 @@ void TestGamesList::readAheadTakenOnlyAsTheListIsNow()
 
     // What the start reads without a reading ahead.
     putNow();
-    if (layoutNamesMeanwhile)
-        data::setKeyboardNameAfterReading(layoutNames);
+    App.KeyboardLayoutNames = layoutNames(namesNow);
     std::optional<mvtest::RecordingSink> sink;
     sink.emplace();
     const data::GamesListReadResult expected = data::commitGamesList(data::readChosenGamesList());
@@ -1059,16 +1093,18 @@ void TestGamesList::readAheadTakenOnlyAsTheListIsNow()
     const bool expectedDontSave = App.DontSaveGames;
     QCOMPARE(App.GamesListOnDisk, data::fileStampOf(listPath()));
     sink.reset();
-    data::setKeyboardNameAfterReading(nullptr);
     freshState();
 
     putFile(listPath(), before);
     sink.emplace();
-    data::readGamesListAhead();
-    putNow();
-    if (layoutNamesMeanwhile)
-        data::setKeyboardNameAfterReading(layoutNames);
-    std::optional<data::GamesListRead> ahead = data::takeGamesListReadAhead();
+    data::readGamesListAhead(layoutNames(namesAhead));
+    // A list written again is another file, even with the same bytes.
+    if (now != before)
+        putNow();
+    App.KeyboardLayoutNames = layoutNames(namesNow);
+    std::optional<data::GamesListRead> ahead
+        = data::takeGamesListReadAhead(App.KeyboardLayoutNames);
+    QCOMPARE(ahead.has_value(), taken);
     const data::GamesListReadResult result
         = data::commitGamesList(ahead ? std::move(*ahead) : data::readChosenGamesList());
     // Told as often as without the reading ahead: once for a list not read whole.
@@ -1080,43 +1116,49 @@ void TestGamesList::readAheadTakenOnlyAsTheListIsNow()
     QCOMPARE(App.GamesListOnDisk, data::fileStampOf(listPath()));
     QCOMPARE(App.DontSaveGames, expectedDontSave);
     // Taken once: a later reading reads the file again.
-    QVERIFY(!data::takeGamesListReadAhead());
+    QVERIFY(!data::takeGamesListReadAhead(App.KeyboardLayoutNames));
 }
 
 void TestGamesList::readAheadBegunBeforeTheLayoutNames_data()
 {
-    QTest::addColumn<bool>("letGo");
-    QTest::newRow("records let go") << true;
-    // Taking the reading lets its records go.
-    QTest::newRow("taken while held") << false;
+    // The names the records are let go with, if any, and whether the reading is then taken with
+    // the German names.
+    QTest::addColumn<std::optional<LayoutNames>>("letGoWith");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("records let go") << std::optional(LayoutNames::German) << true;
+    // Taking the reading lets its records go, with the names it is taken with.
+    QTest::newRow("taken while held") << std::optional<LayoutNames>() << true;
+    QTest::newRow("let go with other names") << std::optional(LayoutNames::Other) << false;
 }
 
 void TestGamesList::readAheadBegunBeforeTheLayoutNames()
 {
-    QFETCH(bool, letGo);
+    QFETCH(std::optional<LayoutNames>, letGoWith);
+    QFETCH(bool, taken);
     // The program begins reading before its texts and layout names are there; the records wait
     // for them, so the reading is taken and its layouts have the names shown.
-    const auto layoutNames
-        = [](const QString &stored) { return QStringLiteral("Shown ") + stored; };
-    const auto noLayoutNames = qScopeGuard([] { data::setKeyboardNameAfterReading(nullptr); });
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
-    data::setKeyboardNameAfterReading(layoutNames);
+    App.KeyboardLayoutNames = germanLayoutNames();
     const data::GamesListReadResult expected = data::commitGamesList(data::readChosenGamesList());
     QVERIFY(expected.ok());
     const std::vector<GameSlot> expectedGames = App.Games;
-    QVERIFY(expectedGames[std::size_t(core::kFirstUserGameSlot)].kbdlayout.startsWith(u"Shown "));
-    data::setKeyboardNameAfterReading(nullptr);
+    QVERIFY(std::any_of(expectedGames.begin(), expectedGames.end(), [](const GameSlot &g) {
+        return g.kbdlayout == QStringLiteral("Deutschland (Standard)");
+    }));
     freshState();
 
-    data::readGamesListAhead(data::RecordsAhead::WhenLetGo);
+    data::readGamesListAheadOfItsNames();
     // The reading waits for its records as long as they are held.
     QTest::qWait(50);
     QVERIFY(data::gamesListReadAheadUnderWay());
-    data::setKeyboardNameAfterReading(layoutNames);
-    if (letGo)
-        data::letReadAheadReadRecords();
-    std::optional<data::GamesListRead> ahead = data::takeGamesListReadAhead();
-    QVERIFY(ahead);
+    if (letGoWith)
+        data::letReadAheadReadRecords(layoutNames(*letGoWith));
+    App.KeyboardLayoutNames = germanLayoutNames();
+    std::optional<data::GamesListRead> ahead
+        = data::takeGamesListReadAhead(App.KeyboardLayoutNames);
+    QCOMPARE(ahead.has_value(), taken);
+    if (!ahead)
+        return;
     QVERIFY(data::commitGamesList(std::move(*ahead)).ok());
     QVERIFY(App.Games == expectedGames);
 }
@@ -1342,27 +1384,57 @@ void TestGamesList::autoexecCount()
     QCOMPARE(slotAt(14).Autoexec, expected);
 }
 
+void TestGamesList::keyboardNameConversion_data()
+{
+    QTest::addColumn<int>("games");
+    QTest::newRow("composed one after the other") << 2;
+    QTest::newRow("composed on threads") << 80;
+}
+
 void TestGamesList::keyboardNameConversion()
 {
-    App.NumberOfGames = 15;
-    data::growForNumberOfGames();
-    slotAt(14).GameTitle = QStringLiteral("One");
-    slotAt(14).kbdlayout = QStringLiteral("Deutschland (Standard)");
-    slotAt(15).GameTitle = QStringLiteral("Two");
-    slotAt(15).kbdlayout = QStringLiteral("Portugal");
-    data::setKeyboardNameForSaving([](const QString &name) {
-        return name == QStringLiteral("Deutschland (Standard)")
-            ? QStringLiteral("Germany (Standard)")
-            : name;
-    });
+    QFETCH(int, games);
+    const qint64 last = core::kLastIncludedSlot + games;
+    const auto fill = [last](const char *germany) {
+        App.NumberOfGames = last;
+        QVERIFY(data::growForNumberOfGames());
+        for (qint64 s = core::kFirstUserGameSlot; s <= last; ++s) {
+            slotAt(s).GameTitle = QStringLiteral("Game %1").arg(s);
+            // The last game's layout is the one whose stored name is kept.
+            slotAt(s).kbdlayout = s % 2 ? QStringLiteral("Portugal") : QString::fromUtf8(germany);
+        }
+    };
+    const auto layoutsRead = [last] {
+        QStringList layouts;
+        for (qint64 s = core::kFirstUserGameSlot; s <= last; ++s)
+            layouts << slotAt(s).kbdlayout.toString();
+        return layouts;
+    };
+    // The list as a program without names writes it, its slots holding the stored names.
+    fill("Germany (Standard)");
     QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    const QByteArray stored = fileBytes(listPath());
+    const QStringList storedLayouts = layoutsRead();
+
+    freshState();
+    App.KeyboardLayoutNames = germanLayoutNames();
+    fill("Deutschland (Standard)");
+    const QStringList shownLayouts = layoutsRead();
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    // The file holds the stored names alone, byte for byte as without names.
+    QCOMPARE(fileBytes(listPath()), stored);
     QCOMPARE(App.KeybEnglName, QStringLiteral("Portugal"));
-    const QList<QByteArray> lines = linesOf(fileBytes(listPath()));
-    QVERIFY(lines.contains("Germany (Standard)"));
-    QVERIFY(!lines.contains("Deutschland (Standard)"));
-    QVERIFY(lines.contains("Portugal"));
     // Showing the names stays with the slot; saving does not change it.
-    QCOMPARE(slotAt(14).kbdlayout, QStringLiteral("Deutschland (Standard)"));
+    QCOMPARE(layoutsRead(), shownLayouts);
+
+    // Read back by the names in use, and as stored without names.
+    for (const bool named : {true, false}) {
+        freshState();
+        if (named)
+            App.KeyboardLayoutNames = germanLayoutNames();
+        QVERIFY(data::commitGamesList(data::readChosenGamesList()).ok());
+        QCOMPARE(layoutsRead(), named ? shownLayouts : storedLayouts);
+    }
 }
 
 void TestGamesList::deletedAndUntitledGamesAreLeftOut()

@@ -168,8 +168,9 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(QString, storedAgain);
         QFETCH(QString, code);
-        QCOMPARE(settings::layoutFromStoredName(stored), shown);
-        QCOMPARE(settings::storedLayoutName(shown), storedAgain);
+        const core::KeyboardLayoutNames names = settings::layoutNamesInUse();
+        QCOMPARE(names.shown(stored), shown);
+        QCOMPARE(names.stored(shown), storedAgain);
         QCOMPARE(settings::keyboardLayoutCodeFor(shown, 74), code);
     }
 
@@ -183,19 +184,12 @@ private Q_SLOTS:
         App.Games[7].kbdlayout = QStringLiteral("Austria");
         App.Games[16].kbdlayout = QStringLiteral("Russian Federation (Standard)");
         App.Games[17].kbdlayout = QStringLiteral("Serbia & Montenegro");
+        App.KeyboardLayoutNames = settings::layoutNamesInUse();
         settings::convertStoredLayoutNames();
         QCOMPARE(App.Games[0].kbdlayout, QStringLiteral("Canada (Dual-layer)"));
         QCOMPARE(App.Games[7].kbdlayout, QStringLiteral("Austria (Standard)"));
         QCOMPARE(App.Games[16].kbdlayout, QStringLiteral("Russian Federation (Standard layout)"));
         QCOMPARE(App.Games[17].kbdlayout, QStringLiteral("Serbia & Montenegro"));
-
-        settings::installStoredLayoutNames();
-        QCOMPARE(data::keyboardNameForSaving(App.Games[16].kbdlayout.toString()),
-                 QStringLiteral("Russian Federation (Standard)"));
-        QCOMPARE(data::keyboardConversionAfterReading()(QStringLiteral("Kanada (Dual-layer)")),
-                 QStringLiteral("Canada (Dual-layer)"));
-        data::setKeyboardNameForSaving(nullptr);
-        data::setKeyboardNameAfterReading(nullptr);
     }
 
     // Slot after slot, as big libraries hold them: runs of one layout, and names that return.
@@ -232,6 +226,7 @@ private Q_SLOTS:
         for (qsizetype s = 0; s < stored.size(); ++s)
             App.Games[std::size_t(s)].kbdlayout = stored[s];
         App.Games.back().kbdlayout = QStringLiteral("Austria");
+        App.KeyboardLayoutNames = settings::layoutNamesInUse();
         settings::convertStoredLayoutNames();
         for (qsizetype s = 0; s < stored.size(); ++s)
             QCOMPARE(App.Games[std::size_t(s)].kbdlayout, shown[s]);
@@ -247,13 +242,9 @@ private Q_SLOTS:
         fillGamesWithLayouts(stored);
         if (QTest::currentTestFailed())
             return;
-        // Written before the conversions are in place: the names are stored as they stand.
+        // Written without names: the names are stored as they stand.
         write();
-        settings::installStoredLayoutNames();
-        const auto noConversions = qScopeGuard([] {
-            data::setKeyboardNameForSaving(nullptr);
-            data::setKeyboardNameAfterReading(nullptr);
-        });
+        App.KeyboardLayoutNames = settings::layoutNamesInUse();
         read();
         for (qsizetype i = 0; i < stored.size(); ++i)
             QCOMPARE(App.Games[std::size_t(core::kFirstUserGameSlot + i)].kbdlayout, shown[i]);
@@ -681,7 +672,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         const qint64 first = core::kFirstUserGameSlot;
-        settings::installStoredLayoutNames();
+        App.KeyboardLayoutNames = settings::layoutNamesInUse();
         QStringList codes;
         for (const QString &name : english)
             codes << settings::keyboardLayoutCodeFor(name, 74);
@@ -689,6 +680,7 @@ private Q_SLOTS:
         write();
         LongerTexts longer;
         QCoreApplication::installTranslator(&longer);
+        App.KeyboardLayoutNames = settings::layoutNamesInUse();
         read();
         const QStringList translated = settings::keyboardLayoutNames(74);
         QVERIFY(translated.first().endsWith(QLatin1Char('~')));
@@ -704,11 +696,10 @@ private Q_SLOTS:
 
         write();
         QCoreApplication::removeTranslator(&longer);
+        App.KeyboardLayoutNames = settings::layoutNamesInUse();
         read();
         for (qsizetype i = 0; i < english.size(); ++i)
             QCOMPARE(App.Games[std::size_t(first + i)].kbdlayout, english[i]);
-        data::setKeyboardNameForSaving(nullptr);
-        data::setKeyboardNameAfterReading(nullptr);
     }
 
     // A layout kept under its stored English name (the preferences' default layout) is found in
@@ -724,7 +715,7 @@ private Q_SLOTS:
         QCOMPARE(settings::keyboardLayoutRowOf(QStringLiteral("USA (Standard)"), 74), usa);
         QCOMPARE(settings::keyboardLayoutRowOf(translated[usa], 74), usa);
         QCOMPARE(settings::keyboardLayoutRowOf(QStringLiteral("Russian Federation (Standard)"), 74),
-                 int(translated.indexOf(settings::layoutFromStoredName(
+                 int(translated.indexOf(settings::layoutNamesInUse().shown(
                      QStringLiteral("Russian Federation (Standard)")))));
         QCOMPARE(settings::keyboardLayoutGroup(QStringLiteral("USA (Standard)")), qint64(43));
         // A layout whose stored name is not its English shown name, kept under the shown one

@@ -242,44 +242,29 @@ QString keyboardLayoutCodeOfKey(const char *key, qint64 vv)
     return keyed.row ? codeOf(*keyed.row, vv) : QString();
 }
 
-QString storedLayoutName(const QString &layout)
+core::KeyboardLayoutNames layoutNamesInUse()
 {
-    // The first row whose text is the name decides: in English "Croatia" stands twice, and both
-    // are stored as "Croatia".
-    for (const LayoutRow &row : kLayouts) {
-        for (const DisplayName &name : row.names) {
-            if (!name.text.constant)
-                break;
-            if (layout.compare(displayName(name), Qt::CaseInsensitive) == 0)
-                return QLatin1String(name.storedName());
-        }
-    }
-    return layout;
-}
-
-QString layoutFromStoredName(const QString &stored)
-{
-    if (stored.isEmpty())
-        return stored;
+    core::KeyboardLayoutNames names;
     // "hr" is the old code of the second "Croatia" only; a stored "Croatia" is the first one, the
     // Croatian layout of the shared Yugoslav code.
-    if (stored.compare(QLatin1String("Croatia"), Qt::CaseInsensitive) == 0)
-        return QCoreApplication::translate("KbdModul", "Croatia", "KeybCroaName");
+    names.addShown(QStringLiteral("Croatia"),
+                   QCoreApplication::translate("KbdModul", "Croatia", "KeybCroaName"));
+    // In the order of the table, as the first row that names a text decides: in English
+    // "Croatia" stands twice, and both are stored as "Croatia".
     for (const LayoutRow &row : kLayouts) {
-        if (row.oldCode && stored.compare(QLatin1String(row.oldCode), Qt::CaseInsensitive) == 0)
-            return displayName(row.names[0]);
+        if (row.oldCode)
+            names.addShown(QLatin1String(row.oldCode), displayName(row.names[0]));
         for (const DisplayName &name : row.names) {
             if (!name.text.constant)
                 break;
-            const bool isStored
-                = stored.compare(QLatin1String(name.storedName()), Qt::CaseInsensitive) == 0;
-            const bool isOlder
-                = name.older && stored.compare(QLatin1String(name.older), Qt::CaseInsensitive) == 0;
-            if (isStored || isOlder)
-                return displayName(name);
+            const QString shown = displayName(name);
+            names.addStored(shown, QLatin1String(name.storedName()));
+            names.addShown(QLatin1String(name.storedName()), shown);
+            if (name.older)
+                names.addShown(QLatin1String(name.older), shown);
         }
     }
-    return stored;
+    return names;
 }
 
 void convertStoredLayoutNames()
@@ -289,7 +274,7 @@ void convertStoredLayoutNames()
     // A big library's slots are turned in ranges side by side; each range keeps the names it
     // turned.
     data::forSlotRanges(0, last, [](qint64, qint64 from, qint64 to) {
-        data::KeyboardNamesShown names(&layoutFromStoredName);
+        data::KeyboardNamesShown names(App.KeyboardLayoutNames);
         for (qint64 slot = from; slot <= to; ++slot) {
             // Each name is waited for twice, for the slot and for its bytes: both are asked for
             // ahead.
@@ -298,12 +283,6 @@ void convertStoredLayoutNames()
             layout = names.shown(std::move(layout));
         }
     });
-}
-
-void installStoredLayoutNames()
-{
-    data::setKeyboardNameForSaving(&storedLayoutName);
-    data::setKeyboardNameAfterReading(&layoutFromStoredName);
 }
 
 } // namespace settings

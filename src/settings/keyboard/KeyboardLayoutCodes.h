@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "core/KeyboardLayoutNames.h"
+
 namespace settings {
 
 // The name, in the running language, of the layout whose text key is `key` ("KeybUSstdName");
@@ -28,16 +30,10 @@ QString keyboardLayoutCodeOfKey(const char *key, qint64 vv);
 // in; a few of those names differ from the English display names ("Kanada (Dual-layer)",
 // "Russian Federation (Standard)", "Bosnia & Herzegowina", "Serbia & Montenegro").
 
-// The name under which the layout shown as `layout` is stored; a name of no layout as it is.
-QString storedLayoutName(const QString &layout);
-// The display name, in the running language, of the layout stored as `stored` (a stored name, an
-// older one such as "Germany" or "Austria", or an old layout code); anything else as it is.
-QString layoutFromStoredName(const QString &stored);
-// After the lists have been read: the stored names of slots 0 to App.NumberOfGames become display
-// names.
+// The stored names of every layout and the names they are shown by, in the running language.
+core::KeyboardLayoutNames layoutNamesInUse();
+// After the lists have been read: the stored names of slots 0 to App.NumberOfGames become the
+// names App.KeyboardLayoutNames shows them by.
 void convertStoredLayoutNames();
-// Has the list writers store every layout by its stored name, and the list readers give every
-// stored name read its display name.
-void installStoredLayoutNames();
 
 } // namespace settings
