@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -285,6 +286,9 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     // The rows follow the text size (see eventFilter).
     m_games->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_games->installEventFilter(this);
+    // The range changes while the list is laid out: the least width follows once that is done.
+    connect(m_games->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &GamesListWidget::followLeastTitleWidth, Qt::QueuedConnection);
 
     m_appSupportText = new QTextEdit(this);
     m_appSupportText->setObjectName(QStringLiteral("AppSprtTextArea"));
@@ -583,8 +587,12 @@ void GamesListWidget::fitRowsToText()
     const int title = leastTitleWidth();
     const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
     m_leastTitle = title;
+    // Room for the scroll bar is kept only while the rows need it: where they all show, the
+    // pages beside the list take that room.
+    m_leastWithBar = rowsScroll();
     const bool shown = !m_place || m_place->currentWidget() == m_games;
-    m_games->setMinimumWidth(shown ? iconColumnWidth() + title + bar + 2 * m_games->frameWidth()
+    m_games->setMinimumWidth(shown ? iconColumnWidth() + title + (m_leastWithBar ? bar : 0)
+                                     + 2 * m_games->frameWidth()
                                    : 0);
     limitGamesToTitles();
     // The data folder's description in the list's place reads a few words a line at every text
@@ -618,11 +626,16 @@ void GamesListWidget::followLeastTitleWidth()
 {
     // At once, not once the list is laid out: the window takes its size from the least widths
     // of its columns as the list is first shown.
-    if (leastTitleWidth() == m_leastTitle)
+    if (leastTitleWidth() == m_leastTitle && rowsScroll() == m_leastWithBar)
         return;
     fitRowsToText();
     if (ColumnsOnScreen *columns = columnsOf(this))
         columns->share();
+}
+
+bool GamesListWidget::rowsScroll() const
+{
+    return m_games->verticalScrollBar()->maximum() > m_games->verticalScrollBar()->minimum();
 }
 
 int GamesListWidget::widestTitle() const
@@ -702,7 +715,17 @@ QSize GamesListWidget::sizeHint() const
     // A cell keeps a few pixels of its width as margins around its text.
     const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
     const int wanted = iconColumnWidth() + title + 12 + bar + 2 * m_games->frameWidth();
-    hint.rwidth() += qMax(0, wanted - m_place->sizeHint().width());
+    // The list asks for what its titles need, not for the width every table asks for whatever
+    // it holds: short titles leave the pages beside them the rest. The buttons and notes under
+    // it keep their own width.
+    int others = 0;
+    for (int index = 0; index < m_gamesColumn->count(); ++index) {
+        QLayoutItem *item = m_gamesColumn->itemAt(index);
+        if (item->widget() != m_place && !item->isEmpty())
+            others = qMax(others, item->sizeHint().width());
+    }
+    const int asked = qMax(m_place->sizeHint().width(), others);
+    hint.rwidth() += qMax(wanted, others) - asked;
     return hint;
 }
 

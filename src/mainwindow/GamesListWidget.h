@@ -124,6 +124,7 @@ private:
     int leastTitleWidth() const;
     // Fits the list again once its least width for titles has changed with its titles.
     void followLeastTitleWidth();
+    bool rowsScroll() const;
     // Keeps the games list as wide as its titles while the lists beside it are short of room.
     void limitGamesToTitles();
 
@@ -165,6 +166,7 @@ private:
     mutable bool m_titlesMayDiffer = true;
     // The least width kept for titles as the list was last fitted.
     int m_leastTitle = -1;
+    bool m_leastWithBar = true;
     // Whether the left bar and the genre list are narrower than their rows.
     bool m_listsShort = false;
 };

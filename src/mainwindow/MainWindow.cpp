@@ -269,6 +269,12 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
     // The start chose the list to show first (the user's games when there are any).
     m_parts.games->showList(core::listNumber(App.CurrentSelList));
     refreshShellState();
+    // The list shown asks for the width its titles and lists need only now: the window sized
+    // before it would leave the pages that much short. The window's layout holds the splitter's
+    // old hint until the splitter tells it that it changed.
+    m_splitter->updateGeometry();
+    if (sizeHint().width() > width())
+        applyStoredSize();
     menusWait.reset();
     show();
     m_tick->start();
@@ -364,14 +370,17 @@ void MainWindow::shareByWhatTheyAsk()
     if (!shown || !isVisible())
         return;
     const int pagesAsk = shown->sizeHint().width() + (m_pages->width() - shown->width());
-    const int gamesAsk
-        = qMax(m_parts.games->minimumSizeHint().width(), m_parts.games->sizeHint().width());
-    // Either side takes what the other has beyond the width it asks for.
+    const int gamesLeast = m_parts.games->minimumSizeHint().width();
+    const int gamesAsk = qMax(gamesLeast, m_parts.games->sizeHint().width());
+    // Either side takes what the other has beyond the width it asks for. A page short of its
+    // width hides its controls' ends or scrolls its strip of tiles, where the games list only
+    // shows less of its longest titles: the page takes from the list down to the list's least
+    // width, as the window's first sharing gives it.
     const int pagesShort = pagesAsk - m_pages->width();
     const int gamesShort = gamesAsk - m_parts.games->width();
     int given = 0;
-    if (pagesShort > 0 && gamesShort < 0)
-        given = qMin(pagesShort, -gamesShort);
+    if (pagesShort > 0)
+        given = qMax(0, qMin(pagesShort, m_parts.games->width() - gamesLeast));
     else if (gamesShort > 0 && pagesShort < 0)
         given = -qMin(gamesShort, -pagesShort);
     if (given == 0)

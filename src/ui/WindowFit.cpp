@@ -506,7 +506,11 @@ public:
     // word longer than the column widens it.
     void fit()
     {
-        if (!m_paragraph->wordWrap()) {
+        // A paragraph hidden on purpose, such as a page of a stack that shows another, keeps no
+        // least width: the stack would keep it for the page it shows instead.
+        const bool hidden = m_paragraph->testAttribute(Qt::WA_WState_ExplicitShowHide)
+            && m_paragraph->testAttribute(Qt::WA_WState_Hidden);
+        if (!m_paragraph->wordWrap() || hidden) {
             m_paragraph->setMinimumWidth(0);
             return;
         }
@@ -522,7 +526,8 @@ protected:
     {
         // A page may make its labels wrap after they are built: they are judged as they show.
         if (watched == m_paragraph
-            && (event->type() == QEvent::FontChange || event->type() == QEvent::Show))
+            && (event->type() == QEvent::FontChange || event->type() == QEvent::Show
+                || event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
             fit();
         return QObject::eventFilter(watched, event);
     }

@@ -1642,15 +1642,15 @@ QStringList stripProblems(QWidget *window)
 int roomToGrow(const QWidget *window);
 
 // A strip of tiles of the main window that hides tiles behind its scroll bar while the window could
-// give its page the room: by growing on its screen, or from the games list's width beyond what
-// its titles ask for.
+// give its page the room they lack: by growing on its screen, or from the games list's width
+// beyond its least (whole short titles, the first twenty characters of a long one). A strip a
+// few pixels short of its last tile hides it as surely as one a tile short.
 QStringList stripRoomInWindowProblems(QWidget *window)
 {
     const auto *games = window->findChild<const mainwindow::GamesListWidget *>();
     if (!qobject_cast<QMainWindow *>(window) || !games)
         return {};
-    const int spare = qMax(
-        0, games->width() - qMax(games->minimumSizeHint().width(), games->sizeHint().width()));
+    const int spare = qMax(0, games->width() - games->minimumSizeHint().width());
     const int room = qMax(0, roomToGrow(window)) + spare;
     QStringList problems;
     for (const ui::TileStrip *strip : window->findChildren<ui::TileStrip *>()) {
@@ -1662,13 +1662,14 @@ QStringList stripRoomInWindowProblems(QWidget *window)
             widest = qMax(widest,
                           qMax(strip->tile(i)->sizeHint().width(),
                                strip->tile(i)->minimumSizeHint().width()));
-        if (hidden * widest > room)
+        const int lacking = strip->itemCountForTesting() * widest - strip->width();
+        if (lacking > room)
             continue;
         problems << pathOf(strip)
-                + QStringLiteral(": hides %1 tiles (%2 px) behind its scroll bar though the "
-                                 "window could give it %3 px (%4 px from the games list)")
+                + QStringLiteral(": hides %1 tiles (%2 px short) behind its scroll bar though "
+                                 "the window could give it %3 px (%4 px from the games list)")
                       .arg(hidden)
-                      .arg(hidden * widest)
+                      .arg(lacking)
                       .arg(room)
                       .arg(spare);
     }

@@ -1,12 +1,15 @@
 // The program on a real X server, where the window system places, frames and exposes windows
 // itself and the offscreen platform cannot stand in for it: the command line answered under a
 // window manager, the main window that grows at the largest text size kept on the screen with its
-// frame, the start-up's progress window painted while the start keeps the thread busy, and a
+// frame, every channel of the mixer shown on a laptop's screen at the desktop's usual and large
+// font, the start-up's progress window painted while the start keeps the thread busy, and a
 // question after a Restore standing over the Restore window with no window manager to give the
 // activation back. The test starts Xvfb with a laptop's screen (and twm where a case asks for a
 // window manager) and runs on the xcb platform; where Xvfb is not installed it skips.
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
@@ -26,13 +30,16 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/TextSizes.h"
+#include "core/Translations.h"
 #include "data/ArraySizing.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "emulator/RunCommands.h"
+#include "mainwindow/ShellPageTable.h"
 #include "startup/ProgramArguments.h"
 #include "startup/StartupProgressWindow.h"
 #include "ui/MessageDialog.h"
+#include "ui/TileStrip.h"
 #include "windows/GamesListCopiesWindow.h"
 
 namespace {
@@ -141,6 +148,57 @@ private Q_SLOTS:
         // The size the larger screen had is kept for the next start there.
         QCOMPARE(App.Wndw2Width, 1904);
         QCOMPARE(App.Wndw2Heigth, 1000);
+    }
+
+    // On the laptop's screen under a window manager, at the desktop's usual and its large font,
+    // in English and in German: the mixer's strip shows every channel beside the games list.
+    void laptopShowsEveryMixerChannel_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("10 pt") << 10 << QString();
+        QTest::newRow("14 pt") << 14 << QString();
+        QTest::newRow("10 pt, German") << 10 << QStringLiteral("de");
+        QTest::newRow("14 pt, German") << 14 << QStringLiteral("de");
+    }
+    void laptopShowsEveryMixerChannel()
+    {
+        QFETCH(int, points);
+        QFETCH(QString, language);
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        const QFont font = QApplication::font();
+        QFont larger = font;
+        larger.setPointSize(points);
+        QApplication::setFont(larger);
+        std::unique_ptr<QTranslator> german;
+        if (!language.isEmpty()) {
+            german.reset(core::installTranslation(
+                QLocale(language), {QFileInfo(QStringLiteral(MV_PROGRAM)).absolutePath()}));
+            QVERIFY(german);
+        }
+        const auto back = qScopeGuard([&font, &german] {
+            german.reset();
+            QApplication::setFont(font);
+        });
+        // As the program opens on a new user's desktop: no size and no text size kept.
+        QFile::remove(data::prefs80Path());
+        QFile::remove(data::prefs70Path());
+        mvtest::ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(mvtest::framedByWindowManager(window));
+        auto *strip = window->findChild<ui::TileStrip *>(QStringLiteral("MixerStrip"));
+        QVERIFY(strip);
+        window->showToolbarPage(mainwindow::ShellPage::Mixer);
+        QTRY_VERIFY2(strip->isVisible() && strip->shownTiles() == strip->itemCountForTesting(),
+                     qPrintable(QStringLiteral("%1 of %2 channels in %3 px")
+                                    .arg(strip->shownTiles())
+                                    .arg(strip->itemCountForTesting())
+                                    .arg(strip->width())));
+        QVERIFY(program.quitByCloseButton());
     }
 
     // With no window manager, the start-up's progress window shows painted at once, though the

@@ -602,8 +602,11 @@ private slots:
     void scrolledMachineTileTellsWhatItShows()
     {
         start(ShellPage::Display);
+        // As narrow as the window goes, its strip holds fewer tiles than the emulator offers.
+        window().resize(window().minimumSize().width(), window().height());
         auto *scroll = window().findChild<QScrollBar *>(QStringLiteral("GraphicsScrollBar"));
-        QVERIFY(scroll && scroll->maximum() > 0);
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->maximum() > 0);
         reader().takeEvents();
         scroll->setValue(scroll->value() == 0 ? scroll->maximum() : 0);
         const QStringList families

@@ -59,6 +59,7 @@
 #include "gallery/KeyboardChecks.h"
 #include "gallery/LooksChecks.h"
 #include "gallery/TextChecks.h"
+#include "mainwindow/GamesListWidget.h"
 #include "ui/AccessibleNames.h"
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
@@ -93,6 +94,16 @@ private:
             QCoreApplication::installTranslator(&m_longer);
         gallery::setFontSize(points);
         return gallery::buildShown(entry);
+    }
+
+    // The gallery's entry of that name, built in a fresh state; null where there is none.
+    static std::unique_ptr<QWidget> builtEntry(const QString &name)
+    {
+        resetAppForTesting();
+        const auto &entries = gallery::entries();
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&name](const auto &e) { return e.name == name; });
+        return entry == entries.end() ? nullptr : entry->build();
     }
 
 private Q_SLOTS:
@@ -1651,6 +1662,13 @@ private Q_SLOTS:
             << "MachineStrip: hides 2 tiles";
         QTest::newRow("strip showing every tile it has room for") << "strip"
                                                                   << "";
+        // The mixer's strip a few pixels short of its last channel, the games list beside it
+        // held wider than its titles need.
+        QTest::newRow("mixer strip short beside a games list with room")
+            << "mixer strip held short"
+            << "MixerStrip: hides 1 tiles";
+        QTest::newRow("mixer strip whole beside the games list") << "mixer strip"
+                                                                 << "";
         QTest::newRow("main window held wider than its reset size")
             << "reset"
             << "View > Reset window size gives 1000x480, not the 860x480";
@@ -1778,27 +1796,36 @@ private Q_SLOTS:
                                               ? qMax(list->minimumWidth(), width)
                                               : width);
                 });
+        } else if (fault.startsWith(QLatin1String("mixer strip"))) {
+            window = builtEntry(QStringLiteral("Window2-TbMixerMenu"));
+            QVERIFY(window);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            auto *strip = window->findChild<ui::TileStrip *>(QStringLiteral("MixerStrip"));
+            QCOMPARE(strip->shownTiles(), strip->itemCountForTesting());
+            if (fault == QLatin1String("mixer strip held short")) {
+                // The window keeps its width; the list takes what the strip's last tile needs
+                // but a few pixels.
+                window->setFixedWidth(window->width());
+                auto *games = window->findChild<mainwindow::GamesListWidget *>();
+                int widest = 0;
+                for (int i = 0; strip->tile(i); ++i)
+                    widest = qMax(widest, strip->tile(i)->sizeHint().width());
+                games->setMinimumWidth(games->width() + strip->width()
+                                       - strip->itemCountForTesting() * widest + 6);
+                QTRY_COMPARE(strip->shownTiles(), strip->itemCountForTesting() - 1);
+            }
         } else if (fault.startsWith(QLatin1String("strip"))) {
             // The Display page of the main window at its natural size; planted, its strip of
             // graphics modes asks for the room of five tiles only.
-            resetAppForTesting();
-            const auto &entries = gallery::entries();
-            const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto &e) {
-                return e.name == QLatin1String("Window2-Tb_Display");
-            });
-            QVERIFY(entry != entries.end());
-            window = entry->build();
+            window = builtEntry(QStringLiteral("Window2-Tb_Display"));
+            QVERIFY(window);
             if (fault == QLatin1String("strip without room asked"))
                 window->findChild<ui::TileStrip *>(QStringLiteral("MachineStrip"))
                     ->setLeastTiles(5, 5);
         } else if (fault == QLatin1String("reset")) {
-            resetAppForTesting();
-            const auto &entries = gallery::entries();
-            const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto &e) {
-                return e.name == QLatin1String("Window2-Tb_Gameinfo");
-            });
-            QVERIFY(entry != entries.end());
-            window = entry->build();
+            window = builtEntry(QStringLiteral("Window2-Tb_Gameinfo"));
+            QVERIFY(window);
             window->setMinimumWidth(1000);
         } else if (fault.startsWith(QLatin1String("path"))) {
             // A row of a folder setting: its caption, its check box, the path, its Browse.
