@@ -568,6 +568,7 @@ void MainWindow::buildToolbar()
         }
     }
     addToolBar(Qt::TopToolBarArea, m_toolbar);
+    ui::keepToolBarWhole(m_toolbar);
     ui::reachToolbarByKeyboard(m_toolbar);
     setToolbarPictures();
 }

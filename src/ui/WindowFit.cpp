@@ -1,8 +1,11 @@
 #include "ui/WindowFit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,7 +18,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolBar>
 #include <QTreeView>
+#include <QVariant>
 #include <QWidget>
 
 namespace ui {
@@ -542,6 +547,151 @@ private:
 void keepParagraphReadable(QLabel *paragraph, int characters)
 {
     new ParagraphReadable(paragraph, characters);
+}
+
+namespace {
+
+class ToolBarWhole : public QObject
+{
+public:
+    explicit ToolBarWhole(QToolBar *bar)
+        : QObject(bar)
+        , m_bar(bar)
+    {
+        bar->installEventFilter(this);
+        if (QWidget *window = bar->window(); window != bar)
+            window->installEventFilter(this);
+        fit();
+    }
+
+    void fit()
+    {
+        // The border a window manager draws is not known before the window is first shown:
+        // the bar leaves room for the widest most draw.
+        constexpr int kUnknownBorders = 8;
+        const QWidget *window = m_bar->window();
+        const int room
+            = roomOnItsScreen(window).width() - (window->isVisible() ? 0 : kUnknownBorders);
+        // Each item as wide as with its caption whole; where the screen is narrower than that,
+        // the widest captions are shortened with an ellipsis (the tool tip and a screen reader
+        // still read them whole) before an item is hidden. Broken onto two lines they would make
+        // the bar taller and take the pages' height.
+        struct Item
+        {
+            QAction *action;
+            QString caption;
+            QString shown;
+            int width;
+        };
+        std::vector<Item> items;
+        int whole = m_bar->sizeHint().width();
+        for (QAction *action : m_bar->actions()) {
+            QWidget *widget = m_bar->widgetForAction(action);
+            if (!widget || !action->isVisible())
+                continue;
+            // A caption changed since it was fitted shows whole again.
+            const QVariant from = action->property(kFittedFrom);
+            if (from.isValid() && from.toString() != action->text()) {
+                action->setProperty(kFittedFrom, QVariant());
+                action->setIconText(QString());
+                widget->setAccessibleName(QString());
+            }
+            const QVariant kept = action->property(kWholeCaption);
+            const QString caption = action->property(kFittedFrom).isValid() && kept.isValid()
+                ? kept.toString()
+                : action->iconText();
+            const int width = widget->sizeHint().width() - textRoom(widget, action->iconText())
+                + textRoom(widget, caption);
+            whole += width - widget->sizeHint().width();
+            items.push_back({action, caption, caption, width});
+        }
+        std::vector<Item *> shortened;
+        shortened.reserve(items.size());
+        for (Item &item : items)
+            shortened.push_back(&item);
+        while (whole > room && !shortened.empty()) {
+            // The widest goes down to the next widest, or as far as the bar needs.
+            std::sort(shortened.begin(), shortened.end(), [](const Item *left, const Item *right) {
+                return left->width > right->width;
+            });
+            Item *widest = shortened.front();
+            const int next = shortened.size() > 1 ? shortened.at(1)->width : 0;
+            const int less = qMax(1, qMin(whole - room, widest->width - next));
+            const QWidget *widget = m_bar->widgetForAction(widest->action);
+            const int text
+                = widget->fontMetrics().size(Qt::TextShowMnemonic, widest->shown).width();
+            const QString shorter = widget->fontMetrics().elidedText(
+                widest->caption, Qt::ElideRight, text - less, Qt::TextShowMnemonic);
+            const int width = widget->sizeHint().width()
+                - textRoom(widget, widest->action->iconText()) + textRoom(widget, shorter);
+            // A caption shorter than a few letters would tell nothing.
+            if (shorter.size() < 4 || width >= widest->width) {
+                shortened.erase(shortened.begin());
+                continue;
+            }
+            widest->shown = shorter;
+            whole -= widest->width - width;
+            widest->width = width;
+        }
+        for (const Item &item : items) {
+            if (item.shown == item.action->iconText())
+                continue;
+            const bool fitted = item.shown != item.caption;
+            item.action->setProperty(kFittedFrom,
+                                     fitted ? QVariant(item.action->text()) : QVariant());
+            item.action->setProperty(kWholeCaption, fitted ? QVariant(item.caption) : QVariant());
+            item.action->setIconText(fitted ? item.shown : QString());
+            // A screen reader reads the caption whole.
+            m_bar->widgetForAction(item.action)
+                ->setAccessibleName(fitted ? item.caption : QString());
+        }
+        const int least = qMax(0, qMin(whole, room));
+        if (m_bar->minimumWidth() != least)
+            m_bar->setMinimumWidth(least);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        // A caption, a picture or the font of an item changes the bar's width; the window shown
+        // or moved to another screen has another room.
+        case QEvent::LayoutRequest:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LanguageChange:
+        case QEvent::Show:
+        case QEvent::ScreenChangeInternal:
+            if (watched == m_bar || event->type() == QEvent::Show
+                || event->type() == QEvent::ScreenChangeInternal)
+                fit();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The text of an action whose caption was fitted, and its caption whole.
+    static constexpr const char *kFittedFrom = "mvCaptionFittedFrom";
+    static constexpr const char *kWholeCaption = "mvWholeCaption";
+
+    // The width a caption takes of its item, under a picture at least as wide.
+    int textRoom(const QWidget *item, const QString &caption) const
+    {
+        const int text = item->fontMetrics().size(Qt::TextShowMnemonic, caption).width();
+        return qMax(text, m_bar->iconSize().width());
+    }
+
+    QToolBar *m_bar;
+};
+
+} // namespace
+
+void keepToolBarWhole(QToolBar *bar)
+{
+    new ToolBarWhole(bar);
 }
 
 void showDosColumns(QPlainTextEdit *text, int columns)

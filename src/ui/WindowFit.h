@@ -11,6 +11,7 @@ class QAbstractItemView;
 class QLabel;
 class QPlainTextEdit;
 class QSize;
+class QToolBar;
 class QWidget;
 
 namespace ui {
@@ -81,5 +82,10 @@ int rowLinesInSightForTesting(const QAbstractItemView *list);
 // `characters` characters of its text size wide, whatever text size it gets later: squeezed, it
 // would read a word or two a line.
 void keepParagraphReadable(QLabel *paragraph, int characters = 20);
+
+// A window's tool bar shows every item, at every font and in every language: the window is kept
+// at least as wide as the whole bar, as far as its screen allows. Left to Qt, the items past the
+// window's width go behind the bar's "»", the one of the page on screen among them.
+void keepToolBarWhole(QToolBar *bar);
 
 } // namespace ui

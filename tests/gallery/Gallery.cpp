@@ -1676,6 +1676,30 @@ QStringList stripRoomInWindowProblems(QWidget *window)
     return problems;
 }
 
+// A tool bar that puts items behind its "»": a page of the main window's bar hidden there is
+// reached only through that menu, even while it is the page on screen.
+QStringList toolBarProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QToolBar *bar : window->findChildren<QToolBar *>()) {
+        const auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        if (!bar->isVisible() || bar->window() != window || !more || !more->isVisible())
+            continue;
+        QStringList hidden;
+        for (QAction *action : bar->actions()) {
+            const QWidget *item = bar->widgetForAction(action);
+            if (action->isVisible() && item && !item->isVisible())
+                hidden << (action->objectName().isEmpty() ? action->text() : action->objectName());
+        }
+        problems << pathOf(bar)
+                + QStringLiteral(": %1 px wide, it puts %2 behind its \u00bb (it needs %3 px)")
+                      .arg(bar->width())
+                      .arg(hidden.join(QStringLiteral(", ")))
+                      .arg(bar->sizeHint().width());
+    }
+    return problems;
+}
+
 // A tile drawn chosen while it refuses to be chosen (crossed out, disabled in a row of tiles
 // that can be chosen): the user cannot tell which machine or mode the run takes.
 QStringList refusedChoiceProblems(QWidget *window)
@@ -2244,6 +2268,7 @@ QStringList layoutProblems(QWidget *window)
     problems << roomProblems(window);
     problems << unmarkedWrappedRowProblems(window);
     problems << crowdedListProblems(window);
+    problems << toolBarProblems(window);
     for (const QString &fault : {viewerCloseProblem(window), screenSizeProblem(window)}) {
         if (!fault.isEmpty())
             problems << fault;
@@ -2675,6 +2700,17 @@ QStringList windowProblems(QWidget *window, const Stage &stage)
     // At the size it opens with; the reset size is the user's choice of a smaller one.
     problems << stripRoomInWindowProblems(window);
     problems << pathChoiceProblems(window);
+    // Made as narrow as it lets itself, the main window still shows its whole tool bar.
+    if (auto *main = qobject_cast<QMainWindow *>(window); main && main->isWindow()) {
+        const QSize size = main->size();
+        main->resize(main->minimumSize().expandedTo(main->minimumSizeHint()).width(),
+                     size.height());
+        settle(main);
+        for (const QString &problem : toolBarProblems(main))
+            problems << QStringLiteral("made as narrow as it lets itself: ") + problem;
+        main->resize(size);
+        settle(main);
+    }
     // The reset size is made for the program's standard font and its own texts: a larger font or
     // a wordier language needs a larger window, which the checks above hold at the size the
     // window asks for.

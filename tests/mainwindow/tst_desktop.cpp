@@ -1,11 +1,12 @@
 // The program on a real X server, where the window system places, frames and exposes windows
 // itself and the offscreen platform cannot stand in for it: the command line answered under a
 // window manager, the main window that grows at the largest text size kept on the screen with its
-// frame, every channel of the mixer shown on a laptop's screen at the desktop's usual and large
-// font, the start-up's progress window painted while the start keeps the thread busy, and a
-// question after a Restore standing over the Restore window with no window manager to give the
-// activation back. The test starts Xvfb with a laptop's screen (and twm where a case asks for a
-// window manager) and runs on the xcb platform; where Xvfb is not installed it skips.
+// frame, every channel of the mixer and every page of the tool bar shown on a laptop's screen at
+// the desktop's usual and large font, the start-up's progress window painted while the start keeps
+// the thread busy, and a question after a Restore standing over the Restore window with no window
+// manager to give the activation back. The test starts Xvfb with a laptop's screen (and twm where a
+// case asks for a window manager) and runs on the xcb platform; where Xvfb is not installed it
+// skips.
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -151,8 +154,9 @@ private Q_SLOTS:
     }
 
     // On the laptop's screen under a window manager, at the desktop's usual and its large font,
-    // in English and in German: the mixer's strip shows every channel beside the games list.
-    void laptopShowsEveryMixerChannel_data()
+    // in English and in German: the mixer's strip shows every channel beside the games list,
+    // and the tool bar every page, the window made as narrow as it lets itself included.
+    void laptopShowsEveryChannelAndPage_data()
     {
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("language");
@@ -161,7 +165,7 @@ private Q_SLOTS:
         QTest::newRow("10 pt, German") << 10 << QStringLiteral("de");
         QTest::newRow("14 pt, German") << 14 << QStringLiteral("de");
     }
-    void laptopShowsEveryMixerChannel()
+    void laptopShowsEveryChannelAndPage()
     {
         QFETCH(int, points);
         QFETCH(QString, language);
@@ -191,13 +195,28 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(mvtest::framedByWindowManager(window));
         auto *strip = window->findChild<ui::TileStrip *>(QStringLiteral("MixerStrip"));
-        QVERIFY(strip);
+        auto *bar = window->findChild<QToolBar *>(QStringLiteral("Toolbar31"));
+        QVERIFY(strip && bar);
+        auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(more);
         window->showToolbarPage(mainwindow::ShellPage::Mixer);
         QTRY_VERIFY2(strip->isVisible() && strip->shownTiles() == strip->itemCountForTesting(),
                      qPrintable(QStringLiteral("%1 of %2 channels in %3 px")
                                     .arg(strip->shownTiles())
                                     .arg(strip->itemCountForTesting())
                                     .arg(strip->width())));
+        QVERIFY(!more->isVisible());
+        // The user makes the window as narrow as it goes.
+        window->resize(window->minimumSize().width(), window->height());
+        QTRY_COMPARE(window->width(), window->minimumSize().width());
+        QTest::qWait(100);
+        QVERIFY2(!more->isVisible(),
+                 qPrintable(QStringLiteral("the bar needs %1 px, has %2")
+                                .arg(bar->sizeHint().width())
+                                .arg(bar->width())));
+        window->showToolbarPage(mainwindow::ShellPage::Network);
+        QVERIFY(bar->widgetForAction(window->findChild<QAction *>(QStringLiteral("TbNetwork")))
+                    ->isVisible());
         QVERIFY(program.quitByCloseButton());
     }
 

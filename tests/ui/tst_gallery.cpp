@@ -43,6 +43,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -1669,6 +1670,10 @@ private Q_SLOTS:
             << "MixerStrip: hides 1 tiles";
         QTest::newRow("mixer strip whole beside the games list") << "mixer strip"
                                                                  << "";
+        QTest::newRow("tool bar with items behind its extension") << "tool bar"
+                                                                  << "Bar1: 200 px wide, it puts";
+        QTest::newRow("tool bar kept whole") << "tool bar ok"
+                                             << "";
         QTest::newRow("main window held wider than its reset size")
             << "reset"
             << "View > Reset window size gives 1000x480, not the 860x480";
@@ -1796,6 +1801,25 @@ private Q_SLOTS:
                                               ? qMax(list->minimumWidth(), width)
                                               : width);
                 });
+        } else if (fault.startsWith(QLatin1String("tool bar"))) {
+            // A window's bar of eight pages, the window made 200 px wide.
+            auto main = std::make_unique<QMainWindow>();
+            auto *bar = new QToolBar(main.get());
+            bar->setObjectName(QStringLiteral("Bar1"));
+            bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            for (int i = 1; i <= 8; ++i) {
+                QAction *page = bar->addAction(QStringLiteral("Page %1").arg(i));
+                page->setObjectName(QStringLiteral("Page%1").arg(i));
+                bar->widgetForAction(page)->setObjectName(page->objectName());
+            }
+            main->addToolBar(bar);
+            auto *central = new QWidget(main.get());
+            central->setObjectName(QStringLiteral("Central"));
+            main->setCentralWidget(central);
+            if (fault == QLatin1String("tool bar ok"))
+                ui::keepToolBarWhole(bar);
+            main->resize(200, 200);
+            window = std::move(main);
         } else if (fault.startsWith(QLatin1String("mixer strip"))) {
             window = builtEntry(QStringLiteral("Window2-TbMixerMenu"));
             QVERIFY(window);

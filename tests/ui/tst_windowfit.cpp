@@ -4,10 +4,13 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/TestMain.h"
@@ -150,6 +153,41 @@ private Q_SLOTS:
         window.resize(room + QSize(40, 0));
         QCoreApplication::processEvents();
         QCOMPARE(window.width(), room.width() + 40);
+    }
+
+    // A tool bar wider than its screen keeps every item in sight: the widest captions are
+    // shortened (the tool tip and a screen reader still read them whole), and come back whole
+    // with a new text that fits.
+    void toolBarShortensItsWidestCaptions()
+    {
+        QMainWindow window;
+        auto *bar = new QToolBar(&window);
+        bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        const QString longCaption = QStringLiteral("Settings of the sound card and its mixer");
+        QList<QAction *> actions;
+        for (int i = 0; i < 8; ++i)
+            actions << bar->addAction(i < 6 ? longCaption : QStringLiteral("Memory"));
+        window.addToolBar(bar);
+        window.setCentralWidget(new QWidget(&window));
+        ui::keepToolBarWhole(bar);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int room = window.screen()->availableSize().width();
+        const auto more = [bar] {
+            return bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        };
+        QTRY_VERIFY(!more()->isVisible());
+        QVERIFY2(bar->width() <= room, qPrintable(QString::number(bar->width())));
+        QVERIFY(actions.at(0)->iconText().endsWith(QChar(0x2026)));
+        QCOMPARE(actions.at(0)->toolTip(), longCaption);
+        QCOMPARE(bar->widgetForAction(actions.at(0))->accessibleName(), longCaption);
+        QCOMPARE(actions.at(7)->iconText(), QStringLiteral("Memory"));
+        // A new language with short captions.
+        for (QAction *action : std::as_const(actions))
+            action->setText(QStringLiteral("Sound"));
+        QTRY_COMPARE(actions.at(0)->iconText(), QStringLiteral("Sound"));
+        QVERIFY(bar->widgetForAction(actions.at(0))->accessibleName().isEmpty());
+        QVERIFY(!more()->isVisible());
     }
 };
 
