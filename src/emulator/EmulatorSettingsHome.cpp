@@ -103,8 +103,10 @@ QByteArray groupLine(const struct group *entry)
     return QByteArray(entry->gr_name) + ":x:" + QByteArray::number(entry->gr_gid) + ":\n";
 }
 
-// The accounts a run needs to name its files: root and the user running it, each with its group.
-void makeAccountsFiles(const QString &runHome)
+// The files of /etc a run is given from its own home: the accounts it needs to name its files
+// (root and the user running it, each with its group), and a machine identity of this run alone,
+// which the sound and bus clients read where the computer's own would tell who runs the game.
+void makeEtcFiles(const QString &runHome)
 {
     if (!QDir().mkpath(runHome + QStringLiteral("/.etc")))
         return;
@@ -116,11 +118,17 @@ void makeAccountsFiles(const QString &runHome)
         groups += groupLine(::getgrgid(::getgid()));
     writeRunHomeFile(runHome + QStringLiteral("/.etc/passwd"), users);
     writeRunHomeFile(runHome + QStringLiteral("/.etc/group"), groups);
+    // 128 random bits in the 32 lower-case hex digits the format asks for.
+    QRandomGenerator *random = QRandomGenerator::system();
+    QByteArray id;
+    for (int i = 0; i < 4; ++i)
+        id += QByteArray::number(random->generate(), 16).rightJustified(8, '0');
+    writeRunHomeFile(runHome + QStringLiteral("/.etc/machine-id"), id + '\n');
 }
 
 } // namespace
 
-QString runAccountsFile(const QString &runHome, const char *name)
+QString runEtcFile(const QString &runHome, const char *name)
 {
     const QString file = runHome + QStringLiteral("/.etc/") + QLatin1String(name);
     return !runHome.isEmpty() && QFileInfo(file).isFile() ? file : QString();
@@ -145,7 +153,7 @@ QString makeRunSettingsHome(const QString &familyHome)
         if (family.mkdir(name)) {
             const QString home = family.filePath(name);
             makeSettingsFolders(home);
-            makeAccountsFiles(home);
+            makeEtcFiles(home);
             return home;
         }
     }

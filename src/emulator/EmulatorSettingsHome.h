@@ -39,10 +39,11 @@ bool writeRunHomeFile(const QString &path, const QByteArray &bytes);
 // behind go at the same time.
 QString makeRunSettingsHome(const QString &familyHome);
 
-// The user and group files a run's own home holds for the namespace's /etc ("passwd", "group"):
-// the entries of root and of the user running it, made by makeRunSettingsHome(), so that the run
-// learns no other account of the computer. Empty where the file is not there.
-QString runAccountsFile(const QString &runHome, const char *name);
+// The files a run's own home holds for the namespace's /etc ("passwd", "group", "machine-id"):
+// the entries of root and of the user running it, and a machine identity of the run alone, made by
+// makeRunSettingsHome(), so that the run learns no other account of the computer and nothing that
+// tells the computer apart. Empty where the file is not there.
+QString runEtcFile(const QString &runHome, const char *name);
 
 // Removes a home made by makeRunSettingsHome(), and only such a home.
 void removeRunSettingsHome(const QString &runHome);

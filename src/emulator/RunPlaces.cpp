@@ -99,12 +99,13 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
     const bool homeIsRoot = home.isEmpty() || home == QLatin1String("/");
 
     out = platform::systemPlaces();
-    // The names of users and groups: in the namespace only root and the user running it, from
-    // the files of the run's own home, laid over the computer's.
-    for (const char *name : {"passwd", "group"}) {
-        const QString accounts = runAccountsFile(reach.settingsHome, name);
-        if (!accounts.isEmpty())
-            out.append({Kind::ReadOnly, accounts, QStringLiteral("/etc/") + QLatin1String(name)});
+    // The names of users and groups (in the namespace only root and the user running it) and the
+    // machine's identity (one of the run's own), from the files of the run's own home, in place
+    // of the computer's.
+    for (const char *name : {"passwd", "group", "machine-id"}) {
+        const QString own = runEtcFile(reach.settingsHome, name);
+        if (!own.isEmpty())
+            out.append({Kind::ReadOnly, own, QStringLiteral("/etc/") + QLatin1String(name)});
     }
     for (const QString &device : reach.devices)
         out.append({Kind::Device, device, device});

@@ -542,6 +542,7 @@ private Q_SLOTS:
         env.insert(QStringLiteral("HOME"), m_home);
 
         QStringList homes;
+        QByteArrayList ids;
         for (int run = 0; run < 2; ++run) {
             QProcess process;
             process.setProgram(line.program);
@@ -580,10 +581,23 @@ private Q_SLOTS:
                     QCOMPARE(names.value(0), QStringLiteral("root"));
                     QCOMPARE(names.size(), (name[0] == 'p' ? ::getuid() : ::getgid()) != 0 ? 2 : 1);
                 }
+                // A machine identity of the run's own, in its format, not the computer's.
+                const QString id = home + QStringLiteral("/.etc/machine-id");
+                const qsizetype at = arguments.lastIndexOf(QStringLiteral("/etc/machine-id"));
+                QVERIFY(at > 1 && arguments.at(at - 1) == id);
+                QVERIFY(!arguments.contains(QStringLiteral("/var/lib/dbus/machine-id")));
+                const QByteArray bytes = mvtest::fileBytes(id);
+                QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}\\n$"))
+                             .match(QString::fromLatin1(bytes))
+                             .hasMatch(),
+                         bytes.constData());
+                QVERIFY(bytes != mvtest::fileBytes(QStringLiteral("/etc/machine-id")));
+                ids << bytes;
             }
             homes << home;
         }
         QVERIFY(homes.at(0) != homes.at(1));
+        QVERIFY(ids.size() < 2 || ids.at(0) != ids.at(1));
         for (const QString &home : std::as_const(homes))
             QVERIFY2(!QFileInfo::exists(home), qPrintable(home));
         QCOMPARE(mvtest::fileBytes(own), mine);
@@ -797,6 +811,11 @@ private Q_SLOTS:
                                     "cat /etc/shadow >/dev/null 2>&1 && echo shadow; echo end"))
                      .trimmed(),
                  QStringLiteral("end"));
+        // Nor the machine's identity, which tells the computer apart (a run's home has one of the
+        // run's own).
+        const QByteArray machine = mvtest::fileBytes(QStringLiteral("/etc/machine-id")).trimmed();
+        const QString id = run(QStringLiteral("cat /etc/machine-id /var/lib/dbus/machine-id 2>&1"));
+        QVERIFY2(machine.isEmpty() || !id.contains(QString::fromLatin1(machine)), qPrintable(id));
         QVERIFY(!run(QStringLiteral("cat ~/.ssh/id_test")).contains(QLatin1String("SECRET")));
         const QString listing = run(QStringLiteral("ls -a ~ || echo refused"));
         QVERIFY2(!listing.contains(QLatin1String("NOTES.TXT"))
