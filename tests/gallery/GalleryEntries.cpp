@@ -217,16 +217,22 @@ QString imagesFolder(const QStringList &names)
     return QStringLiteral("~/DOS/Courier4/Disks");
 }
 
+// Writes `bytes` as the file `name` of the game's CD folder `folder` in "~/DOS/Courier4".
+void writeCdFile(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir::homePath() + QStringLiteral("/DOS/Courier4/") + folder;
+    QDir().mkpath(path);
+    QFile file(path + QLatin1Char('/') + name);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
 // A folder of two cue sheets, the first of which names a track outside it, as
 // "~/DOS/Courier4/CDs".
 QString cueSheetFolder()
 {
-    const QString folder = QDir::homePath() + QStringLiteral("/DOS/Courier4/CDs");
-    QDir().mkpath(folder);
-    const auto write = [&folder](const QString &name, const QByteArray &bytes) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
+    const auto write = [](const QString &name, const QByteArray &bytes) {
+        writeCdFile(QStringLiteral("CDs"), name, bytes);
     };
     for (const char *track : {"COURIER4.BIN", "TRACK02.WAV", "BONUS.BIN"})
         write(QString::fromLatin1(track), "x");
@@ -237,6 +243,33 @@ QString cueSheetFolder()
     write(QStringLiteral("BONUS.CUE"),
           "FILE \"BONUS.BIN\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
     return QStringLiteral("~/DOS/Courier4/CDs");
+}
+
+// A folder of four cue sheets of a CD collection, fifteen tracks each, as
+// "~/DOS/Courier4/Collection": ticked together, their tracks would outgrow the page.
+QString cueSheetsFolder()
+{
+    const auto write = [](const QString &name, const QByteArray &bytes) {
+        writeCdFile(QStringLiteral("Collection"), name, bytes);
+    };
+    for (int disc = 1; disc <= 4; ++disc) {
+        QByteArray sheet;
+        for (int track = 1; track <= 15; ++track) {
+            const QString name
+                = QStringLiteral("DISC%1-%2.%3")
+                      .arg(disc)
+                      .arg(track, 2, 10, QLatin1Char('0'))
+                      .arg(track == 1 ? QStringLiteral("BIN") : QStringLiteral("WAV"));
+            write(name, "x");
+            sheet += "FILE \"" + name.toLatin1() + (track == 1 ? "\" BINARY\n" : "\" WAVE\n")
+                + QStringLiteral("  TRACK %1 %2\n    INDEX 01 00:00:00\n")
+                      .arg(track, 2, 10, QLatin1Char('0'))
+                      .arg(track == 1 ? QStringLiteral("MODE1/2352") : QStringLiteral("AUDIO"))
+                      .toLatin1();
+        }
+        write(QStringLiteral("DISC%1.CUE").arg(disc), sheet);
+    }
+    return QStringLiteral("~/DOS/Courier4/Collection");
 }
 
 // The hard-disk page showing drive `drive` of the game in `slot` (a user's game at 15, an
@@ -1447,6 +1480,17 @@ const std::vector<Entry> &entries()
          }},
         {QStringLiteral("DrvHddNoneD"),
          [] { return hardDiskPage(15, 2, [](GameSlot &g) { g.DrivesMntType[2] = 0; }); }},
+        {QStringLiteral("DrvCDROMCueSheets"),
+         [] {
+             return drivePage(mainwindow::FloppyCdDrivePage::Kind::CdRom, [](GameSlot &g) {
+                 g.DrivesMntType[3] = 2;
+                 g.ImgMntPathname[3] = cueSheetsFolder();
+                 for (std::size_t disc = 0; disc < 4; ++disc)
+                     g.ImgMntCD[0][disc] = QStringLiteral("DISC%1.CUE").arg(disc + 1);
+                 g.ImgMntCount[3] = 4;
+                 g.ImgMntType[3] = QStringLiteral("file");
+             });
+         }},
         {QStringLiteral("DrvHddFolderD"),
          [] {
              return hardDiskPage(15, 2, [](GameSlot &g) {

@@ -38,11 +38,15 @@
 #include "ui/EjectButton.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MountKindTiles.h"
+#include "ui/ScrollingNote.h"
 #include "ui/WhyOffLine.h"
 
 namespace mainwindow {
 
 namespace {
+
+// The lines of the cue sheets' tracks shown before they scroll.
+constexpr int kCueTrackLines = 4;
 
 std::size_t at(int i)
 {
@@ -232,11 +236,10 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     m_images->setAccessibleName(ui::DiskImagesText());
     connect(m_images, &QListWidget::itemChanged, this, &FloppyCdDrivePage::tickImage);
     images->addWidget(m_images, 3, 0, 1, 3);
-    m_cueTracks = new QLabel(imagePage);
-    m_cueTracks->setObjectName(QStringLiteral("DrvImgCueTracksLabel"));
-    m_cueTracks->setWordWrap(true);
-    m_cueTracks->setTextFormat(Qt::PlainText);
-    m_cueTracks->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Several ticked sheets of many tracks each would make the page taller than a screen.
+    m_cueTracks = new ui::ScrollingNote(kCueTrackLines, imagePage);
+    m_cueTracks->setObjectName(QStringLiteral("DrvImgCueTracks"));
+    m_cueTracks->label()->setObjectName(QStringLiteral("DrvImgCueTracksLabel"));
     m_cueTracks->hide();
     images->addWidget(m_cueTracks, 4, 0, 1, 3);
     images->addWidget(m_imageTexts[1], 5, 0, 1, 3);

@@ -21,6 +21,7 @@ class QToolButton;
 namespace ui {
 class EjectButton;
 class MountKindTiles;
+class ScrollingNote;
 } // namespace ui
 
 namespace mainwindow {
@@ -80,7 +81,7 @@ private:
     ui::EjectButton *m_imageEject;
     QPushButton *m_imageBrowse;
     QListWidget *m_images;
-    QLabel *m_cueTracks; // the tracks the ticked cue sheets bring, and those refused
+    ui::ScrollingNote *m_cueTracks; // the tracks the ticked cue sheets bring, and those refused
     std::array<QPushButton *, 2> m_imageButtons {};
     QCheckBox *m_boot;
     QPushButton *m_reveal;
