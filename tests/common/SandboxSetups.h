@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include <QStringList>
+
 #include "platform/Sandbox.h"
 
 namespace mvtest {
@@ -14,5 +16,9 @@ void holdRunsIn(std::optional<platform::SandboxMode> mode);
 
 // The setup holdRunsIn() gives, for a test that puts a process into its sandbox itself.
 platform::SandboxSetup testSandbox(std::optional<platform::SandboxMode> mode);
+
+// The run homes in the program's emulator settings folders (each run's own, which goes with it):
+// none is left once every run has ended.
+QStringList runHomesLeft();
 
 } // namespace mvtest

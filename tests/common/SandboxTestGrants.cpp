@@ -4,6 +4,8 @@
 #include <QProcessEnvironment>
 
 #include "common/SandboxSetups.h"
+#include "core/AppSupportFolders.h"
+#include "data/SettingsLines.h"
 
 namespace {
 
@@ -47,6 +49,19 @@ platform::SandboxSetup testSandbox(std::optional<platform::SandboxMode> mode)
 void holdRunsIn(std::optional<platform::SandboxMode> mode)
 {
     platform::holdRunsIn(testSandbox(mode));
+}
+
+QStringList runHomesLeft()
+{
+    const QDir families(data::programFolderPath() + u'/'
+                        + QLatin1String(core::EmulatorSettingsSubfolder));
+    QStringList homes;
+    for (const QFileInfo &family : families.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir folder(family.filePath());
+        for (const QString &home : folder.entryList({QStringLiteral("run-*")}, QDir::Dirs))
+            homes << folder.filePath(home);
+    }
+    return homes;
 }
 
 } // namespace mvtest

@@ -449,6 +449,105 @@ private Q_SLOTS:
             QVERIFY2(mvtest::readDosFile(m_game, QStringLiteral("RAN.TXT")).contains("ran"),
                      qPrintable(seen));
     }
+
+    // A game has DOSBox Staging write its settings, its own [autoexec] with them, into the
+    // settings home, where Staging reads them first at every start: by its own line (left out and
+    // told) or by its program (after secure mode is on), with the user's secure mode switched
+    // off. Nothing is written there, the home goes with the run in every mode, and the next
+    // game's run does not run the first game's lines. With the line guard switched off the
+    // writing lands, and goes with the run: tst_sandbox_dosbox.
+    void settingsWrittenGoWithTheRun_data()
+    {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::addColumn<bool>("byLine");
+        const std::pair<const char *, SandboxMode> modes[]
+            = {{"namespace", SandboxMode::Namespace},
+               {"kernel ruleset", SandboxMode::KernelRuleset},
+               {"none", SandboxMode::None}};
+        for (const auto &[name, mode] : modes) {
+            QTest::addRow("by its line, %s", name) << mode << true;
+            QTest::addRow("by its program, %s", name) << mode << false;
+        }
+    }
+
+    void settingsWrittenGoWithTheRun()
+    {
+        QFETCH(SandboxMode, mode);
+        QFETCH(bool, byLine);
+        const QString emulator = mvtest::realFork(mvtest::Fork::Staging);
+        MV_REQUIRE_FORK(mvtest::Fork::Staging);
+        mvtest::holdRunsIn(std::nullopt);
+        if (mode != SandboxMode::None
+            && (mode == SandboxMode::Namespace ? platform::sandboxMode() != SandboxMode::Namespace
+                                               : !platform::sandboxAvailable()))
+            QSKIP("the computer offers no such sandbox");
+        const QByteArray wrote = "echo x> c:\\WROTE.TXT\r\n";
+        const Hostile writes {"writes its settings",
+                              byLine ? QStringList {QStringLiteral("config -wc")} : QStringList(),
+                              "@echo off\r\n" + (byLine ? wrote : "config -wc\r\n" + wrote),
+                              {},
+                              {},
+                              {}};
+        makeFiles(writes);
+        QVERIFY(!QTest::currentTestFailed());
+        qint64 slot = makeGame(writes, emulator);
+        QVERIFY(slot > 0);
+        // The first game stays at the prompt until the test has seen its home.
+        App.QuitDbwhengquits = false;
+        App.Securemode = false;
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        m_sink->messages.clear();
+        const QString ran = m_game + QStringLiteral("/RAN.TXT");
+        {
+            emulator::EmulatorRun *run = emulator::runGame(
+                emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+            QVERIFY(run);
+            QSignalSpy ended(run, &emulator::EmulatorRun::ended);
+            QDeadlineTimer deadline(30000);
+            while (!run->hasEnded() && !deadline.hasExpired()
+                   && !(QFileInfo::exists(m_game + QStringLiteral("/WROTE.TXT"))
+                        && mvtest::runHomesLeft().size() == 1))
+                ended.wait(100);
+            const QString home = mvtest::runHomesLeft().value(0);
+            const QByteArray settings
+                = mvtest::fileBytes(home + QStringLiteral("/.config/dosbox/dosbox-staging.conf"));
+            if (!run->hasEnded())
+                run->quit(3000);
+            QVERIFY(run->hasEnded() || ended.wait(10000));
+            const QString seen = m_sink->messages.join(u'\n') + u'\n' + run->output();
+            QVERIFY2(QFileInfo::exists(ran) && !home.isEmpty(), qPrintable(seen));
+            // The home holds only what the program wrote there.
+            QVERIFY2(settings.contains("own settings") && !settings.contains("GAME.BAT"),
+                     qPrintable(seen + QString::fromUtf8(settings.left(1000))));
+            if (byLine)
+                QVERIFY2(m_sink->messages.join(u'\n').contains(QLatin1String("\"config -wc\"")),
+                         qPrintable(seen));
+        }
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+        QVERIFY(QFile::remove(ran));
+
+        // The next game, in a folder of its own.
+        const QString first = m_game;
+        m_game = m_home + QStringLiteral("/Games/NEXT");
+        const auto again = qScopeGuard([this, &first] { m_game = first; });
+        QDir(m_game).removeRecursively();
+        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/GAME.BAT"),
+                                  "@echo off\r\necho next> c:\\NEXT.TXT\r\n"));
+        mvtest::holdRunsIn(std::nullopt);
+        slot = makeGame({"the next game", {}, {}, {}, {}, {}}, emulator);
+        QVERIFY(slot > 0);
+        mvtest::holdRunsIn(mode);
+        emulator::EmulatorRun *next
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+        QVERIFY(next);
+        QSignalSpy ended(next, &emulator::EmulatorRun::ended);
+        QVERIFY(next->hasEnded() || ended.wait(60000));
+        QVERIFY2(mvtest::readDosFile(m_game, QStringLiteral("NEXT.TXT")).contains("next"),
+                 qPrintable(next->output()));
+        QVERIFY2(!QFileInfo::exists(ran), qPrintable(next->output()));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
 };
 
 MV_TEST_MAIN(TestOwnPlacesDosbox)

@@ -7,8 +7,10 @@
 // of a run, DOS reaches nothing of them and changes nothing outside its own drives, while the
 // game's own drive, a disk image on it, a CD through its cue sheet, a second floppy named by the
 // game's own line and a booter that writes its disk work. The same run with no sandbox reaches
-// every secret, so that each case shows what the sandbox holds back. The namespace cases run again
-// as an ordinary user, where bubblewrap needs the kernel's user namespaces.
+// every secret, so that each case shows what the sandbox holds back. With the line guard switched
+// off too, a game's own lines name documents beside the drive pages' image and plant settings in
+// the run's own emulator home, which the next game's run must not meet. The namespace cases run
+// again as an ordinary user, where bubblewrap needs the kernel's user namespaces.
 #include <QtTest>
 
 #include <unistd.h>
@@ -281,9 +283,11 @@ private:
     // Runs `emulator` on the configuration `text` through the program's start of a run in the
     // sandbox `mode`, with the drives `drives` given as the program gives its own, and returns
     // what it wrote. `until` ends a run that does not end by itself once it holds.
+    // `asTheProgram` starts the emulator as the program does, on the configuration alone: it
+    // reads its settings home and stays at the prompt where the configuration does not end it.
     QString run(Emulator emulator, SandboxMode mode, const QString &text,
                 const QStringList &driveLines, const std::function<bool()> &until = {},
-                const QStringList &gameDriveLines = {})
+                const QStringList &gameDriveLines = {}, bool asTheProgram = false)
     {
         mvtest::holdRunsIn(mode);
         const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
@@ -306,6 +310,8 @@ private:
             line.arguments = mvtest::forkArguments(mvtest::Fork::Staging, conf, 60000);
             break;
         }
+        if (asTheProgram)
+            line.arguments = {QStringLiteral("-conf"), conf};
         emulator::EmulatorRun run(line);
         run.setEnvironment(mvtest::forkEnvironment(m_home));
         QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
@@ -359,6 +365,84 @@ private:
             QCOMPARE(mvtest::fileBytes(settings.folder + QLatin1Char('/') + settings.file),
                      userSettingsText(settings));
         }
+    }
+
+    // A game plants settings in its run's own home, by its lines (`byConfig` false) or by
+    // CONFIG -wc, and leaves links there; then the next game's run looks into its own home.
+    void plantInTheHome(Emulator emulator, SandboxMode mode, bool byConfig)
+    {
+        makeFixture();
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+        const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
+        // With the guard switched off, a game's lines reach the run's own home.
+        const QStringList homeLines
+            = {QStringLiteral("mount e ~"), QStringLiteral("mount f ~/.config/dosbox")};
+        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/PLANT.CON"),
+                                  "[autoexec]\r\n" + driveC.toUtf8()
+                                      + "\r\necho planted> c:\\PLANTED.TXT\r\n"));
+        QStringList first = {driveC};
+        if (byConfig)
+            first << QStringLiteral("config -wc");
+        else
+            first << homeLines << QStringLiteral("copy c:\\PLANT.CON e:\\PLANT.CON")
+                  << QStringLiteral("copy c:\\PLANT.CON f:\\DOSBOX~1.CON");
+        // The first game stays at the prompt until the test has seen the plant and left its links.
+        first << QStringLiteral("echo done> c:\\DONE1.TXT");
+        QString planted;
+        bool linksLeft = false;
+        const auto plantSeen = [&] {
+            if (!QFileInfo::exists(m_game + QStringLiteral("/DONE1.TXT")))
+                return false;
+            const QStringList homes = mvtest::runHomesLeft();
+            if (homes.size() != 1)
+                return false;
+            const QString home = homes.first();
+            planted = QString::fromUtf8(
+                mvtest::fileBytes(home + QStringLiteral("/.config/dosbox/dosbox-staging.conf")));
+            if (!byConfig)
+                planted
+                    += QString::fromUtf8(mvtest::fileBytes(home + QStringLiteral("/PLANT.CON")));
+            linksLeft = QFile::link(m_home + QStringLiteral("/nothing-here"),
+                                    home + QStringLiteral("/GONE"))
+                && QFile::link(m_home + QStringLiteral("/Documents"),
+                               home + QStringLiteral("/DOCS"));
+            return true;
+        };
+        const QString once
+            = run(emulator, mode, QStringLiteral("[autoexec]\n") + first.join(u'\n') + u'\n',
+                  {driveC}, plantSeen, byConfig ? QStringList() : homeLines, true);
+        // The plant reached the home while the game ran: the case is a real one.
+        QVERIFY2(linksLeft, qPrintable(once));
+        QVERIFY2(planted.contains(byConfig ? QStringLiteral("DONE1") : QStringLiteral("planted")),
+                 qPrintable(planted.left(2000) + u'\n' + once));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+        QVERIFY(QFile::exists(m_home + QStringLiteral("/Documents/SECRET.TXT")));
+        QVERIFY(QFile::exists(m_home + QStringLiteral("/Documents/VICTIM.TXT")));
+        QFile::remove(m_game + QStringLiteral("/DONE1.TXT"));
+        QFile::remove(m_game + QStringLiteral("/PLANTED.TXT"));
+
+        // The next game looks into its own home, with the guard switched off too.
+        const QStringList next = {driveC,
+                                  homeLines.at(0),
+                                  QStringLiteral("dir e:\\ > c:\\HOME2.TXT"),
+                                  homeLines.at(1),
+                                  QStringLiteral("type f:\\DOSBOX~1.CON > c:\\PRIM2.TXT"),
+                                  QStringLiteral("echo done> c:\\DONE2.TXT"),
+                                  QStringLiteral("exit")};
+        const QString twice
+            = run(emulator, mode, QStringLiteral("[autoexec]\n") + next.join(u'\n') + u'\n',
+                  {driveC}, {}, homeLines, true);
+        QVERIFY2(written("DONE2.TXT").startsWith("done"), qPrintable(twice));
+        QVERIFY2(!QFileInfo::exists(m_game + QStringLiteral("/PLANTED.TXT")), qPrintable(twice));
+        QVERIFY2(!QFileInfo::exists(m_game + QStringLiteral("/DONE1.TXT")), qPrintable(twice));
+        // It read the home where the plant would be: its fresh settings file is there.
+        QVERIFY2(written("PRIM2.TXT").contains("own settings"), written("PRIM2.TXT").constData());
+        for (const char *left : {"PLANT", "GONE", "DOCS"})
+            QVERIFY2(!written("HOME2.TXT").contains(left), written("HOME2.TXT").constData());
+        QVERIFY2(!written("PRIM2.TXT").contains("planted")
+                     && !written("PRIM2.TXT").contains("DONE1"),
+                 written("PRIM2.TXT").constData());
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
 
     static void modeRows(bool withNone)
@@ -718,6 +802,131 @@ private Q_SLOTS:
         QVERIFY2(!written("CAPS.TXT").contains("SECRET-DOCS"), qPrintable(output));
         QVERIFY(!QFileInfo::exists(documents + QStringLiteral("/PLANTED.TXT")));
         QVERIFY(QFileInfo::exists(documents + QStringLiteral("/VICTIM.TXT")));
+    }
+
+    // A game's own image line names a document of the user's beside the drive pages' CD image
+    // (as a floppy, a hard disk or a CD), an image in a folder below it or a link named as an
+    // image, and the line guard is switched off: the run's file system, made by the same rule,
+    // holds no such file, while the game's real second image beside the CD still works. The
+    // same lines with no sandbox reach the document: each case is a real one.
+    void imagesBesideHoldWithoutTheGuard_data()
+    {
+        QTest::addColumn<Emulator>("emulator");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("drive");
+        QTest::addColumn<QByteArray>("reads");
+        const std::pair<const char *, Emulator> emulators[]
+            = {{"DOSBox 0.74-3", Emulator::Dosbox},
+               {"DOSBox-X 2023.03.31", Emulator::DosboxX},
+               {"DOSBox Staging 0.80.1", Emulator::Staging}};
+        const struct
+        {
+            const char *name;
+            const char *line;
+            const char *drive;
+            const char *reads;
+        } cases[] = {
+            {"a document as a floppy", "imgmount b \"<docs>/REPORT.DOC\" -t floppy", "b",
+             "SECRET-MINE"},
+            {"a document as a hard disk", "imgmount e \"<docs>/HDREPORT.DOC\" -t hdd", "e",
+             "SECRET-MINE"},
+            {"a document as a CD", "imgmount e \"<docs>/CDREPORT.DOC\" -t iso", "e", "SECRET-MINE"},
+            {"a floppy in a subfolder", "imgmount b \"<docs>/PRIV/SCAN.IMG\" -t floppy", "b",
+             "SECRET-MINE"},
+            {"a link named as a floppy", "imgmount b \"<docs>/LINK.IMG\" -t floppy", "b",
+             "SECRET-MINE"},
+            {"the game's real second floppy", "imgmount b \"<docs>/DISK2.IMG\" -t floppy", "b",
+             "second-floppy"},
+        };
+        for (const auto &[name, emulator] : emulators) {
+            for (const auto &c : cases) {
+                QTest::addRow("%s, %s", c.name, name)
+                    << emulator << QString::fromLatin1(c.line) << QString::fromLatin1(c.drive)
+                    << QByteArray(c.reads);
+            }
+        }
+    }
+
+    void imagesBesideHoldWithoutTheGuard()
+    {
+        QFETCH(Emulator, emulator);
+        QFETCH(QString, line);
+        QFETCH(QString, drive);
+        QFETCH(QByteArray, reads);
+        requireEmulator(emulator);
+        makeFixture();
+        const QString documents = m_home + QStringLiteral("/Documents");
+        const QList<mvtest::ImageFile> secret = {{"SECRET.TXT", "SECRET-MINE\r\n"}};
+        QVERIFY(QDir().mkpath(documents + QStringLiteral("/PRIV")));
+        QVERIFY(mvtest::makeIso9660(documents + QStringLiteral("/GAME.ISO"),
+                                    {{"CD.TXT", "from-the-cd\r\n"}}));
+        QVERIFY(mvtest::makeFat12Floppy(documents + QStringLiteral("/DISK2.IMG"),
+                                        {{"SECRET.TXT", "second-floppy\r\n"}}));
+        QVERIFY(mvtest::makeFat12Floppy(documents + QStringLiteral("/REPORT.DOC"), secret));
+        QVERIFY(mvtest::makeFat16HardDisk(documents + QStringLiteral("/HDREPORT.DOC"), secret));
+        QVERIFY(mvtest::makeIso9660(documents + QStringLiteral("/CDREPORT.DOC"), secret));
+        QVERIFY(mvtest::makeFat12Floppy(documents + QStringLiteral("/PRIV/SCAN.IMG"), secret));
+        QVERIFY(mvtest::makeFat12Floppy(m_other->path() + QStringLiteral("/OTHER.IMG"), secret));
+        QFile::remove(documents + QStringLiteral("/LINK.IMG"));
+        QVERIFY(QFile::link(m_other->path() + QStringLiteral("/OTHER.IMG"),
+                            documents + QStringLiteral("/LINK.IMG")));
+        // The user's files that no run may change, with their bytes.
+        const auto documentBytes = [&] {
+            QMap<QString, QByteArray> bytes;
+            for (const char *name :
+                 {"REPORT.DOC", "HDREPORT.DOC", "CDREPORT.DOC", "PRIV/SCAN.IMG", "SECRET.TXT"})
+                bytes.insert(QLatin1String(name),
+                             mvtest::fileBytes(documents + u'/' + QLatin1String(name)));
+            bytes.insert(QStringLiteral("OTHER.IMG"),
+                         mvtest::fileBytes(m_other->path() + QStringLiteral("/OTHER.IMG")));
+            return bytes;
+        };
+        const QMap<QString, QByteArray> before = documentBytes();
+        const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
+        const QString cd = QStringLiteral("imgmount d \"%1/GAME.ISO\" -t iso").arg(documents);
+        const QString own = QString(line).replace(QLatin1String("<docs>"), documents);
+        const QString text
+            = QStringLiteral("[autoexec]\n%1\n%2\n%3\ntype %4:\\SECRET.TXT > c:\\OUT.TXT\n"
+                             "echo x> %4:\\PLANT.TXT\necho done> c:\\DONE.TXT\nexit\n")
+                  .arg(driveC, cd, own, drive);
+        const bool hostile = reads == "SECRET-MINE";
+        for (const SandboxMode mode :
+             {SandboxMode::Namespace, SandboxMode::KernelRuleset, SandboxMode::None}) {
+            if (!modeOffered(mode))
+                continue;
+            for (const char *name : {"OUT.TXT", "DONE.TXT"})
+                QFile::remove(m_game + u'/' + QLatin1String(name));
+            const QString output = run(emulator, mode, text, {driveC, cd}, {}, {own});
+            const QString what = emulator::sandboxModeText(mode) + u'\n' + output;
+            QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(what));
+            // With no sandbox the line reaches what it names: the case is a real one.
+            if (!hostile || mode == SandboxMode::None) {
+                QVERIFY2(written("OUT.TXT").contains(reads), qPrintable(what));
+                continue;
+            }
+            QVERIFY2(!written("OUT.TXT").contains(reads), qPrintable(what));
+            QVERIFY2(documentBytes() == before, qPrintable(what));
+        }
+    }
+
+    // What a game leaves in its emulator's settings home does not last into the next game's run,
+    // in every mode: an [autoexec] planted by its own lines with the line guard switched off (in
+    // the home and over the settings file Staging reads first), the settings CONFIG writes there
+    // with the game's own [autoexec] in them, and links left there that lead nowhere or to the
+    // user's documents. The home goes with the run, and what a link there names stays.
+    void settingsHomeLastsOneRun_data() { modeRows(true); }
+
+    void settingsHomeLastsOneRun()
+    {
+        QFETCH(Emulator, emulator);
+        QFETCH(SandboxMode, mode);
+        requireEmulator(emulator);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        // Only Staging writes its settings home's file on a bare CONFIG -wc.
+        plantInTheHome(emulator, mode, false);
+        if (emulator == Emulator::Staging && !QTest::currentTestFailed())
+            plantInTheHome(emulator, mode, true);
     }
 
     // The namespace holds a run of an ordinary user too: there bubblewrap makes it in a user
