@@ -7,16 +7,12 @@
 #include <QWidget>
 
 #include "core/App.h"
-#include "core/AppEvents.h"
 #include "documents/BatchFileDialog.h"
 #include "documents/DocumentQuestions.h"
 #include "documents/MountDocumentDialog.h"
 #include "entries/EntryActions.h"
 #include "mainwindow/GamesListWidget.h"
 #include "startup/DocumentHandOver.h"
-#include "startup/StartupFiles.h"
-#include "toolbox/ToolboxListChoice.h"
-#include "toolbox/ToolboxLists.h"
 #include "windows/RamDiskDialog.h"
 #include "windows/TextFileWindow.h"
 
@@ -120,25 +116,6 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
     };
     dialogs.addProgram = [parent, list](const QString &path, std::function<void()> done) {
         entries::addDroppedProgram(parent, list, path, std::move(done));
-    };
-    // An opened list file is not read itself: the list it stands for is read again from the
-    // program's own folder, where the program keeps it. The user's games are saved first, so
-    // that nothing typed since is lost; a Toolbox list that changed on the way is written back.
-    dialogs.readListAgain = [](DocumentRoute route) {
-        if (route == DocumentRoute::ReadGamesList) {
-            startup::readUserGamesListAgain();
-            return;
-        }
-        const bool programs = route == DocumentRoute::ReadToolboxPrograms
-            || route == DocumentRoute::ReadBothToolboxLists;
-        const bool included = route == DocumentRoute::ReadIncludedGames
-            || route == DocumentRoute::ReadBothToolboxLists;
-        if (programs)
-            toolbox::chooseToolboxList(toolbox::ToolboxList::Programs);
-        if (included)
-            toolbox::chooseToolboxList(toolbox::ToolboxList::IncludedGames);
-        if (programs || included)
-            emit AppEvents::instance().gamesListReset();
     };
     setDocumentDialogs(std::move(dialogs));
 }

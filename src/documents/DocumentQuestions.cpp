@@ -13,6 +13,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
+#include "documents/ListsReadAgain.h"
 #include "documents/OpenedRuns.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
@@ -269,8 +270,7 @@ void handle(const WaitingDocument &document, const std::function<void()> &done)
     case DocumentRoute::ReadToolboxPrograms:
     case DocumentRoute::ReadIncludedGames:
     case DocumentRoute::ReadBothToolboxLists:
-        if (installedDialogs().readListAgain)
-            installedDialogs().readListAgain(decision.route);
+        readListAgain(decision.route);
         break;
     case DocumentRoute::Nothing:
         break;

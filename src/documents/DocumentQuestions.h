@@ -41,8 +41,6 @@ struct DocumentDialogs
     std::function<void(const QString &path, std::function<void()> done)> addProgram;
     // Shows the text of the language, configuration or batch file at `path` for reading.
     std::function<void(const QString &path)> showText;
-    // Reads one of the program's own lists again.
-    std::function<void(DocumentRoute list)> readListAgain;
 };
 
 void setDocumentDialogs(DocumentDialogs dialogs);

@@ -27,6 +27,7 @@
 #include "data/PreferencesFile.h"
 #include "data/StandardOverlayFile.h"
 #include "data/StandardSettingsFile.h"
+#include "documents/ListsReadAgain.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
@@ -265,6 +266,8 @@ void installProgramHooks()
     s.checkToolbox = [] { toolbox::checkToolboxFolders(); };
     // The last look at the stored paths, once the start is over, is the same pass.
     s.aboutOwnerName = [] { entries::shortenHomePaths(); };
+    // An opened games list of the program's own is read again as the start reads it.
+    documents::setGamesListReadingAgain([] { readUserGamesListAgain(); });
     // Every list is read and written with the layout names of the language the program runs in.
     App.KeyboardLayoutNames = settings::layoutNamesInUse();
 }

@@ -54,9 +54,10 @@ void resetStartupHooks();
 
 // Connects the emulator checks and the start and quit steps to the routines that own what they
 // ask for (the mouse values, the home-path form, the standard profile, the Toolbox lists and
-// folders), each time in full, and makes the keyboard layout names the lists are read and written
-// with (App.KeyboardLayoutNames) in the language in use. Entries whose owner is a window
-// stay as they are. main() calls it before the main window starts the program.
+// folders, the games list read again when one of its files is opened), each time in full, and
+// makes the keyboard layout names the lists are read and written with (App.KeyboardLayoutNames)
+// in the language in use. Entries whose owner is a window stay as they are. main() calls it
+// before the main window starts the program.
 void installProgramHooks();
 
 // The start-up sequence. Runs once, before the main window is shown; every step reports its own

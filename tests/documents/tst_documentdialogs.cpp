@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "documents/BatchFileDialog.h"
 #include "documents/DocumentActions.h"
 #include "documents/DocumentQuestions.h"
+#include "documents/ListsReadAgain.h"
 #include "documents/MountDocumentDialog.h"
 #include "entries/EntryActions.h"
 #include "mounting/DriveTexts.h"
@@ -521,9 +523,13 @@ private Q_SLOTS:
     }
 
     // An opened Toolbox list: the lists are read again from the program's folder; the user's
-    // games stay as they are.
-    void toolboxListReadAgain()
+    // games stay as they are. An opened games list has the user's list read again, the Toolbox
+    // lists left as they are.
+    void openedListsReadAgain()
     {
+        int gamesListReadings = 0;
+        setGamesListReadingAgain([&gamesListReadings] { ++gamesListReadings; });
+        const auto noReading = qScopeGuard([] { setGamesListReadingAgain({}); });
         data::sizeGameSlots();
         slotAt(1).GameTitle = QStringLiteral("From the list");
         slotAt(6).GameTitle = QStringLiteral("Included from the list");
@@ -532,15 +538,20 @@ private Q_SLOTS:
         QVERIFY(toolbox::writeToolboxList(toolbox::ToolboxList::IncludedGames).saved());
         slotAt(1).GameTitle = QStringLiteral("Changed");
         slotAt(6).GameTitle = QStringLiteral("Changed");
-        QWidget window;
-        installDocumentDialogs(&window, nullptr);
-        documentDialogs().readListAgain(DocumentRoute::ReadToolboxPrograms);
+        readListAgain(DocumentRoute::ReadToolboxPrograms);
         QCOMPARE(slotAt(1).GameTitle, QStringLiteral("From the list"));
         QCOMPARE(slotAt(6).GameTitle, QStringLiteral("Changed"));
-        documentDialogs().readListAgain(DocumentRoute::ReadBothToolboxLists);
+        readListAgain(DocumentRoute::ReadBothToolboxLists);
         QCOMPARE(slotAt(6).GameTitle, QStringLiteral("Included from the list"));
         QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Keen"));
-        setDocumentDialogs({});
+        QCOMPARE(gamesListReadings, 0);
+
+        slotAt(1).GameTitle = QStringLiteral("Changed");
+        const QString opened = m_dir.filePath(QStringLiteral("Mine.MvGamesX64"));
+        QVERIFY(mvtest::writeFile(opened, "2\n0\n"));
+        QVERIFY(openDocument(opened));
+        QCOMPARE(gamesListReadings, 1);
+        QCOMPARE(slotAt(1).GameTitle, QStringLiteral("Changed"));
     }
 };
 
