@@ -3546,11 +3546,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Auch den Pfad zur Key-Mapper-Datei zurücksetzen</translation>
     </message>
     <message>
-        <source>Custom folder:</source>
-        <comment>MapperCustomFolderText</comment>
-        <translation>Eigener Ordner:</translation>
-    </message>
-    <message>
         <source>Please enter a plain file name, without &apos;/&apos;, &apos;\&apos;, &apos;..&apos; or control characters.</source>
         <comment>MapperNameRefusedText</comment>
         <translation>Bitte geben Sie einen einfachen Dateinamen ein, ohne „/“, „\“, „..“ oder Steuerzeichen.</translation>
@@ -5287,6 +5282,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Drag &amp; drop area</source>
         <comment>LeftBarDragDropAreaText</comment>
         <translation>Drag &amp; Drop</translation>
+    </message>
+    <message>
+        <source>Custom folder:</source>
+        <comment>CustomFolderText</comment>
+        <translation>Eigener Ordner:</translation>
     </message>
     <message>
         <source>Run plain DOSBox…</source>

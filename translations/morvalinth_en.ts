@@ -3545,11 +3545,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Custom folder:</source>
-        <comment>MapperCustomFolderText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please enter a plain file name, without &apos;/&apos;, &apos;\&apos;, &apos;..&apos; or control characters.</source>
         <comment>MapperNameRefusedText</comment>
         <translation type="unfinished"></translation>
@@ -5285,6 +5280,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Drag &amp; drop area</source>
         <comment>LeftBarDragDropAreaText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom folder:</source>
+        <comment>CustomFolderText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -149,6 +149,7 @@ QString LeftBarAppSupportText() { return QCoreApplication::translate("Morvalinth
 QString LeftBarAppSupportText() { return QCoreApplication::translate("MorvalinthTexts", "Data folder", "LeftBarAppSupportText"); }
 #endif
 QString LeftBarDragDropAreaText() { return QCoreApplication::translate("MorvalinthTexts", "Drag & drop area", "LeftBarDragDropAreaText"); }
+QString CustomFolderText() { return QCoreApplication::translate("MorvalinthTexts", "Custom folder:", "CustomFolderText"); }
 #ifdef Q_OS_MACOS
 QString CopyFilesMainWndwText() { return QCoreApplication::translate("ToolboxModul", "Copy Morvalinth-internal Toolbox to Application Support folder…", "CopyFilesMainWndwText"); }
 #else

@@ -131,6 +131,8 @@ QString LeftBarUsersGmsText();
 QString TbToolbText();
 QString LeftBarAppSupportText();
 QString LeftBarDragDropAreaText();
+// The choice of a folder of the user's own beside a default folder, before the field that shows it.
+QString CustomFolderText();
 QString CopyFilesMainWndwText();
 QString CopyToolboxButtonText();
 QString AboutSubtext();

@@ -29,6 +29,7 @@
 #include "ui/Captions.h"
 #include "ui/EjectButton.h"
 #include "ui/FileChoosers.h"
+#include "ui/KeyboardTexts.h"
 
 namespace gamefiles {
 
@@ -197,6 +198,9 @@ void CapturesFolderDialog::retranslate()
                                                            : capturesShortForm(m_defaultFolder);
     m_default->setText(ui::captionValue(shortDefault));
     m_default->setToolTip(shortDefault);
+    m_own->setText(core::CustomFolderText());
+    // Read as what it holds: the choice beside it says whose folder it is.
+    m_ownFolder->setAccessibleName(ui::FolderPathText());
     m_browse->setText(core::BrowseText());
     m_reveal->setText(OpenFldrinFinderText());
     buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());

@@ -2282,6 +2282,7 @@ QStringList layoutProblems(QWidget *window)
     problems << sliderValueUnderneathProblems(window);
     problems << uncaptionedTextSizeProblems(window);
     problems << crowdedButtonProblems(window);
+    problems << uncaptionedChoiceProblems(window);
     problems << centredNoteProblems(window);
     problems << disabledPictureProblems(window);
     problems << faintBoxProblems(window);

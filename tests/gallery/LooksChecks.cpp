@@ -406,6 +406,22 @@ QStringList uncaptionedTextSizeProblems(QWidget *window)
     return problems;
 }
 
+QStringList uncaptionedChoiceProblems(QWidget *window)
+{
+    QStringList problems;
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    for (const QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
+        // A box whose caption is a label of its own (one that wraps) is captioned by it.
+        if ((qobject_cast<const QRadioButton *>(choice) || qobject_cast<const QCheckBox *>(choice))
+            && choice->isVisible() && choice->window() == window
+            && plainCaption(choice->text()).isEmpty() && choice->accessibleName().isEmpty()
+            && std::none_of(labels.begin(), labels.end(),
+                            [choice](const QLabel *label) { return label->buddy() == choice; }))
+            problems << pathOf(choice) + QStringLiteral(": a choice with no caption");
+    }
+    return problems;
+}
+
 QStringList crowdedButtonProblems(QWidget *window)
 {
     QStringList problems;

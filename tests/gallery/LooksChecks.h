@@ -57,6 +57,10 @@ QStringList crowdedButtonProblems(QWidget *window);
 // stand at the left: it reads as a heading, or as belonging to something else.
 QStringList centredNoteProblems(QWidget *window);
 
+// A radio button or check box with no caption: a bare circle or box says nothing of what it
+// chooses, and a screen reader reads it by whatever stands near it.
+QStringList uncaptionedChoiceProblems(QWidget *window);
+
 // A disabled button that shows only a picture drawn far darker or lighter than the grey of the
 // disabled captions beside it: it reads as enabled, or as another kind of button.
 QStringList disabledPictureProblems(QWidget *window);

@@ -28,12 +28,12 @@
 #include "common/ProgramFixture.h"
 #include "common/ScreenReader.h"
 #include "common/TestMain.h"
+#include "core/MorvalinthTexts.h"
 #include "core/Translations.h"
 #include "mainwindow/ShellPageTable.h"
 #include "mounting/DriveTexts.h"
 #include "preferences/PreferencesTexts.h"
 #include "preferences/PreferencesWindow.h"
-#include "settings/input/InputDevTexts.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/KeyboardTexts.h"
@@ -483,7 +483,7 @@ private slots:
         QVERIFY(byDefault && custom && field);
         custom->click();
         QApplication::processEvents();
-        QCOMPARE(read(custom).name, settings::MapperCustomFolderText());
+        QCOMPARE(read(custom).name, core::CustomFolderText());
         const ReadObject path = read(field);
         QCOMPARE(path.name, ui::FolderPathText());
         QVERIFY2(!path.name.contains(byDefault->text())

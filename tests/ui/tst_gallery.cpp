@@ -2086,6 +2086,10 @@ private Q_SLOTS:
             << "Slider1: no value stands at its right end";
         QTest::newRow("slider value at its right end, end labels under it") << "slider value ok"
                                                                             << "";
+        QTest::newRow("round button with no caption") << "bare choice"
+                                                      << "Choice1: a choice with no caption";
+        QTest::newRow("round button with its caption") << "bare choice ok"
+                                                       << "";
         QTest::newRow("text-size slider without its caption")
             << "text size"
             << "Slider1: a text-size slider with no caption";
@@ -2434,6 +2438,18 @@ private Q_SLOTS:
                 grid->addWidget(value, 1, 0, 1, 2);
             }
             layout->addLayout(grid);
+        } else if (fault.startsWith(QLatin1String("bare choice"))) {
+            auto *row = new QHBoxLayout;
+            auto *choice = new QRadioButton(
+                fault.endsWith(QLatin1String(" ok")) ? QStringLiteral("Custom folder:") : QString(),
+                inside);
+            choice->setObjectName(QStringLiteral("Choice1"));
+            choice->setChecked(true);
+            auto *field = new QLineEdit(QStringLiteral("~/DOS/Captures"), inside);
+            field->setObjectName(QStringLiteral("Field1"));
+            row->addWidget(choice);
+            row->addWidget(field);
+            layout->addLayout(row);
         } else if (fault.startsWith(QLatin1String("text size"))) {
             auto *slider = new QSlider(Qt::Horizontal, inside);
             slider->setObjectName(QStringLiteral("Slider1"));

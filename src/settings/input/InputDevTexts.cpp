@@ -67,7 +67,6 @@ QString RemoveKeymapperSubtext() { return core::withDataFolder(QCoreApplication:
 #endif
 QString ResetKeymapperSubtext() { return QCoreApplication::translate("InputDevTexts", "Switch off the 'Load key mapper on start-up' setting.", "ResetKeymapperSubtext"); }
 QString RemoveKeymapperTextaswell() { return QCoreApplication::translate("InputDevTexts", "Reset path to key mapper file as well", "RemoveKeymapperTextaswell"); }
-QString MapperCustomFolderText() { return QCoreApplication::translate("InputDevTexts", "Custom folder:", "MapperCustomFolderText"); }
 // clang-format on
 
 } // namespace settings

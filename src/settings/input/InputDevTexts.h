@@ -67,7 +67,5 @@ QString RemoveKeymapperText();
 QString RemoveKeymapperSubtext();
 QString ResetKeymapperSubtext();
 QString RemoveKeymapperTextaswell();
-// The choice of a key-mapper folder of the user's own, beside the field that shows it.
-QString MapperCustomFolderText();
 
 } // namespace settings

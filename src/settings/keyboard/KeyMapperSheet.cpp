@@ -147,7 +147,7 @@ void KeyMapperSheet::retranslate()
     m_heading->setText(MapperfileTitleText() + QLatin1Char(':'));
     m_group->setTitle(MapperfileText());
     m_defaultRadio->setText(ui::captionValue(m_defaultFolder));
-    m_ownRadio->setText(MapperCustomFolderText());
+    m_ownRadio->setText(core::CustomFolderText());
     // Read as what it holds: the choice beside it says whose folder it is.
     m_ownFolder->setAccessibleName(ui::FolderPathText());
     m_browse->setText(core::BrowseText());
