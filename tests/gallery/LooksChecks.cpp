@@ -480,8 +480,25 @@ bool drawnCentred(const QLabel *label)
     return (label->alignment() & Qt::AlignHCenter) && widest < label->contentsRect().width() - 4;
 }
 
-// Whether a centred note stands right under a narrower control centred as it is (a row of
-// segments it says something of), and so goes with it.
+// Whether `control` stands alone in its row: no sibling beside it (a tile of a row of them is
+// none of the row's middle).
+bool aloneInItsRow(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    if (!parent)
+        return true;
+    const QRect at = control->geometry();
+    for (const QObject *child : parent->children()) {
+        const auto *sibling = qobject_cast<const QWidget *>(child);
+        if (sibling && sibling != control && sibling->isVisible() && !sibling->isWindow()
+            && sibling->geometry().top() < at.bottom() && at.top() < sibling->geometry().bottom())
+            return false;
+    }
+    return true;
+}
+
+// Whether a centred note stands right under a narrower control centred as it is, alone in its
+// row (a row of segments it says something of), and so goes with it.
 bool centredUnderItsControl(const QLabel *label, const QWidget *window)
 {
     const QRect at(label->mapTo(window, QPoint(0, 0)), label->size());
@@ -493,7 +510,7 @@ bool centredUnderItsControl(const QLabel *label, const QWidget *window)
         const QRect over(control->mapTo(window, QPoint(0, 0)), control->size());
         if (over.bottom() <= at.top() && at.top() - over.bottom() <= line
             && qAbs(over.center().x() - at.center().x()) <= line / 2
-            && over.width() < window->width() * 4 / 5)
+            && over.width() < window->width() * 4 / 5 && aloneInItsRow(control))
             return true;
     }
     return false;

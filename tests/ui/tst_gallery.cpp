@@ -2108,6 +2108,11 @@ private Q_SLOTS:
             << "Note2: the note \"Press Alt-F11 to cycle through the colours.\" stands centred";
         QTest::newRow("notes all at the left") << "centred note ok"
                                                << "";
+        QTest::newRow("note centred under the middle of a row of buttons")
+            << "centred note row"
+            << "Note2: the note \"Press Alt-F11 to cycle through the colours.\" stands centred";
+        QTest::newRow("note centred under the one control it speaks of") << "centred note under ok"
+                                                                         << "";
         QTest::newRow("message box question without a sign")
             << "question box"
             << "Planted: it asks \"Remove the language file?\" with no sign beside it";
@@ -2480,14 +2485,30 @@ private Q_SLOTS:
                                      inside);
             first->setObjectName(QStringLiteral("Note1"));
             layout->addWidget(first);
+            if (fault == QLatin1String("centred note row")
+                || fault == QLatin1String("centred note under ok")) {
+                auto *row = new QHBoxLayout;
+                const int count = fault == QLatin1String("centred note row") ? 3 : 1;
+                row->addStretch();
+                for (int i = 1; i <= count; ++i) {
+                    auto *button = new QPushButton(QStringLiteral("Mode %1").arg(i), inside);
+                    button->setObjectName(QStringLiteral("Mode%1").arg(i));
+                    button->setCheckable(true);
+                    row->addWidget(button);
+                }
+                row->addStretch();
+                layout->addLayout(row);
+            }
             auto *second
                 = new QLabel(QStringLiteral("Press Alt-F11 to cycle through the colours."), inside);
             second->setObjectName(QStringLiteral("Note2"));
             if (fault == QLatin1String("centred note aligned"))
                 second->setAlignment(Qt::AlignCenter);
             layout->addWidget(second, 0,
-                              fault == QLatin1String("centred note") ? Qt::AlignHCenter
-                                                                     : Qt::Alignment());
+                              fault == QLatin1String("centred note ok")
+                                      || fault == QLatin1String("centred note aligned")
+                                  ? Qt::Alignment()
+                                  : Qt::AlignHCenter);
             window->setMinimumWidth(600);
         } else if (fault.startsWith(QLatin1String("question "))
                    || fault == QLatin1String("question")) {
