@@ -24,7 +24,11 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/Translations.h"
+#include "data/ArraySizing.h"
+#include "data/GamesListCommit.h"
 #include "data/GamesListCopies.h"
+#include "data/GamesListReadAhead.h"
+#include "data/GamesListWriter.h"
 #include "menus/HelpPage.h"
 #include "platform/SpecialFolders.h"
 #include "settings/display/ResolutionDialog.h"
@@ -68,6 +72,7 @@ private slots:
     void catalogueOfTheSystemsLanguage();
     void germanCatalogueChangesThePagesTexts();
     void shippedGermanCatalogue();
+    void germanLayoutNamesOfTheLists();
     void qtsCatalogueFollowsTheLanguage_data();
     void qtsCatalogueFollowsTheLanguage();
 };
@@ -229,6 +234,44 @@ void TestTranslations::shippedGermanCatalogue()
 // has no catalogue of the system's languages, in the system's own: a German system gets Qt's
 // German buttons even without the program's German, and a system Qt has no catalogue for keeps
 // Qt's English.
+// A German program holds a list's layouts by their German names and stores the English ones; a
+// reading ahead whose records were read while the program still spoke English is not taken.
+void TestTranslations::germanLayoutNamesOfTheLists()
+{
+    resetAppForTesting();
+    QVERIFY(data::sizeGameSlots());
+    const QString list
+        = data::gamesListFolder() + u'/' + QString::fromUtf16(data::kGamesListFileName);
+    QVERIFY(QDir().mkpath(data::gamesListFolder()));
+    QFile::remove(list);
+    QVERIFY(QFile::copy(
+        QStringLiteral(MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64"), list));
+    const auto layoutsOfTheList = [] {
+        QStringList layouts;
+        for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s)
+            layouts << slotAt(s).kbdlayout.toString();
+        return layouts;
+    };
+
+    data::readGamesListAheadOfItsNames();
+    data::letReadAheadReadRecords(settings::layoutNamesInUse());
+    const std::unique_ptr<QTranslator> german(core::installTranslation(
+        QLocale(QStringLiteral("de_DE")), {QStringLiteral(MV_PROGRAM_CATALOGUES)}));
+    QVERIFY(german);
+    App.KeyboardLayoutNames = settings::layoutNamesInUse();
+    QVERIFY(!data::takeGamesListReadAhead(App.KeyboardLayoutNames));
+    QVERIFY(data::commitGamesList(data::readChosenGamesList()).ok());
+    QVERIFY(layoutsOfTheList().contains(QStringLiteral("Deutschland (Standard)")));
+    QVERIFY(!layoutsOfTheList().contains(QStringLiteral("Germany (Standard)")));
+
+    QVERIFY(data::writeGamesList().saved());
+    QFile written(list);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.contains("\nGermany (Standard)\n"));
+    QVERIFY(!bytes.contains("Deutschland"));
+}
+
 void TestTranslations::qtsCatalogueFollowsTheLanguage_data()
 {
     QTest::addColumn<QString>("system");
