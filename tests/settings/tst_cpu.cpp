@@ -337,6 +337,29 @@ private Q_SLOTS:
                 QCOMPARE(spies[i]->at(0).at(0).toLongLong(), kGame);
         }
     }
+
+    // A long title keeps the heading on one line, ended with an ellipsis where the page is
+    // narrow (its tool tip reads it whole), and whole again where the page is wide.
+    void headingNamesALongTitleOnOneLine()
+    {
+        setUpGame("auto", "auto", "Higher", "Normal", "auto");
+        const QString title = QStringLiteral("Starlight Courier 4: The Hidden Oracle of the Deep");
+        App.Games[kGame].GameTitle = title;
+        const QString whole = QStringLiteral("Please select a CPU core for game '%1':").arg(title);
+        settings::CpuPage page;
+        page.resize(450, 600);
+        page.show();
+        page.showSlot(kGame, conftest::dosbox074());
+        auto *heading = page.findChild<QLabel *>("CpuLabel0");
+        QTRY_VERIFY(heading->text().endsWith(QStringLiteral("\u2026':")));
+        QVERIFY2(heading->fontMetrics().horizontalAdvance(heading->text())
+                     <= heading->contentsRect().width(),
+                 qPrintable(heading->text()));
+        QCOMPARE(heading->toolTip(), whole);
+        page.resize(1200, 600);
+        QTRY_COMPARE(heading->text(), whole);
+        QVERIFY(heading->toolTip().isEmpty());
+    }
 };
 
 MV_TEST_MAIN(TestCpu)

@@ -1,5 +1,7 @@
 #include "settings/cpu/CpuPage.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -66,6 +68,7 @@ CpuPage::CpuPage(QWidget *parent)
     m_labels[6]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_labels[8]->setAlignment(Qt::AlignCenter);
     m_labels[0]->setWordWrap(true);
+    m_labels[0]->installEventFilter(this);
     m_labels[1]->setWordWrap(true);
 
     auto *grid = new QGridLayout(this);
@@ -159,12 +162,9 @@ void CpuPage::retranslate()
 void CpuPage::refresh()
 {
     const qint64 slot = shownSlot();
-    QString heading = CpuCoreSubTitleText();
-    const QString placeholder = QStringLiteral("#GameTitle");
-    const qsizetype at = heading.indexOf(placeholder);
-    if (at >= 0 && hasSlot(slot))
-        heading.replace(at, placeholder.size(), slotAt(slot).GameTitle.toString());
-    m_labels[0]->setText(heading);
+    m_heading = CpuCoreSubTitleText();
+    m_title = hasSlot(slot) ? slotAt(slot).GameTitle.toString() : QString();
+    fitHeading();
     if (!hasSlot(slot))
         return;
 
@@ -188,6 +188,55 @@ void CpuPage::refresh()
     m_buttons[1]->setVisible(!state.customValueShown);
     m_labels[8]->setVisible(!state.customValueShown);
     m_buttons[2]->setVisible(state.customValueShown);
+}
+
+bool CpuPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Its text changes once the layout that resized it is done: changed within, it would be
+    // measured while it changes.
+    if (watched == m_labels[0] && event->type() == QEvent::Resize && !m_headingQueued) {
+        m_headingQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_headingQueued = false;
+                fitHeading();
+            },
+            Qt::QueuedConnection);
+    }
+    return ui::GamePage::eventFilter(watched, event);
+}
+
+void CpuPage::fitHeading()
+{
+    // The heading names the game on one line: a long title wrapped it onto a second, and at the
+    // window's reset size the page then scrolled. The title gives way with an ellipsis (never
+    // below a dozen characters, where the heading wraps after all); the tool tip and a screen
+    // reader read the heading whole.
+    const QString placeholder = QStringLiteral("#GameTitle");
+    const qsizetype at = m_heading.indexOf(placeholder);
+    QString whole = m_heading;
+    if (at >= 0)
+        whole.replace(at, placeholder.size(), m_title);
+    QLabel *label = m_labels[0];
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    QString shown = whole;
+    if (at >= 0 && label->testAttribute(Qt::WA_Resized) && room > 0
+        && metrics.horizontalAdvance(whole) > room) {
+        QString around = m_heading;
+        around.remove(at, placeholder.size());
+        const int least = 12 * metrics.averageCharWidth();
+        const QString title = metrics.elidedText(
+            m_title, Qt::ElideRight, qMax(least, room - metrics.horizontalAdvance(around) - 1));
+        shown = m_heading;
+        shown.replace(at, placeholder.size(), title);
+    }
+    const bool shortened = shown != whole;
+    if (label->text() != shown)
+        label->setText(shown);
+    label->setToolTip(shortened ? whole : QString());
+    label->setAccessibleName(shortened ? whole : QString());
 }
 
 void CpuPage::store(int row, int segment)

@@ -44,11 +44,19 @@ Q_SIGNALS:
     void customCyclesRequested(qint64 slot);
     void cycleStepsRequested(qint64 slot);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refresh();
+    void fitHeading();
     void store(int row, int segment);
 
     EmulatorFacts m_facts;
+    // The heading as written and the game's title in it.
+    QString m_heading;
+    QString m_title;
+    bool m_headingQueued = false;
     std::array<QLabel *, 9> m_labels {};
     std::array<QPushButton *, 4> m_buttons {};
     ui::SegmentedWidget *m_core;
