@@ -29,13 +29,15 @@ public:
     ProgramFixture() { freshProcess(); }
     ~ProgramFixture() { window.reset(); }
 
-    // As main() does it: the program's hooks, then the test's stand-ins over them, then the start.
+    // As main() does it: the program's hooks, then the test's stand-ins over them, then the
+    // window (which begins reading the list ahead with the layout names the hooks made) and the
+    // start.
     MainWindow::StartOutcome start()
     {
-        window = std::make_unique<MainWindow>();
         startup::installProgramHooks();
         if (standIns)
             standIns();
+        window = std::make_unique<MainWindow>();
         return window->startProgram();
     }
 
