@@ -12,6 +12,20 @@ namespace {
 
 constexpr int kMargin = 6;
 constexpr int kSpacing = 2;
+// The smallest a one-line caption is drawn, as a share of the tile's font.
+constexpr double kLeastCaptionScale = 0.85;
+
+QFont scaledFont(QFont font, double scale)
+{
+    font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+// The width a tile needs for a one-line caption in `font`.
+int captionRoom(const QFont &font, const QString &text)
+{
+    return textWidth(font, text) + 1 + 2 * kMargin;
+}
 
 } // namespace
 
@@ -53,7 +67,22 @@ QSize TileButton::sizeHint() const
 
 QSize TileButton::minimumSizeHint() const
 {
-    return sizeHint();
+    QSize size = sizeHint();
+    if (m_singleLine)
+        size.setWidth(std::max(iconSize().width() + 2 * kMargin,
+                               captionRoom(scaledFont(font(), kLeastCaptionScale), text())));
+    return size;
+}
+
+QFont TileButton::captionFont() const
+{
+    if (!m_singleLine || width() >= captionRoom(font(), text()))
+        return font();
+    // The largest size between the least and the font's own at which the caption fits.
+    double scale = 1.0;
+    while (scale > kLeastCaptionScale && captionRoom(scaledFont(font(), scale), text()) > width())
+        scale -= 0.05;
+    return scaledFont(font(), std::max(scale, kLeastCaptionScale));
 }
 
 void TileButton::paintEvent(QPaintEvent *)
@@ -68,10 +97,12 @@ void TileButton::paintEvent(QPaintEvent *)
 
     const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const QSize picture = iconSize();
-    const QRect caption(inner.left(), 0, inner.width(), captionLines() * fontMetrics().height());
+    p.setFont(captionFont());
+    const QFontMetrics metrics = p.fontMetrics();
+    const QRect caption(inner.left(), 0, inner.width(), captionLines() * metrics.height());
     // A caption kept on one line never wraps onto a second it has no room for.
     const int wrap = m_singleLine ? 0 : Qt::TextWordWrap;
-    const QRect needed = fontMetrics().boundingRect(caption, Qt::AlignHCenter | wrap, text());
+    const QRect needed = metrics.boundingRect(caption, Qt::AlignHCenter | wrap, text());
     const int height = picture.height() + kSpacing + needed.height();
     int top = inner.top() + std::max(0, (inner.height() - height) / 2);
     if (!icon().isNull()) {

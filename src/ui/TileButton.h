@@ -19,6 +19,9 @@ public:
     // it has room for.
     void setSingleLineCaption(bool single);
     bool singleLineCaption() const { return m_singleLine; }
+    // The font the caption is drawn in: a one-line caption of a tile narrower than it asks for
+    // is drawn a little smaller, so that a strip short of room shows every tile.
+    QFont captionFont() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -47,8 +47,16 @@ int TileStrip::tileWidth() const
 {
     int width = 1;
     for (const QWidget *tile : m_tiles)
-        width = std::max({width, tile->sizeHint().width(), tile->minimumSizeHint().width()});
+        width = std::max(width, tile->sizeHint().width());
     return width;
+}
+
+int TileStrip::leastTileWidth() const
+{
+    int width = 1;
+    for (const QWidget *tile : m_tiles)
+        width = std::max(width, tile->minimumSizeHint().width());
+    return std::min(width, tileWidth());
 }
 
 int TileStrip::tileHeight() const
@@ -61,7 +69,10 @@ int TileStrip::tileHeight() const
 
 int TileStrip::fittingTiles(int width) const
 {
-    const int fit = width / tileWidth();
+    int fit = width / tileWidth();
+    // Tiles narrower than they ask for, down to the least they can be, rather than one hidden.
+    if (fit < m_items && width >= m_items * leastTileWidth())
+        fit = m_items;
     return std::clamp(fit, std::min(m_least, m_items), m_items);
 }
 
@@ -98,7 +109,10 @@ void TileStrip::layOut()
     // A strip not yet given its place shows the tiles it asks room for.
     const int shown
         = testAttribute(Qt::WA_Resized) ? fittingTiles(width()) : std::min(m_wanted, m_items);
-    const int each = tileWidth();
+    // Tiles that do not all fit at their own width narrow to share the strip.
+    const int each = shown * tileWidth() > width() && shown > 0 && testAttribute(Qt::WA_Resized)
+        ? std::max(leastTileWidth(), width() / shown)
+        : tileWidth();
     const int height = tileHeight();
     int x = 0;
     for (int i = 0; i < int(m_tiles.size()); ++i) {

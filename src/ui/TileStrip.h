@@ -3,8 +3,9 @@
 // A strip of tiles over its scroll bar, as the display, mixer and network pages show their
 // choices: as many tiles stand side by side as the strip's width has room for, each showing one
 // of the page's items; the scroll bar moves them through the rest and shows only while some item
-// is out of sight. The strip is as wide as the row it stands in lets it, and asks for no more
-// than its least number of tiles, so that it never widens its page.
+// is out of sight. Tiles that may be narrower than they ask for (their least size) narrow when
+// that brings every item into sight. The strip is as wide as the row it stands in lets it, and
+// asks for no more than its least number of tiles, so that it never widens its page.
 //
 // The page owns what a tile shows: it fills tile i with the item the scroll position puts there,
 // whenever the scroll bar moves or the number of tiles shown changes (shownChanged).
@@ -54,6 +55,7 @@ protected:
 
 private:
     int tileWidth() const;
+    int leastTileWidth() const;
     int tileHeight() const;
     int fittingTiles(int width) const;
     void layOut();

@@ -314,7 +314,9 @@ QString buttonProblem(const QAbstractButton *button)
 {
     if (button->hasHeightForWidth())
         return wrappedHeightProblem(button, QStringLiteral("caption"));
-    const QSize needed = button->sizeHint();
+    // A tile of a strip short of room draws its caption smaller (textProblem checks it whole).
+    const QSize needed = qobject_cast<const ui::TileButton *>(button) ? button->minimumSizeHint()
+                                                                      : button->sizeHint();
     if (!button->text().isEmpty() && needed.width() > button->width())
         return QStringLiteral("%1 px wide, narrower than the %2 px of its caption")
             .arg(button->width())
@@ -711,7 +713,7 @@ QString captionProblem(const QAbstractButton *button)
             widestWord = qMax(widestWord, metrics.horizontalAdvance(word));
         // A tile of a strip draws its caption on one line, any other wraps it between words.
         if (tile->singleLineCaption())
-            widestWord = metrics.horizontalAdvance(text);
+            widestWord = QFontMetrics(tile->captionFont()).horizontalAdvance(text);
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 16),
                                                    Qt::AlignHCenter | Qt::TextWordWrap, text);
         const int lines = tile->singleLineCaption()
@@ -1657,11 +1659,10 @@ QStringList stripRoomInWindowProblems(QWidget *window)
         const int hidden = strip->itemCountForTesting() - strip->shownTiles();
         if (!strip->isVisible() || hidden <= 0)
             continue;
+        // Tiles short of room narrow down to their least width before one is hidden.
         int widest = 0;
         for (int i = 0; strip->tile(i); ++i)
-            widest = qMax(widest,
-                          qMax(strip->tile(i)->sizeHint().width(),
-                               strip->tile(i)->minimumSizeHint().width()));
+            widest = qMax(widest, strip->tile(i)->minimumSizeHint().width());
         const int lacking = strip->itemCountForTesting() * widest - strip->width();
         if (lacking > room)
             continue;

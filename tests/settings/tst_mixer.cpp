@@ -24,6 +24,7 @@
 #include "settings/sound/MixerPage.h"
 #include "settings/sound/MixerSettingsDialog.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/TileButton.h"
 #include "ui/TileStrip.h"
 
 using namespace settings;
@@ -415,6 +416,52 @@ private Q_SLOTS:
         QCOMPARE(page.resetChannelName(), mixerChannelName(0));
         QCOMPARE(child<QScrollBar>(&page, "MixerScrollBar")->value(), 1);
         QVERIFY(!child<QPushButton>(&page, "CanvasMixer0")->isChecked());
+    }
+
+    // A strip a little short of six cells' own width narrows them, each caption drawn whole in a
+    // smaller size, rather than hide a channel; with the room they keep the page's font, and far
+    // too narrow it scrolls.
+    void stripNarrowsCellsRatherThanHideOne_data()
+    {
+        QTest::addColumn<double>("share");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("room for six") << 1.0 << kMixerChannelCount << false;
+        QTest::newRow("a little short") << 0.95 << kMixerChannelCount << true;
+        QTest::newRow("far too narrow") << 0.7 << 4 << false;
+    }
+    void stripNarrowsCellsRatherThanHideOne()
+    {
+        QFETCH(double, share);
+        QFETCH(int, shown);
+        QFETCH(bool, smaller);
+        QWidget window;
+        QFont font = window.font();
+        font.setPointSize(14);
+        window.setFont(font);
+        MixerPage page(&window);
+        page.showSlot(kGame, dosbox074());
+        auto *strip = child<ui::TileStrip>(&page, "MixerStrip");
+        int own = 0;
+        for (int i = 0; i < kMixerChannelCount; ++i)
+            own = std::max(own,
+                           child<ui::TileButton>(&page, "CanvasMixer" + QByteArray::number(i))
+                               ->sizeHint()
+                               .width());
+        window.show();
+        strip->resize(int(own * kMixerChannelCount * share), strip->height());
+        QCOMPARE(strip->shownTiles(), shown);
+        QCOMPARE(child<QScrollBar>(&page, "MixerScrollBar")->isVisibleTo(&page),
+                 shown < kMixerChannelCount);
+        int shrunk = 0;
+        for (int i = 0; i < shown; ++i) {
+            const auto *cell = child<ui::TileButton>(&page, "CanvasMixer" + QByteArray::number(i));
+            const QFont caption = cell->captionFont();
+            shrunk += caption.pointSizeF() < font.pointSizeF() ? 1 : 0;
+            QVERIFY2(QFontMetrics(caption).horizontalAdvance(cell->text()) <= cell->width() - 12,
+                     qPrintable(cell->text()));
+        }
+        QCOMPARE(shrunk > 0, smaller);
     }
 
     void resetAsksFirst_data()

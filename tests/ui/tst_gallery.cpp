@@ -1145,12 +1145,12 @@ private Q_SLOTS:
         } else if (fault == QLatin1String("elided")) {
             label->setText(QStringLiteral("A capt") + QChar(0x2026));
         } else if (fault == QLatin1String("tile")) {
-            // A tile of a strip keeps its caption on one line; narrower, the caption wraps
-            // onto a second line the tile has no room for.
+            // A tile of a strip keeps its caption on one line; narrower than its smallest
+            // caption needs, the caption is cut.
             auto *tile = new ui::TileButton(QStringLiteral("Master Volume"), &window);
             tile->setObjectName(QStringLiteral("Tile1"));
             tile->setSingleLineCaption(true);
-            tile->setFixedSize(tile->sizeHint() - QSize(12, 0));
+            tile->setFixedSize(tile->minimumSizeHint() - QSize(12, 0));
             layout->addWidget(tile);
         } else if (fault == QLatin1String("tool button")) {
             auto *tool = new QToolButton(&window);
@@ -1829,12 +1829,12 @@ private Q_SLOTS:
             QCOMPARE(strip->shownTiles(), strip->itemCountForTesting());
             if (fault == QLatin1String("mixer strip held short")) {
                 // The window keeps its width; the list takes what the strip's last tile needs
-                // but a few pixels.
+                // but a few pixels, its tiles narrowed as far as they go.
                 window->setFixedWidth(window->width());
                 auto *games = window->findChild<mainwindow::GamesListWidget *>();
                 int widest = 0;
                 for (int i = 0; strip->tile(i); ++i)
-                    widest = qMax(widest, strip->tile(i)->sizeHint().width());
+                    widest = qMax(widest, strip->tile(i)->minimumSizeHint().width());
                 games->setMinimumWidth(games->width() + strip->width()
                                        - strip->itemCountForTesting() * widest + 6);
                 QTRY_COMPARE(strip->shownTiles(), strip->itemCountForTesting() - 1);
