@@ -655,6 +655,9 @@ private Q_SLOTS:
     void frameskipDialogResetDeclined()
     {
         settings::FrameskipDialog dialog(QStringLiteral("Sky Roads"), 4);
+        // The Edit menu's reset item is titled by the open sheet.
+        QCOMPARE(dialog.defaultsItemTitle(false),
+                 QStringLiteral("Set frameskip to default") + QChar(0x2026));
         dialog.askReset();
         auto *sheet = dialog.findChild<ui::ResetSettingsSheet *>();
         QVERIFY(sheet);

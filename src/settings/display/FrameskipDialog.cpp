@@ -141,7 +141,8 @@ bool FrameskipDialog::offersDefaults(bool) const
 
 QString FrameskipDialog::defaultsItemTitle(bool) const
 {
-    return {};
+    // The Edit menu names the reset as the sheet's own button does.
+    return m_reset->text();
 }
 
 QString FrameskipDialog::defaultsQuestion(bool) const
