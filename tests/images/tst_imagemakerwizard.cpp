@@ -116,6 +116,16 @@ class TestImageMakerWizard : public QObject
         return wizard;
     }
 
+    // The wizard opened and shown with the application's text at `points`.
+    ImageMakerWizard *openShownAt(int points)
+    {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        ImageMakerWizard *w = open();
+        return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -506,11 +516,8 @@ void TestImageMakerWizard::oneSizeOnItsScreen_data()
 void TestImageMakerWizard::oneSizeOnItsScreen()
 {
     QFETCH(int, points);
-    QFont font = QApplication::font();
-    font.setPointSize(points);
-    QApplication::setFont(font);
-    ImageMakerWizard *w = open();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    ImageMakerWizard *w = openShownAt(points);
+    QVERIFY(w);
     const QSize opened = w->size();
     const QSize room = w->screen()->availableSize();
     QVERIFY2(w->frameGeometry().width() <= room.width()
@@ -537,18 +544,15 @@ void TestImageMakerWizard::sizedToItsPages_data()
 void TestImageMakerWizard::sizedToItsPages()
 {
     QFETCH(int, points);
-    QFont font = QApplication::font();
-    font.setPointSize(points);
-    QApplication::setFont(font);
-    ImageMakerWizard *w = open();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    ImageMakerWizard *w = openShownAt(points);
+    QVERIFY(w);
     const auto tallest = [w] {
         int needed = 0;
         for (const QWizardPage *page : w->findChildren<QWizardPage *>())
             needed = qMax(needed, page->heightForWidth(w->currentPage()->width()));
         return needed;
     };
-    const int line = QFontMetrics(font).height();
+    const int line = QFontMetrics(QApplication::font()).height();
     QVERIFY2(tallest() <= w->currentPage()->height()
                  && w->currentPage()->height() - tallest() <= line,
              qPrintable(QStringLiteral("pages need %1 px, have %2")
