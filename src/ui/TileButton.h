@@ -18,7 +18,7 @@ public:
     // A strip that scrolls keeps each caption on one line, so that it shows no fewer tiles than
     // it has room for.
     void setSingleLineCaption(bool single);
-    bool singleLineCaption() const { return m_singleLine; }
+    bool singleLineCaptionForTesting() const { return m_singleLine; }
     // The font the caption is drawn in: a one-line caption of a tile narrower than it asks for
     // is drawn a little smaller, so that a strip short of room shows every tile.
     QFont captionFont() const;

@@ -712,11 +712,11 @@ QString captionProblem(const QAbstractButton *button)
         for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             widestWord = qMax(widestWord, metrics.horizontalAdvance(word));
         // A tile of a strip draws its caption on one line, any other wraps it between words.
-        if (tile->singleLineCaption())
+        if (tile->singleLineCaptionForTesting())
             widestWord = QFontMetrics(tile->captionFont()).horizontalAdvance(text);
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 16),
                                                    Qt::AlignHCenter | Qt::TextWordWrap, text);
-        const int lines = tile->singleLineCaption()
+        const int lines = tile->singleLineCaptionForTesting()
             ? 1
             : qMax(1,
                    (wrapped.height() + metrics.lineSpacing() / 2) / qMax(1, metrics.lineSpacing()));
