@@ -10,6 +10,7 @@
 #include "core/SaveFile.h"
 #include "core/TextCleanup.h"
 #include "data/GamesListCopies.h"
+#include "data/GamesListOnItsWay.h"
 #include "data/GamesListReader.h"
 
 namespace data {
@@ -188,25 +189,6 @@ ComposedGamesList composeGamesListForSaving()
     }
     list.write = true;
     return list;
-}
-
-namespace {
-std::function<void()> &listOnItsWayWaiter()
-{
-    static std::function<void()> wait;
-    return wait;
-}
-} // namespace
-
-void setListOnItsWayWaiter(std::function<void()> wait)
-{
-    listOnItsWayWaiter() = std::move(wait);
-}
-
-void waitForListOnItsWay()
-{
-    if (const std::function<void()> &wait = listOnItsWayWaiter())
-        wait();
 }
 
 GamesListSaveResult saveGamesList(GamesListFile which)

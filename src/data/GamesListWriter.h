@@ -6,8 +6,6 @@
 // complete new one (core::SaveFile), and a list that was not read whole (App.DontSaveGames) is
 // never written over. How the list is composed is GamesListComposer.h.
 
-#include <functional>
-
 #include <QByteArray>
 #include <QString>
 
@@ -61,11 +59,6 @@ struct ComposedGamesList
     bool listOnDiskChosen = false;
 };
 ComposedGamesList composeGamesListForSaving();
-// Whoever writes such a list on another thread names here how to wait for it: every write of the
-// list on this thread, and a restore that moves the list aside, waits first, so that the older
-// list on its way cannot land over theirs. Empty when nothing is written elsewhere.
-void setListOnItsWayWaiter(std::function<void()> wait);
-void waitForListOnItsWay();
 
 // Before the list itself is written where another file has taken its place since this session
 // read or wrote it (gamesListChangedOnDisk), the user is asked: read the list that is there (this

@@ -11,6 +11,7 @@
 #include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/SavesHeld.h"
+#include "data/GamesListOnItsWay.h"
 #include "data/GamesListWriter.h"
 #include "startup/StartupFiles.h"
 
@@ -41,14 +42,14 @@ AutoSave::AutoSave(AutoSaveWaits waits, QObject *parent)
         ++m_changes;
         noteChange();
     });
-    data::setListOnItsWayWaiter([this] { finishWriting(); });
 }
 
 AutoSave::~AutoSave()
 {
-    data::setListOnItsWayWaiter({});
-    if (m_writer)
-        m_writer->wait();
+    // The list on its way is still told to this object, which tells no one any more.
+    m_stopping = true;
+    blockSignals(true);
+    finishWriting();
 }
 
 void AutoSave::noteChange()
@@ -75,10 +76,7 @@ void AutoSave::stop()
 
 void AutoSave::finishWriting()
 {
-    if (!m_writer)
-        return;
-    m_writer->wait();
-    listWritten();
+    data::waitForListOnItsWay();
 }
 
 void AutoSave::quietEnded()
@@ -91,7 +89,7 @@ QList<SaveFailure> AutoSave::saveNow()
     // While the message of a failure waits for the user, changes wait for the next save. Work
     // that holds the saves (a list being read, a restore) may have the values half-way; any
     // other question waiting for the user (a run's message, a dialog) holds nothing back.
-    if (m_saving || m_writer || App.DasProgrammStartet || core::SavesHeld::active()) {
+    if (m_saving || data::listOnItsWay() || App.DasProgrammStartet || core::SavesHeld::active()) {
         m_quiet.start(m_waits.quietMilliseconds);
         return {};
     }
@@ -119,32 +117,21 @@ QList<SaveFailure> AutoSave::saveNow()
     }
     m_failuresBefore = failures;
     m_changesComposed = m_changes;
-    m_writer = QThread::create([this, path = list.filePath, bytes = std::move(list.bytes)] {
-        // The folder is made at start-up; should it have gone since, the list still is written.
-        m_written = core::SaveFile::save(path, bytes, true);
-    });
-    // A list already taken by finishWriting does not end a second time when its signal comes.
-    connect(m_writer, &QThread::finished, this, [this, writer = m_writer] {
-        if (m_writer == writer)
-            listWritten();
-    });
-    m_writer->start();
+    // The folder is made at start-up; should it have gone since, the list still is written.
+    data::sendListOnItsWay(list.filePath, std::move(list.bytes),
+                           [this](const core::SaveResult &written) { listWritten(written); });
     return failures;
 }
 
-void AutoSave::listWritten()
+void AutoSave::listWritten(const core::SaveResult &written)
 {
-    if (!m_writer)
-        return;
-    m_writer->wait();
-    delete std::exchange(m_writer, nullptr);
     QList<SaveFailure> failures = std::exchange(m_failuresBefore, {});
-    if (!m_written.ok())
-        failures.append({QDir::toNativeSeparators(m_written.path), m_written.reason});
+    if (!written.ok())
+        failures.append({QDir::toNativeSeparators(written.path), written.reason});
     else
         data::rememberGamesListOnDisk();
     // A change made while the list was on its way waits for the next save.
-    if (m_written.ok() && m_changes == m_changesComposed)
+    if (written.ok() && m_changes == m_changesComposed)
         App.GamesHasBeenSaved = true;
     finish(failures);
 }

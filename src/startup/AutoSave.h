@@ -25,8 +25,6 @@
 #include "core/SaveFile.h"
 #include "startup/ShutdownSequence.h"
 
-class QThread;
-
 namespace startup {
 
 struct AutoSaveWaits
@@ -73,7 +71,7 @@ Q_SIGNALS:
 
 private:
     void quietEnded();
-    void listWritten();
+    void listWritten(const core::SaveResult &written);
     void finish(const QList<SaveFailure> &failures);
     // Shows the failure not yet told, once the user has paused and no other question is open.
     void tellWhenIdle();
@@ -88,9 +86,7 @@ private:
     bool m_saving = false;
     bool m_stopping = false;
     bool m_told = false;
-    // The games list on its way to the disk, and the changes counted when it was composed.
-    QThread *m_writer = nullptr;
-    core::SaveResult m_written;
+    // The changes counted when the games list on its way to the disk was composed.
     QList<SaveFailure> m_failuresBefore;
     quint64 m_changes = 0;
     quint64 m_changesComposed = 0;

@@ -14,6 +14,7 @@
 #include "data/GameRecordLayout.h"
 #include "data/GamesList7Reader.h"
 #include "data/GamesListCopies.h"
+#include "data/GamesListOnItsWay.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/TextLineReader.h"
