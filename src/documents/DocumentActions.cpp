@@ -123,7 +123,6 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
 void startDocumentRoad(QWidget *window, mainwindow::GamesListWidget *games,
                        const QStringList &fromStart, startup::DocumentReceiver *receiver)
 {
-    installDocumentRouter();
     installDocumentDialogs(window, games);
     installFileOpenEvents(QCoreApplication::instance());
     if (!fromStart.isEmpty())

@@ -324,13 +324,6 @@ void clearDocuments()
     ++q.round;
 }
 
-void installDocumentRouter()
-{
-    core::setDocumentOpener([](const QString &path, core::DocumentArrival arrival) {
-        return documents::openDocument(path, arrival);
-    });
-}
-
 bool roomToAdd()
 {
     return App.NumberOfGames <= App.MaxNumberOfGames - 3;

@@ -54,8 +54,6 @@ bool openDocument(const QString &path,
 void openDocuments(const QStringList &paths);
 // Forgets the items still waiting and the one in hand (tests, and the quit).
 void clearDocuments();
-// Installs openDocument as the program's document opener (core::setDocumentOpener).
-void installDocumentRouter();
 
 // "Add…" is offered for a program unless fewer than three slots are free above the last game in
 // use (roomToAdd), or a game of any list starts a program of that name. A batch file needs only

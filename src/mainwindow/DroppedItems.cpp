@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/DocumentOpener.h"
 #include "core/DocumentTypes.h"
 
 namespace mainwindow {
@@ -49,7 +48,7 @@ QStringList droppedPaths(const QList<QUrl> &urls)
     return paths;
 }
 
-int openDroppedItems(const QList<QUrl> &urls)
+int openDroppedItems(const QList<QUrl> &urls, const core::DocumentOpener &open)
 {
     int handed = 0;
     // Checked one at a time: an item the opener of an earlier one moved or deleted is skipped.
@@ -59,7 +58,7 @@ int openDroppedItems(const QList<QUrl> &urls)
         QString path;
         if (!isTaken(url, &path))
             continue;
-        core::openDocument(path, core::DocumentArrival::Dropped);
+        open(path, core::DocumentArrival::Dropped);
         ++handed;
     }
     return handed;

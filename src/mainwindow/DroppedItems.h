@@ -1,12 +1,13 @@
 #pragma once
 
 // Items dropped on the main window or its drop wells: DOS programs, folders, volumes and disk
-// images. Each goes to the document opener in the order of the drag, as if the game shown were
-// the standard profile; the game selected before comes back afterwards.
+// images. Each goes to the document opener in the order of the drag.
 
 #include <QList>
 #include <QStringList>
 #include <QUrl>
+
+#include "core/DocumentOpener.h"
 
 namespace mainwindow {
 
@@ -18,9 +19,8 @@ bool acceptsDrop(const QList<QUrl> &urls);
 // unreadable folders are left out.
 QStringList droppedPaths(const QList<QUrl> &urls);
 
-// Hands every item of droppedPaths() to the document opener in turn, with App.CurrentSelGame 0
-// while it opens; the selection and the mount state's game path are put back after each item,
-// whether the opener succeeded or not. Returns the number of items handed on.
-int openDroppedItems(const QList<QUrl> &urls);
+// Hands every item of droppedPaths() to `open` in turn, as dropped. Returns the number of items
+// handed on.
+int openDroppedItems(const QList<QUrl> &urls, const core::DocumentOpener &open);
 
 } // namespace mainwindow

@@ -32,6 +32,7 @@
 #include "core/TextSizes.h"
 #include "data/GamesListReadAhead.h"
 #include "data/SlotRepairs.h"
+#include "documents/DocumentQuestions.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorProcesses.h"
 #include "entries/AddGamesWizard.h"
@@ -112,6 +113,7 @@ private:
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
+    , m_openDocument(&documents::openDocument)
 {
     // The start reads the games list: a big one is read while the window is built.
     data::readGamesListAhead(App.KeyboardLayoutNames);
@@ -712,7 +714,8 @@ void MainWindow::dropEvent(QDropEvent *event)
     // The drag's source waits for the drop to end; the opener may ask questions first.
     const QList<QUrl> urls = event->mimeData()->urls();
     QMetaObject::invokeMethod(
-        this, [urls] { mainwindow::openDroppedItems(urls); }, Qt::QueuedConnection);
+        this, [this, urls] { mainwindow::openDroppedItems(urls, m_openDocument); },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::retranslate()

@@ -15,6 +15,7 @@
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/ShellPageTable.h"
 
+#include "core/DocumentOpener.h"
 #include "startup/DocumentHandOver.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/ShutdownSequence.h"
@@ -101,6 +102,10 @@ public:
     // App.ShTSize[0].
     void applyListTextSize(qint64 points);
 
+    // What is done with the items dropped on the window: documents::openDocument, unless a test
+    // hands another.
+    void setDocumentOpener(core::DocumentOpener open) { m_openDocument = std::move(open); }
+
     void retranslate();
 
     QSize sizeHint() const override;
@@ -166,4 +171,5 @@ private:
     bool m_waitCursor = false;
     bool m_started = false;
     bool m_quit = false;
+    core::DocumentOpener m_openDocument;
 };

@@ -674,24 +674,22 @@ private Q_SLOTS:
         QFETCH(bool, dropped);
         const auto arrival
             = dropped ? core::DocumentArrival::Dropped : core::DocumentArrival::Opened;
-        installDocumentRouter();
         const QString folder = folderWith(QStringLiteral("Came"), {});
         QVERIFY(writeFile(folder + QStringLiteral("/RUN ME NOW.BAT"), "@echo x\r\n"));
         m_batchAnswer = BatchCancel;
-        QVERIFY(core::openDocument(folder + QStringLiteral("/RUN ME NOW.BAT"), arrival));
+        QVERIFY(openDocument(folder + QStringLiteral("/RUN ME NOW.BAT"), arrival));
         QCOMPARE(m_batchDropped, QList<bool> {dropped});
 
         const QString windows = folderWith(QStringLiteral("Win31Came"), {"SETUP.EXE"});
         QVERIFY(writeFile(windows + QStringLiteral("/WINDOWS/WIN.COM"), "x"));
         m_sink->answers = {2}; // Cancel
-        QVERIFY(core::openDocument(windows, arrival));
+        QVERIFY(openDocument(windows, arrival));
         QCOMPARE(m_sink->questions.size(), 1);
         const QString question = m_sink->questions.first();
         QVERIFY2(question.startsWith(dropped ? QStringLiteral("The folder dragged")
                                              : QStringLiteral("The folder opened")),
                  qPrintable(question));
         QVERIFY(!emulator::Runs::instance().current());
-        core::setDocumentOpener({});
     }
 
     // A batch file of a name some game's program has can still be added as a game of its own.

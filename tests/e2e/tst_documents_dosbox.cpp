@@ -153,8 +153,7 @@ private Q_SLOTS:
         setDocumentDialogs(dialogs);
         const GameSlot standard = App.Games[0];
         // As a drop hands it on: through the program's document opener.
-        installDocumentRouter();
-        QVERIFY(core::openDocument(folder + QStringLiteral("/MARK.BAT")));
+        QVERIFY(openDocument(folder + QStringLiteral("/MARK.BAT")));
         verifyGoodEnd(emulator::Runs::instance().current());
         QCOMPARE(readDosFile(folder, QStringLiteral("MARKER.TXT")).trimmed(),
                  QStringLiteral("marked"));
@@ -202,11 +201,10 @@ private Q_SLOTS:
             done(choice);
         };
         setDocumentDialogs(dialogs);
-        installDocumentRouter();
         // "Run" in the run-or-add question of a .COM program.
         if (com && !fromMountDialog)
             m_sink->answers = {0};
-        QVERIFY(core::openDocument(fromMountDialog ? folder : folder + u'/' + program));
+        QVERIFY(openDocument(fromMountDialog ? folder : folder + u'/' + program));
         QPointer<emulator::EmulatorRun> run = emulator::Runs::instance().current();
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         // The batch programs end DOSBox; the .COM program returns to the prompt.

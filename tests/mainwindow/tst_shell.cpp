@@ -136,7 +136,6 @@ private slots:
     void init() { QDir(platform::applicationSupportFolder()).removeRecursively(); }
     void cleanup()
     {
-        core::setDocumentOpener({});
         emulator::Runs::instance().clear();
         emulator::forgetAllEmulatorProcessesForTesting();
     }
@@ -335,14 +334,15 @@ private slots:
         QStringList opened;
         QList<qint64> selectedWhileOpening;
         QList<core::DocumentArrival> arrivals;
-        core::setDocumentOpener([&](const QString &path, core::DocumentArrival arrival) {
-            opened << QFileInfo(path).fileName();
-            arrivals << arrival;
-            selectedWhileOpening << App.CurrentSelGame;
-            return false; // the opener's refusal changes nothing of the drop
-        });
+        const core::DocumentOpener opener
+            = [&](const QString &path, core::DocumentArrival arrival) {
+                  opened << QFileInfo(path).fileName();
+                  arrivals << arrival;
+                  selectedWhileOpening << App.CurrentSelGame;
+                  return false; // the opener's refusal changes nothing of the drop
+              };
         QVERIFY(mainwindow::acceptsDrop(urls));
-        QCOMPARE(mainwindow::openDroppedItems(urls), 3);
+        QCOMPARE(mainwindow::openDroppedItems(urls, opener), 3);
         QCOMPARE(opened, QStringList({"one.exe", "two.COM", "three.bat"}));
         // Its questions say the items were dropped.
         QCOMPARE(arrivals, QList<core::DocumentArrival>(3, core::DocumentArrival::Dropped));
@@ -355,6 +355,7 @@ private slots:
         // Dropped on the window, the same items reach the opener.
         ProgramFixture program;
         QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        program.window->setDocumentOpener(opener);
         opened.clear();
         QMimeData data;
         data.setUrls(urls);

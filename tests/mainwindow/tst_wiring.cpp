@@ -432,11 +432,10 @@ private slots:
             return false;
         });
         // As the program's main() does.
-        documents::installDocumentRouter();
         documents::installDocumentDialogs(&started.window(), started.window().parts().games);
         const QString lng = started.folder.filePath(QStringLiteral("german.lng"));
         putFile(lng, ":MSG\nHallo\n.\n");
-        core::openDocument(lng);
+        documents::openDocument(lng);
         QApplication::processEvents();
         QWidget *shown = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -449,7 +448,6 @@ private slots:
         QVERIFY(desktop.isEmpty());
         shown->close();
         documents::setDocumentDialogs({});
-        core::setDocumentOpener({});
     }
 
     // With the program's Toolbox folder there, the GUS tab offers its copy.
