@@ -57,9 +57,9 @@ namespace core {
 
 namespace {
 
-std::function<void(const QString &)> &noteHandler()
+NoteHandler &noteHandler()
 {
-    static std::function<void(const QString &)> handler;
+    static NoteHandler handler;
     return handler;
 }
 
@@ -67,13 +67,19 @@ std::function<void(const QString &)> &noteHandler()
 
 void showNote(const QString &text)
 {
-    if (noteHandler())
-        noteHandler()(text);
+    if (noteHandler().show)
+        noteHandler().show(text);
     else
         showMessage(text);
 }
 
-void installNoteHandler(std::function<void(const QString &)> handler)
+void withdrawNote(const QString &text)
+{
+    if (noteHandler().withdraw)
+        noteHandler().withdraw(text);
+}
+
+void installNoteHandler(NoteHandler handler)
 {
     noteHandler() = std::move(handler);
 }

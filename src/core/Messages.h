@@ -55,7 +55,16 @@ namespace core {
 // A note that needs no answer and should not interrupt: the indication window shows it when the
 // UI installed its handler, otherwise it goes out as a message.
 void showNote(const QString &text);
-// Installs `handler` for showNote (an empty one restores showMessage).
-void installNoteHandler(std::function<void(const QString &)> handler);
+// Takes back a note that still stands, about something the user has since moved away from. A note
+// that went out as a message has been read already: nothing happens then.
+void withdrawNote(const QString &text);
+
+struct NoteHandler
+{
+    std::function<void(const QString &)> show;
+    std::function<void(const QString &)> withdraw;
+};
+// Installs `handler` for showNote and withdrawNote (an empty one restores showMessage).
+void installNoteHandler(NoteHandler handler);
 
 } // namespace core

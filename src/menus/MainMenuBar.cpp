@@ -309,10 +309,11 @@ MainMenuBar *installMenuBar(MainWindow *window)
                          &MenuActions::refresh);
     // Notes go to the indication window instead of a modal message.
     QPointer<MainWindow> owner = window;
-    core::installNoteHandler([owner](const QString &text) {
-        App.ErrMsgVar = text;
-        showPendingIndication(owner);
-    });
+    core::installNoteHandler({[owner](const QString &text) {
+                                  App.ErrMsgVar = text;
+                                  showPendingIndication(owner);
+                              },
+                              &withdrawIndication});
     // Only the window that installed the handler takes it away again.
     static int installed = 0;
     const int mine = ++installed;

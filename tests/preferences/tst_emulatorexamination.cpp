@@ -620,7 +620,7 @@ private slots:
         mvtest::EmulatorWorld world;
         mvtest::RecordingSink sink;
         QStringList notes;
-        core::installNoteHandler([&notes](const QString &text) { notes << text; });
+        core::installNoteHandler({[&notes](const QString &text) { notes << text; }, {}});
         const QString boxer = mvtest::makeBundle(
             world.system(), QStringLiteral("Boxer.app"),
             {{"CFBundleName", "Boxer"}, {"CFBundleShortVersionString", "2.0"}});

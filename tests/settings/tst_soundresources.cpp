@@ -239,10 +239,11 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         QWidget window;
         window.show();
-        core::installNoteHandler([&window](const QString &text) {
-            App.ErrMsgVar = text;
-            menus::showPendingIndication(&window);
-        });
+        core::installNoteHandler({[&window](const QString &text) {
+                                      App.ErrMsgVar = text;
+                                      menus::showPendingIndication(&window);
+                                  },
+                                  &menus::withdrawIndication});
         const auto removeHandler = qScopeGuard([] { core::installNoteHandler({}); });
         slotAt(kGame).Sndirq = 5;
         auto *dialog

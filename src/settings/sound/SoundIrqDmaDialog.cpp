@@ -14,7 +14,6 @@
 #include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
-#include "menus/IndicationWindow.h"
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
@@ -218,7 +217,7 @@ void SoundIrqDmaDialog::warnAboutIrq()
     const QString warning = irqWarning(irq);
     // The note of the number passed stands only while the thumb is on it.
     if (!m_shownWarning.isEmpty() && warning != m_shownWarning)
-        menus::withdrawIndication(m_shownWarning);
+        core::withdrawNote(m_shownWarning);
     m_shownWarning = warning;
     if (warning.isEmpty())
         return;
