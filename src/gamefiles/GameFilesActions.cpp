@@ -1,6 +1,5 @@
 #include "gamefiles/InstallGameFiles.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPointer>
 #include <QWidget>
@@ -50,17 +49,20 @@ void openChosenReadme(QWidget *window, bool withTextEditor)
 {
     const GameReadmeChoice chosen = selectedGameReadme(window);
     if (!chosen.name.isEmpty())
-        openReadme(chosen.folder, chosen.name, withTextEditor);
+        openReadmeOver(window, chosen.folder, chosen.name, withTextEditor);
+}
+
+bool openReadmeOver(QWidget *over, const QString &folder, const QString &name, bool withTextEditor)
+{
+    QPointer<QWidget> parent(over);
+    return openReadme(folder, name, withTextEditor, [parent](const QString &path) {
+        windows::openReadmeViewer(parent, path, App.CurrentSelGame);
+    });
 }
 
 void installGameFilesCommands(QWidget *window, mainwindow::GameInfoPage *info)
 {
     QPointer<QWidget> over(window);
-    // A readme is read over the sheet it was chosen in, or over the main window.
-    setReadmeViewer([over](const QString &path) {
-        QWidget *parent = QApplication::activeModalWidget();
-        windows::openReadmeViewer(parent ? parent : over.data(), path, App.CurrentSelGame);
-    });
     if (info) {
         info->setDialogOpener([over](qint64 slot, int page) {
             if (over)

@@ -1,8 +1,8 @@
 #pragma once
 
-// Puts the game-files dialogs where the main window asks for them: the info page's edit buttons
-// and the readme viewer. Only a declaration, so that the main window does not depend on the
-// dialogs; defined with the dialogs' commands (GameFilesActions.cpp).
+// Puts the game-files dialogs where the main window asks for them: the info page's edit buttons;
+// and opens a game's readme over the window it was chosen in. Only a declaration, so that the main
+// window does not depend on the dialogs; defined with the dialogs' commands (GameFilesActions.cpp).
 
 #include <QString>
 
@@ -28,5 +28,9 @@ struct GameReadmeChoice
 GameReadmeChoice selectedGameReadme(QWidget *window);
 // Opens that readme, in the program's viewer or with the text editor.
 void openChosenReadme(QWidget *window, bool withTextEditor);
+// Opens the readme `name` in `folder` (gamefiles::openReadme), a plain text in the program's viewer
+// over `over`: the sheet or page it was chosen in.
+bool openReadmeOver(QWidget *over, const QString &folder, const QString &name,
+                    bool withTextEditor = false);
 
 } // namespace gamefiles

@@ -39,22 +39,8 @@ ReadmeRoute readmeRoute(const QString &name, bool withTextEditor)
                                        : ReadmeRoute::ContentViewer;
 }
 
-namespace {
-
-std::function<void(const QString &)> &readmeViewer()
-{
-    static std::function<void(const QString &)> viewer;
-    return viewer;
-}
-
-} // namespace
-
-void setReadmeViewer(std::function<void(const QString &path)> viewer)
-{
-    readmeViewer() = std::move(viewer);
-}
-
-bool openReadme(const QString &folder, const QString &name, bool withTextEditor)
+bool openReadme(const QString &folder, const QString &name, bool withTextEditor,
+                const ReadmeViewer &viewer)
 {
     if (folder.isEmpty() || name.isEmpty())
         return false;
@@ -73,8 +59,8 @@ bool openReadme(const QString &folder, const QString &name, bool withTextEditor)
                                                     "ReadmeUnreadableReason"));
         return false;
     }
-    if (readmeRoute(name, withTextEditor) == ReadmeRoute::ContentViewer && readmeViewer()) {
-        readmeViewer()(file.absoluteFilePath());
+    if (readmeRoute(name, withTextEditor) == ReadmeRoute::ContentViewer && viewer) {
+        viewer(file.absoluteFilePath());
         return true;
     }
     if (!platform::openWithDesktop(file.absoluteFilePath())) {

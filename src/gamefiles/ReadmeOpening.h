@@ -20,13 +20,15 @@ enum class ReadmeRoute {
 
 ReadmeRoute readmeRoute(const QString &name, bool withTextEditor = false);
 
-// The program's content viewer for plain-text readmes, installed by the main window; without one
-// the desktop's application stands in.
-void setReadmeViewer(std::function<void(const QString &path)> viewer);
+// Shows a plain-text readme at `path` in the program's content viewer, over the window that asked.
+using ReadmeViewer = std::function<void(const QString &path)>;
 
-// Opens `name` in `folder` by its route. A file gone since it was listed, or one the desktop could
-// not be asked to open, is reported with the file and the reason. Returns whether it was opened.
-bool openReadme(const QString &folder, const QString &name, bool withTextEditor = false);
+// Opens `name` in `folder` by its route; a readme for the content viewer goes to `viewer` (without
+// one the desktop's application stands in). A file gone since it was listed, or one the desktop
+// could not be asked to open, is reported with the file and the reason. Returns whether it was
+// opened.
+bool openReadme(const QString &folder, const QString &name, bool withTextEditor = false,
+                const ReadmeViewer &viewer = {});
 
 // The text of the report of a readme that could not be opened.
 QString ReadmeNotOpenedText();

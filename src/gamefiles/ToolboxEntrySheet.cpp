@@ -17,6 +17,7 @@
 #include "gamefiles/GameFolderFiles.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "gamefiles/GameParamsDialog.h"
+#include "gamefiles/InstallGameFiles.h"
 #include "gamefiles/ReadmeOpening.h"
 #include "menus/MenuTexts.h"
 #include "platform/PathForms.h"
@@ -163,7 +164,7 @@ void ToolboxEntrySheet::viewReadme()
 {
     if (m_readmes->currentIndex() < 0)
         return;
-    openReadme(m_readmes->currentData().toString(), m_readmes->currentText());
+    openReadmeOver(this, m_readmes->currentData().toString(), m_readmes->currentText());
 }
 
 void ToolboxEntrySheet::editParameters()

@@ -43,6 +43,7 @@
 #include "gamefiles/ToolboxEntrySheet.h"
 #include "platform/FileManager.h"
 #include "startup/Fixes.h"
+#include "windows/ContentViewerDialog.h"
 
 using namespace gamefiles;
 
@@ -951,7 +952,15 @@ private Q_SLOTS:
             readmes->setCurrentIndex(
                 readmes->findText(QString::fromLatin1(readme).section(u'/', -1)));
             button(sheet, "ReadmefileOpenBtn")->click();
-            QCOMPARE(openedReadme, folder + "/" + QString::fromLatin1(readme));
+            // A plain text is read in the program's viewer, over the sheet it was chosen in.
+            auto *viewer = sheet->findChild<windows::ContentViewerDialog *>();
+            QVERIFY(viewer);
+            QFile file(folder + "/" + QString::fromLatin1(readme));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(viewer->findChild<QPlainTextEdit *>()->toPlainText(),
+                     QString::fromLatin1(file.readAll()));
+            QVERIFY(openedReadme.isEmpty());
+            delete viewer;
             button(sheet, "OkBtn1")->click();
         }
         platform::setOpenHandlerForTesting({});
@@ -973,12 +982,17 @@ private Q_SLOTS:
             opened << path;
             return true;
         });
+        // A plain text is read in the program's viewer over the sheet, any other readme by the
+        // desktop's application.
         auto *readmes = child<QComboBox>(sheet, "ReadmePopup");
-        for (const char *name : {"README.TXT", "manual.pdf"}) {
-            readmes->setCurrentIndex(readmes->findText(QString::fromLatin1(name)));
-            button(sheet, "ReadmefileOpenBtn")->click();
-            QCOMPARE(opened.constLast(), folder + "/" + QString::fromLatin1(name));
-        }
+        readmes->setCurrentIndex(readmes->findText(QStringLiteral("README.TXT")));
+        button(sheet, "ReadmefileOpenBtn")->click();
+        auto *viewer = sheet->findChild<windows::ContentViewerDialog *>();
+        QVERIFY(viewer && viewer->windowTitle().contains(u"README.TXT"));
+        delete viewer;
+        readmes->setCurrentIndex(readmes->findText(QStringLiteral("manual.pdf")));
+        button(sheet, "ReadmefileOpenBtn")->click();
+        QCOMPARE(opened, QStringList {folder + "/manual.pdf"});
         button(sheet, "OkBtn1")->click();
 
         // A folder gone: nothing is listed and OK keeps the stored program.

@@ -30,6 +30,7 @@
 #include "mounting/DriveFolderChoice.h"
 #include "platform/FileManager.h"
 #include "platform/PathForms.h"
+#include "windows/ContentViewerDialog.h"
 
 namespace {
 
@@ -1149,8 +1150,12 @@ private Q_SLOTS:
 
         QCOMPARE(control<QComboBox>(&page, QStringLiteral("ReadmePopup"))->currentText(),
                  QStringLiteral("README.TXT"));
+        // A plain text is read in the program's viewer, over the window the page stands in.
         QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("ReadmeBtn")), Qt::LeftButton);
-        QCOMPARE(opened, QStringList {folder + QStringLiteral("/README.TXT")});
+        QVERIFY(opened.isEmpty());
+        auto *viewer = page.window()->findChild<windows::ContentViewerDialog *>();
+        QVERIFY(viewer && viewer->windowTitle().contains(u"README.TXT"));
+        delete viewer;
 
         // A stored program the folder no longer holds stays stored and shown.
         QFile::remove(folder + QStringLiteral("/PINBALL.EXE"));

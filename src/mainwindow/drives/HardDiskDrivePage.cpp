@@ -29,6 +29,7 @@
 #include "data/Defaults.h"
 #include "gamefiles/GameFolderFiles.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "gamefiles/InstallGameFiles.h"
 #include "gamefiles/ReadmeOpening.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mounting/DriveCommands.h"
@@ -944,7 +945,7 @@ void HardDiskDrivePage::openReadme()
     const QString name = m_readmes->currentText();
     if (!hasSlot(slot) || name.isEmpty())
         return;
-    gamefiles::openReadme(m_readmes->currentData().toString(), name);
+    gamefiles::openReadmeOver(window(), m_readmes->currentData().toString(), name);
 }
 
 } // namespace mainwindow
