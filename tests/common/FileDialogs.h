@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
@@ -72,12 +73,19 @@ private:
                 dialog->reject();
                 continue;
             }
-            dialog->selectFile(path);
+            // Qt's dialog reads double quotes in its name field as the marks of several names,
+            // so a path that holds one is answered as a user does: its folder, then its name.
+            const bool quoted = path.contains(u'"');
+            const QFileInfo answer(path);
+            if (quoted)
+                dialog->setDirectory(answer.absolutePath());
+            const QString typed = quoted ? answer.fileName() : path;
+            dialog->selectFile(typed);
             // Qt's dialog leaves its name field alone while the field has the focus, as it has
             // once the dialog is shown: the answer is typed there, as a user types it.
             if (QDir::cleanPath(dialog->selectedFiles().value(0)) != QDir::cleanPath(path)) {
                 if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                    name->setText(path);
+                    name->setText(typed);
             }
             QAbstractButton *accept = nullptr;
             if (auto *box = dialog->findChild<QDialogButtonBox *>()) {
