@@ -5,6 +5,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/Dialect.h"
+#include "core/KeybLayoutTable.h"
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
 #include "core/VersionNumbers.h"

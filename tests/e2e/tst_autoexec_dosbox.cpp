@@ -19,6 +19,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/Dialect.h"
+#include "core/KeybLayoutTable.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"

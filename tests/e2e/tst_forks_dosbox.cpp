@@ -29,6 +29,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Dialect.h"
+#include "core/KeybLayoutTable.h"
 #include "core/NumericVersion.h"
 #include "core/VersionAbilities.h"
 #include "documents/DocumentQuestions.h"

@@ -1,6 +1,7 @@
 #include "settings/keyboard/KeyboardLayouts.h"
 
 #include "core/Dialect.h"
+#include "core/KeybLayoutTable.h"
 #include "core/NumericVersion.h"
 #include "core/VersionNumbers.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"

@@ -11,6 +11,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Dialect.h"
+#include "core/KeybLayoutTable.h"
 #include "settings/cpu/CpuTexts.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
