@@ -26,19 +26,15 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Captions.h"
 #include "ui/MachineTile.h"
+#include "ui/MachineTileRow.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
-#include "ui/WhyOffLine.h"
 
 namespace documents {
 
 namespace {
-
-const QStringList tilePictures
-    = {QStringLiteral("hercules4"), QStringLiteral("tandy4"), QStringLiteral("pcjr4"),
-       QStringLiteral("cga4"),      QStringLiteral("ega4"),   QStringLiteral("vga4")};
 
 std::function<void(QWidget *)> &ramDiskDialog()
 {
@@ -95,25 +91,8 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("AskExeBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("AskExeBtn1"));
 
-    auto *tiles = new QHBoxLayout;
-    tiles->setSpacing(0);
-    const auto machines = settings::machineTiles(vv);
-    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
-        m_tiles[i]
-            = new ui::MachineTile(QStringLiteral("CanvasMachine") + QString::number(i), this);
-        m_tiles[i]->setKey(machines[i].caption, tilePictures.at(int(i)),
-                           i == 4 ? QStringLiteral("egaDisabled") : QString());
-        m_tiles[i]->setEnabled(machines[i].enabled);
-        tiles->addWidget(m_tiles[i]);
-        connect(m_tiles[i], &ui::MachineTile::clicked, this, [this, i] { chooseMachine(int(i)); });
-    }
-    tiles->addStretch(1);
-
-    // Why a crossed-out tile cannot be chosen.
-    m_tilesNote->setObjectName(QStringLiteral("MachineNoteLabel"));
-    m_tilesNote->setWordWrap(true);
-    ui::markAsWhyOff(m_tilesNote);
-    m_tilesNote->setVisible(!settings::machineTilesNote(machines).isEmpty());
+    QHBoxLayout *tiles = ui::makeMachineTileRow(this, vv, m_tiles, m_tilesNote,
+                                                [this](int tile) { chooseMachine(tile); });
     m_graphicsLabel->setObjectName(QStringLiteral("MntFldrStaticText0"));
     QFont bold = m_graphicsLabel->font();
     bold.setBold(true);

@@ -26,19 +26,13 @@
 #include "settings/display/MachineChoices.h"
 #include "ui/FileChoosers.h"
 #include "ui/MachineTile.h"
+#include "ui/MachineTileRow.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
-#include "ui/WhyOffLine.h"
 #include "windows/RamDiskDialog.h"
 #include "windows/RunWindowTexts.h"
 
 namespace windows {
-
-namespace {
-
-const QStringList tilePictures = {"hercules4", "tandy4", "pcjr4", "cga4", "ega4", "vga4"};
-
-} // namespace
 
 RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &stored,
                              bool ramDiskAvailable, QWidget *parent)
@@ -62,24 +56,8 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("SaveConfButton1"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("SaveConfButton0"));
 
-    auto *tiles = new QHBoxLayout;
-    tiles->setSpacing(0);
-    const auto machines = settings::machineTiles(facts.vv);
-    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
-        m_tiles[i]
-            = new ui::MachineTile(QStringLiteral("CanvasMachine") + QString::number(i), this);
-        m_tiles[i]->setKey(machines[i].caption, tilePictures.at(int(i)),
-                           i == 4 ? QStringLiteral("egaDisabled") : QString());
-        m_tiles[i]->setEnabled(machines[i].enabled);
-        tiles->addWidget(m_tiles[i]);
-        connect(m_tiles[i], &ui::MachineTile::clicked, this, [this, i] { chooseTile(int(i)); });
-    }
-    tiles->addStretch(1);
-    // Why a crossed-out tile cannot be chosen.
-    m_tilesNote->setObjectName(QStringLiteral("MachineNoteLabel"));
-    m_tilesNote->setWordWrap(true);
-    ui::markAsWhyOff(m_tilesNote);
-    m_tilesNote->setVisible(!settings::machineTilesNote(machines).isEmpty());
+    QHBoxLayout *tiles = ui::makeMachineTileRow(this, facts.vv, m_tiles, m_tilesNote,
+                                                [this](int tile) { chooseTile(tile); });
 
     m_modeLabel->setObjectName(QStringLiteral("RunGameLabel0"));
     QFont bold = m_modeLabel->font();
