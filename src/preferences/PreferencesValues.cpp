@@ -164,6 +164,11 @@ bool isMountableFolder(const QString &path)
         && path.toUtf8().size() < 239;
 }
 
+bool isChoosableFolder(const QString &fullPath)
+{
+    return isMountableFolder(fullPath) && fullPath.size() < kChosenFolderLengthLimit;
+}
+
 QList<qint64> updateUltradirs()
 {
     QList<qint64> changed;
