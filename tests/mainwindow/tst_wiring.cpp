@@ -169,6 +169,38 @@ private slots:
         QCOMPARE(emulator::Runs::instance().current() != nullptr, ok);
     }
 
+    // With no Toolbox copy in the data folder, the run window says there is nothing to mount
+    // where the Toolbox is chosen, and a run that was to mount it says it went without.
+    void plainRunWithoutToolboxCopySaysSo()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        App.Games[0].MountToolboxDoit = true;
+        QVERIFY(!QFileInfo::exists(App.PathToAppSupport + QStringLiteral("/Toolbox")));
+        started.openMenu(menus::TopMenu::DOSBox);
+        started.keys(QKeySequence(QStringLiteral("Ctrl+B")));
+        QCOMPARE(modalName(), QStringLiteral("RunDOSbWndw"));
+        QWidget *runWindow = modal();
+        auto *toolbox = runWindow->findChild<QCheckBox *>(QStringLiteral("CheckBox12"));
+        auto *why = runWindow->findChild<QLabel *>(QStringLiteral("MountToolbNoCopyText"));
+        QVERIFY(toolbox && why);
+        QVERIFY(toolbox->isChecked());
+        QVERIFY(!toolbox->isEnabled());
+        QVERIFY(why->isVisible());
+        QCOMPARE(why->text(), mounting::MountToolbNoCopyText());
+        const qsizetype told = started.program.sink.messages.size();
+        QTest::mouseClick(button(runWindow, "OKButton0"), Qt::LeftButton);
+        QTRY_VERIFY(!modal());
+        QVERIFY(emulator::Runs::instance().current());
+        const QStringList said = started.program.sink.messages.mid(told);
+        QVERIFY2(said.join(u'\n').contains(mounting::MountToolbNoCopyText()),
+                 qPrintable(said.join(u'|')));
+        // The choice stays as it was stored, for when a copy is there.
+        QVERIFY(App.Games[0].MountToolboxDoit);
+    }
+
     // The sound page's reset button and the Edit menu's reset both ask the reset sheet, worded
     // for the tab; only its OK resets the tab.
     void soundResetAsks_data()
