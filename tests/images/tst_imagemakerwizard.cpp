@@ -257,7 +257,7 @@ void TestImageMakerWizard::defaultsAtEveryOpening()
     m_dialogs->answer(m_dir->filePath(QStringLiteral("chosen")));
     press(w, "BrowseBtn");
     QCOMPARE(m_dialogs->startFolders, QStringList {m_dir->filePath(QStringLiteral("images"))});
-    QCOMPARE(m_dialogs->titles, QStringList {QStringLiteral("Select a folder:")});
+    QCOMPARE(m_dialogs->titles, QStringList {QStringLiteral("Select a folder")});
     QCOMPARE(w->request().folder, m_dir->filePath(QStringLiteral("chosen")));
     QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField1"))->text(),
              m_dir->filePath(QStringLiteral("chosen")));

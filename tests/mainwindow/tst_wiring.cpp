@@ -590,7 +590,7 @@ private slots:
         QTest::mouseClick(button(options, "LangButton"), Qt::LeftButton);
         QTRY_COMPARE(dialogs.titles.size(), 2);
         QCOMPARE(field->text(), platform::shortenHome(lng));
-        QCOMPARE(dialogs.titles, QStringList(2, QStringLiteral("Select Language File (*.lng):")));
+        QCOMPARE(dialogs.titles, QStringList(2, QStringLiteral("Select Language File (*.lng)")));
         for (const QString &filters : std::as_const(dialogs.nameFilters))
             QVERIFY2(!filters.contains(QLatin1String("*.")), qPrintable(filters));
         QTest::mouseClick(button(prefs, "OKButton1"), Qt::LeftButton);
@@ -636,7 +636,7 @@ private slots:
         browseOnce();
         App.PathToimages = images;
         browseOnce();
-        QCOMPARE(dialogs.titles, QStringList(2, QStringLiteral("Select a folder:")));
+        QCOMPARE(dialogs.titles, QStringList(2, QStringLiteral("Select a folder")));
         QCOMPARE(dialogs.startFolders, (QStringList {QDir::cleanPath(documents), images}));
     }
 

@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(dialogs.startFolders,
                  (QStringList {QDir::cleanPath(documents),
                                QDir::home().filePath(QStringLiteral("Lang"))}));
-        QCOMPARE(dialogs.titles.value(0), SelLangFileText());
+        QCOMPARE(dialogs.titles.value(0), QStringLiteral("Select Language File (*.lng)"));
         // Every file is listed, whatever its ending.
         QVERIFY2(!dialogs.nameFilters.value(0).contains(QLatin1String("*.")),
                  qPrintable(dialogs.nameFilters.value(0)));
