@@ -719,6 +719,10 @@
         <source>The language file &quot;%2&quot; is not there, and DOSBox Staging reads only its own translations, by their language name (%1): the game runs in English.</source>
         <translation>Die Sprachdatei „%2“ ist nicht vorhanden, und DOSBox Staging liest nur ihre eigenen Übersetzungen, nach ihrem Sprachnamen (%1): Das Spiel läuft auf Englisch.</translation>
     </message>
+    <message>
+        <source>The language file &quot;%1&quot; is not there: DOSBox runs in English.</source>
+        <translation>Die Sprachdatei „%1“ ist nicht vorhanden: DOSBox läuft auf Englisch.</translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>
@@ -3357,8 +3361,12 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Ein Spiel starten</translation>
     </message>
     <message>
-        <source>Double-click a game, or choose %1. The list of recently run games in the %2 menu starts the games you ran last. %3 starts the emulator without a game.</source>
-        <translation>Doppelklicken Sie auf ein Spiel oder wählen Sie %1. Mit der Liste der zuletzt gestarteten Spiele im Menü %2 starten Sie Ihre letzten Spiele erneut. %3 startet den Emulator ohne Spiel.</translation>
+        <source>Double-click a game, or choose %1 (the item reads %2 while no game is selected). The list of recently run games in the %3 menu starts the games you ran last. %4 starts the emulator without a game.</source>
+        <translation>Doppelklicken Sie auf ein Spiel oder wählen Sie %1 (solange kein Spiel ausgewählt ist, heißt der Eintrag %2). Mit der Liste der zuletzt gestarteten Spiele im Menü %3 starten Sie Ihre letzten Spiele erneut. %4 startet den Emulator ohne Spiel.</translation>
+    </message>
+    <message>
+        <source>name of the game</source>
+        <translation>Name des Spiels</translation>
     </message>
     <message>
         <source>Settings of a game</source>
@@ -6592,14 +6600,9 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Den Ordner für Laufwerk C wählen</translation>
     </message>
     <message>
-        <source>Select a language file</source>
+        <source>Select Language File (*.lng):</source>
         <comment>SelLangFileText</comment>
-        <translation>Eine Sprachdatei wählen</translation>
-    </message>
-    <message>
-        <source>Language file (*.lng *.lang)</source>
-        <comment>LanguageFileFilterText</comment>
-        <translation>Sprachdatei (*.lng *.lang)</translation>
+        <translation>Sprachdatei wählen (*.lng):</translation>
     </message>
     <message>
         <source>Remove language file</source>
@@ -7535,6 +7538,18 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>The damaged list has been kept as &quot;%1&quot;.</source>
         <translation>Die beschädigte Liste wurde als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>It has been restored from the copy &quot;%1&quot;.</source>
+        <translation>Sie wurde aus der Kopie „%1“ wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The games list could not be read completely, and none of its backup copies could be read whole either. The list and its copies are left as they are.</source>
+        <translation>Die Spieleliste konnte nicht vollständig gelesen werden, und auch keine ihrer Sicherungskopien ließ sich vollständig lesen. Die Liste und ihre Kopien bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Backup copies that could not be read whole:</source>
+        <translation>Sicherungskopien, die sich nicht vollständig lesen ließen:</translation>
     </message>
     <message>
         <source>These files exist but cannot be read. They are left as they are and are not saved over, so changes made to what they hold are not kept until they can be read again.</source>

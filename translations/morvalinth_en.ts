@@ -719,6 +719,10 @@
         <source>The language file &quot;%2&quot; is not there, and DOSBox Staging reads only its own translations, by their language name (%1): the game runs in English.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The language file &quot;%1&quot; is not there: DOSBox runs in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>
@@ -3356,7 +3360,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Double-click a game, or choose %1. The list of recently run games in the %2 menu starts the games you ran last. %3 starts the emulator without a game.</source>
+        <source>Double-click a game, or choose %1 (the item reads %2 while no game is selected). The list of recently run games in the %3 menu starts the games you ran last. %4 starts the emulator without a game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name of the game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6591,13 +6599,8 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a language file</source>
+        <source>Select Language File (*.lng):</source>
         <comment>SelLangFileText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language file (*.lng *.lang)</source>
-        <comment>LanguageFileFilterText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7533,6 +7536,18 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The damaged list has been kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been restored from the copy &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games list could not be read completely, and none of its backup copies could be read whole either. The list and its copies are left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup copies that could not be read whole:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

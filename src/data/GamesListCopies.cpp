@@ -94,14 +94,18 @@ QList<GamesListCopy> findGamesListCopies()
     return findCopies(core::GamesListFormat::Current);
 }
 
-QString backupCopyToRestore(const QList<GamesListCopy> &found, core::GamesListFormat format)
+QStringList backupCopiesInRestoreOrder(const QList<GamesListCopy> &found,
+                                       core::GamesListFormat format)
 {
     const QString own = core::gamesListCopyName(format, core::textLanguage());
+    QStringList names;
     for (const GamesListCopy &copy : found) {
         if (copy.fileName == own)
-            return own;
+            names.prepend(copy.fileName);
+        else
+            names.append(copy.fileName);
     }
-    return found.isEmpty() ? QString() : found.constFirst().fileName;
+    return names;
 }
 
 namespace {

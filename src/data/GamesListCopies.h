@@ -32,10 +32,11 @@ struct GamesListCopy
 QList<GamesListCopy> findPreviousFormatListCopies();
 QList<GamesListCopy> findGamesListCopies();
 
-// Of the copies `found` of a list format, the one a start-up restore reads: the copy named for the
-// program's language where there is one, else the first found, whichever language saved it. Empty
-// when nothing was found.
-QString backupCopyToRestore(const QList<GamesListCopy> &found, core::GamesListFormat format);
+// The copies `found` of a list format in the order a start-up restore tries them until one reads
+// whole: the copy named for the program's language first, then the others as they were found,
+// whichever language saved them.
+QStringList backupCopiesInRestoreOrder(const QList<GamesListCopy> &found,
+                                       core::GamesListFormat format);
 
 // Keep the list file at `path` under a name of its own beside it before another list takes its
 // place, so that nothing of it is lost: a list that could not be read as `path` + ".damaged", the

@@ -358,10 +358,15 @@ void writeDosbox(Context &c)
         }
     } else if (c.env.UseLanguageFile && languageFileChosen(c.env.PathToLang)) {
         // Written bare: DOSBox takes the quotes as part of the file name and stops.
-        if (c.env.langexists)
+        if (c.env.langexists) {
             c.out.key(ConfSetting::Language, platform::fullHostPath(c.env.PathToLang, c.env.home));
-        else
+        } else {
             c.out.text(QStringLiteral("#language="));
+            c.problems << QCoreApplication::translate(
+                              "ConfigWriter",
+                              "The language file \"%1\" is not there: DOSBox runs in English.")
+                              .arg(QFileInfo(c.env.PathToLang).fileName());
+        }
         c.out.blank();
     }
 

@@ -133,8 +133,8 @@ VersionAnswer parseVersionAnswer(const QString &output)
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression sdlRe(QStringLiteral("\\bSDL\\s?([12])\\b"),
                                           QRegularExpression::CaseInsensitiveOption);
-    for (const QString &raw : lines) {
-        const QString line = raw.trimmed();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
         if (line.isEmpty())
             continue;
         if (answer.firstWord.isEmpty())
@@ -154,9 +154,14 @@ VersionAnswer parseVersionAnswer(const QString &output)
             answer.family = VersionAnswer::Family::DosboxX;
         else if (head.trimmed() == QLatin1String("dosbox"))
             answer.family = VersionAnswer::Family::Plain;
-        const qsizetype c = line.indexOf(QLatin1String("copyright"), 0, Qt::CaseInsensitive);
-        if (c >= 0)
-            answer.copyright = line.mid(c).trimmed();
+        // The credit follows the version on its line, or, as Staging prints it, on a line of its
+        // own below.
+        for (qsizetype j = i; j < lines.size() && answer.copyright.isEmpty(); ++j) {
+            const QString below = lines.at(j).trimmed();
+            const qsizetype c = below.indexOf(QLatin1String("copyright"), 0, Qt::CaseInsensitive);
+            if (c >= 0)
+                answer.copyright = below.mid(c).trimmed();
+        }
         const QRegularExpressionMatch s = sdlRe.match(line);
         if (s.hasMatch())
             answer.sdl = QStringLiteral("SDL") + s.captured(1);

@@ -31,6 +31,7 @@
 #include "emulator/RunExecutable.h"
 #include "images/ImageTexts.h"
 #include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
 #include "settings/memory/MemTexts.h"
 #include "ui/DialogKeys.h"
 #include "ui/FileChoosers.h"
@@ -692,7 +693,12 @@ int ImageMakerWizard::nextId() const
 
 void ImageMakerWizard::browse()
 {
-    const QString chosen = ui::askForFolder(this, QString(), m_request.folder);
+    // Always in the base images folder (else Documents), not in the folder chosen last.
+    const QString base = platform::fullHostPath(App.PathToimages);
+    const QString start = !App.PathToimages.isEmpty() && QFileInfo(base).isDir()
+        ? base
+        : platform::documentsFolder();
+    const QString chosen = ui::askForFolder(this, core::ChooseLocationTitleText(), start);
     if (chosen.isEmpty())
         return;
     m_request.folder = chosen;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "menus/MenuDecisions.h"
@@ -152,6 +153,10 @@ AboutWindow::AboutWindow(Page page, QWidget *parent)
     layout->addWidget(m_ok, 0, Qt::AlignRight);
     // The window takes the size of its page; the user does not resize it.
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The emulator page names the emulator chosen now, also where another is chosen while it is
+    // open.
+    connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this, &AboutWindow::retranslate);
 
     m_pages->setCurrentIndex(int(page));
     // Only the page shown counts for the window's size.

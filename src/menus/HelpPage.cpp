@@ -8,6 +8,7 @@
 
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
 #include "menus/MenuTexts.h"
 #include "mounting/DriveTexts.h"
 
@@ -76,10 +77,15 @@ QByteArray helpPageHtml()
     html += heading(QT_TRANSLATE_NOOP("HelpPage", "Running a game"));
     html += paragraph(
         QT_TRANSLATE_NOOP("HelpPage",
-                          "Double-click a game, or choose %1. The list of recently run games in "
-                          "the %2 menu starts the games you ran last. %3 starts the emulator "
-                          "without a game."),
-        {menuPath({core::FileMenuText(), core::RunTheGameDefaultText()}),
+                          "Double-click a game, or choose %1 (the item reads %2 while no game "
+                          "is selected). The list of recently run games in the %3 menu starts "
+                          "the games you ran last. %4 starts the emulator without a game."),
+        // The item is named by the selected game; the help names it by a stand-in for the name.
+        {menuPath({core::FileMenuText(),
+                   core::replacePlaceholder(
+                       core::RunTheGameNameText(), u"#GameTitle",
+                       helpText(QT_TRANSLATE_NOOP("HelpPage", "name of the game")))}),
+         menuPath({core::FileMenuText(), core::RunTheGameDefaultText()}),
          menuPath({core::FileMenuText()}),
          menuPath({core::DOSbMenuitemText(), core::RunDosboxText()})});
     html += heading(QT_TRANSLATE_NOOP("HelpPage", "Settings of a game"));
@@ -89,7 +95,8 @@ QByteArray helpPageHtml()
                           "game: drives, display, CPU, keyboard, input devices, sound, mixer, "
                           "MIDI, memory and network. Each change is kept for that game. %1 puts "
                           "the settings of the page shown back to their defaults."),
-        {menuPath({core::EditMenuText(), core::SetValuesToDefaultText()})});
+        // As the menu shows it: the item asks before it resets.
+        {menuPath({core::EditMenuText(), core::SetValuesToDefaultText() + QChar(0x2026)})});
     html += heading(QT_TRANSLATE_NOOP("HelpPage", "Drives"));
     html += paragraph(
         QT_TRANSLATE_NOOP("HelpPage",

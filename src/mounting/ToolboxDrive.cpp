@@ -7,6 +7,7 @@
 #include "core/App.h"
 #include "core/GameSlot.h"
 #include "core/ProgramMessages.h"
+#include "mounting/DriveTexts.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
@@ -41,8 +42,13 @@ QString toolboxLetter(const QString &setting)
 void addToolboxDrive(MountState &state, const MountInputs &in)
 {
     state.toolbdrvl = toolboxLetter(in.toolboxDrive);
-    if (!in.toolboxPresent || !in.game || !in.game->MountToolboxDoit || in.toolboxPath.size() <= 5)
+    if (!in.game || !in.game->MountToolboxDoit)
         return;
+    if (!in.toolboxPresent || in.toolboxPath.size() <= 5) {
+        // Asked for with nothing to mount: the run goes without it, and says so.
+        state.problems << MountToolbNoCopyText();
+        return;
+    }
     const QString drive = state.toolbdrvl.toUpper() + QLatin1Char(':');
     const QString quoted = quotedPath(in.toolboxPath, PathUse::Folder, drive, in, state);
     if (quoted.isEmpty())

@@ -15,8 +15,8 @@ struct MountInputs;
 QString toolboxLetter(const QString &setting);
 
 // Adds the Toolbox drive's line (after a REM marker line when App.ShowMntDebugVar asks for one)
-// when the game wants the Toolbox and its copy exists. The drive is a plain folder mount: no type,
-// label, size or overlay.
+// when the game wants the Toolbox and its copy exists; a game that wants it while there is no copy
+// gets a problem saying so. The drive is a plain folder mount: no type, label, size or overlay.
 void addToolboxDrive(MountState &state, const MountInputs &in);
 
 // The Toolbox copy in the program's data folder, in the "~/" form where it lies in the home

@@ -12,15 +12,11 @@
 #include "core/MorvalinthTexts.h"
 #include "mounting/DriveTexts.h"
 #include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
 #include "preferences/PreferencesTexts.h"
 #include "ui/FileChoosers.h"
 
 namespace preferences {
-
-namespace {
-// The base drive C folder keeps the program's long-standing limit on its length.
-constexpr qsizetype kDriveCFolderLimit = 113;
-} // namespace
 
 BaseDriveCPage::BaseDriveCPage(QWidget *parent)
     : PreferencesPage(parent)
@@ -49,10 +45,9 @@ BaseDriveCPage::BaseDriveCPage(QWidget *parent)
         grid->addWidget(m_browse[i], row, 3);
         grid->addWidget(m_subtexts[i], row + 1, 1, 1, 3);
         connect(m_browse[i], &QPushButton::clicked, this, [this, i] {
-            const QString start
-                = m_folders[i].isEmpty() ? QDir::homePath() : platform::fullHostPath(m_folders[i]);
             const QString chosen = ui::askForFolder(
-                this, i == 0 ? SelectDrivecPromptText() : mounting::DriveSelOverlayText(), start);
+                this, i == 0 ? SelectDrivecPromptText() : mounting::DriveSelOverlayText(),
+                platform::documentsFolder());
             if (!chosen.isEmpty())
                 chooseFolder(i, chosen);
         });
@@ -97,7 +92,7 @@ bool BaseDriveCPage::chooseFolder(int which, const QString &path)
     if (which < 0 || which > 1)
         return false;
     const QString full = platform::fullHostPath(path);
-    if (!isMountableFolder(full) || (which == 0 && full.size() > kDriveCFolderLimit)) {
+    if (!isChoosableFolder(full)) {
         core::showWarning(PathToLongTitle(), PathToLongText());
         return false;
     }

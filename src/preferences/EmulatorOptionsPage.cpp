@@ -71,8 +71,9 @@ EmulatorOptionsPage::EmulatorOptionsPage(QWidget *parent)
         const QString start = !m_languageFile.isEmpty() && QFileInfo(beside).isDir()
             ? beside
             : platform::documentsFolder();
-        const QString chosen
-            = ui::askForFile(this, SelLangFileText(), start, {LanguageFileFilterText()});
+        // Every file is listed: a language file of another ending is told why it is refused,
+        // rather than hidden.
+        const QString chosen = ui::askForFile(this, SelLangFileText(), start);
         if (!chosen.isEmpty())
             chooseLanguageFile(chosen);
     });

@@ -16,6 +16,7 @@
 #include "emulator/BoxerCheck.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
 #include "platform/StoredPaths.h"
 #include "preferences/EmulatorExamination.h"
 #include "preferences/PreferencesTexts.h"
@@ -285,13 +286,11 @@ void EmulatorPathsPage::browseForEmulator()
 
 void EmulatorPathsPage::browseForImagesFolder()
 {
-    const QString start = m_values.PathToimages.isEmpty()
-        ? QDir::homePath()
-        : platform::fullHostPath(m_values.PathToimages);
-    const QString chosen = ui::askForFolder(this, PrefsSelectimagefldrText(), start);
+    const QString chosen
+        = ui::askForFolder(this, PrefsSelectimagefldrText(), platform::documentsFolder());
     if (chosen.isEmpty())
         return;
-    if (core::hasControlCharacter(chosen)) {
+    if (!isChoosableFolder(chosen)) {
         core::showWarning(PathToLongTitle(), PathToLongText());
         return;
     }

@@ -20,8 +20,7 @@ QString SelectDrivecPromptText() { return QCoreApplication::translate("Preferenc
 QString PathToLongTitle() { return QCoreApplication::translate("PreferencesModul", "The path is too long.", "PathToLongTitle"); }
 QString PathToLongText() { return QCoreApplication::translate("PreferencesModul", "The path given can't be mounted in DOSBox because it's too long.", "PathToLongText"); }
 QString UseLangSubTextPrefs() { return QCoreApplication::translate("PreferencesModul", "Run DOSBox in localized languages (if DOSBox fails to run, remove it).", "UseLangSubTextPrefs"); }
-QString SelLangFileText() { return QCoreApplication::translate("PreferencesModul", "Select a language file", "SelLangFileText"); }
-QString LanguageFileFilterText() { return QCoreApplication::translate("PreferencesModul", "Language file (*.lng *.lang)", "LanguageFileFilterText"); }
+QString SelLangFileText() { return QCoreApplication::translate("PreferencesModul", "Select Language File (*.lng):", "SelLangFileText"); }
 QString Thisnotalngfile1text() { return QCoreApplication::translate("PreferencesModul", "This file seems not to be a language file", "Thisnotalngfile1text"); }
 QString Thisnotalngfile2text() { return QCoreApplication::translate("PreferencesModul", "The file name must end with '*.lng' to work properly with DOSBox.", "Thisnotalngfile2text"); }
 QString Thisnotalngfile3text() { return QCoreApplication::translate("PreferencesModul", "Get the right file from the DOSBox homepage, please.", "Thisnotalngfile3text"); }

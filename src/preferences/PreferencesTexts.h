@@ -26,8 +26,6 @@ QString PathToLongTitle();
 QString PathToLongText();
 QString UseLangSubTextPrefs();
 QString SelLangFileText();
-// The language-file dialog's file type; the patterns in brackets are the dialog's filter.
-QString LanguageFileFilterText();
 QString Thisnotalngfile1text();
 QString Thisnotalngfile2text();
 QString Thisnotalngfile3text();

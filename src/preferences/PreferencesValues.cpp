@@ -164,6 +164,11 @@ bool isMountableFolder(const QString &path)
         && path.toUtf8().size() < 239;
 }
 
+bool isChoosableFolder(const QString &fullPath)
+{
+    return isMountableFolder(fullPath) && fullPath.size() < kChosenFolderLengthLimit;
+}
+
 QList<qint64> updateUltradirs()
 {
     QList<qint64> changed;
@@ -184,6 +189,8 @@ QList<qint64> updateUltradirs()
 
 void applyPreferencesValues(const PreferencesValues &v)
 {
+    const EmulatorVariant variantBefore = App.CurrentDOSbName;
+    const QString pathBefore = emulator::pathOfVariant(variantBefore);
     App.PathToBoxer = v.PathToBoxer;
     App.PathToDbgl = v.PathToDbgl;
     App.PathToDosbox = v.PathToDosbox;
@@ -229,6 +236,11 @@ void applyPreferencesValues(const PreferencesValues &v)
     App.PathToLang = v.PathToLang;
     App.PathToimages = v.PathToimages;
 
+    // Another emulator's credit is not this one's: its check gives the credit anew, and one that
+    // reads none leaves none rather than the previous emulator's.
+    if (App.CurrentDOSbName != variantBefore
+        || emulator::pathOfVariant(App.CurrentDOSbName) != pathBefore)
+        App.CopyrString.clear();
     checkChosenEmulator(v.CurrentDOSbName);
     // Not every check turns the version it read into the number the files are named by; the
     // key-mapper file is named after the emulator chosen now, not the previous one.

@@ -90,6 +90,12 @@ void setEmulatorPath(PreferencesValues &values, core::EmulatorVariant variant, c
 // double quote or a line break, nor one too long for it (the same rules as every mount).
 bool isMountableFolder(const QString &path);
 
+// Whether a folder chosen in the preferences' folder dialogs (the base images folder, the base
+// drive C and its overlay) is taken: a mountable folder whose full path, measured before any "~/"
+// shortening, is below the program's long-standing limit of 114 characters.
+inline constexpr qsizetype kChosenFolderLengthLimit = 114;
+bool isChoosableFolder(const QString &fullPath);
+
 // Writes `values` into App (the keyboard values apart: applyKeyboardDefaults writes them, after
 // this) and brings what depends on them up to date: the base drive C's name,
 // the chosen emulator's check, the key-mapper file name, the emulator menus and every game's GUS

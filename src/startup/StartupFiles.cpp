@@ -84,10 +84,39 @@ QString gamesListRestoredFromCopyText()
                                        "been restored from its backup copy.");
 }
 
+QString noCopyReadWholeText()
+{
+    return QCoreApplication::translate(
+        "StartupFiles",
+        "The games list could not be read completely, and none of its backup copies could be read "
+        "whole either. The list and its copies are left as they are.");
+}
+
+namespace {
+
+QString damagedListLines(const GamesListChoice &choice)
+{
+    return data::damagedListPlace(choice.list) + u'\n'
+        + QDir::toNativeSeparators(choice.list.filePath);
+}
+
+} // namespace
+
+QString copiesNotReadDetail(const GamesListChoice &choice)
+{
+    QStringList copies;
+    for (const QString &path : choice.copiesNotRead)
+        copies << QDir::toNativeSeparators(path);
+    return damagedListLines(choice) + QStringLiteral("\n\n")
+        + QCoreApplication::translate("StartupFiles", "Backup copies that could not be read whole:")
+        + u'\n' + copies.join(u'\n');
+}
+
 QString restoredListDetail(const GamesListChoice &choice)
 {
-    QString detail = data::damagedListPlace(choice.list) + u'\n'
-        + QDir::toNativeSeparators(choice.list.filePath);
+    QString detail = damagedListLines(choice) + QStringLiteral("\n\n")
+        + QCoreApplication::translate("StartupFiles", "It has been restored from the copy \"%1\".")
+              .arg(QDir::toNativeSeparators(choice.restoredFrom));
     if (!choice.damagedListKeptAs.isEmpty())
         detail += QStringLiteral("\n\n")
             + QCoreApplication::translate("StartupFiles",
@@ -349,37 +378,50 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
     // list read whole stays as it is even without games: the user removed them all.
     if (App.ReadOldPrefs >= 1 && !choice.list.ok() && App.NumberOfGames == 0
         && choice.list.status != GamesListReadResult::Status::Newer) {
-        // The copy of the current format first, so that an older library never replaces a newer
-        // copy.
-        App.GameslistCopyExists = false;
-        const QList<GamesListCopy> currentCopies = findGamesListCopies();
-        const bool currentCopy = !currentCopies.isEmpty();
-        App.GameslistCopyExists = false;
-        const QList<GamesListCopy> previousCopies
-            = currentCopy ? QList<GamesListCopy>() : findPreviousFormatListCopies();
-        const bool previousCopy = !previousCopies.isEmpty();
-        if (currentCopy || previousCopy) {
-            const QString listPath = choice.list.filePath;
-            App.Gamesfilename = currentCopy
-                ? backupCopyToRestore(currentCopies, core::GamesListFormat::Current)
-                : backupCopyToRestore(previousCopies, core::GamesListFormat::Previous);
-            const GamesListReadResult copy
-                = commitGamesList(currentCopy ? readChosenGamesList(GamesListFile::ChosenCopy)
-                                              : readChosenGamesList7(GamesListFile::ChosenCopy));
-            if (previousCopy && copy.revision < 5)
-                startup::repairOutOfRangeValues();
-            App.Gamesfilename = QString::fromUtf16(kGamesListFileName);
-            if (copy.status == GamesListReadResult::Status::Read && App.NumberOfGames > 0) {
-                if (App.ReadOldPrefs == 2)
-                    choice.damagedListKeptAs = data::keepDamagedList(listPath);
-                if (App.ReadOldPrefs == 1 || !choice.damagedListKeptAs.isEmpty()
-                    || !QFileInfo::exists(listPath)) {
-                    if (saveGamesList().saved())
-                        choice.restoredFromCopy = true;
-                } else {
-                    // The damaged list could not be kept aside; it is not written over.
-                    App.DontSaveGames = true;
+        // Every copy of the current format before those of the previous one, so that an older
+        // library never replaces a newer copy that reads; within a format the copy of the
+        // program's language first. A copy that does not read whole is passed over for the next.
+        const QString listPath = choice.list.filePath;
+        std::optional<GamesListRead> whole;
+        bool wholeIsPrevious = false;
+        const auto tryCopies = [&](const QList<GamesListCopy> &found,
+                                   core::GamesListFormat format) {
+            const bool previous = format == core::GamesListFormat::Previous;
+            for (const QString &name : backupCopiesInRestoreOrder(found, format)) {
+                App.Gamesfilename = name;
+                GamesListRead read = previous ? readChosenGamesList7(GamesListFile::ChosenCopy)
+                                              : readChosenGamesList(GamesListFile::ChosenCopy);
+                if (read.ok() && read.library.numberOfGames > 0) {
+                    whole = std::move(read);
+                    wholeIsPrevious = previous;
+                    choice.restoredFrom = gamesListFolder() + u'/' + name;
+                    return;
                 }
+                choice.copiesNotRead << gamesListFolder() + u'/' + name;
+            }
+        };
+        App.GameslistCopyExists = false;
+        tryCopies(findGamesListCopies(), core::GamesListFormat::Current);
+        if (!whole) {
+            const bool currentCopy = App.GameslistCopyExists;
+            App.GameslistCopyExists = false;
+            tryCopies(findPreviousFormatListCopies(), core::GamesListFormat::Previous);
+            App.GameslistCopyExists = App.GameslistCopyExists || currentCopy;
+        }
+        App.Gamesfilename = QString::fromUtf16(kGamesListFileName);
+        if (whole) {
+            const GamesListReadResult copy = commitGamesList(std::move(*whole));
+            if (wholeIsPrevious && copy.revision < 5)
+                startup::repairOutOfRangeValues();
+            if (App.ReadOldPrefs == 2)
+                choice.damagedListKeptAs = data::keepDamagedList(listPath);
+            if (App.ReadOldPrefs == 1 || !choice.damagedListKeptAs.isEmpty()
+                || !QFileInfo::exists(listPath)) {
+                if (saveGamesList().saved())
+                    choice.restoredFromCopy = true;
+            } else {
+                // The damaged list could not be kept aside; it is not written over.
+                App.DontSaveGames = true;
             }
         }
     }
@@ -387,6 +429,8 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
     toldLater.reset();
     if (choice.restoredFromCopy)
         core::showWarning(gamesListRestoredFromCopyText(), restoredListDetail(choice));
+    else if (!choice.copiesNotRead.isEmpty())
+        core::showWarning(noCopyReadWholeText(), copiesNotReadDetail(choice));
     else if (choice.list.status == GamesListReadResult::Status::Damaged)
         data::tellDamagedList(choice.list);
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QString>
+#include <QStringList>
 
 #include "data/GamesListReader.h"
 #include "data/SettingsLines.h"
@@ -48,6 +49,9 @@ struct GamesListChoice
     bool restoredFromCopy = false;
     // Where the list that could not be read was kept before the restored one took its place.
     QString damagedListKeptAs;
+    // The backup copy restored, and those tried before it (or all, when none read whole).
+    QString restoredFrom;
+    QStringList copiesNotRead;
     // A list was there that could not be read at all; it is never written over.
     bool unreadableListFound = false;
 };
@@ -55,8 +59,9 @@ struct GamesListChoice
 // Reads the user's games list into slots 14 and up and brings the values up to date (the repairs
 // of the repair module, the game folder stored as "/", and whether any game has an icon). A list
 // that exists but cannot be read is told to the user and never written over. When a list was found
-// but no game came out of it (and it was not refused as newer), a backup copy is read and saved as
-// the list; the list that could not be read is kept beside it under another name.
+// but no game came out of it (and it was not refused as newer), its backup copies are read in turn
+// and the first that reads whole is saved as the list; the list that could not be read is kept
+// beside it under another name.
 // `whileListIsRead`, work that needs nothing of the list, runs once, before a list of the current
 // format is taken from its reading ahead (or read).
 GamesListChoice readUserGamesList(const std::function<void()> &whileListIsRead = {});
@@ -71,9 +76,13 @@ bool readUserGamesListAgain();
 // Texts of the choice.
 QString gamesListRestoredText();
 // The one message of a damaged list replaced by its backup copy at the start, and its detail:
-// where the damage was, the file, and where the damaged list was kept.
+// where the damage was, the file, the copy restored and where the damaged list was kept.
 QString gamesListRestoredFromCopyText();
 QString restoredListDetail(const GamesListChoice &choice);
+// The message where copies exist but none of them reads whole, and its detail: the damage, the
+// list and every copy tried, where it lies.
+QString noCopyReadWholeText();
+QString copiesNotReadDetail(const GamesListChoice &choice);
 // Shown once at start-up when the preferences or standard-settings file is of a newer revision.
 QString newerSettingsText();
 // Shown at start-up for settings files or games lists that exist but cannot be read.

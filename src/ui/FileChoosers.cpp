@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace ui {
@@ -20,12 +21,23 @@ QWidget *windowOf(QWidget *from)
     return from ? from->window() : nullptr;
 }
 
+// A title bar names its window: a text written as a prompt ("Select a folder:") loses its colon
+// there, a drive's name ("drive C:") keeps it.
+QString asTitle(const QString &text)
+{
+    static const QRegularExpression driveName(QStringLiteral("(^|\\s)[A-Z]:$"));
+    QString title = text.trimmed();
+    if (title.endsWith(u':') && !driveName.match(title).hasMatch())
+        title.chop(1);
+    return title;
+}
+
 } // namespace
 
 QString askForFolder(QWidget *from, const QString &title, const QString &startFolder)
 {
     const QPointer<QWidget> asked = windowOf(from);
-    return givenBack(asked, QFileDialog::getExistingDirectory(asked, title, startFolder));
+    return givenBack(asked, QFileDialog::getExistingDirectory(asked, asTitle(title), startFolder));
 }
 
 QString askForFile(QWidget *from, const QString &title, const QString &startFolder,
@@ -33,7 +45,7 @@ QString askForFile(QWidget *from, const QString &title, const QString &startFold
 {
     const QPointer<QWidget> asked = windowOf(from);
     return givenBack(asked,
-                     QFileDialog::getOpenFileName(asked, title, startFolder,
+                     QFileDialog::getOpenFileName(asked, asTitle(title), startFolder,
                                                   nameFilters.join(QStringLiteral(";;"))));
 }
 

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace ui {
 
+// The dialogs show `title` in their title bar, a prompt's closing colon left out.
+
 // Asks for an existing folder, opening at `startFolder`: its full path, or the empty text when the
 // user cancelled.
 QString askForFolder(QWidget *from, const QString &title, const QString &startFolder);

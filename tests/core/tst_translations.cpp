@@ -198,10 +198,11 @@ void TestTranslations::shippedGermanCatalogue()
     QVERIFY(!help.contains("<b>File</b>"));
     // The copies window saves under that name, and a restore takes it before the English one.
     QCOMPARE(data::gamesListCopyFileName(), QStringLiteral("Kopie von User's Games8.MvGamesX64"));
-    QCOMPARE(data::backupCopyToRestore({{QStringLiteral("User's Games8 Copy.MvGamesX64"), 2},
-                                        {data::gamesListCopyFileName(), 3}},
-                                       core::GamesListFormat::Current),
-             data::gamesListCopyFileName());
+    QCOMPARE(data::backupCopiesInRestoreOrder({{QStringLiteral("User's Games8 Copy.MvGamesX64"), 2},
+                                               {data::gamesListCopyFileName(), 3}},
+                                              core::GamesListFormat::Current),
+             QStringList(
+                 {data::gamesListCopyFileName(), QStringLiteral("User's Games8 Copy.MvGamesX64")}));
     // The Sound Blaster's reset names the card in German words, as the other cards' do.
     QCOMPARE(startup::resetSheetWording(startup::ResetQuestion::SoundBlaster).title,
              QStringLiteral("M\u00f6chten Sie die Einstellungen von Sound-Blaster-Karte "

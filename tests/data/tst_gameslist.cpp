@@ -1807,9 +1807,11 @@ void TestGamesList::restoreAtStartReadsTheBackupCopy()
     QFETCH(QString, restored);
     for (const QString &name : onDisk)
         putFile(listPath(name), fixture("gameslist-two-games.MvGamesX64"));
-    QCOMPARE(data::backupCopyToRestore({}, core::GamesListFormat::Current), QString());
-    App.Gamesfilename
-        = data::backupCopyToRestore(data::findGamesListCopies(), core::GamesListFormat::Current);
+    QCOMPARE(data::backupCopiesInRestoreOrder({}, core::GamesListFormat::Current), QStringList());
+    const QStringList order = data::backupCopiesInRestoreOrder(data::findGamesListCopies(),
+                                                               core::GamesListFormat::Current);
+    QCOMPARE(order.size(), onDisk.size());
+    App.Gamesfilename = order.constFirst();
     QCOMPARE(App.Gamesfilename, restored);
     QCOMPARE(
         data::commitGamesList(data::readChosenGamesList(data::GamesListFile::ChosenCopy)).status,

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -115,6 +116,8 @@ struct Round
     int stepDown = 0;
     int sizePosition = 6;
     std::array<bool, 3> memory {true, true, true}; // XMS, EMS, UMB
+    // Cycles typed into the fixed count's field, as DOSBox counts them; empty for none.
+    QString typedCycles;
 };
 
 } // namespace
@@ -211,6 +214,12 @@ void playRound(Pages &pages, const Round &r)
         }
         auto *slider = child<QSlider>(*dialog, QStringLiteral("Slider1"));
         slider->setValue(r.raises > 0 ? slider->maximum() : r.count);
+        if (!r.typedCycles.isEmpty()) {
+            auto *field = child<QSpinBox>(*dialog, QStringLiteral("SliderLabel"));
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, r.typedCycles);
+        }
         click(*dialog, QStringLiteral("OK_Btn0"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -309,20 +318,22 @@ private Q_SLOTS:
         QTest::addColumn<Round>("round");
         auto row = [](const char *name, Round r) { QTest::newRow(name) << r; };
         Round r;
-        r = {0, 0, {}, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, {false, true, true}};
+        r = {0, 0, {}, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, {false, true, true}, {}};
         row("auto core, auto type, lowest, pause, auto with every option, 1 MB, no XMS", r);
-        r = {1, 1, "Cpu386Radio2", 1, 1, 1, -1, 3, 1, 0, 0, 0, 0, 1, {true, false, true}};
+        r = {1, 1, "Cpu386Radio2", 1, 1, 1, -1, 3, 1, 0, 0, 0, 0, 1, {true, false, true}, {}};
         row("dynamic, 386 slow, lower, max with percentage and limit, 2 MB, no EMS", r);
-        r = {2, 1, "Cpu386Radio1", 2, 2, 2, -1, -1, -1, 1, 0, 0, 0, 2, {true, true, false}};
+        r = {2, 1, "Cpu386Radio1", 2, 2, 2, -1, -1, -1, 1, 0, 0, 0, 2, {true, true, false}, {}};
         row("normal, 386 prefetch, normal, fixed count 1, 4 MB, no UMB", r);
-        r = {3, 2, {}, 3, 3, 2, -1, -1, -1, 0, 2, 250, 5, 3, {false, false, false}};
+        r = {3, 2, {}, 3, 3, 2, -1, -1, -1, 0, 2, 250, 5, 3, {false, false, false}, {}};
         row("simple, 486, higher, raised maximum, cycle steps, 8 MB, nothing", r);
-        r = {0, 3, {}, 4, 4, 0, 0, -1, 0, 0, 0, 0, 0, 4, {true, true, true}};
+        r = {0, 3, {}, 4, 4, 0, 0, -1, 0, 0, 0, 0, 0, 4, {true, true, true}, {}};
         row("auto, pentium, highest, auto without options, 16 MB", r);
-        r = {1, 1, "Cpu386Radio0", 0, 5, 1, -1, -1, 0, 0, 0, 9999, 9999, 5, {true, true, true}};
+        r = {1, 1, "Cpu386Radio0", 0, 5, 1, -1, -1, 0, 0, 0, 9999, 9999, 5, {true, true, true}, {}};
         row("dynamic, 386 from the dialog, highest inactive, max without options, 32 MB", r);
-        r = {2, 0, {}, 2, 3, 0, 1, -1, -1, 0, 0, 1, 1, 6, {true, true, true}};
+        r = {2, 0, {}, 2, 3, 0, 1, -1, -1, 0, 0, 1, 1, 6, {true, true, true}, {}};
         row("normal, auto, auto with the real-mode count only, 63 MB", r);
+        r = {1, 0, {}, 2, 2, 2, -1, -1, -1, 1, 0, 0, 0, 2, {true, true, true}, "7000"};
+        row("dynamic, fixed count typed as DOSBox counts it", r);
     }
     void everyChoiceOf074()
     {
@@ -348,7 +359,9 @@ private Q_SLOTS:
                      QString::number(round.stepDown));
         }
         const QString cycles = written.value(QStringLiteral("cpu.cycles"));
-        if (round.cycles == 2)
+        if (round.cycles == 2 && !round.typedCycles.isEmpty())
+            QCOMPARE(cycles, QStringLiteral("fixed ") + round.typedCycles);
+        else if (round.cycles == 2)
             QCOMPARE(
                 cycles,
                 QStringLiteral("fixed ")
@@ -381,7 +394,7 @@ private Q_SLOTS:
                  (QSet<QString> {"1", "2", "4", "8", "16", "32", "63"}));
         const QSet<QString> cycles = m_written.value(QStringLiteral("cpu.cycles"));
         for (const char *line : {"auto 2500 90% limit 25000", "max 70% limit 25000", "fixed 1000",
-                                 "fixed 5000", "auto", "max", "auto 2500"})
+                                 "fixed 5000", "fixed 7000", "auto", "max", "auto 2500"})
             QVERIFY2(cycles.contains(QLatin1String(line)),
                      qPrintable(QStringList(cycles.values()).join(QStringLiteral(" | "))));
         for (const char *key : {"dos.xms", "dos.ems", "dos.umb"})

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -45,6 +46,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
+#include "menus/AboutWindow.h"
 #include "menus/MenuActions.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/MountInputs.h"
@@ -974,6 +976,64 @@ private slots:
         QVERIFY2(forkComplaints(output).isEmpty(), qPrintable(output));
         const QStringList found = forkFindings(fork, conf);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n') + u'\n' + conf));
+    }
+
+    // "About DOSBox" names the emulator chosen in the preferences a moment ago, with its version
+    // and the credit its own version answer gives, without a restart and never with the credit
+    // of the emulator chosen before it.
+    void aboutNamesTheEmulatorChosenNow_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::addColumn<QString>("sentence"); // a pattern of the whole sentence
+        QTest::addColumn<QString>("icon");
+        const QString staging = QRegularExpression::escape(
+            "DOSBox Staging version 0.80.1, Copyright (C) 2020-2022 The DOSBox Staging Team.");
+        QTest::newRow("Staging") << "staging" << staging << "staging";
+        QTest::newRow("DOSBox 0.74-3")
+            << "dosbox"
+            << QRegularExpression::escape("DOSBox version 0.74, copyright 2002-2019 DOSBox Team.")
+            << "dosbox";
+        // DOSBox-X's credit ends its years with the year of its executable's file.
+        QTest::newRow("DOSBox-X") << "dosbox-x"
+                                  << QRegularExpression::escape(
+                                         "DOSBox-X 2023.03.31, SDL2, copyright 2011-")
+                + QStringLiteral("[0-9]{4}") + QRegularExpression::escape(" The DOSBox-X Team.")
+                                  << "dosbox-x";
+        QTest::newRow("Staging again") << "staging" << staging << "staging";
+    }
+
+    void aboutNamesTheEmulatorChosenNow()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(QString, sentence);
+        QFETCH(QString, icon);
+        MV_REQUIRE_FORK(Fork::DosboxX);
+        MV_REQUIRE_FORK(Fork::Staging);
+        QVERIFY2(m_program, "the program was not started");
+        chooseInPreferences(emulator == QLatin1String("dosbox")         ? realDosbox()
+                                : emulator == QLatin1String("dosbox-x") ? realFork(Fork::DosboxX)
+                                                                        : realFork(Fork::Staging));
+        auto *actions = window()->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        QVERIFY(actions);
+        actions->refresh();
+        QAction *about = actions->action(mvtest::menuItemNamed(u"AboutMenuitem1"));
+        QVERIFY(about && about->isEnabled());
+        about->trigger();
+        menus::AboutWindow *shown = nullptr;
+        QTRY_VERIFY(
+            (shown = window()->findChild<menus::AboutWindow *>(QStringLiteral("AboutWindow")))
+            && shown->isVisible());
+        const QString text
+            = shown->findChild<QLabel *>(QStringLiteral("AboutStaticfield0"))->text();
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(sentence))
+                     .match(text)
+                     .hasMatch(),
+                 qPrintable(text));
+        QCOMPARE(shown->findChild<menus::AboutIconWidget *>(QStringLiteral("Canvas2"))->icon(),
+                 icon);
+        QPointer<menus::AboutWindow> open(shown);
+        shown->close();
+        QTRY_VERIFY(!open);
     }
 
     // The paths each emulator was measured to take, on the emulator itself: the longest path

@@ -406,6 +406,19 @@ private Q_SLOTS:
         QVERIFY2(dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
         const QString said = marker();
         QVERIFY2(said.contains(QStringLiteral("Inhalt von C:\\.")), qPrintable(said));
+
+        // The file gone: DOSBox runs in English, and the run says why.
+        QVERIFY(QFile::remove(file));
+        QFile::remove(m_folder + QStringLiteral("/MARKER.TXT"));
+        m_sink->messages.clear();
+        run = runListedGame();
+        QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+        QVERIFY(waitForEnd(run, 30000));
+        QVERIFY2(dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
+        QVERIFY2(marker().contains(QStringLiteral("Directory of C:\\.")), qPrintable(marker()));
+        const QString told = m_sink->messages.join(u'\n') + run->output();
+        QVERIFY2(told.contains(QStringLiteral("The language file \"mine.lng\" is not there")),
+                 qPrintable(told));
     }
 };
 

@@ -2307,6 +2307,9 @@ void TestConfWriter::languageFileFollowsTheSwitch()
     }
     QCOMPARE(App.PathToLang, storedAfter);
     QCOMPARE(App.UseLanguageFile, use);
+    // A file chosen and gone is told, as the run gives DOSBox none.
+    const bool missing = line == QLatin1String("#language=");
+    QCOMPARE(result.problems.join(u'\n').contains(QLatin1String("is not there")), missing);
     QDir(home + QStringLiteral("/lang")).removeRecursively();
 }
 

@@ -121,21 +121,28 @@ private Q_SLOTS:
         QTest::addColumn<int>("family");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("copyright");
         QTest::newRow("Debian dosbox")
             << mvtest::debianDosboxAnswer() << int(VersionAnswer::Family::Plain) << "0.74-3"
-            << "DOSBox";
+            << "DOSBox"
+            << "copyright 2002-2019 DOSBox Team.";
         QTest::newRow("DOSBox-X") << mvtest::dosboxXAnswer() << int(VersionAnswer::Family::DosboxX)
                                   << "2022.08.0"
-                                  << "dosbox-x";
+                                  << "dosbox-x"
+                                  << "copyright 2011-2022 The DOSBox-X Team.";
+        // Staging names its team on a line of its own, below the version.
         QTest::newRow("Staging") << mvtest::stagingAnswer() << int(VersionAnswer::Family::Staging)
                                  << "0.80.1"
-                                 << "dosbox";
+                                 << "dosbox"
+                                 << "Copyright (C) 2020-2022  The DOSBox Staging Team";
         QTest::newRow("Staging, later wording")
             << "DOSBox Staging version 0.82.0" << int(VersionAnswer::Family::Staging) << "0.82.0"
-            << "dosbox";
-        QTest::newRow("something else")
-            << "usage: frobnicate [-h]" << int(VersionAnswer::Family::Unknown) << ""
-            << "usage:";
+            << "dosbox"
+            << "";
+        QTest::newRow("something else") << "usage: frobnicate [-h]\ncopyright nobody"
+                                        << int(VersionAnswer::Family::Unknown) << ""
+                                        << "usage:"
+                                        << "";
     }
     void versionAnswers()
     {
@@ -143,9 +150,11 @@ private Q_SLOTS:
         QFETCH(int, family);
         QFETCH(QString, version);
         QFETCH(QString, executable);
+        QFETCH(QString, copyright);
         const VersionAnswer answer = parseVersionAnswer(output);
         QCOMPARE(int(answer.family), family);
         QCOMPARE(answer.version, version);
+        QCOMPARE(answer.copyright, copyright);
         emulator::InfoPlistReader reader(emulator::infoPlistLinesFromVersionOutput(output));
         QCOMPARE(reader.next("CFBundleExecutable").value_or("?"), executable);
     }

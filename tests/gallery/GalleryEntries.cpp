@@ -1917,6 +1917,16 @@ const std::vector<Entry> &entries()
                  emulator::PlainRunChoice {QStringLiteral("cga"), 0, false, false, false},
                  QString(), QStringLiteral("Y:"));
          }},
+        // The Toolbox asked for with no copy to mount: the choice off, and why.
+        {QStringLiteral("RunDOSbWndw-NoToolboxCopy"),
+         [] {
+             auto window = std::make_unique<settings::RunDosboxWindow>(
+                 galleryFacts("DOSBox", 74, "2019"),
+                 emulator::PlainRunChoice {QStringLiteral("svga_s3"), 3, false, true, false},
+                 QStringLiteral("DOS Games"), QStringLiteral("T:"));
+             window->showToolboxCopyMissing(true);
+             return window;
+         }},
         {QStringLiteral("MntFldrAskExeWndw-Folder"),
          [] { return mountDocumentDialog(-1, 0, false, false); }},
         {QStringLiteral("MntFldrAskExeWndw-FolderList"),

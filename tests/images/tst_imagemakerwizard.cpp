@@ -253,17 +253,20 @@ void TestImageMakerWizard::defaultsAtEveryOpening()
     // The four boxes are one choice.
     QVERIFY(child<QCheckBox>(w, QStringLiteral("NoFs_Cb3"))->isChecked());
     press(w, "NextBtn1");
-    // Browse opens the folder dialog on the folder shown; the folder chosen there is taken.
+    // Browse opens the folder dialog on the base images folder; the folder chosen there is taken.
     m_dialogs->answer(m_dir->filePath(QStringLiteral("chosen")));
     press(w, "BrowseBtn");
     QCOMPARE(m_dialogs->startFolders, QStringList {m_dir->filePath(QStringLiteral("images"))});
+    QCOMPARE(m_dialogs->titles, QStringList {QStringLiteral("Select a folder")});
     QCOMPARE(w->request().folder, m_dir->filePath(QStringLiteral("chosen")));
     QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField1"))->text(),
              m_dir->filePath(QStringLiteral("chosen")));
-    // Cancel in the dialog keeps the folder.
+    // Cancel in the dialog keeps the folder. The dialog opens in the base images folder again,
+    // not in the folder chosen last.
     m_dialogs->answer(QString());
     press(w, "BrowseBtn");
     QCOMPARE(m_dialogs->titles.size(), 2);
+    QCOMPARE(m_dialogs->startFolders.value(1), m_dir->filePath(QStringLiteral("images")));
     QCOMPARE(w->request().folder, m_dir->filePath(QStringLiteral("chosen")));
     child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("Other"));
     press(w, "ImgMakeOkBtn1");

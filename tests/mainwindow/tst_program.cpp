@@ -3,6 +3,7 @@
 // command line, the window icon).
 
 #include <algorithm>
+#include <map>
 
 #include <QAction>
 #include <QComboBox>
@@ -214,9 +215,11 @@ QStringList reportedTexts(const QJsonObject &state, const char *key)
 }
 
 // Leaves the preferences and a games list of a first start in `scratch`, as any user has them,
-// then breaks the list within its first game and puts the whole list beside it as `copyName`.
-bool breakListBesideCopy(const QProcessEnvironment &env, const QTemporaryDir &scratch,
-                         const QString &report, const QString &copyName)
+// then breaks the list within its first game and puts beside it each of `copies`: the whole list
+// under its name, or, where the name is in `damagedCopies`, the list broken as the list itself is.
+bool breakListBesideCopies(const QProcessEnvironment &env, const QTemporaryDir &scratch,
+                           const QString &report, const QStringList &copies,
+                           const QStringList &damagedCopies = {})
 {
     if (!runDrivenProgram(env, report, "report").value("done").toBool())
         return false;
@@ -225,9 +228,19 @@ bool breakListBesideCopy(const QProcessEnvironment &env, const QTemporaryDir &sc
                            + QStringLiteral("/Games List/"));
     const QByteArray games = fileBytesOrMissing(
         QStringLiteral(MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64"));
-    return games.size() > 100
-        && mvtest::writeFile(lists + QString::fromUtf16(data::kGamesListFileName), games.left(40))
-        && mvtest::writeFile(lists + copyName, games);
+    if (games.size() <= 100
+        || !mvtest::writeFile(lists + QString::fromUtf16(data::kGamesListFileName), games.left(40)))
+        return false;
+    return std::all_of(copies.cbegin(), copies.cend(), [&](const QString &name) {
+        return mvtest::writeFile(lists + name,
+                                 damagedCopies.contains(name) ? games.left(40) : games);
+    });
+}
+
+bool breakListBesideCopy(const QProcessEnvironment &env, const QTemporaryDir &scratch,
+                         const QString &report, const QString &copyName)
+{
+    return breakListBesideCopies(env, scratch, report, {copyName});
 }
 
 } // namespace
@@ -1637,6 +1650,78 @@ private slots:
         const QJsonObject again = runDrivenProgram(env, report, "message");
         QVERIFY(reportedTexts(again, "messages").isEmpty());
         QCOMPARE(reportedTexts(again, "titlesShown").size(), 2);
+    }
+
+    // Where the copy of the program's own language is damaged too, the restore goes on to the
+    // copy another language saved, and says which copy it took; where no copy reads whole, it says
+    // that there are copies and where they lie, and leaves them all as they are.
+    void restoreTriesEveryCopy_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("copies");
+        QTest::addColumn<QStringList>("damaged");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<bool>("restored");
+        const QString english = QStringLiteral("User's Games8 Copy.MvGamesX64");
+        const QString german = QStringLiteral("Kopie von User's Games8.MvGamesX64");
+        QTest::newRow("English start, own copy damaged")
+            << QStringLiteral("en_GB.UTF-8") << QStringList {english, german}
+            << QStringList {english}
+            << QStringList {QStringLiteral("it has been restored from its backup copy"),
+                            QStringLiteral("It has been restored from the copy"), german}
+            << true;
+        QTest::newRow("German start, own copy damaged")
+            << QStringLiteral("de_DE.UTF-8") << QStringList {english, german}
+            << QStringList {german}
+            << QStringList {QStringLiteral("aus ihrer Sicherungskopie wiederhergestellt"),
+                            QStringLiteral("aus der Kopie"), english}
+            << true;
+        QTest::newRow("English start, every copy damaged")
+            << QStringLiteral("en_GB.UTF-8") << QStringList {english, german}
+            << QStringList {english, german}
+            << QStringList {QStringLiteral("none of its backup copies could be read whole"),
+                            QStringLiteral("/Games List/") + english,
+                            QStringLiteral("/Games List/") + german}
+            << false;
+        QTest::newRow("German start, every copy damaged")
+            << QStringLiteral("de_DE.UTF-8") << QStringList {english, german}
+            << QStringList {english, german}
+            << QStringList {QStringLiteral("keine ihrer Sicherungskopien"),
+                            QStringLiteral("/Games List/") + english,
+                            QStringLiteral("/Games List/") + german}
+            << false;
+    }
+
+    void restoreTriesEveryCopy()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, copies);
+        QFETCH(QStringList, damaged);
+        QFETCH(QStringList, told);
+        QFETCH(bool, restored);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        const QProcessEnvironment env = systemLanguageEnvironment(scratch, report, lang);
+        QVERIFY(breakListBesideCopies(env, scratch, report, copies, damaged));
+        const QString lists
+            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
+                               + QStringLiteral("/Games List/"));
+        std::map<QString, QByteArray> before;
+        for (const QString &name : copies)
+            before[name] = fileBytesOrMissing(lists + name);
+
+        const QJsonObject state = runDrivenProgram(env, report, "message");
+        QVERIFY2(state.value("done").toBool(), qPrintable(state.value("error").toString()));
+        const QString messages = reportedTexts(state, "messages").join(u'\n');
+        for (const QString &part : told)
+            QVERIFY2(messages.contains(part), qPrintable(messages));
+        const QStringList titles = reportedTexts(state, "titlesShown");
+        if (restored)
+            QCOMPARE(titles.size(), 2);
+        QCOMPARE(titles.contains(QStringLiteral("Prince of Persia")), restored);
+        for (const QString &name : copies)
+            QCOMPARE(fileBytesOrMissing(lists + name), before[name]);
     }
 
     // "--" ends the options: a second start with a batch file whose name begins with a dash

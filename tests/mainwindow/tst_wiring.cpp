@@ -8,15 +8,19 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/Controls.h"
+#include "common/FileDialogs.h"
 #include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
 #include "common/TestFiles.h"
@@ -30,9 +34,12 @@
 #include "mainwindow/PageHostWidget.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuActions.h"
+#include "mounting/DriveTexts.h"
 #include "platform/FileManager.h"
 #include "platform/ModifierKeys.h"
+#include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
+#include "preferences/PreferencesWindow.h"
 #include "settings/keyboard/KeyMapperSheet.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "settings/sound/SoundDevicesPage.h"
@@ -160,6 +167,38 @@ private slots:
         QTest::mouseClick(button(modal(), ok ? "OKButton0" : "OKButton1"), Qt::LeftButton);
         QTRY_VERIFY(!modal());
         QCOMPARE(emulator::Runs::instance().current() != nullptr, ok);
+    }
+
+    // With no Toolbox copy in the data folder, the run window says there is nothing to mount
+    // where the Toolbox is chosen, and a run that was to mount it says it went without.
+    void plainRunWithoutToolboxCopySaysSo()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        App.Games[0].MountToolboxDoit = true;
+        QVERIFY(!QFileInfo::exists(App.PathToAppSupport + QStringLiteral("/Toolbox")));
+        started.openMenu(menus::TopMenu::DOSBox);
+        started.keys(QKeySequence(QStringLiteral("Ctrl+B")));
+        QCOMPARE(modalName(), QStringLiteral("RunDOSbWndw"));
+        QWidget *runWindow = modal();
+        auto *toolbox = runWindow->findChild<QCheckBox *>(QStringLiteral("CheckBox12"));
+        auto *why = runWindow->findChild<QLabel *>(QStringLiteral("MountToolbNoCopyText"));
+        QVERIFY(toolbox && why);
+        QVERIFY(toolbox->isChecked());
+        QVERIFY(!toolbox->isEnabled());
+        QVERIFY(why->isVisible());
+        QCOMPARE(why->text(), mounting::MountToolbNoCopyText());
+        const qsizetype told = started.program.sink.messages.size();
+        QTest::mouseClick(button(runWindow, "OKButton0"), Qt::LeftButton);
+        QTRY_VERIFY(!modal());
+        QVERIFY(emulator::Runs::instance().current());
+        const QStringList said = started.program.sink.messages.mid(told);
+        QVERIFY2(said.join(u'\n').contains(mounting::MountToolbNoCopyText()),
+                 qPrintable(said.join(u'|')));
+        // The choice stays as it was stored, for when a copy is there.
+        QVERIFY(App.Games[0].MountToolboxDoit);
     }
 
     // The sound page's reset button and the Edit menu's reset both ask the reset sheet, worded
@@ -448,6 +487,155 @@ private slots:
         QVERIFY(desktop.isEmpty());
         shown->close();
         documents::setDocumentDialogs({});
+    }
+
+    // The preferences' folder dialogs (the base images folder, the base drive C and its overlay)
+    // open in Documents, whatever folder the field holds, and refuse a folder whose full path has
+    // 114 characters or more, as the user meets them through the Edit menu.
+    void preferencesFolderDialogs()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
+        const QString elsewhere = started.folder.filePath(QStringLiteral("images"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        App.PathToimages = elsewhere;
+        App.Games[0].Drivepathes[1] = elsewhere;
+        // Folders whose full paths are 113 and 114 characters long.
+        const auto folderOf = [&documents](int length) {
+            QString path = documents + QStringLiteral("/f");
+            path += QString(length - path.size(), QLatin1Char('x'));
+            return QDir().mkpath(path) ? path : QString();
+        };
+        const QString longest = folderOf(113);
+        const QString tooLong = folderOf(114);
+        QCOMPARE(longest.size(), 113);
+        QCOMPARE(tooLong.size(), 114);
+
+        mvtest::FileDialogAnswers dialogs;
+        dialogs.answer(tooLong);
+        dialogs.answer(longest);
+        dialogs.answer(tooLong);
+        dialogs.answer(tooLong);
+        QVERIFY(started.item("PreferencesMenu"));
+        started.item("PreferencesMenu")->trigger();
+        QTRY_COMPARE(modalName(), QStringLiteral("PrefsWindow"));
+        auto *prefs = qobject_cast<preferences::PreferencesWindow *>(modal());
+        QVERIFY(prefs);
+        prefs->showPage(preferences::Page::EmulatorPaths);
+        auto *paths = prefs->findChild<QWidget *>(QStringLiteral("EmulatorPathsPage"));
+        auto *imagesField = paths->findChild<QLineEdit *>(QStringLiteral("PrefsEditfield1"));
+        const QString shownBefore = imagesField->text();
+        const qsizetype told = started.program.sink.messages.size();
+        QTest::mouseClick(button(paths, "PrefsButton1"), Qt::LeftButton);
+        QTRY_COMPARE(dialogs.titles.size(), 1);
+        QCOMPARE(imagesField->text(), shownBefore);
+        QCOMPARE(started.program.sink.messages.size(), told + 1);
+        QTest::mouseClick(button(paths, "PrefsButton1"), Qt::LeftButton);
+        QTRY_COMPARE(dialogs.titles.size(), 2);
+        QCOMPARE(imagesField->text(), platform::shortenHome(longest));
+
+        prefs->showPage(preferences::Page::BaseDriveC);
+        auto *driveC = prefs->findChild<QWidget *>(QStringLiteral("BaseDriveCPage"));
+        QTest::mouseClick(button(driveC, "PrefsButton0"), Qt::LeftButton);
+        QTRY_COMPARE(dialogs.titles.size(), 3);
+        QTest::mouseClick(button(driveC, "PrefsButton1"), Qt::LeftButton);
+        QTRY_COMPARE(dialogs.titles.size(), 4);
+        QCOMPARE(started.program.sink.messages.size(), told + 3);
+        QCOMPARE(dialogs.startFolders, QStringList(4, QDir::cleanPath(documents)));
+        QTest::mouseClick(button(prefs, "OKButton0"), Qt::LeftButton);
+        QTRY_VERIFY(!modal());
+        QCOMPARE(platform::fullHostPath(App.PathToimages), longest);
+        QCOMPARE(App.Games[0].Drivepathes[1], platform::shortenHome(elsewhere));
+        QVERIFY(App.Games[0].DrivesOverlay[1].isEmpty());
+    }
+
+    // The language-file dialog of the preferences lists every file under its own title; a file
+    // of another ending is refused with the word why, one ending in ".lng" is taken.
+    void languageFileDialogListsEveryFile()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        const QString text = started.folder.filePath(QStringLiteral("german.txt"));
+        const QString lng = started.folder.filePath(QStringLiteral("german.lng"));
+        putFile(text, ":MSG\nHallo\n.\n");
+        putFile(lng, ":MSG\nHallo\n.\n");
+        mvtest::FileDialogAnswers dialogs;
+        dialogs.answer(text);
+        dialogs.answer(lng);
+        started.item("PreferencesMenu")->trigger();
+        QTRY_COMPARE(modalName(), QStringLiteral("PrefsWindow"));
+        auto *prefs = qobject_cast<preferences::PreferencesWindow *>(modal());
+        QVERIFY(prefs);
+        prefs->showPage(preferences::Page::EmulatorOptions);
+        auto *options = prefs->findChild<QWidget *>(QStringLiteral("EmulatorOptionsPage"));
+        auto *field = options->findChild<QLineEdit *>(QStringLiteral("PrefsEditfield2"));
+        auto *use = options->findChild<QCheckBox *>(QStringLiteral("PrefCheckbox0"));
+        if (!use->isChecked())
+            QTest::mouseClick(use, Qt::LeftButton);
+        QVERIFY(button(options, "LangButton")->isEnabled());
+        const qsizetype told = started.program.sink.messages.size();
+        QTest::mouseClick(button(options, "LangButton"), Qt::LeftButton);
+        QTRY_COMPARE(dialogs.titles.size(), 1);
+        QVERIFY(dialogs.refused.isEmpty());
+        QCOMPARE(started.program.sink.messages.size(), told + 1);
+        QVERIFY2(started.program.sink.messages.constLast().contains(
+                     QLatin1String("This file seems not to be a language file")),
+                 qPrintable(started.program.sink.messages.constLast()));
+        QVERIFY(!field->text().endsWith(QLatin1String("german.txt")));
+        QTest::mouseClick(button(options, "LangButton"), Qt::LeftButton);
+        QTRY_COMPARE(dialogs.titles.size(), 2);
+        QCOMPARE(field->text(), platform::shortenHome(lng));
+        QCOMPARE(dialogs.titles, QStringList(2, QStringLiteral("Select Language File (*.lng)")));
+        for (const QString &filters : std::as_const(dialogs.nameFilters))
+            QVERIFY2(!filters.contains(QLatin1String("*.")), qPrintable(filters));
+        QTest::mouseClick(button(prefs, "OKButton1"), Qt::LeftButton);
+        QTRY_VERIFY(!modal());
+    }
+
+    // The image maker's folder dialog, opened from the DOSBox menu, asks for a folder by its
+    // title and opens in the base images folder, else in Documents, never where the last choice
+    // went.
+    void imageMakerFolderDialog()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
+        const QString images = started.folder.filePath(QStringLiteral("images"));
+        const QString chosen = started.folder.filePath(QStringLiteral("chosen"));
+        QVERIFY(QDir().mkpath(images) && QDir().mkpath(chosen));
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        App.PathToimages.clear();
+        App.PathtoimgMakeimage.clear();
+        mvtest::FileDialogAnswers dialogs;
+        dialogs.answer(chosen);
+        dialogs.answer({});
+        const auto browseOnce = [&started] {
+            started.openMenu(menus::TopMenu::DOSBox);
+            QAction *item = started.item("DosbImgMakeGuiMenuitem");
+            QVERIFY(item && item->isEnabled());
+            item->trigger();
+            QTRY_COMPARE(modalName(), QStringLiteral("ImgMakeGuiWndw"));
+            QWidget *wizard = modal();
+            wizard->findChild<QRadioButton *>(QStringLiteral("TypeCb1"))->click();
+            QTest::mouseClick(button(wizard, "NextBtn1"), Qt::LeftButton);
+            QTest::mouseClick(button(wizard, "NextBtn1"), Qt::LeftButton);
+            QPushButton *browse = button(wizard, "BrowseBtn");
+            QTRY_VERIFY(browse && browse->isVisible());
+            QTest::mouseClick(browse, Qt::LeftButton);
+            QTest::mouseClick(button(wizard, "ImgMakeOkBtn1"), Qt::LeftButton);
+            QTRY_VERIFY(!modal());
+        };
+        browseOnce();
+        App.PathToimages = images;
+        browseOnce();
+        QCOMPARE(dialogs.titles, QStringList(2, QStringLiteral("Select a folder")));
+        QCOMPARE(dialogs.startFolders, (QStringList {QDir::cleanPath(documents), images}));
     }
 
     // With the program's Toolbox folder there, the GUS tab offers its copy.

@@ -1020,7 +1020,15 @@ private Q_SLOTS:
         const QByteArray page = fileBytes(opened.toLocalFile());
         QVERIFY(page.contains("Morvalinth Help"));
         // The menus as the menu bar names them.
+        // The run item by both its captions: the selected game's name, and without a game.
+        QVERIFY2(page.contains("<b>File</b> &gt; <b>Run 'name of the game'</b>"), page.constData());
         QVERIFY2(page.contains("<b>File</b> &gt; <b>Run this game now</b>"), page.constData());
+        QVERIFY2(page.contains("<b>Edit</b> &gt; <b>Set values to default\u2026</b>"),
+                 page.constData());
+        // The menu bar itself shows the item so, a game selected.
+        menuActions(window)->refresh();
+        const QString runCaption = item(window, QStringLiteral("RunMenu"))->text().remove(u'&');
+        QVERIFY2(runCaption.startsWith(QLatin1String("Run '")), qPrintable(runCaption));
         QVERIFY(page.contains("<b>Edit</b> &gt; <b>Preferences\u2026</b>"));
 
         // A desktop with nothing to show web pages: the user learns why, and where the page is.

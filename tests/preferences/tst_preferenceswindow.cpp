@@ -272,7 +272,7 @@ private slots:
 
     // The language file is looked for in Documents while none is chosen (or the chosen one's
     // folder is gone), beside the chosen one after, among the files the dialog's own words name
-    // in the program's language.
+    // in the program's language, every file listed.
     void languageFileDialog()
     {
         QVERIFY(!QFileInfo::exists(QFileInfo(App.PathToLang).absolutePath()));
@@ -296,8 +296,10 @@ private slots:
         QCOMPARE(dialogs.startFolders,
                  (QStringList {QDir::cleanPath(documents),
                                QDir::home().filePath(QStringLiteral("Lang"))}));
-        QCOMPARE(dialogs.titles.value(0), SelLangFileText());
-        QCOMPARE(dialogs.nameFilters.value(0), LanguageFileFilterText());
+        QCOMPARE(dialogs.titles.value(0), QStringLiteral("Select Language File (*.lng)"));
+        // Every file is listed, whatever its ending.
+        QVERIFY2(!dialogs.nameFilters.value(0).contains(QLatin1String("*.")),
+                 qPrintable(dialogs.nameFilters.value(0)));
     }
 
     // The eject button asks first; only OK empties the field, and only the window's OK stores it.

@@ -406,7 +406,13 @@ private Q_SLOTS:
         QCOMPARE(settings::countAfterArrow(1, false, 10), qint64(1));
         QCOMPARE(settings::countAfterArrow(10, true, 10), qint64(10));
         QCOMPARE(settings::countAfterArrow(4, true, 10), qint64(5));
-        QCOMPARE(settings::cyclesThousandsText(), QStringLiteral(",000"));
+        // Cycles typed as DOSBox counts them: the nearest whole thousand, within the field.
+        QCOMPARE(settings::countOfTypedCycles(5000), qint64(5));
+        QCOMPARE(settings::countOfTypedCycles(5499), qint64(5));
+        QCOMPARE(settings::countOfTypedCycles(5500), qint64(6));
+        QCOMPARE(settings::countOfTypedCycles(1), qint64(1));
+        QCOMPARE(settings::countOfTypedCycles(settings::kLargestCyclesCount), qint64(9999));
+        QCOMPARE(settings::largestTypedCycles(), qint64(9999000));
         const settings::CyclesChoice six {QStringLiteral("value"), 6, 6, false};
         const auto lowered = settings::maximumChanged(six, false);
         QVERIFY(lowered);
@@ -471,18 +477,29 @@ private Q_SLOTS:
         QTest::newRow("slider") << "plus yes, plus yes, slider 5"
                                 << "ok"
                                 << "value" << qint64(5) << qint64(5);
-        // A typed count beyond the maximum takes the maximum with it; Return there is OK. A
-        // count the field cannot hold is refused digit by digit.
-        QTest::newRow("typed beyond the maximum") << "type 1234"
+        // The field takes cycles as DOSBox counts them: the usual "5000" is 5,000 cycles, a
+        // count of 5. A typed count beyond the maximum takes the maximum with it; Return there is
+        // OK. A number between two thousands is the nearest; one the field cannot hold is
+        // refused digit by digit, and one below a thousand is no count at all.
+        QTest::newRow("typed as DOSBox counts") << "type 5000"
+                                                << "ok"
+                                                << "value" << qint64(5) << qint64(5);
+        QTest::newRow("typed beyond the maximum") << "type 1234000"
                                                   << "return"
                                                   << "value" << qint64(1234) << qint64(1234);
-        QTest::newRow("typed too large") << "type 123456"
+        QTest::newRow("typed between thousands") << "type 2400"
+                                                 << "return"
+                                                 << "value" << qint64(2) << qint64(3);
+        QTest::newRow("typed too large") << "type 123456789"
                                          << "return"
-                                         << "value" << qint64(1234) << qint64(1234);
-        QTest::newRow("typed, OK pressed") << "type 25"
+                                         << "value" << qint64(1235) << qint64(1235);
+        QTest::newRow("typed below a thousand") << "type 500"
+                                                << "ok"
+                                                << "value" << qint64(0) << qint64(2);
+        QTest::newRow("typed, OK pressed") << "type 25000"
                                            << "ok"
                                            << "value" << qint64(25) << qint64(25);
-        QTest::newRow("typed, cancel") << "type 25"
+        QTest::newRow("typed, cancel") << "type 25000"
                                        << "cancel"
                                        << "value" << qint64(0) << qint64(2);
         QTest::newRow("reset") << "up, reset yes"
@@ -514,7 +531,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(child<QSlider>(*dialog, "Slider1")->value(), 3);
         auto *field = child<QSpinBox>(*dialog, "SliderLabel");
-        QCOMPARE(field->text(), QStringLiteral("3,000"));
+        QCOMPARE(field->text(), QStringLiteral("3000"));
         QCOMPARE(App.Games[kGame], before);
 
         for (const QString &action : actions.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
@@ -531,8 +548,7 @@ private Q_SLOTS:
                       action.endsWith(QLatin1String("yes")) ? "MaxValueBtn0" : "MaxValueBtn1");
                 QTRY_VERIFY(!dialog->findChild<settings::CyclesMaximumDialog *>());
             } else if (action.startsWith(QLatin1String("type"))) {
-                // As a user does: into the field, over the count it shows, the thousands after
-                // it staying.
+                // As a user does: into the field, over the count it shows.
                 field->setFocus();
                 field->selectAll();
                 QTest::keyClicks(field, action.section(' ', 1));
@@ -581,7 +597,7 @@ private Q_SLOTS:
         question->accept();
         QCOMPARE(dialog.value().maximum, qint64(5));
         QCOMPARE(dialog.value().count, qint64(5));
-        QCOMPARE(child<QSpinBox>(dialog, "SliderLabel")->text(), QStringLiteral("5,000"));
+        QCOMPARE(child<QSpinBox>(dialog, "SliderLabel")->text(), QStringLiteral("5000"));
         QVERIFY(!child<QPushButton>(dialog, "AddCyclesBtn1")->isEnabled());
         QCOMPARE(child<QSlider>(dialog, "Slider1")->maximum(), 5);
     }

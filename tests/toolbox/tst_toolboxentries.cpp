@@ -11,6 +11,7 @@
 #include "core/GameSlot.h"
 #include "data/Defaults.h"
 #include "mounting/ToolboxDrive.h"
+#include "platform/SpecialFolders.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxTexts.h"
 
@@ -309,6 +310,9 @@ private Q_SLOTS:
         QFile readme(QStringLiteral(MV_SOURCE_DIR "/resources/toolbox/README.TXT"));
         QVERIFY(readme.open(QIODevice::ReadOnly));
         const QString text = QString::fromLatin1(readme.readAll());
+        // The data folder by the name it has on this system, not by another system's.
+        QVERIFY(!text.contains(QLatin1String("Application Support")));
+        QVERIFY(text.contains(QLatin1String("~/.local/share/") + platform::BundleIdentifier));
         setAll();
         for (qint64 slot = 1; slot <= 13; ++slot) {
             QVERIFY2(text.contains(expectedFile(slot)), qPrintable(expectedFile(slot)));

@@ -46,9 +46,11 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
     }
     m_slider->setObjectName(QStringLiteral("Slider1"));
     // The count at the slider's end is a field: a count far from the one shown is typed, not
-    // reached a thousand at a time.
+    // reached a thousand at a time. It shows and takes cycles as DOSBox counts them, whole
+    // thousands; a number beyond the largest count is refused as it is typed.
     m_countField->setObjectName(QStringLiteral("SliderLabel"));
-    m_countField->setRange(1, int(kLargestCyclesCount / 1000));
+    m_countField->setRange(int(kCyclesPerCount), int(largestTypedCycles()));
+    m_countField->setSingleStep(int(kCyclesPerCount));
     m_countField->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_countField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Each digit typed would otherwise be a count of its own, and raise the maximum with it.
@@ -85,9 +87,12 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
     contentLayout()->addLayout(grid);
 
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) { chooseCount(value); });
-    connect(m_countField, &QSpinBox::valueChanged, this, [this](int value) {
-        if (value != m_working.count)
-            chooseCount(value);
+    connect(m_countField, &QSpinBox::valueChanged, this, [this](int cycles) {
+        const qint64 count = countOfTypedCycles(cycles);
+        if (count != m_working.count)
+            chooseCount(count);
+        else
+            showValue(m_working); // a number between two thousands shows as the count it is
     });
     connect(m_arrows, &ui::UpDownArrows::up, this,
             [this] { chooseCount(countAfterArrow(m_working.count, true, m_working.maximum)); });
@@ -143,7 +148,8 @@ void CyclesDialog::showValue(const CyclesChoice &value)
     m_slider->setPageStep(steps.page);
     m_slider->setValue(int(std::min<qint64>(value.count, INT_MAX)));
     const QSignalBlocker fieldBlocker(m_countField);
-    m_countField->setValue(int(std::min<qint64>(value.count, m_countField->maximum())));
+    m_countField->setValue(
+        int(std::min<qint64>(value.count * kCyclesPerCount, m_countField->maximum())));
     // The maximum goes no lower than 5,000 cycles.
     m_maximumButtons[1]->setEnabled(maximumCanBeLowered(value.maximum));
 }
@@ -162,7 +168,6 @@ void CyclesDialog::retranslate()
     m_labels[0]->setText(CpuCyclingTitleText());
     m_labels[1]->setText(CpuCyclValueShortText());
     m_labels[2]->setText(CpuCyclValueShortText() + QLatin1Char(':'));
-    m_countField->setSuffix(cyclesThousandsText());
     m_countField->setAccessibleName(CpuCyclValueShortText());
     m_maximumButtons[0]->setToolTip(CpuCyclAddText());
     m_maximumButtons[1]->setToolTip(ui::SubtractFromMaximumText());

@@ -70,9 +70,15 @@ std::optional<CyclesChoice> maximumChanged(const CyclesChoice &choice, bool rais
     return changed;
 }
 
-QString cyclesThousandsText()
+qint64 countOfTypedCycles(qint64 cycles)
 {
-    return CpuDelimiterSignText() + QStringLiteral("000");
+    const qint64 count = (cycles + kCyclesPerCount / 2) / kCyclesPerCount;
+    return std::clamp<qint64>(count, 1, largestTypedCycles() / kCyclesPerCount);
+}
+
+qint64 largestTypedCycles()
+{
+    return kLargestCyclesCount / kCyclesPerCount * kCyclesPerCount;
 }
 
 CyclesChoice resetCycles(const CyclesChoice &choice)

@@ -40,8 +40,12 @@ qint64 countAfterArrow(qint64 count, bool up, qint64 maximum);
 // it); std::nullopt where it may not go lower.
 std::optional<CyclesChoice> maximumChanged(const CyclesChoice &choice, bool raise);
 bool maximumCanBeLowered(qint64 maximum);
-// ",000": what follows the count, in thousands, to read as cycles ("3,000").
-QString cyclesThousandsText();
+// The count field takes cycles as DOSBox counts them ("5000" is 5,000 cycles) while the count is
+// kept in thousands: a typed number of cycles is the nearest whole thousand, and the field goes no
+// further than the largest count the automatic modes take.
+inline constexpr qint64 kCyclesPerCount = 1000;
+qint64 countOfTypedCycles(qint64 cycles);
+qint64 largestTypedCycles();
 // The reset: mode "auto", count 3; the maximum stays.
 CyclesChoice resetCycles(const CyclesChoice &choice);
 void storeCycles(GameSlot &game, const CyclesChoice &choice);

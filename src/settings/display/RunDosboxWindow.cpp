@@ -80,6 +80,7 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     , m_arrows(new ui::UpDownArrows(QStringLiteral("UpDownArrows1"), this))
     , m_slider(new QSlider(Qt::Horizontal, this))
     , m_ramDisk(new QPushButton(this))
+    , m_toolboxMissing(ui::whyOffLine(QStringLiteral("MountToolbNoCopyText"), this))
 {
     setObjectName(QStringLiteral("RunDOSbWndw"));
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton0"));
@@ -140,6 +141,7 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     grid->addWidget(m_boxes[1], row++, 0, 1, 4);
     grid->addWidget(m_ramDisk, row++, 0, 1, 4, Qt::AlignLeft);
     grid->addWidget(m_boxes[2], row++, 0, 1, 4);
+    grid->addWidget(m_toolboxMissing, row++, 0, 1, 4);
     grid->addWidget(m_labels[3], row++, 0, 1, 4);
     grid->addWidget(m_labels[6], row, 0);
     grid->addWidget(m_arrows, row, 1);
@@ -151,6 +153,7 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     // The key mapper is never offered here; the RAM-disk button shows while there is a RAM disk.
     m_boxes[1]->hide();
     m_ramDisk->hide();
+    m_toolboxMissing->hide();
     connect(m_ramDisk, &QPushButton::clicked, this,
             [this] { windows::RamDiskDialog::openFor(this, 0); });
     // An emulator without frame skip is offered none: the run would give it nothing.
@@ -192,11 +195,19 @@ void RunDosboxWindow::retranslate()
     m_labels[6]->setText(FrameskipText());
     m_slider->setToolTip(FrameskipSubtext());
     m_ramDisk->setText(mounting::DrvMntRamdiskBtnText());
+    m_toolboxMissing->setText(mounting::MountToolbNoCopyText());
 }
 
 void RunDosboxWindow::showRamDiskButton(bool shown)
 {
     m_ramDisk->setVisible(shown);
+}
+
+void RunDosboxWindow::showToolboxCopyMissing(bool missing)
+{
+    m_boxes[2]->setEnabled(!missing);
+    m_labels[3]->setEnabled(!missing);
+    m_toolboxMissing->setVisible(missing);
 }
 
 void RunDosboxWindow::changeEvent(QEvent *event)
@@ -256,6 +267,7 @@ RunDosboxWindow *openRunDosboxWindow(QWidget *parent, emulator::DosboxHelp help)
                               App.BaseDrivecName, App.MountToolboxasdrive, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->showRamDiskButton(App.RamDiskAvailable);
+    window->showToolboxCopyMissing(mounting::refreshToolboxCopy().isEmpty());
     QObject::connect(window, &RunDosboxWindow::chosen, window,
                      [help](const emulator::PlainRunChoice &choice) {
                          emulator::runPlainDosbox([choice] { return std::optional(choice); }, help);

@@ -36,6 +36,9 @@ public:
     void retranslate();
     // The RAM-disk button, shown while a RAM disk is mounted, edits slot 0's RAM disk.
     void showRamDiskButton(bool shown);
+    // Without a Toolbox copy in the data folder there is nothing to mount: the Toolbox box is off,
+    // with the word why (the choice stored stays as it is).
+    void showToolboxCopyMissing(bool missing);
 
 Q_SIGNALS:
     void chosen(const emulator::PlainRunChoice &value);
@@ -64,6 +67,7 @@ private:
     ui::UpDownArrows *m_arrows;
     QSlider *m_slider;
     QPushButton *m_ramDisk;
+    QLabel *m_toolboxMissing;
 };
 
 // The emulator's picture for the run window: by variant, and by build tag where the variant
