@@ -171,8 +171,8 @@ void KeyboardPage::refresh()
     // A layout the list lacks stays the game's: the page says so instead of replacing it.
     QStringList notes;
     if (row < 0 && !shown.kbdlayout.trimmed().isEmpty())
-        notes << KbdLayoutNotListedText().replace(QStringLiteral("#Layout"),
-                                                  shown.kbdlayout.toString());
+        notes << KbdLayoutNotListedText().replace(
+            QStringLiteral("#Layout"), keyboardLayoutShownName(shown.kbdlayout.toString()));
     // So does a stored code page the emulator cannot load with the layout.
     const QString code
         = keyboardLayoutCodeInList(shown.kbdlayout.toString(), m_facts.vv, shown.KbdLayoutNmbr);
