@@ -109,11 +109,20 @@ void KeyboardPage::fillList()
     QStringList texts;
     m_rows.clear();
     for (int i = 0; i < all.size(); ++i) {
-        if (core::keybHasLayout(m_facts, codes.at(i))) {
-            names << all[i];
-            texts << allTexts[i];
+        if (core::keybHasLayout(m_facts, codes.at(i)))
             m_rows << i;
-        }
+    }
+    // Shown as the language sorts the names; each row keeps the table row it stands for.
+    QStringList offered;
+    for (const int i : std::as_const(m_rows))
+        offered << allTexts[i];
+    QList<int> sorted;
+    for (const int at : keyboardLayoutShownOrder(offered))
+        sorted << m_rows.at(at);
+    m_rows = sorted;
+    for (const int i : std::as_const(m_rows)) {
+        names << all[i];
+        texts << allTexts[i];
     }
     bool same = m_list->count() == names.size();
     for (int i = 0; same && i < names.size(); ++i)
