@@ -16,7 +16,7 @@ QString AddGmsComesOnCdText() { return QCoreApplication::translate("AddGameTexts
 QString AddGmsComesOnHddimageText() { return QCoreApplication::translate("AddGameTexts", "Game comes on hard disk drive image", "AddGmsComesOnHddimageText"); }
 QString AddGmsFldrorimageDescrText() { return QCoreApplication::translate("AddGameTexts", "Determine whether the #TypeFloppyText is a folder or an image file:", "AddGmsFldrorimageDescrText"); }
 QString AddGmsFldrorimageDescrText0() { return QCoreApplication::translate("AddGameTexts", "Select the folder to be mounted as Floppy drive:", "AddGmsFldrorimageDescrText0"); }
-QString AddGmsFldrorimageSubtext() { return QCoreApplication::translate("AddGameTexts", "If the game comes on multiple CD-ROMs, you can select them later in the CD-ROM toolbar item.", "AddGmsFldrorimageSubtext"); }
+QString AddGmsFldrorimageSubtext() { return QCoreApplication::translate("AddGameTexts", "If the game comes on multiple CD-ROMs, you can select them later in the toolbar item 'CD'.", "AddGmsFldrorimageSubtext"); }
 QString DriveAselimgText() { return QCoreApplication::translate("AddGameTexts", "Select an image as Drive A:", "DriveAselimgText"); }
 QString AddGmsPnl2TitleText() { return QCoreApplication::translate("AddGameTexts", "Do you want to browse to the game by folder or by DOS application?", "AddGmsPnl2TitleText"); }
 QString AddGmsPnl2Radio1Text() { return QCoreApplication::translate("AddGameTexts", "Select a specific DOS application", "AddGmsPnl2Radio1Text"); }

@@ -6,6 +6,7 @@
 #include <QCollator>
 
 #include "core/Dialect.h"
+#include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "core/VersionNumbers.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
