@@ -178,9 +178,8 @@ void KeyboardDefaultsPage::showValues()
     // A default the list lacks stays the default: the page says so instead of replacing it.
     const bool notListed = row < 0 && !m_values.kbdStandard.trimmed().isEmpty();
     if (notListed)
-        m_notListed->setText(
-            PrefsKbdNotListedText().replace(QStringLiteral("#Layout"),
-                                            settings::keyboardLayoutShownName(m_values.kbdStandard)));
+        m_notListed->setText(PrefsKbdNotListedText().replace(
+            QStringLiteral("#Layout"), settings::keyboardLayoutShownName(m_values.kbdStandard)));
     m_notListed->setVisible(notListed);
     m_mode->select(shownDefaultKeyboardMode(m_values.KbdLayoutlistindex, m_facts.vv));
     m_useCodePage->setChecked(m_values.KbdUseCodepage);

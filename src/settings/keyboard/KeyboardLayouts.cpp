@@ -281,9 +281,8 @@ QList<int> keyboardLayoutShownOrder(const QStringList &texts)
     std::iota(order.begin(), order.end(), 0);
     QCollator collator(core::textLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return collator.compare(texts.at(a), texts.at(b)) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return collator.compare(texts.at(a), texts.at(b)) < 0; });
     return order;
 }
 

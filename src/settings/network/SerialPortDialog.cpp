@@ -82,7 +82,8 @@ SerialPortDialog::SerialPortDialog(const GameSlot &stored, qint64 port, const Em
     m_pages->addWidget(nullModem);
     contentLayout()->addWidget(m_heading);
     contentLayout()->addWidget(m_pages, 1);
-    m_pages->setCurrentIndex(serialModeOf(m_mode) == kNullModemMode ? kNullModemPage : kDirectSerialPage);
+    m_pages->setCurrentIndex(serialModeOf(m_mode) == kNullModemMode ? kNullModemPage
+                                                                    : kDirectSerialPage);
     // Each page has its own pair of buttons in name.
     const bool nullModemShown = pageShown() == kNullModemPage;
     buttons()
