@@ -193,6 +193,8 @@ const QList<Rule> &englishRules()
          QStringLiteral("is written \"graphics mode\" everywhere else")},
         {RE(QStringLiteral("\\bPC-speaker\\b"), ci),
          QStringLiteral("is written \"PC speaker\" everywhere else")},
+        {RE(QStringLiteral("\\bdrive-letters?\\b"), ci),
+         QStringLiteral("is written \"drive letter\" everywhere else")},
         {RE(QStringLiteral("[\\x{201E}\\x{201A}]")),
          QStringLiteral("has German quotation marks in an English text")},
     };

@@ -669,6 +669,8 @@ private Q_SLOTS:
                                           << "\"graphics mode\"";
             QTest::newRow("PC-Speaker") << "Enable PC-Speaker emulation"
                                         << "\"PC speaker\"";
+            QTest::newRow("drive-letter") << "System Files drive-letter:"
+                                          << "\"drive letter\"";
             QTest::newRow("German quotes") << "the file \u201Edosbox.conf\u201C only"
                                            << "German quotation marks";
         }

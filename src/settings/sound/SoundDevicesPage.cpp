@@ -561,7 +561,8 @@ void SoundDevicesPage::retranslate()
         replaced(replaced(PcSndGlobalrateSubtext(), QLatin1String("#SetGlobalRateCheckbText"),
                           SetGlobalSndSubtext()),
                  QLatin1String("#TbSndMixerText"),
-                 TbSndMixerText() + QStringLiteral(" > ") + MixerRateText() + QChar(0x2026)));
+                 core::TabPnlMixerText() + QStringLiteral(" > ") + MixerRateText()
+                     + QChar(0x2026)));
     m_otherLabels[0]->setText(DisneyTitleText());
     m_otherBoxes[0]->setText(DisneyText());
     m_otherLabels[1]->setText(DisneySubtext());
