@@ -107,7 +107,7 @@
         <translation>Ein Abbild als CD-ROM-Laufwerk wählen:</translation>
     </message>
     <message>
-        <source>Drive-letter of CD-ROM:</source>
+        <source>Drive letter of CD-ROM:</source>
         <comment>AddGmsPnl3CdDriveLtrText</comment>
         <translation>Laufwerksbuchstabe der CD-ROM:</translation>
     </message>

@@ -107,7 +107,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drive-letter of CD-ROM:</source>
+        <source>Drive letter of CD-ROM:</source>
         <comment>AddGmsPnl3CdDriveLtrText</comment>
         <translation type="unfinished"></translation>
     </message>

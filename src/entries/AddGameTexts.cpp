@@ -24,7 +24,7 @@ QString AddGmsPathtoC1subtext() { return QCoreApplication::translate("AddGameTex
 QString AddGmsPathtoC2subtext1() { return QCoreApplication::translate("AddGameTexts", "The folder containing the file will be used as drive C: in the game profile settings.", "AddGmsPathtoC2subtext1"); }
 QString AddGmsPathtoC2subtext2() { return QCoreApplication::translate("AddGameTexts", "If the game expects to be located in a subfolder of drive C:, you may need to alter the 'Drive C:' settings after creating the game profile.", "AddGmsPathtoC2subtext2"); }
 QString DriveCDselimgText() { return QCoreApplication::translate("AddGameTexts", "Select an image as CD-ROM drive:", "DriveCDselimgText"); }
-QString AddGmsPnl3CdDriveLtrText() { return QCoreApplication::translate("AddGameTexts", "Drive-letter of CD-ROM:", "AddGmsPnl3CdDriveLtrText"); }
+QString AddGmsPnl3CdDriveLtrText() { return QCoreApplication::translate("AddGameTexts", "Drive letter of CD-ROM:", "AddGmsPnl3CdDriveLtrText"); }
 QString AddGmsFldrCTitleText() { return QCoreApplication::translate("AddGameTexts", "Do you want to add a drive C: to the game profile?", "AddGmsFldrCTitleText"); }
 QString AddGmsPnl4BasedriveCsubtext() { return QCoreApplication::translate("AddGameTexts", "This folder can be set in the Preferences window.", "AddGmsPnl4BasedriveCsubtext"); }
 QString DriveCselimgText() { return QCoreApplication::translate("AddGameTexts", "Select an image as Drive C:", "DriveCselimgText"); }
