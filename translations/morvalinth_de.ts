@@ -11,12 +11,12 @@
     <message>
         <source>A front end for running DOS games in DOSBox, made by its contributors.</source>
         <comment>AboutMakerText</comment>
-        <translation>Eine Oberfläche, mit der DOS-Spiele in DOSBox laufen, erstellt von ihren Mitwirkenden.</translation>
+        <translation>Eine Oberfläche, mit der DOS-Spiele in DOSBox laufen, entwickelt von den Mitwirkenden an Morvalinth.</translation>
     </message>
     <message>
         <source>DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program. DOSBox comes with no warranty; its license can be read in the emulator&apos;s own documentation (on Debian: /usr/share/doc/dosbox/copyright).</source>
         <comment>AboutDosboxNoticeText</comment>
-        <translation>DOSBox ist freie Software ihrer eigenen Autoren und steht unter der GNU General Public License. Morvalinth startet sie als eigenes Programm. DOSBox wird ohne jede Gewährleistung geliefert; ihre Lizenz ist in der eigenen Dokumentation des Emulators nachzulesen (unter Debian: /usr/share/doc/dosbox/copyright).</translation>
+        <translation>DOSBox ist freie Software, die ihre eigenen Autoren entwickeln, und steht unter der GNU General Public License. Morvalinth startet sie als eigenes Programm. DOSBox wird ohne jede Gewährleistung geliefert; ihre Lizenz ist in der eigenen Dokumentation des Emulators nachzulesen (unter Debian: /usr/share/doc/dosbox/copyright).</translation>
     </message>
     <message>
         <source>No emulator has been found yet.</source>
@@ -107,7 +107,7 @@
         <translation>Ein Abbild als CD-ROM-Laufwerk wählen:</translation>
     </message>
     <message>
-        <source>Drive-letter of CD-ROM:</source>
+        <source>Drive letter of CD-ROM:</source>
         <comment>AddGmsPnl3CdDriveLtrText</comment>
         <translation>Laufwerksbuchstabe der CD-ROM:</translation>
     </message>
@@ -162,7 +162,7 @@
         <translation>Aus der Datei „FILE_ID.DIZ“ lesen</translation>
     </message>
     <message>
-        <source>If the game comes on multiple CD-ROMs, you can select them later in the CD-ROM toolbar item.</source>
+        <source>If the game comes on multiple CD-ROMs, you can select them later in the toolbar item &apos;CD&apos;.</source>
         <comment>AddGmsFldrorimageSubtext</comment>
         <translation>Liegt das Spiel auf mehreren CD-ROMs vor, können Sie diese später im Symbolleisteneintrag „CD“ wählen.</translation>
     </message>
@@ -230,7 +230,7 @@
     <message>
         <source>Before running #GameTitle execute these commands:</source>
         <comment>AutoeWndw1GameText</comment>
-        <translation>Vor dem Start von #GameTitle diese Befehle ausführen:</translation>
+        <translation>Vor dem Start von „#GameTitle“ diese Befehle ausführen:</translation>
     </message>
     <message>
         <source>Add another line…</source>
@@ -253,12 +253,12 @@
         <translation>Der Teil %PATH% sorgt dafür, dass der aktuelle DOS-Pfad „PATH=Z:/“ nicht überschrieben wird, sondern Ihre Ergänzungen angehängt werden.</translation>
     </message>
     <message>
-        <source>Set the System Files drive-letter below:</source>
+        <source>Set the System Files drive letter below:</source>
         <comment>AutoeSysDrvTitleText</comment>
         <translation>Legen Sie unten den Laufwerksbuchstaben der Systemdateien fest:</translation>
     </message>
     <message>
-        <source>System Files drive-letter:</source>
+        <source>System Files drive letter:</source>
         <comment>AutoeSysDrvPopupText</comment>
         <translation>Laufwerksbuchstabe der Systemdateien:</translation>
     </message>
@@ -273,12 +273,12 @@
         <translation>Anderer:</translation>
     </message>
     <message>
-        <source>Usually, there is no reason to set a different drive-letter than the default one. Some games may require access to drive Z: of its own, but those games are very rare.</source>
+        <source>Usually, there is no reason to set a different drive letter than the default one. Some games may require access to drive Z: of its own, but those games are very rare.</source>
         <comment>AutoeSysDrvDescr1Text</comment>
         <translation>Meist gibt es keinen Grund, einen anderen als den Standardbuchstaben festzulegen. Manche Spiele brauchen ein eigenes Laufwerk Z:, doch solche Spiele sind sehr selten.</translation>
     </message>
     <message>
-        <source>It&apos;s not recommended to set the System Files drive to C:, because this is already the drive-letter the games mostly expect to be stored on.</source>
+        <source>It&apos;s not recommended to set the System Files drive to C:, because this is already the drive letter the games mostly expect to be stored on.</source>
         <comment>AutoeSysDrvDescr2Text</comment>
         <translation>Es ist nicht zu empfehlen, das Laufwerk der Systemdateien auf C: zu legen, denn auf diesem Laufwerk erwarten die meisten Spiele ihre eigenen Dateien.</translation>
     </message>
@@ -423,12 +423,12 @@
         <translation>.BAT-Datei öffnen</translation>
     </message>
     <message>
-        <source>The System Files drive-letter must be one letter from A to Y.</source>
+        <source>The System Files drive letter must be one letter from A to Y.</source>
         <comment>AutoeSysDrvInvalidText</comment>
         <translation>Der Laufwerksbuchstabe der Systemdateien muss ein Buchstabe von A bis Y sein.</translation>
     </message>
     <message>
-        <source>The game already uses drive #DrvLtr: choose another System Files drive-letter.</source>
+        <source>The game already uses drive #DrvLtr: choose another System Files drive letter.</source>
         <comment>AutoeSysDrvInUseText</comment>
         <translation>Das Spiel verwendet bereits Laufwerk #DrvLtr: Wählen Sie einen anderen Laufwerksbuchstaben für die Systemdateien.</translation>
     </message>
@@ -455,7 +455,7 @@
     <message>
         <source>This DOSBox version does not offer what the pages in grey set.</source>
         <comment>AutoePageNotOfferedText</comment>
-        <translation>Diese DOSBox-Version bietet nicht, was die grau dargestellten Seiten einstellen.</translation>
+        <translation>Die grau dargestellten Seiten stellen ein, was diese DOSBox-Version nicht bietet.</translation>
     </message>
 </context>
 <context>
@@ -1441,7 +1441,7 @@
     <message>
         <source>This folder as Drive C:</source>
         <comment>DriveCsubtext</comment>
-        <translation>Dieser Ordner als Laufwerk C:</translation>
+        <translation>Ordner für Laufwerk C:</translation>
     </message>
     <message>
         <source>Or:</source>
@@ -1644,7 +1644,7 @@
         <translation>Keine</translation>
     </message>
     <message>
-        <source>If you choose &apos;#NoneFsText&apos;, the image will be mounted by drive number, overriding the drive-letter.</source>
+        <source>If you choose &apos;#NoneFsText&apos;, the image will be mounted by drive number, overriding the drive letter.</source>
         <comment>NoneFsSubtext</comment>
         <translation>Wenn Sie „#NoneFsText“ wählen, wird das Abbild über die Laufwerksnummer eingebunden, die den Laufwerksbuchstaben ersetzt.</translation>
     </message>
@@ -1824,7 +1824,7 @@
         <translation>auf</translation>
     </message>
     <message>
-        <source>Usually, floppy drives are connected to drive-letters A: or B:, so it&apos;s recommended to set the drive-letter appropriate.</source>
+        <source>Usually, floppy drives are connected to drive letters A: or B:, so it&apos;s recommended to set the drive letter appropriate.</source>
         <comment>DriveMntRamdiskDescrFloppyText1</comment>
         <translation>Diskettenlaufwerke liegen meist auf den Laufwerksbuchstaben A: oder B:, daher ist ein passender Laufwerksbuchstabe zu empfehlen.</translation>
     </message>
@@ -3245,7 +3245,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Changes to the Display End register of the CRTC do not cause to resize its window IF the value written is less than the current value. If the DOSBox window rapidly changes size, try setting this option.</source>
         <comment>VgaDbxResizeOnlyDescrText</comment>
-        <translation>Änderungen am Register „Display End“ des CRTC ändern die Fenstergröße nicht, WENN der geschriebene Wert kleiner als der aktuelle ist. Ändert das DOSBox-Fenster rasch seine Größe, versuchen Sie diese Option.</translation>
+        <translation>Änderungen am Register „Display End“ des CRTC ändern die Fenstergröße nicht, wenn der geschriebene Wert kleiner als der aktuelle ist. Ändert das DOSBox-Fenster rasch seine Größe, versuchen Sie diese Option.</translation>
     </message>
     <message>
         <source>VGA palette update on full load only</source>
@@ -3501,7 +3501,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Enable symbol keys (&quot;Use Scancodes&quot;)</source>
         <comment>UseScanCodesText</comment>
-        <translation>Symboltasten einschalten („Use Scancodes“)</translation>
+        <translation>Symboltasten einschalten (über Scancodes)</translation>
     </message>
     <message>
         <source>All games has been set to &apos;#KbdLayout&apos;.</source>
@@ -3636,7 +3636,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Select a Joystick type to use for #GameTitle:</source>
         <comment>JoystickTitleText</comment>
-        <translation>Wählen Sie einen Joystick-Typ für #GameTitle:</translation>
+        <translation>Wählen Sie einen Joystick-Typ für „#GameTitle“:</translation>
     </message>
     <message>
         <source>First joystick</source>
@@ -4892,7 +4892,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Edit real port settings for #GameTitle:</source>
         <comment>GameDsTitle</comment>
-        <translation>Einstellungen der echten Schnittstelle für #GameTitle bearbeiten:</translation>
+        <translation>Einstellungen der echten Schnittstelle für „#GameTitle“ bearbeiten:</translation>
     </message>
     <message>
         <source>Real port settings for &apos;#GameTitle&apos;</source>
@@ -6083,12 +6083,12 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Edit Modem Listenport settings for #GameTitle:</source>
         <comment>GameListenpTitle</comment>
-        <translation>Listenport-Einstellungen des Modems für #GameTitle bearbeiten:</translation>
+        <translation>Einstellungen des Modems (Listenport) für „#GameTitle“ bearbeiten:</translation>
     </message>
     <message>
         <source>Edit Nullmodem settings for #GameTitle:</source>
         <comment>GameNullmTitle</comment>
-        <translation>Nullmodem-Einstellungen für #GameTitle bearbeiten:</translation>
+        <translation>Nullmodem-Einstellungen für „#GameTitle“ bearbeiten:</translation>
     </message>
     <message>
         <source>Edit #NetSerial settings…</source>
@@ -6098,7 +6098,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>If you don&apos;t have access to admin privileges, enter a port &gt; 1023</source>
         <comment>Listenportsubtext</comment>
-        <translation>Haben Sie keine Administratorrechte, geben Sie einen Port &gt; 1023 ein</translation>
+        <translation>Haben Sie keine Administratorrechte, geben Sie einen Port &gt; 1023 ein.</translation>
     </message>
     <message>
         <source>Clear entry</source>
@@ -6887,6 +6887,14 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Serial %1</source>
         <translation>Schnittstelle %1</translation>
     </message>
+    <message>
+        <source>Edit real port settings…</source>
+        <translation>Einstellungen der echten Schnittstelle bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Edit Nullmodem settings…</source>
+        <translation>Nullmodem-Einstellungen bearbeiten…</translation>
+    </message>
 </context>
 <context>
     <name>SerialPortDialog</name>
@@ -7163,7 +7171,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Master Vol.</source>
         <comment>MixerMasterText</comment>
-        <translation>Gesamtlautst.</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>PC speaker</source>
@@ -7188,7 +7196,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Reset loudness amount…</source>
         <comment>ResetLdnessAmntMenuText</comment>
-        <translation>Lautstärke zurücksetzen…</translation>
+        <translation>Lautstärke auf Standard setzen…</translation>
     </message>
     <message>
         <source>Select a MIDI output device:</source>
@@ -7218,7 +7226,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>When using a Roland MT-32 rev. 0 as MIDI output device, some games may require a delay in order to prevent &apos;buffer overflow&apos; issues. In that case, tick &apos;delaysysex&apos;</source>
         <comment>MidiDelaySubtext</comment>
-        <translation>Mit einem Roland MT-32 Rev. 0 als MIDI-Ausgabegerät brauchen manche Spiele eine Verzögerung, um einen „buffer overflow“ zu vermeiden. Kreuzen Sie in diesem Fall „delaysysex“ an</translation>
+        <translation>Mit einem Roland MT-32 Rev. 0 als MIDI-Ausgabegerät brauchen manche Spiele eine Verzögerung, um einen „buffer overflow“ zu vermeiden. Kreuzen Sie in diesem Fall „delaysysex“ an.</translation>
     </message>
     <message>
         <source>No MIDI stuff will be achieved.</source>
@@ -7268,12 +7276,12 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Select a sample rate for the #GusText of game entry &apos;#GameTitle&apos;.</source>
         <comment>SndSampleDescrText1</comment>
-        <translation>Wählen Sie eine Abtastrate für #GusText des Spieleintrags „#GameTitle“.</translation>
+        <translation>Wählen Sie eine Abtastrate für die #GusText des Spieleintrags „#GameTitle“.</translation>
     </message>
     <message>
         <source>Select a value for the #RateText of game entry &apos;#GameTitle&apos;.</source>
         <comment>SndSampleDescrText11</comment>
-        <translation>Wählen Sie einen Wert für #RateText des Spieleintrags „#GameTitle“.</translation>
+        <translation>Wählen Sie einen Wert für die #RateText des Spieleintrags „#GameTitle“.</translation>
     </message>
     <message>
         <source>Check this, if you want to set the sound rates of all sound cards to this value.</source>
@@ -7288,7 +7296,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Reset sample rate</source>
         <comment>ResetSamplerateText</comment>
-        <translation>Abtastrate zurücksetzen</translation>
+        <translation>Abtastrate auf Standard setzen</translation>
     </message>
     <message>
         <source>Sample rate</source>
@@ -7318,12 +7326,12 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Select a base address for the #GusText of game entry &apos;#GameTitle&apos;.</source>
         <comment>SndBaseDescrText1</comment>
-        <translation>Wählen Sie eine Basisadresse für #GusText des Spieleintrags „#GameTitle“.</translation>
+        <translation>Wählen Sie eine Basisadresse für die #GusText des Spieleintrags „#GameTitle“.</translation>
     </message>
     <message>
         <source>Select a value for the #SbBaseTbText of game entry &apos;#GameTitle&apos;.</source>
         <comment>SndBaseDescrText11</comment>
-        <translation>Wählen Sie einen Wert für #SbBaseTbText des Spieleintrags „#GameTitle“.</translation>
+        <translation>Wählen Sie einen Wert für die #SbBaseTbText des Spieleintrags „#GameTitle“.</translation>
     </message>
     <message>
         <source>Base address</source>
@@ -7559,13 +7567,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Part of this settings file could not be read. The values it could not give keep their standard values.</source>
         <translation>Ein Teil dieser Einstellungsdatei konnte nicht gelesen werden. Die Werte, die sie nicht liefern konnte, behalten ihre Standardwerte.</translation>
     </message>
-    <message numerus="yes">
-        <source>Line %1 should hold a number.</source>
-        <translation>
-            <numerusform>Zeile %1 sollte eine Zahl enthalten.</numerusform>
-            <numerusform>Zeile %1 sollte eine Zahl enthalten.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The file ends after line %1.</source>
         <translation>Die Datei endet nach Zeile %1.</translation>
@@ -7585,6 +7586,13 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>These settings were saved by a newer version of Morvalinth. This version does not read them and will not save over them, so changes made to them now are not kept.</source>
         <translation>Diese Einstellungen wurden von einer neueren Version von Morvalinth gespeichert. Diese Version liest sie nicht und überschreibt sie nicht; Änderungen, die Sie jetzt daran vornehmen, werden daher nicht behalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) should hold a number: line(s) %1.</source>
+        <translation>
+            <numerusform>%n Zeile sollte eine Zahl enthalten: Zeile %1.</numerusform>
+            <numerusform>%n Zeilen sollten eine Zahl enthalten: Zeilen %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8508,6 +8516,24 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>The help is the file %1. Open it in a web browser, or choose a default web browser in the desktop&apos;s settings and press F1 again.</source>
         <translation>Die Hilfe ist die Datei %1. Öffnen Sie sie in einem Webbrowser oder legen Sie in den Einstellungen des Desktops einen Standard-Webbrowser fest und drücken Sie erneut F1.</translation>
+    </message>
+</context>
+<context>
+    <name>settings::MixerSettingsDialog</name>
+    <message>
+        <source>Blocksize:</source>
+        <translation>Blockgröße („blocksize“):</translation>
+    </message>
+    <message>
+        <source>Prebuffer:</source>
+        <translation>Vorpuffer („prebuffer“):</translation>
+    </message>
+</context>
+<context>
+    <name>windows::CopyToolboxSheet</name>
+    <message>
+        <source>Copy Toolbox files</source>
+        <translation>Werkzeugkasten-Dateien kopieren</translation>
     </message>
 </context>
 </TS>

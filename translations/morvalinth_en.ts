@@ -107,7 +107,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drive-letter of CD-ROM:</source>
+        <source>Drive letter of CD-ROM:</source>
         <comment>AddGmsPnl3CdDriveLtrText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -162,7 +162,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>If the game comes on multiple CD-ROMs, you can select them later in the CD-ROM toolbar item.</source>
+        <source>If the game comes on multiple CD-ROMs, you can select them later in the toolbar item &apos;CD&apos;.</source>
         <comment>AddGmsFldrorimageSubtext</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -253,12 +253,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set the System Files drive-letter below:</source>
+        <source>Set the System Files drive letter below:</source>
         <comment>AutoeSysDrvTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>System Files drive-letter:</source>
+        <source>System Files drive letter:</source>
         <comment>AutoeSysDrvPopupText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -273,12 +273,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usually, there is no reason to set a different drive-letter than the default one. Some games may require access to drive Z: of its own, but those games are very rare.</source>
+        <source>Usually, there is no reason to set a different drive letter than the default one. Some games may require access to drive Z: of its own, but those games are very rare.</source>
         <comment>AutoeSysDrvDescr1Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It&apos;s not recommended to set the System Files drive to C:, because this is already the drive-letter the games mostly expect to be stored on.</source>
+        <source>It&apos;s not recommended to set the System Files drive to C:, because this is already the drive letter the games mostly expect to be stored on.</source>
         <comment>AutoeSysDrvDescr2Text</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -423,12 +423,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The System Files drive-letter must be one letter from A to Y.</source>
+        <source>The System Files drive letter must be one letter from A to Y.</source>
         <comment>AutoeSysDrvInvalidText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The game already uses drive #DrvLtr: choose another System Files drive-letter.</source>
+        <source>The game already uses drive #DrvLtr: choose another System Files drive letter.</source>
         <comment>AutoeSysDrvInUseText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1644,7 +1644,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>If you choose &apos;#NoneFsText&apos;, the image will be mounted by drive number, overriding the drive-letter.</source>
+        <source>If you choose &apos;#NoneFsText&apos;, the image will be mounted by drive number, overriding the drive letter.</source>
         <comment>NoneFsSubtext</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1824,7 +1824,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usually, floppy drives are connected to drive-letters A: or B:, so it&apos;s recommended to set the drive-letter appropriate.</source>
+        <source>Usually, floppy drives are connected to drive letters A: or B:, so it&apos;s recommended to set the drive letter appropriate.</source>
         <comment>DriveMntRamdiskDescrFloppyText1</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -6886,6 +6886,14 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>Serial %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Edit real port settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Nullmodem settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SerialPortDialog</name>
@@ -7558,13 +7566,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>Part of this settings file could not be read. The values it could not give keep their standard values.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>Line %1 should hold a number.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>The file ends after line %1.</source>
         <translation type="unfinished"></translation>
@@ -7584,6 +7585,13 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>These settings were saved by a newer version of Morvalinth. This version does not read them and will not save over them, so changes made to them now are not kept.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) should hold a number: line(s) %1.</source>
+        <translation>
+            <numerusform>%n line should hold a number: line %1.</numerusform>
+            <numerusform>%n lines should hold a number: lines %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8506,6 +8514,24 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The help is the file %1. Open it in a web browser, or choose a default web browser in the desktop&apos;s settings and press F1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>settings::MixerSettingsDialog</name>
+    <message>
+        <source>Blocksize:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prebuffer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>windows::CopyToolboxSheet</name>
+    <message>
+        <source>Copy Toolbox files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

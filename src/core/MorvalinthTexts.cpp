@@ -207,4 +207,17 @@ TextLanguage textLanguage()
     return textLanguage(mvlanguage());
 }
 
+QLocale textLocale()
+{
+    switch (textLanguage()) {
+    case TextLanguage::English:
+        return QLocale(QLocale::English);
+    case TextLanguage::German:
+        return QLocale(QLocale::German);
+    case TextLanguage::Other:
+        break;
+    }
+    return QLocale::system();
+}
+
 } // namespace core

@@ -11,6 +11,7 @@
 // "#Word" placeholder that the caller replaces before showing them
 // (core::replacePlaceholder).
 
+#include <QLocale>
 #include <QString>
 
 // Menu titles and items, buttons and window titles in general use. Menu texts keep their "&"
@@ -152,6 +153,10 @@ QString mvlanguage();
 enum class TextLanguage { English, German, Other };
 TextLanguage textLanguage(const QString &languageWord);
 TextLanguage textLanguage();
+// The locale of the language the texts are in, for what follows the language rather than the
+// system (the order of a list of names): English for the English texts, German for the German
+// catalogue, the system's for another catalogue.
+QLocale textLocale();
 } // namespace core
 
 // Display names of the document types.

@@ -16,7 +16,7 @@ QString AddGmsComesOnCdText() { return QCoreApplication::translate("AddGameTexts
 QString AddGmsComesOnHddimageText() { return QCoreApplication::translate("AddGameTexts", "Game comes on hard disk drive image", "AddGmsComesOnHddimageText"); }
 QString AddGmsFldrorimageDescrText() { return QCoreApplication::translate("AddGameTexts", "Determine whether the #TypeFloppyText is a folder or an image file:", "AddGmsFldrorimageDescrText"); }
 QString AddGmsFldrorimageDescrText0() { return QCoreApplication::translate("AddGameTexts", "Select the folder to be mounted as Floppy drive:", "AddGmsFldrorimageDescrText0"); }
-QString AddGmsFldrorimageSubtext() { return QCoreApplication::translate("AddGameTexts", "If the game comes on multiple CD-ROMs, you can select them later in the CD-ROM toolbar item.", "AddGmsFldrorimageSubtext"); }
+QString AddGmsFldrorimageSubtext() { return QCoreApplication::translate("AddGameTexts", "If the game comes on multiple CD-ROMs, you can select them later in the toolbar item 'CD'.", "AddGmsFldrorimageSubtext"); }
 QString DriveAselimgText() { return QCoreApplication::translate("AddGameTexts", "Select an image as Drive A:", "DriveAselimgText"); }
 QString AddGmsPnl2TitleText() { return QCoreApplication::translate("AddGameTexts", "Do you want to browse to the game by folder or by DOS application?", "AddGmsPnl2TitleText"); }
 QString AddGmsPnl2Radio1Text() { return QCoreApplication::translate("AddGameTexts", "Select a specific DOS application", "AddGmsPnl2Radio1Text"); }
@@ -24,7 +24,7 @@ QString AddGmsPathtoC1subtext() { return QCoreApplication::translate("AddGameTex
 QString AddGmsPathtoC2subtext1() { return QCoreApplication::translate("AddGameTexts", "The folder containing the file will be used as drive C: in the game profile settings.", "AddGmsPathtoC2subtext1"); }
 QString AddGmsPathtoC2subtext2() { return QCoreApplication::translate("AddGameTexts", "If the game expects to be located in a subfolder of drive C:, you may need to alter the 'Drive C:' settings after creating the game profile.", "AddGmsPathtoC2subtext2"); }
 QString DriveCDselimgText() { return QCoreApplication::translate("AddGameTexts", "Select an image as CD-ROM drive:", "DriveCDselimgText"); }
-QString AddGmsPnl3CdDriveLtrText() { return QCoreApplication::translate("AddGameTexts", "Drive-letter of CD-ROM:", "AddGmsPnl3CdDriveLtrText"); }
+QString AddGmsPnl3CdDriveLtrText() { return QCoreApplication::translate("AddGameTexts", "Drive letter of CD-ROM:", "AddGmsPnl3CdDriveLtrText"); }
 QString AddGmsFldrCTitleText() { return QCoreApplication::translate("AddGameTexts", "Do you want to add a drive C: to the game profile?", "AddGmsFldrCTitleText"); }
 QString AddGmsPnl4BasedriveCsubtext() { return QCoreApplication::translate("AddGameTexts", "This folder can be set in the Preferences window.", "AddGmsPnl4BasedriveCsubtext"); }
 QString DriveCselimgText() { return QCoreApplication::translate("AddGameTexts", "Select an image as Drive C:", "DriveCselimgText"); }

@@ -409,7 +409,7 @@ void GameInfoDialog::retranslate()
     m_readFile->setText(AddFileidDizShortText());
     m_add->setToolTip(settings::AutoEditAddText());
     m_delete->setToolTip(settings::AutoEditDelText());
-    m_titleLabel->setText(GameTitleText());
+    m_titleLabel->setText(GameTitleText() + QLatin1Char(':'));
     buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
     m_textSize->retranslate();

@@ -101,7 +101,7 @@ ImageFileSystemDialog::ImageFileSystemDialog(int drive, const FileSystemChoice &
 void ImageFileSystemDialog::retranslate()
 {
     setWindowTitle(mounting::FileSystemTitleText());
-    m_fileSystemLabel->setText(mounting::FileSystemText());
+    m_fileSystemLabel->setText(mounting::FileSystemText() + QLatin1Char(':'));
     m_driveNumberLabel->setText(mounting::DrvNmbrText());
     m_explanation->setText(core::replacePlaceholder(mounting::NoneFsSubtext(), u"#NoneFsText",
                                                     mounting::NoneFsText()));

@@ -116,8 +116,10 @@ void AppSupportPage::retranslate()
 {
     using namespace gamefiles;
     m_heading->setText(AppSprtTitleText());
-    m_deactivatedOnly->setText(core::replacePlaceholder(
-        AppSprtListDeactivatedText(), u"#ProfileDeactivatedText", ProfileDeactivatedText()));
+    // The mark is quoted without the blank that puts it after a folder's name.
+    m_deactivatedOnly->setText(core::replacePlaceholder(AppSprtListDeactivatedText(),
+                                                        u"#ProfileDeactivatedText",
+                                                        ProfileDeactivatedText().trimmed()));
     m_buttons[0]->setText(AppSprtDeleteMarkedFldrText());
     m_folderNotEmpty->setText(AppSprtFolderNotEmptyText());
     m_buttons[1]->setText(AppSprtDeleteMarkedFileText());

@@ -947,7 +947,8 @@ void GamesListWidget::retranslate()
     }
     m_model->setHeaderTexts(gamefiles::GameIconText(), gamefiles::GameTitleText());
     const QString placeholder = QStringLiteral("#ProfileDeactivatedText");
-    const QString deactivated = gamefiles::ProfileDeactivatedText();
+    // The mark is quoted without the blank that puts it after a folder's name.
+    const QString deactivated = gamefiles::ProfileDeactivatedText().trimmed();
     m_appSupportText->setPlainText(
         gamefiles::AppSprtDescrText1() + u'\n'
         + core::replacePlaceholder(gamefiles::AppSprtDescrText2(), placeholder, deactivated) + u'\n'

@@ -71,7 +71,7 @@ QString ResetFreesizeText() { return QCoreApplication::translate("Drivestexts", 
 QString FileSystemTitleText() { return QCoreApplication::translate("Drivestexts", "File system settings", "FileSystemTitleText"); }
 QString FileSystemText() { return QCoreApplication::translate("Drivestexts", "File system", "FileSystemText"); }
 QString NoneFsText() { return QCoreApplication::translate("Drivestexts", "None", "NoneFsText"); }
-QString NoneFsSubtext() { return QCoreApplication::translate("Drivestexts", "If you choose '#NoneFsText', the image will be mounted by drive number, overriding the drive-letter.", "NoneFsSubtext"); }
+QString NoneFsSubtext() { return QCoreApplication::translate("Drivestexts", "If you choose '#NoneFsText', the image will be mounted by drive number, overriding the drive letter.", "NoneFsSubtext"); }
 QString DrvNmbrText() { return QCoreApplication::translate("Drivestexts", "Drive number:", "DrvNmbrText"); }
 QString ResetFilesystemText() { return QCoreApplication::translate("Drivestexts", "Set file system settings to default", "ResetFilesystemText"); }
 QString DriveMntRamDiskText() { return QCoreApplication::translate("Drivestexts", "Mount the system's RAM disk as", "DriveMntRamDiskText"); }
@@ -84,7 +84,7 @@ QString SetRamdriveTitle0() { return QCoreApplication::translate("Drivestexts", 
 QString RamDiskWindowTitle() { return QCoreApplication::translate("Drivestexts", "RAM disk for '#GameTitle'", "RamDiskWindowTitle"); }
 QString RamDiskWindowTitle0() { return QCoreApplication::translate("Drivestexts", "RAM disk", "RamDiskWindowTitle0"); }
 QString SetRamdriveTitleSubtext() { return QCoreApplication::translate("Drivestexts", "This feature will mount the system's RAM disk (a memory volume) as drive in DOSBox.", "SetRamdriveTitleSubtext"); }
-QString DriveMntRamdiskDescrFloppyText1() { return QCoreApplication::translate("Drivestexts", "Usually, floppy drives are connected to drive-letters A: or B:, so it's recommended to set the drive-letter appropriate.", "DriveMntRamdiskDescrFloppyText1"); }
+QString DriveMntRamdiskDescrFloppyText1() { return QCoreApplication::translate("Drivestexts", "Usually, floppy drives are connected to drive letters A: or B:, so it's recommended to set the drive letter appropriate.", "DriveMntRamdiskDescrFloppyText1"); }
 QString DriveMntRamdiskDescrFloppyText2() { return QCoreApplication::translate("Drivestexts", "Be aware: in Drives section, a floppy drive A: has been set already.", "DriveMntRamdiskDescrFloppyText2"); }
 QString DriveMntRamdiskDescrHddText() { return QCoreApplication::translate("Drivestexts", "Mounting the RAM disk as a hard disk drive should be the best selection available, which doesn't require some special hints to follow.", "DriveMntRamdiskDescrHddText"); }
 QString DriveMntRamdiskDescrCDText1() { return QCoreApplication::translate("Drivestexts", "If you've already set other CD-ROMs in the Drives section, be aware that DOSBox supports multiple CD-ROMs in continuous order only.", "DriveMntRamdiskDescrCDText1"); }

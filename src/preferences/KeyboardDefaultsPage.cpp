@@ -17,6 +17,7 @@
 #include "preferences/PreferencesTexts.h"
 #include "settings/cpu/CpuTexts.h"
 #include "settings/input/InputDevTexts.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardTexts.h"
 #include "ui/KeyboardTexts.h"
@@ -62,7 +63,11 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     m_unavailable->setObjectName(QStringLiteral("KbdCdPgUnavailableLabel"));
     m_unavailable->setWordWrap(true);
     m_unavailable->hide();
-    m_list->addItems(settings::keyboardLayoutListTexts(m_facts.vv));
+    // Shown as the language sorts the names; each row keeps the table row it stands for.
+    const QStringList texts = settings::keyboardLayoutListTexts(m_facts.vv);
+    m_order = settings::keyboardLayoutShownOrder(texts);
+    for (const int row : std::as_const(m_order))
+        m_list->addItem(texts.at(row));
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_list, 1);
@@ -104,7 +109,7 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem *> chosen = m_list->selectedItems();
         if (!m_filling && chosen.size() == 1)
-            chooseRow(m_list->row(chosen.first()));
+            chooseRow(int(m_order.value(m_list->row(chosen.first()), -1)));
     });
     connect(m_useCodePage, &QCheckBox::clicked, this, [this](bool checked) {
         m_values.KbdUseCodepage = checked;
@@ -148,8 +153,8 @@ void KeyboardDefaultsPage::retranslate()
     m_codePageNote->setText(settings::PrefsCodepSubtext());
     m_newGamesNote->setText(PrefsKeybSubtext());
     const QStringList names = settings::keyboardLayoutListTexts(m_facts.vv);
-    for (int i = 0; i < m_list->count() && i < names.size(); ++i)
-        m_list->item(i)->setText(names[i]);
+    for (int i = 0; i < m_list->count() && i < m_order.size(); ++i)
+        m_list->item(i)->setText(names.value(m_order.at(i)));
     showValues();
 }
 
@@ -173,8 +178,8 @@ void KeyboardDefaultsPage::showValues()
     // A default the list lacks stays the default: the page says so instead of replacing it.
     const bool notListed = row < 0 && !m_values.kbdStandard.trimmed().isEmpty();
     if (notListed)
-        m_notListed->setText(
-            PrefsKbdNotListedText().replace(QStringLiteral("#Layout"), m_values.kbdStandard));
+        m_notListed->setText(PrefsKbdNotListedText().replace(
+            QStringLiteral("#Layout"), settings::keyboardLayoutShownName(m_values.kbdStandard)));
     m_notListed->setVisible(notListed);
     m_mode->select(shownDefaultKeyboardMode(m_values.KbdLayoutlistindex, m_facts.vv));
     m_useCodePage->setChecked(m_values.KbdUseCodepage);
@@ -235,7 +240,7 @@ void KeyboardDefaultsPage::showChosenRow()
     const QScopedValueRollback<bool> filling(m_filling, true);
     // The list the layout is not chosen in, and one that lacks the default, show no row as
     // chosen, nor a row framed as current.
-    const int row = defaultLayoutRow(m_values, m_facts.vv);
+    const int row = int(m_order.indexOf(defaultLayoutRow(m_values, m_facts.vv)));
     if (row >= 0 && m_list->isEnabledTo(this)) {
         m_list->setCurrentRow(row);
         m_list->scrollToItem(m_list->item(row));

@@ -55,6 +55,8 @@ private:
     PreferencesValues m_values;
     ui::SegmentedWidget *m_mode;
     QListWidget *m_list;
+    // The row of the layout table each row of the list shows, in the order shown.
+    QList<int> m_order;
     QLabel *m_notListed;
     ui::TextSizeControl *m_textSize;
     QCheckBox *m_useCodePage;

@@ -44,8 +44,8 @@ bool PreferencesPage::confirmEject(bool folder) const
 {
     const startup::ResetSheetWording wording = startup::resetSheetWording(
         folder ? startup::ResetQuestion::RemoveFolder : startup::ResetQuestion::RemoveEmulator);
-    return core::askUser(wording.title, wording.text, {core::OkButtonText(), core::CancelText()}, 0,
-                         1)
+    return core::askUser(wording.title, wording.text, {wording.confirmCaption, core::CancelText()},
+                         0, 1)
         == 0;
 }
 

@@ -141,20 +141,26 @@ QString damagedSettingsText()
         "standard values.");
 }
 
+QString badNumberLinesText(const QList<qint64> &lines)
+{
+    QStringList numbers;
+    for (const qint64 line : lines)
+        numbers << QString::number(line);
+    // The count chooses the form, the list names the lines: "Line 3 …", "Lines 3, 7 …".
+    return QCoreApplication::translate("StartupFiles",
+                                       "%n line(s) should hold a number: line(s) %1.", nullptr,
+                                       int(lines.size()))
+        .arg(numbers.join(QLatin1String(", ")));
+}
+
 namespace {
 
 QString damagedSettingsDetails(const QString &path, const SettingsFileResult &result,
                                const QString &keptAs)
 {
     QStringList lines {QDir::toNativeSeparators(path)};
-    if (!result.badNumberLines.isEmpty()) {
-        QStringList numbers;
-        for (qint64 line : result.badNumberLines)
-            numbers << QString::number(line);
-        lines << QCoreApplication::translate("StartupFiles", "Line %1 should hold a number.",
-                                             nullptr, int(numbers.size()))
-                     .arg(numbers.join(QLatin1String(", ")));
-    }
+    if (!result.badNumberLines.isEmpty())
+        lines << badNumberLinesText(result.badNumberLines);
     if (result.status == SettingsFileStatus::Truncated)
         lines << QCoreApplication::translate("StartupFiles", "The file ends after line %1.")
                      .arg(result.line);

@@ -91,5 +91,8 @@ QString unreadableFilesText();
 // number it should hold, a file cut short, an endless line), with the file, the lines and where
 // the file as it was is kept.
 QString damagedSettingsText();
+// The line of that message naming the lines of a settings file that should hold a number and do
+// not (`lines` not empty), in the grammatical number of how many there are.
+QString badNumberLinesText(const QList<qint64> &lines);
 
 } // namespace startup

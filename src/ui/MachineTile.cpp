@@ -15,7 +15,7 @@ constexpr int kHeight = 64;
 constexpr int kPictureWidth = 32;
 constexpr int kCaptionPoints = 12;
 // Room on either side of a caption in a tile fitted to its captions.
-constexpr int kCaptionMargin = 4;
+constexpr int kCaptionMargin = 8;
 constexpr int kCrossPen = 4;
 
 QFont captionFont(const QWidget *tile)
@@ -59,10 +59,9 @@ void MachineTile::setKey(const QString &key, const QString &picture, const QStri
     }
 }
 
-void MachineTile::setMarked(bool marked, bool byKey)
+void MachineTile::setMarked(bool marked)
 {
     m_marked = marked;
-    m_markedByKey = byKey;
     {
         const QSignalBlocker quiet(this);
         setChecked(marked);
@@ -160,8 +159,12 @@ void MachineTile::paintEvent(QPaintEvent *)
     QFont font = captionFont(this);
     font.setPointSize(captionPointSize());
     p.setFont(font);
-    const bool blackCaption = !dark || (m_marked && m_markedByKey);
-    p.setPen(blackCaption ? Qt::black : Qt::white);
+    // The marked tile's caption in the colour the palette pairs with its highlight, as every
+    // other chosen tile, segment and row of the program draws it.
+    if (m_marked)
+        p.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
+    else
+        p.setPen(dark ? Qt::white : Qt::black);
     p.drawText(captionOrigin(), toolTip());
     // The focus is a frame inside the border, in a colour that stands out of the tile's fill.
     if (hasFocus()) {

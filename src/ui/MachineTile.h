@@ -23,9 +23,9 @@ public:
     // (ui::picture); an empty picture draws none.
     void setKey(const QString &key, const QString &picture, const QString &disabledPicture = {});
     QString key() const { return toolTip(); }
-    // A marked tile whose caption is drawn in black on the highlight also in a dark appearance
-    // (the mark made by the key itself); else the caption follows the appearance.
-    void setMarked(bool marked, bool byKey = true);
+    // A marked tile is filled in the highlight and draws its caption in the highlight's text
+    // colour; the others draw theirs in the appearance's text colour.
+    void setMarked(bool marked);
     bool isMarkedForTesting() const { return m_marked; }
 
     // Makes the tile as wide as the widest of `captions` needs (at least its picture), so that a
@@ -51,7 +51,6 @@ private:
     int m_width;
     QString m_disabledPicture;
     bool m_marked = false;
-    bool m_markedByKey = true;
 };
 
 } // namespace ui

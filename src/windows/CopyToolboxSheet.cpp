@@ -113,6 +113,8 @@ void CopyToolboxSheet::done(int result)
 
 void CopyToolboxSheet::retranslate()
 {
+    // Named in short in its title bar, as the program's other sheets are.
+    setWindowTitle(tr("Copy Toolbox files"));
     m_title->setText(CopyFilesTitleText());
     m_descriptions[0]->setText(CopyFilesDescr1Text());
     m_descriptions[1]->setText(CopyFilesDescr2Text());

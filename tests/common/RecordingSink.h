@@ -26,10 +26,11 @@ public:
         show(text, detail);
         warnings << messages.constLast();
     }
-    int ask(const QString &text, const QString &detail, const QStringList &, int defaultIndex,
-            int) override
+    int ask(const QString &text, const QString &detail, const QStringList &buttons,
+            int defaultIndex, int) override
     {
         questions << (detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+        offered << buttons;
         if (!answers.isEmpty())
             return answers.takeFirst();
         return defaultIndex;
@@ -46,6 +47,8 @@ public:
     QStringList warnings;
     QStringList questions;
     QStringList lossQuestions;
+    // The answers each question offered, in the order asked.
+    QList<QStringList> offered;
     QList<int> answers;
 
 private:

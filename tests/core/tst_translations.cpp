@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -33,9 +34,12 @@
 #include "platform/SpecialFolders.h"
 #include "settings/display/ResolutionDialog.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
+#include "settings/keyboard/KeyboardLayouts.h"
+#include "settings/keyboard/KeyboardPage.h"
 #include "settings/network/NetworkPage.h"
 #include "startup/ResetQuestionTexts.h"
 #include "startup/ShutdownSequence.h"
+#include "startup/StartupFiles.h"
 
 using core::TextLanguage;
 using mvtest::child;
@@ -73,6 +77,10 @@ private slots:
     void germanCatalogueChangesThePagesTexts();
     void shippedGermanCatalogue();
     void germanLayoutNamesOfTheLists();
+    void badNumberLinesInEitherLanguage_data();
+    void badNumberLinesInEitherLanguage();
+    void layoutListsInTheLanguagesOrder_data();
+    void layoutListsInTheLanguagesOrder();
     void qtsCatalogueFollowsTheLanguage_data();
     void qtsCatalogueFollowsTheLanguage();
 };
@@ -271,6 +279,100 @@ void TestTranslations::germanLayoutNamesOfTheLists()
     const QByteArray bytes = written.readAll();
     QVERIFY(bytes.contains("\nGermany (Standard)\n"));
     QVERIFY(!bytes.contains("Deutschland"));
+}
+
+// The line of the damaged-settings message that names the bad lines takes the grammatical number
+// of how many there are, with the shipped catalogue of each language.
+void TestTranslations::badNumberLinesInEitherLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<qint64>>("lines");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English, one") << "en_GB" << QList<qint64> {28}
+                                  << "1 line should hold a number: line 28.";
+    QTest::newRow("English, two") << "en_GB" << QList<qint64> {3, 7}
+                                  << "2 lines should hold a number: lines 3, 7.";
+    QTest::newRow("English, three")
+        << "en_US" << QList<qint64> {3, 7, 12} << "3 lines should hold a number: lines 3, 7, 12.";
+    QTest::newRow("German, one") << "de_DE" << QList<qint64> {28}
+                                 << "1 Zeile sollte eine Zahl enthalten: Zeile 28.";
+    QTest::newRow("German, two") << "de_DE" << QList<qint64> {3, 7}
+                                 << "2 Zeilen sollten eine Zahl enthalten: Zeilen 3, 7.";
+}
+
+void TestTranslations::badNumberLinesInEitherLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<qint64>, lines);
+    QFETCH(QString, text);
+    const std::unique_ptr<QTranslator> catalogue(
+        core::installTranslation(QLocale(language), {QStringLiteral(MV_PROGRAM_CATALOGUES)}));
+    QVERIFY(catalogue);
+    QCOMPARE(startup::badNumberLinesText(lines), text);
+}
+
+// The layout lists show their names as the language sorts them, each row still standing for its
+// own layout: in German Austria's layouts stand among the O's, and the two rows that read
+// "Kroatien" stand together.
+void TestTranslations::layoutListsInTheLanguagesOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("inOrder");
+    QTest::newRow("English") << "en_GB"
+                             << QStringList {QStringLiteral("Australia"),
+                                             QStringLiteral("Austria (Standard)"),
+                                             QStringLiteral("Belgium")};
+    QTest::newRow("German") << "de_DE"
+                            << QStringList {QStringLiteral("Australien"), QStringLiteral("Belgien"),
+                                            QStringLiteral("Norwegen"),
+                                            QStringLiteral("\u00d6sterreich (Standard)"),
+                                            QStringLiteral("Philippinen")};
+}
+
+void TestTranslations::layoutListsInTheLanguagesOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, inOrder);
+    const std::unique_ptr<QTranslator> catalogue(
+        core::installTranslation(QLocale(language), {QStringLiteral(MV_PROGRAM_CATALOGUES)}));
+    QVERIFY(catalogue);
+    const QStringList texts = settings::keyboardLayoutListTexts(74);
+    QStringList shown;
+    for (const int row : settings::keyboardLayoutShownOrder(texts))
+        shown << texts.at(row);
+    qsizetype before = -1;
+    for (const QString &name : inOrder) {
+        const qsizetype at = shown.indexOf(name);
+        QVERIFY2(at > before, qPrintable(name + QStringLiteral(" in ") + shown.join(u", ")));
+        before = at;
+    }
+    const QStringList croatia = shown.filter(QRegularExpression(QStringLiteral("^Kroatien")));
+    if (!croatia.isEmpty()) {
+        QCOMPARE(croatia.size(), 2);
+        QCOMPARE(shown.indexOf(croatia.at(1)), shown.indexOf(croatia.at(0)) + 1);
+    }
+
+    // The game's page shows that order, and a row chosen stores the layout it shows.
+    resetAppForTesting();
+    App.Games.resize(20);
+    App.Games[0].kbdlayout = QStringLiteral("USA (Standard)");
+    slotAt(15).KbdLayoutlistindex = 2;
+    slotAt(15).kbdlayout = settings::keyboardLayoutName("KeybBeName");
+    settings::KeyboardPage page;
+    page.showSlot(15, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+    auto *list = page.findChild<QListWidget *>();
+    QVERIFY(list);
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    QStringList offered = shown;
+    offered.removeIf([&rows](const QString &name) { return !rows.contains(name); });
+    QCOMPARE(rows, offered);
+    QCOMPARE(list->currentItem()->text(), settings::keyboardLayoutName("KeybBeName"));
+    const QString austria = settings::keyboardLayoutName("KeybAustriaName");
+    list->setCurrentRow(int(rows.indexOf(austria)));
+    QCOMPARE(slotAt(15).kbdlayout.toString(), austria);
+    QCOMPARE(slotAt(15).KbdLayoutNmbr, *settings::keyboardLayoutGroupOfKey("KeybAustriaName"));
 }
 
 void TestTranslations::qtsCatalogueFollowsTheLanguage_data()

@@ -2288,6 +2288,7 @@ QStringList layoutProblems(QWidget *window)
     problems << disabledPictureProblems(window);
     problems << faintBoxProblems(window);
     problems << tileCaptionSizeProblems(window);
+    problems << chosenTileInkProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

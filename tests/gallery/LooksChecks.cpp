@@ -664,6 +664,52 @@ QStringList tileCaptionSizeProblems(QWidget *window)
     return problems;
 }
 
+namespace {
+QStringList answerProblems(const QString &name, const QStringList &asked,
+                           const QStringList &captions);
+} // namespace
+
+QStringList askedQuestionProblems(const QString &text, const QString &detail,
+                                  const QStringList &buttons)
+{
+    return answerProblems(QStringLiteral("the question \"%1\"").arg(text.left(60)), {text, detail},
+                          buttons);
+}
+
+QStringList chosenTileInkProblems(QWidget *window)
+{
+    QStringList problems;
+    for (ui::MachineTile *tile : window->findChildren<ui::MachineTile *>()) {
+        if (!tile->isVisibleTo(window) || !tile->isChecked() || tile->toolTip().isEmpty())
+            continue;
+        const QImage picture = tile->grab().toImage();
+        const QColor fill = tile->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor expected = tile->palette().color(QPalette::Active, QPalette::HighlightedText);
+        // The caption's ink: the colour of its area that stands farthest from the fill.
+        const auto distance = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                + std::abs(a.blue() - b.blue());
+        };
+        const QRect area = tile->captionRect().intersected(
+            QRect(QPoint(0, 0), picture.size() / picture.devicePixelRatio()));
+        QColor ink = fill;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor at = picture.pixelColor(QPoint(x, y) * picture.devicePixelRatio());
+                if (distance(at, fill) > distance(ink, fill))
+                    ink = at;
+            }
+        }
+        if (ink == fill || distance(ink, expected) <= 120)
+            continue;
+        problems << pathOf(tile)
+                + QStringLiteral(": chosen, its caption \"%1\" is drawn in %2 on the highlight, "
+                                 "where every chosen tile, segment and row draws %3")
+                      .arg(tile->toolTip(), ink.name(), expected.name());
+    }
+    return problems;
+}
+
 QStringList faintBoxProblems(QWidget *window)
 {
     QStringList problems;
@@ -822,6 +868,41 @@ bool isOkCaption(QString caption)
         || caption == core::OkButtonText().remove(QLatin1Char('&'));
 }
 
+// What is wrong with the answers of the question `asked` of `name`: its first sentence ending in
+// "?" names it, and a sentence that destroys is answered by what the button does, never by "OK";
+// nor is "OK" a question's only answer.
+QStringList answerProblems(const QString &name, const QStringList &asked,
+                           const QStringList &captions)
+{
+    QString question;
+    QString destroying;
+    for (const QString &text : asked) {
+        // A question is a sentence that ends in "?"; the first such line names it.
+        for (const QString &sentence :
+             text.split(QRegularExpression(QStringLiteral("(?<=[.?!])\\s+")))) {
+            const QString plain = sentence.trimmed();
+            if (!plain.endsWith(QLatin1Char('?')))
+                continue;
+            if (question.isEmpty())
+                question = plain;
+            if (destroying.isEmpty() && destroys(plain))
+                destroying = plain;
+        }
+    }
+    if (question.isEmpty())
+        return {};
+    const bool okAnswers = std::any_of(captions.begin(), captions.end(), isOkCaption);
+    QStringList problems;
+    if (!destroying.isEmpty() && okAnswers)
+        problems << QStringLiteral(
+                        "%1: it asks \"%2\" and answers \"OK\", not what the button does")
+                        .arg(name, destroying.left(60));
+    if (captions.size() == 1 && okAnswers)
+        problems << QStringLiteral("%1: it asks \"%2\" with \"OK\" its only answer")
+                        .arg(name, question.left(60));
+    return problems;
+}
+
 } // namespace
 
 QStringList questionAnswerProblems(QWidget *window)
@@ -835,41 +916,13 @@ QStringList questionAnswerProblems(QWidget *window)
         if (label->isVisible() && label->window() == window)
             questions << label->text();
     }
-    QString asked;
-    QString destroying;
-    for (const QString &text : std::as_const(questions)) {
-        // A question is a sentence that ends in "?"; the first such line names it.
-        for (const QString &sentence :
-             text.split(QRegularExpression(QStringLiteral("(?<=[.?!])\\s+")))) {
-            const QString plain = sentence.trimmed();
-            if (!plain.endsWith(QLatin1Char('?')))
-                continue;
-            if (asked.isEmpty())
-                asked = plain;
-            if (destroying.isEmpty() && destroys(plain))
-                destroying = plain;
-        }
-    }
-    if (asked.isEmpty())
-        return {};
-    QList<const QAbstractButton *> answers;
+    QStringList captions;
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (button->isVisible() && button->window() == window
             && qobject_cast<const QPushButton *>(button))
-            answers << button;
+            captions << button->text();
     }
-    const bool okAnswers
-        = std::any_of(answers.begin(), answers.end(),
-                      [](const QAbstractButton *b) { return isOkCaption(b->text()); });
-    QStringList problems;
-    if (!destroying.isEmpty() && okAnswers)
-        problems << QStringLiteral(
-                        "%1: it asks \"%2\" and answers \"OK\", not what the button does")
-                        .arg(window->objectName(), destroying.left(60));
-    if (answers.size() == 1 && okAnswers)
-        problems << QStringLiteral("%1: it asks \"%2\" with \"OK\" its only answer")
-                        .arg(window->objectName(), asked.left(60));
-    return problems;
+    return answerProblems(window->objectName(), questions, captions);
 }
 
 namespace {
@@ -879,13 +932,16 @@ class QuestionCounter : public core::MessageSink
 {
 public:
     void show(const QString &, const QString &) override { }
-    int ask(const QString &, const QString &, const QStringList &, int defaultIndex,
-            int cancelIndex) override
+    int ask(const QString &text, const QString &detail, const QStringList &buttons,
+            int defaultIndex, int cancelIndex) override
     {
         ++asked;
+        answers << askedQuestionProblems(text, detail, buttons);
         return cancelIndex >= 0 ? cancelIndex : defaultIndex;
     }
     int asked = 0;
+    // What is wrong with the answers of the questions asked.
+    QStringList answers;
 };
 
 bool isOwnWindow(const QWidget *widget)
@@ -927,7 +983,7 @@ bool opensOrAsks(const std::function<void()> &act, QStringList &titles)
         for (QWidget *widget : shownWindows()) {
             if (!before.contains(widget) && widget->isModal()) {
                 opened = true;
-                titles << sentenceTitleProblems(widget);
+                titles << sentenceTitleProblems(widget) << questionAnswerProblems(widget);
                 closeWindow(widget);
             }
         }
@@ -945,6 +1001,7 @@ bool opensOrAsks(const std::function<void()> &act, QStringList &titles)
     }
     QCoreApplication::processEvents();
     core::installMessageSink(previous);
+    titles << counter.answers;
     return opened || counter.asked > 0;
 }
 

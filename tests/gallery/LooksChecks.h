@@ -34,7 +34,17 @@ QStringList inlineEditorProblems(QWidget *window);
 
 // A question that deletes, ejects or removes something answered by "OK", where its siblings answer
 // by what the button does ("Delete", "Eject", "Remove"); and a question that only "OK" answers.
+// The questions the buttons of a window ask are held to it as well (missingEllipsisProblems).
 QStringList questionAnswerProblems(QWidget *window);
+
+// The same of a question the program asks through its messages (core::askUser): `buttons` are its
+// answers.
+QStringList askedQuestionProblems(const QString &text, const QString &detail,
+                                  const QStringList &buttons);
+
+// A chosen picture tile whose caption is drawn in another colour than the palette's text colour
+// of its highlight, which every other chosen tile, segment and row of the program draws on it.
+QStringList chosenTileInkProblems(QWidget *window);
 
 // A slider whose value line stands centred under it, where the program's other sliders show their
 // value at their right end: centred between the ends it reads as the scale's middle mark; and a

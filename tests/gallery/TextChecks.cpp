@@ -193,6 +193,8 @@ const QList<Rule> &englishRules()
          QStringLiteral("is written \"graphics mode\" everywhere else")},
         {RE(QStringLiteral("\\bPC-speaker\\b"), ci),
          QStringLiteral("is written \"PC speaker\" everywhere else")},
+        {RE(QStringLiteral("\\bdrive-letters?\\b"), ci),
+         QStringLiteral("is written \"drive letter\" everywhere else")},
         {RE(QStringLiteral("[\\x{201E}\\x{201A}]")),
          QStringLiteral("has German quotation marks in an English text")},
     };
@@ -290,9 +292,12 @@ QStringList englishWordProblems(const ShownText &shown)
     }();
     static const QRegularExpression wordPattern(QStringLiteral("\\p{L}{2,}"));
     // What a text names rather than says: a quoted name, a path or file name, a token with digits
-    // or signs ("2axis", "full_noaux", "cycles=auto").
+    // or signs ("2axis", "full_noaux", "cycles=auto"); but not a capitalised word with a number
+    // fused to it, which is a caption's word ("Serial2:").
     static const QRegularExpression named(
         QStringLiteral("\\x{201E}[^\\x{201C}]*\\x{201C}|\\S*[/\\\\_.=~\\d]\\S*"));
+    static const QRegularExpression numberedWord(
+        QStringLiteral("(?<!\\S)(\\p{Lu}\\p{Ll}+)\\d+(?=[:.,;)]*(\\s|$))"));
     QStringList problems;
     if (shown.entered || shown.fileText)
         return problems;
@@ -303,6 +308,8 @@ QStringList englishWordProblems(const ShownText &shown)
         if (title.size() > 1)
             text.replace(title, QStringLiteral(" "));
     }
+    // A capitalised word fused with a number is a caption's word all the same ("Serial2:").
+    text.replace(numberedWord, QStringLiteral("\\1"));
     text.replace(named, QStringLiteral(" "));
     // A tile's or row's tool tip of one word is the stored word it stands for.
     if (shown.where.endsWith(QLatin1String("(tool tip)")) && !text.trimmed().contains(u' '))

@@ -843,6 +843,40 @@ private Q_SLOTS:
         QCOMPARE(mainwindow::hardDiskInnerPage(drive, type, mainwindow::listOfSlot(slot)), page);
     }
 
+    // The pages that choose among drive letters put the letters alike: left of the tiles of the
+    // kind of drive, at their top.
+    void driveLettersStandLeftOfTheTiles_data()
+    {
+        QTest::addColumn<bool>("hardDisk");
+        QTest::newRow("hard disk") << true;
+        QTest::newRow("CD-ROM") << false;
+    }
+    void driveLettersStandLeftOfTheTiles()
+    {
+        QFETCH(bool, hardDisk);
+        std::unique_ptr<QWidget> page;
+        if (hardDisk)
+            page = std::make_unique<HddPage>();
+        else
+            page = std::make_unique<Page>(Page::Kind::CdRom);
+        page->show();
+        static_cast<mainwindow::DrivePage *>(page.get())->showSlot(kGame, dosbox074());
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        const QWidget *letters = control<QWidget>(page.get(),
+                                                  hardDisk ? QStringLiteral("DrvLtrHDDSegment")
+                                                           : QStringLiteral("DrvLtrCDSegment"));
+        const QWidget *tiles = control<QWidget>(page.get(),
+                                                hardDisk ? QStringLiteral("DrvHddTiles")
+                                                         : QStringLiteral("DrvFloppyTiles"));
+        const QRect l(letters->mapTo(page.get(), QPoint(0, 0)), letters->size());
+        const QRect t(tiles->mapTo(page.get(), QPoint(0, 0)), tiles->size());
+        QVERIFY2(l.right() < t.left(),
+                 qPrintable(QStringLiteral("letters end at %1, tiles begin at %2")
+                                .arg(l.right())
+                                .arg(t.left())));
+        QCOMPARE(l.top(), t.top());
+    }
+
     void hardDiskTilesAndDriveChoice()
     {
         GameSlot &game = slotAt(kGame);

@@ -261,10 +261,16 @@ private Q_SLOTS:
         p.show();
         p.clickRow(QStringLiteral("Croatia (hr)"));
         QCOMPARE(p.page->values().KbdLayoutNmbr, qint64(16));
-        QCOMPARE(p.list->currentRow(), 16);
+        QCOMPARE(p.list->currentItem()->text(), QStringLiteral("Croatia (hr)"));
         p.clickRow(QStringLiteral("Croatia (yu)"));
         QCOMPARE(p.page->values().KbdLayoutNmbr, qint64(9));
-        QCOMPARE(p.list->currentRow(), 9);
+        QCOMPARE(p.list->currentItem()->text(), QStringLiteral("Croatia (yu)"));
+        // Shown as the language sorts them, the two rows of one name stand together.
+        QCOMPARE(
+            p.list->row(
+                p.list->findItems(QStringLiteral("Croatia (yu)"), Qt::MatchExactly).first()),
+            p.list->row(p.list->findItems(QStringLiteral("Croatia (hr)"), Qt::MatchExactly).first())
+                + 1);
     }
 
     // A stored code page the emulator cannot load is shown as such and kept.

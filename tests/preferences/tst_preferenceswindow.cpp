@@ -20,6 +20,8 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
+#include "core/ButtonTexts.h"
+#include "core/MorvalinthTexts.h"
 #include "data/ArraySizing.h"
 #include "data/PreferencesFile.h"
 #include "data/RepairState.h"
@@ -202,6 +204,40 @@ private slots:
         QCOMPARE(loadPreferencesValues(), before);
         QCOMPARE(App.PathToDosbox, dosboxBefore);
         QCOMPARE(App.Games[0].Drivepathes[1], QStringLiteral("/nowhere/c"));
+    }
+
+    // Each eject of the Preferences removes what its field holds, and asks by that verb: the
+    // answer is "Remove", as every removal of the program answers, never "OK".
+    void ejectQuestionsAnswerByTheirVerb_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("the emulator") << "EmulatorPathsPage"
+                                      << "EjectCanvas0"
+                                      << "Remove DOSBox from this entry?";
+        QTest::newRow("the images folder") << "EmulatorPathsPage"
+                                           << "EjectCanvas1"
+                                           << "Remove this folder from the settings?";
+        QTest::newRow("a base drive C folder") << "BaseDriveCPage"
+                                               << "EjectCanvas1"
+                                               << "Remove this folder from the settings?";
+    }
+    void ejectQuestionsAnswerByTheirVerb()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, button);
+        QFETCH(QString, question);
+        PreferencesWindow window;
+        mvtest::RecordingSink sink;
+        sink.answers << 1;
+        auto *eject = window.findChild<QWidget *>(page)->findChild<QToolButton *>(button);
+        QVERIFY(eject);
+        eject->setEnabled(true);
+        eject->click();
+        QCOMPARE(sink.offered.size(), 1);
+        QVERIFY2(sink.questions.first().startsWith(question), qPrintable(sink.questions.first()));
+        QCOMPARE(sink.offered.first(), QStringList({core::RemoveButtonText(), core::CancelText()}));
     }
 
     void okAppliesEveryControl()

@@ -41,6 +41,27 @@ QPushButton *button(QWidget &page, int i)
     return page.findChild<QPushButton *>(QStringLiteral("KbdPushBtn") + QString::number(i));
 }
 
+// The list shows the names as the language sorts them; these tests count its rows in the order
+// of the layout table, the order of keyboardLayoutListTexts.
+int listRow(QListWidget *l, qint64 vv, int tableRow)
+{
+    QStringList offered;
+    for (const QString &text : settings::keyboardLayoutListTexts(vv)) {
+        if (!l->findItems(text, Qt::MatchExactly).isEmpty())
+            offered << text;
+    }
+    const QList<QListWidgetItem *> found = l->findItems(offered.value(tableRow), Qt::MatchExactly);
+    return found.isEmpty() ? -1 : l->row(found.first());
+}
+int tableRow(QListWidget *l, qint64 vv)
+{
+    for (int row = 0; row < l->count(); ++row) {
+        if (listRow(l, vv, row) == l->currentRow() && l->currentRow() >= 0)
+            return row;
+    }
+    return -1;
+}
+
 void clickRow(QListWidget *l, int row)
 {
     l->scrollToItem(l->item(row));
@@ -128,7 +149,8 @@ private Q_SLOTS:
 
         QCOMPARE(list(page)->count(), rows);
         // A disabled list shows no row as chosen, nor one framed as current.
-        QCOMPARE(list(page)->currentRow(), listEnabled ? row : -1);
+        QCOMPARE(list(page)->currentRow() >= 0 ? tableRow(list(page), vv) : -1,
+                 listEnabled ? row : -1);
         QCOMPARE(list(page)->selectedItems().size(), row < 0 || !listEnabled ? 0 : 1);
         QCOMPARE(modes(page)->selected(), segment);
         QCOMPARE(modes(page)->segment(0)->isEnabled(), autoEnabled);
@@ -254,7 +276,7 @@ private Q_SLOTS:
         for (const qint64 vv : {0, 65, 70, 71, 72, 73, 74, 70}) {
             page.showSlot(kGame, dosbox(vv));
             page.showSlot(3, dosbox(vv));
-            QCOMPARE(list(page)->currentRow(), vv == 70 || vv == 71 ? 2 : vv == 72 ? 8 : 14);
+            QCOMPARE(tableRow(list(page), vv), vv == 70 || vv == 71 ? 2 : vv == 72 ? 8 : 14);
         }
         QCOMPARE(App.Games, before);
         QCOMPARE(changed.count(), 0);
@@ -283,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(App.Games[kGame].KbdLayoutlistindex, qint64(2));
         QVERIFY(list(page)->isEnabled());
         QVERIFY(button(page, 0)->isEnabled());
-        QCOMPARE(list(page)->currentRow(), 57);
+        QCOMPARE(tableRow(list(page), 74), 57);
         QCOMPARE(App.Games[kGame].kbdlayout, QStringLiteral("Sweden"));
         QCOMPARE(changed.count(), 2);
 
@@ -372,11 +394,11 @@ private Q_SLOTS:
         expected.kbdlayout = name;
         expected.KbdLayoutNmbr = group;
 
-        clickRow(list(page), row);
+        clickRow(list(page), listRow(list(page), vv, row));
         QCOMPARE(App.Games[kGame], expected);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toLongLong(), kGame);
-        QCOMPARE(list(page)->currentRow(), row);
+        QCOMPARE(tableRow(list(page), vv), row);
         // No layout is noted as not offered; a version without Auto still says so.
         const auto *note = page.findChild<QLabel *>(QStringLiteral("KbdNoteLabel"));
         QVERIFY(!note->isVisible() || note->text() == settings::KbdAutoNotOfferedText());
@@ -415,10 +437,10 @@ private Q_SLOTS:
         QFont large = list(page)->font();
         large.setPointSize(30);
         list(page)->setFont(large);
-        QListWidgetItem *russian = list(page)->item(49);
+        QListWidgetItem *russian = list(page)->item(listRow(list(page), 74, 49));
         QCOMPARE(russian->text(), QStringLiteral("Russian Federation (Standard layout)"));
         QCOMPARE(russian->toolTip(), russian->text());
-        QVERIFY(list(page)->item(5)->toolTip().isEmpty()); // Belgium
+        QVERIFY(list(page)->item(listRow(list(page), 74, 5))->toolTip().isEmpty()); // Belgium
         list(page)->setFont(page.font());
         page.resize(900, 500);
         QCoreApplication::processEvents();

@@ -415,14 +415,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("lineText");
         QTest::newRow("preferences: word in a number line") << false << "word 28"
-                                                            << "Line 28 should hold a number.";
+                                                            << "should hold a number: line(s) 28.";
         QTest::newRow("preferences: cut short") << false << "cut 40"
                                                 << "ends after line 40";
         QTest::newRow("preferences: endless line") << false << "endless 50"
                                                    << "Reading stopped at line 50";
         QTest::newRow("standard settings: word in a number line")
             << true << "word 83"
-            << "Line 83 should hold a number.";
+            << "should hold a number: line(s) 83.";
         QTest::newRow("standard settings: garbage") << true << "garbage"
                                                     << "line 1";
         QTest::newRow("standard settings: cut short") << true << "cut 100"

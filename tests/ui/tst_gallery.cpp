@@ -639,6 +639,11 @@ private Q_SLOTS:
             QTest::newRow("German words, names and tokens")
                 << "DOSBox Staging mit Sound Blaster und cycles=auto"
                 << "";
+            QTest::newRow("English word fused with a number") << "Serial2: Nullmodem"
+                                                              << "English word \"Serial\"";
+            QTest::newRow("German word with a number and a stored value")
+                << "Schnittstelle 2: Nullmodem, serial2=nullmodem, 2axis"
+                << "";
             QTest::newRow("short title and dots") << "button:Bearb.\u2026"
                                                   << "short title";
             QTest::newRow("whole word and dots") << "button:Bearbeiten\u2026"
@@ -664,6 +669,8 @@ private Q_SLOTS:
                                           << "\"graphics mode\"";
             QTest::newRow("PC-Speaker") << "Enable PC-Speaker emulation"
                                         << "\"PC speaker\"";
+            QTest::newRow("drive-letter") << "System Files drive-letter:"
+                                          << "\"drive letter\"";
             QTest::newRow("German quotes") << "the file \u201Edosbox.conf\u201C only"
                                            << "German quotation marks";
         }
@@ -2159,6 +2166,22 @@ private Q_SLOTS:
                                                                    << "is drawn at";
         QTest::newRow("tiles of one row fitted to their captions") << "tiles ok"
                                                                    << "";
+        QTest::newRow("chosen tile with its caption dark on the highlight")
+            << "tiles chosen dark"
+            << "Tile1: chosen, its caption \"2-fach\" is drawn in #000000 on the highlight";
+        QTest::newRow("chosen tile with its caption in the highlight's text colour")
+            << "tiles chosen ok"
+            << "";
+        QTest::newRow("question a button asks that removes, answered by OK")
+            << "asks by ok"
+            << "opened by Planted/Button1: the question \"Remove the language file?\": it asks "
+               "\"Remove the language file?\" and answers \"OK\", not what the button does";
+        QTest::newRow("question a button asks, answered by its verb") << "asks by verb"
+                                                                      << "";
+        QTest::newRow("sheet a button opens that removes, answered by OK")
+            << "opens by ok"
+            << "opened by Planted/Button1: Asked: it asks \"Remove the language file?\" and "
+               "answers \"OK\"";
         QTest::newRow("window opened with a sentence for its title")
             << "opens titled"
             << "Opened: its title \"Select a CPU type to be emulated:\" ends as a sentence";
@@ -2576,17 +2599,70 @@ private Q_SLOTS:
             });
         }
         if (fault.startsWith(QLatin1String("tiles"))) {
+            // A tile drawn as the picture tiles were: its chosen caption black on the highlight.
+            class DarkCaptionTile : public ui::MachineTile
+            {
+            public:
+                using ui::MachineTile::MachineTile;
+
+            protected:
+                void paintEvent(QPaintEvent *event) override
+                {
+                    ui::MachineTile::paintEvent(event);
+                    QPainter p(this);
+                    p.fillRect(captionRect(),
+                               palette().color(QPalette::Active, QPalette::Highlight));
+                    p.setPen(Qt::black);
+                    p.drawText(captionRect(), Qt::AlignCenter, toolTip());
+                }
+            };
             auto *row = new QHBoxLayout;
             const QStringList captions = {QStringLiteral("Keine"), QStringLiteral("2-fach"),
                                           QStringLiteral("2-fach skalieren")};
             for (int i = 0; i < int(captions.size()); ++i) {
-                auto *tile = new ui::MachineTile(QStringLiteral("Tile%1").arg(i), inside);
+                const QString name = QStringLiteral("Tile%1").arg(i);
+                auto *tile = fault == QLatin1String("tiles chosen dark") && i == 1
+                    ? new DarkCaptionTile(name, inside)
+                    : new ui::MachineTile(name, inside);
                 tile->setKey(captions.at(i), {});
-                if (fault.endsWith(QLatin1String(" ok")))
+                if (fault.endsWith(QLatin1String(" ok")) || fault.contains(QLatin1String("chosen")))
                     tile->fitCaptions(captions);
+                tile->setMarked(fault.contains(QLatin1String("chosen")) && i == 1);
                 row->addWidget(tile);
             }
             layout->addLayout(row);
+        }
+        if (fault.startsWith(QLatin1String("asks by"))
+            || fault.startsWith(QLatin1String("opens by"))) {
+            auto *button = new QPushButton(QStringLiteral("Remove Language File\u2026"), inside);
+            button->setObjectName(QStringLiteral("Button1"));
+            layout->addWidget(button);
+            const QString answer = fault.endsWith(QLatin1String("verb")) ? QStringLiteral("Remove")
+                                                                         : QStringLiteral("OK");
+            const bool sheet = fault.startsWith(QLatin1String("opens by"));
+            QWidget *over = window.get();
+            connect(button, &QPushButton::clicked, over, [answer, sheet, over] {
+                if (!sheet) {
+                    core::askUser(QStringLiteral("Remove the language file?"), {},
+                                  {answer, QStringLiteral("Cancel")}, 0, 1);
+                    return;
+                }
+                QDialog asked(over);
+                asked.setObjectName(QStringLiteral("Asked"));
+                asked.setWindowTitle(QStringLiteral("Remove language file"));
+                auto *rows = new QVBoxLayout(&asked);
+                auto *question = new QLabel(QStringLiteral("Remove the language file?"), &asked);
+                question->setObjectName(QStringLiteral("Question1"));
+                rows->addWidget(question);
+                auto *buttons = new QDialogButtonBox(&asked);
+                buttons->setObjectName(QStringLiteral("Buttons1"));
+                buttons->addButton(answer, QDialogButtonBox::AcceptRole)
+                    ->setObjectName(QStringLiteral("OkButton"));
+                buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
+                    ->setObjectName(QStringLiteral("CancelButton"));
+                rows->addWidget(buttons);
+                asked.exec();
+            });
         }
         if (fault.startsWith(QLatin1String("title:"))) {
             window->setWindowTitle(fault.mid(6));

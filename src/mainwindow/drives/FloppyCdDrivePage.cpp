@@ -109,14 +109,17 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
         floppy ? QStringLiteral("TbFloppy32") : QStringLiteral("TbCDROM32"),
         floppy ? QStringLiteral("floppyicon64") : QStringLiteral("cdricon64"), this);
     m_tiles->setObjectName(QStringLiteral("DrvFloppyTiles"));
-    column->addWidget(m_tiles);
     connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &FloppyCdDrivePage::chooseKind);
 
+    // The drive letters stand left of the kind of drive they get, as on the hard-disk page.
     m_cdSegment = letterSegment(QStringLiteral("DrvLtrCDSegment"),
                                 {QStringLiteral("D:"), QStringLiteral("E:"), QStringLiteral("F:")},
                                 3, m_cdLetters);
-    column->addWidget(m_cdSegment);
     m_cdSegment->setVisible(kind == Kind::CdRom);
+    auto *driveRow = new QHBoxLayout;
+    driveRow->addWidget(m_cdSegment, 0, Qt::AlignTop);
+    driveRow->addWidget(m_tiles, 1);
+    column->addLayout(driveRow);
     m_lettersWhy = ui::whyOffLine(QStringLiteral("DrvLtrCDWhyLabel"), this);
     m_lettersWhy->hide();
     column->addWidget(m_lettersWhy);

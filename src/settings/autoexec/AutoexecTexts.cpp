@@ -16,12 +16,12 @@ QString AutoEditDelText() { return QCoreApplication::translate("AutoeTexts", "De
 QString AutoeWndw3Text() { return QCoreApplication::translate("AutoeTexts", "Clear AUTOEXEC.BAT content", "AutoeWndw3Text"); }
 QString PathTitleText() { return QCoreApplication::translate("AutoeTexts", "Set the path line in AUTOEXEC section:", "PathTitleText"); }
 QString PathSubText() { return QCoreApplication::translate("AutoeTexts", "The %PATH% part makes sure to not overwrite the current DOS path, \"PATH=Z:/\", but to append your additions.", "PathSubText"); }
-QString AutoeSysDrvTitleText() { return QCoreApplication::translate("AutoeTexts", "Set the System Files drive-letter below:", "AutoeSysDrvTitleText"); }
-QString AutoeSysDrvPopupText() { return QCoreApplication::translate("AutoeTexts", "System Files drive-letter:", "AutoeSysDrvPopupText"); }
+QString AutoeSysDrvTitleText() { return QCoreApplication::translate("AutoeTexts", "Set the System Files drive letter below:", "AutoeSysDrvTitleText"); }
+QString AutoeSysDrvPopupText() { return QCoreApplication::translate("AutoeTexts", "System Files drive letter:", "AutoeSysDrvPopupText"); }
 QString AutoedrvLttrZStr() { return QCoreApplication::translate("AutoeTexts", "Default (Z:)", "AutoedrvLttrZStr"); }
 QString AutoedrvLttrOtherStr() { return QCoreApplication::translate("AutoeTexts", "Other:", "AutoedrvLttrOtherStr"); }
-QString AutoeSysDrvDescr1Text() { return QCoreApplication::translate("AutoeTexts", "Usually, there is no reason to set a different drive-letter than the default one. Some games may require access to drive Z: of its own, but those games are very rare.", "AutoeSysDrvDescr1Text"); }
-QString AutoeSysDrvDescr2Text() { return QCoreApplication::translate("AutoeTexts", "It's not recommended to set the System Files drive to C:, because this is already the drive-letter the games mostly expect to be stored on.", "AutoeSysDrvDescr2Text"); }
+QString AutoeSysDrvDescr1Text() { return QCoreApplication::translate("AutoeTexts", "Usually, there is no reason to set a different drive letter than the default one. Some games may require access to drive Z: of its own, but those games are very rare.", "AutoeSysDrvDescr1Text"); }
+QString AutoeSysDrvDescr2Text() { return QCoreApplication::translate("AutoeTexts", "It's not recommended to set the System Files drive to C:, because this is already the drive letter the games mostly expect to be stored on.", "AutoeSysDrvDescr2Text"); }
 QString AutoeSysDrvDescr3Text() { return QCoreApplication::translate("AutoeTexts", "In DOSBox, this can't be set to C: at the same time.", "AutoeSysDrvDescr3Text"); }
 QString AutoeSysDrvDescr4Text() { return QCoreApplication::translate("AutoeTexts", "Your own games are already set to be stored on a C: drive.", "AutoeSysDrvDescr4Text"); }
 QString DosVerDefaultText() { return QCoreApplication::translate("AutoeTexts", "Use DOSBox default version value", "DosVerDefaultText"); }
@@ -54,8 +54,8 @@ QString DosVerTitleText() { return QCoreApplication::translate("AutoeTexts", "DO
 QString DosVerDateText() { return QCoreApplication::translate("AutoeTexts", "Date", "DosVerDateText"); }
 QString EditAutoeText() { return QCoreApplication::translate("AutoeTexts", "Edit AUTOEXEC.BAT…", "EditAutoeText"); }
 QString OpenBatFileTitleText() { return QCoreApplication::translate("AutoeTexts", "Open .BAT file", "OpenBatFileTitleText"); }
-QString AutoeSysDrvInvalidText() { return QCoreApplication::translate("AutoeTexts", "The System Files drive-letter must be one letter from A to Y.", "AutoeSysDrvInvalidText"); }
-QString AutoeSysDrvInUseText() { return QCoreApplication::translate("AutoeTexts", "The game already uses drive #DrvLtr: choose another System Files drive-letter.", "AutoeSysDrvInUseText"); }
+QString AutoeSysDrvInvalidText() { return QCoreApplication::translate("AutoeTexts", "The System Files drive letter must be one letter from A to Y.", "AutoeSysDrvInvalidText"); }
+QString AutoeSysDrvInUseText() { return QCoreApplication::translate("AutoeTexts", "The game already uses drive #DrvLtr: choose another System Files drive letter.", "AutoeSysDrvInUseText"); }
 QString AutoeLinesLeftOutText() { return QCoreApplication::translate("AutoeTexts", "Runs leave these lines out, for the reason given after each. They stay stored:", "AutoeLinesLeftOutText"); }
 // clang-format on
 

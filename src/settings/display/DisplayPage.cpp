@@ -446,7 +446,7 @@ void DisplayPage::layOutTiles()
                      family == MachineFamily::EGA ? QStringLiteral("egaDisabled") : QString());
         tile->setEnabled(family != MachineFamily::EGA || m_state.egaEnabled);
         const bool marked = hasSlot(shownSlot()) && family == m_state.family;
-        tile->setMarked(marked, platform::sameText(m_shownMachine, familyName(family)));
+        tile->setMarked(marked);
     }
 }
 

@@ -267,6 +267,11 @@ core::KeyboardLayoutNames layoutNamesInUse()
     return names;
 }
 
+QString keyboardLayoutShownName(const QString &layout)
+{
+    return layoutNamesInUse().shown(layout);
+}
+
 void convertStoredLayoutNames()
 {
     core::advanceStartupProgress(core::StartupStep::KeyboardNamesAfterLoad);

@@ -32,6 +32,10 @@ QString keyboardLayoutCodeOfKey(const char *key, qint64 vv);
 
 // The stored names of every layout and the names they are shown by, in the running language.
 core::KeyboardLayoutNames layoutNamesInUse();
+// The name a layout kept as `layout` (a stored name, an older one, a code or a name shown) is
+// shown by in the running language; anything else as it is. A layout a list lacks is named in a
+// sentence by it.
+QString keyboardLayoutShownName(const QString &layout);
 // After the lists have been read: the stored names of slots 0 to App.NumberOfGames become the
 // names App.KeyboardLayoutNames shows them by.
 void convertStoredLayoutNames();

@@ -1,7 +1,13 @@
 #include "settings/keyboard/KeyboardLayouts.h"
 
+#include <algorithm>
+#include <numeric>
+
+#include <QCollator>
+
 #include "core/Dialect.h"
 #include "core/KeybLayoutTable.h"
+#include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "core/VersionNumbers.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
@@ -268,6 +274,17 @@ QStringList keyboardLayoutListTexts(qint64 vv)
             texts[r] += QStringLiteral(" (%1)").arg(keyboardLayoutCodeOfKey(rows[r].key, vv));
     }
     return texts;
+}
+
+QList<int> keyboardLayoutShownOrder(const QStringList &texts)
+{
+    QList<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    QCollator collator(core::textLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return collator.compare(texts.at(a), texts.at(b)) < 0; });
+    return order;
 }
 
 int keyboardLayoutRowOf(const QString &stored, qint64 vv)

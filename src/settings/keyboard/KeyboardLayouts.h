@@ -2,7 +2,8 @@
 
 // The keyboard layouts an emulator version offers, the row of a game's stored layout in them, the
 // layout groups and the DOS code pages offered for each group. The names are those of
-// KeyboardLayoutCodes, in the running language; lists are never sorted.
+// KeyboardLayoutCodes, in the running language, in the table's order; keyboardLayoutShownOrder
+// gives the order a list shows them in.
 
 #include <optional>
 
@@ -36,6 +37,10 @@ QStringList keyboardLayoutNames(qint64 vv);
 // What the rows of a layout list read: the names, where two rows read the same (the two English
 // "Croatia" rows) each followed by its layout code, "Croatia (hr)" and "Croatia (yu)".
 QStringList keyboardLayoutListTexts(qint64 vv);
+// The rows of `texts` (the texts of a layout list) in the order the list shows them: as the
+// language the texts are in sorts them, a name the same as another's in table order. The rows
+// keep what they stand for; only the order shown is the language's.
+QList<int> keyboardLayoutShownOrder(const QStringList &texts);
 // The row of the stored layout `stored` in that list: the first row whose name (shown or stored,
 // see namesKeyboardLayout) or old code it is (any letter case); -1 when no row is (an empty text, a
 // layout of a longer list, anything else). The stored text is never replaced: a game keeps it until

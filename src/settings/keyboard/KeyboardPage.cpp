@@ -110,11 +110,20 @@ void KeyboardPage::fillList()
     QStringList texts;
     m_rows.clear();
     for (int i = 0; i < all.size(); ++i) {
-        if (core::keybHasLayout(m_facts, codes.at(i))) {
-            names << all[i];
-            texts << allTexts[i];
+        if (core::keybHasLayout(m_facts, codes.at(i)))
             m_rows << i;
-        }
+    }
+    // Shown as the language sorts the names; each row keeps the table row it stands for.
+    QStringList offered;
+    for (const int i : std::as_const(m_rows))
+        offered << allTexts[i];
+    QList<int> sorted;
+    for (const int at : keyboardLayoutShownOrder(offered))
+        sorted << m_rows.at(at);
+    m_rows = sorted;
+    for (const int i : std::as_const(m_rows)) {
+        names << all[i];
+        texts << allTexts[i];
     }
     bool same = m_list->count() == names.size();
     for (int i = 0; same && i < names.size(); ++i)
@@ -172,8 +181,8 @@ void KeyboardPage::refresh()
     // A layout the list lacks stays the game's: the page says so instead of replacing it.
     QStringList notes;
     if (row < 0 && !shown.kbdlayout.trimmed().isEmpty())
-        notes << KbdLayoutNotListedText().replace(QStringLiteral("#Layout"),
-                                                  shown.kbdlayout.toString());
+        notes << KbdLayoutNotListedText().replace(
+            QStringLiteral("#Layout"), keyboardLayoutShownName(shown.kbdlayout.toString()));
     // So does a stored code page the emulator cannot load with the layout.
     const QString code
         = keyboardLayoutCodeInList(shown.kbdlayout.toString(), m_facts.vv, shown.KbdLayoutNmbr);

@@ -54,7 +54,7 @@ private:
     QListWidget *m_list;
     QLabel *m_note;
     std::array<QPushButton *, 3> m_buttons {};
-    // The row of keyboardLayoutNames() each row of the list shows.
+    // The row of keyboardLayoutNames() each row of the list shows, in the order shown.
     QList<int> m_rows;
     // Set while the page itself fills or selects: those changes store nothing.
     bool m_filling = false;

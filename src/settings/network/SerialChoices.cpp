@@ -127,8 +127,9 @@ SerialModeView serialModeView(const QString &shownMode, qint64 port, const QStri
     case 2:
         view.pane = SerialPane::Options;
         view.title = withTitle(GameDsTitle());
-        view.optionsCaption = core::replacePlaceholder(NetworkEditBtnText(), u"#NetSerial",
-                                                       RealPortText().toLower());
+        // A whole caption per device: a language builds it in its own words.
+        view.optionsCaption
+            = QCoreApplication::translate("SerialChoices", "Edit real port settings…");
         view.resetToken = QStringLiteral("Directserial");
         view.menuText = RecheckDirectserialText();
         break;
@@ -142,8 +143,8 @@ SerialModeView serialModeView(const QString &shownMode, qint64 port, const QStri
     case 4:
         view.pane = SerialPane::Options;
         view.title = withTitle(GameNullmTitle());
-        view.optionsCaption = core::replacePlaceholder(NetworkEditBtnText(), u"#NetSerial",
-                                                       QStringLiteral("Nullmodem"));
+        view.optionsCaption
+            = QCoreApplication::translate("SerialChoices", "Edit Nullmodem settings…");
         view.resetToken = QStringLiteral("Nullmodem");
         view.menuText = core::SetValuesToDefaultText();
         break;

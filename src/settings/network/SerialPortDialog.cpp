@@ -21,6 +21,7 @@
 #include "core/ProgramMessages.h"
 #include "data/Defaults.h"
 #include "settings/network/NetworkTexts.h"
+#include "settings/network/SerialChoices.h"
 #include "settings/sound/SoundTexts.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/ResetSettingsSheet.h"
@@ -38,6 +39,9 @@ template<class W> W *named(W *widget, const QString &name)
 
 constexpr int kDirectSerialPage = 0;
 constexpr int kNullModemPage = 1;
+// The modes of serialModeLabel the two pages set up.
+constexpr int kDirectSerialMode = 2;
+constexpr int kNullModemMode = 4;
 constexpr int kServerField = 2;
 
 QLineEdit *numberField(QWidget *parent, const QString &name)
@@ -78,7 +82,8 @@ SerialPortDialog::SerialPortDialog(const GameSlot &stored, qint64 port, const Em
     m_pages->addWidget(nullModem);
     contentLayout()->addWidget(m_heading);
     contentLayout()->addWidget(m_pages, 1);
-    m_pages->setCurrentIndex(serialModeOf(m_mode) == 4 ? kNullModemPage : kDirectSerialPage);
+    m_pages->setCurrentIndex(serialModeOf(m_mode) == kNullModemMode ? kNullModemPage
+                                                                    : kDirectSerialPage);
     // Each page has its own pair of buttons in name.
     const bool nullModemShown = pageShown() == kNullModemPage;
     buttons()
@@ -272,14 +277,14 @@ void SerialPortDialog::retranslate()
     setWindowTitle(core::replacePlaceholder(pageShown() == kNullModemPage ? GameNullmWindowTitle()
                                                                           : GameDsWindowTitle(),
                                             u"#GameTitle", m_gameTitle));
-    m_dsTexts[0]->setText(QCoreApplication::translate("SerialPortDialog", "Serial%1: %2")
-                              .arg(m_port)
-                              .arg(RealPortText()));
+    // Both pages name the port and what is on it alike: the device by its tile's caption.
+    const QString portHeading = QCoreApplication::translate("SerialPortDialog", "Serial%1: %2");
+    m_dsTexts[0]->setText(portHeading.arg(m_port).arg(serialModeCaption(kDirectSerialMode)));
     m_dsTexts[1]->setText(DsCommentText1() + QLatin1Char('\n') + DsCommentText2());
     m_listHeading->setText(SelSerConnectionText());
     m_dsDelayBox->setText(RXDelayText());
     m_recheck->setText(RecheckDirectserialText());
-    m_nmTexts[0]->setText(QStringLiteral("Serial%1: Nullmodem").arg(m_port));
+    m_nmTexts[0]->setText(portHeading.arg(m_port).arg(serialModeCaption(kNullModemMode)));
     m_nmTexts[1]->setText(ConnectSubtext());
     m_nmBoxes[1]->setText(PortText());
     m_nmBoxes[2]->setText(InhSocketText());

@@ -34,8 +34,7 @@ MixerSettingsDialog::MixerSettingsDialog(const MixerOtherSettings &shown,
     auto *grid = new QGridLayout;
     const core::ValueRange prebuffer = core::mixerPrebuffer(facts);
     for (int row = 0; row < 2; ++row) {
-        m_labels[row] = new QLabel(
-            row == 0 ? QStringLiteral("Blocksize:") : QStringLiteral("Prebuffer:"), this);
+        m_labels[row] = new QLabel(this);
         m_labels[row]->setObjectName(QStringLiteral("MxrOtherLabel%1").arg(row));
         auto *arrows = new ui::UpDownArrows(QStringLiteral("UpDownArrows1%1").arg(row), this);
         m_sliders[row] = new QSlider(Qt::Horizontal, this);
@@ -122,6 +121,9 @@ void MixerSettingsDialog::retranslate()
 {
     setWindowTitle(MixerSettingsTitleText());
     m_nosound->setText(NosoundText());
+    // The configuration file's own keys; a translation names the key beside its own word.
+    m_labels[0]->setText(tr("Blocksize:"));
+    m_labels[1]->setText(tr("Prebuffer:"));
     m_labels[2]->setText(NoSoundDescrText());
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
 }

@@ -556,10 +556,12 @@ void SoundDevicesPage::retranslate()
         replaced(TandySubtext(), QLatin1String("#GraphicsModeMachineText"),
                  QCoreApplication::translate("GraphicsModul", "Graphics mode ('machine')",
                                              "GraphicsModeMachineText")));
-    m_tandyLabels[3]->setText(
-        replaced(replaced(PcSndGlobalrateSubtext(), QLatin1String("#SetGlobalRateCheckbText"),
-                          SetGlobalRateCheckbText()),
-                 QLatin1String("#TbSndMixerText"), TbSndMixerText()));
+    // Names the box by its caption, in the sheet the Mixer page opens for the rate.
+    m_tandyLabels[3]->setText(replaced(
+        replaced(PcSndGlobalrateSubtext(), QLatin1String("#SetGlobalRateCheckbText"),
+                 SetGlobalSndSubtext()),
+        QLatin1String("#TbSndMixerText"),
+        core::TabPnlMixerText() + QStringLiteral(" > ") + MixerRateText() + QChar(0x2026)));
     m_otherLabels[0]->setText(DisneyTitleText());
     m_otherBoxes[0]->setText(DisneyText());
     m_otherLabels[1]->setText(DisneySubtext());
