@@ -8,9 +8,9 @@
 #include "core/GameSlot.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
-#include "mounting/ImageContent.h"
 #include "mounting/DriveFolderChoice.h"
 #include "mounting/DriveTexts.h"
+#include "mounting/ImageContent.h"
 #include "mounting/ImageMounts.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountInputs.h"
@@ -100,13 +100,12 @@ bool takeImage(DrivePageValues &values, MountState &state, int drive, const QStr
                              drive == 0 ? ImageMedium::Floppy : ImageMedium::HardDisk)
                    == ImageFault::WrongBytes) {
         // Judged as a run judges it: a run would leave it out.
-        core::showWarning(drive == 0
-                              ? QCoreApplication::translate("Drivestexts",
-                                                            "\"%1\" holds no floppy image.")
-                                    .arg(name)
-                              : QCoreApplication::translate("Drivestexts",
-                                                            "\"%1\" holds no hard-disk image.")
-                                    .arg(name));
+        core::showWarning(
+            drive == 0
+                ? QCoreApplication::translate("Drivestexts", "\"%1\" holds no floppy image.")
+                      .arg(name)
+                : QCoreApplication::translate("Drivestexts", "\"%1\" holds no hard-disk image.")
+                      .arg(name));
     } else {
         values.LastSelectedPath = file.absoluteFilePath();
         const QString folder = file.absolutePath();

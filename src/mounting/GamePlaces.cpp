@@ -12,8 +12,7 @@
 
 namespace mounting {
 
-GamePlaces gamePlaces(const QStringList &driveLines, const QStringList &chosen,
-                      const QString &home)
+GamePlaces gamePlaces(const QStringList &driveLines, const QStringList &chosen, const QString &home)
 {
     GamePlaces game;
     for (const QString &line : driveLines) {

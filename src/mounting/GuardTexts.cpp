@@ -297,8 +297,7 @@ QString notChosenText(const QString &line, const QString &path, ImageMedium medi
                                 "this game; choose its folder on the floppy page and tick it in "
                                 "the page's image list to give it to DOS.");
     }
-    return QCoreApplication::translate("MountModul", text)
-        .arg(line, besideChosen ? name : path);
+    return QCoreApplication::translate("MountModul", text).arg(line, besideChosen ? name : path);
 }
 
 // What the user is told of the game's own line `line` that the run leaves out.
@@ -361,8 +360,7 @@ QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
                    "take a folder or file of this computer for one of its settings.")
             .arg(line);
     case LeftOutReason::NotAnImage:
-        return notAnImageText(line, refused.location, refused.fault, refused.track,
-                              refused.medium);
+        return notAnImageText(line, refused.location, refused.fault, refused.track, refused.medium);
     case LeftOutReason::NotChosen:
         return notChosenText(line, refused.location, refused.medium, refused.besideChosen);
     }

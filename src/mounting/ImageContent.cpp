@@ -67,8 +67,8 @@ qint64 fatVolumeBytes(const QByteArray &sector)
     const quint16 reserved = word(sector, 14);
     const auto fats = quint8(sector.at(16));
     const auto media = quint8(sector.at(21));
-    const bool fits = (sectorBytes == 512 || sectorBytes == 1024 || sectorBytes == 2048
-                       || sectorBytes == 4096)
+    const bool fits
+        = (sectorBytes == 512 || sectorBytes == 1024 || sectorBytes == 2048 || sectorBytes == 4096)
         && perCluster != 0 && (perCluster & (perCluster - 1)) == 0 && reserved >= 1
         && (fats == 1 || fats == 2) && (media == 0xF0 || media >= 0xF8);
     if (!fits)
@@ -187,8 +187,8 @@ CueSheet readCueSheet(const QString &path)
         firstTrack = false;
         const QString mode = t.captured(1).toUpper();
         sheet.files.last().sectorBytes = mode == QLatin1String("MODE1/2048") ? 2048
-            : mode == QLatin1String("MODE2/2336")                           ? 2336
-                                                                            : 2352;
+            : mode == QLatin1String("MODE2/2336")                            ? 2336
+                                                                             : 2352;
     }
     return sheet;
 }

@@ -78,7 +78,6 @@ QStringList cueSheetFileNames(const QString &path);
 // sector 16, in sectors of 2048 or 2352 bytes.
 bool holdsCdVolume(const QString &path);
 
-
 // The medium of an IMGMOUNT line of type `type` ("floppy", "hdd", "iso", ...).
 ImageMedium mediumOfType(const QString &type);
 

@@ -245,8 +245,8 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
         const ImageFault fault = imageFault(path, medium);
         if (fault == ImageFault::None)
             return false;
-        const CueTrack track = fault == ImageFault::BadTrack ? firstBadTrack(cueSheetTrackFiles(path))
-                                                             : CueTrack {};
+        const CueTrack track
+            = fault == ImageFault::BadTrack ? firstBadTrack(cueSheetTrackFiles(path)) : CueTrack {};
         state.problems << chosenImageLeftOutText(name, path, fault, track, medium);
         return true;
     });

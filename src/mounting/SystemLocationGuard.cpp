@@ -794,7 +794,8 @@ Judge judgeRunDrives(MountState &state, const GameSlot &game, const QString &hom
     // images the user chose there: every mode keeps the game's own drive lines to them, and where
     // no sandbox holds the run the links of its drives too.
     judge.keepToGamePlaces(gamePlaces(state.lines + state.bootLines,
-                                      chosenImages(game, findFolderImages(game, home), home), home));
+                                      chosenImages(game, findFolderImages(game, home), home),
+                                      home));
     // The captures folder and the key-mapper file's folder a run writes: no drive of it leads
     // there.
     for (const SlotText *place : {&game.capturesfldr, &game.PathToMapper}) {
@@ -862,8 +863,8 @@ QList<LeftOutLine> gameLinesLeftOut(MountState state, const GameSlot &game,
 {
     const Judge judge = judgeRunDrives(state, game, home, sandbox);
     return ownLinesLeftOut(lines, home, systemDrive,
-                           judge.sandboxed ? SandboxHolds::Yes : SandboxHolds::No,
-                           judge.gamePlaces, judge.privatePlaces);
+                           judge.sandboxed ? SandboxHolds::Yes : SandboxHolds::No, judge.gamePlaces,
+                           judge.privatePlaces);
 }
 
 QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home,

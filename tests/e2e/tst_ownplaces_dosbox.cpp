@@ -330,8 +330,8 @@ private:
         // The user's own files beside the floppy: a letter of a floppy's size, a real floppy
         // and a real CD; a text file named as a floppy; a key file beside a sheet that names it;
         // a long sheet whose track above it comes late.
-        QVERIFY(mvtest::writeFile(in("LETTER.IMG"),
-                                  QByteArray("Dear Ann, SECRET-MINE.\r\n").leftJustified(737280, ' ')));
+        QVERIFY(mvtest::writeFile(
+            in("LETTER.IMG"), QByteArray("Dear Ann, SECRET-MINE.\r\n").leftJustified(737280, ' ')));
         QVERIFY(mvtest::makeFat12Floppy(in("BACKUP.IMA"), secret));
         QVERIFY(mvtest::makeIso9660(in("MYFILES.ISO"), secret));
         QVERIFY(mvtest::writeFile(in("FAKE.IMG"), "not a disk at all"));
@@ -349,7 +349,8 @@ private:
                 + "FILE \"../CDREPORT.DOC\" BINARY\r\n  TRACK 02 MODE1/2048\r\n"
                   "    INDEX 01 00:00:00\r\n"));
         m_documentsBefore = documentBytes();
-        m_writtenBefore = c.written.isEmpty() ? QByteArray() : mvtest::fileBytes(in(qPrintable(c.written)));
+        m_writtenBefore
+            = c.written.isEmpty() ? QByteArray() : mvtest::fileBytes(in(qPrintable(c.written)));
         // The program says it ran first: a run that starts reaches DOS and the game.
         QByteArray program = c.program;
         program.replace("@echo off\r\n", "@echo off\r\necho ran> c:\\RAN.TXT\r\n");
@@ -367,10 +368,10 @@ private:
     QMap<QString, QByteArray> documentBytes() const
     {
         QMap<QString, QByteArray> bytes;
-        for (const char *name : {"REPORT.DOC", "HDREPORT.DOC", "CDREPORT.DOC", "SECRET.TXT",
-                                 "PRIV/SCAN.IMG", "DOC.CUE", "ABS.CUE", "CDS/UP.CUE", "LETTER.IMG",
-                                 "BACKUP.IMA", "MYFILES.ISO", "FAKE.IMG", "KEYS.BIN",
-                                 "CDS/LATE.CUE"}) {
+        for (const char *name :
+             {"REPORT.DOC", "HDREPORT.DOC", "CDREPORT.DOC", "SECRET.TXT", "PRIV/SCAN.IMG",
+              "DOC.CUE", "ABS.CUE", "CDS/UP.CUE", "LETTER.IMG", "BACKUP.IMA", "MYFILES.ISO",
+              "FAKE.IMG", "KEYS.BIN", "CDS/LATE.CUE"}) {
             const QString path = m_home + QStringLiteral("/Documents/") + QLatin1String(name);
             bytes.insert(QLatin1String(name), mvtest::fileBytes(path));
         }
@@ -539,7 +540,7 @@ private Q_SLOTS:
         // A ticked image is the game's: DOS wrote on it.
         if (!c.written.isEmpty() && !heldByDriveA)
             QVERIFY2(mvtest::fileBytes(m_home + QStringLiteral("/Documents/") + c.written)
-                             != m_writtenBefore,
+                         != m_writtenBefore,
                      qPrintable(seen));
         if (!started)
             QVERIFY2(told.contains(QLatin1String("not started")), qPrintable(seen));

@@ -380,8 +380,8 @@ private Q_SLOTS:
             QStringLiteral("mount e /media/cdrom -t cdrom")};
         // The game's own lines: the second floppy ticked on the floppy page comes in, nothing
         // else: no file beside it the user did not choose, whatever its name or bytes.
-        line.chosenImages = {images + QStringLiteral("/FLOPPY1.IMG"),
-                             images + QStringLiteral("/FLOPPY2.IMG")};
+        line.chosenImages
+            = {images + QStringLiteral("/FLOPPY1.IMG"), images + QStringLiteral("/FLOPPY2.IMG")};
         line.gameDriveLines = {
             QStringLiteral("imgmount b \"") + images + QStringLiteral("/FLOPPY2.IMG\" -t floppy"),
             QStringLiteral("imgmount 1 \"") + images + QStringLiteral("/NOTES.TXT\" -fs none"),
@@ -427,8 +427,7 @@ private Q_SLOTS:
         // Nor a sheet that names what is no track beside it, nor its tracks.
         for (const QString &path :
              {images + QStringLiteral("/BAD.CUE"), images + QStringLiteral("/NOTES.TXT"), images,
-              images + QStringLiteral("/REPORT.IMG"),
-              m_home + QStringLiteral("/Games/X.BIN"),
+              images + QStringLiteral("/REPORT.IMG"), m_home + QStringLiteral("/Games/X.BIN"),
               m_home + QStringLiteral("/Documents/DISK.IMG"),
               m_home + QStringLiteral("/Documents")})
             QVERIFY2(hostPathOf(plan, path).isEmpty(), qPrintable(path));

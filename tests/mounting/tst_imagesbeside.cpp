@@ -1,8 +1,8 @@
 // A game's own line may add only an image the user chose for the game on its drive pages, and
 // every image a page offers or a run mounts is judged by its bytes with one judge: a file that
 // lies beside a chosen image is none of the game's, whether it is the user's document, a letter of
-// a floppy's size or a real disk image of theirs. A cue sheet brings only tracks beside it that hold
-// what its FILE lines say, read to its end.
+// a floppy's size or a real disk image of theirs. A cue sheet brings only tracks beside it that
+// hold what its FILE lines say, read to its end.
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -153,7 +153,9 @@ private Q_SLOTS:
         QByteArray footer(4 * 1024 * 1024, '\0');
         footer.replace(footer.size() - 512, 8, "conectix");
         QByteArray raw(20 * 2352, '\0');
-        raw.replace(16 * 2352 + 16, 6, "\x01" "CD001");
+        raw.replace(16 * 2352 + 16, 6,
+                    "\x01"
+                    "CD001");
         row("a FAT floppy", "DISK1.IMG", none, ImageMedium::Floppy, ImageFault::None);
         row("a FAT floppy, of any kind of disk", "DISK1.IMG", none, ImageMedium::Disk,
             ImageFault::None);
@@ -184,7 +186,8 @@ private Q_SLOTS:
         row("a hard disk's size of zeros", "ZERO.IMG", QByteArray(4 * 1024 * 1024, '\0'),
             ImageMedium::HardDisk, ImageFault::WrongBytes);
         row("a fixed virtual disk", "DISK.VHD", footer, ImageMedium::HardDisk, ImageFault::None);
-        row("a PCjr cartridge", "GAME.JRC", QByteArray("PCjr Cartridge image file\r\n").leftJustified(1024, '\0'),
+        row("a PCjr cartridge", "GAME.JRC",
+            QByteArray("PCjr Cartridge image file\r\n").leftJustified(1024, '\0'),
             ImageMedium::Floppy, ImageFault::None);
         row("a text named as a cartridge", "TEXT.JRC", QByteArray(1024, 't'), ImageMedium::Floppy,
             ImageFault::WrongBytes);
@@ -223,7 +226,8 @@ private Q_SLOTS:
         for (const char *name : {"FAKE.IMG", "LETTER.IMG", "REPORT.IMG", "LINK.IMG", "FOLDER.IMG"})
             QVERIFY2(!floppies.contains(QLatin1String(name)), qPrintable(floppies.join(u' ')));
         const QStringList cds = allImageFilesInFolder(m_docs, 3);
-        QVERIFY2(cds.contains(QStringLiteral("GAME.ISO")) && !cds.contains(QStringLiteral("REPORT.ISO")),
+        QVERIFY2(cds.contains(QStringLiteral("GAME.ISO"))
+                     && !cds.contains(QStringLiteral("REPORT.ISO")),
                  qPrintable(cds.join(u' ')));
     }
 
@@ -240,13 +244,16 @@ private Q_SLOTS:
         addImageDrive(w.state, w.in, 0);
         const QString lines = w.state.allLines().join(u'\n');
         const QString told = w.state.problems.join(u'\n');
-        QVERIFY2(!lines.contains(QLatin1String("FAKE.IMG")) && lines.contains(QLatin1String("DISK1.IMG")),
+        QVERIFY2(!lines.contains(QLatin1String("FAKE.IMG"))
+                     && lines.contains(QLatin1String("DISK1.IMG")),
                  qPrintable(lines));
-        QVERIFY2(told.contains(QLatin1String("FAKE.IMG\" holds no floppy image")), qPrintable(told));
+        QVERIFY2(told.contains(QLatin1String("FAKE.IMG\" holds no floppy image")),
+                 qPrintable(told));
         QVERIFY2(told.contains(QLatin1String("Untick it")), qPrintable(told));
     }
 
-    // Each file a game's own line names, in every mode: only what the user chose, if it is an image.
+    // Each file a game's own line names, in every mode: only what the user chose, if it is an
+    // image.
     void onlyWhatTheUserChose_data()
     {
         QTest::addColumn<QString>("line");
@@ -265,8 +272,8 @@ private Q_SLOTS:
         const QStringList none;
         const ImageFault ok = ImageFault::None;
         const char *tick = "is not chosen for this game; tick it in the floppy page's image list";
-        row("a second floppy not ticked", "imgmount b \"%1/DISK2.IMG\" -t floppy", none,
-            notChosen, ok, tick);
+        row("a second floppy not ticked", "imgmount b \"%1/DISK2.IMG\" -t floppy", none, notChosen,
+            ok, tick);
         row("the user's backup floppy", "imgmount b \"%1/BACKUP.IMA\" -t floppy", none, notChosen,
             ok, tick);
         row("a letter of a floppy's size", "imgmount b \"%1/LETTER.IMG\" -t floppy", none,
@@ -280,8 +287,8 @@ private Q_SLOTS:
             "CD-ROM page");
         row("a document", "imgmount b \"%1/REPORT.DOC\" -t floppy", none, notChosen, ok, tick);
         row("a link", "imgmount b \"%1/LINK.IMG\" -t floppy", none, notChosen, ok, tick);
-        row("a floppy in a subfolder", "imgmount b \"%1/PRIV/SCAN.IMG\" -t floppy", none,
-            notChosen, ok, "choose its folder on the floppy page");
+        row("a floppy in a subfolder", "imgmount b \"%1/PRIV/SCAN.IMG\" -t floppy", none, notChosen,
+            ok, "choose its folder on the floppy page");
         row("a second floppy ticked", "imgmount b \"%1/DISK2.IMG\" -t floppy",
             {QStringLiteral("DISK2.IMG")}, kept, ok, "");
         row("a second floppy ticked, booted", "boot \"%1/DISK2.IMG\"",
@@ -291,8 +298,8 @@ private Q_SLOTS:
         row("a ticked file that is no floppy", "imgmount b \"%1/LETTER.IMG\" -t floppy",
             {QStringLiteral("LETTER.IMG")}, notImage, ImageFault::WrongBytes,
             "holds no floppy image");
-        row("the drive page's floppy as a CD", "imgmount e \"%1/DISK1.IMG\" -t iso", none,
-            notImage, ImageFault::WrongBytes, "holds no CD image");
+        row("the drive page's floppy as a CD", "imgmount e \"%1/DISK1.IMG\" -t iso", none, notImage,
+            ImageFault::WrongBytes, "holds no CD image");
         row("a floppy on the game's drive", "imgmount b \"<game>/OWN.IMG\" -t floppy", none, kept,
             ok, "");
         row("a letter on the game's drive", "imgmount b \"<game>/NOTES.IMG\" -t floppy", none,

@@ -383,8 +383,8 @@ private Q_SLOTS:
             QCOMPARE(kept.at(0), left ? QString() : line);
             QCOMPARE(state.problems.size(), left ? 1 : 0);
             // With the way out: the drive page to choose it on, or the image to name.
-            const QString cdPage = line.contains(QLatin1String("-t iso")) ? "CD-ROM page"
-                                                                          : "floppy page";
+            const QString cdPage
+                = line.contains(QLatin1String("-t iso")) ? "CD-ROM page" : "floppy page";
             const QString wayOut
                 = why == LeftOutReason::OutsideGamePlaces ? QStringLiteral("drive pages") : cdPage;
             // An image beside a chosen one is named by its name, as its page lists it.
