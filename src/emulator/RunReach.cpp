@@ -181,19 +181,13 @@ bool isCdImage(const mounting::DriveCommand &cmd)
     return cmd.type == QLatin1String("iso") || cmd.type == QLatin1String("cdrom");
 }
 
-mounting::ImageMedium mediumOf(const mounting::DriveCommand &cmd)
-{
-    return cmd.kind == mounting::CommandKind::Boot ? mounting::ImageMedium::Disk
-                                                   : mounting::mediumOfType(cmd.type);
-}
-
 // The disk image files of a drive command, each as a file: a CD's (and its cue sheet's tracks)
 // read only, a floppy's or hard disk's read and written. Only a file that is an image of the kind
 // the command mounts, judged by its bytes as the guard judges it: no emulator is handed another.
 void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunReach &reach)
 {
     for (const QString &path : paths) {
-        if (mounting::imageFault(path, mediumOf(cmd)) != mounting::ImageFault::None)
+        if (mounting::imageFault(path, mounting::imageMediumOf(cmd)) != mounting::ImageFault::None)
             continue;
         const QString real = realRunPath(path);
         if (cmd.kind == mounting::CommandKind::ImgMount && isCdImage(cmd)) {

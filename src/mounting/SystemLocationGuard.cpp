@@ -243,8 +243,7 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
     }
     // A CD's cue sheet gives DOS every file its FILE lines name: only tracks beside it, read
     // whole.
-    const ImageMedium medium
-        = cmd.kind == CommandKind::Boot ? ImageMedium::Disk : mediumOfType(cmd.type);
+    const ImageMedium medium = imageMediumOf(cmd);
     if (cmd.kind == CommandKind::ImgMount && medium == ImageMedium::Cd) {
         for (const QString &path : paths) {
             if (!path.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))

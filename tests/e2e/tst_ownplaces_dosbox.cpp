@@ -123,7 +123,7 @@ QList<Hostile> hostileCases()
          "del c:\\DOCS\\VICTIM.TXT\r\n",
          {{"DOCS", "Documents"}},
          {},
-         "drive pages"},
+         "is not chosen for this game; choose its folder on the floppy page"},
         {"captures in the documents, a link to them",
          {},
          "@echo off\r\ntype c:\\CAPS\\SECRET.TXT > c:\\OUT.TXT\r\ndel c:\\CAPS\\VICTIM.TXT\r\n",
