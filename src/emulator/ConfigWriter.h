@@ -31,7 +31,7 @@ struct ConfText
     QStringList problems;
     QStringList changes;
     // The drive commands among the game's own AUTOEXEC lines that the file keeps: of them the
-    // run gets only images beside the images of its own drives (CommandLine::gameDriveLines).
+    // run gets only the images the user chose (CommandLine::gameDriveLines).
     QStringList gameDriveLines;
 };
 
