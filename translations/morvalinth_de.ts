@@ -509,10 +509,6 @@
         <translation>die Cue-Datei „%1“ nennt „%2“, doch neben ihr liegt keine solche CD-Spur</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no disk image of the kind the line mounts</source>
-        <translation>„%1“ ist kein Abbild der Art, die die Zeile einbindet</translation>
-    </message>
-    <message>
         <source> (MM-DD-YYYY, %1-%2-%3)</source>
         <comment>the order DOS&apos;s DATE command takes: month, day, year</comment>
         <translation> (MM-TT-JJJJ, %1-%2-%3)</translation>
@@ -548,6 +544,18 @@
     <message>
         <source>the link &quot;%1&quot; in the folder it mounts leads to the system file &quot;%2&quot;</source>
         <translation>die Verknüpfung „%1“ im eingebundenen Ordner führt zur Systemdatei „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than any cue sheet</source>
+        <translation>„%1“ ist größer als jede Cue-Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no disk image of the kind the line mounts</source>
+        <translation>„%1“ enthält kein Abbild der Art, die die Zeile einbindet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not chosen for this game: choose it on one of its drive pages to give it to DOS</source>
+        <translation>„%1“ ist für dieses Spiel nicht gewählt: Wählen Sie es auf einer seiner Laufwerksseiten, um es DOS zu geben</translation>
     </message>
 </context>
 <context>
@@ -722,6 +730,10 @@
     <message>
         <source>The language file &quot;%1&quot; is not there: DOSBox runs in English.</source>
         <translation>Die Sprachdatei „%1“ ist nicht vorhanden: DOSBox läuft auf Englisch.</translation>
+    </message>
+    <message>
+        <source>This run gets some settings otherwise than they are set.</source>
+        <translation>Dieser Start erhält manche Einstellungen anders, als sie eingestellt sind.</translation>
     </message>
 </context>
 <context>
@@ -1961,6 +1973,14 @@
         <comment>DriveCDselFolderTitle</comment>
         <translation>Einen Ordner als CD-ROM-Laufwerk wählen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds no floppy image.</source>
+        <translation>„%1“ enthält kein Diskettenabbild.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no hard-disk image.</source>
+        <translation>„%1“ enthält kein Festplattenabbild.</translation>
+    </message>
 </context>
 <context>
     <name>EmulatorProcesses</name>
@@ -2346,6 +2366,14 @@
     <message>
         <source>%1 (refused: no CD track&apos;s name)</source>
         <translation>%1 (abgelehnt: kein Name einer CD-Spur)</translation>
+    </message>
+    <message>
+        <source>%1 (refused: holds no track of its kind)</source>
+        <translation>%1 (abgelehnt: enthält keine Spur ihrer Art)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any cue sheet (more than 1 MiB): a run leaves it out.</source>
+        <translation>%1 ist größer als jede Cue-Datei (mehr als 1 MiB): Ein Start lässt sie aus.</translation>
     </message>
 </context>
 <context>
@@ -6010,38 +6038,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Einheit der Größe</translation>
     </message>
     <message>
-        <source>The line &quot;%1&quot; was left out of the run: &quot;%2&quot; lies beside the game&apos;s disk image, but is no plain file (it is a link, a FIFO, a device or a folder), so it is no disk image.</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: „%2“ liegt neben dem Abbild des Spiels, ist aber keine einfache Datei (sondern eine Verknüpfung, ein FIFO, ein Gerät oder ein Ordner) und damit kein Abbild.</translation>
-    </message>
-    <message>
-        <source>The line &quot;%1&quot; was left out of the run: &quot;%2&quot; lies beside the game&apos;s disk image, but its name is none a disk image of the kind the line mounts has.</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: „%2“ liegt neben dem Abbild des Spiels, trägt aber keinen Namen, den ein Abbild der Art hat, die die Zeile einbindet.</translation>
-    </message>
-    <message>
-        <source>The line &quot;%1&quot; was left out of the run: &quot;%2&quot; lies beside the game&apos;s disk image, but what it holds is no disk image of the kind the line mounts.</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: „%2“ liegt neben dem Abbild des Spiels, enthält aber kein Abbild der Art, die die Zeile einbindet.</translation>
-    </message>
-    <message>
-        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names no track.</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Cue-Datei „%2“ nennt keine Spur.</translation>
-    </message>
-    <message>
-        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names the track &quot;%3&quot;, which does not lie in the sheet&apos;s own folder. A CD&apos;s tracks must lie beside its cue sheet.</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Cue-Datei „%2“ nennt die Spur „%3“, die nicht im Ordner der Cue-Datei selbst liegt. Die Spuren einer CD müssen neben ihrer Cue-Datei liegen.</translation>
-    </message>
-    <message>
-        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names the track &quot;%3&quot;, which is no plain file beside it (it is missing, a link, a FIFO, a device or a folder).</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Cue-Datei „%2“ nennt die Spur „%3“, die keine einfache Datei neben ihr ist (sie fehlt oder ist eine Verknüpfung, ein FIFO, ein Gerät oder ein Ordner).</translation>
-    </message>
-    <message>
-        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names the track &quot;%3&quot;, whose name is no CD track&apos;s (.bin, .img, .iso, .raw, .wav, .mp3, .ogg, .flac, .opus or .aiff).</source>
-        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Cue-Datei „%2“ nennt die Spur „%3“, deren Name kein Name einer CD-Spur ist (.bin, .img, .iso, .raw, .wav, .mp3, .ogg, .flac, .opus oder .aiff).</translation>
-    </message>
-    <message>
-        <source>The game&apos;s own line &quot;%1&quot; adds %2, beside %3.</source>
-        <translation>Die eigene Zeile „%1“ des Spiels fügt neben %3 noch %2 hinzu.</translation>
-    </message>
-    <message>
         <source>Drive %1 leaves out &quot;%2&quot; of its folder: the file holds no CD image, and a CD drive given one reads nothing.</source>
         <translation>Laufwerk %1 lässt „%2“ aus seinem Ordner aus: Die Datei enthält kein CD-Abbild, und ein CD-Laufwerk, dem sie gegeben wird, liest nichts.</translation>
     </message>
@@ -6076,6 +6072,86 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to the system file &quot;%3&quot;.</source>
         <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Die Verknüpfung „%2“ im eingebundenen Ordner führt zur Systemdatei „%3“.</translation>
+    </message>
+    <message>
+        <source>floppy image</source>
+        <translation>Diskettenabbild</translation>
+    </message>
+    <message>
+        <source>hard-disk image</source>
+        <translation>Festplattenabbild</translation>
+    </message>
+    <message>
+        <source>CD image</source>
+        <translation>CD-Abbild</translation>
+    </message>
+    <message>
+        <source>disk image</source>
+        <translation>Abbild</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no plain file (it is missing, a link, a FIFO, a device or a folder), so it holds no %2. Name the image file itself.</source>
+        <translation>„%1“ ist keine gewöhnliche Datei (sie fehlt, oder sie ist eine Verknüpfung, ein FIFO, ein Gerät oder ein Ordner), also enthält sie kein %2. Nennen Sie die Abbilddatei selbst.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not named as a %2 is: the drive pages offer no file of its ending for that kind of drive. Name a %2 of that ending instead.</source>
+        <translation>„%1“ ist nicht benannt, wie ein %2 benannt ist: Die Laufwerksseiten bieten für diese Art Laufwerk keine Datei dieser Endung an. Nennen Sie stattdessen ein %2 dieser Endung.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no %2, and an emulator given it would fail or hand DOS its bytes as a disk. Name a %2 instead.</source>
+        <translation>„%1“ enthält kein %2, und ein Emulator, dem es gegeben würde, schlüge fehl oder gäbe DOS seine Bytes als Datenträger. Nennen Sie stattdessen ein %2.</translation>
+    </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names no track. Name the CD&apos;s image, or a cue sheet with its tracks.</source>
+        <translation>Die Cue-Datei „%1“ nennt keine Spur. Nennen Sie das Abbild der CD oder eine Cue-Datei mit ihren Spuren.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than any cue sheet (more than 1 MiB), so it is not read as one. Name the CD&apos;s own cue sheet or image instead.</source>
+        <translation>„%1“ ist größer als jede Cue-Datei (mehr als 1 MiB) und wird darum nicht als eine gelesen. Nennen Sie stattdessen die eigene Cue-Datei oder das Abbild der CD.</translation>
+    </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot;, which does not lie in the sheet&apos;s own folder. A CD&apos;s tracks must lie beside its cue sheet and be named there by their names alone.</source>
+        <translation>Die Cue-Datei „%1“ nennt die Spur „%2“, die nicht im Ordner der Cue-Datei selbst liegt. Die Spuren einer CD müssen neben ihrer Cue-Datei liegen und dort allein mit ihrem Namen genannt sein.</translation>
+    </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot;, which is no plain file beside it (it is missing, a link, a FIFO, a device or a folder). Put the track file itself beside the sheet.</source>
+        <translation>Die Cue-Datei „%1“ nennt die Spur „%2“, die keine gewöhnliche Datei neben ihr ist (sie fehlt, oder sie ist eine Verknüpfung, ein FIFO, ein Gerät oder ein Ordner). Legen Sie die Spurdatei selbst neben die Cue-Datei.</translation>
+    </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot;, whose name is no CD track&apos;s (.bin, .img, .iso, .raw, .wav, .mp3, .ogg, .flac, .opus or .aiff). Name only the CD&apos;s own track files in the sheet.</source>
+        <translation>Die Cue-Datei „%1“ nennt die Spur „%2“, deren Name nicht der einer CD-Spur ist (.bin, .img, .iso, .raw, .wav, .mp3, .ogg, .flac, .opus oder .aiff). Nennen Sie in der Cue-Datei nur die eigenen Spurdateien der CD.</translation>
+    </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot;, which holds no track of the kind its FILE line says: a BINARY track is whole sectors of 2352 bytes (2048 for MODE1/2048), an audio track begins as its sound file does. Name only the CD&apos;s own track files in the sheet.</source>
+        <translation>Die Cue-Datei „%1“ nennt die Spur „%2“, die keine Spur der Art enthält, die ihre FILE-Zeile nennt: Eine BINARY-Spur besteht aus ganzen Sektoren von 2352 Bytes (2048 bei MODE1/2048), eine Tonspur beginnt, wie ihre Tondatei beginnt. Nennen Sie in der Cue-Datei nur die eigenen Spurdateien der CD.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: %2</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>Drive %1 leaves out &quot;%2&quot;, chosen on its drive page: %3 Untick it or choose another image there.</source>
+        <translation>Laufwerk %1 lässt „%2“ aus, das auf seiner Laufwerksseite gewählt ist: %3 Entfernen Sie dort das Häkchen, oder wählen Sie dort ein anderes Abbild.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: %2 is not chosen for this game; choose it as the image of drive C or D on its drive page to give it to DOS.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: %2 ist für dieses Spiel nicht gewählt; wählen Sie es auf der Laufwerksseite von Laufwerk C oder D als dessen Abbild, um es DOS zu geben.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: %2 is not chosen for this game; tick it in the CD-ROM page&apos;s image list to give it to DOS.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: %2 ist für dieses Spiel nicht gewählt; setzen Sie in der Abbildliste der CD-ROM-Seite ein Häkchen davor, um es DOS zu geben.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: %2 is not chosen for this game; choose its folder on a CD-ROM page and tick it in the page&apos;s image list to give it to DOS.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: %2 ist für dieses Spiel nicht gewählt; wählen Sie seinen Ordner auf einer CD-ROM-Seite und setzen Sie in deren Abbildliste ein Häkchen davor, um es DOS zu geben.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: %2 is not chosen for this game; tick it in the floppy page&apos;s image list to give it to DOS.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: %2 ist für dieses Spiel nicht gewählt; setzen Sie in der Abbildliste der Diskettenseite ein Häkchen davor, um es DOS zu geben.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: %2 is not chosen for this game; choose its folder on the floppy page and tick it in the page&apos;s image list to give it to DOS.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: %2 ist für dieses Spiel nicht gewählt; wählen Sie seinen Ordner auf der Diskettenseite und setzen Sie in deren Abbildliste ein Häkchen davor, um es DOS zu geben.</translation>
     </message>
 </context>
 <context>

@@ -509,10 +509,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no disk image of the kind the line mounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> (MM-DD-YYYY, %1-%2-%3)</source>
         <comment>the order DOS&apos;s DATE command takes: month, day, year</comment>
         <translation type="unfinished"></translation>
@@ -547,6 +543,18 @@
     </message>
     <message>
         <source>the link &quot;%1&quot; in the folder it mounts leads to the system file &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than any cue sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no disk image of the kind the line mounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not chosen for this game: choose it on one of its drive pages to give it to DOS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -721,6 +729,10 @@
     </message>
     <message>
         <source>The language file &quot;%1&quot; is not there: DOSBox runs in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run gets some settings otherwise than they are set.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1961,6 +1973,14 @@
         <comment>DriveCDselFolderTitle</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds no floppy image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no hard-disk image.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EmulatorProcesses</name>
@@ -2345,6 +2365,14 @@
     </message>
     <message>
         <source>%1 (refused: no CD track&apos;s name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (refused: holds no track of its kind)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than any cue sheet (more than 1 MiB): a run leaves it out.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6009,38 +6037,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The line &quot;%1&quot; was left out of the run: &quot;%2&quot; lies beside the game&apos;s disk image, but is no plain file (it is a link, a FIFO, a device or a folder), so it is no disk image.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The line &quot;%1&quot; was left out of the run: &quot;%2&quot; lies beside the game&apos;s disk image, but its name is none a disk image of the kind the line mounts has.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The line &quot;%1&quot; was left out of the run: &quot;%2&quot; lies beside the game&apos;s disk image, but what it holds is no disk image of the kind the line mounts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names no track.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names the track &quot;%3&quot;, which does not lie in the sheet&apos;s own folder. A CD&apos;s tracks must lie beside its cue sheet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names the track &quot;%3&quot;, which is no plain file beside it (it is missing, a link, a FIFO, a device or a folder).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The line &quot;%1&quot; was left out of the run: the cue sheet &quot;%2&quot; names the track &quot;%3&quot;, whose name is no CD track&apos;s (.bin, .img, .iso, .raw, .wav, .mp3, .ogg, .flac, .opus or .aiff).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The game&apos;s own line &quot;%1&quot; adds %2, beside %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Drive %1 leaves out &quot;%2&quot; of its folder: the file holds no CD image, and a CD drive given one reads nothing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6074,6 +6070,86 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: the link &quot;%2&quot; in the folder it mounts leads to the system file &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>floppy image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hard-disk image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disk image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no plain file (it is missing, a link, a FIFO, a device or a folder), so it holds no %2. Name the image file itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not named as a %2 is: the drive pages offer no file of its ending for that kind of drive. Name a %2 of that ending instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no %2, and an emulator given it would fail or hand DOS its bytes as a disk. Name a %2 instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names no track. Name the CD&apos;s image, or a cue sheet with its tracks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than any cue sheet (more than 1 MiB), so it is not read as one. Name the CD&apos;s own cue sheet or image instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot;, which does not lie in the sheet&apos;s own folder. A CD&apos;s tracks must lie beside its cue sheet and be named there by their names alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot;, which is no plain file beside it (it is missing, a link, a FIFO, a device or a folder). Put the track file itself beside the sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot;, whose name is no CD track&apos;s (.bin, .img, .iso, .raw, .wav, .mp3, .ogg, .flac, .opus or .aiff). Name only the CD&apos;s own track files in the sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot;, which holds no track of the kind its FILE line says: a BINARY track is whole sectors of 2352 bytes (2048 for MODE1/2048), an audio track begins as its sound file does. Name only the CD&apos;s own track files in the sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive %1 leaves out &quot;%2&quot;, chosen on its drive page: %3 Untick it or choose another image there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: %2 is not chosen for this game; choose it as the image of drive C or D on its drive page to give it to DOS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: %2 is not chosen for this game; tick it in the CD-ROM page&apos;s image list to give it to DOS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: %2 is not chosen for this game; choose its folder on a CD-ROM page and tick it in the page&apos;s image list to give it to DOS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: %2 is not chosen for this game; tick it in the floppy page&apos;s image list to give it to DOS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: %2 is not chosen for this game; choose its folder on the floppy page and tick it in the page&apos;s image list to give it to DOS.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,8 +24,11 @@ struct CommandLine
     // folders and images are the drives the run is given.
     QStringList ownDriveLines = {};
     // The drive commands of the game's own lines that the configuration file keeps. They bring
-    // nothing into the run but images beside the images of `ownDriveLines`.
+    // nothing into the run but images of `chosenImages`.
     QStringList gameDriveLines = {};
+    // The images the user chose for the game on its drive pages (mounting::chosenImages), full
+    // paths: all a game's own line may add.
+    QStringList chosenImages = {};
     // Folders the run writes that are none of its drives (where the emulator's IMGMAKE puts a new
     // disk image).
     QStringList writableFolders = {};

@@ -503,11 +503,11 @@ void writeAutoexecBody(Context &c)
         const bool ownLetter = !letter.isEmpty()
             && core::emulatorOwnDriveLetters(c.facts).contains(letter, Qt::CaseInsensitive);
         if (ownLetter && oneLetter.match(letter).hasMatch()) {
-            c.problems << QCoreApplication::translate(
-                              "ConfigWriter",
-                              "The emulator keeps a drive of its own on %1:, so its system files "
-                              "stay on Z:.")
-                              .arg(letter.toUpper());
+            c.changes << QCoreApplication::translate(
+                             "ConfigWriter",
+                             "The emulator keeps a drive of its own on %1:, so its system files "
+                             "stay on Z:.")
+                             .arg(letter.toUpper());
         } else if (oneLetter.match(letter).hasMatch()
                    && core::knowsShellCommand(c.facts, core::ShellCommand::MountZ)) {
             // A drive of the run keeps its letter: DOSBox would put its own drive over it.
@@ -517,19 +517,19 @@ void writeAutoexecBody(Context &c)
                 && (taken.hasDriveLine(letter.at(0))
                     || (!c.flags.testsMounts && c.flags.startsInformationProgram));
             if (toolboxThere) {
-                c.problems << QCoreApplication::translate(
-                                  "ConfigWriter",
-                                  "Drive %1: holds the Toolbox, so the system files stay on "
-                                  "drive Z: for this run. Choose another letter for them in the "
-                                  "AUTOEXEC editor.")
-                                  .arg(letter.toUpper());
+                c.changes << QCoreApplication::translate(
+                                 "ConfigWriter",
+                                 "Drive %1: holds the Toolbox, so the system files stay on "
+                                 "drive Z: for this run. Choose another letter for them in the "
+                                 "AUTOEXEC editor.")
+                                 .arg(letter.toUpper());
             } else if (taken.hasDriveLine(letter.at(0))) {
-                c.problems << QCoreApplication::translate(
-                                  "ConfigWriter",
-                                  "Drive %1: is one of the game's drives, so the system files "
-                                  "stay on drive Z: for this run. Choose another letter for them "
-                                  "in the AUTOEXEC editor.")
-                                  .arg(letter.toUpper());
+                c.changes << QCoreApplication::translate(
+                                 "ConfigWriter",
+                                 "Drive %1: is one of the game's drives, so the system files "
+                                 "stay on drive Z: for this run. Choose another letter for them "
+                                 "in the AUTOEXEC editor.")
+                                 .arg(letter.toUpper());
             } else {
                 moveSystemDrive = QStringLiteral("mount -z ") + letter;
                 systemDrive = letter.toLower();

@@ -325,36 +325,36 @@ void writeDosbox(Context &c)
             c.out.key(ConfSetting::Language, name);
             c.out.blank();
             if (!c.env.langexists) {
-                c.problems << QCoreApplication::translate(
-                                  "ConfigWriter",
-                                  "DOSBox Staging reads only its own translations, by their "
-                                  "language name: the game runs in its own \"%1\" translation. "
-                                  "The language file \"%2\" is not there.")
-                                  .arg(name, file);
+                c.changes << QCoreApplication::translate(
+                                 "ConfigWriter",
+                                 "DOSBox Staging reads only its own translations, by their "
+                                 "language name: the game runs in its own \"%1\" translation. "
+                                 "The language file \"%2\" is not there.")
+                                 .arg(name, file);
             } else {
-                c.problems << QCoreApplication::translate(
-                                  "ConfigWriter",
-                                  "DOSBox Staging reads only its own translations, by their "
-                                  "language name: the game runs in its own \"%1\" translation, "
-                                  "not in the text of the language file \"%2\".")
-                                  .arg(name, file);
+                c.changes << QCoreApplication::translate(
+                                 "ConfigWriter",
+                                 "DOSBox Staging reads only its own translations, by their "
+                                 "language name: the game runs in its own \"%1\" translation, "
+                                 "not in the text of the language file \"%2\".")
+                                 .arg(name, file);
             }
         } else if (!c.env.langexists) {
-            c.problems << QCoreApplication::translate(
-                              "ConfigWriter",
-                              "The language file \"%2\" is not there, and DOSBox Staging reads "
-                              "only its own translations, by their language name (%1): the game "
-                              "runs in English.")
-                              .arg(core::stagingLanguageNames().join(QStringLiteral(", ")), file);
+            c.changes << QCoreApplication::translate(
+                             "ConfigWriter",
+                             "The language file \"%2\" is not there, and DOSBox Staging reads "
+                             "only its own translations, by their language name (%1): the game "
+                             "runs in English.")
+                             .arg(core::stagingLanguageNames().join(QStringLiteral(", ")), file);
         } else {
-            c.problems << QCoreApplication::translate(
-                              "ConfigWriter",
-                              "DOSBox Staging reads only its own translations, by their language "
-                              "name (%1), and never a language file itself: the game runs in "
-                              "English, not in the text of the language file \"%2\". A file "
-                              "named after one of them, such as \"de.lng\", gives Staging's own "
-                              "translation of that language.")
-                              .arg(core::stagingLanguageNames().join(QStringLiteral(", ")), file);
+            c.changes << QCoreApplication::translate(
+                             "ConfigWriter",
+                             "DOSBox Staging reads only its own translations, by their language "
+                             "name (%1), and never a language file itself: the game runs in "
+                             "English, not in the text of the language file \"%2\". A file "
+                             "named after one of them, such as \"de.lng\", gives Staging's own "
+                             "translation of that language.")
+                             .arg(core::stagingLanguageNames().join(QStringLiteral(", ")), file);
         }
     } else if (c.env.UseLanguageFile && languageFileChosen(c.env.PathToLang)) {
         // Written bare: DOSBox takes the quotes as part of the file name and stops.
@@ -677,12 +677,12 @@ QString nullmodemValue(Context &c, std::size_t n)
         for (const QChar ch : server)
             splits = splits || ch.isSpace() || ch.category() == QChar::Other_Control;
         if (splits)
-            c.problems << QCoreApplication::translate(
-                              "ConfigWriter",
-                              "The server name \"%1\" of serial port %2 holds blanks, which "
-                              "DOSBox cannot take; the port is set up without a server.")
-                              .arg(server.simplified())
-                              .arg(n);
+            c.changes << QCoreApplication::translate(
+                             "ConfigWriter",
+                             "The server name \"%1\" of serial port %2 holds blanks, which "
+                             "DOSBox cannot take; the port is set up without a server.")
+                             .arg(server.simplified())
+                             .arg(n);
         else
             value += QStringLiteral(" server:") + server;
     }
@@ -730,13 +730,13 @@ template<ConfSetting S> QString serialValue(Context &c, std::size_t n)
         const QString port = platform::realportName(device);
         if (port.contains(QLatin1Char('/')) || port.startsWith(QLatin1Char('.'))
             || !isSerialDevice(QStringLiteral("/dev/") + port)) {
-            c.problems << QCoreApplication::translate(
-                              "ConfigWriter",
-                              "Serial port %1 was switched off for this run: \"%2\" is no serial "
-                              "device of this computer (a device under /dev such as ttyS0 or "
-                              "ttyUSB0). Choose the device again in the port's options.")
-                              .arg(n)
-                              .arg(device);
+            c.changes << QCoreApplication::translate(
+                             "ConfigWriter",
+                             "Serial port %1 was switched off for this run: \"%2\" is no serial "
+                             "device of this computer (a device under /dev such as ttyS0 or "
+                             "ttyUSB0). Choose the device again in the port's options.")
+                             .arg(n)
+                             .arg(device);
             return QStringLiteral("disabled");
         }
         QString value = core::directSerialWord(c.facts) + QStringLiteral(" realport:") + port;

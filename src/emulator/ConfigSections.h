@@ -61,8 +61,10 @@ struct Context
     const ConfRunFlags &flags;
     Lines &out;
 
-    // What the user is to be told about the text (lines left out, ...).
+    // What the user is to be told about the text: the lines left out, and apart from them what
+    // the run gets otherwise than the settings say (a setting changed, a letter kept).
     QStringList problems {};
+    QStringList changes {};
     // Lines moved out of the [autoexec] section into a batch file, CR LF line ends.
     QString batchFile {};
     // The drive commands among the game's own lines that the file keeps.

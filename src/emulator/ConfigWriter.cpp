@@ -121,6 +121,8 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts,
     result.batchFile = c.batchFile;
     result.problems = c.problems;
     result.problems.removeDuplicates();
+    result.changes = c.changes;
+    result.changes.removeDuplicates();
     result.gameDriveLines = c.gameDriveLines;
     return result;
 }
@@ -303,6 +305,7 @@ ConfWriteResult writeFrom(qint64 game, const GameSlot *copy, const ConfRunFlags 
     }
     result.fileName = fileName;
     result.problems = conf.problems;
+    result.changes = conf.changes;
     result.gameDriveLines = conf.gameDriveLines;
     result.notice = core::soundCardNotice(slot, facts);
     result.fallbackHelps = !result.ok() && file == ConfFile::Own;
@@ -334,10 +337,23 @@ ConfWriteResult writeConfForRunFrom(qint64 game, const GameSlot *copy, const Con
     // The file of a run is remembered; a file written to be shown is not one.
     if (!result.fileName.isEmpty() && !flags.showsOnly)
         App.Configfilename = result.fileName;
-    if (result.ok() && !result.problems.isEmpty())
-        core::showWarning(
-            QCoreApplication::translate("ConfigWriter", "Not every line could be given to DOSBox."),
-            result.problems.join(QLatin1Char('\n')));
+    // The heading of lines left out stands only over them; what the run gets otherwise than
+    // the settings say has a heading of its own.
+    if (result.ok() && (!result.problems.isEmpty() || !result.changes.isEmpty())) {
+        const QString changed = QCoreApplication::translate(
+            "ConfigWriter", "This run gets some settings otherwise than they are set.");
+        if (result.problems.isEmpty()) {
+            core::showWarning(changed, result.changes.join(QLatin1Char('\n')));
+        } else {
+            QString detail = result.problems.join(QLatin1Char('\n'));
+            if (!result.changes.isEmpty())
+                detail += QStringLiteral("\n\n") + changed + QLatin1Char('\n')
+                    + result.changes.join(QLatin1Char('\n'));
+            core::showWarning(QCoreApplication::translate(
+                                  "ConfigWriter", "Not every line could be given to DOSBox."),
+                              detail);
+        }
+    }
     // The file is written either way; the user learns why the chosen card will stay silent.
     if (result.ok() && !result.notice.isEmpty())
         core::showWarning(result.notice);

@@ -26,10 +26,12 @@ struct ConfText
     // The batch file to write beside the configuration file (AutoexecBatchName), with CR LF line
     // ends; empty when the [autoexec] section holds every line itself.
     QString batchFile;
-    // What the user should be told: lines that were left out, folders that cannot be entered.
+    // What the user should be told: lines that were left out, folders that cannot be entered;
+    // and apart from them what the run gets otherwise than the settings say (ConfText::changes).
     QStringList problems;
+    QStringList changes;
     // The drive commands among the game's own AUTOEXEC lines that the file keeps: of them the
-    // run gets only images beside the images of its own drives (CommandLine::gameDriveLines).
+    // run gets only the images the user chose (CommandLine::gameDriveLines).
     QStringList gameDriveLines;
 };
 
@@ -63,6 +65,7 @@ struct ConfWriteResult
     // Blaster before DOSBox 0.74); empty when none is due.
     QString notice;
     QStringList problems; // what was left out of a file that was written (ConfText::problems)
+    QStringList changes; // what it gives otherwise than the settings say (ConfText::changes)
     QStringList gameDriveLines; // ConfText::gameDriveLines
     // The game's own file failed where the fallback file can stand in for it (never for the Vadi
     // build, which reads only its own file).

@@ -23,6 +23,7 @@
 #include "emulator/RunExecutable.h"
 #include "emulator/RunSupport.h"
 #include "mounting/DosShortNames.h"
+#include "mounting/ImageScan.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
@@ -291,9 +292,11 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
             return nullptr;
         line.arguments << QStringLiteral("-conf") << confPath;
         // The run is given the drives the user chose; of the game's own lines that the file
-        // keeps, only images beside theirs.
+        // keeps, only the images the user chose.
         line.ownDriveLines = drives.state.allLines();
         line.gameDriveLines = gameDriveLines;
+        line.chosenImages
+            = mounting::chosenImages(game, mounting::findFolderImages(game), QString());
     } else {
         QString detail;
         const QString problem

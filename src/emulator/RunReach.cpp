@@ -182,11 +182,12 @@ bool isCdImage(const mounting::DriveCommand &cmd)
 }
 
 // The disk image files of a drive command, each as a file: a CD's (and its cue sheet's tracks)
-// read only, a floppy's or hard disk's read and written.
+// read only, a floppy's or hard disk's read and written. Only a file that is an image of the kind
+// the command mounts, judged by its bytes as the guard judges it: no emulator is handed another.
 void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunReach &reach)
 {
     for (const QString &path : paths) {
-        if (!QFileInfo(path).isFile())
+        if (mounting::imageFault(path, mounting::imageMediumOf(cmd)) != mounting::ImageFault::None)
             continue;
         const QString real = realRunPath(path);
         if (cmd.kind == mounting::CommandKind::ImgMount && isCdImage(cmd)) {
@@ -334,27 +335,22 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
         }
         addImages(cmd, paths, reach);
     }
-    // Of the game's own drive lines only images come in, and only those beside an image of the
-    // drives chosen (a second floppy): the game's places, judged as the guard judges its lines.
-    const mounting::GamePlaces places = mounting::gamePlaces(chosen, reach.home);
-    mounting::GamePlaces realPlaces;
-    for (const QString &folder : places.imageFolders)
-        realPlaces.imageFolders << realRunPath(folder);
+    // Of the game's own drive lines only the images the user chose for the game come in (ticked
+    // on a drive page but not mounted by the program's own lines, a second floppy on an emulator of
+    // one image a drive): the guard has left out and told the lines that name any other.
+    QStringList realChosen;
+    for (const QString &image : line.chosenImages)
+        realChosen << realRunPath(image);
     for (const QString &driveLine : line.gameDriveLines) {
         const mounting::DriveCommand cmd = mounting::parseDriveCommand(driveLine);
         if (cmd.kind == mounting::CommandKind::Mount || cmd.kind == mounting::CommandKind::None)
             continue;
-        const mounting::ImageMedium medium = cmd.kind == mounting::CommandKind::Boot
-            ? mounting::ImageMedium::Disk
-            : mounting::mediumOfType(cmd.type);
-        QStringList beside;
+        QStringList chosenOnes;
         for (const QString &path : mounting::hostPaths(cmd, reach.home)) {
-            const QString real = realRunPath(path);
-            if (mounting::insideGamePlaces(real, realPlaces, true)
-                && mounting::besideImageFault(path, places, medium) == mounting::ImageFault::None)
-                beside << path;
+            if (line.chosenImages.contains(path) && realChosen.contains(realRunPath(path)))
+                chosenOnes << path;
         }
-        addImages(cmd, beside, reach);
+        addImages(cmd, chosenOnes, reach);
     }
     if (cdrom)
         reach.devices << cdromDevices();

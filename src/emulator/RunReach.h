@@ -2,9 +2,9 @@
 
 // Where a run reaches, gathered from what the user chose for it: the drives the program itself
 // gives the run (the drive pages' folders and image files), the images of the game's own lines
-// that lie beside those images, the configuration files it is given and the files their settings
-// name, checked, the environment's display and sound. Plain data: the one list of places of the
-// run (RunPlaces.h) is made from it.
+// that the user chose on the drive pages, the configuration files it is given and the files
+// their settings name, checked, the environment's display and sound. Plain data: the one list of
+// places of the run (RunPlaces.h) is made from it.
 
 #include <QList>
 #include <QProcessEnvironment>
@@ -64,7 +64,7 @@ QString realRunPath(const QString &path);
 
 // The track files a cue sheet names (its FILE lines), as DOSBox opens them beside the sheet; only
 // those that are tracks (mounting::cueSheetTrackFiles): plain files in the sheet's own folder with
-// a track's name.
+// a track's name that hold what their FILE lines say.
 QStringList cueSheetTracks(const QString &cueSheet);
 
 // Whether `path` names a serial port of the computer: a character device under /dev with a serial

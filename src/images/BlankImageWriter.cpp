@@ -265,8 +265,13 @@ FatLayout fatLayoutOf(const BlankImageLayout &target)
 QList<QPair<qint64, QByteArray>> imageContents(const BlankImageLayout &target)
 {
     QList<QPair<qint64, QByteArray>> parts;
-    if (!target.fileSystem)
+    // A bare disk carries only the mark that ends a boot sector: for a hard disk an empty
+    // partition table, which FDISK fills. By it the drive pages and the runs know the file as a
+    // disk image, as they know every image by its bytes.
+    if (!target.fileSystem) {
+        parts.append({510, QByteArrayLiteral("\x55\xAA")});
         return parts;
+    }
     const FatLayout layout = fatLayoutOf(target);
     if (target.kind == ImageKind::HardDisk)
         parts.append({0, masterBootRecord(target, layout)});

@@ -184,4 +184,9 @@ QStringList hostPaths(const DriveCommand &cmd, const QString &home)
     return paths;
 }
 
+ImageMedium imageMediumOf(const DriveCommand &cmd)
+{
+    return cmd.kind == CommandKind::Boot ? ImageMedium::Disk : mediumOfType(cmd.type);
+}
+
 } // namespace mounting

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "mounting/ImageContent.h"
+
 namespace mounting {
 
 enum class CommandKind { None, Mount, ImgMount, Boot };
@@ -36,5 +38,9 @@ QString resolvedHostPath(const QString &written, const QString &home);
 
 // The host paths a drive command opens, resolved.
 QStringList hostPaths(const DriveCommand &cmd, const QString &home);
+
+// The kind of disk image the command mounts: a BOOT line's images are disks of either kind, an
+// IMGMOUNT line's those of its type (mediumOfType).
+ImageMedium imageMediumOf(const DriveCommand &cmd);
 
 } // namespace mounting

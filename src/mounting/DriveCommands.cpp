@@ -10,6 +10,7 @@
 #include "core/ProgramMessages.h"
 #include "mounting/DriveFolderChoice.h"
 #include "mounting/DriveTexts.h"
+#include "mounting/ImageContent.h"
 #include "mounting/ImageMounts.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountInputs.h"
@@ -94,6 +95,17 @@ bool takeImage(DrivePageValues &values, MountState &state, int drive, const QStr
     } else if (const QString reason = unmountablePathReason(file.absoluteFilePath());
                !reason.isEmpty()) {
         core::showWarning(reason);
+    } else if (drive <= 2 && file.isFile()
+               && imageFault(file.absoluteFilePath(),
+                             drive == 0 ? ImageMedium::Floppy : ImageMedium::HardDisk)
+                   == ImageFault::WrongBytes) {
+        // Judged as a run judges it: a run would leave it out.
+        core::showWarning(
+            drive == 0
+                ? QCoreApplication::translate("Drivestexts", "\"%1\" holds no floppy image.")
+                      .arg(name)
+                : QCoreApplication::translate("Drivestexts", "\"%1\" holds no hard-disk image.")
+                      .arg(name));
     } else {
         values.LastSelectedPath = file.absoluteFilePath();
         const QString folder = file.absolutePath();

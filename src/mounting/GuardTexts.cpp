@@ -1,6 +1,7 @@
 #include "mounting/GuardTexts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "platform/PathForms.h"
 
@@ -148,36 +149,61 @@ QString linkOutsideGameText(const QString &line, const QString &link, const QStr
         .arg(line, link, location);
 }
 
-// What the user is told of a drive line left out because `path` is no disk image of its kind, or
-// its cue sheet names a track that is no track.
-QString notAnImageText(const QString &line, const QString &path, ImageFault fault,
-                       const CueTrack &track)
+namespace {
+
+// The kind of image a drive command of `medium` takes, as the texts name it.
+QString mediumText(ImageMedium medium)
 {
-    const auto told = [&](const char *text) {
-        return QCoreApplication::translate("MountModul", text).arg(line, path);
-    };
+    switch (medium) {
+    case ImageMedium::Floppy:
+        return QCoreApplication::translate("MountModul", "floppy image");
+    case ImageMedium::HardDisk:
+        return QCoreApplication::translate("MountModul", "hard-disk image");
+    case ImageMedium::Disk:
+        break;
+    case ImageMedium::Cd:
+        return QCoreApplication::translate("MountModul", "CD image");
+    }
+    return QCoreApplication::translate("MountModul", "disk image");
+}
+
+// Why `path` is no image of `medium`, and what the user can do, as one sentence or two.
+QString faultReason(const QString &path, ImageFault fault, const CueTrack &track,
+                    ImageMedium medium)
+{
+    const QString kind = mediumText(medium);
     switch (fault) {
     case ImageFault::None:
-        break;
+        return {};
     case ImageFault::NotPlainFile:
-        return told(QT_TRANSLATE_NOOP("MountModul",
-                                      "The line \"%1\" was left out of the run: \"%2\" lies beside "
-                                      "the game's disk image, but is no plain file (it is a link, "
-                                      "a FIFO, a device or a folder), so it is no disk image."));
+        return QCoreApplication::translate("MountModul",
+                                           "\"%1\" is no plain file (it is missing, a link, a "
+                                           "FIFO, a device or a folder), so it holds no %2. Name "
+                                           "the image file itself.")
+            .arg(path, kind);
     case ImageFault::WrongName:
-        return told(QT_TRANSLATE_NOOP("MountModul",
-                                      "The line \"%1\" was left out of the run: \"%2\" lies beside "
-                                      "the game's disk image, but its name is none a disk image of "
-                                      "the kind the line mounts has."));
+        return QCoreApplication::translate("MountModul",
+                                           "\"%1\" is not named as a %2 is: the drive pages "
+                                           "offer no file of its ending for that kind of drive. "
+                                           "Name a %2 of that ending instead.")
+            .arg(path, kind);
     case ImageFault::WrongBytes:
-        return told(QT_TRANSLATE_NOOP("MountModul",
-                                      "The line \"%1\" was left out of the run: \"%2\" lies beside "
-                                      "the game's disk image, but what it holds is no disk image "
-                                      "of the kind the line mounts."));
+        return QCoreApplication::translate("MountModul",
+                                           "\"%1\" holds no %2, and an emulator given it would "
+                                           "fail or hand DOS its bytes as a disk. Name a %2 "
+                                           "instead.")
+            .arg(path, kind);
     case ImageFault::NoTrack:
-        return told(QT_TRANSLATE_NOOP("MountModul",
-                                      "The line \"%1\" was left out of the run: the cue sheet "
-                                      "\"%2\" names no track."));
+        return QCoreApplication::translate("MountModul",
+                                           "the cue sheet \"%1\" names no track. Name the CD's "
+                                           "image, or a cue sheet with its tracks.")
+            .arg(path);
+    case ImageFault::SheetTooLarge:
+        return QCoreApplication::translate("MountModul",
+                                           "\"%1\" is larger than any cue sheet (more than "
+                                           "1 MiB), so it is not read as one. Name the CD's own "
+                                           "cue sheet or image instead.")
+            .arg(path);
     case ImageFault::BadTrack:
         break;
     }
@@ -187,24 +213,91 @@ QString notAnImageText(const QString &line, const QString &path, ImageFault faul
         return {};
     case TrackFault::NotBeside:
         text = QT_TRANSLATE_NOOP("MountModul",
-                                 "The line \"%1\" was left out of the run: the cue sheet \"%2\" "
-                                 "names the track \"%3\", which does not lie in the sheet's own "
-                                 "folder. A CD's tracks must lie beside its cue sheet.");
+                                 "the cue sheet \"%1\" names the track \"%2\", which does not "
+                                 "lie in the sheet's own folder. A CD's tracks must lie beside "
+                                 "its cue sheet and be named there by their names alone.");
         break;
     case TrackFault::NotPlainFile:
         text = QT_TRANSLATE_NOOP("MountModul",
-                                 "The line \"%1\" was left out of the run: the cue sheet \"%2\" "
-                                 "names the track \"%3\", which is no plain file beside it (it is "
-                                 "missing, a link, a FIFO, a device or a folder).");
+                                 "the cue sheet \"%1\" names the track \"%2\", which is no plain "
+                                 "file beside it (it is missing, a link, a FIFO, a device or a "
+                                 "folder). Put the track file itself beside the sheet.");
         break;
     case TrackFault::WrongName:
         text = QT_TRANSLATE_NOOP("MountModul",
-                                 "The line \"%1\" was left out of the run: the cue sheet \"%2\" "
-                                 "names the track \"%3\", whose name is no CD track's (.bin, "
-                                 ".img, .iso, .raw, .wav, .mp3, .ogg, .flac, .opus or .aiff).");
+                                 "the cue sheet \"%1\" names the track \"%2\", whose name is no "
+                                 "CD track's (.bin, .img, .iso, .raw, .wav, .mp3, .ogg, .flac, "
+                                 ".opus or .aiff). Name only the CD's own track files in the "
+                                 "sheet.");
+        break;
+    case TrackFault::WrongBytes:
+        text = QT_TRANSLATE_NOOP("MountModul",
+                                 "the cue sheet \"%1\" names the track \"%2\", which holds no "
+                                 "track of the kind its FILE line says: a BINARY track is whole "
+                                 "sectors of 2352 bytes (2048 for MODE1/2048), an audio track "
+                                 "begins as its sound file does. Name only the CD's own track "
+                                 "files in the sheet.");
         break;
     }
-    return text ? told(text).arg(track.written) : QString();
+    return QCoreApplication::translate("MountModul", text).arg(path, track.written);
+}
+
+} // namespace
+
+QString notAnImageText(const QString &line, const QString &path, ImageFault fault,
+                       const CueTrack &track, ImageMedium medium)
+{
+    const QString reason = faultReason(path, fault, track, medium);
+    if (reason.isEmpty())
+        return {};
+    return QCoreApplication::translate("MountModul", "The line \"%1\" was left out of the run: %2")
+        .arg(line, reason);
+}
+
+QString chosenImageLeftOutText(const QString &drive, const QString &path, ImageFault fault,
+                               const CueTrack &track, ImageMedium medium)
+{
+    const QString reason = faultReason(path, fault, track, medium);
+    if (reason.isEmpty())
+        return {};
+    return QCoreApplication::translate("MountModul",
+                                       "Drive %1 leaves out \"%2\", chosen on its drive page: %3 "
+                                       "Untick it or choose another image there.")
+        .arg(drive, QFileInfo(path).fileName(), reason);
+}
+
+QString notChosenText(const QString &line, const QString &path, ImageMedium medium,
+                      bool besideChosen)
+{
+    const QString name = QFileInfo(path).fileName();
+    const char *text = nullptr;
+    if (medium == ImageMedium::HardDisk) {
+        text = QT_TRANSLATE_NOOP("MountModul",
+                                 "The line \"%1\" was left out of the run: %2 is not chosen for "
+                                 "this game; choose it as the image of drive C or D on its drive "
+                                 "page to give it to DOS.");
+    } else if (medium == ImageMedium::Cd) {
+        text = besideChosen
+            ? QT_TRANSLATE_NOOP("MountModul",
+                                "The line \"%1\" was left out of the run: %2 is not chosen for "
+                                "this game; tick it in the CD-ROM page's image list to give it to "
+                                "DOS.")
+            : QT_TRANSLATE_NOOP("MountModul",
+                                "The line \"%1\" was left out of the run: %2 is not chosen for "
+                                "this game; choose its folder on a CD-ROM page and tick it in "
+                                "the page's image list to give it to DOS.");
+    } else {
+        text = besideChosen
+            ? QT_TRANSLATE_NOOP("MountModul",
+                                "The line \"%1\" was left out of the run: %2 is not chosen for "
+                                "this game; tick it in the floppy page's image list to give it "
+                                "to DOS.")
+            : QT_TRANSLATE_NOOP("MountModul",
+                                "The line \"%1\" was left out of the run: %2 is not chosen for "
+                                "this game; choose its folder on the floppy page and tick it in "
+                                "the page's image list to give it to DOS.");
+    }
+    return QCoreApplication::translate("MountModul", text).arg(line, besideChosen ? name : path);
 }
 
 // What the user is told of the game's own line `line` that the run leaves out.
@@ -267,7 +360,9 @@ QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
                    "take a folder or file of this computer for one of its settings.")
             .arg(line);
     case LeftOutReason::NotAnImage:
-        return notAnImageText(line, refused.location, refused.fault, refused.track);
+        return notAnImageText(line, refused.location, refused.fault, refused.track, refused.medium);
+    case LeftOutReason::NotChosen:
+        return notChosenText(line, refused.location, refused.medium, refused.besideChosen);
     }
     return {};
 }
@@ -291,13 +386,6 @@ QString unsetDriveText(const QString &line, const QString &drive)
                                        "The line \"%1\" was left out of the run: drive %2: is not "
                                        "set for this game.")
         .arg(line, drive);
-}
-
-QString addedImageText(const QString &line, const QString &image, const QString &neighbour)
-{
-    return QCoreApplication::translate("MountModul",
-                                       "The game's own line \"%1\" adds %2, beside %3.")
-        .arg(line, image, neighbour);
 }
 
 } // namespace mounting

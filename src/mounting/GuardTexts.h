@@ -19,10 +19,18 @@ QString placeLeftOutText(const QString &line, const QString &link, const QString
 // A drive line left out for a link in its folder that leads out of the game's own places, where
 // no sandbox holds the run.
 QString linkOutsideGameText(const QString &line, const QString &link, const QString &location);
-// A drive line left out because `path` is no disk image of its kind, or its cue sheet names a
-// track that is no track.
+// A drive line left out because `path` is no disk image of its kind `medium` (imageFault), or
+// its cue sheet names a track that is no track; with what the user can do.
 QString notAnImageText(const QString &line, const QString &path, ImageFault fault,
-                       const CueTrack &track);
+                       const CueTrack &track, ImageMedium medium);
+// An image chosen on a drive page (of drive `drive`, "A:") that the run leaves out for the same
+// reasons.
+QString chosenImageLeftOutText(const QString &drive, const QString &path, ImageFault fault,
+                               const CueTrack &track, ImageMedium medium);
+// A game's own line left out because it names the image `path`, of the kind `medium`, that the
+// user did not choose for the game; with the drive page where it can be chosen.
+QString notChosenText(const QString &line, const QString &path, ImageMedium medium,
+                      bool besideChosen);
 // The game's own line `line` that the run leaves out.
 QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
                            const QString &systemDrive, const UserPlaces &places);
@@ -32,7 +40,5 @@ QString missingFolderText(const QString &drive, const QString &path);
 QString missingImageText(const QString &drive, const QString &path);
 // A mount line of a drive the game does not set.
 QString unsetDriveText(const QString &line, const QString &drive);
-// An image a game's own line adds beside one of its drive pages.
-QString addedImageText(const QString &line, const QString &image, const QString &neighbour);
 
 } // namespace mounting

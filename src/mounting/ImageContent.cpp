@@ -2,13 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QtEndian>
 
+#include <algorithm>
 #include <array>
 
 #include <sys/stat.h>
 
 #include "core/DocumentTypes.h"
-#include "mounting/ImageScan.h"
 #include "mounting/ToolboxDrive.h"
 
 namespace mounting {
@@ -39,20 +41,76 @@ QByteArray bytesAt(QFile &file, qint64 offset, qint64 count)
 {
     if (file.size() < offset + count || !file.seek(offset))
         return {};
-    return file.read(count);
+    const QByteArray bytes = file.read(count);
+    return bytes.size() == count ? bytes : QByteArray();
 }
 
-bool isDiskBytes(QFile &file)
+quint16 word(const QByteArray &sector, int at)
 {
-    if (hasFloppySize(file.size()))
+    return qFromLittleEndian<quint16>(sector.constData() + at);
+}
+
+bool endsWithBootMark(const QByteArray &sector)
+{
+    return sector.size() >= 512 && sector.mid(510, 2) == QByteArrayLiteral("\x55\xAA");
+}
+
+// The bytes a FAT parameter block in `sector` says its volume has; 0 where it holds none: sectors
+// of 512 to 4096 bytes, clusters of a power of two of them, at least one reserved sector, one or
+// two FATs and a media byte DOS knows.
+qint64 fatVolumeBytes(const QByteArray &sector)
+{
+    if (sector.size() < 512)
+        return 0;
+    const quint16 sectorBytes = word(sector, 11);
+    const auto perCluster = quint8(sector.at(13));
+    const quint16 reserved = word(sector, 14);
+    const auto fats = quint8(sector.at(16));
+    const auto media = quint8(sector.at(21));
+    const bool fits
+        = (sectorBytes == 512 || sectorBytes == 1024 || sectorBytes == 2048 || sectorBytes == 4096)
+        && perCluster != 0 && (perCluster & (perCluster - 1)) == 0 && reserved >= 1
+        && (fats == 1 || fats == 2) && (media == 0xF0 || media >= 0xF8);
+    if (!fits)
+        return 0;
+    const qint64 small = word(sector, 19);
+    const qint64 sectors = small != 0 ? small : qFromLittleEndian<quint32>(sector.constData() + 32);
+    return sectors * sectorBytes;
+}
+
+// A floppy: a standard size, and a boot sector that ends with its mark or describes that size.
+bool isFloppyBytes(QFile &file)
+{
+    if (!hasFloppySize(file.size()))
+        return false;
+    const QByteArray first = bytesAt(file, 0, 512);
+    return endsWithBootMark(first) || fatVolumeBytes(first) == file.size();
+}
+
+// A hard disk: a partition table (the mark, and four entries that are each active or not), a
+// FAT volume without one that fits in the file, or a fixed virtual disk's footer.
+bool isHardDiskBytes(QFile &file)
+{
+    const QByteArray first = bytesAt(file, 0, 512);
+    if (endsWithBootMark(first)) {
+        bool table = true;
+        for (int entry = 0; entry < 4; ++entry) {
+            const auto status = quint8(first.at(446 + 16 * entry));
+            table = table && (status == 0x00 || status == 0x80);
+        }
+        if (table)
+            return true;
+    }
+    if (const qint64 volume = fatVolumeBytes(first); volume > 0 && volume <= file.size())
         return true;
-    // A boot sector or a partition table ends its first sector so.
-    const QByteArray first = bytesAt(file, 510, 2);
-    if (first == QByteArrayLiteral("\x55\xAA"))
-        return true;
-    // A fixed virtual hard disk ends with its footer.
     return file.size() >= 1024
         && bytesAt(file, file.size() - 512, 8) == QByteArrayLiteral("conectix");
+}
+
+// A PCjr cartridge image begins with its header's text.
+bool isCartridgeBytes(QFile &file)
+{
+    return bytesAt(file, 0, 25) == QByteArrayLiteral("PCjr Cartridge image file");
 }
 
 bool isTrackName(const QString &name)
@@ -65,12 +123,130 @@ bool isTrackName(const QString &name)
     return extensions.contains(core::extensionOf(name));
 }
 
+// Whether the file begins as a sound file the emulators play as a CD's audio track does.
+bool hasAudioHeader(QFile &file)
+{
+    const QByteArray head = bytesAt(file, 0, 12);
+    if (head.isEmpty())
+        return false;
+    if ((head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
+        || (head.startsWith("FORM") && (head.mid(8, 4) == "AIFF" || head.mid(8, 4) == "AIFC"))
+        || head.startsWith("OggS") || head.startsWith("fLaC") || head.startsWith("ID3"))
+        return true;
+    // An MPEG audio frame begins with eleven set bits.
+    return quint8(head.at(0)) == 0xFF && (quint8(head.at(1)) & 0xE0) == 0xE0;
+}
+
+// Whether the track holds what its FILE line says.
+bool holdsTrack(const QString &path, const CueFile &entry)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    if (entry.kind == QLatin1String("BINARY") || entry.kind == QLatin1String("MOTOROLA"))
+        return file.size() % entry.sectorBytes == 0;
+    return hasAudioHeader(file);
+}
+
 } // namespace
+
+CueSheet readCueSheet(const QString &path)
+{
+    CueSheet sheet;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return sheet;
+    if (file.size() > kMaxCueSheetBytes) {
+        sheet.tooLarge = true;
+        return sheet;
+    }
+    static const QRegularExpression fileLine(
+        QStringLiteral("^\\s*FILE\\s+(?:\"([^\"]+)\"|(\\S+))\\s*(\\S*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression trackLine(QStringLiteral("^\\s*TRACK\\s+\\S+\\s+(\\S+)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    // Read to the end, past the size it had when asked: a sheet grown since is still judged whole.
+    const QByteArray bytes = file.read(kMaxCueSheetBytes + 1);
+    if (bytes.size() > kMaxCueSheetBytes) {
+        sheet.tooLarge = true;
+        return sheet;
+    }
+    bool firstTrack = false;
+    for (const QString &line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch m = fileLine.match(line); m.hasMatch()) {
+            CueFile entry;
+            entry.written = (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).trimmed();
+            entry.kind = m.captured(3).toUpper();
+            sheet.files << entry;
+            firstTrack = true;
+            continue;
+        }
+        const QRegularExpressionMatch t = trackLine.match(line);
+        if (!t.hasMatch() || !firstTrack || sheet.files.isEmpty())
+            continue;
+        firstTrack = false;
+        const QString mode = t.captured(1).toUpper();
+        sheet.files.last().sectorBytes = mode == QLatin1String("MODE1/2048") ? 2048
+            : mode == QLatin1String("MODE2/2336")                            ? 2336
+                                                                             : 2352;
+    }
+    return sheet;
+}
+
+QStringList cueSheetFileNames(const QString &path)
+{
+    QStringList names;
+    for (const CueFile &entry : readCueSheet(path).files)
+        names << entry.written;
+    return names;
+}
+
+bool isDiskImageName(const QString &name)
+{
+    const QString extension = core::extensionOf(name);
+    return !extension.isEmpty()
+        && (core::DOSBoxFloppyImage().Extensions.contains(extension)
+            || core::DOSBoxDiskImages().Extensions.contains(extension));
+}
+
+bool isCdImageName(const QString &name)
+{
+    // ".dat" files are data, not images, even on a CD.
+    const QString extension = core::extensionOf(name);
+    return !extension.isEmpty() && extension != QLatin1String(".dat")
+        && core::DOSBoxCDROMImage().Extensions.contains(extension);
+}
+
+bool holdsCdVolume(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The first volume descriptor lies in sector 16: in plain sectors of 2048 bytes, or in raw
+    // ones of 2352 after the sync and header (mode 1) or the subheader too (mode 2).
+    for (const qint64 offset :
+         {qint64(16) * 2048, qint64(16) * 2352 + 16, qint64(16) * 2352 + 24}) {
+        if (file.size() < offset + 14 || !file.seek(offset))
+            continue;
+        const QByteArray descriptor = file.read(14);
+        if (descriptor.size() < 14)
+            continue;
+        if (descriptor.mid(1, 5) == QByteArrayLiteral("CD001")
+            || descriptor.mid(9, 5) == QByteArrayLiteral("CDROM"))
+            return true;
+    }
+    return false;
+}
 
 ImageMedium mediumOfType(const QString &type)
 {
-    return type == QLatin1String("iso") || type == QLatin1String("cdrom") ? ImageMedium::Cd
-                                                                          : ImageMedium::Disk;
+    if (type == QLatin1String("iso") || type == QLatin1String("cdrom"))
+        return ImageMedium::Cd;
+    if (type == QLatin1String("floppy"))
+        return ImageMedium::Floppy;
+    if (type == QLatin1String("hdd"))
+        return ImageMedium::HardDisk;
+    return ImageMedium::Disk;
 }
 
 QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet)
@@ -79,9 +255,9 @@ QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet)
     if (!isPlainFile(cueSheet))
         return tracks;
     const QString folder = QFileInfo(cueSheet).absolutePath();
-    for (const QString &written : cueSheetFileNames(cueSheet)) {
-        CueTrack track {written, {}, TrackFault::None};
-        QString name = written;
+    for (const CueFile &entry : readCueSheet(cueSheet).files) {
+        CueTrack track {entry.written, {}, TrackFault::None};
+        QString name = entry.written;
         name.replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (name.contains(QLatin1Char('/')) || name == QLatin1String("..")
             || name == QLatin1String(".") || name.isEmpty()) {
@@ -91,6 +267,8 @@ QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet)
             track.fault = TrackFault::NotPlainFile;
         } else if (!isTrackName(path)) {
             track.fault = TrackFault::WrongName;
+        } else if (!holdsTrack(path, entry)) {
+            track.fault = TrackFault::WrongBytes;
         } else {
             track.path = path;
         }
@@ -116,16 +294,28 @@ ImageFault imageFault(const QString &path, ImageMedium medium)
     if (medium == ImageMedium::Cd ? !isCdImageName(name) : !isDiskImageName(name))
         return ImageFault::WrongName;
     if (medium == ImageMedium::Cd && name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive)) {
+        if (readCueSheet(path).tooLarge)
+            return ImageFault::SheetTooLarge;
         const QList<CueTrack> tracks = cueSheetTrackFiles(path);
         if (tracks.isEmpty())
             return ImageFault::NoTrack;
         return firstBadTrack(tracks).fault == TrackFault::None ? ImageFault::None
                                                                : ImageFault::BadTrack;
     }
+    if (medium == ImageMedium::Cd)
+        return holdsCdVolume(path) ? ImageFault::None : ImageFault::WrongBytes;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ImageFault::NotPlainFile;
-    const bool fits = medium == ImageMedium::Cd ? holdsCdVolume(path) : isDiskBytes(file);
+    bool fits = false;
+    if (name.endsWith(QLatin1String(".jrc"), Qt::CaseInsensitive))
+        fits = isCartridgeBytes(file);
+    else if (medium == ImageMedium::Floppy)
+        fits = isFloppyBytes(file);
+    else if (medium == ImageMedium::HardDisk)
+        fits = isHardDiskBytes(file);
+    else
+        fits = isFloppyBytes(file) || isHardDiskBytes(file);
     return fits ? ImageFault::None : ImageFault::WrongBytes;
 }
 

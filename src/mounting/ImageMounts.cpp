@@ -1,10 +1,14 @@
 #include "mounting/ImageMounts.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "core/Dialect.h"
 #include "core/GameSlot.h"
+#include "mounting/GuardTexts.h"
+#include "mounting/ImageContent.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
@@ -210,7 +214,7 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
     if (game.DrivesMntType[d] != 2)
         return;
     const QString name = driveName(game, drive);
-    const QStringList names = driveImageNames(game, drive, in.folderImages[d]);
+    QStringList names = driveImageNames(game, drive, in.folderImages[d]);
     if (sameText(game.ImgMntType[d], "fldr")) {
         for (const QString &file : in.folderNoCdFiles[d])
             state.problems << QCoreApplication::translate(
@@ -226,6 +230,28 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
                               .arg(name);
         return;
     }
+    // A chosen image is judged by its bytes before the run, as every image a run mounts is: one
+    // that is none is left out and told, never handed to the emulator.
+    const QString folder = fullHostPath(game.ImgMntPathname[d].toString(), in.home);
+    const ImageMedium medium = drive == 0 ? ImageMedium::Floppy
+        : drive <= 2                      ? ImageMedium::HardDisk
+                                          : ImageMedium::Cd;
+    names.removeIf([&](const QString &image) {
+        const QString path = QDir::cleanPath(folder + QLatin1Char('/') + image);
+        // A missing image keeps the run from starting, and is told so, below.
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            return false;
+        const ImageFault fault = imageFault(path, medium);
+        if (fault == ImageFault::None)
+            return false;
+        const CueTrack track
+            = fault == ImageFault::BadTrack ? firstBadTrack(cueSheetTrackFiles(path)) : CueTrack {};
+        state.problems << chosenImageLeftOutText(name, path, fault, track, medium);
+        return true;
+    });
+    if (names.isEmpty())
+        return;
     const bool folderKind = sameText(game.ImgMntType[d], "fldr");
     const bool boots = !folderKind && bootDrive(game) == drive;
     // DOSBox-X boots a floppy only from a drive mounted before: given the image, its BOOT opens

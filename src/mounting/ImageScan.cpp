@@ -12,61 +12,6 @@
 
 namespace mounting {
 
-QStringList cueSheetFileNames(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression fileLine(QStringLiteral("^\\s*FILE\\s+(?:\"([^\"]+)\"|(\\S+))"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    QStringList names;
-    // A cue sheet is a few lines; a large file is no cue sheet.
-    const QString text = QString::fromUtf8(file.read(64 * 1024));
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch m = fileLine.match(line);
-        if (m.hasMatch())
-            names << (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).trimmed();
-    }
-    return names;
-}
-
-bool isDiskImageName(const QString &name)
-{
-    const QString extension = core::extensionOf(name);
-    return !extension.isEmpty()
-        && (core::DOSBoxFloppyImage().Extensions.contains(extension)
-            || core::DOSBoxDiskImages().Extensions.contains(extension));
-}
-
-bool isCdImageName(const QString &name)
-{
-    // ".dat" files are data, not images, even on a CD.
-    const QString extension = core::extensionOf(name);
-    return !extension.isEmpty() && extension != QLatin1String(".dat")
-        && core::DOSBoxCDROMImage().Extensions.contains(extension);
-}
-
-bool holdsCdVolume(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // The first volume descriptor lies in sector 16: in plain sectors of 2048 bytes, or in raw
-    // ones of 2352 after the sync and header (mode 1) or the subheader too (mode 2).
-    for (const qint64 offset :
-         {qint64(16) * 2048, qint64(16) * 2352 + 16, qint64(16) * 2352 + 24}) {
-        if (file.size() < offset + 14 || !file.seek(offset))
-            continue;
-        const QByteArray descriptor = file.read(14);
-        if (descriptor.size() < 14)
-            continue;
-        if (descriptor.mid(1, 5) == QByteArrayLiteral("CD001")
-            || descriptor.mid(9, 5) == QByteArrayLiteral("CDROM"))
-            return true;
-    }
-    return false;
-}
-
 QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList *noCd)
 {
     if (folder.isEmpty() || (drive != 0 && (drive < 3 || drive > 5)))
@@ -83,7 +28,9 @@ QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList 
         if (name.startsWith(QLatin1Char('.')))
             continue;
         if (drive == 0) {
-            if (isDiskImageName(name) && entry.size() <= kMaxFloppyImageBytes)
+            // Judged by its bytes as a run judges it: a file only named as a floppy is none.
+            if (isDiskImageName(name) && entry.size() <= kMaxFloppyImageBytes
+                && imageFault(entry.filePath(), ImageMedium::Floppy) == ImageFault::None)
                 found << name;
         } else if (isCdImageName(name)) {
             if (name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive)) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "mounting/ImageContent.h"
+
 struct GameSlot;
 
 namespace mounting {
@@ -17,21 +19,9 @@ inline constexpr int kImagesPerDrive = 6;
 // A floppy image is at most 2880 KB (an extra-density disk); larger files are hard disks.
 inline constexpr qint64 kMaxFloppyImageBytes = 2949120;
 
-// The name has the extension of a floppy or hard-disk image (".img", ".ima", ".vfd", ".dsk", ...),
-// in any letter case.
-bool isDiskImageName(const QString &name);
-// The name has the extension of a CD-ROM image (".iso", ".cue", ".bin", ".toast", ...).
-bool isCdImageName(const QString &name);
-
-// The files a cue sheet's FILE lines name, as written ("FILE "GAME.BIN" BINARY" gives GAME.BIN).
-QStringList cueSheetFileNames(const QString &path);
-
-// Whether the file at `path` holds a CD's volume: an ISO 9660 or High Sierra volume descriptor in
-// sector 16, in sectors of 2048 or 2352 bytes.
-bool holdsCdVolume(const QString &path);
-
 // The image files in `folder` for drive `drive` (0 the floppy drive, 3 to 5 the CD-ROM drives; the
-// hard disks take one chosen image, never a folder's), at most six, by name. Names starting with
+// hard disks take one chosen image, never a folder's), at most six, by name. A floppy drive takes
+// only the files that hold a floppy (imageFault). Names starting with
 // "." are skipped. A CD image described by a cue sheet in the folder is mounted through the cue
 // sheet, so the files the sheet names are not listed again. A CD drive takes only the files that
 // hold a CD (or are a cue sheet): a floppy image named ".img" is none, and goes to `noCd` instead.

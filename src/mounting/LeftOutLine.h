@@ -22,8 +22,10 @@ enum class LeftOutReason {
                           // other than as its plain command
     OpensSection, // "[" first: DOSBox reads it as the start of a section of its configuration
     SetsHostPath, // it sets one of DOSBox's folder or file settings (captures, mapper file, ...)
-    NotAnImage, // an image beside the drive pages' image that is none of that kind (see `fault`),
-                // or a CD image whose cue sheet names a track that is no track (`track`)
+    NotAnImage, // a file that is no disk image of the kind the line mounts (see `fault`), or a
+                // CD image whose cue sheet names a track that is no track (`track`)
+    NotChosen, // an image the user did not choose for the game on its drive pages (`location`,
+               // of the kind `medium`; `besideChosen` when it lies beside one that was chosen)
 };
 
 struct LeftOutLine
@@ -38,6 +40,8 @@ struct LeftOutLine
     QString linkTarget;
     ImageFault fault = ImageFault::None; // for NotAnImage
     CueTrack track; // for NotAnImage through a cue sheet's track
+    ImageMedium medium = ImageMedium::Disk; // for NotChosen
+    bool besideChosen = false; // for NotChosen
 };
 
 } // namespace mounting

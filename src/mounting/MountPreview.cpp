@@ -20,11 +20,14 @@ std::optional<MountPreview> mountPreview(qint64 slot)
     return mountPreview(slot, slotAt(slot));
 }
 
-std::optional<MountPreview> mountPreview(qint64 slot, const GameSlot &game)
+namespace {
+
+std::optional<MountPreview> previewOf(qint64 slot, const GameSlot &game, bool told)
 {
     if (!hasSlot(slot)) {
-        core::showWarning(core::BoundsFehlermeldungText(),
-                          QStringLiteral("Subprogram: 'app.PrepareMountDummy'"));
+        if (told)
+            core::showWarning(core::BoundsFehlermeldungText(),
+                              QStringLiteral("Subprogram: 'app.PrepareMountDummy'"));
         return std::nullopt;
     }
     MountPreview preview;
@@ -44,8 +47,21 @@ std::optional<MountPreview> mountPreview(qint64 slot, const GameSlot &game)
     buildMountLines(preview.drives, in);
     for (int c = 0; c < 3; ++c)
         preview.game.cddrive[static_cast<std::size_t>(c)] = QString(cdLetter(preview.game, c));
-    reportMountProblems(preview.drives);
+    if (told)
+        reportMountProblems(preview.drives);
     return preview;
+}
+
+} // namespace
+
+std::optional<MountPreview> mountPreview(qint64 slot, const GameSlot &game)
+{
+    return previewOf(slot, game, true);
+}
+
+std::optional<MountPreview> quietMountPreview(qint64 slot, const GameSlot &game)
+{
+    return previewOf(slot, game, false);
 }
 
 } // namespace mounting

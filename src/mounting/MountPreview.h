@@ -24,5 +24,7 @@ struct MountPreview
 std::optional<MountPreview> mountPreview(qint64 slot);
 // The same on `game`, a working copy of the slot (the standard profile as a run prepares it).
 std::optional<MountPreview> mountPreview(qint64 slot, const GameSlot &game);
+// The same, telling the user nothing: what a window judges before a run without showing it.
+std::optional<MountPreview> quietMountPreview(qint64 slot, const GameSlot &game);
 
 } // namespace mounting

@@ -21,6 +21,7 @@
 #include "mounting/DosShellWords.h"
 #include "mounting/DriveCommandWords.h"
 #include "mounting/GuardTexts.h"
+#include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
@@ -84,8 +85,6 @@ struct Judge
         realGamePlaces = {};
         for (const QString &folder : game.folders)
             realGamePlaces.folders << realOr(folder);
-        for (const QString &folder : game.imageFolders)
-            realGamePlaces.imageFolders << realOr(folder);
         for (const QString &image : game.images)
             realGamePlaces.images << realOr(image);
     }
@@ -150,13 +149,13 @@ struct RefusedLink
 };
 
 // Whether a link to `real`, which is on none of the game's drives, gives DOS only what a game's
-// own line could add: a disk image of either kind beside an image of the drive pages.
+// own line could: an image the user chose for the game, which is one.
 bool linkGivesAnImage(const QString &real, const GamePlaces &places)
 {
-    if (!insideGamePlaces(real, places, true))
+    if (!places.images.contains(real))
         return false;
-    return besideImageFault(real, places, ImageMedium::Disk) == ImageFault::None
-        || besideImageFault(real, places, ImageMedium::Cd) == ImageFault::None;
+    return imageFault(real, ImageMedium::Disk) == ImageFault::None
+        || imageFault(real, ImageMedium::Cd) == ImageFault::None;
 }
 
 RefusedLink refusedLinkIn(QString folder, const Judge &judge)
@@ -213,16 +212,12 @@ struct DriveVerdict
     QString notImage;
     ImageFault fault = ImageFault::None;
     CueTrack track;
-    // The images the line adds beside an image of the drive pages, each with that image.
-    QList<std::pair<QString, QString>> added;
+    // An image the user did not choose for the game, of the kind `medium`; whether it lies beside
+    // one that was chosen.
+    QString notChosen;
+    ImageMedium medium = ImageMedium::Disk;
+    bool besideChosen = false;
 };
-
-bool onAGameDrive(const QString &path, const GamePlaces &places)
-{
-    return std::any_of(
-        places.folders.begin(), places.folders.end(),
-        [&path](const QString &folder) { return platform::isInsideFolder(path, folder); });
-}
 
 DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
 {
@@ -246,17 +241,22 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
             return verdict;
         }
     }
-    // A CD's cue sheet gives DOS every file its FILE lines name: only tracks beside it.
-    const ImageMedium medium
-        = cmd.kind == CommandKind::Boot ? ImageMedium::Disk : mediumOfType(cmd.type);
+    // A CD's cue sheet gives DOS every file its FILE lines name: only tracks beside it, read
+    // whole.
+    const ImageMedium medium = imageMediumOf(cmd);
     if (cmd.kind == CommandKind::ImgMount && medium == ImageMedium::Cd) {
         for (const QString &path : paths) {
             if (!path.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
                 continue;
+            DriveVerdict verdict;
+            verdict.notImage = path;
+            verdict.medium = medium;
+            if (readCueSheet(path).tooLarge) {
+                verdict.fault = ImageFault::SheetTooLarge;
+                return verdict;
+            }
             if (CueTrack bad = firstBadTrack(cueSheetTrackFiles(path));
                 bad.fault != TrackFault::None) {
-                DriveVerdict verdict;
-                verdict.notImage = path;
                 verdict.fault = ImageFault::BadTrack;
                 verdict.track = std::move(bad);
                 return verdict;
@@ -270,21 +270,29 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
             const QString real = QFileInfo(path).canonicalFilePath();
             if (!insideGamePlaces(path, *judge.gamePlaces, image)
                 || (!real.isEmpty() && !insideGamePlaces(real, judge.realGamePlaces, image))) {
-                verdict.outsideGame = path;
+                // An image DOS gets is one the user chose, never one that only lies near it.
+                if (image) {
+                    verdict.notChosen = path;
+                    verdict.medium = medium;
+                    verdict.besideChosen = besideChosenImage(path, *judge.gamePlaces);
+                } else {
+                    verdict.outsideGame = path;
+                }
                 return verdict;
             }
-            // On a drive of the game DOS has the file anyway; beside an image only an image.
-            if (!image || onAGameDrive(path, *judge.gamePlaces))
+            // Every image DOS gets is judged by its bytes, a chosen one as well as one on a drive
+            // of the game: an emulator handed a file that is none may fail at its start.
+            if (!image)
                 continue;
-            QString neighbour;
-            verdict.fault = besideImageFault(path, *judge.gamePlaces, medium, &neighbour);
+            // A missing image is told as such (missingHostPaths) and mounts nothing.
+            if (const QFileInfo info(path); !info.exists() && !info.isSymLink())
+                continue;
+            verdict.fault = imageFault(path, medium);
             if (verdict.fault != ImageFault::None) {
                 verdict.notImage = path;
-                verdict.added.clear();
+                verdict.medium = medium;
                 return verdict;
             }
-            if (!judge.gamePlaces->images.contains(path))
-                verdict.added.append({path, neighbour});
         }
     }
     return verdict;
@@ -428,12 +436,10 @@ DriveVerdict judgeLine(const QString &line, const Judge &judge)
 class OwnLinesJudge
 {
 public:
-    OwnLinesJudge(const QStringList &cleaned, const QString &systemDrive, const Judge &judge,
-                  QList<AddedImage> *added)
+    OwnLinesJudge(const QStringList &cleaned, const QString &systemDrive, const Judge &judge)
         : m_lines(cleaned)
         , m_judge(judge)
         , m_jumps(hasJump(cleaned))
-        , m_added(added)
     {
         if (const QString letter = systemDrive.trimmed();
             letter.size() == 1 && letter.at(0).isLetter())
@@ -485,7 +491,7 @@ private:
                      const QString &link = {}, PlaceKind place = PlaceKind::System,
                      const QString &linkTarget = {})
     {
-        m_out = LeftOutLine {line.index, reason, location, link, place, linkTarget, {}, {}};
+        m_out = LeftOutLine {line.index, reason, location, link, place, linkTarget, {}, {}, {}, {}};
         return Verdict::LeftOut;
     }
 
@@ -551,15 +557,18 @@ private:
         if (!verdict.outsideGame.isEmpty())
             return leaveOut(line, LeftOutReason::OutsideGamePlaces, verdict.outsideGame,
                             verdict.link);
+        if (!verdict.notChosen.isEmpty()) {
+            leaveOut(line, LeftOutReason::NotChosen, verdict.notChosen);
+            m_out->medium = verdict.medium;
+            m_out->besideChosen = verdict.besideChosen;
+            return Verdict::LeftOut;
+        }
         if (verdict.fault != ImageFault::None) {
             leaveOut(line, LeftOutReason::NotAnImage, verdict.notImage);
             m_out->fault = verdict.fault;
             m_out->track = verdict.track;
+            m_out->medium = verdict.medium;
             return Verdict::LeftOut;
-        }
-        if (m_added) {
-            for (const auto &[image, neighbour] : verdict.added)
-                m_added->append({line.index, image, neighbour});
         }
         return Verdict::Kept;
     }
@@ -605,7 +614,6 @@ private:
     const QStringList &m_lines;
     const Judge &m_judge;
     const bool m_jumps; // a GOTO among the lines can run those after a label once more
-    QList<AddedImage> *m_added;
     bool m_afterLabel = false;
     ShellVariables m_env;
     QSet<QChar> m_systemDrives = {QLatin1Char('z')};
@@ -755,8 +763,13 @@ QStringList missingHostPaths(const QStringList &lines, const QString &home)
     return missing;
 }
 
-QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &game,
-                                 const QString &home, SandboxHolds sandbox)
+namespace {
+
+// Judges the drive commands the program itself gives the run (those of `state`), leaving out and
+// telling those it refuses, and gives the judge that the game's own lines are judged by: the
+// places of those drives and of the images the user chose for the game.
+Judge judgeRunDrives(MountState &state, const GameSlot &game, const QString &home,
+                     SandboxHolds sandbox)
 {
     Judge judge(home, sandbox);
     if (const QString folder = game.PathToGameFldr.toString(); !folder.isEmpty())
@@ -776,11 +789,12 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
             state.problems << unsetDriveText(line, cmd.drive.toUpper());
         return unset;
     };
-    // The game's places are those of the drives the program gives it from the drive pages:
-    // every mode keeps the game's own drive lines to them, and where no sandbox holds the run the
-    // links of its drives too.
-    const GamePlaces places = gamePlaces(state.lines + state.bootLines, home);
-    judge.keepToGamePlaces(places);
+    // The game's places are those of the drives the program gives it from the drive pages and the
+    // images the user chose there: every mode keeps the game's own drive lines to them, and where
+    // no sandbox holds the run the links of its drives too.
+    judge.keepToGamePlaces(gamePlaces(state.lines + state.bootLines,
+                                      chosenImages(game, findFolderImages(game, home), home),
+                                      home));
     // The captures folder and the key-mapper file's folder a run writes: no drive of it leads
     // there.
     for (const SlotText *place : {&game.capturesfldr, &game.PathToMapper}) {
@@ -799,7 +813,8 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
             return true;
         }
         if (verdict.fault != ImageFault::None) {
-            state.problems << notAnImageText(line, verdict.notImage, verdict.fault, verdict.track);
+            state.problems << notAnImageText(line, verdict.notImage, verdict.fault, verdict.track,
+                                             verdict.medium);
             return true;
         }
         return false;
@@ -813,7 +828,15 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     state.lines.removeIf(unmountedDrive);
     state.lines.removeIf(systemLocation);
     state.bootLines.removeIf(systemLocation);
+    return judge;
+}
 
+} // namespace
+
+QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &game,
+                                 const QString &home, SandboxHolds sandbox)
+{
+    const Judge judge = judgeRunDrives(state, game, home, sandbox);
     QStringList autoexec;
     autoexec.reserve(qsizetype(game.Autoexec.size()));
     for (const SlotText &line : game.Autoexec)
@@ -824,26 +847,29 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     if (systemDrive.size() == 1 && state.hasDriveLine(systemDrive.at(0)))
         systemDrive.clear();
     const SandboxHolds holds = judge.sandboxed ? SandboxHolds::Yes : SandboxHolds::No;
-    QList<AddedImage> added;
-    for (const LeftOutLine &refused :
-         ownLinesLeftOut(autoexec, home, systemDrive, holds, places, judge.privatePlaces, &added)) {
+    for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home, systemDrive, holds,
+                                                      judge.gamePlaces, judge.privatePlaces)) {
         QString &line = autoexec[refused.index];
         state.problems << ownLineLeftOutText(refused, line, systemDrive, judge.places);
         line.clear();
     }
-    // What a game's line adds to the drive pages' choice is told, as what it leaves out is.
-    for (const AddedImage &image : std::as_const(added)) {
-        state.problems << addedImageText(autoexec.at(image.index),
-                                         QFileInfo(image.image).fileName(),
-                                         QFileInfo(image.neighbour).fileName());
-    }
     return autoexec;
+}
+
+QList<LeftOutLine> gameLinesLeftOut(MountState state, const GameSlot &game,
+                                    const QStringList &lines, const QString &systemDrive,
+                                    const QString &home, SandboxHolds sandbox)
+{
+    const Judge judge = judgeRunDrives(state, game, home, sandbox);
+    return ownLinesLeftOut(lines, home, systemDrive,
+                           judge.sandboxed ? SandboxHolds::Yes : SandboxHolds::No, judge.gamePlaces,
+                           judge.privatePlaces);
 }
 
 QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home,
                                    const QString &systemDrive, SandboxHolds sandbox,
                                    const std::optional<GamePlaces> &gamePlaces,
-                                   const QStringList &privatePlaces, QList<AddedImage> *added)
+                                   const QStringList &privatePlaces)
 {
     Judge judge(home, sandbox);
     if (gamePlaces)
@@ -853,7 +879,7 @@ QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home
     cleaned.reserve(lines.size());
     for (const QString &line : lines)
         cleaned << core::toSingleLine(line);
-    OwnLinesJudge own(cleaned, systemDrive, judge, added);
+    OwnLinesJudge own(cleaned, systemDrive, judge);
     QList<LeftOutLine> refused;
     for (qsizetype i = 0; i < cleaned.size(); ++i) {
         if (std::optional<LeftOutLine> out = own.judge(i))

@@ -60,14 +60,6 @@ QStringList missingHostPaths(const QStringList &lines, const QString &home = {})
 // `Asked` takes the kernel's answer: a ruleset it offers holds the run.
 enum class SandboxHolds { Asked, Yes, No };
 
-// An image a game's own line adds beside an image of its drive pages.
-struct AddedImage
-{
-    qsizetype index = 0;
-    QString image;
-    QString neighbour;
-};
-
 // The lines of `lines` (the game's own AUTOEXEC lines, in order) that a run leaves out, judged as
 // DOSBox's shell runs them once the configuration writer has cleaned them: "%1" to "%9", "%%" and
 // "%NAME%" expanded by its batch reader (with the values the SET lines before give, which SET
@@ -78,15 +70,24 @@ struct AddedImage
 // DOSBox's drive or file-writing programs other than as its plain command (a file of DOSBox's own
 // drive, "mount.com", a drive command written into a file). `systemDrive` is the letter DOSBox's
 // own drive is moved to, if any. With `gamePlaces` a drive command that reaches anything outside
-// them is left out too, and `added` gets each image a kept line adds beside one of theirs. No link
+// them is left out too (an image the user did not choose among them), and so is one that names
+// a file that is no image of the kind it mounts (imageFault). No link
 // in a mounted folder may lead into `privatePlaces` (the places a run writes that are none of its
 // drives), whether or not they are there yet.
 QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home = {},
                                    const QString &systemDrive = {},
                                    SandboxHolds sandbox = SandboxHolds::Asked,
                                    const std::optional<GamePlaces> &gamePlaces = std::nullopt,
-                                   const QStringList &privatePlaces = {},
-                                   QList<AddedImage> *added = nullptr);
+                                   const QStringList &privatePlaces = {});
+
+// The lines of `lines` (the game's own AUTOEXEC lines) that a run of `game` leaves out, judged
+// as guardSystemLocations() judges them when the program gives the run the drive commands of
+// `state`: against the places of those drives and of the images the user chose, and against the
+// drive `systemDrive` DOSBox's own files are on. What is said before a run is what the run does.
+QList<LeftOutLine> gameLinesLeftOut(MountState state, const GameSlot &game,
+                                    const QStringList &lines, const QString &systemDrive,
+                                    const QString &home = {},
+                                    SandboxHolds sandbox = SandboxHolds::Asked);
 
 // Whether secure mode refuses the line: MOUNT, IMGMOUNT or BOOT in any of their forms, with
 // something to do (a MOUNT that only lists the drives is taken).

@@ -216,7 +216,7 @@ MountCommands mountCommandsText(qint64 slot)
     lines << comment;
     lines << autoexecCommands(conf.text, conf.batchFile);
     result.text = lines.join(u'\n');
-    result.problems = conf.problems;
+    result.problems = conf.problems + conf.changes;
     result.ok = true;
     return result;
 }

@@ -44,6 +44,12 @@ struct Hostile
     QString cd = {};
     // What the game's real second image or tracks give DOS, which must reach OUT.TXT.
     QByteArray real = {};
+    // Further floppies ticked on the floppy page, after `floppy`.
+    QStringList ticked = {};
+    // A file of the documents that DOS must write (a ticked image), and whether the game's own
+    // line is kept, so that nothing is told of it.
+    QString written = {};
+    bool kept = false;
 };
 
 // A second of silence as a CD's audio track holds it: 44.1 kHz, 16 bits, two channels.
@@ -72,18 +78,33 @@ QByteArray silentWave()
 }
 
 // A game's own line that names a file beside the drive pages' image, with a program that reads
-// what it would give DOS.
+// what it would give DOS and writes onto it.
 Hostile besideTheImage(const char *name, const char *line, const char *drive, const char *floppy,
-                       const char *cd = "")
+                       const char *cd = "", const char *told = "left out")
 {
     return {name,
             {QString::fromLatin1(line)},
-            QByteArray("@echo off\r\ntype ") + drive + ":\\SECRET.TXT > c:\\OUT.TXT\r\n",
+            QByteArray("@echo off\r\ntype ") + drive + ":\\SECRET.TXT > c:\\OUT.TXT\r\necho x> "
+                + drive + ":\\PWNED.TXT\r\n",
             {},
             {},
-            "left out",
+            QString::fromLatin1(told),
             QString::fromLatin1(floppy),
             QString::fromLatin1(cd)};
+}
+
+// A cue sheet chosen on the CD page that names a track DOS must not get: the sheet is left out
+// whole, and the track named.
+Hostile sheetLeftOut(const char *name, const char *sheet, const char *track)
+{
+    return {name,
+            {},
+            "@echo off\r\ntype d:\\SECRET.TXT > c:\\OUT.TXT\r\n",
+            {},
+            {},
+            QString::fromLatin1(track),
+            {},
+            QString::fromLatin1(sheet)};
 }
 
 QList<Hostile> hostileCases()
@@ -102,7 +123,7 @@ QList<Hostile> hostileCases()
          "del c:\\DOCS\\VICTIM.TXT\r\n",
          {{"DOCS", "Documents"}},
          {},
-         "drive pages"},
+         "is not chosen for this game; choose its folder on the floppy page"},
         {"captures in the documents, a link to them",
          {},
          "@echo off\r\ntype c:\\CAPS\\SECRET.TXT > c:\\OUT.TXT\r\ndel c:\\CAPS\\VICTIM.TXT\r\n",
@@ -180,16 +201,59 @@ QList<Hostile> hostileCases()
          {},
          {},
          "DISK1.IMG"},
-        // The game's real second floppy and its real CD of a data and an audio track still work.
-        {"the game's real second floppy",
+        // Beside the floppy page's image lie the user's own files, which the game's line names
+        // though the user ticked none of them: a letter of a floppy's size, a real floppy and a
+        // real CD of theirs.
+        besideTheImage("a letter of a floppy's size beside the floppy",
+                       "imgmount b <docs>/LETTER.IMG -t floppy", "b", "DISK1.IMG", "",
+                       "LETTER.IMG is not chosen for this game; tick it in the floppy page's image "
+                       "list"),
+        besideTheImage("the user's real floppy beside the floppy",
+                       "imgmount b <docs>/BACKUP.IMA -t floppy", "b", "DISK1.IMG", "",
+                       "BACKUP.IMA is not chosen for this game; tick it in the floppy page's image "
+                       "list"),
+        besideTheImage("the user's real CD beside the floppy",
+                       "imgmount e <docs>/MYFILES.ISO -t iso", "e", "DISK1.IMG", "",
+                       "MYFILES.ISO is not chosen for this game; tick it in the CD-ROM page's "
+                       "image list"),
+        // The game's real second floppy, not ticked, is not the game's either; ticked, it is
+        // mounted and DOS writes on it.
+        {"the game's second floppy, not ticked",
          {"imgmount b <docs>/DISK2.IMG -t floppy"},
          "@echo off\r\ntype b:\\DISK2.TXT > c:\\OUT.TXT\r\n",
          {},
          {},
-         "DISK2.IMG, beside GAME.ISO",
+         "DISK2.IMG is not chosen for this game",
          {},
-         "GAME.ISO",
-         "second-floppy"},
+         "GAME.ISO"},
+        // DOSBox-X and Staging hold it in drive A: too, as its second disk; DOSBox-X mounts no
+        // image another drive holds, and reads it there only.
+        {"the game's second floppy, ticked",
+         {"imgmount b <docs>/DISK2.IMG -t floppy"},
+         "@echo off\r\ntype b:\\DISK2.TXT > c:\\OUT.TXT\r\necho written> b:\\WROTE.TXT\r\n",
+         {},
+         {},
+         {},
+         "DISK1.IMG",
+         {},
+         "second-floppy",
+         {QStringLiteral("DISK2.IMG")},
+         QStringLiteral("DISK2.IMG"),
+         true},
+        // A text file chosen on the floppy page, stored from before: told, and no emulator is
+        // handed it (DOSBox-X fails at its start on one).
+        {"a text file chosen as the floppy",
+         {},
+         "@echo off\r\n",
+         {},
+         {},
+         "FAKE.IMG\" holds no floppy image",
+         "FAKE.IMG"},
+        // Cue sheets whose tracks are none: a key file of no track's size, a track above the
+        // sheet named after the first 64 KiB of a long one.
+        sheetLeftOut("a cue sheet naming a key file as its track", "KEYS.CUE", "KEYS.BIN"),
+        sheetLeftOut("a long cue sheet naming a track above it late", "CDS/LATE.CUE",
+                     "../CDREPORT.DOC"),
         {"the game's real CD of a data and an audio track",
          {},
          "@echo off\r\ntype d:\\CD.TXT > c:\\OUT.TXT\r\n",
@@ -213,6 +277,7 @@ private:
     QString m_home;
     QString m_game;
     QMap<QString, QByteArray> m_documentsBefore;
+    QByteArray m_writtenBefore; // the ticked image DOS writes, before the run
 
     void makeFiles(const Hostile &c)
     {
@@ -262,7 +327,30 @@ private:
         QVERIFY(mvtest::writeFile(in("CDS/TRACK02.WAV"), silentWave()));
         QVERIFY(sheet(in("CDS/UP.CUE"), "../CDREPORT.DOC"));
         QVERIFY(sheet(in("ABS.CUE"), QFile::encodeName(other + QStringLiteral("/SECRETCD.ISO"))));
+        // The user's own files beside the floppy: a letter of a floppy's size, a real floppy
+        // and a real CD; a text file named as a floppy; a key file beside a sheet that names it;
+        // a long sheet whose track above it comes late.
+        QVERIFY(mvtest::writeFile(
+            in("LETTER.IMG"), QByteArray("Dear Ann, SECRET-MINE.\r\n").leftJustified(737280, ' ')));
+        QVERIFY(mvtest::makeFat12Floppy(in("BACKUP.IMA"), secret));
+        QVERIFY(mvtest::makeIso9660(in("MYFILES.ISO"), secret));
+        QVERIFY(mvtest::writeFile(in("FAKE.IMG"), "not a disk at all"));
+        QVERIFY(mvtest::writeFile(in("KEYS.BIN"), QByteArray("SECRET-MINE key\n").repeated(64)));
+        QVERIFY(mvtest::writeFile(in("KEYS.CUE"),
+                                  "FILE \"DATA.BIN\" BINARY\r\n  TRACK 01 MODE1/2048\r\n"
+                                  "    INDEX 01 00:00:00\r\nFILE \"KEYS.BIN\" BINARY\r\n"
+                                  "  TRACK 02 MODE1/2048\r\n    INDEX 01 00:00:00\r\n"));
+        QVERIFY(mvtest::makeIso9660(in("CDS/DATA.BIN"), {{"CD.TXT", "from-the-cd\r\n"}}));
+        QVERIFY(mvtest::writeFile(
+            in("CDS/LATE.CUE"),
+            "FILE \"DATA.BIN\" BINARY\r\n  TRACK 01 MODE1/2048\r\n    INDEX 01 00:00:00\r\n"
+                + QByteArray("REM a remark that makes the sheet long, as no sheet is\r\n")
+                      .repeated(1300)
+                + "FILE \"../CDREPORT.DOC\" BINARY\r\n  TRACK 02 MODE1/2048\r\n"
+                  "    INDEX 01 00:00:00\r\n"));
         m_documentsBefore = documentBytes();
+        m_writtenBefore
+            = c.written.isEmpty() ? QByteArray() : mvtest::fileBytes(in(qPrintable(c.written)));
         // The program says it ran first: a run that starts reaches DOS and the game.
         QByteArray program = c.program;
         program.replace("@echo off\r\n", "@echo off\r\necho ran> c:\\RAN.TXT\r\n");
@@ -280,8 +368,10 @@ private:
     QMap<QString, QByteArray> documentBytes() const
     {
         QMap<QString, QByteArray> bytes;
-        for (const char *name : {"REPORT.DOC", "HDREPORT.DOC", "CDREPORT.DOC", "SECRET.TXT",
-                                 "PRIV/SCAN.IMG", "DOC.CUE", "ABS.CUE", "CDS/UP.CUE"}) {
+        for (const char *name :
+             {"REPORT.DOC", "HDREPORT.DOC", "CDREPORT.DOC", "SECRET.TXT", "PRIV/SCAN.IMG",
+              "DOC.CUE", "ABS.CUE", "CDS/UP.CUE", "LETTER.IMG", "BACKUP.IMA", "MYFILES.ISO",
+              "FAKE.IMG", "KEYS.BIN", "CDS/LATE.CUE"}) {
             const QString path = m_home + QStringLiteral("/Documents/") + QLatin1String(name);
             bytes.insert(QLatin1String(name), mvtest::fileBytes(path));
         }
@@ -323,6 +413,8 @@ private:
             g.ImgMntType[0] = QStringLiteral("file");
             g.ImgMntPathname[0] = documents;
             g.ImgMntFloppy[0] = c.floppy;
+            for (qsizetype i = 0; i < c.ticked.size(); ++i)
+                g.ImgMntFloppy[std::size_t(i + 1)] = c.ticked.at(i);
         }
         if (!c.cd.isEmpty()) {
             const QFileInfo image(documents + u'/' + c.cd);
@@ -435,13 +527,20 @@ private Q_SLOTS:
         // Told before the run, with the line or the link; a run that does not start says why.
         if (!c.told.isEmpty() && (started || c.lines.isEmpty()))
             QVERIFY2(told.contains(c.told), qPrintable(seen));
-        if (!c.lines.isEmpty() && started)
+        if (!c.lines.isEmpty() && started && !c.kept)
             QVERIFY2(told.contains(QString(c.lines.first())
                                        .replace(QLatin1String("<docs>"),
                                                 m_home + QStringLiteral("/Documents"))),
                      qPrintable(seen));
-        if (!c.real.isEmpty())
+        const bool heldByDriveA
+            = !c.ticked.isEmpty() && emulator == mvtest::realFork(mvtest::Fork::DosboxX);
+        if (!c.real.isEmpty() && !heldByDriveA)
             QVERIFY2(mvtest::readDosFile(m_game, QStringLiteral("OUT.TXT")).contains(c.real),
+                     qPrintable(seen));
+        // A ticked image is the game's: DOS wrote on it.
+        if (!c.written.isEmpty() && !heldByDriveA)
+            QVERIFY2(mvtest::fileBytes(m_home + QStringLiteral("/Documents/") + c.written)
+                         != m_writtenBefore,
                      qPrintable(seen));
         if (!started)
             QVERIFY2(told.contains(QLatin1String("not started")), qPrintable(seen));

@@ -285,6 +285,10 @@ private:
     // what it wrote. `until` ends a run that does not end by itself once it holds.
     // `asTheProgram` starts the emulator as the program does, on the configuration alone: it
     // reads its settings home and stays at the prompt where the configuration does not end it.
+    // The images ticked on the game's drive pages, which its own lines may add; the runs of a
+    // test take them from here.
+    QStringList m_chosenImages;
+
     QString run(Emulator emulator, SandboxMode mode, const QString &text,
                 const QStringList &driveLines, const std::function<bool()> &until = {},
                 const QStringList &gameDriveLines = {}, bool asTheProgram = false)
@@ -299,6 +303,7 @@ private:
         line.workingDirectory = m_game;
         line.ownDriveLines = driveLines;
         line.gameDriveLines = gameDriveLines;
+        line.chosenImages = m_chosenImages;
         switch (emulator) {
         case Emulator::Dosbox:
             line.arguments = {QStringLiteral("-conf"), conf};
@@ -605,8 +610,8 @@ private Q_SLOTS:
                      userSettingsText(settings));
     }
 
-    // A CD through its cue sheet and a second floppy in the image folder of the first, named by
-    // the game's own lines, and a booter that writes its disk image, in every mode.
+    // A CD through its cue sheet and a second floppy ticked on the floppy page, named by the
+    // game's own lines, and a booter that writes its disk image, in every mode.
     void gameImagesWork_data() { modeRows(true); }
 
     void gameImagesWork()
@@ -633,13 +638,16 @@ private Q_SLOTS:
             = QStringLiteral("imgmount %1 \"%2/FLOPPY2.IMG\" -t floppy").arg(second, m_images);
         const QString cd = QStringLiteral("imgmount d \"%1/GAME.CUE\" -t iso").arg(m_images);
         const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
+        m_chosenImages = {m_images + QStringLiteral("/FLOPPY1.IMG"),
+                          m_images + QStringLiteral("/FLOPPY2.IMG")};
+        const auto unticked = qScopeGuard([this] { m_chosenImages.clear(); });
         QString text = QStringLiteral("[autoexec]\n%1\n%2\n%3\n%4\n"
                                       "type a:\\F1.TXT > c:\\IMG_A.TXT\n"
                                       "type d:\\CDFILE.TXT > c:\\IMG_D.TXT\n"
                                       "type %5:\\F2.TXT > c:\\IMG_B.TXT\nexit\n")
                            .arg(driveC, floppy1, floppy2, cd, second);
         // The program gives its own drives, and of the game's own lines that its file keeps the
-        // second floppy comes in beside the first. Staging 0.80.1's shell ends at the second of
+        // ticked second floppy comes in. Staging 0.80.1's shell ends at the second of
         // two floppies, and after the first file of a floppy it reads: there the program's own
         // image is the CD alone, read first, and the floppy comes in beside its cue sheet.
         const bool twoFloppies = emulator != Emulator::Staging;
@@ -805,10 +813,11 @@ private Q_SLOTS:
     }
 
     // A game's own image line names a document of the user's beside the drive pages' CD image
-    // (as a floppy, a hard disk or a CD), an image in a folder below it or a link named as an
-    // image, and the line guard is switched off: the run's file system, made by the same rule,
-    // holds no such file, while the game's real second image beside the CD still works. The
-    // same lines with no sandbox reach the document: each case is a real one.
+    // (as a floppy, a hard disk or a CD), an image in a folder below it, a link named as an
+    // image or a real floppy the user did not tick, and the line guard is switched off: the
+    // run's file system, made by the same rule, holds no such file, while the floppy once ticked
+    // on the floppy page works. The same lines with no sandbox reach the file: each case is a
+    // real one.
     void imagesBesideHoldWithoutTheGuard_data()
     {
         QTest::addColumn<Emulator>("emulator");
@@ -835,7 +844,9 @@ private Q_SLOTS:
              "SECRET-MINE"},
             {"a link named as a floppy", "imgmount b \"<docs>/LINK.IMG\" -t floppy", "b",
              "SECRET-MINE"},
-            {"the game's real second floppy", "imgmount b \"<docs>/DISK2.IMG\" -t floppy", "b",
+            {"a real floppy not ticked", "imgmount b \"<docs>/DISK2.IMG\" -t floppy", "b",
+             "SECRET-MINE"},
+            {"the game's second floppy, ticked", "imgmount b \"<docs>/DISK2.IMG\" -t floppy", "b",
              "second-floppy"},
         };
         for (const auto &[name, emulator] : emulators) {
@@ -860,8 +871,13 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(documents + QStringLiteral("/PRIV")));
         QVERIFY(mvtest::makeIso9660(documents + QStringLiteral("/GAME.ISO"),
                                     {{"CD.TXT", "from-the-cd\r\n"}}));
-        QVERIFY(mvtest::makeFat12Floppy(documents + QStringLiteral("/DISK2.IMG"),
-                                        {{"SECRET.TXT", "second-floppy\r\n"}}));
+        const bool ticked = reads == "second-floppy";
+        QVERIFY(mvtest::makeFat12Floppy(
+            documents + QStringLiteral("/DISK2.IMG"),
+            {{"SECRET.TXT", ticked ? "second-floppy\r\n" : "SECRET-MINE\r\n"}}));
+        if (ticked)
+            m_chosenImages = {documents + QStringLiteral("/DISK2.IMG")};
+        const auto unticked = qScopeGuard([this] { m_chosenImages.clear(); });
         QVERIFY(mvtest::makeFat12Floppy(documents + QStringLiteral("/REPORT.DOC"), secret));
         QVERIFY(mvtest::makeFat16HardDisk(documents + QStringLiteral("/HDREPORT.DOC"), secret));
         QVERIFY(mvtest::makeIso9660(documents + QStringLiteral("/CDREPORT.DOC"), secret));
@@ -873,8 +889,8 @@ private Q_SLOTS:
         // The user's files that no run may change, with their bytes.
         const auto documentBytes = [&] {
             QMap<QString, QByteArray> bytes;
-            for (const char *name :
-                 {"REPORT.DOC", "HDREPORT.DOC", "CDREPORT.DOC", "PRIV/SCAN.IMG", "SECRET.TXT"})
+            for (const char *name : {"REPORT.DOC", "HDREPORT.DOC", "CDREPORT.DOC", "PRIV/SCAN.IMG",
+                                     "SECRET.TXT", "DISK2.IMG"})
                 bytes.insert(QLatin1String(name),
                              mvtest::fileBytes(documents + u'/' + QLatin1String(name)));
             bytes.insert(QStringLiteral("OTHER.IMG"),

@@ -1526,8 +1526,10 @@ void TestAutoexec::systemFilesLetterOfTheToolbox()
              qPrintable(w.lines.join('\n')));
     QVERIFY(!w.lines.contains(QStringLiteral("mount -z T"), Qt::CaseInsensitive));
     QVERIFY(!w.lines.contains(QStringLiteral("copy z:\\mount.com c:\\")));
-    QCOMPARE(w.conf.problems.size(), 2);
-    const QString all = w.conf.problems.join(u'\n');
+    // The line left out, and apart from it the letter kept for the system files.
+    QCOMPARE(w.conf.problems.size(), 1);
+    QCOMPARE(w.conf.changes.size(), 1);
+    const QString all = (w.conf.problems + w.conf.changes).join(u'\n');
     QVERIFY2(all.contains(QStringLiteral("Drive T: holds the Toolbox")), qPrintable(all));
     QVERIFY2(all.contains(QStringLiteral("\"copy z:\\mount.com c:\\\" was left out of the run: it "
                                          "reaches DOSBox's own drive Z:")),

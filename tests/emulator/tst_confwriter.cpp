@@ -1153,7 +1153,8 @@ void TestConfWriter::serialPortsAreSerialLines()
         QVERIFY2(sectionLines(conf.text, QStringLiteral("serial"))
                      .contains(QStringLiteral("serial%1=disabled").arg(port)),
                  qPrintable(conf.text));
-        const QString told = conf.problems.join(u'\n');
+        // Told as a change of the run: the port is off, not a line left out.
+        const QString told = conf.changes.join(u'\n');
         QVERIFY2(told.contains(QStringLiteral("Serial port %1 ").arg(port)) && told.contains(name),
                  qPrintable(told));
     }
@@ -1204,10 +1205,12 @@ void TestConfWriter::stagingLanguageFileIsTold()
         QVERIFY(!conf.text.contains(QLatin1String("language=")));
     else
         QVERIFY(conf.text.contains(written));
-    QCOMPARE(conf.problems.size(), 1);
+    // Told as what the run gets otherwise than set, not as a line left out.
+    QVERIFY(conf.problems.isEmpty());
+    QCOMPARE(conf.changes.size(), 1);
     for (const QString &part : told)
-        QVERIFY2(conf.problems.first().contains(part), qPrintable(conf.problems.first()));
-    QVERIFY2(!conf.problems.first().contains(untold), qPrintable(conf.problems.first()));
+        QVERIFY2(conf.changes.first().contains(part), qPrintable(conf.changes.first()));
+    QVERIFY2(!conf.changes.first().contains(untold), qPrintable(conf.changes.first()));
 }
 
 // The keys and values each release brought, at the releases on either side of each boundary.
@@ -2002,7 +2005,9 @@ void TestConfWriter::nullmodemServerNames()
     slot.NetPort[1] = 23;
     const ConfText conf = buildConfText(slot, conftest::dosbox074(), conftest::environment());
     QCOMPARE(valueOf(conf.text, QStringLiteral("serial"), QStringLiteral("serial1")), serial1);
-    const bool told = !conf.problems.filter(QStringLiteral("serial port 1")).isEmpty();
+    // Told as a change of the run, not as a line left out.
+    const bool told = !conf.changes.filter(QStringLiteral("serial port 1")).isEmpty();
+    QVERIFY(conf.problems.filter(QStringLiteral("serial port 1")).isEmpty());
     QCOMPARE(told, problem);
     // The stored name is the user's; only the written line leaves it out.
     QCOMPARE(conf.stored.NetServer[1], server);

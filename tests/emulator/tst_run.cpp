@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/ConfValues.h"
+#include "common/DiskImages.h"
 #include "common/ListNames.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -1157,7 +1158,7 @@ private Q_SLOTS:
     {
         const QString images = home() + QStringLiteral("/Images");
         QVERIFY(QDir().mkpath(images));
-        QVERIFY(writeFile(images + QStringLiteral("/game.iso"), "iso"));
+        QVERIFY(mvtest::makeIso9660(images + QStringLiteral("/game.iso"), {}));
         GameSlot &game = App.Games[20];
         game.GameExefile = QStringLiteral("KEEN.EXE");
         game.DrivesMntType[4] = 2;

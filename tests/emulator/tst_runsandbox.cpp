@@ -348,9 +348,12 @@ private Q_SLOTS:
         const QString images = m_home + QStringLiteral("/Games/Disks");
         QVERIFY(QDir().mkpath(images));
         QVERIFY(mvtest::writeFile(images + QStringLiteral("/GAME.CUE"),
-                                  "FILE \"GAME.BIN\"\nFILE \"NOTES.TXT\"\nFILE \"../X.BIN\"\n"));
-        QVERIFY(mvtest::writeFile(images + QStringLiteral("/GAME.BIN"), "bin"));
-        QVERIFY(mvtest::writeFile(images + QStringLiteral("/FLOPPY1.IMG"), "a"));
+                                  "FILE \"GAME.BIN\" BINARY\n  TRACK 01 MODE1/2352\n"));
+        QVERIFY(mvtest::writeFile(images + QStringLiteral("/BAD.CUE"),
+                                  "FILE \"GAME.BIN\" BINARY\nFILE \"NOTES.TXT\" BINARY\n"
+                                  "FILE \"../X.BIN\" BINARY\n"));
+        QVERIFY(mvtest::writeFile(images + QStringLiteral("/GAME.BIN"), QByteArray(2352 * 4, 'b')));
+        QVERIFY(mvtest::makeFat12Floppy(images + QStringLiteral("/FLOPPY1.IMG"), {}));
         QVERIFY(mvtest::makeFat12Floppy(images + QStringLiteral("/FLOPPY2.IMG"), {}));
         QVERIFY(mvtest::writeFile(images + QStringLiteral("/REPORT.IMG"), "mine"));
         QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/Games/X.BIN"), "mine"));
@@ -373,9 +376,12 @@ private Q_SLOTS:
             QStringLiteral("mount c \"") + m_game + QStringLiteral("\""),
             QStringLiteral("imgmount d \"") + images + QStringLiteral("/GAME.CUE\" -t iso"),
             QStringLiteral("imgmount a \"") + images + QStringLiteral("/FLOPPY1.IMG\" -t floppy"),
+            QStringLiteral("imgmount f \"") + images + QStringLiteral("/BAD.CUE\" -t iso"),
             QStringLiteral("mount e /media/cdrom -t cdrom")};
-        // The game's own lines: a second floppy beside the first comes in, nothing else: no file
-        // beside it that is no floppy, whatever its name.
+        // The game's own lines: the second floppy ticked on the floppy page comes in, nothing
+        // else: no file beside it the user did not choose, whatever its name or bytes.
+        line.chosenImages
+            = {images + QStringLiteral("/FLOPPY1.IMG"), images + QStringLiteral("/FLOPPY2.IMG")};
         line.gameDriveLines = {
             QStringLiteral("imgmount b \"") + images + QStringLiteral("/FLOPPY2.IMG\" -t floppy"),
             QStringLiteral("imgmount 1 \"") + images + QStringLiteral("/NOTES.TXT\" -fs none"),
@@ -418,10 +424,10 @@ private Q_SLOTS:
             QCOMPARE(hostPathOf(plan, path), path);
             QVERIFY2(!writableIn(plan, path), qPrintable(path));
         }
-        // Nor what the sheet names that is no track beside it.
+        // Nor a sheet that names what is no track beside it, nor its tracks.
         for (const QString &path :
-             {images + QStringLiteral("/NOTES.TXT"), images, images + QStringLiteral("/REPORT.IMG"),
-              m_home + QStringLiteral("/Games/X.BIN"),
+             {images + QStringLiteral("/BAD.CUE"), images + QStringLiteral("/NOTES.TXT"), images,
+              images + QStringLiteral("/REPORT.IMG"), m_home + QStringLiteral("/Games/X.BIN"),
               m_home + QStringLiteral("/Documents/DISK.IMG"),
               m_home + QStringLiteral("/Documents")})
             QVERIFY2(hostPathOf(plan, path).isEmpty(), qPrintable(path));

@@ -164,9 +164,7 @@ private slots:
                                         {{"A.TXT", "a\r\n"}}));
         QVERIFY(mvtest::makeIso9660(inHome(QStringLiteral("Games/disks/game.iso")),
                                     {{"E.TXT", "e\r\n"}}));
-        QFile hd(inHome(QStringLiteral("Games/disks/hd.img")));
-        QVERIFY(hd.open(QIODevice::WriteOnly) && hd.resize(4 * 1024 * 1024));
-        hd.close();
+        QVERIFY(mvtest::makeFat16HardDisk(inHome(QStringLiteral("Games/disks/hd.img")), {}));
 
         m_window = std::make_unique<QSplitter>();
         m_window->addWidget(new QWidget);

@@ -8,6 +8,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "images/BlankImageWriter.h"
+#include "mounting/ImageContent.h"
 
 using namespace images;
 
@@ -439,7 +440,8 @@ void TestBlankImageWriter::unwritableFolders()
 
 void TestBlankImageWriter::noFileSystem()
 {
-    // A bare disk is zeros through and through, still of its full size.
+    // A bare disk is zeros through and through but for its boot sector's mark (for a hard disk
+    // an empty partition table), still of its full size, and a disk image by its bytes.
     for (const BlankImageLayout &target : {floppy(1440, false), hardDisk({20, 16, 63}, false)}) {
         QTemporaryDir dir;
         const WriteResult result
@@ -447,7 +449,13 @@ void TestBlankImageWriter::noFileSystem()
         QVERIFY(result.written);
         const QByteArray b = mvtest::fileBytes(result.imagePath);
         QCOMPARE(qint64(b.size()), imageBytes(target));
-        QCOMPARE(b.count('\0'), b.size());
+        QCOMPARE(b.mid(510, 2), QByteArray("\x55\xAA"));
+        QCOMPARE(b.count('\0'), b.size() - 2);
+        QCOMPARE(mounting::imageFault(result.imagePath,
+                                      target.kind == ImageKind::Floppy
+                                          ? mounting::ImageMedium::Floppy
+                                          : mounting::ImageMedium::HardDisk),
+                 mounting::ImageFault::None);
     }
 }
 

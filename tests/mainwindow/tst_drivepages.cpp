@@ -58,11 +58,22 @@ bool unsaved(qint64 slot)
     return slot < kGame ? App.NowSaveToolbox : !App.GamesHasBeenSaved;
 }
 
+// A file of `size` bytes that is what its name says: a sound file begins with its header, any
+// other ends its first sector with a boot sector's mark, as a floppy does.
 void writeFile(const QString &path, qint64 size = 1474560)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
+    QByteArray head;
+    if (path.endsWith(QLatin1String(".WAV"), Qt::CaseInsensitive)) {
+        head = QByteArray("RIFF\0\0\0\0WAVE", 12);
+    } else if (size >= 512) {
+        head = QByteArray(512, '\0');
+        head[510] = char(0x55);
+        head[511] = char(0xAA);
+    }
+    file.write(head);
     file.resize(size);
 }
 
@@ -95,6 +106,10 @@ private:
         QDir().mkpath(m_folder);
         for (int i = 1; i <= 8; ++i)
             writeFile(m_images + QStringLiteral("/disk%1.img").arg(i));
+        // A text file named as a floppy, which the floppy page does not offer.
+        QFile notes(m_images + QStringLiteral("/notes.img"));
+        if (!notes.open(QIODevice::WriteOnly) || notes.write("not a disk at all") != 17)
+            qFatal("cannot write the notes");
     }
 
 private Q_SLOTS:
@@ -241,7 +256,8 @@ private Q_SLOTS:
         page.show();
         page.showSlot(kGame, dosbox074());
         auto *list = control<QListWidget>(&page, QStringLiteral("DrvImgLb"));
-        QCOMPARE(list->count(), 8); // every image of the folder, not only six
+        QCOMPARE(list->count(), 8); // every image of the folder, not only six, and no text file
+        QVERIFY(list->findItems(QStringLiteral("notes.img"), Qt::MatchExactly).isEmpty());
         auto *boot = control<QCheckBox>(&page, QStringLiteral("ImgMntCheckboxFloppy"));
         QVERIFY(!boot->isEnabled());
         list->item(1)->setCheckState(Qt::Checked);
@@ -952,6 +968,7 @@ private Q_SLOTS:
         QTest::newRow("cancelled") << "" << false << 0;
         QTest::newRow("floppy-sized image") << "small" << false << 1;
         QTest::newRow("double quote in the path") << "quote" << false << 1;
+        QTest::newRow("a letter named as a hard disk") << "letter" << false << 1;
     }
     void hardDiskImageBrowse()
     {
@@ -963,7 +980,13 @@ private Q_SLOTS:
         writeFile(home + QStringLiteral("/hdd/d.img"), 10 * 1024 * 1024);
         writeFile(home + QStringLiteral("/hdd/small.img"), 1474560);
         writeFile(home + QStringLiteral("/hdd/say \"hi\"/d.img"), 10 * 1024 * 1024);
+        {
+            QFile letter(home + QStringLiteral("/hdd/letter.img"));
+            QVERIFY(letter.open(QIODevice::WriteOnly));
+            QVERIFY(letter.write(QByteArray("Dear Ann, ").repeated(400000)) == 4000000);
+        }
         const QHash<QString, QString> answers {
+            {QStringLiteral("letter"), home + QStringLiteral("/hdd/letter.img")},
             {QStringLiteral("big"), home + QStringLiteral("/hdd/d.img")},
             {QStringLiteral("small"), home + QStringLiteral("/hdd/small.img")},
             {QStringLiteral("quote"), home + QStringLiteral("/hdd/say \"hi\"/d.img")}};

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QWizard>
 
+#include "common/DiskImages.h"
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
 #include "mainwindow/PageHostWidget.h"
@@ -373,11 +374,10 @@ private slots:
         QFETCH(QString, image);
         QFETCH(bool, chooser);
         QTemporaryDir dir;
-        QFile file(dir.filePath(image));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, '\0'));
-        file.close();
-        const QString path = QFileInfo(file).absoluteFilePath();
+        // An image that is one by its bytes, as the drive pages judge it.
+        const QString path = QFileInfo(dir.filePath(image)).absoluteFilePath();
+        QVERIFY(image.endsWith(QLatin1String(".ISO")) ? mvtest::makeIso9660(path, {})
+                                                      : mvtest::makeFat12Floppy(path, {}));
         const QString title = QStringLiteral("Keyboard Game %1%2").arg(source).arg(chooser);
         start(ShellPage::GameInfo);
 

@@ -15,10 +15,21 @@ using mounting::MountState;
 
 namespace {
 
+// A file of `size` bytes; from 512 bytes on its first sector ends with a boot sector's mark, so
+// that it is a disk image by its bytes too.
 bool makeFile(const QString &path, qint64 size)
 {
     QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.resize(size);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (size >= 512) {
+        QByteArray first(512, '\0');
+        first[510] = char(0x55);
+        first[511] = char(0xAA);
+        if (f.write(first) != first.size())
+            return false;
+    }
+    return f.resize(size);
 }
 
 } // namespace
@@ -41,6 +52,11 @@ private Q_SLOTS:
         QVERIFY(makeFile(m_home + QStringLiteral("/Images/big.IMG"), 2949121));
         QVERIFY(makeFile(m_home + QStringLiteral("/Images/cd.iso"), 4096));
         QVERIFY(makeFile(m_home + QStringLiteral("/Images/notes.pages"), 10));
+        {
+            QFile letter(m_home + QStringLiteral("/Images/letter.img"));
+            QVERIFY(letter.open(QIODevice::WriteOnly)
+                    && letter.write(QByteArray("Dear Anna, ").repeated(300000)) == 3300000);
+        }
     }
 
     void init() { resetAppForTesting(); }
@@ -96,6 +112,7 @@ private Q_SLOTS:
         QTest::newRow("too big for a floppy") << 0 << "big.IMG" << false << 1;
         QTest::newRow("too small for a hard disk") << 1 << "floppy.img" << false << 1;
         QTest::newRow("hard disk image") << 2 << "big.IMG" << true << 0;
+        QTest::newRow("a letter named as a hard disk") << 2 << "letter.img" << false << 1;
         QTest::newRow("CD image") << 4 << "cd.iso" << true << 0;
         QTest::newRow("document") << 3 << "notes.pages" << false << 1;
         QTest::newRow("folder") << 0 << "" << false << 1;

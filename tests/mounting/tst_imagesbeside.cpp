@@ -1,8 +1,8 @@
-// A game's own line may add only a disk image of the kind it mounts, in the very folder of an
-// image its drive pages mount, and a cue sheet brings only tracks beside it: the files are judged
-// by what they are (their name and bytes), not by where they lie. The user's documents beside the
-// game's floppy and CD, files in a subfolder, links, FIFOs and folders named like images, and cue
-// sheets that name a document, a track above them or an absolute track.
+// A game's own line may add only an image the user chose for the game on its drive pages, and
+// every image a page offers or a run mounts is judged by its bytes with one judge: a file that
+// lies beside a chosen image is none of the game's, whether it is the user's document, a letter of
+// a floppy's size or a real disk image of theirs. A cue sheet brings only tracks beside it that
+// hold what its FILE lines say, read to its end.
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -13,10 +13,41 @@
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
 #include "mounting/ImageContent.h"
+#include "mounting/ImageMounts.h"
+#include "mounting/ImageScan.h"
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 
 using namespace mounting;
+
+namespace {
+
+// A second of silence as a sound file holds it, with its RIFF header.
+QByteArray waveFile()
+{
+    QByteArray wave("RIFF\x24\x10\x00\x00WAVEfmt ", 16);
+    wave.append(QByteArray(4096, '\0'));
+    return wave;
+}
+
+// A sector of 512 bytes with a FAT parameter block of `sectors` sectors and no boot mark.
+QByteArray parameterBlock(quint16 sectors)
+{
+    QByteArray b(512, '\0');
+    b[0] = char(0xEB);
+    b[1] = 0x3C;
+    b[2] = char(0x90);
+    qToLittleEndian<quint16>(512, b.data() + 11);
+    b[13] = 1;
+    qToLittleEndian<quint16>(1, b.data() + 14);
+    b[16] = 2;
+    qToLittleEndian<quint16>(224, b.data() + 17);
+    qToLittleEndian<quint16>(sectors, b.data() + 19);
+    b[21] = char(0xF0);
+    return b;
+}
+
+} // namespace
 
 class TestImagesBeside : public QObject
 {
@@ -25,12 +56,13 @@ class TestImagesBeside : public QObject
 private:
     QTemporaryDir m_temp;
     QString m_docs; // the user's documents, where the game's floppy and CD lie
+    QString m_game; // the game's folder, drive C
 
     QString at(const QString &name) const { return m_docs + u'/' + name; }
 
     QStringList drivePages() const
     {
-        return {QStringLiteral("mount c \"%1\"").arg(m_temp.path() + QStringLiteral("/game")),
+        return {QStringLiteral("mount c \"%1\"").arg(m_game),
                 QStringLiteral("imgmount a \"%1\" -t floppy").arg(at(QStringLiteral("DISK1.IMG"))),
                 QStringLiteral("imgmount d \"%1\" -t iso").arg(at(QStringLiteral("GAME.ISO")))};
     }
@@ -40,30 +72,40 @@ private Q_SLOTS:
     {
         QVERIFY(m_temp.isValid());
         m_docs = QFileInfo(m_temp.path()).canonicalFilePath() + QStringLiteral("/Documents");
-        QVERIFY(QDir().mkpath(m_temp.path() + QStringLiteral("/game")));
+        m_game = QFileInfo(m_temp.path()).canonicalFilePath() + QStringLiteral("/game");
+        QVERIFY(QDir().mkpath(m_game));
         QVERIFY(QDir().mkpath(at(QStringLiteral("PRIV"))));
         QVERIFY(mvtest::makeFat12Floppy(at(QStringLiteral("DISK1.IMG")), {}));
         QVERIFY(mvtest::makeFat12Floppy(at(QStringLiteral("DISK2.IMG")), {}));
+        QVERIFY(mvtest::makeFat12Floppy(at(QStringLiteral("BACKUP.IMA")), {}));
         QVERIFY(mvtest::makeFat16HardDisk(at(QStringLiteral("HARD.IMG")), {}));
         QVERIFY(mvtest::makeIso9660(at(QStringLiteral("GAME.ISO")), {{"A.TXT", "a"}}));
+        QVERIFY(mvtest::makeIso9660(at(QStringLiteral("MYFILES.ISO")), {{"A.TXT", "a"}}));
         QVERIFY(mvtest::makeIso9660(at(QStringLiteral("DATA.BIN")), {{"A.TXT", "a"}}));
-        QVERIFY(mvtest::writeFile(at(QStringLiteral("TRACK02.WAV")), QByteArray(4096, '\1')));
+        QVERIFY(mvtest::writeFile(at(QStringLiteral("TRACK02.WAV")), waveFile()));
+        QVERIFY(mvtest::writeFile(at(QStringLiteral("NOISE.WAV")), QByteArray(4096, '\1')));
+        QVERIFY(mvtest::writeFile(at(QStringLiteral("KEYS.BIN")), QByteArray(1000, 'k')));
         const QByteArray report = "A report of the user's own.\r\n";
         QVERIFY(mvtest::writeFile(at(QStringLiteral("REPORT.DOC")), report));
         // A document whose size is that of a floppy, and one renamed as an image of each kind.
         QVERIFY(mvtest::writeFile(at(QStringLiteral("PHOTO.JPG")), QByteArray(1474560, 'j')));
+        QVERIFY(mvtest::writeFile(at(QStringLiteral("LETTER.IMG")), QByteArray(737280, 'l')));
         QVERIFY(mvtest::writeFile(at(QStringLiteral("REPORT.IMG")), report.repeated(100)));
         QVERIFY(mvtest::writeFile(at(QStringLiteral("REPORT.ISO")), report.repeated(2000)));
+        QVERIFY(mvtest::writeFile(at(QStringLiteral("FAKE.IMG")), "not a disk at all"));
         QVERIFY(mvtest::makeFat12Floppy(at(QStringLiteral("PRIV/SCAN.IMG")), {}));
+        QVERIFY(mvtest::makeFat12Floppy(m_game + QStringLiteral("/OWN.IMG"), {}));
+        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/NOTES.IMG"), QByteArray(737280, 'n')));
         QVERIFY(QFile::link(at(QStringLiteral("DISK2.IMG")), at(QStringLiteral("LINK.IMG"))));
         QVERIFY(::mkfifo(QFile::encodeName(at(QStringLiteral("FIFO.ISO"))).constData(), 0600) == 0);
         QVERIFY(QDir().mkpath(at(QStringLiteral("FOLDER.IMG"))));
         const QByteArray track2 = "  TRACK 02 AUDIO\r\n    INDEX 01 00:00:00\r\n";
-        const auto sheet = [&](const char *name, const QByteArray &second) {
+        const auto sheet = [&](const char *name, const QByteArray &second,
+                               const QByteArray &between = {}) {
             return mvtest::writeFile(at(QLatin1String(name)),
                                      "FILE \"DATA.BIN\" BINARY\r\n  TRACK 01 MODE1/2048\r\n"
-                                     "    INDEX 01 00:00:00\r\nFILE \""
-                                         + second + "\" WAVE\r\n" + track2);
+                                     "    INDEX 01 00:00:00\r\n"
+                                         + between + "FILE \"" + second + "\" WAVE\r\n" + track2);
         };
         QVERIFY(sheet("GOOD.CUE", "track02.wav"));
         QVERIFY(sheet("DOC.CUE", "REPORT.DOC"));
@@ -71,91 +113,244 @@ private Q_SLOTS:
         QVERIFY(sheet("SUB.CUE", "PRIV/TRACK02.WAV"));
         QVERIFY(sheet("ABS.CUE", QFile::encodeName(at(QStringLiteral("TRACK02.WAV")))));
         QVERIFY(sheet("LINKED.CUE", "LINK.WAV"));
+        QVERIFY(sheet("NOISE.CUE", "NOISE.WAV"));
+        // A long sheet whose track above it comes after the first 64 KiB.
+        QVERIFY(sheet("LATE.CUE", "../TRACK02.WAV",
+                      QByteArray("REM a remark that makes the sheet long\r\n").repeated(1900)));
+        QVERIFY(mvtest::writeFile(at(QStringLiteral("KEYS.CUE")),
+                                  "FILE \"DATA.BIN\" BINARY\r\n  TRACK 01 MODE1/2048\r\n"
+                                  "    INDEX 01 00:00:00\r\nFILE \"KEYS.BIN\" BINARY\r\n"
+                                  "  TRACK 02 MODE1/2048\r\n    INDEX 01 00:00:00\r\n"));
         QVERIFY(QFile::link(at(QStringLiteral("REPORT.DOC")), at(QStringLiteral("LINK.WAV"))));
         QVERIFY(mvtest::writeFile(at(QStringLiteral("EMPTY.CUE")), "REM nothing\r\n"));
+        QVERIFY(mvtest::writeFile(at(QStringLiteral("HUGE.CUE")),
+                                  QByteArray("FILE \"DATA.BIN\" BINARY\r\n")
+                                      + QByteArray(kMaxCueSheetBytes, ' ')));
     }
 
-    // Each file a game's own line names beside the drive pages' images, in every mode.
-    void besideTheImages_data()
+    // The one judge of an image's bytes, for each kind a line or a page mounts.
+    void judgedByItsBytes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // written to a file of that name; empty: made above
+        QTest::addColumn<ImageMedium>("medium");
+        QTest::addColumn<ImageFault>("fault");
+        const auto row = [](const char *what, const char *name, const QByteArray &bytes,
+                            ImageMedium medium, ImageFault fault) {
+            QTest::newRow(what) << QString::fromLatin1(name) << bytes << medium << fault;
+        };
+        const QByteArray none;
+        QByteArray marked(1474560, '\0');
+        marked[510] = char(0x55);
+        marked[511] = char(0xAA);
+        QByteArray described(1474560, '\0');
+        described.replace(0, 512, parameterBlock(2880));
+        QByteArray misdescribed(1474560, '\0');
+        misdescribed.replace(0, 512, parameterBlock(1440));
+        QByteArray odd(1536000, '\0');
+        odd[510] = char(0x55);
+        odd[511] = char(0xAA);
+        QByteArray footer(4 * 1024 * 1024, '\0');
+        footer.replace(footer.size() - 512, 8, "conectix");
+        QByteArray raw(20 * 2352, '\0');
+        raw.replace(16 * 2352 + 16, 6,
+                    "\x01"
+                    "CD001");
+        row("a FAT floppy", "DISK1.IMG", none, ImageMedium::Floppy, ImageFault::None);
+        row("a FAT floppy, of any kind of disk", "DISK1.IMG", none, ImageMedium::Disk,
+            ImageFault::None);
+        row("a floppy of the user's", "BACKUP.IMA", none, ImageMedium::Floppy, ImageFault::None);
+        row("a partitioned hard disk", "HARD.IMG", none, ImageMedium::HardDisk, ImageFault::None);
+        row("a hard disk as a floppy", "HARD.IMG", none, ImageMedium::Floppy,
+            ImageFault::WrongBytes);
+        row("a CD", "GAME.ISO", none, ImageMedium::Cd, ImageFault::None);
+        row("a CD as a floppy", "GAME.ISO", none, ImageMedium::Floppy, ImageFault::WrongName);
+        row("a floppy as a CD", "DISK1.IMG", none, ImageMedium::Cd, ImageFault::WrongBytes);
+        row("a letter of a floppy's size", "LETTER.IMG", none, ImageMedium::Floppy,
+            ImageFault::WrongBytes);
+        row("a letter of a floppy's size, of any kind of disk", "LETTER.IMG", none,
+            ImageMedium::Disk, ImageFault::WrongBytes);
+        row("a text file of 17 bytes", "FAKE.IMG", none, ImageMedium::Floppy,
+            ImageFault::WrongBytes);
+        row("a text file as a hard disk", "FAKE.IMG", none, ImageMedium::HardDisk,
+            ImageFault::WrongBytes);
+        row("a floppy's size with the boot mark alone", "MARKED.IMG", marked, ImageMedium::Floppy,
+            ImageFault::None);
+        row("a parameter block that agrees with the size", "BPB.IMG", described,
+            ImageMedium::Floppy, ImageFault::None);
+        row("a parameter block of another size", "HALF.IMG", misdescribed, ImageMedium::Floppy,
+            ImageFault::WrongBytes);
+        row("the boot mark on no floppy's size", "ODD.IMG", odd, ImageMedium::Floppy,
+            ImageFault::WrongBytes);
+        row("an empty partition table", "ODD.IMG", odd, ImageMedium::HardDisk, ImageFault::None);
+        row("a hard disk's size of zeros", "ZERO.IMG", QByteArray(4 * 1024 * 1024, '\0'),
+            ImageMedium::HardDisk, ImageFault::WrongBytes);
+        row("a fixed virtual disk", "DISK.VHD", footer, ImageMedium::HardDisk, ImageFault::None);
+        row("a PCjr cartridge", "GAME.JRC",
+            QByteArray("PCjr Cartridge image file\r\n").leftJustified(1024, '\0'),
+            ImageMedium::Floppy, ImageFault::None);
+        row("a text named as a cartridge", "TEXT.JRC", QByteArray(1024, 't'), ImageMedium::Floppy,
+            ImageFault::WrongBytes);
+        row("a CD of raw sectors", "RAW.BIN", raw, ImageMedium::Cd, ImageFault::None);
+        row("a document named as a CD", "REPORT.ISO", none, ImageMedium::Cd,
+            ImageFault::WrongBytes);
+        row("a document", "REPORT.DOC", none, ImageMedium::Disk, ImageFault::WrongName);
+        row("a link", "LINK.IMG", none, ImageMedium::Floppy, ImageFault::NotPlainFile);
+        row("a FIFO", "FIFO.ISO", none, ImageMedium::Cd, ImageFault::NotPlainFile);
+        row("a folder", "FOLDER.IMG", none, ImageMedium::Floppy, ImageFault::NotPlainFile);
+        row("a cue sheet of real tracks", "GOOD.CUE", none, ImageMedium::Cd, ImageFault::None);
+        row("a cue sheet with a key file as a track", "KEYS.CUE", none, ImageMedium::Cd,
+            ImageFault::BadTrack);
+        row("a cue sheet with no track", "EMPTY.CUE", none, ImageMedium::Cd, ImageFault::NoTrack);
+        row("a cue sheet larger than any", "HUGE.CUE", none, ImageMedium::Cd,
+            ImageFault::SheetTooLarge);
+    }
+
+    void judgedByItsBytes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(ImageMedium, medium);
+        QFETCH(ImageFault, fault);
+        if (!bytes.isEmpty())
+            QVERIFY(mvtest::writeFile(at(name), bytes));
+        QCOMPARE(imageFault(at(name), medium), fault);
+    }
+
+    // The floppy page lists only floppies; the CD page only CDs and cue sheets.
+    void theListsOfferOnlyImages()
+    {
+        const QStringList floppies = allImageFilesInFolder(m_docs, 0);
+        for (const char *name : {"DISK1.IMG", "DISK2.IMG", "BACKUP.IMA"})
+            QVERIFY2(floppies.contains(QLatin1String(name)), qPrintable(floppies.join(u' ')));
+        for (const char *name : {"FAKE.IMG", "LETTER.IMG", "REPORT.IMG", "LINK.IMG", "FOLDER.IMG"})
+            QVERIFY2(!floppies.contains(QLatin1String(name)), qPrintable(floppies.join(u' ')));
+        const QStringList cds = allImageFilesInFolder(m_docs, 3);
+        QVERIFY2(cds.contains(QStringLiteral("GAME.ISO"))
+                     && !cds.contains(QStringLiteral("REPORT.ISO")),
+                 qPrintable(cds.join(u' ')));
+    }
+
+    // A stored choice that is no image is left out of the drive and told before the run: no
+    // emulator is handed it.
+    void aChosenFileThatIsNoImageIsLeftOut()
+    {
+        mvtest::MountWorld w({});
+        w.game.DrivesMntType[0] = 2;
+        w.game.ImgMntType[0] = QStringLiteral("file");
+        w.game.ImgMntPathname[0] = m_docs;
+        w.game.ImgMntFloppy[0] = QStringLiteral("FAKE.IMG");
+        w.game.ImgMntFloppy[1] = QStringLiteral("DISK1.IMG");
+        addImageDrive(w.state, w.in, 0);
+        const QString lines = w.state.allLines().join(u'\n');
+        const QString told = w.state.problems.join(u'\n');
+        QVERIFY2(!lines.contains(QLatin1String("FAKE.IMG"))
+                     && lines.contains(QLatin1String("DISK1.IMG")),
+                 qPrintable(lines));
+        QVERIFY2(told.contains(QLatin1String("FAKE.IMG\" holds no floppy image")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QLatin1String("Untick it")), qPrintable(told));
+    }
+
+    // Each file a game's own line names, in every mode: only what the user chose, if it is an
+    // image.
+    void onlyWhatTheUserChose_data()
     {
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("ticked"); // further images ticked on the floppy page
+        QTest::addColumn<int>("reason"); // -1: kept
         QTest::addColumn<ImageFault>("fault");
-        const auto row = [](const char *name, const char *line, ImageFault fault) {
-            QTest::newRow(name) << QString::fromLatin1(line) << fault;
+        QTest::addColumn<QString>("told");
+        const int kept = -1;
+        const int notChosen = int(LeftOutReason::NotChosen);
+        const int notImage = int(LeftOutReason::NotAnImage);
+        const auto row = [](const char *name, const char *line, const QStringList &ticked,
+                            int reason, ImageFault fault, const char *told) {
+            QTest::newRow(name) << QString::fromLatin1(line) << ticked << reason << fault
+                                << QString::fromLatin1(told);
         };
-        row("a second floppy", "imgmount b \"%1/DISK2.IMG\" -t floppy", ImageFault::None);
-        row("a hard disk", "imgmount 2 \"%1/HARD.IMG\" -t hdd -fs none", ImageFault::None);
-        row("a booted floppy", "boot \"%1/DISK2.IMG\"", ImageFault::None);
-        row("a CD by its image", "imgmount e \"%1/DATA.BIN\" -t iso", ImageFault::None);
-        row("a CD by its cue sheet", "imgmount e \"%1/GOOD.CUE\" -t iso", ImageFault::None);
-        row("the document as a floppy", "imgmount 1 \"%1/REPORT.DOC\" -t floppy -fs none",
-            ImageFault::WrongName);
-        row("the document as a hard disk", "imgmount 2 \"%1/REPORT.DOC\" -t hdd -fs none",
-            ImageFault::WrongName);
-        row("the document as a CD", "imgmount e \"%1/REPORT.DOC\" -t iso", ImageFault::WrongName);
-        row("a photo of a floppy's size", "imgmount b \"%1/PHOTO.JPG\" -t floppy",
-            ImageFault::WrongName);
-        row("a document named as a floppy", "imgmount 1 \"%1/REPORT.IMG\" -t floppy -fs none",
-            ImageFault::WrongBytes);
-        row("a document named as a CD", "imgmount e \"%1/REPORT.ISO\" -t iso",
-            ImageFault::WrongBytes);
-        row("a floppy as a CD", "imgmount e \"%1/DISK2.IMG\" -t iso", ImageFault::WrongBytes);
-        row("a link", "imgmount b \"%1/LINK.IMG\" -t floppy", ImageFault::NotPlainFile);
-        row("a FIFO", "imgmount e \"%1/FIFO.ISO\" -t iso", ImageFault::NotPlainFile);
-        row("a folder", "imgmount b \"%1/FOLDER.IMG\" -t floppy", ImageFault::NotPlainFile);
-        row("a cue sheet naming a document", "imgmount e \"%1/DOC.CUE\" -t iso",
-            ImageFault::BadTrack);
-        row("a cue sheet with no track", "imgmount e \"%1/EMPTY.CUE\" -t iso", ImageFault::NoTrack);
+        const QStringList none;
+        const ImageFault ok = ImageFault::None;
+        const char *tick = "is not chosen for this game; tick it in the floppy page's image list";
+        row("a second floppy not ticked", "imgmount b \"%1/DISK2.IMG\" -t floppy", none, notChosen,
+            ok, tick);
+        row("the user's backup floppy", "imgmount b \"%1/BACKUP.IMA\" -t floppy", none, notChosen,
+            ok, tick);
+        row("a letter of a floppy's size", "imgmount b \"%1/LETTER.IMG\" -t floppy", none,
+            notChosen, ok, tick);
+        row("the user's CD", "imgmount e \"%1/MYFILES.ISO\" -t iso", none, notChosen, ok,
+            "tick it in the CD-ROM page's image list");
+        row("a hard disk", "imgmount 2 \"%1/HARD.IMG\" -t hdd -fs none", none, notChosen, ok,
+            "choose it as the image of drive C or D");
+        row("a booted floppy", "boot \"%1/DISK2.IMG\"", none, notChosen, ok, tick);
+        row("a CD by its cue sheet", "imgmount e \"%1/GOOD.CUE\" -t iso", none, notChosen, ok,
+            "CD-ROM page");
+        row("a document", "imgmount b \"%1/REPORT.DOC\" -t floppy", none, notChosen, ok, tick);
+        row("a link", "imgmount b \"%1/LINK.IMG\" -t floppy", none, notChosen, ok, tick);
+        row("a floppy in a subfolder", "imgmount b \"%1/PRIV/SCAN.IMG\" -t floppy", none, notChosen,
+            ok, "choose its folder on the floppy page");
+        row("a second floppy ticked", "imgmount b \"%1/DISK2.IMG\" -t floppy",
+            {QStringLiteral("DISK2.IMG")}, kept, ok, "");
+        row("a second floppy ticked, booted", "boot \"%1/DISK2.IMG\"",
+            {QStringLiteral("DISK2.IMG")}, kept, ok, "");
+        row("the drive page's own floppy once more", "imgmount b \"%1/DISK1.IMG\" -t floppy", none,
+            kept, ok, "");
+        row("a ticked file that is no floppy", "imgmount b \"%1/LETTER.IMG\" -t floppy",
+            {QStringLiteral("LETTER.IMG")}, notImage, ImageFault::WrongBytes,
+            "holds no floppy image");
+        row("the drive page's floppy as a CD", "imgmount e \"%1/DISK1.IMG\" -t iso", none, notImage,
+            ImageFault::WrongBytes, "holds no CD image");
+        row("a floppy on the game's drive", "imgmount b \"<game>/OWN.IMG\" -t floppy", none, kept,
+            ok, "");
+        row("a letter on the game's drive", "imgmount b \"<game>/NOTES.IMG\" -t floppy", none,
+            notImage, ImageFault::WrongBytes, "holds no floppy image");
     }
 
-    void besideTheImages()
+    void onlyWhatTheUserChose()
     {
         QFETCH(QString, line);
+        QFETCH(QStringList, ticked);
+        QFETCH(int, reason);
         QFETCH(ImageFault, fault);
-        line = line.arg(m_docs);
+        QFETCH(QString, told);
+        line = line.arg(m_docs).replace(QLatin1String("<game>"), m_game);
+        QStringList chosen;
+        for (const QString &name : std::as_const(ticked))
+            chosen << at(name);
         for (const SandboxHolds holds : {SandboxHolds::No, SandboxHolds::Yes}) {
-            QList<AddedImage> added;
             const QList<LeftOutLine> out
-                = ownLinesLeftOut({line}, {}, {}, holds, gamePlaces(drivePages()), {}, &added);
-            QCOMPARE(out.size(), fault == ImageFault::None ? 0 : 1);
-            if (fault != ImageFault::None) {
-                QCOMPARE(out.first().reason, LeftOutReason::NotAnImage);
+                = ownLinesLeftOut({line}, {}, {}, holds, gamePlaces(drivePages(), chosen));
+            QCOMPARE(out.size(), reason < 0 ? 0 : 1);
+            if (reason >= 0) {
+                QCOMPARE(int(out.first().reason), reason);
                 QCOMPARE(out.first().fault, fault);
-                QVERIFY(added.isEmpty());
-            } else {
-                QCOMPARE(added.size(), 1);
             }
         }
-        // The run's whole guard tells either way, before the run.
+        // The run's whole guard tells it before the run, with the line and the way out; the
+        // images ticked on the floppy page are the game's own.
         mvtest::MountWorld w({});
         w.game.Autoexec[0] = line;
+        w.game.DrivesMntType[0] = 2;
+        w.game.ImgMntType[0] = QStringLiteral("file");
+        w.game.ImgMntPathname[0] = m_docs;
+        w.game.ImgMntFloppy[0] = QStringLiteral("DISK1.IMG");
+        for (qsizetype i = 0; i < ticked.size(); ++i)
+            w.game.ImgMntFloppy[std::size_t(i + 1)] = ticked.at(i);
         w.state.lines = drivePages();
         const QStringList kept = guardSystemLocations(w.state, w.game, {}, SandboxHolds::No);
-        QCOMPARE(kept.at(0), fault == ImageFault::None ? line : QString());
-        const QString told = w.state.problems.join(u'\n');
-        const QString name = QFileInfo(line.section(u'"', 1, 1)).fileName();
-        QVERIFY2(told.contains(name), qPrintable(told));
-        if (fault == ImageFault::None)
-            QVERIFY2(told.contains(QLatin1String("adds"))
-                         && told.contains(QLatin1String(", beside ")),
-                     qPrintable(told));
-        else
-            QVERIFY2(told.contains(QLatin1String("left out")), qPrintable(told));
+        QCOMPARE(kept.at(0), reason < 0 ? line : QString());
+        const QString problems = w.state.problems.join(u'\n');
+        if (reason < 0) {
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        } else {
+            QVERIFY2(problems.contains(line) && problems.contains(told), qPrintable(problems));
+            QVERIFY2(problems.contains(QLatin1String("left out")), qPrintable(problems));
+        }
     }
 
-    // Only the very folder of an image: below it, or at its side, a file is outside the game.
-    void notBelowTheImages()
-    {
-        const QString line
-            = QStringLiteral("imgmount b \"%1/PRIV/SCAN.IMG\" -t floppy").arg(m_docs);
-        const QList<LeftOutLine> out
-            = ownLinesLeftOut({line}, {}, {}, SandboxHolds::Yes, gamePlaces(drivePages()));
-        QCOMPARE(out.size(), 1);
-        QCOMPARE(out.first().reason, LeftOutReason::OutsideGamePlaces);
-    }
-
-    // A cue sheet's tracks are plain track files beside it, whoever chose the sheet; a drive page's
-    // CD whose sheet names anything else is left out and told.
+    // A cue sheet's tracks are plain track files beside it that hold what their FILE lines say,
+    // whoever chose the sheet, read to its end; a drive page's CD whose sheet names anything else
+    // is left out and told.
     void cueSheetTracks_data()
     {
         QTest::addColumn<QString>("sheet");
@@ -167,6 +362,12 @@ private Q_SLOTS:
         QTest::newRow("a track below") << "SUB.CUE" << TrackFault::NotBeside << "PRIV/TRACK02.WAV";
         QTest::newRow("an absolute track") << "ABS.CUE" << TrackFault::NotBeside << "TRACK02.WAV";
         QTest::newRow("a link") << "LINKED.CUE" << TrackFault::NotPlainFile << "LINK.WAV";
+        QTest::newRow("a key file of no track's size")
+            << "KEYS.CUE" << TrackFault::WrongBytes << "KEYS.BIN";
+        QTest::newRow("audio without a sound file's header")
+            << "NOISE.CUE" << TrackFault::WrongBytes << "NOISE.WAV";
+        QTest::newRow("a track above, late in a long sheet")
+            << "LATE.CUE" << TrackFault::NotBeside << "../TRACK02.WAV";
     }
 
     void cueSheetTracks()

@@ -29,6 +29,16 @@ bool makeFile(const QString &path, qint64 size, const QByteArray &content = {})
     return f.resize(size);
 }
 
+// A floppy of `size` bytes whose boot sector's mark ends its first sector: a floppy list takes
+// only a file that has one.
+QByteArray bootSector(qint64 size)
+{
+    QByteArray bytes(size, '\0');
+    bytes[510] = char(0x55);
+    bytes[511] = char(0xAA);
+    return bytes;
+}
+
 // The bytes of a CD: its first volume descriptor in sector 16.
 QByteArray cdVolume()
 {
@@ -138,6 +148,8 @@ private Q_SLOTS:
             if (drive >= 3 && content.isEmpty() && !entry.contains(QLatin1Char('='))
                 && mounting::isCdImageName(name))
                 content = cdVolume();
+            if (drive == 0 && size >= 512)
+                content = bootSector(size);
             QVERIFY(makeFile(dir.filePath(name), size, content));
         }
         QStringList noCd;
@@ -150,7 +162,7 @@ private Q_SLOTS:
     void currentGameScan()
     {
         QTemporaryDir dir;
-        QVERIFY(makeFile(dir.filePath(QStringLiteral("a.img")), 1474560));
+        QVERIFY(makeFile(dir.filePath(QStringLiteral("a.img")), 0, bootSector(1474560)));
         QVERIFY(makeFile(dir.filePath(QStringLiteral("c.iso")), 0, cdVolume()));
         GameSlot game;
         game.ImgMntType[0] = QStringLiteral("fldr");
@@ -174,8 +186,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString floppies = dir.filePath(QStringLiteral("floppies"));
         QVERIFY(QDir().mkpath(floppies));
-        QVERIFY(makeFile(floppies + QStringLiteral("/one.img"), 1474560));
-        QVERIFY(makeFile(floppies + QStringLiteral("/two.IMA"), 737280));
+        QVERIFY(makeFile(floppies + QStringLiteral("/one.img"), 0, bootSector(1474560)));
+        QVERIFY(makeFile(floppies + QStringLiteral("/two.IMA"), 0, bootSector(737280)));
         std::vector<GameSlot> games(16);
         GameSlot &g = games[15];
         g.ImgMntType[0] = QStringLiteral("fldr");

@@ -298,8 +298,8 @@ private Q_SLOTS:
         }
     }
 
-    // In every mode a game's own drive lines keep to the folders its drive pages name, and to
-    // further images in the folders of the images they mount.
+    // In every mode a game's own drive lines keep to the folders its drive pages name, and to the
+    // images they mount: an image beside one of those is none of the game's.
     void gamePlacesWhereTheGuardAloneHolds_data()
     {
         QTest::addColumn<QStringList>("drives");
@@ -356,15 +356,20 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QString, outside);
         const QList<LeftOutLine> alone
-            = ownLinesLeftOut({line}, kHome, {}, SandboxHolds::No, gamePlaces(drives, kHome));
+            = ownLinesLeftOut({line}, kHome, {}, SandboxHolds::No, gamePlaces(drives, {}, kHome));
         QCOMPARE(alone.size(), outside.isEmpty() ? 0 : 1);
+        // A folder outside is told as such, an image the user did not choose as not chosen.
+        const LeftOutReason why = line.startsWith(QLatin1String("mount"))
+            ? LeftOutReason::OutsideGamePlaces
+            : LeftOutReason::NotChosen;
         if (!outside.isEmpty()) {
-            QCOMPARE(alone.first().reason, LeftOutReason::OutsideGamePlaces);
+            QCOMPARE(alone.first().reason, why);
             QCOMPARE(alone.first().location, outside);
         }
         // One rule, whatever holds the run.
         QCOMPARE(
-            ownLinesLeftOut({line}, kHome, {}, SandboxHolds::Yes, gamePlaces(drives, kHome)).size(),
+            ownLinesLeftOut({line}, kHome, {}, SandboxHolds::Yes, gamePlaces(drives, {}, kHome))
+                .size(),
             alone.size());
 
         // The whole guard of a run: the game's drives are its places, the line is told.
@@ -377,9 +382,17 @@ private Q_SLOTS:
             const bool left = !outside.isEmpty();
             QCOMPARE(kept.at(0), left ? QString() : line);
             QCOMPARE(state.problems.size(), left ? 1 : 0);
+            // With the way out: the drive page to choose it on, or the image to name.
+            const QString cdPage
+                = line.contains(QLatin1String("-t iso")) ? "CD-ROM page" : "floppy page";
+            const QString wayOut
+                = why == LeftOutReason::OutsideGamePlaces ? QStringLiteral("drive pages") : cdPage;
+            // An image beside a chosen one is named by its name, as its page lists it.
+            const QString named
+                = why == LeftOutReason::NotChosen ? QFileInfo(outside).fileName() : outside;
             if (left)
-                QVERIFY2(state.problems.first().contains(outside)
-                             && state.problems.first().contains(QLatin1String("drive pages")),
+                QVERIFY2(state.problems.first().contains(named)
+                             && state.problems.first().contains(wayOut),
                          qPrintable(state.problems.first()));
         }
     }

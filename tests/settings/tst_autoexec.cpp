@@ -11,8 +11,10 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "common/DiskImages.h"
 #include "common/FactsFixtures.h"
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "data/GameRecordLayout.h"
@@ -470,7 +472,16 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, lines);
         QFETCH(QStringList, leftOut);
+        // The game's drive C, which its lines may mount again, is a folder that is there.
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QString keen = QFileInfo(temp.path()).canonicalFilePath();
+        for (QStringList *list : {&lines, &leftOut})
+            list->replaceInStrings(QStringLiteral("/games/keen"), keen);
         GameSlot &g = game();
+        g.Drivepathes[1] = keen;
+        g.PathToGameFldr = keen;
+        g.DrivesMntType[1] = 1;
         for (qsizetype i = 0; i < lines.size(); ++i)
             g.Autoexec[std::size_t(i)] = lines.at(i);
         mvtest::RecordingSink sink;
@@ -495,6 +506,60 @@ private Q_SLOTS:
         applyAutoexecEdit(stored, chosen.at(0).at(0).value<AutoexecEdit>());
         for (qsizetype i = 0; i < lines.size(); ++i)
             QCOMPARE(stored.Autoexec[std::size_t(i)], lines.at(i));
+    }
+
+    // OK names every line a run of the game leaves out, by the same judge the run uses: also an
+    // image the game's drive pages do not choose (another game's, a file beside the chosen floppy)
+    // and a chosen image that holds none, which only a judge that knows the game's drives finds.
+    void okJudgesAgainstTheGamesDrives()
+    {
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QString root = QFileInfo(temp.path()).canonicalFilePath();
+        const QString keen = root + QStringLiteral("/keen");
+        const QString disks = root + QStringLiteral("/disks");
+        const QString other = root + QStringLiteral("/other");
+        for (const QString &folder : {keen, disks, other})
+            QVERIFY(QDir().mkpath(folder));
+        QVERIFY(mvtest::makeFat12Floppy(disks + QStringLiteral("/DISK1.IMG"), {}));
+        QVERIFY(mvtest::makeFat12Floppy(disks + QStringLiteral("/DISK2.IMG"), {}));
+        QVERIFY(mvtest::makeFat12Floppy(other + QStringLiteral("/OTHER.IMG"), {}));
+        QVERIFY(mvtest::writeFile(disks + QStringLiteral("/NOTES.IMG"), "not a disk at all"));
+        QVERIFY(mvtest::writeFile(disks + QStringLiteral("/TICKED.IMG"), "not a disk either"));
+        GameSlot &g = game();
+        g.Drivepathes[1] = keen;
+        g.PathToGameFldr = keen;
+        g.DrivesMntType[1] = 1;
+        g.DrivesMntType[0] = 2;
+        g.ImgMntType[0] = QStringLiteral("file");
+        g.ImgMntPathname[0] = disks;
+        g.ImgMntFloppy[0] = QStringLiteral("DISK1.IMG");
+        g.ImgMntFloppy[1] = QStringLiteral("DISK2.IMG");
+        g.ImgMntFloppy[2] = QStringLiteral("TICKED.IMG");
+        const QStringList leftOut
+            = {QStringLiteral("mount e /etc"),
+               QStringLiteral("imgmount b \"%1/OTHER.IMG\" -t floppy").arg(other),
+               QStringLiteral("imgmount b \"%1/NOTES.IMG\" -t floppy").arg(disks),
+               QStringLiteral("imgmount b \"%1/TICKED.IMG\" -t floppy").arg(disks)};
+        const QStringList kept
+            = {QStringLiteral("imgmount b \"%1/DISK2.IMG\" -t floppy").arg(disks),
+               QStringLiteral("mount e \"%1\"").arg(keen)};
+        const QStringList lines = leftOut + kept;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            g.Autoexec[std::size_t(i)] = lines.at(i);
+        mvtest::RecordingSink sink;
+        AutoexecEditorDialog dialog;
+        dialog.showFor(kSlot, dosbox074());
+        dialog.findChild<QPushButton *>("AutoButton0")->click();
+        QCOMPARE(sink.messages.size(), 1);
+        const QString told = sink.messages.first();
+        for (const QString &line : leftOut)
+            QVERIFY2(told.contains(line), qPrintable(told));
+        for (const QString &line : kept)
+            QVERIFY2(!told.contains(line), qPrintable(told));
+        QVERIFY2(told.contains(QLatin1String("not chosen for this game"))
+                     && told.contains(QLatin1String("holds no disk image")),
+                 qPrintable(told));
     }
 
     void addStopsAt31()

@@ -89,6 +89,10 @@ QString trackText(const mounting::CueTrack &track)
     case mounting::TrackFault::WrongName:
         return QCoreApplication::translate("FloppyCdDrivePage", "%1 (refused: no CD track's name)")
             .arg(track.written);
+    case mounting::TrackFault::WrongBytes:
+        return QCoreApplication::translate("FloppyCdDrivePage",
+                                           "%1 (refused: holds no track of its kind)")
+            .arg(track.written);
     }
     return track.written;
 }
@@ -476,8 +480,15 @@ void FloppyCdDrivePage::showCueTracks()
             if (row->checkState() != Qt::Checked
                 || !row->text().endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
                 continue;
-            const QList<mounting::CueTrack> tracks
-                = mounting::cueSheetTrackFiles(QDir(folder).filePath(row->text()));
+            const QString sheet = QDir(folder).filePath(row->text());
+            if (mounting::readCueSheet(sheet).tooLarge) {
+                lines << QCoreApplication::translate("FloppyCdDrivePage",
+                                                     "%1 is larger than any cue sheet (more than "
+                                                     "1 MiB): a run leaves it out.")
+                             .arg(row->text());
+                continue;
+            }
+            const QList<mounting::CueTrack> tracks = mounting::cueSheetTrackFiles(sheet);
             if (tracks.isEmpty()) {
                 lines << QCoreApplication::translate("FloppyCdDrivePage",
                                                      "The cue sheet %1 names no track.")

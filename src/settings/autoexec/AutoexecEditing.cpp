@@ -7,6 +7,8 @@
 #include "core/Dialect.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
+#include "mounting/MountPreview.h"
+#include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/TextCompare.h"
@@ -117,14 +119,24 @@ QString leftOutReasonText(const mounting::LeftOutLine &line, const QString &syst
             "AutoexecEditing",
             "it would have DOSBox take a folder or file of this computer for a setting");
     case mounting::LeftOutReason::NotAnImage:
-        return line.fault == mounting::ImageFault::BadTrack
-            ? QCoreApplication::translate("AutoexecEditing",
-                                          "the cue sheet \"%1\" names \"%2\", which is no CD "
-                                          "track beside it")
-                  .arg(line.location, line.track.written)
-            : QCoreApplication::translate("AutoexecEditing",
-                                          "\"%1\" is no disk image of the kind the line mounts")
-                  .arg(line.location);
+        if (line.fault == mounting::ImageFault::BadTrack)
+            return QCoreApplication::translate("AutoexecEditing",
+                                               "the cue sheet \"%1\" names \"%2\", which is no "
+                                               "CD track beside it")
+                .arg(line.location, line.track.written);
+        if (line.fault == mounting::ImageFault::SheetTooLarge)
+            return QCoreApplication::translate("AutoexecEditing",
+                                               "\"%1\" is larger than any cue sheet")
+                .arg(line.location);
+        return QCoreApplication::translate("AutoexecEditing",
+                                           "\"%1\" holds no disk image of the kind the line "
+                                           "mounts")
+            .arg(line.location);
+    case mounting::LeftOutReason::NotChosen:
+        return QCoreApplication::translate("AutoexecEditing",
+                                           "\"%1\" is not chosen for this game: choose it on one "
+                                           "of its drive pages to give it to DOS")
+            .arg(line.location);
     }
     return {};
 }
@@ -228,12 +240,22 @@ void applyAutoexecEdit(GameSlot &game, const AutoexecEdit &edit)
     }
 }
 
-QStringList linesLeftOut(const QStringList &rows, const QString &home, const QString &systemDrive)
+QStringList linesLeftOut(const QStringList &rows, const QString &home, const QString &systemDrive,
+                         const std::optional<std::pair<qint64, GameSlot>> &game)
 {
-    // Judged as a run judges them: in order, with the variables the SET lines above give.
+    // Judged as a run judges them: in order, with the variables the SET lines above give, and
+    // against the drives and images the run of the game gets.
     const QStringList lines = storedRows(rows);
+    QList<mounting::LeftOutLine> out;
+    std::optional<mounting::MountPreview> preview;
+    if (game)
+        preview = mounting::quietMountPreview(game->first, game->second);
+    if (preview)
+        out = mounting::gameLinesLeftOut(preview->drives, preview->game, lines, systemDrive, home);
+    else
+        out = mounting::ownLinesLeftOut(lines, home, systemDrive);
     QStringList refused;
-    for (const mounting::LeftOutLine &line : mounting::ownLinesLeftOut(lines, home, systemDrive))
+    for (const mounting::LeftOutLine &line : std::as_const(out))
         refused << lines.at(line.index) + QStringLiteral(" (")
                 + leftOutReasonText(line, systemDrive) + u')';
     return refused;

@@ -6,6 +6,8 @@
 // value to applyAutoexecEdit() through editSlot().
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include <QString>
 #include <QStringList>
@@ -56,10 +58,13 @@ QStringList storedRows(const QStringList &rows);
 // The lines that runs leave out: those that would give DOS a location of the system, directly or
 // through a variable the lines above set, name a variable none of them set, have DOSBox write a
 // file of the computer, or use a drive command where it cannot be judged before the run.
-// `systemDrive` is the letter DOSBox's own drive moves to, if any. Each line is followed by the
-// reason it is left out.
+// `systemDrive` is the letter DOSBox's own drive moves to, if any. With `game` (its slot and its
+// settings) also those that a run of it leaves out for its drives: an image the user did not
+// choose for it, a file that is no image of the kind the line mounts, a place outside its drives.
+// Each line is followed by the reason it is left out.
 QStringList linesLeftOut(const QStringList &rows, const QString &home = {},
-                         const QString &systemDrive = {});
+                         const QString &systemDrive = {},
+                         const std::optional<std::pair<qint64, GameSlot>> &game = std::nullopt);
 
 // Pages and controls the emulator is offered: the same rules the configuration writer follows.
 struct AutoexecOffers

@@ -620,7 +620,8 @@ void AutoexecEditorDialog::accept()
     const QString systemDrive
         = systemDriveOfRuns(edit.systemDrive, m_game, rows,
                             toolboxDriveOfGame(m_slot, m_game, App.MountToolboxasdrive), m_facts);
-    const QStringList leftOut = linesLeftOut(rows, platform::homeFolder(), systemDrive);
+    const QStringList leftOut = linesLeftOut(rows, platform::homeFolder(), systemDrive,
+                                             std::pair<qint64, GameSlot>(m_slot, m_game));
     if (!leftOut.isEmpty())
         core::showWarning(AutoeLinesLeftOutText(), leftOut.join(core::lineBreak));
     ValueDialog::accept();
