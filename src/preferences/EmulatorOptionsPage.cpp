@@ -19,6 +19,7 @@
 #include "preferences/RemoveLanguageFileDialog.h"
 #include "ui/FileChoosers.h"
 #include "ui/PathField.h"
+#include "ui/KeyboardTexts.h"
 
 namespace preferences {
 
@@ -106,6 +107,7 @@ void EmulatorOptionsPage::apply(PreferencesValues &values) const
 void EmulatorOptionsPage::retranslate()
 {
     m_useLanguage->setText(UseLangText() + QLatin1Char(':'));
+    m_languageField->setAccessibleName(ui::LanguageFilePathText());
     m_languageBrowse->setText(core::BrowseText());
     m_languageSubtext->setText(UseLangSubTextPrefs());
     m_quit->setText(QuitDbText());

@@ -91,6 +91,13 @@ public:
         QAccessible::State state = part->state();
         if (!hasTheKeyboard(m_control))
             state.focused = false;
+        // Qt 6.4 gives a tab the state of its bar: the tab chosen would be told as not selected
+        // as it is chosen.
+        if (const auto *bar = qobject_cast<const QTabBar *>(m_control.data())) {
+            const QAccessibleInterface *control = parent();
+            state.selectable = true;
+            state.selected = control && control->indexOfChild(this) == bar->currentIndex();
+        }
         return state;
     }
 

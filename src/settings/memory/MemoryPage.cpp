@@ -27,6 +27,7 @@
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WindowFit.h"
+#include "ui/KeyboardTexts.h"
 
 namespace settings {
 
@@ -229,6 +230,8 @@ void MemoryPage::retranslate()
     m_subLabels[3]->setText(MemEmsSubtext());
     m_subLabels[4]->setText(MemUmbSubtext());
     m_loadfix->setText(LoadfixText());
+    // The check box before it names itself; the field is read by what it holds.
+    m_loadfixField->setAccessibleName(ui::LoadfixAmountText());
     m_switches[0]->setText(EnableXMSText());
     m_switches[1]->setText(EnableEMSText());
     m_switches[2]->setText(EnableUMBText());

@@ -21,6 +21,7 @@
 #include "ui/SegmentedWidget.h"
 #include "ui/TileButton.h"
 #include "ui/UpDownArrows.h"
+#include "ui/KeyboardTexts.h"
 
 namespace settings {
 
@@ -225,6 +226,7 @@ void NetworkPage::retranslate()
     m_labels[2]->setText(EnableipxTitleText());
     m_labels[3]->setText(EnableipxSubtext());
     m_boxes[0]->setText(QStringLiteral("Listenport:"));
+    m_listenField->setAccessibleName(ui::PortNumberText());
     m_boxes[1]->setText(EnableipxText());
     m_listenNote->setText(Listenportsubtext());
     m_clearEntry->setText(ClearEntryText() + QChar(0x2026));
