@@ -673,10 +673,18 @@ private slots:
 
     // Every field is named by what it holds, not by the caption of another control: the memory
     // slider's caption above the Loadfix amount, the row's label before the modem's check box,
-    // the check box before a field, the caption two controls stand under. No other control of
-    // its window is heard by the same name.
+    // the check box before a field, the caption two controls stand under, the list a line is
+    // edited in. No other control of its window is heard by the same name.
+    void eachControlIsNamedByItsOwnCaption_data()
+    {
+        QTest::addColumn<QString>("part");
+        for (const char *part :
+             {"loadfix", "modem port", "advanced cpu", "autoexec line", "hard disk"})
+            QTest::newRow(part) << QString::fromLatin1(part);
+    }
     void eachControlIsNamedByItsOwnCaption()
     {
+        QFETCH(QString, part);
         const auto heardOnlyAs = [this](QWidget *control, const QString &expected) {
             QVERIFY2(control && control->isVisible(), qPrintable(expected));
             const ReadObject read = reader().read(control);
@@ -689,26 +697,22 @@ private slots:
             }
             QVERIFY2(alike.isEmpty(), qPrintable(read.said() + u'\n' + alike.join(u'\n')));
         };
-        start(ShellPage::Memory);
-        heardOnlyAs(child<QLineEdit>(&window(), "MemField"), ui::LoadfixAmountText());
-        if (QTest::currentTestFailed())
-            return;
-
-        App.Games[kGame].Netserial[1] = QStringLiteral("modem");
-        App.Games[kGame].NetUseListenport[1] = true;
-        start(ShellPage::Network);
-        auto *network = window().findChild<settings::NetworkPage *>();
-        QVERIFY(network);
-        network->choosePort(1);
-        QApplication::processEvents();
-        heardOnlyAs(child<QLineEdit>(network, "NetworkField0"), ui::PortNumberText());
-        if (QTest::currentTestFailed())
-            return;
-
         const EmulatorFacts facts = mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74);
-        GameSlot cycles = App.Games[kGame];
-        cycles.CpuCyclType = QStringLiteral("auto");
-        {
+        if (part == QLatin1String("loadfix")) {
+            start(ShellPage::Memory);
+            heardOnlyAs(child<QLineEdit>(&window(), "MemField"), ui::LoadfixAmountText());
+        } else if (part == QLatin1String("modem port")) {
+            App.Games[kGame].Netserial[1] = QStringLiteral("modem");
+            App.Games[kGame].NetUseListenport[1] = true;
+            start(ShellPage::Network);
+            auto *network = window().findChild<settings::NetworkPage *>();
+            QVERIFY(network);
+            network->choosePort(1);
+            QApplication::processEvents();
+            heardOnlyAs(child<QLineEdit>(network, "NetworkField0"), ui::PortNumberText());
+        } else if (part == QLatin1String("advanced cpu")) {
+            GameSlot cycles = App.Games[kGame];
+            cycles.CpuCyclType = QStringLiteral("auto");
             Shown sheet(std::make_unique<settings::AdvancedCyclesDialog>(cycles, facts));
             QVERIFY(sheet.ready());
             heardOnlyAs(child<QCheckBox>(sheet.get(), "AdvancedCpuCheckbox0"),
@@ -719,13 +723,9 @@ private slots:
             heardOnlyAs(limit, limit->text());
             heardOnlyAs(child<QLineEdit>(sheet.get(), "AdvancedCpuEditfield1"),
                         ui::CyclesLimitText());
-            if (QTest::currentTestFailed())
-                return;
-        }
-
-        App.Games[kGame].Autoexec[0] = QStringLiteral("echo one");
-        App.Games[kGame].Autoexec[1] = QStringLiteral("echo two");
-        {
+        } else if (part == QLatin1String("autoexec line")) {
+            App.Games[kGame].Autoexec[0] = QStringLiteral("echo one");
+            App.Games[kGame].Autoexec[1] = QStringLiteral("echo two");
             Shown editor(std::make_unique<settings::AutoexecEditorDialog>());
             editor->showFor(kGame, facts);
             QVERIFY(editor.ready());
@@ -741,82 +741,99 @@ private slots:
             QVERIFY2(!focus.isEmpty(), "no focus event");
             QCOMPARE(focus.last().id, ScreenReader::busPathOf(focused()));
             QCOMPARE(focus.last().name, ui::EditedLineText().arg(2));
+        } else if (part == QLatin1String("hard disk")) {
+            GameSlot &game = App.Games[kGame];
+            game.DrivesMntType[1] = 1;
+            game.MntFldrOrFileAsDriveC = 0;
+            game.PathToGameFldr = QDir::tempPath();
+            game.Drivepathes[1] = QDir::tempPath();
+            start(ShellPage::HardDisk);
+            QWidget *disk = child<QWidget>(&window(), "DrvHdd");
+            QVERIFY(disk && child<QWidget>(disk, "HddPgPnlGameC")->isVisible());
+            heardOnlyAs(child<QLineEdit>(disk, "DriveFieldExeFldr0"), ui::FolderPathText());
+            auto *other = child<QRadioButton>(disk, "DrivesRadio_C1");
+            heardOnlyAs(other, ui::OtherFolderAsDriveCText());
+            const ReadObject choice = read(other);
+            QVERIFY2(!choice.description.contains(gamefiles::ReadmefilesText().chopped(1)),
+                     qPrintable(choice.said()));
         }
-
-        GameSlot &game = App.Games[kGame];
-        game.DrivesMntType[1] = 1;
-        game.MntFldrOrFileAsDriveC = 0;
-        game.PathToGameFldr = QDir::tempPath();
-        game.Drivepathes[1] = QDir::tempPath();
-        start(ShellPage::HardDisk);
-        QWidget *disk = child<QWidget>(&window(), "DrvHdd");
-        QVERIFY(disk && child<QWidget>(disk, "HddPgPnlGameC")->isVisible());
-        heardOnlyAs(child<QLineEdit>(disk, "DriveFieldExeFldr0"), ui::FolderPathText());
-        auto *other = child<QRadioButton>(disk, "DrivesRadio_C1");
-        heardOnlyAs(other, ui::OtherFolderAsDriveCText());
-        const ReadObject choice = read(other);
-        QVERIFY2(!choice.description.contains(gamefiles::ReadmefilesText().chopped(1)),
-                 qPrintable(choice.said()));
     }
 
     // A description tells what it describes as it is now: the games list's "i" button its tool
     // tip on every page, the CPU core's segments the game shown, not the one shown before, the
     // MIDI rows what they choose, not the stored words of their tool tips.
+    void descriptionsTellWhatIsShown_data()
+    {
+        QTest::addColumn<QString>("part");
+        for (const char *part : {"info button", "cpu cores", "midi"})
+            QTest::newRow(part) << QString::fromLatin1(part);
+    }
     void descriptionsTellWhatIsShown()
     {
-        start(ShellPage::GameInfo);
-        auto *info = child<QToolButton>(&window(), "GmsinfoBtn0");
-        QVERIFY(info && info->isVisible() && !info->toolTip().isEmpty());
-        for (const ShellPage page : {ShellPage::GameInfo, ShellPage::Memory, ShellPage::Sound}) {
-            start(page);
-            const ReadObject read = reader().read(info);
-            QCOMPARE(read.description, info->toolTip());
-        }
-
-        start(ShellPage::Cpu);
-        auto *cores = child<ui::SegmentedWidget>(&window(), "SegCtrlCpuCore");
-        QVERIFY(cores && cores->isVisible());
-        const qint64 other = kGame + 1;
-        QVERIFY(App.NumberOfGames >= other);
-        const QString first = App.Games[kGame].GameTitle.toString();
-        const QString second = App.Games[other].GameTitle.toString();
-        QVERIFY(!first.contains(second) && !second.contains(first));
-        QVERIFY2(read(cores->segment(0)).description.contains(first),
-                 qPrintable(read(cores->segment(0)).said()));
-        QVERIFY(window().parts().games->selectSlot(other));
-        QApplication::processEvents();
-        reader().takeEvents();
-        for (int i = 0; i < cores->count(); ++i) {
-            const ReadObject segment = read(cores->segment(i));
-            QVERIFY2(segment.description.contains(second) && !segment.description.contains(first),
-                     qPrintable(segment.said()));
-        }
-        QVERIFY(window().parts().games->selectSlot(kGame));
-
-        start(ShellPage::Midi);
-        QStringList tokens;
-        int tiles = 0;
-        for (const auto &[prefix, what] :
-             {std::pair {QStringLiteral("CanvasMpu"), ui::MpuTypeText()},
-              std::pair {QStringLiteral("CanvasMIDI"), ui::MidiOutputDeviceText()}}) {
-            for (QPushButton *tile : window().findChildren<QPushButton *>()) {
-                if (!tile->objectName().startsWith(prefix) || !tile->isVisible())
-                    continue;
-                ++tiles;
-                const ReadObject read = reader().read(tile);
-                if (read.description != what)
-                    tokens << read.said();
+        QFETCH(QString, part);
+        if (part == QLatin1String("info button")) {
+            start(ShellPage::GameInfo);
+            auto *info = child<QToolButton>(&window(), "GmsinfoBtn0");
+            QVERIFY(info && info->isVisible() && !info->toolTip().isEmpty());
+            for (const ShellPage page :
+                 {ShellPage::GameInfo, ShellPage::Memory, ShellPage::Sound}) {
+                start(page);
+                QCOMPARE(reader().read(info).description, info->toolTip());
             }
+        } else if (part == QLatin1String("cpu cores")) {
+            start(ShellPage::Cpu);
+            auto *cores = child<ui::SegmentedWidget>(&window(), "SegCtrlCpuCore");
+            QVERIFY(cores && cores->isVisible());
+            const qint64 other = kGame + 1;
+            QVERIFY(App.NumberOfGames >= other);
+            const QString first = App.Games[kGame].GameTitle.toString();
+            const QString second = App.Games[other].GameTitle.toString();
+            QVERIFY(!first.contains(second) && !second.contains(first));
+            QVERIFY2(read(cores->segment(0)).description.contains(first),
+                     qPrintable(read(cores->segment(0)).said()));
+            const auto back = qScopeGuard([this] { window().parts().games->selectSlot(kGame); });
+            QVERIFY(window().parts().games->selectSlot(other));
+            QApplication::processEvents();
+            reader().takeEvents();
+            for (int i = 0; i < cores->count(); ++i) {
+                const ReadObject segment = read(cores->segment(i));
+                QVERIFY2(segment.description.contains(second)
+                             && !segment.description.contains(first),
+                         qPrintable(segment.said()));
+            }
+        } else if (part == QLatin1String("midi")) {
+            start(ShellPage::Midi);
+            QStringList tokens;
+            int tiles = 0;
+            for (const auto &[prefix, what] :
+                 {std::pair {QStringLiteral("CanvasMpu"), ui::MpuTypeText()},
+                  std::pair {QStringLiteral("CanvasMIDI"), ui::MidiOutputDeviceText()}}) {
+                for (QPushButton *tile : window().findChildren<QPushButton *>()) {
+                    if (!tile->objectName().startsWith(prefix) || !tile->isVisible())
+                        continue;
+                    ++tiles;
+                    const ReadObject read = reader().read(tile);
+                    if (read.description != what)
+                        tokens << read.said();
+                }
+            }
+            QVERIFY(tiles >= 4);
+            QVERIFY2(tokens.isEmpty(), qPrintable(tokens.join(u'\n')));
         }
-        QVERIFY(tiles >= 4);
-        QVERIFY2(tokens.isEmpty(), qPrintable(tokens.join(u'\n')));
     }
 
     // What claims the focus names something: beside the text of a viewer nothing else claims it,
     // the list a drop-down opens is named, a list with no current row frames its first as the
     // keyboard comes, Back in the wizard takes the keyboard to a control on screen.
+    void whatClaimsTheFocusHasAName_data()
+    {
+        QTest::addColumn<QString>("part");
+        for (const char *part : {"viewers", "drop-down list", "shortcuts", "wizard back"})
+            QTest::newRow(part) << QString::fromLatin1(part);
+    }
     void whatClaimsTheFocusHasAName()
     {
+        QFETCH(QString, part);
         start(ShellPage::GameInfo);
         const auto onlyNamedClaims = [this](QWidget *window) {
             QStringList nameless;
@@ -829,39 +846,35 @@ private slots:
             QVERIFY2(claims > 0 && nameless.isEmpty(),
                      qPrintable(window->objectName() + u'\n' + nameless.join(u'\n')));
         };
-        QTemporaryDir dir;
-        QFile readme(dir.filePath(QStringLiteral("README.TXT")));
-        QVERIFY(readme.open(QIODevice::WriteOnly));
-        readme.write("Press F1 for help.\r\n");
-        readme.close();
-        {
-            Shown viewer(std::make_unique<windows::ContentViewerDialog>(windows::ViewerContent {
-                QStringLiteral("README.TXT"), QString(), readme.fileName()}));
-            QVERIFY(viewer.ready());
-            child<QWidget>(viewer.get(), "MntField")->setFocus(Qt::TabFocusReason);
-            onlyNamedClaims(viewer.get());
-        }
-        {
-            Shown mounts(std::make_unique<windows::MountCommandsWindow>(kGame));
-            QVERIFY(mounts.ready());
-            child<QWidget>(mounts.get(), "MntField")->setFocus(Qt::TabFocusReason);
-            onlyNamedClaims(mounts.get());
-        }
-        {
+        if (part == QLatin1String("viewers")) {
+            QTemporaryDir dir;
+            QFile readme(dir.filePath(QStringLiteral("README.TXT")));
+            QVERIFY(readme.open(QIODevice::WriteOnly));
+            readme.write("Press F1 for help.\r\n");
+            readme.close();
+            {
+                Shown viewer(std::make_unique<windows::ContentViewerDialog>(windows::ViewerContent {
+                    QStringLiteral("README.TXT"), QString(), readme.fileName()}));
+                QVERIFY(viewer.ready());
+                child<QWidget>(viewer.get(), "MntField")->setFocus(Qt::TabFocusReason);
+                onlyNamedClaims(viewer.get());
+            }
+            {
+                Shown mounts(std::make_unique<windows::MountCommandsWindow>(kGame));
+                QVERIFY(mounts.ready());
+                child<QWidget>(mounts.get(), "MntField")->setFocus(Qt::TabFocusReason);
+                onlyNamedClaims(mounts.get());
+            }
             Shown console(std::make_unique<emulator::ConsoleWindow>());
             QVERIFY(console.ready());
             QVERIFY(QTest::qWaitForWindowActive(console.get()));
             if (QWidget *text = console->findChild<QPlainTextEdit *>())
                 text->setFocus(Qt::TabFocusReason);
             onlyNamedClaims(console.get());
-        }
-        if (QTest::currentTestFailed())
-            return;
-
-        GameSlot pages = App.Games[kGame];
-        pages.kbdlayout = QStringLiteral("Germany (Standard)");
-        pages.KbdUseCodepage = true;
-        {
+        } else if (part == QLatin1String("drop-down list")) {
+            GameSlot pages = App.Games[kGame];
+            pages.kbdlayout = QStringLiteral("Germany (Standard)");
+            pages.KbdUseCodepage = true;
             Shown sheet(std::make_unique<settings::CodePageSheet>(
                 pages, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74)));
             QVERIFY(sheet.ready());
@@ -871,12 +884,14 @@ private slots:
             combo->setFocus(Qt::TabFocusReason);
             reader().takeEvents();
             press(combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
-            int renamed = 0;
+            // One change, told once.
+            QStringList renamed;
             for (const ReadEvent &event : reader().takeEvents()) {
-                renamed += event.type == QLatin1String("object:property-change:accessible-name")
-                    && event.id == ScreenReader::busPathOf(combo);
+                if (event.type == QLatin1String("object:property-change:accessible-name")
+                    && event.id == ScreenReader::busPathOf(combo))
+                    renamed << event.said();
             }
-            QCOMPARE(renamed, 1);
+            QVERIFY2(renamed.size() == 1, qPrintable(renamed.join(u'\n')));
             press(Qt::Key_Down, Qt::AltModifier);
             QTRY_VERIFY(combo->view()->isVisible());
             const auto closed = qScopeGuard([combo] { combo->hidePopup(); });
@@ -884,11 +899,7 @@ private slots:
             QCOMPARE(read(combo->view()).name, ui::CodePageText());
             for (const ReadEvent &event : ScreenReader::focusEvents(reader().takeEvents()))
                 QVERIFY2(!event.name.trimmed().isEmpty(), qPrintable(event.said()));
-        }
-        if (QTest::currentTestFailed())
-            return;
-
-        {
+        } else if (part == QLatin1String("shortcuts")) {
             Shown shortcuts(std::make_unique<windows::ShortcutsWindow>());
             QVERIFY(shortcuts.ready());
             QVERIFY(QTest::qWaitForWindowActive(shortcuts.get()));
@@ -915,74 +926,81 @@ private slots:
             QVERIFY2(std::any_of(claims.cbegin(), claims.cend(),
                                  [&](const QString &claim) { return claim.contains(row); }),
                      qPrintable(claims.join(u'\n')));
+        } else if (part == QLatin1String("wizard back")) {
+            window().findChild<QAbstractButton *>(QStringLiteral("AddGmsBtn"))->click();
+            QPointer<QWizard> wizard;
+            QTRY_VERIFY((wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())));
+            const auto closed = qScopeGuard([wizard] {
+                if (wizard)
+                    wizard->reject();
+            });
+            QVERIFY(QTest::qWaitForWindowExposed(wizard));
+            wizard->findChild<QAbstractButton *>(QStringLiteral("PgPnl0Radio0"))->click();
+            wizard->button(QWizard::NextButton)->click();
+            QTRY_COMPARE(wizard->currentId(), 1);
+            QApplication::setActiveWindow(wizard);
+            QTRY_COMPARE(QApplication::activeWindow(), wizard.data());
+            auto *field = wizard->findChild<QLineEdit *>(QStringLiteral("TextField10"));
+            QVERIFY(field && field->isVisible());
+            field->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focused(), field);
+            reader().takeEvents();
+            wizard->back();
+            QTRY_VERIFY(focused() && focused()->isVisible());
+            QCOMPARE(focused()->window(), wizard.data());
+            const QList<ReadEvent> focus = ScreenReader::focusEvents(reader().takeEvents());
+            QVERIFY2(!focus.isEmpty(), "no focus event");
+            QCOMPARE(focus.last().id, ScreenReader::busPathOf(focused()));
         }
-        if (QTest::currentTestFailed())
-            return;
-
-        window().findChild<QAbstractButton *>(QStringLiteral("AddGmsBtn"))->click();
-        QPointer<QWizard> wizard;
-        QTRY_VERIFY((wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())));
-        const auto closed = qScopeGuard([wizard] {
-            if (wizard)
-                wizard->reject();
-        });
-        QVERIFY(QTest::qWaitForWindowExposed(wizard));
-        wizard->findChild<QAbstractButton *>(QStringLiteral("PgPnl0Radio0"))->click();
-        wizard->button(QWizard::NextButton)->click();
-        QTRY_COMPARE(wizard->currentId(), 1);
-        QApplication::setActiveWindow(wizard);
-        QTRY_COMPARE(QApplication::activeWindow(), wizard.data());
-        auto *field = wizard->findChild<QLineEdit *>(QStringLiteral("TextField10"));
-        QVERIFY(field && field->isVisible());
-        field->setFocus(Qt::TabFocusReason);
-        QCOMPARE(focused(), field);
-        reader().takeEvents();
-        wizard->back();
-        QTRY_VERIFY(focused() && focused()->isVisible());
-        QCOMPARE(focused()->window(), wizard.data());
-        const QList<ReadEvent> focus = ScreenReader::focusEvents(reader().takeEvents());
-        QVERIFY2(!focus.isEmpty(), "no focus event");
-        QCOMPARE(focus.last().id, ScreenReader::busPathOf(focused()));
     }
 
     // Events tell of a change only: no renaming while nothing changes on any page (the hidden
     // CPU page's heading fitted on each tick), and a tab chosen is told as selected.
+    void eventsTellOnlyWhatChanges_data()
+    {
+        QTest::addColumn<QString>("part");
+        for (const char *part : {"quiet pages", "tab chosen"})
+            QTest::newRow(part) << QString::fromLatin1(part);
+    }
     void eventsTellOnlyWhatChanges()
     {
-        start(ShellPage::Cpu);
-        start(ShellPage::Memory);
-        QTest::qWait(1200);
-        reader().takeEvents();
-        QTest::qWait(2500);
-        QStringList renamed;
-        for (const ReadEvent &event : reader().takeEvents()) {
-            if (event.type.startsWith(QLatin1String("object:property-change:accessible-name"))
-                || event.type.startsWith(
-                    QLatin1String("object:property-change:accessible-description")))
-                renamed << event.said();
-        }
-        QVERIFY2(renamed.isEmpty(), qPrintable(renamed.join(u'\n')));
-
-        start(ShellPage::InputDevices);
-        auto *tabs = window().findChild<QTabWidget *>(QStringLiteral("TabPanel1"));
-        QVERIFY(tabs && tabs->isVisible());
-        QTabBar *bar = tabs->tabBar();
-        bar->setFocus(Qt::TabFocusReason);
-        reader().takeEvents();
-        press(bar->currentIndex() + 1 < bar->count() ? Qt::Key_Right : Qt::Key_Left);
-        const QString chosen = bar->tabText(bar->currentIndex()).remove(QLatin1Char('&'));
-        QStringList told;
-        bool selected = false;
-        for (const ReadEvent &event : reader().takeEvents()) {
-            if (event.type != QLatin1String("object:state-changed:selected"))
-                continue;
-            told << event.said();
-            if (event.name == chosen) {
-                QVERIFY2(event.detail1 == 1, qPrintable(event.said()));
-                selected = true;
+        QFETCH(QString, part);
+        if (part == QLatin1String("quiet pages")) {
+            start(ShellPage::Cpu);
+            start(ShellPage::Memory);
+            QTest::qWait(1200);
+            reader().takeEvents();
+            QTest::qWait(2500);
+            QStringList renamed;
+            for (const ReadEvent &event : reader().takeEvents()) {
+                if (event.type.startsWith(QLatin1String("object:property-change:accessible-name"))
+                    || event.type.startsWith(
+                        QLatin1String("object:property-change:accessible-description")))
+                    renamed << event.said();
             }
+            QVERIFY2(renamed.isEmpty(), qPrintable(renamed.join(u'\n')));
+        } else if (part == QLatin1String("tab chosen")) {
+            start(ShellPage::InputDevices);
+            auto *tabs = window().findChild<QTabWidget *>(QStringLiteral("TabPanel1"));
+            QVERIFY(tabs && tabs->isVisible());
+            QTabBar *bar = tabs->tabBar();
+            bar->setFocus(Qt::TabFocusReason);
+            reader().takeEvents();
+            press(bar->currentIndex() + 1 < bar->count() ? Qt::Key_Right : Qt::Key_Left);
+            const QString chosen = bar->tabText(bar->currentIndex()).remove(QLatin1Char('&'));
+            QStringList told;
+            bool selected = false;
+            for (const ReadEvent &event : reader().takeEvents()) {
+                if (event.type != QLatin1String("object:state-changed:selected"))
+                    continue;
+                told << event.said();
+                if (event.name == chosen) {
+                    QVERIFY2(event.detail1 == 1, qPrintable(event.said()));
+                    selected = true;
+                }
+            }
+            QVERIFY2(selected, qPrintable(told.join(u'\n')));
         }
-        QVERIFY2(selected, qPrintable(told.join(u'\n')));
     }
 
     // A joystick tile is described by what it chooses, not by the stored word of its tool tip.
