@@ -4403,11 +4403,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Use this value</source>
-        <comment>UseValueText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Folder</source>
         <comment>FolderText</comment>
         <translation type="unfinished"></translation>
