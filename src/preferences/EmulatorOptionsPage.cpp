@@ -18,8 +18,8 @@
 #include "preferences/PreferencesTexts.h"
 #include "preferences/RemoveLanguageFileDialog.h"
 #include "ui/FileChoosers.h"
-#include "ui/PathField.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/PathField.h"
 
 namespace preferences {
 

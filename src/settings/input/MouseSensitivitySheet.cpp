@@ -14,9 +14,9 @@
 #include "settings/input/InputDevTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
-#include "ui/KeyboardTexts.h"
 
 namespace settings {
 

@@ -16,12 +16,12 @@
 #include "core/AppEvents.h"
 #include "settings/network/NetworkTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TileButton.h"
 #include "ui/UpDownArrows.h"
-#include "ui/KeyboardTexts.h"
 
 namespace settings {
 

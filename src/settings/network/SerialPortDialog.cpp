@@ -23,9 +23,9 @@
 #include "settings/network/NetworkTexts.h"
 #include "settings/sound/SoundTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
-#include "ui/KeyboardTexts.h"
 
 namespace settings {
 
