@@ -4440,11 +4440,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Parameter %1 verwenden</translation>
     </message>
     <message>
-        <source>Use this value</source>
-        <comment>UseValueText</comment>
-        <translation>Diesen Wert verwenden</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <comment>FolderText</comment>
         <translation>Ordner</translation>
@@ -4513,6 +4508,91 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Joystick type</source>
         <comment>JoystickTypeText</comment>
         <translation>Joystick-Typ</translation>
+    </message>
+    <message>
+        <source>Loadfix amount in KB</source>
+        <comment>LoadfixAmountText</comment>
+        <translation>Loadfix-Größe in KB</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <comment>PortNumberText</comment>
+        <translation>Portnummer</translation>
+    </message>
+    <message>
+        <source>Use the real-mode setting</source>
+        <comment>UseRealModeValueText</comment>
+        <translation>Real-Mode-Einstellung verwenden</translation>
+    </message>
+    <message>
+        <source>Use the protected-mode setting</source>
+        <comment>UseProtectedModeValueText</comment>
+        <translation>Protected-Mode-Einstellung verwenden</translation>
+    </message>
+    <message>
+        <source>Cycles limit</source>
+        <comment>CyclesLimitText</comment>
+        <translation>Zyklen-Obergrenze</translation>
+    </message>
+    <message>
+        <source>Cycle count</source>
+        <comment>CycleCountText</comment>
+        <translation>Zyklenzahl</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <comment>EditedLineText</comment>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Or: another folder as drive C:</source>
+        <comment>OtherFolderAsDriveCText</comment>
+        <translation>Oder: ein anderer Ordner als Laufwerk C:</translation>
+    </message>
+    <message>
+        <source>Folder level</source>
+        <comment>FolderLevelText</comment>
+        <translation>Ordnerebene</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <comment>VerticalSensitivityText</comment>
+        <translation>Vertikale Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Folders added to PATH</source>
+        <comment>PathAdditionsText</comment>
+        <translation>Zum PATH hinzugefügte Ordner</translation>
+    </message>
+    <message>
+        <source>Other drive letter</source>
+        <comment>OtherDriveLetterText</comment>
+        <translation>Anderer Laufwerksbuchstabe</translation>
+    </message>
+    <message>
+        <source>Language file path</source>
+        <comment>LanguageFilePathText</comment>
+        <translation>Pfad der Sprachdatei</translation>
+    </message>
+    <message>
+        <source>RX delay time</source>
+        <comment>RxDelayTimeText</comment>
+        <translation>RX-Verzögerungszeit</translation>
+    </message>
+    <message>
+        <source>TX delay time</source>
+        <comment>TxDelayTimeText</comment>
+        <translation>TX-Verzögerungszeit</translation>
+    </message>
+    <message>
+        <source>MPU-401 type</source>
+        <comment>MpuTypeText</comment>
+        <translation>MPU-401-Typ</translation>
+    </message>
+    <message>
+        <source>MIDI output device</source>
+        <comment>MidiOutputDeviceText</comment>
+        <translation>MIDI-Ausgabegerät</translation>
     </message>
 </context>
 <context>

@@ -4439,11 +4439,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Use this value</source>
-        <comment>UseValueText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Folder</source>
         <comment>FolderText</comment>
         <translation type="unfinished"></translation>
@@ -4511,6 +4506,91 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>Joystick type</source>
         <comment>JoystickTypeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loadfix amount in KB</source>
+        <comment>LoadfixAmountText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <comment>PortNumberText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the real-mode setting</source>
+        <comment>UseRealModeValueText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the protected-mode setting</source>
+        <comment>UseProtectedModeValueText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycles limit</source>
+        <comment>CyclesLimitText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle count</source>
+        <comment>CycleCountText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <comment>EditedLineText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or: another folder as drive C:</source>
+        <comment>OtherFolderAsDriveCText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder level</source>
+        <comment>FolderLevelText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <comment>VerticalSensitivityText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders added to PATH</source>
+        <comment>PathAdditionsText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other drive letter</source>
+        <comment>OtherDriveLetterText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language file path</source>
+        <comment>LanguageFilePathText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RX delay time</source>
+        <comment>RxDelayTimeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX delay time</source>
+        <comment>TxDelayTimeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPU-401 type</source>
+        <comment>MpuTypeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI output device</source>
+        <comment>MidiOutputDeviceText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -462,6 +462,8 @@ void AddGamesWizard::retranslate()
     m_field2[1]->setAccessibleName(ui::ProgramPathText());
     m_field3[0]->setAccessibleName(ui::FolderPathText());
     m_field3[1]->setAccessibleName(ui::ImagePathText());
+    m_field4[0]->setAccessibleName(ui::FolderPathText());
+    m_field4[1]->setAccessibleName(ui::ImagePathText());
     m_label2[0]->setText(AddGmsPnl2TitleText());
     m_label2[2]->setText(AddGmsPathtoC2subtext1() + QLatin1Char('\n') + AddGmsPathtoC2subtext2());
     m_label2[3]->setText(AddGmsPathtoC1subtext());

@@ -18,6 +18,7 @@
 #include "preferences/PreferencesTexts.h"
 #include "preferences/RemoveLanguageFileDialog.h"
 #include "ui/FileChoosers.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/PathField.h"
 
 namespace preferences {
@@ -107,6 +108,7 @@ void EmulatorOptionsPage::apply(PreferencesValues &values) const
 void EmulatorOptionsPage::retranslate()
 {
     m_useLanguage->setText(UseLangText() + QLatin1Char(':'));
+    m_languageField->setAccessibleName(ui::LanguageFilePathText());
     m_languageBrowse->setText(core::BrowseText());
     m_languageSubtext->setText(UseLangSubTextPrefs());
     m_quit->setText(QuitDbText());

@@ -1,5 +1,6 @@
 #include "ui/AccessibleNames.h"
 #include "ui/FocusClaims.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ReadingOrder.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/SliderValue.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -27,6 +29,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTextDocumentFragment>
@@ -135,9 +138,49 @@ bool rowRunsOn(const QRect &left, const QRect &right, const QWidget *window, int
     return right.left() - reached <= widest;
 }
 
+// The control a label was taken as the caption of: its buddy, or the control named by its text.
+constexpr char kCaptionOf[] = "mvCaptionOf";
+
+// The control `label` already names, while that control is on screen in `window`: a label names
+// one control, and a control it does not name takes nothing of it.
+const QWidget *namedByLabel(const QLabel *label, const QWidget *window)
+{
+    const QWidget *owner = label->buddy();
+    if (!owner)
+        owner = label->property(kCaptionOf).value<QPointer<QWidget>>().data();
+    return owner && owner->isVisibleTo(window) ? owner : nullptr;
+}
+
+// A caption found for a control, and how close it stands: beside it in its row, or above it.
+struct FoundCaption
+{
+    QLabel *label = nullptr;
+    bool beside = false;
+    int gap = 0;
+};
+
+// Whether a radio button or check box with a caption of its own stands in the row between `left`
+// and `right`: a label at the row's start then heads the choice, and the choice leads on to the
+// control after it.
+bool choiceBetween(const QRect &left, const QRect &right, const QWidget *window)
+{
+    for (const QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
+        if (!(qobject_cast<const QRadioButton *>(choice) || qobject_cast<const QCheckBox *>(choice))
+            || !choice->isVisibleTo(window))
+            continue;
+        const QRect at = placeOf(choice, window);
+        if (at.top() < right.bottom() && right.top() < at.bottom() && at.left() >= left.right()
+            && at.right() <= right.left())
+            return true;
+    }
+    return false;
+}
+
 // The label a user reads `control` by: the nearest one left of it in its row, else the nearest
-// one above it that stands over it.
-QLabel *captionOf(const QWidget *control, const QList<QLabel *> &labels, const QWidget *window)
+// one above it that stands over it. With `freeOnly`, a label that names another control already
+// is passed over.
+FoundCaption findCaption(const QWidget *control, const QList<QLabel *> &labels,
+                         const QWidget *window, bool freeOnly)
 {
     const QRect place = placeOf(control, window);
     QLabel *beside = nullptr;
@@ -146,6 +189,10 @@ QLabel *captionOf(const QWidget *control, const QList<QLabel *> &labels, const Q
     int aboveGap = 0;
     const int line = control->fontMetrics().height();
     for (QLabel *label : labels) {
+        if (freeOnly) {
+            if (const QWidget *owner = namedByLabel(label, window); owner && owner != control)
+                continue;
+        }
         const QRect at = placeOf(label, window);
         const bool sameRow = at.top() < place.bottom() && place.top() < at.bottom();
         const bool sameColumn = at.left() < place.right() && place.left() < at.right();
@@ -166,9 +213,17 @@ QLabel *captionOf(const QWidget *control, const QList<QLabel *> &labels, const Q
     // A caption far to the left belongs to another column; one the row's other controls lead
     // on from is the row's.
     if (beside
-        && (besideGap <= 4 * line || rowRunsOn(placeOf(beside, window), place, window, 4 * line)))
-        return beside;
-    return above;
+        && (besideGap <= 4 * line || rowRunsOn(placeOf(beside, window), place, window, 4 * line))
+        && !(freeOnly && choiceBetween(placeOf(beside, window), place, window)))
+        return {beside, true, besideGap};
+    if (above)
+        return {above, false, aboveGap};
+    return {};
+}
+
+QLabel *captionOf(const QWidget *control, const QList<QLabel *> &labels, const QWidget *window)
+{
+    return findCaption(control, labels, window, false).label;
 }
 
 // The radio button or check box that switches `control` on: the one just left of it in its row,
@@ -363,6 +418,110 @@ void openOnChosenChoice(QWidget *window)
     }
 }
 
+// The label a row of segments is described by, which it follows as the label changes.
+constexpr char kDescribesSegments[] = "mvDescribesSegments";
+
+// What a caption says: its own name where it shows a shortened text, else its text; without
+// the colon of a caption.
+QString captionSays(const QLabel *label)
+{
+    QString text
+        = label->accessibleName().isEmpty() ? plainCaption(label->text()) : label->accessibleName();
+    text = text.simplified();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text;
+}
+
+// Describes the segments of `row` by `caption`, else by the title of the box the row stands in,
+// in place of the description given before; one of their own stays.
+void describeSegments(SegmentedWidget *row, QLabel *caption)
+{
+    QString group = caption ? captionSays(caption) : QString();
+    if (group.isEmpty()) {
+        group = groupTitleOf(row, row->window());
+        if (group.endsWith(QLatin1Char(':')))
+            group.chop(1);
+    }
+    if (caption)
+        caption->setProperty(kDescribesSegments, QVariant::fromValue(QPointer<QWidget>(row)));
+    for (int i = 0; i < row->count(); ++i) {
+        QPushButton *segment = row->segment(i);
+        const QString given = segment->property(kDescribedByRow).toString();
+        if (!segment->accessibleDescription().isEmpty()
+            && segment->accessibleDescription() != given)
+            continue;
+        giveDescription(segment, group);
+        segment->setProperty(kDescribedByRow, group);
+    }
+}
+
+// An editor a list opens on one of its rows is named by the row it edits ("Line 3"): the list's
+// own name is the list's.
+void nameRowEditor(QWidget *editor)
+{
+    if (!needsCaption(editor) || !editor->accessibleName().isEmpty())
+        return;
+    QWidget *viewport = editor->parentWidget();
+    auto *view = viewport ? qobject_cast<QAbstractItemView *>(viewport->parentWidget()) : nullptr;
+    if (!view || view->viewport() != viewport)
+        return;
+    QModelIndex edited = view->indexAt(editor->geometry().center());
+    if (!edited.isValid())
+        edited = view->currentIndex();
+    if (edited.isValid())
+        editor->setAccessibleName(EditedLineText().arg(edited.row() + 1));
+}
+
+// The caption a drop-down is read by: its own name, else the text of the first label it is
+// labelled by.
+QString dropDownCaption(const QComboBox *combo);
+
+// The list a drop-down opens, which takes the keyboard, is named by the drop-down's caption.
+void nameDropDownList(QWidget *list)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(list);
+    QWidget *popup = view ? view->window() : nullptr;
+    auto *combo = popup ? qobject_cast<QComboBox *>(popup->parentWidget()) : nullptr;
+    if (!combo || combo->view() != view)
+        return;
+    if (const QString caption = dropDownCaption(combo); view->accessibleName() != caption)
+        view->setAccessibleName(caption);
+}
+
+// A page a wizard brings by Next or Back, once the wizard has given the keyboard on: where it
+// is left on a control of the page that went (Back from a field), it goes to the first control
+// of the page that came, or to its chosen choice, and the reader is told.
+void keepKeyboardOnScreen(QWidget *page)
+{
+    QMetaObject::invokeMethod(
+        page,
+        [page] {
+            QWidget *wizard = page->window();
+            const QWidget *focus = QApplication::focusWidget();
+            if (!page->isVisible() || !focus || focus->window() != wizard || focus->isVisible())
+                return;
+            QWidget *first = nullptr;
+            for (QWidget *w = wizard->nextInFocusChain(); w && w != wizard;
+                 w = w->nextInFocusChain()) {
+                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
+                    && w->window() == wizard && !w->focusProxy()) {
+                    if (page->isAncestorOf(w)) {
+                        first = w;
+                        break;
+                    }
+                    if (!first)
+                        first = w;
+                }
+            }
+            if (first) {
+                first->setFocus(Qt::TabFocusReason);
+                openOnChosenChoice(wizard);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 class CaptionNames : public QObject
 {
 public:
@@ -378,6 +537,10 @@ protected:
         }
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
+            nameRowEditor(widget);
+            nameDropDownList(widget);
+            if (qobject_cast<QWizardPage *>(widget))
+                keepKeyboardOnScreen(widget);
             // A window as it opens, and a page of a stack (a tab, a page of the main window)
             // as it comes on screen: only then do its controls stand where they are read.
             // A wizard's page as Next or Back brings it.
@@ -643,6 +806,38 @@ private:
     }
 };
 
+QString dropDownCaption(const QComboBox *combo)
+{
+    if (!combo->accessibleName().isEmpty())
+        return combo->accessibleName();
+    for (const QLabel *label : combo->window()->findChildren<QLabel *>()) {
+        if (label->buddy() == combo && label->isVisibleTo(combo->window()))
+            return plainCaption(label->text()).simplified();
+    }
+    if (const auto found = combo->property(kCaptionLabel).value<QPointer<QLabel>>())
+        return plainCaption(found->text()).simplified();
+    return {};
+}
+
+// The area a text view or scroll area draws in: Qt gives it the focus of its view, a nameless
+// filler that would claim the focus beside the text that has it.
+class ViewportFiller : public QAccessibleWidget
+{
+public:
+    explicit ViewportFiller(QWidget *viewport)
+        : QAccessibleWidget(viewport, QAccessible::Client)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        state.focusable = false;
+        return state;
+    }
+};
+
 // The program's own interfaces: drop-downs and sliders as above, tab bars and lists whose current
 // tab or cell claims the focus only with the keyboard (ui/FocusClaims.h), and a window of its own
 // that is neither a dialog nor a main window is a window to a screen reader too, not a filler of
@@ -659,6 +854,9 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
         return new SliderWithValueText(slider);
     if (QAccessibleInterface *told = interfaceWithTruthfulFocus(widget))
         return told;
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget->parentWidget());
+        area && area->viewport() == widget && !qobject_cast<QAbstractItemView *>(area))
+        return new ViewportFiller(widget);
     // A window made of a plain widget, the program's own or QWidget itself (not a frame, a
     // menu or another of Qt's, which have roles of their own).
     const QMetaObject *made = widget->metaObject();
@@ -670,12 +868,58 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
     return nullptr;
 }
 
-// Passes the program's events on to the platform's bridge, but for two kinds. A list whose
+// Sends `event` to the platform's bridge, past the program's handler.
+void toTheBridge(QAccessibleEvent *event);
+
+// The names and descriptions a reader was told last, by object.
+constexpr char kToldName[] = "mvToldName";
+constexpr char kToldDescription[] = "mvToldDescription";
+
+// A change of a name or a description, told once the changes of the moment are done: a control
+// filled again (a drop-down cleared and refilled, a heading fitted on each tick) changes them
+// several times, or sets them to what they were; a reader hears the one it ends in, only if it
+// is new, and nothing of a control that is not on screen, which it reads anew when it shows.
+void tellChangeOnce(QObject *object, QAccessible::Event type)
+{
+    static QList<QPair<QPointer<QObject>, QAccessible::Event>> pending;
+    const QPair<QPointer<QObject>, QAccessible::Event> change(object, type);
+    if (pending.contains(change))
+        return;
+    pending << change;
+    if (pending.size() > 1)
+        return;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            const auto changes = std::exchange(pending, {});
+            for (const auto &[changed, kind] : changes) {
+                if (!changed)
+                    continue;
+                if (changed->isWidgetType() && !static_cast<QWidget *>(changed.data())->isVisible())
+                    continue;
+                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(changed);
+                if (!face)
+                    continue;
+                const bool name = kind == QAccessible::NameChanged;
+                const QString now = face->text(name ? QAccessible::Name : QAccessible::Description);
+                const char *told = name ? kToldName : kToldDescription;
+                const QVariant before = changed->property(told);
+                if (before.isValid() && before.toString() == now)
+                    continue;
+                changed->setProperty(told, now);
+                QAccessibleEvent event(changed, kind);
+                toTheBridge(&event);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+// Passes the program's events on to the platform's bridge, but for three kinds. A list whose
 // current row changes tells it as a focus event whether or not it has the keyboard (Qt 6.4's
 // item views do), so a reader would say the rows of the lists that follow a choice, not the
 // one chosen: only the list with the keyboard tells it. A change of a table's model has already
 // been applied to its interface before the handler is called, and the bridge passes nothing of
-// it on.
+// it on. A control's change of name or description is told once (tellChangeOnce).
 void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::TableModelChanged)
@@ -685,17 +929,30 @@ void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
             view && !hasTheKeyboard(view))
             return;
     }
+    const bool renamed = event->type() == QAccessible::NameChanged
+        || event->type() == QAccessible::DescriptionChanged;
+    if (!renamed || event->child() >= 0 || !event->object()) {
+        toTheBridge(event);
+        return;
+    }
+    tellChangeOnce(event->object(), event->type());
+    auto *label = qobject_cast<QLabel *>(event->object());
+    if (!label || event->type() != QAccessible::NameChanged)
+        return;
+    // A control named by its label is renamed with it: Qt tells only of the label's new text.
+    if (label->buddy() && label->buddy()->accessibleName().isEmpty()
+        && !qobject_cast<QComboBox *>(label->buddy()))
+        tellChangeOnce(label->buddy(), QAccessible::NameChanged);
+    // The segments it describes follow it (a heading that names the game shown).
+    if (const auto row = label->property(kDescribesSegments).value<QPointer<QWidget>>())
+        describeSegments(static_cast<SegmentedWidget *>(row.data()), label);
+}
+
+void toTheBridge(QAccessibleEvent *event)
+{
     // The bridge is reached through the update without a handler of its own.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    // A control named by its label is renamed with it: Qt tells only of the label's new text.
-    if (auto *label = qobject_cast<QLabel *>(event->object()); label
-        && event->type() == QAccessible::NameChanged && label->buddy()
-        && label->buddy()->accessibleName().isEmpty()
-        && !qobject_cast<QComboBox *>(label->buddy())) {
-        QAccessibleEvent renamed(label->buddy(), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
-    }
     QAccessible::installUpdateHandler(&passOnWhatTheKeyboardDoes);
 }
 
@@ -718,6 +975,12 @@ void nameControlsOf(QWidget *window)
             && label->font().pointSizeF() <= window->font().pointSizeF() * 1.15)
             captions << label;
     }
+    struct WantsCaption
+    {
+        QWidget *control;
+        FoundCaption caption;
+    };
+    QList<WantsCaption> wanted;
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (!needsCaption(control) || !control->isVisibleTo(window)
             || isPartOfAnotherControl(control, window) || named(control, all))
@@ -737,25 +1000,44 @@ void nameControlsOf(QWidget *window)
                 continue;
             }
         }
-        QLabel *caption = captionOf(control, captions, window);
-        if (!caption) {
-            // A field the choice beside it leads on to is read by the choice; one with a tool
-            // tip of its own is read by that. A choice above it names another control: a
-            // field under it is named where it is made.
-            if (const QAbstractButton *choice = choiceAbove(control, window, false);
-                choice && control->toolTip().isEmpty())
-                control->setAccessibleName(plainCaption(choice->text()).simplified());
+        if (const FoundCaption found = findCaption(control, captions, window, true); found.label)
+            wanted << WantsCaption {control, found};
+    }
+    // A label names the one control it stands nearest: the one beside it before one under it,
+    // the closer before the farther, the first in reading order of two as close. A control
+    // that finds no caption of its own (a field after a check box, the second of two controls
+    // under one caption) is named where it is made: the caption of another would name it
+    // after that control.
+    const auto nearer = [window](const WantsCaption &a, const WantsCaption &b) {
+        if (a.caption.beside != b.caption.beside)
+            return a.caption.beside;
+        if (a.caption.gap != b.caption.gap)
+            return a.caption.gap < b.caption.gap;
+        const QRect first = placeOf(a.control, window);
+        const QRect second = placeOf(b.control, window);
+        return first.top() != second.top() ? first.top() < second.top()
+                                           : first.left() < second.left();
+    };
+    for (const WantsCaption &wants : std::as_const(wanted)) {
+        const bool nearest
+            = std::none_of(wanted.cbegin(), wanted.cend(), [&](const WantsCaption &other) {
+                  return other.control != wants.control
+                      && other.caption.label == wants.caption.label && nearer(other, wants);
+              });
+        if (!nearest)
             continue;
-        }
-        // A caption names each control of its row (a number box and its slider); it is the
-        // buddy of the first.
+        QWidget *control = wants.control;
+        QLabel *caption = wants.caption.label;
         // A list reads no buddy of its own: it is named too.
         if (caption->parentWidget() == control->parentWidget() && !caption->buddy()) {
             caption->setBuddy(control);
             all << caption;
             if (qobject_cast<QAbstractItemView *>(control))
                 control->setAccessibleName(plainCaption(caption->text()).simplified());
-        } else if (qobject_cast<QComboBox *>(control)) {
+            continue;
+        }
+        caption->setProperty(kCaptionOf, QVariant::fromValue(QPointer<QWidget>(control)));
+        if (qobject_cast<QComboBox *>(control)) {
             // A drop-down's name is its value: its caption is the label it is read by.
             control->setProperty(kCaptionLabel, QVariant::fromValue(QPointer<QLabel>(caption)));
         } else {
@@ -779,6 +1061,7 @@ void nameControlsOf(QWidget *window)
         if (!name.isEmpty())
             alike[name] << button;
     }
+    QSet<QWidget *> described;
     for (const QList<QWidget *> &buttons : std::as_const(alike)) {
         if (buttons.size() < 2)
             continue;
@@ -788,29 +1071,43 @@ void nameControlsOf(QWidget *window)
             if (!button->accessibleDescription().isEmpty()
                 && button->accessibleDescription() != given)
                 continue;
+            // A tool tip of its own tells it apart already: a reader reads it as its
+            // description.
+            const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+            const QString name = face ? face->text(QAccessible::Name).simplified() : QString();
+            const auto tipOf
+                = [](const QWidget *w) { return plainCaption(w->toolTip()).simplified(); };
+            const QString tip = tipOf(button);
+            if (!tip.isEmpty() && tip != name
+                && std::none_of(buttons.cbegin(), buttons.cend(), [&](const QWidget *other) {
+                       return other != button && tipOf(other) == tip;
+                   }))
+                continue;
             const QString where = rowCaptionOf(button, labels, window);
+            if (where.isEmpty() || where == name)
+                continue;
             giveDescription(button, where);
             button->setProperty(kDescribedByRow, where);
+            described << button;
+        }
+    }
+    // A description its row gave a control while another was read alike goes once none is: it
+    // would tell of a row the control no longer needs telling from.
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (described.contains(widget) || widget->accessibleDescription().isEmpty()
+            || qobject_cast<SegmentButton *>(widget))
+            continue;
+        const QString given = widget->property(kDescribedByRow).toString();
+        if (!given.isEmpty() && widget->accessibleDescription() == given) {
+            giveDescription(widget, QString());
+            widget->setProperty(kDescribedByRow, QVariant());
         }
     }
     // A row of segments is read with the caption of the row, or the title of the box it
     // stands in: "Auto" alone does not say what it sets.
     for (SegmentedWidget *row : window->findChildren<SegmentedWidget *>()) {
-        if (!row->isVisibleTo(window))
-            continue;
-        QString group;
-        if (QLabel *caption = captionOf(row, labels, window))
-            group = plainCaption(caption->text());
-        if (group.isEmpty())
-            group = groupTitleOf(row, window);
-        group = group.simplified();
-        if (group.endsWith(QLatin1Char(':')))
-            group.chop(1);
-        for (int i = 0; i < row->count(); ++i) {
-            QPushButton *segment = row->segment(i);
-            if (!group.isEmpty() && segment->accessibleDescription().isEmpty())
-                giveDescription(segment, group);
-        }
+        if (row->isVisibleTo(window))
+            describeSegments(row, captionOf(row, labels, window));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeView>
 
 namespace ui {
 
@@ -31,6 +32,19 @@ public:
     }
 
     QAccessibleInterface *qtPart() const { return QAccessible::accessibleInterface(m_qtPart); }
+    QAccessible::Id qtPartId() const { return m_qtPart; }
+
+    // Stands for `newer` from now on: Qt's tree views make a new cell each time one is asked for,
+    // and keep none of them, so the one it stood for before is freed.
+    void follow(QAccessibleInterface *newer)
+    {
+        const QAccessible::Id id = QAccessible::uniqueId(newer);
+        if (id == m_qtPart)
+            return;
+        const QAccessible::Id before = std::exchange(m_qtPart, id);
+        if (QAccessible::accessibleInterface(before))
+            QAccessible::deleteAccessibleInterface(before);
+    }
 
     bool isValid() const override
     {
@@ -91,6 +105,13 @@ public:
         QAccessible::State state = part->state();
         if (!hasTheKeyboard(m_control))
             state.focused = false;
+        // Qt 6.4 gives a tab the state of its bar: the tab chosen would be told as not selected
+        // as it is chosen.
+        if (const auto *bar = qobject_cast<const QTabBar *>(m_control.data())) {
+            const QAccessibleInterface *control = parent();
+            state.selectable = true;
+            state.selected = control && control->indexOfChild(this) == bar->currentIndex();
+        }
         return state;
     }
 
@@ -179,6 +200,8 @@ public:
     {
         for (QAccessible::Id id : std::as_const(m_parts))
             QAccessible::deleteAccessibleInterface(id);
+        for (const int place : m_treeParts.keys())
+            forgetTreePart(place);
     }
     ControlWithParts(const ControlWithParts &) = delete;
     ControlWithParts &operator=(const ControlWithParts &) = delete;
@@ -189,6 +212,19 @@ public:
     {
         if (!qtPart || qtPart->object())
             return qtPart;
+        // A tree's part is known by its place: Qt makes a new one at each ask.
+        if (qobject_cast<const QTreeView *>(m_control.data())) {
+            if (const int place = m_qt->indexOfChild(qtPart); place >= 0) {
+                if (auto *known = static_cast<PartOfControl *>(
+                        QAccessible::accessibleInterface(m_treeParts.value(place)))) {
+                    known->follow(qtPart);
+                    return known;
+                }
+                auto *part = new PartOfControl(m_control, qtPart);
+                m_treeParts.insert(place, QAccessible::registerAccessibleInterface(part));
+                return part;
+            }
+        }
         const QAccessible::Id qtId = QAccessible::uniqueId(qtPart);
         if (const QAccessible::Id known = m_parts.value(qtId))
             return QAccessible::accessibleInterface(known);
@@ -295,15 +331,34 @@ public:
             QAccessible::deleteAccessibleInterface(it.value());
             it = m_parts.erase(it);
         }
+        // A tree's places past its last row are gone, with Qt's cells there.
+        for (const int place : m_treeParts.keys()) {
+            if (place >= m_qt->childCount())
+                forgetTreePart(place);
+        }
     }
 
 private:
     QAccessibleTableInterface *table() const { return m_qt->tableInterface(); }
 
+    // Frees the tree's part at `place` and the cell of Qt's it stands for, which Qt keeps none
+    // of.
+    void forgetTreePart(int place)
+    {
+        const QAccessible::Id id = m_treeParts.take(place);
+        if (const auto *part = static_cast<PartOfControl *>(QAccessible::accessibleInterface(id))) {
+            if (QAccessible::accessibleInterface(part->qtPartId()))
+                QAccessible::deleteAccessibleInterface(part->qtPartId());
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
     QPointer<QWidget> m_control;
     QAccessibleInterface *m_qt;
     // Qt's part, by its id, and the program's for it.
     mutable QHash<QAccessible::Id, QAccessible::Id> m_parts;
+    // A tree's parts by their place among its children.
+    mutable QHash<int, QAccessible::Id> m_treeParts;
 };
 
 QList<QAccessibleInterface *> PartOfControl::ours(const QList<QAccessibleInterface *> &parts) const

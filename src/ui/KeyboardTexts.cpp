@@ -29,7 +29,6 @@ QString ShaderText() { return QCoreApplication::translate("Keyboard", "Shader", 
 QString InstalledEmulatorsText() { return QCoreApplication::translate("Keyboard", "Installed emulators", "InstalledEmulatorsText"); }
 QString ScreenSizesText() { return QCoreApplication::translate("Keyboard", "Screen sizes", "ScreenSizesText"); }
 QString ParameterText() { return QCoreApplication::translate("Keyboard", "Use parameter %1", "ParameterText"); }
-QString UseValueText() { return QCoreApplication::translate("Keyboard", "Use this value", "UseValueText"); }
 QString FolderText() { return QCoreApplication::translate("Keyboard", "Folder", "FolderText"); }
 QString EjectText() { return QCoreApplication::translate("Keyboard", "Eject", "EjectText"); }
 QString MoreToolbarItemsText() { return QCoreApplication::translate("Keyboard", "More pages", "MoreToolbarItemsText"); }
@@ -44,5 +43,22 @@ QString VoodooCardsText() { return QCoreApplication::translate("Keyboard", "Vood
 QString DriveLetterText() { return QCoreApplication::translate("Keyboard", "Drive letter", "DriveLetterText"); }
 QString CdDriveNumberText() { return QCoreApplication::translate("Keyboard", "Number of the CD-ROM drive", "CdDriveNumberText"); }
 QString JoystickTypeText() { return QCoreApplication::translate("Keyboard", "Joystick type", "JoystickTypeText"); }
+QString LoadfixAmountText() { return QCoreApplication::translate("Keyboard", "Loadfix amount in KB", "LoadfixAmountText"); }
+QString PortNumberText() { return QCoreApplication::translate("Keyboard", "Port number", "PortNumberText"); }
+QString UseRealModeValueText() { return QCoreApplication::translate("Keyboard", "Use the real-mode setting", "UseRealModeValueText"); }
+QString UseProtectedModeValueText() { return QCoreApplication::translate("Keyboard", "Use the protected-mode setting", "UseProtectedModeValueText"); }
+QString CyclesLimitText() { return QCoreApplication::translate("Keyboard", "Cycles limit", "CyclesLimitText"); }
+QString CycleCountText() { return QCoreApplication::translate("Keyboard", "Cycle count", "CycleCountText"); }
+QString EditedLineText() { return QCoreApplication::translate("Keyboard", "Line %1", "EditedLineText"); }
+QString OtherFolderAsDriveCText() { return QCoreApplication::translate("Keyboard", "Or: another folder as drive C:", "OtherFolderAsDriveCText"); }
+QString FolderLevelText() { return QCoreApplication::translate("Keyboard", "Folder level", "FolderLevelText"); }
+QString VerticalSensitivityText() { return QCoreApplication::translate("Keyboard", "Vertical sensitivity", "VerticalSensitivityText"); }
+QString PathAdditionsText() { return QCoreApplication::translate("Keyboard", "Folders added to PATH", "PathAdditionsText"); }
+QString OtherDriveLetterText() { return QCoreApplication::translate("Keyboard", "Other drive letter", "OtherDriveLetterText"); }
+QString LanguageFilePathText() { return QCoreApplication::translate("Keyboard", "Language file path", "LanguageFilePathText"); }
+QString RxDelayTimeText() { return QCoreApplication::translate("Keyboard", "RX delay time", "RxDelayTimeText"); }
+QString TxDelayTimeText() { return QCoreApplication::translate("Keyboard", "TX delay time", "TxDelayTimeText"); }
+QString MpuTypeText() { return QCoreApplication::translate("Keyboard", "MPU-401 type", "MpuTypeText"); }
+QString MidiOutputDeviceText() { return QCoreApplication::translate("Keyboard", "MIDI output device", "MidiOutputDeviceText"); }
 } // namespace ui
 // clang-format on

@@ -32,7 +32,6 @@ QString ShaderText();
 QString InstalledEmulatorsText();
 QString ScreenSizesText();
 QString ParameterText();
-QString UseValueText();
 QString FolderText();
 QString EjectText();
 QString MoreToolbarItemsText();
@@ -50,5 +49,27 @@ QString DriveLetterText();
 QString CdDriveNumberText();
 // What the joystick tiles choose, where their tool tips are the stored words ("2axis").
 QString JoystickTypeText();
+
+// Fields that stand after a choice or share a caption with another control, named by what
+// they hold.
+QString LoadfixAmountText();
+QString PortNumberText();
+QString UseRealModeValueText();
+QString UseProtectedModeValueText();
+QString CyclesLimitText();
+QString CycleCountText();
+QString EditedLineText();
+QString OtherFolderAsDriveCText();
+QString FolderLevelText();
+QString VerticalSensitivityText();
+QString PathAdditionsText();
+QString OtherDriveLetterText();
+QString LanguageFilePathText();
+QString RxDelayTimeText();
+QString TxDelayTimeText();
+
+// What the MIDI page's rows choose, where their tool tips are the stored words ("uart").
+QString MpuTypeText();
+QString MidiOutputDeviceText();
 
 } // namespace ui

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -90,6 +91,7 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
     ui::keepTextsWhole(this);
     setMinimumSize(560, 356);
     m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->installEventFilter(this);
     m_list->setColumnCount(2);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -225,8 +227,24 @@ void ShortcutsWindow::fillList()
         item->setToolTip(1, shortcutDescription(row));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
-    // A table to read: no row looks chosen until the user picks one.
+    // A table to read: no row looks chosen until the user picks one, or the keyboard comes.
     ui::showNoRowChosen(m_list);
+    if (m_list->hasFocus())
+        chooseFirstRowForTheKeyboard();
+}
+
+void ShortcutsWindow::chooseFirstRowForTheKeyboard()
+{
+    if (!m_list->currentItem() && m_list->topLevelItemCount() > 0)
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+}
+
+bool ShortcutsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+        chooseFirstRowForTheKeyboard();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ShortcutsWindow::retranslate()

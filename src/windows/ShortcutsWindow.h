@@ -38,8 +38,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The keyboard that comes into the table stands on its first row, chosen, so that a keyboard
+    // user and a screen reader are on a row, not in a table that names none.
+    void chooseFirstRowForTheKeyboard();
     void applyTextSize(qint64 points);
     void fillList();
 

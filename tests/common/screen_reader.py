@@ -31,11 +31,12 @@ from gi.repository import Atspi, GLib  # noqa: E402
 warnings.simplefilter("ignore", DeprecationWarning)
 
 # The events a screen reader follows to speak: the focus, names, descriptions and values that
-# change, windows that open, selections.
+# change, windows that open, selections and what is selected in them.
 EVENTS = [
     "focus:",
     "object:state-changed:focused",
     "object:state-changed:checked",
+    "object:state-changed:selected",
     "object:property-change:accessible-name",
     "object:property-change:accessible-description",
     "object:property-change:accessible-value",
@@ -178,7 +179,13 @@ def main():
         while b"\n" in pending:
             line, pending = pending.split(b"\n", 1)
             if line.strip():
-                answer(json.loads(line))
+                command = json.loads(line)
+                try:
+                    answer(command)
+                except (AttributeError, GLib.Error) as error:
+                    # A path that leads nowhere (an object the program's tree does not reach)
+                    # is the test's failure to report, not the end of the reader.
+                    write({"reply": command.get("cmd"), "error": str(error)})
         return True
 
     def answer(command):

@@ -5,11 +5,14 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -25,20 +28,31 @@
 #include <QToolButton>
 #include <QWizard>
 
+#include "common/FactsFixtures.h"
 #include "common/ProgramFixture.h"
 #include "common/ScreenReader.h"
 #include "common/TestMain.h"
 #include "core/MorvalinthTexts.h"
 #include "core/Translations.h"
+#include "emulator/ConsoleWindow.h"
+#include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/ShellPageTable.h"
 #include "mounting/DriveTexts.h"
 #include "preferences/PreferencesTexts.h"
 #include "preferences/PreferencesWindow.h"
+#include "settings/autoexec/AutoexecEditorDialog.h"
+#include "settings/cpu/AdvancedCyclesDialog.h"
+#include "settings/keyboard/CodePageSheet.h"
+#include "settings/memory/MemTexts.h"
+#include "settings/network/NetworkPage.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MountKindTiles.h"
+#include "ui/SegmentedWidget.h"
 #include "windows/ContentViewerDialog.h"
+#include "windows/MountCommandsWindow.h"
+#include "windows/ShortcutsWindow.h"
 
 using namespace mvtest;
 using mainwindow::ShellPage;
@@ -93,6 +107,74 @@ public:
 
 private:
     QPointer<preferences::PreferencesWindow> m_window;
+};
+
+template<class W> W *child(const QObject *in, const char *name)
+{
+    return in->findChild<W *>(QLatin1String(name));
+}
+
+// A window of its own, shown with the keyboard in it, closed again as this ends.
+template<class W> class Shown
+{
+public:
+    explicit Shown(std::unique_ptr<W> window)
+        : m_window(std::move(window))
+    {
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+    }
+    bool ready() const { return QTest::qWaitForWindowExposed(m_window.get()); }
+    W *operator->() const { return m_window.get(); }
+    W *get() const { return m_window.get(); }
+
+private:
+    std::unique_ptr<W> m_window;
+};
+
+// Without the colon or the ellipsis of a caption: the name a reader hears alike.
+QString heardAlike(QString text)
+{
+    text = text.simplified().remove(QLatin1Char('&'));
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0x2026)))
+        text.chop(1);
+    return text.toLower();
+}
+
+// The add-games wizard opened from the main window's "+", closed again as this ends.
+class OpenWizard
+{
+public:
+    explicit OpenWizard(QWidget *main)
+    {
+        main->findChild<QAbstractButton *>(QStringLiteral("AddGmsBtn"))->click();
+        (void)QTest::qWaitFor([this] {
+            m_wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget());
+            return !m_wizard.isNull();
+        });
+    }
+    ~OpenWizard()
+    {
+        if (m_wizard)
+            m_wizard->reject();
+    }
+    OpenWizard(const OpenWizard &) = delete;
+    OpenWizard &operator=(const OpenWizard &) = delete;
+
+    // Whether it is open and shows the floppy disk's page, which Next leads to from its first.
+    bool onFloppyPage() const
+    {
+        if (!m_wizard || !QTest::qWaitForWindowExposed(m_wizard))
+            return false;
+        m_wizard->findChild<QAbstractButton *>(QStringLiteral("PgPnl0Radio0"))->click();
+        m_wizard->button(QWizard::NextButton)->click();
+        return QTest::qWaitFor([this] { return m_wizard->currentId() == 1; });
+    }
+    QWizard *get() const { return m_wizard; }
+    QWizard *operator->() const { return m_wizard; }
+
+private:
+    QPointer<QWizard> m_wizard;
 };
 
 QString saidAll(const QList<ReadEvent> &events)
@@ -496,17 +578,8 @@ private slots:
     void wizardPageAfterNextIsNamed()
     {
         start(ShellPage::GameInfo);
-        window().findChild<QAbstractButton *>(QStringLiteral("AddGmsBtn"))->click();
-        QPointer<QWizard> wizard;
-        QTRY_VERIFY((wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())));
-        const auto closed = qScopeGuard([wizard] {
-            if (wizard)
-                wizard->reject();
-        });
-        QVERIFY(QTest::qWaitForWindowExposed(wizard));
-        wizard->findChild<QAbstractButton *>(QStringLiteral("PgPnl0Radio0"))->click();
-        wizard->button(QWizard::NextButton)->click();
-        QTRY_COMPARE(wizard->currentId(), 1);
+        OpenWizard wizard(&window());
+        QVERIFY(wizard.onFloppyPage());
         const QStringList heard
             = {read(wizard->findChild<QLineEdit *>(QStringLiteral("TextField10"))).name,
                read(wizard->findChild<QLineEdit *>(QStringLiteral("TextField11"))).name};
@@ -622,6 +695,328 @@ private slots:
         for (const QString &told : std::as_const(described)) {
             const QStringList parts = told.split(QLatin1Char('/'));
             QCOMPARE(parts.value(1), parts.value(0));
+        }
+    }
+
+    // Every field is named by what it holds, not by the caption of another control: the memory
+    // slider's caption above the Loadfix amount, the row's label before the modem's check box,
+    // the check box before a field, the caption two controls stand under, the list a line is
+    // edited in. No other control of its window is heard by the same name.
+    void eachControlIsNamedByItsOwnCaption_data()
+    {
+        QTest::addColumn<QString>("part");
+        for (const char *part :
+             {"loadfix", "modem port", "advanced cpu", "autoexec line", "hard disk"})
+            QTest::newRow(part) << QString::fromLatin1(part);
+    }
+    void eachControlIsNamedByItsOwnCaption()
+    {
+        QFETCH(QString, part);
+        const auto heardOnlyAs = [this](QWidget *control, const QString &expected) {
+            QVERIFY2(control && control->isVisible(), qPrintable(expected));
+            const ReadObject read = reader().read(control);
+            QCOMPARE(read.name, expected);
+            QStringList alike;
+            for (const ReadObject &other : reader().tree(control->window())) {
+                if (other.id != read.id && other.role != QLatin1String("label")
+                    && heardAlike(other.name) == heardAlike(read.name))
+                    alike << other.said();
+            }
+            QVERIFY2(alike.isEmpty(), qPrintable(read.said() + u'\n' + alike.join(u'\n')));
+        };
+        const EmulatorFacts facts = mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74);
+        if (part == QLatin1String("loadfix")) {
+            start(ShellPage::Memory);
+            heardOnlyAs(child<QLineEdit>(&window(), "MemField"), ui::LoadfixAmountText());
+        } else if (part == QLatin1String("modem port")) {
+            App.Games[kGame].Netserial[1] = QStringLiteral("modem");
+            App.Games[kGame].NetUseListenport[1] = true;
+            start(ShellPage::Network);
+            auto *network = window().findChild<settings::NetworkPage *>();
+            QVERIFY(network);
+            network->choosePort(1);
+            QApplication::processEvents();
+            heardOnlyAs(child<QLineEdit>(network, "NetworkField0"), ui::PortNumberText());
+        } else if (part == QLatin1String("advanced cpu")) {
+            GameSlot cycles = App.Games[kGame];
+            cycles.CpuCyclType = QStringLiteral("auto");
+            Shown sheet(std::make_unique<settings::AdvancedCyclesDialog>(cycles, facts));
+            QVERIFY(sheet.ready());
+            heardOnlyAs(child<QCheckBox>(sheet.get(), "AdvancedCpuCheckbox0"),
+                        ui::UseRealModeValueText());
+            heardOnlyAs(child<QCheckBox>(sheet.get(), "AdvancedCpuCheckbox1"),
+                        ui::UseProtectedModeValueText());
+            auto *limit = child<QCheckBox>(sheet.get(), "AdvancedCpuCheckbox2");
+            heardOnlyAs(limit, limit->text());
+            heardOnlyAs(child<QLineEdit>(sheet.get(), "AdvancedCpuEditfield1"),
+                        ui::CyclesLimitText());
+        } else if (part == QLatin1String("autoexec line")) {
+            App.Games[kGame].Autoexec[0] = QStringLiteral("echo one");
+            App.Games[kGame].Autoexec[1] = QStringLiteral("echo two");
+            Shown editor(std::make_unique<settings::AutoexecEditorDialog>());
+            editor->showFor(kGame, facts);
+            QVERIFY(editor.ready());
+            auto *lines = child<QListWidget>(editor.get(), "AutoeListbox");
+            QVERIFY(lines && lines->count() > 1);
+            lines->setFocus(Qt::TabFocusReason);
+            lines->setCurrentRow(1);
+            reader().takeEvents();
+            lines->editItem(lines->item(1));
+            QTRY_VERIFY(focused() && focused() != lines && lines->isAncestorOf(focused()));
+            // The editor stands outside the list's rows: a reader meets it by its focus.
+            const QList<ReadEvent> focus = ScreenReader::focusEvents(reader().takeEvents());
+            QVERIFY2(!focus.isEmpty(), "no focus event");
+            QCOMPARE(focus.last().id, ScreenReader::busPathOf(focused()));
+            QCOMPARE(focus.last().name, ui::EditedLineText().arg(2));
+        } else if (part == QLatin1String("hard disk")) {
+            GameSlot &game = App.Games[kGame];
+            game.DrivesMntType[1] = 1;
+            game.MntFldrOrFileAsDriveC = 0;
+            game.PathToGameFldr = QDir::tempPath();
+            game.Drivepathes[1] = QDir::tempPath();
+            start(ShellPage::HardDisk);
+            QWidget *disk = child<QWidget>(&window(), "DrvHdd");
+            QVERIFY(disk && child<QWidget>(disk, "HddPgPnlGameC")->isVisible());
+            heardOnlyAs(child<QLineEdit>(disk, "DriveFieldExeFldr0"), ui::FolderPathText());
+            auto *other = child<QRadioButton>(disk, "DrivesRadio_C1");
+            heardOnlyAs(other, ui::OtherFolderAsDriveCText());
+            const ReadObject choice = read(other);
+            QVERIFY2(!choice.description.contains(gamefiles::ReadmefilesText().chopped(1)),
+                     qPrintable(choice.said()));
+        }
+    }
+
+    // A description tells what it describes as it is now: the games list's "i" button its tool
+    // tip on every page, the CPU core's segments the game shown, not the one shown before, the
+    // MIDI rows what they choose, not the stored words of their tool tips.
+    void descriptionsTellWhatIsShown_data()
+    {
+        QTest::addColumn<QString>("part");
+        for (const char *part : {"info button", "cpu cores", "midi"})
+            QTest::newRow(part) << QString::fromLatin1(part);
+    }
+    void descriptionsTellWhatIsShown()
+    {
+        QFETCH(QString, part);
+        if (part == QLatin1String("info button")) {
+            start(ShellPage::GameInfo);
+            auto *info = child<QToolButton>(&window(), "GmsinfoBtn0");
+            QVERIFY(info && info->isVisible() && !info->toolTip().isEmpty());
+            for (const ShellPage page :
+                 {ShellPage::GameInfo, ShellPage::Memory, ShellPage::Sound}) {
+                start(page);
+                QCOMPARE(reader().read(info).description, info->toolTip());
+            }
+        } else if (part == QLatin1String("cpu cores")) {
+            start(ShellPage::Cpu);
+            auto *cores = child<ui::SegmentedWidget>(&window(), "SegCtrlCpuCore");
+            QVERIFY(cores && cores->isVisible());
+            const qint64 other = kGame + 1;
+            QVERIFY(App.NumberOfGames >= other);
+            const QString first = App.Games[kGame].GameTitle.toString();
+            const QString second = App.Games[other].GameTitle.toString();
+            QVERIFY(!first.contains(second) && !second.contains(first));
+            QVERIFY2(read(cores->segment(0)).description.contains(first),
+                     qPrintable(read(cores->segment(0)).said()));
+            const auto back = qScopeGuard([this] { window().parts().games->selectSlot(kGame); });
+            QVERIFY(window().parts().games->selectSlot(other));
+            QApplication::processEvents();
+            reader().takeEvents();
+            for (int i = 0; i < cores->count(); ++i) {
+                const ReadObject segment = read(cores->segment(i));
+                QVERIFY2(segment.description.contains(second)
+                             && !segment.description.contains(first),
+                         qPrintable(segment.said()));
+            }
+        } else if (part == QLatin1String("midi")) {
+            start(ShellPage::Midi);
+            QStringList tokens;
+            int tiles = 0;
+            for (const auto &[prefix, what] :
+                 {std::pair {QStringLiteral("CanvasMpu"), ui::MpuTypeText()},
+                  std::pair {QStringLiteral("CanvasMIDI"), ui::MidiOutputDeviceText()}}) {
+                for (QPushButton *tile : window().findChildren<QPushButton *>()) {
+                    if (!tile->objectName().startsWith(prefix) || !tile->isVisible())
+                        continue;
+                    ++tiles;
+                    const ReadObject read = reader().read(tile);
+                    if (read.description != what)
+                        tokens << read.said();
+                }
+            }
+            QVERIFY(tiles >= 4);
+            QVERIFY2(tokens.isEmpty(), qPrintable(tokens.join(u'\n')));
+        }
+    }
+
+    // What claims the focus names something: beside the text of a viewer nothing else claims it,
+    // the list a drop-down opens is named, a list with no current row frames its first as the
+    // keyboard comes, Back in the wizard takes the keyboard to a control on screen.
+    void whatClaimsTheFocusHasAName_data()
+    {
+        QTest::addColumn<QString>("part");
+        for (const char *part : {"viewers", "drop-down list", "shortcuts", "wizard back"})
+            QTest::newRow(part) << QString::fromLatin1(part);
+    }
+    void whatClaimsTheFocusHasAName()
+    {
+        QFETCH(QString, part);
+        start(ShellPage::GameInfo);
+        const auto onlyNamedClaims = [this](QWidget *window) {
+            QStringList nameless;
+            int claims = 0;
+            for (const ReadObject &object : reader().focused(window)) {
+                ++claims;
+                if (object.name.trimmed().isEmpty())
+                    nameless << object.said();
+            }
+            QVERIFY2(claims > 0 && nameless.isEmpty(),
+                     qPrintable(window->objectName() + u'\n' + nameless.join(u'\n')));
+        };
+        if (part == QLatin1String("viewers")) {
+            QTemporaryDir dir;
+            QFile readme(dir.filePath(QStringLiteral("README.TXT")));
+            QVERIFY(readme.open(QIODevice::WriteOnly));
+            readme.write("Press F1 for help.\r\n");
+            readme.close();
+            {
+                Shown viewer(std::make_unique<windows::ContentViewerDialog>(windows::ViewerContent {
+                    QStringLiteral("README.TXT"), QString(), readme.fileName()}));
+                QVERIFY(viewer.ready());
+                child<QWidget>(viewer.get(), "MntField")->setFocus(Qt::TabFocusReason);
+                onlyNamedClaims(viewer.get());
+            }
+            {
+                Shown mounts(std::make_unique<windows::MountCommandsWindow>(kGame));
+                QVERIFY(mounts.ready());
+                child<QWidget>(mounts.get(), "MntField")->setFocus(Qt::TabFocusReason);
+                onlyNamedClaims(mounts.get());
+            }
+            Shown console(std::make_unique<emulator::ConsoleWindow>());
+            QVERIFY(console.ready());
+            QVERIFY(QTest::qWaitForWindowActive(console.get()));
+            if (QWidget *text = console->findChild<QPlainTextEdit *>())
+                text->setFocus(Qt::TabFocusReason);
+            onlyNamedClaims(console.get());
+        } else if (part == QLatin1String("drop-down list")) {
+            GameSlot pages = App.Games[kGame];
+            pages.kbdlayout = QStringLiteral("Germany (Standard)");
+            pages.KbdUseCodepage = true;
+            Shown sheet(std::make_unique<settings::CodePageSheet>(
+                pages, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74)));
+            QVERIFY(sheet.ready());
+            QVERIFY(QTest::qWaitForWindowActive(sheet.get()));
+            auto *combo = child<QComboBox>(sheet.get(), "KbdPopupMenu");
+            QVERIFY(combo && combo->isEnabled() && combo->count() > 1);
+            combo->setFocus(Qt::TabFocusReason);
+            reader().takeEvents();
+            press(combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+            // One change, told once.
+            QStringList renamed;
+            for (const ReadEvent &event : reader().takeEvents()) {
+                if (event.type == QLatin1String("object:property-change:accessible-name")
+                    && event.id == ScreenReader::busPathOf(combo))
+                    renamed << event.said();
+            }
+            QVERIFY2(renamed.size() == 1, qPrintable(renamed.join(u'\n')));
+            press(Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(combo->view()->isVisible());
+            const auto closed = qScopeGuard([combo] { combo->hidePopup(); });
+            QTRY_COMPARE(focused(), combo->view());
+            QCOMPARE(read(combo->view()).name, ui::CodePageText());
+            for (const ReadEvent &event : ScreenReader::focusEvents(reader().takeEvents()))
+                QVERIFY2(!event.name.trimmed().isEmpty(), qPrintable(event.said()));
+        } else if (part == QLatin1String("shortcuts")) {
+            Shown shortcuts(std::make_unique<windows::ShortcutsWindow>());
+            QVERIFY(shortcuts.ready());
+            QVERIFY(QTest::qWaitForWindowActive(shortcuts.get()));
+            auto *list = child<QAbstractItemView>(shortcuts.get(), "ListBox1");
+            QVERIFY(list);
+            // Its first control, the list takes the keyboard as the window opens; then again
+            // from the text size.
+            list->setFocus(Qt::TabFocusReason);
+            QVERIFY(list->currentIndex().isValid());
+            auto *size = shortcuts->findChild<QSlider *>();
+            QVERIFY(size);
+            size->setFocus(Qt::TabFocusReason);
+            reader().takeEvents();
+            list->setFocus(Qt::BacktabFocusReason);
+            const QList<ReadEvent> focus = ScreenReader::focusEvents(reader().takeEvents());
+            QVERIFY2(!focus.isEmpty() && !focus.last().name.trimmed().isEmpty(),
+                     qPrintable(saidAll(focus)));
+            // The row it stands on claims the focus with it.
+            const QString row = list->currentIndex().data().toString();
+            QStringList claims;
+            for (const ReadObject &object : reader().focused(shortcuts.get()))
+                claims << object.said();
+            QVERIFY2(std::any_of(claims.cbegin(), claims.cend(),
+                                 [&](const QString &claim) { return claim.contains(row); }),
+                     qPrintable(claims.join(u'\n')));
+        } else if (part == QLatin1String("wizard back")) {
+            OpenWizard wizard(&window());
+            QVERIFY(wizard.onFloppyPage());
+            QApplication::setActiveWindow(wizard.get());
+            QTRY_COMPARE(QApplication::activeWindow(), wizard.get());
+            auto *field = wizard->findChild<QLineEdit *>(QStringLiteral("TextField10"));
+            QVERIFY(field && field->isVisible());
+            field->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focused(), field);
+            reader().takeEvents();
+            wizard->back();
+            QTRY_VERIFY(focused() && focused()->isVisible());
+            QCOMPARE(focused()->window(), wizard.get());
+            const QList<ReadEvent> focus = ScreenReader::focusEvents(reader().takeEvents());
+            QVERIFY2(!focus.isEmpty(), "no focus event");
+            QCOMPARE(focus.last().id, ScreenReader::busPathOf(focused()));
+        }
+    }
+
+    // Events tell of a change only: no renaming while nothing changes on any page (the hidden
+    // CPU page's heading fitted on each tick), and a tab chosen is told as selected.
+    void eventsTellOnlyWhatChanges_data()
+    {
+        QTest::addColumn<QString>("part");
+        for (const char *part : {"quiet pages", "tab chosen"})
+            QTest::newRow(part) << QString::fromLatin1(part);
+    }
+    void eventsTellOnlyWhatChanges()
+    {
+        QFETCH(QString, part);
+        if (part == QLatin1String("quiet pages")) {
+            start(ShellPage::Cpu);
+            start(ShellPage::Memory);
+            QTest::qWait(1200);
+            reader().takeEvents();
+            QTest::qWait(2500);
+            QStringList renamed;
+            for (const ReadEvent &event : reader().takeEvents()) {
+                if (event.type.startsWith(QLatin1String("object:property-change:accessible-name"))
+                    || event.type.startsWith(
+                        QLatin1String("object:property-change:accessible-description")))
+                    renamed << event.said();
+            }
+            QVERIFY2(renamed.isEmpty(), qPrintable(renamed.join(u'\n')));
+        } else if (part == QLatin1String("tab chosen")) {
+            start(ShellPage::InputDevices);
+            auto *tabs = window().findChild<QTabWidget *>(QStringLiteral("TabPanel1"));
+            QVERIFY(tabs && tabs->isVisible());
+            QTabBar *bar = tabs->tabBar();
+            bar->setFocus(Qt::TabFocusReason);
+            reader().takeEvents();
+            press(bar->currentIndex() + 1 < bar->count() ? Qt::Key_Right : Qt::Key_Left);
+            const QString chosen = bar->tabText(bar->currentIndex()).remove(QLatin1Char('&'));
+            QStringList told;
+            bool selected = false;
+            for (const ReadEvent &event : reader().takeEvents()) {
+                if (event.type != QLatin1String("object:state-changed:selected"))
+                    continue;
+                told << event.said();
+                if (event.name == chosen) {
+                    QVERIFY2(event.detail1 == 1, qPrintable(event.said()));
+                    selected = true;
+                }
+            }
+            QVERIFY2(selected, qPrintable(told.join(u'\n')));
         }
     }
 

@@ -298,8 +298,10 @@ private Q_SLOTS:
                                                      << "";
         row("a long German note taken for a caption") << "long note"
                                                       << "Box: a screen reader finds no name";
+        // A caption names the one control it stands nearest: the field after the drop-down it
+        // leads on to is named where it is made.
         row("a caption the row's drop-down leads on from") << "row runs on"
-                                                           << "";
+                                                           << "Box: a screen reader finds no name";
         // A name is the control's own: not that of the check box above it, nor a heading's; the
         // box whose caption leads on to a field in its row is the field's caption.
         row("a field named by the check box above it")

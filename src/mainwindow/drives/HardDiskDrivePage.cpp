@@ -500,6 +500,13 @@ void HardDiskDrivePage::retranslate()
     m_imageSheets[1]->setText(mounting::FileSystemText() + QStringLiteral("…"));
     m_reveal->setText(gamefiles::OpenFldrinFinderText());
     m_listsChoices[1]->setText(mounting::DriveCsubtext2());
+    // "Or:" says nothing alone: the choice is named by what it chooses, its field by what it
+    // holds.
+    for (QRadioButton *other : {m_listsChoices[1], m_usersChoices[1]})
+        other->setAccessibleName(ui::OtherFolderAsDriveCText());
+    for (QLineEdit *folder : {m_listsFolder, m_usersFields[0]})
+        folder->setAccessibleName(ui::FolderPathText());
+    m_levels->setAccessibleName(ui::FolderLevelText());
     m_listsTexts[0]->setText(mounting::DriveCsubtext());
     m_listsTexts[1]->setText(mounting::DrivePathtoOverlayText());
     m_listsTexts[2]->setText(mounting::Labeldrivectext());

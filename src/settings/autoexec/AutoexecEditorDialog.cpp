@@ -437,6 +437,9 @@ QWidget *AutoexecEditorDialog::buildDatePage()
 
 void AutoexecEditorDialog::retranslate()
 {
+    // Each second of two controls under one caption: the caption names the first.
+    m_pathField->setAccessibleName(ui::PathAdditionsText());
+    m_letterField->setAccessibleName(ui::OtherDriveLetterText());
     const QList<QAction *> actions = m_pageActions->actions();
     actions[0]->setText(QStringLiteral("AUTOEXEC.BAT"));
     actions[1]->setText(PathToolbText());

@@ -49,7 +49,6 @@ AdvancedCyclesDialog::AdvancedCyclesDialog(const GameSlot &stored, const Emulato
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i] = new QCheckBox(this);
         m_boxes[i]->setObjectName(QStringLiteral("AdvancedCpuCheckbox") + QString::number(i));
-        m_boxes[i]->setAccessibleName(ui::UseValueText());
     }
     m_percent->setObjectName(QStringLiteral("PopupMenu10"));
     for (int row = 0; row <= 9; ++row)
@@ -168,14 +167,16 @@ void AdvancedCyclesDialog::retranslate()
     m_noRealMode->setText(CyclesMaxNoRealModeText());
     m_subtexts[1]->setText(SetAdvancedPModeSubtext());
     m_boxes[2]->setText(LimitText());
-    // Three boxes "Use this value": each is told by the value it switches on.
+    // The two boxes without a caption are named by the value each switches on, and described
+    // by its note; the third is read by its caption, and the field after it by what it holds.
+    m_boxes[0]->setAccessibleName(ui::UseRealModeValueText());
     m_boxes[0]->setAccessibleDescription(SetAdvancedRealsubtext());
+    m_boxes[1]->setAccessibleName(ui::UseProtectedModeValueText());
     m_boxes[1]->setAccessibleDescription(SetAdvancedPModeSubtext());
-    m_boxes[2]->setAccessibleDescription(LimitText());
     m_fields[0]->setAccessibleName(SetAdvancedRealsubtext());
     // Read by what it sets: the mode at the row's start says only which setting the row is for.
     m_percent->setAccessibleName(ProtectedModeDefaultText());
-    m_fields[1]->setAccessibleName(LimitText());
+    m_fields[1]->setAccessibleName(ui::CyclesLimitText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
 

@@ -236,7 +236,10 @@ void CpuPage::fitHeading()
     if (label->text() != shown)
         label->setText(shown);
     label->setToolTip(shortened ? whole : QString());
-    label->setAccessibleName(shortened ? whole : QString());
+    // Qt tells a reader of every name given, the same one again too, and this runs at each
+    // change of the games list.
+    if (const QString name = shortened ? whole : QString(); label->accessibleName() != name)
+        label->setAccessibleName(name);
 }
 
 void CpuPage::store(int row, int segment)

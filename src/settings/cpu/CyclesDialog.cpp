@@ -166,6 +166,8 @@ void CyclesDialog::retranslate()
 {
     setWindowTitle(QStringLiteral("CPU"));
     m_labels[0]->setText(CpuCyclingTitleText());
+    // The caption before it names the count's field.
+    m_slider->setAccessibleName(ui::CycleCountText());
     m_labels[1]->setText(CpuCyclValueShortText());
     m_labels[2]->setText(CpuCyclValueShortText() + QLatin1Char(':'));
     m_countField->setAccessibleName(CpuCyclValueShortText());

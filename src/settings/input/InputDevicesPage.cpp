@@ -339,6 +339,8 @@ void InputDevicesPage::retranslate()
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     m_mouseBoxes[0]->setText(Lockmousetext());
     m_mouseBoxes[1]->setText(MouseSensVText());
+    // The box before it names itself; the slider is named by what it sets.
+    m_sliders[1]->setAccessibleName(ui::VerticalSensitivityText());
     m_sheetButton->setText(MouseSensTitleText() + QStringLiteral("\u2026"));
     refresh();
 }

@@ -14,6 +14,7 @@
 #include "settings/input/InputDevTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
 
@@ -129,6 +130,8 @@ void MouseSensitivitySheet::retranslate()
     m_title->setText(MouseSensTitleText() + QLatin1Char(':'));
     m_caption->setText(m_range.verticalOffered ? MouseSensHText() : MouseSensitivityText());
     m_useVertical->setText(MouseSensVText());
+    // The box before it names itself; the slider is named by what it sets.
+    m_sliders[1]->setAccessibleName(ui::VerticalSensitivityText());
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }

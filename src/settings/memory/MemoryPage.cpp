@@ -22,6 +22,7 @@
 #include "settings/memory/MemTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/AccessibleNames.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SliderValue.h"
@@ -229,6 +230,8 @@ void MemoryPage::retranslate()
     m_subLabels[3]->setText(MemEmsSubtext());
     m_subLabels[4]->setText(MemUmbSubtext());
     m_loadfix->setText(LoadfixText());
+    // The check box before it names itself; the field is read by what it holds.
+    m_loadfixField->setAccessibleName(ui::LoadfixAmountText());
     m_switches[0]->setText(EnableXMSText());
     m_switches[1]->setText(EnableEMSText());
     m_switches[2]->setText(EnableUMBText());

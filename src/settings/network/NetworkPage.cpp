@@ -16,6 +16,7 @@
 #include "core/AppEvents.h"
 #include "settings/network/NetworkTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
@@ -225,6 +226,7 @@ void NetworkPage::retranslate()
     m_labels[2]->setText(EnableipxTitleText());
     m_labels[3]->setText(EnableipxSubtext());
     m_boxes[0]->setText(QStringLiteral("Listenport:"));
+    m_listenField->setAccessibleName(ui::PortNumberText());
     m_boxes[1]->setText(EnableipxText());
     m_listenNote->setText(Listenportsubtext());
     m_clearEntry->setText(ClearEntryText() + QChar(0x2026));

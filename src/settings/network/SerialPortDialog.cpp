@@ -24,6 +24,7 @@
 #include "settings/network/SerialChoices.h"
 #include "settings/sound/SoundTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
 
@@ -273,6 +274,11 @@ void SerialPortDialog::resetPage()
 void SerialPortDialog::retranslate()
 {
     const QString heading = pageShown() == kNullModemPage ? GameNullmTitle() : GameDsTitle();
+    // The number fields after their check boxes, named by what they hold.
+    m_nmFields[1]->setAccessibleName(ui::PortNumberText());
+    m_nmFields[3]->setAccessibleName(ui::RxDelayTimeText());
+    m_nmFields[4]->setAccessibleName(ui::TxDelayTimeText());
+    m_dsDelay->setAccessibleName(ui::RxDelayTimeText());
     m_heading->setText(core::replacePlaceholder(heading, u"#GameTitle", m_gameTitle));
     setWindowTitle(core::replacePlaceholder(pageShown() == kNullModemPage ? GameNullmWindowTitle()
                                                                           : GameDsWindowTitle(),

@@ -17,6 +17,7 @@
 #include "settings/sound/MidiChoices.h"
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 
@@ -45,11 +46,14 @@ QString deviceCaption(const QString &device)
     return platform::sameText(device, u"default") ? core::choiceCaption(device) : device;
 }
 
-QPushButton *tile(QWidget *parent, const QString &name, const QString &caption, const QString &word)
+// The tool tip shows the stored word; a screen reader is told what the row chooses, not it.
+QPushButton *tile(QWidget *parent, const QString &name, const QString &caption, const QString &word,
+                  const QString &description)
 {
     auto *button = named(new ui::SegmentButton(caption, parent), name);
     button->setCheckable(true);
     button->setToolTip(word);
+    button->setAccessibleDescription(description);
     return button;
 }
 
@@ -79,8 +83,9 @@ MidiPage::MidiPage(QWidget *parent)
     mpuRow->setSpacing(0);
     m_mpuWords = mpu401Tiles({});
     for (int i = 0; i < m_mpuWords.size(); ++i) {
-        auto *button = tile(this, QStringLiteral("CanvasMpu%1").arg(i),
-                            core::choiceCaption(m_mpuWords.at(i)), m_mpuWords.at(i));
+        auto *button
+            = tile(this, QStringLiteral("CanvasMpu%1").arg(i),
+                   core::choiceCaption(m_mpuWords.at(i)), m_mpuWords.at(i), ui::MpuTypeText());
         m_mpus << button;
         mpuRow->addWidget(button, 1);
         connect(button, &QPushButton::clicked, this, [this, i] {
@@ -140,8 +145,9 @@ void MidiPage::showSlot(qint64 slot, const EmulatorFacts &facts)
         m_devices.clear();
         m_deviceWords = words;
         for (int i = 0; i < words.size(); ++i) {
-            auto *button = tile(this, QStringLiteral("CanvasMIDI%1").arg(i),
-                                deviceCaption(words.at(i)), words.at(i));
+            auto *button
+                = tile(this, QStringLiteral("CanvasMIDI%1").arg(i), deviceCaption(words.at(i)),
+                       words.at(i), ui::MidiOutputDeviceText());
             m_devices << button;
             m_deviceRow->addWidget(button, 1);
             connect(button, &QPushButton::clicked, this, [this, i] {
@@ -207,6 +213,10 @@ void MidiPage::retranslate()
     m_labels[5]->setText(MidiDelaySubtext());
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     m_list->setText(ListMidiDbText());
+    for (QPushButton *mpu : std::as_const(m_mpus))
+        mpu->setAccessibleDescription(ui::MpuTypeText());
+    for (QPushButton *device : std::as_const(m_devices))
+        device->setAccessibleDescription(ui::MidiOutputDeviceText());
     fill();
 }
 
