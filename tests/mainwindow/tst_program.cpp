@@ -68,6 +68,7 @@
 #include "mounting/MountTexts.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
+#include "platform/StoredPaths.h"
 #include "startup/DocumentHandOver.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/ShutdownSequence.h"
@@ -228,6 +229,19 @@ bool breakListBesideCopy(const QProcessEnvironment &env, const QTemporaryDir &sc
     return games.size() > 100
         && mvtest::writeFile(lists + QString::fromUtf16(data::kGamesListFileName), games.left(40))
         && mvtest::writeFile(lists + copyName, games);
+}
+
+// A stand-in emulator at `path` that answers its version question with `answer`.
+QString writeVersionAnswer(const QString &path, const char *answer)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("#!/bin/sh\necho '" + QByteArray(answer) + "'\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return path;
 }
 
 } // namespace
@@ -882,6 +896,65 @@ private slots:
             program.sink.answers = {1};
             QVERIFY(program.quitByCloseButton());
         }
+    }
+
+    // A path typed into the Preferences' emulator field and left with Tab is taken every time, as
+    // the keyboard leaves it in the running program: the version is read, and the line under the
+    // field names the emulator typed, not the one before.
+    void typedEmulatorPathTakesOnTab()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString home = QDir::homePath();
+        const struct
+        {
+            QString path;
+            QString line;
+        } emulators[] = {
+            {writeVersionAnswer(home + QStringLiteral("/emulators/dosbox-x"),
+                                "DOSBox-X version 2022.08.0 SDL2"),
+             QStringLiteral("Version of this DOSBox: 0.84.2 (DOSBox-X)")},
+            {writeVersionAnswer(home + QStringLiteral("/emulators/dosbox"),
+                                "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team."),
+             QStringLiteral("Version of this DOSBox: 0.74")},
+        };
+        auto *actions = window.findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        QVERIFY(actions);
+        for (int round = 0; round < 7; ++round) {
+            const auto &typed = emulators[round % 2];
+            actions->action(mvtest::menuItemNamed(u"PreferencesMenu"))->trigger();
+            QPointer<QWidget> prefs;
+            QTRY_VERIFY((prefs = QApplication::activeWindow()) && prefs != &window);
+            QTest::mouseClick(
+                prefs->findChild<QWidget *>(QStringLiteral("PrefsToolitemDbPathesButton")),
+                Qt::LeftButton);
+            auto *page = prefs->findChild<QWidget *>(QStringLiteral("EmulatorPathsPage"));
+            QVERIFY(page);
+            auto *field = page->findChild<QLineEdit *>(QStringLiteral("PrefsEditfield0"));
+            QVERIFY(field && field->isVisible());
+            auto *line = page->findChild<QLabel *>(QStringLiteral("PrefsSubtext3"));
+            QVERIFY(line);
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTRY_VERIFY(field->hasFocus());
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, typed.path);
+            QTest::keyClick(field, Qt::Key_Tab);
+            QVERIFY(!field->hasFocus());
+            QVERIFY2(line->text() == typed.line,
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(line->text())));
+            QTest::mouseClick(prefs->findChild<QPushButton *>(QStringLiteral("OKButton0")),
+                              Qt::LeftButton);
+            QTRY_VERIFY(!prefs);
+            QCOMPARE(platform::fullEmulatorPath(App.CurrentDOSbName == core::EmulatorVariant::DOSBox
+                                                    ? App.PathToDosbox
+                                                    : App.PathToDbx),
+                     typed.path);
+        }
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
     }
 
     // The sheet's run goes on after the sheet is closed, counts as a running emulator at quit and
