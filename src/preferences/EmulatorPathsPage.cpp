@@ -83,9 +83,9 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
             [this](int row) { chooseEmulator(m_installed->itemData(row).toString()); });
     connect(m_emulatorBrowse, &QPushButton::clicked, this, &EmulatorPathsPage::browseForEmulator);
     // Return, and the focus leaving the field (Tab, a click elsewhere), take what is typed. The
-    // field's own end of an editing is not enough: it ends an editing on leaving only while its
-    // modified mark stands, and every showing of the values (a run starting or ending, the
-    // language) clears that mark, so the leaving is watched too.
+    // field's own end of an editing did not come on every leaving in use, and its modified mark
+    // goes with every showing of the values: the leaving is watched too, and what differs from
+    // the path the page put there counts as typed.
     connect(m_emulatorField, &QLineEdit::editingFinished, this,
             &EmulatorPathsPage::takeTypedEmulator);
     m_emulatorField->installEventFilter(this);
