@@ -4310,6 +4310,301 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>ShortCutWndwHideText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Alt-Enter</source>
+        <comment>StagingKeys1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch between full screen and window.</source>
+        <comment>StagingKeys1Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt-Pause</source>
+        <comment>StagingKeys2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause emulation, and go on again.</source>
+        <comment>StagingKeys2Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F1</source>
+        <comment>StagingKeys3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the key mapper.</source>
+        <comment>StagingKeys3Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F4</source>
+        <comment>StagingKeys4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap the mounted disk image; look for changes on all drives.</source>
+        <comment>StagingKeys4Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt-F5</source>
+        <comment>StagingKeys5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a screenshot of the picture as shown.</source>
+        <comment>StagingKeys5Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F5</source>
+        <comment>StagingKeys6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a screenshot of the picture as DOS made it.</source>
+        <comment>StagingKeys6Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F6</source>
+        <comment>StagingKeys7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start/Stop recording sound output to a wave file.</source>
+        <comment>StagingKeys7Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F7</source>
+        <comment>StagingKeys8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start/Stop recording video output to a ZMBV file.</source>
+        <comment>StagingKeys8Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F8</source>
+        <comment>StagingKeys9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute the sound, and turn it on again.</source>
+        <comment>StagingKeys9Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F9</source>
+        <comment>StagingKeys10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut DOSBox Staging down.</source>
+        <comment>StagingKeys10Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F10</source>
+        <comment>StagingKeys11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture/Release the mouse.</source>
+        <comment>StagingKeys11Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F11</source>
+        <comment>StagingKeys12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow down emulation.</source>
+        <comment>StagingKeys12Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F12</source>
+        <comment>StagingKeys13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed up emulation.</source>
+        <comment>StagingKeys13Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt-F12</source>
+        <comment>StagingKeys14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock speed (turbo button, fast forward).</source>
+        <comment>StagingKeys14Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-F</source>
+        <comment>DosboxXKeys1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to full screen and back.</source>
+        <comment>DosboxXKeys1Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-Pause</source>
+        <comment>DosboxXKeys2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause emulation.</source>
+        <comment>DosboxXKeys2Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-M</source>
+        <comment>DosboxXKeys3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the mapper editor, where keys are bound.</source>
+        <comment>DosboxXKeys3Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-C</source>
+        <comment>DosboxXKeys4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the configuration tool.</source>
+        <comment>DosboxXKeys4Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-P</source>
+        <comment>DosboxXKeys5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a screenshot.</source>
+        <comment>DosboxXKeys5Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-I</source>
+        <comment>DosboxXKeys6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start/Stop recording video to an AVI file.</source>
+        <comment>DosboxXKeys6Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-W</source>
+        <comment>DosboxXKeys7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start/Stop recording sound to a WAV file.</source>
+        <comment>DosboxXKeys7Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-S</source>
+        <comment>DosboxXKeys8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the state of the emulated machine.</source>
+        <comment>DosboxXKeys8Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-L</source>
+        <comment>DosboxXKeys9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load the saved state.</source>
+        <comment>DosboxXKeys9Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-Plus</source>
+        <comment>DosboxXKeys10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed up emulation (more cycles).</source>
+        <comment>DosboxXKeys10Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-Minus</source>
+        <comment>DosboxXKeys11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow down emulation (fewer cycles).</source>
+        <comment>DosboxXKeys11Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-Escape</source>
+        <comment>DosboxXKeys12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide or show the menu bar.</source>
+        <comment>DosboxXKeys12Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F10</source>
+        <comment>DosboxXKeys13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture/Release the mouse.</source>
+        <comment>DosboxXKeys13Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F9</source>
+        <comment>DosboxXKeys14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit DOSBox-X.</source>
+        <comment>DosboxXKeys14Descr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys of DOSBox-X as it starts. F12 is its host key; its Main menu chooses another (Select host key).</source>
+        <comment>ShortcutsOwnerDosboxX</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys of DOSBox Staging as it starts; its key mapper changes them.</source>
+        <comment>ShortcutsOwnerStaging</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys of DOSBox 0.74 as it starts; its key mapper changes them.</source>
+        <comment>ShortcutsOwnerDosbox</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>

@@ -90,6 +90,8 @@ ConsoleWindowOwner::ConsoleWindowOwner(QObject *parent)
 {
     connect(&AppEvents::instance(), &AppEvents::consoleCloseRequested, this,
             &ConsoleWindowOwner::closeWindow);
+    // An open console follows every new run by itself (its buttons act on that run); a run
+    // started with the console chosen opens one.
     connect(&Runs::instance(), &Runs::runStarted, this, [this](EmulatorRun *run) {
         if (App.AddTerminalLayer[1])
             openWindow()->showRun(run);
@@ -103,6 +105,12 @@ ConsoleWindowOwner::~ConsoleWindowOwner()
 
 ConsoleWindow *ConsoleWindowOwner::openWindow()
 {
+    // There is one console: one opened from the Window menu is the one a run shows in.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *console = qobject_cast<ConsoleWindow *>(top);
+        if (!m_window && console && console->isVisible())
+            m_window = console;
+    }
     if (!m_window) {
         m_window = new ConsoleWindow;
         m_window->show();
@@ -131,6 +139,9 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
     buildControls();
     retranslate();
     restoreStoredState();
+    // The buttons act on the newest run, so a console left open from an earlier one shows the
+    // newest run too, not the earlier run's text and end.
+    connect(&Runs::instance(), &Runs::runStarted, this, &ConsoleWindow::showRun);
 }
 
 void ConsoleWindow::buildControls()
@@ -318,6 +329,8 @@ void ConsoleWindow::checkEmulator()
 
 void ConsoleWindow::showRun(EmulatorRun *run)
 {
+    if (run && run == m_run)
+        return;
     if (m_run)
         m_run->disconnect(this);
     m_run = run;

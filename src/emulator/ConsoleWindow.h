@@ -8,9 +8,10 @@
 //
 // There is at most one, held by a ConsoleWindowOwner. The owner follows the runs
 // (emulator::Runs): every run started while App.AddTerminalLayer[0] is set opens the window and
-// shows its output. When the run ends the window shows how; it closes by itself only when the
-// user asked for that (App.CloseConsoleWndw) and the emulator ended without an error, so that an
-// error stays readable.
+// shows its output. An open window shows the newest run whichever way it was opened, as its
+// buttons act on that run. When the run ends the window shows how; it closes by itself only when
+// the user asked for that (App.CloseConsoleWndw) and the emulator ended without an error, so that
+// an error stays readable.
 
 #include <array>
 

@@ -159,7 +159,11 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     for (const QString &file : reach.userSettings)
         QFile::copy(file, settingsDosbox(reach.settingsHome) + u'/' + QFileInfo(file).fileName());
     start.refusedPorts = reach.refusedPorts;
-    process.setProcessEnvironment(runEnvironment(environment, reach));
+    // bubblewrap and the kernel's ruleset pass the environment on as it is: the mark reaches the
+    // emulator in every mode.
+    QProcessEnvironment ownEnvironment = runEnvironment(environment, reach);
+    platform::giveWindowMark(process, ownEnvironment);
+    process.setProcessEnvironment(ownEnvironment);
     if (start.mode == platform::SandboxMode::None)
         return start;
     if (start.mode == platform::SandboxMode::Namespace && !line.program.isEmpty()) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -163,18 +164,27 @@ bool quitsByWindows(const QProcess &process)
 
 } // namespace
 
+void giveWindowMark(QProcess &process, QProcessEnvironment &environment)
+{
+    QRandomGenerator *random = QRandomGenerator::system();
+    const QString mark = QStringLiteral("morvalinth-run-")
+        + QString::number(random->generate64(), 36) + QString::number(random->generate64(), 36);
+    environment.insert(QStringLiteral("SDL_VIDEO_X11_WMCLASS"), mark);
+    process.setProperty("mvWindowMark", mark);
+}
+
+QString windowMarkOf(const QProcess &process)
+{
+    return process.property("mvWindowMark").toString();
+}
+
 void askProcessToQuit(QProcess &process)
 {
 #ifdef Q_OS_LINUX
     const qint64 pid = process.processId();
     const QList<qint64> programs = programsOf(process);
-    if (quitsByWindows(process)) {
-        bool asked = false;
-        for (const qint64 program : programs)
-            asked = closeWindowsOfProcess(program) || asked;
-        if (asked)
-            return;
-    }
+    if (quitsByWindows(process) && closeWindowsMarked(windowMarkOf(process)))
+        return;
     if (!programs.isEmpty() && programs != QList<qint64> {pid}) {
         for (const qint64 child : programs)
             ::kill(pid_t(child), SIGTERM);
@@ -188,8 +198,7 @@ bool quitKeepsWrites(const QProcess &process)
 {
     if (!quitsByWindows(process) || process.state() == QProcess::NotRunning)
         return true;
-    const QList<qint64> programs = programsOf(process);
-    return std::any_of(programs.begin(), programs.end(), hasClosableWindows);
+    return hasWindowsMarked(windowMarkOf(process));
 }
 
 QByteArray Sandbox::failureMarker()

@@ -9,6 +9,7 @@
 // that every error is known before anything starts and the child only restricts itself with it.
 
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -106,15 +107,25 @@ inline bool sandboxHolds()
 enum class QuitRequest { Signal, CloseWindows };
 void setQuitRequest(QProcess &process, QuitRequest request);
 
-// Asks `process` to quit in the way set for it. bubblewrap ends its run at once when it is asked
-// itself, so a process in a namespace is asked through the programs it started, which may then
-// save and close their files.
+// The mark by which the program knows the windows of a run: a random token made afresh for each
+// start, which the emulator is given as the class of its windows (SDL takes it from
+// SDL_VIDEO_X11_WMCLASS and writes it into their WM_CLASS). A window is the run's only when it
+// bears the run's mark; its process id proves nothing, as every PID namespace hands out the same
+// few. Puts the mark into `environment` and keeps it with `process`.
+void giveWindowMark(QProcess &process, QProcessEnvironment &environment);
+// The mark given to `process`; empty when it was given none.
+QString windowMarkOf(const QProcess &process);
+
+// Asks `process` to quit in the way set for it: a process to be asked through its windows is
+// asked through the windows bearing its mark. bubblewrap ends its run at once when it is asked
+// itself, so a process in a namespace is signalled through the programs it started, which may
+// then save and close their files.
 void askProcessToQuit(QProcess &process);
 
 // Whether askProcessToQuit reaches `process` in its own way. False for a process to be asked
-// through its windows when none of them can be found (a display without windows, a window the
-// X server cannot tie to it): only the signal is left, which ends it before it has written what
-// it holds.
+// through its windows when no window bears its mark (SDL without a display, a window not mapped
+// yet, a display the program cannot read): only the signal is left, which ends it before it has
+// written what it holds.
 bool quitKeepsWrites(const QProcess &process);
 
 // A ruleset made from rules, to be applied to one process.

@@ -1,19 +1,15 @@
 #include "platform/WindowClose.h"
 
 #ifdef MV_HAVE_XCB
-#include <QFile>
-#include <QSysInfo>
-#include <QtEndian>
+#include <QByteArray>
+#include <QList>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include <sys/uio.h>
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 #endif
 
 namespace platform {
@@ -66,101 +62,25 @@ std::vector<xcb_window_t> windowsBelow(xcb_connection_t *c, xcb_window_t root)
     return found;
 }
 
-// The X-Resource extension, through which the server tells the process behind a client.
-xcb_extension_t resourceExtension = {"X-Resource", 0};
-
-// The process id the server knows the client of `window` by (its QueryClientIds, the
-// client's process id); 0 when it does not tell.
-quint32 serverPidOf(xcb_connection_t *c, xcb_window_t window)
+// Whether the class of a window, its WM_CLASS value (the instance's name and the class's, each
+// ended by a zero byte), names `mark`.
+bool classNames(const xcb_get_property_reply_t *reply, const QByteArray &mark)
 {
-    struct
-    {
-        uint8_t major;
-        uint8_t minor;
-        uint16_t length;
-        uint32_t specs;
-        uint32_t client;
-        uint32_t mask;
-    } request {};
-    constexpr uint32_t processIdMask = 2;
-    request.specs = 1;
-    request.client = window;
-    request.mask = processIdMask;
-    iovec parts[4];
-    parts[2].iov_base = &request;
-    parts[2].iov_len = sizeof request;
-    parts[3].iov_base = nullptr;
-    parts[3].iov_len = 0;
-    const xcb_protocol_request_t kind {2, &resourceExtension, 4, 0};
-    const unsigned int sequence = xcb_send_request(c, XCB_REQUEST_CHECKED, parts + 2, &kind);
-    xcb_generic_error_t *error = nullptr;
-    const Reply<uint8_t> reply(static_cast<uint8_t *>(xcb_wait_for_reply(c, sequence, &error)));
-    std::free(error);
-    if (!reply)
-        return 0;
-    const auto word = [&reply](std::size_t at) {
-        uint32_t value = 0;
-        std::memcpy(&value, reply.get() + at, 4);
-        return value;
-    };
-    const std::size_t size = 32 + std::size_t(word(4)) * 4;
-    const uint32_t ids = word(8);
-    std::size_t at = 32;
-    for (uint32_t i = 0; i < ids && at + 12 <= size; ++i) {
-        const uint32_t mask = word(at + 4);
-        const uint32_t bytes = word(at + 8);
-        at += 12;
-        if (mask == processIdMask && bytes == 4 && at + 4 <= size)
-            return word(at);
-        at += bytes;
-    }
-    return 0;
+    if (!reply || reply->format != 8)
+        return false;
+    const QByteArray value(static_cast<const char *>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
+    const QList<QByteArray> names = value.split('\0');
+    return names.contains(mark);
 }
 
-// The pid by which `pid` knows itself, which it writes on its windows: the innermost of its pids
-// where it runs in a PID namespace of its own.
-quint32 ownPidOf(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (!line.startsWith("NSpid:"))
-                continue;
-            const QList<QByteArray> pids = line.mid(6).simplified().split(' ');
-            bool ok = false;
-            const quint32 inner = pids.constLast().toUInt(&ok);
-            if (ok && inner > 0)
-                return inner;
-        }
-    }
-    return quint32(pid);
-}
-
-QByteArray propertyOf(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-{
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 64), nullptr));
-    if (!reply)
-        return {};
-    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()));
-}
-
-// The top-level windows of `pid` that take the close request. The X server's record of the
-// client behind a window decides where it has one; otherwise the window's own note of its process
-// and machine, as a window manager's close of a hung program reads them. A process in a PID
-// namespace notes the pid it has there, one that every such namespace hands out, so its note
-// counts only when the windows that bear it are those of one client alone.
-std::vector<xcb_window_t> closableWindowsOf(xcb_connection_t *c, qint64 pid)
+// The top-level windows that bear `mark` as their class and take the close request.
+std::vector<xcb_window_t> windowsMarked(xcb_connection_t *c, const QByteArray &mark)
 {
     const xcb_atom_t protocols = atomNamed(c, "WM_PROTOCOLS");
     const xcb_atom_t deleteWindow = atomNamed(c, "WM_DELETE_WINDOW");
-    const xcb_atom_t ownPid = atomNamed(c, "_NET_WM_PID");
-    const xcb_atom_t machine = atomNamed(c, "WM_CLIENT_MACHINE");
-    if (protocols == XCB_ATOM_NONE || deleteWindow == XCB_ATOM_NONE)
+    if (mark.isEmpty() || protocols == XCB_ATOM_NONE || deleteWindow == XCB_ATOM_NONE)
         return {};
-    const xcb_query_extension_reply_t *resources = xcb_get_extension_data(c, &resourceExtension);
-    const bool serverKnowsPids = resources && resources->present;
 
     std::vector<xcb_window_t> windows;
     for (xcb_screen_iterator_t s = xcb_setup_roots_iterator(xcb_get_setup(c)); s.rem;
@@ -168,81 +88,52 @@ std::vector<xcb_window_t> closableWindowsOf(xcb_connection_t *c, qint64 pid)
         const std::vector<xcb_window_t> below = windowsBelow(c, s.data->root);
         windows.insert(windows.end(), below.begin(), below.end());
     }
-    // Only the windows that take the close request: a program's own top-level windows.
-    std::vector<xcb_get_property_cookie_t> asked;
-    asked.reserve(windows.size());
-    for (const xcb_window_t w : windows)
-        asked.push_back(xcb_get_property(c, 0, w, protocols, XCB_ATOM_ATOM, 0, 32));
-    std::vector<xcb_window_t> closable;
+    std::vector<xcb_get_property_cookie_t> classes;
+    std::vector<xcb_get_property_cookie_t> taken;
+    classes.reserve(windows.size());
+    taken.reserve(windows.size());
+    for (const xcb_window_t w : windows) {
+        classes.push_back(xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256));
+        taken.push_back(xcb_get_property(c, 0, w, protocols, XCB_ATOM_ATOM, 0, 32));
+    }
+    std::vector<xcb_window_t> found;
     for (std::size_t i = 0; i < windows.size(); ++i) {
-        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, asked[i], nullptr));
-        if (!reply || reply->format != 32)
+        const Reply<xcb_get_property_reply_t> named(xcb_get_property_reply(c, classes[i], nullptr));
+        const Reply<xcb_get_property_reply_t> asks(xcb_get_property_reply(c, taken[i], nullptr));
+        if (!classNames(named.get(), mark) || !asks || asks->format != 32)
             continue;
-        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-        const int count = xcb_get_property_value_length(reply.get()) / 4;
+        // Only the windows that take the close request: a program's own top-level windows.
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(asks.get()));
+        const int count = xcb_get_property_value_length(asks.get()) / 4;
         for (int a = 0; a < count; ++a) {
             if (atoms[a] == deleteWindow) {
-                closable.push_back(windows[i]);
+                found.push_back(windows[i]);
                 break;
             }
         }
     }
-
-    const quint32 notedPid = ownPidOf(pid);
-    const QByteArray host = QSysInfo::machineHostName().toLocal8Bit();
-    std::vector<xcb_window_t> found;
-    std::vector<xcb_window_t> noted;
-    for (const xcb_window_t w : closable) {
-        const quint32 client = serverKnowsPids ? serverPidOf(c, w) : 0;
-        if (qint64(client) == pid) {
-            found.push_back(w);
-            continue;
-        }
-        // A client the server knows as another process reaches it through that one (a display
-        // forwarded by ssh): only its note of the very pid counts, never a namespace's.
-        if (client != 0 && notedPid != quint32(pid))
-            continue;
-        const QByteArray note
-            = ownPid == XCB_ATOM_NONE ? QByteArray() : propertyOf(c, w, ownPid, XCB_ATOM_CARDINAL);
-        if (note.size() != 4 || qFromUnaligned<quint32>(note.constData()) != notedPid)
-            continue;
-        const QByteArray onMachine
-            = machine == XCB_ATOM_NONE ? QByteArray() : propertyOf(c, w, machine, XCB_ATOM_STRING);
-        if (!onMachine.isEmpty() && onMachine != host)
-            continue;
-        noted.push_back(w);
-    }
-    if (notedPid != quint32(pid) && !noted.empty()) {
-        // A client's windows share the high bits of their ids.
-        const uint32_t clientMask = ~xcb_get_setup(c)->resource_id_mask;
-        const uint32_t client = noted.front() & clientMask;
-        if (std::any_of(noted.begin(), noted.end(),
-                        [&](xcb_window_t w) { return (w & clientMask) != client; }))
-            noted.clear();
-    }
-    found.insert(found.end(), noted.begin(), noted.end());
     return found;
 }
 
 } // namespace
 
-bool hasClosableWindows(qint64 pid)
+bool hasWindowsMarked(const QString &mark)
 {
-    if (pid <= 0)
+    if (mark.isEmpty())
         return false;
     const Connection x;
-    return x.ok() && !closableWindowsOf(x.c, pid).empty();
+    return x.ok() && !windowsMarked(x.c, mark.toUtf8()).empty();
 }
 
-bool closeWindowsOfProcess(qint64 pid)
+bool closeWindowsMarked(const QString &mark)
 {
-    if (pid <= 0)
+    if (mark.isEmpty())
         return false;
     const Connection x;
     if (!x.ok())
         return false;
     xcb_connection_t *c = x.c;
-    const std::vector<xcb_window_t> windows = closableWindowsOf(c, pid);
+    const std::vector<xcb_window_t> windows = windowsMarked(c, mark.toUtf8());
     const xcb_atom_t protocols = atomNamed(c, "WM_PROTOCOLS");
     const xcb_atom_t deleteWindow = atomNamed(c, "WM_DELETE_WINDOW");
     for (const xcb_window_t w : windows) {
@@ -263,12 +154,12 @@ bool closeWindowsOfProcess(qint64 pid)
 
 #else
 
-bool hasClosableWindows(qint64)
+bool hasWindowsMarked(const QString &)
 {
     return false;
 }
 
-bool closeWindowsOfProcess(qint64)
+bool closeWindowsMarked(const QString &)
 {
     return false;
 }

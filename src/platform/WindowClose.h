@@ -3,18 +3,17 @@
 // Closing another program's windows as the window manager's close button does: the program hears
 // it as the user's own wish to quit and ends in its own way, saving what it holds.
 
-#include <QtGlobal>
+#include <QString>
 
 namespace platform {
 
-// Asks every window of the process `pid` on the X display (DISPLAY) to close. The X server's own
-// record of the process behind each window decides, so a process in a namespace of its own is
-// found by its pid outside it; a server without that record (or a display it reaches through
-// another process) is asked by the process's own note on its windows. False when no window of it
-// was found (no display, no window, another system).
-bool closeWindowsOfProcess(qint64 pid);
+// Asks every window on the X display (DISPLAY) whose class (WM_CLASS) is `mark` to close. The
+// program gives each run a mark of its own (giveWindowMark in Sandbox.h); no other sign of a
+// window, its process id least of all, makes it a run's. False when no window bearing the mark
+// was found (no display, no window yet, another system).
+bool closeWindowsMarked(const QString &mark);
 
-// Whether `pid` has a window on the X display that closeWindowsOfProcess would close.
-bool hasClosableWindows(qint64 pid);
+// Whether a window on the X display bears `mark` and takes the close request.
+bool hasWindowsMarked(const QString &mark);
 
 } // namespace platform

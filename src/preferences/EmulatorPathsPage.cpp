@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -82,9 +83,13 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     connect(m_installed, &QComboBox::activated, this,
             [this](int row) { chooseEmulator(m_installed->itemData(row).toString()); });
     connect(m_emulatorBrowse, &QPushButton::clicked, this, &EmulatorPathsPage::browseForEmulator);
-    // Return, and the focus leaving the field (Tab, a click elsewhere), take what is typed.
+    // Return, and the focus leaving the field (Tab, a click elsewhere), take what is typed. The
+    // field's own end of an editing did not come on every leaving in use, and its modified mark
+    // goes with every showing of the values: the leaving is watched too, and what differs from
+    // the path the page put there counts as typed.
     connect(m_emulatorField, &QLineEdit::editingFinished, this,
             &EmulatorPathsPage::takeTypedEmulator);
+    m_emulatorField->installEventFilter(this);
     connect(m_imagesBrowse, &QPushButton::clicked, this, &EmulatorPathsPage::browseForImagesFolder);
     connect(m_emulatorEject, &QToolButton::clicked, this, [this] {
         if (!confirmEject(false))
@@ -200,7 +205,8 @@ void EmulatorPathsPage::setEmulatorRunning(bool running)
 void EmulatorPathsPage::showValues()
 {
     const QString path = emulatorPath(m_values, m_values.CurrentDOSbName);
-    m_emulatorField->setText(platform::shortenHome(path));
+    m_shownPath = platform::shortenHome(path);
+    m_emulatorField->setText(m_shownPath);
     // While a run goes the emulator stays as it is: no Browse, no other installed one, no eject;
     // its row shows it cannot be changed.
     m_emulatorLabel->setEnabled(!m_emulatorRunning);
@@ -253,13 +259,21 @@ void EmulatorPathsPage::showInList(const QString &fullPath)
     m_installed->setCurrentIndex(row);
 }
 
+bool EmulatorPathsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_emulatorField && event->type() == QEvent::FocusOut)
+        takeTypedEmulator();
+    return PreferencesPage::eventFilter(watched, event);
+}
+
 bool EmulatorPathsPage::takeTypedEmulator()
 {
-    // Once per edit: the message of a refused path takes the focus and ends the editing again.
-    if (!m_emulatorField->isModified())
-        return true;
-    m_emulatorField->setModified(false);
+    // What the field shows differs from what the page put there only when something was typed:
+    // once per edit, as the message of a refused path takes the focus and ends the editing again
+    // after the field is given its emulator back.
     const QString typed = m_emulatorField->text().trimmed();
+    if (m_emulatorField->text() == m_shownPath)
+        return true;
     // A path that is refused, or none, gives the field back its emulator; the eject button is
     // the way to clear it.
     if (typed.isEmpty() || !chooseEmulator(platform::fullEmulatorPath(typed))) {

@@ -37,6 +37,9 @@ signals:
     // The user chose another emulator.
     void emulatorChosen();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showValues();
     void browseForEmulator();
@@ -56,6 +59,7 @@ private:
     QPushButton *m_emulatorBrowse;
     QComboBox *m_installed;
     int m_chosenRow = -1; // the row of an emulator not among the installed ones
+    QString m_shownPath; // what the page last put into the emulator's field
     QLabel *m_icon;
     QLabel *m_versionLine;
     QLabel *m_imagesLabel;

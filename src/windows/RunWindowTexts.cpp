@@ -76,4 +76,101 @@ QString shortcutDescription(int row)
     return row >= 0 && row < kShortcutRows ? descriptions[row]() : QString();
 }
 
+namespace {
+
+struct Marked
+{
+    const char *source;
+    const char *comment;
+};
+
+// Each emulator's own keys, as its start screen, its INTRO page or its menus name them.
+// clang-format off
+const Marked kStagingKeys[][2] = {
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Alt-Enter", "StagingKeys1"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Switch between full screen and window.", "StagingKeys1Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Alt-Pause", "StagingKeys2"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Pause emulation, and go on again.", "StagingKeys2Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Ctrl-F1", "StagingKeys3"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Start the key mapper.", "StagingKeys3Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Ctrl-F4", "StagingKeys4"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Swap the mounted disk image; look for changes on all drives.", "StagingKeys4Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Alt-F5", "StagingKeys5"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Save a screenshot of the picture as shown.", "StagingKeys5Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Ctrl-F5", "StagingKeys6"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Save a screenshot of the picture as DOS made it.", "StagingKeys6Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Ctrl-F6", "StagingKeys7"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Start/Stop recording sound output to a wave file.", "StagingKeys7Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Ctrl-F7", "StagingKeys8"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Start/Stop recording video output to a ZMBV file.", "StagingKeys8Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Ctrl-F8", "StagingKeys9"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Mute the sound, and turn it on again.", "StagingKeys9Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Ctrl-F9", "StagingKeys10"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Shut DOSBox Staging down.", "StagingKeys10Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Ctrl-F10", "StagingKeys11"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Capture/Release the mouse.", "StagingKeys11Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Ctrl-F11", "StagingKeys12"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Slow down emulation.", "StagingKeys12Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Ctrl-F12", "StagingKeys13"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Speed up emulation.", "StagingKeys13Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Alt-F12", "StagingKeys14"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Unlock speed (turbo button, fast forward).", "StagingKeys14Descr")},
+};
+const Marked kDosboxXKeys[][2] = {
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "F12-F", "DosboxXKeys1"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Switch to full screen and back.", "DosboxXKeys1Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "F12-Pause", "DosboxXKeys2"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Pause emulation.", "DosboxXKeys2Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "F12-M", "DosboxXKeys3"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Start the mapper editor, where keys are bound.", "DosboxXKeys3Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "F12-C", "DosboxXKeys4"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Open the configuration tool.", "DosboxXKeys4Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "F12-P", "DosboxXKeys5"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Save a screenshot.", "DosboxXKeys5Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "F12-I", "DosboxXKeys6"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Start/Stop recording video to an AVI file.", "DosboxXKeys6Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "F12-W", "DosboxXKeys7"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Start/Stop recording sound to a WAV file.", "DosboxXKeys7Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "F12-S", "DosboxXKeys8"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Save the state of the emulated machine.", "DosboxXKeys8Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "F12-L", "DosboxXKeys9"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Load the saved state.", "DosboxXKeys9Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "F12-Plus", "DosboxXKeys10"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Speed up emulation (more cycles).", "DosboxXKeys10Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "F12-Minus", "DosboxXKeys11"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Slow down emulation (fewer cycles).", "DosboxXKeys11Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "F12-Escape", "DosboxXKeys12"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Hide or show the menu bar.", "DosboxXKeys12Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Ctrl-F10", "DosboxXKeys13"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Capture/Release the mouse.", "DosboxXKeys13Descr")},
+    {QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Ctrl-F9", "DosboxXKeys14"), QT_TRANSLATE_NOOP3("KbdShortcutTexts", "Quit DOSBox-X.", "DosboxXKeys14Descr")},
+};
+// clang-format on
+
+QString translated(const Marked &text)
+{
+    return QCoreApplication::translate("KbdShortcutTexts", text.source, text.comment);
+}
+
+template<std::size_t N> QList<ShortcutRow> rowsOf(const Marked (&table)[N][2])
+{
+    QList<ShortcutRow> rows;
+    for (const auto &row : table)
+        rows.append({translated(row[0]), translated(row[1])});
+    return rows;
+}
+
+} // namespace
+
+QList<ShortcutRow> shortcutRows(ShortcutKeysOf whose)
+{
+    switch (whose) {
+    case ShortcutKeysOf::DosboxX:
+        return rowsOf(kDosboxXKeys);
+    case ShortcutKeysOf::Staging:
+        return rowsOf(kStagingKeys);
+    case ShortcutKeysOf::PlainDosbox:
+        break;
+    }
+    QList<ShortcutRow> rows;
+    for (int row = 0; row < kShortcutRows; ++row)
+        rows.append({shortcutKeys(row), shortcutDescription(row)});
+    return rows;
+}
+
+QString shortcutsOwnerText(ShortcutKeysOf whose)
+{
+    switch (whose) {
+    case ShortcutKeysOf::DosboxX:
+        return QCoreApplication::translate(
+            "KbdShortcutTexts",
+            "The keys of DOSBox-X as it starts. F12 is its host key; its Main menu chooses "
+            "another (Select host key).",
+            "ShortcutsOwnerDosboxX");
+    case ShortcutKeysOf::Staging:
+        return QCoreApplication::translate(
+            "KbdShortcutTexts",
+            "The keys of DOSBox Staging as it starts; its key mapper changes them.",
+            "ShortcutsOwnerStaging");
+    case ShortcutKeysOf::PlainDosbox:
+        break;
+    }
+    return QCoreApplication::translate(
+        "KbdShortcutTexts", "The keys of DOSBox 0.74 as it starts; its key mapper changes them.",
+        "ShortcutsOwnerDosbox");
+}
+
 } // namespace windows

@@ -3,6 +3,7 @@
 // The texts of the run window of a program outside the games list, and of DOSBox's keyboard
 // shortcuts list with the Window menu's item that shows and hides it.
 
+#include <QList>
 #include <QString>
 
 namespace windows {
@@ -61,5 +62,18 @@ inline constexpr int kShortcutRows = 16;
 // Row `row` (0 to 15) of the shortcuts table: the keys and what they do.
 QString shortcutKeys(int row);
 QString shortcutDescription(int row);
+
+// Whose keys the shortcuts window lists: the forks have keys of their own.
+enum class ShortcutKeysOf { PlainDosbox, DosboxX, Staging };
+struct ShortcutRow
+{
+    QString keys;
+    QString description;
+};
+// The keys `whose` starts with and what they do, as that emulator names them itself (DOSBox 0.74's
+// sixteen, Staging's special keys, the keys of DOSBox-X's menus with its host key F12).
+QList<ShortcutRow> shortcutRows(ShortcutKeysOf whose);
+// The line over the list that says whose keys these are.
+QString shortcutsOwnerText(ShortcutKeysOf whose);
 
 } // namespace windows

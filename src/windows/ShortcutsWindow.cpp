@@ -18,6 +18,9 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/Dialect.h"
+#include "core/EmulatorFacts.h"
 #include "core/TextSizes.h"
 #include "ui/DialogKeys.h"
 #include "ui/ListHeaders.h"
@@ -79,10 +82,24 @@ private:
 
 } // namespace
 
+ShortcutKeysOf ShortcutsWindow::shownKeys()
+{
+    switch (core::familyOf(EmulatorFacts::fromApp())) {
+    case core::EmulatorFamily::DOSBoxX:
+        return ShortcutKeysOf::DosboxX;
+    case core::EmulatorFamily::Staging:
+        return ShortcutKeysOf::Staging;
+    case core::EmulatorFamily::PlainDOSBox:
+        break;
+    }
+    return ShortcutKeysOf::PlainDosbox;
+}
+
 ShortcutsWindow::ShortcutsWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
     , m_list(new QTreeWidget(this))
     , m_fnHint(new QLabel(this))
+    , m_owner(new QLabel(this))
     , m_textSize(new ui::TextSizeControl(this))
 {
     setObjectName(QStringLiteral("ShortCutWndw"));
@@ -123,16 +140,26 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
     note.setItalic(true);
     m_fnHint->setFont(note);
 
+    // Whose keys these are: the forks have their own, and DOSBox-X names its host key.
+    m_owner->setObjectName(QStringLiteral("ShortcutsOwnerText"));
+    m_owner->setWordWrap(true);
+
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_textSize, 0, Qt::AlignLeft | Qt::AlignTop);
     bottom->addWidget(m_fnHint, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 8);
+    layout->addWidget(m_owner);
     layout->addWidget(m_list, 1);
     layout->addLayout(bottom);
 
     connect(m_textSize, &ui::TextSizeControl::sizeChosen, this,
             [this](qint64 points) { applyTextSize(points); });
+    // The keys are those of the emulator chosen, also when another is chosen while it is open.
+    connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this, [this] {
+        fillList();
+        fitColumns();
+    });
 
     retranslate();
     // The stored position, the size of the text size; a size none of the six is the smallest.
@@ -184,6 +211,16 @@ void ShortcutsWindow::applyTextSize(qint64 points)
     QFont font = m_list->font();
     font.setPointSize(int(points));
     m_list->setFont(font);
+    fitColumns();
+    // The size of the text size, as far as the screen allows.
+    ui::resizeWithinScreen(this, sizeForTextSize(points));
+    m_list->doItemsLayout();
+}
+
+void ShortcutsWindow::fitColumns()
+{
+    const qint64 points = App.ShTSize[1];
+    const QFont font = m_list->font();
     // The keys column fits its widest entry at this size, at least the table's width.
     int keys = keyColumnWidth(points);
     const QFontMetrics metrics(font);
@@ -207,8 +244,6 @@ void ShortcutsWindow::applyTextSize(qint64 points)
         = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
     m_list->setMinimumWidth(keys + longestWord + textMargins + 2 * m_list->frameWidth()
                             + m_list->verticalScrollBar()->sizeHint().width());
-    // The size of the text size, as far as the screen allows.
-    ui::resizeWithinScreen(this, sizeForTextSize(points));
     m_list->doItemsLayout();
 }
 
@@ -216,17 +251,19 @@ void ShortcutsWindow::fillList()
 {
     m_list->clear();
     ui::setHeaderCaptions(m_list, {ShortCutWLeftText(), ShortCutWRightText()});
-    for (int row = 0; row < kShortcutRows; ++row) {
+    const ShortcutKeysOf whose = shownKeys();
+    for (const ShortcutRow &row : shortcutRows(whose)) {
         auto *item = new QTreeWidgetItem(m_list);
-        item->setText(0, shortcutKeys(row));
-        item->setText(1, shortcutDescription(row));
+        item->setText(0, row.keys);
+        item->setText(1, row.description);
         // A description wrapped onto several lines starts beside its keys, not below them.
         item->setTextAlignment(0, Qt::AlignLeft | Qt::AlignTop);
         item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignTop);
         // A long description in a narrow window is cut; the tip shows it whole.
-        item->setToolTip(1, shortcutDescription(row));
+        item->setToolTip(1, row.description);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
+    m_owner->setText(shortcutsOwnerText(whose));
     // A table to read: no row looks chosen until the user picks one, or the keyboard comes.
     ui::showNoRowChosen(m_list);
     if (m_list->hasFocus())

@@ -1,11 +1,14 @@
 #pragma once
 
-// DOSBox's keyboard shortcuts in a small window that floats above the other windows (the
-// emulator's too, where the window system allows it), so that they can be looked up while a game
-// runs. The list's text size is the one the program's lists share; the frame is kept on closing.
+// The chosen emulator's keyboard shortcuts (DOSBox 0.74's, or a fork's own) in a small window
+// that floats above the other windows (the emulator's too, where the window system allows it), so
+// that they can be looked up while a game runs. The list's text size is the one the program's lists
+// share; the frame is kept on closing.
 
 #include <QSize>
 #include <QWidget>
+
+#include "windows/RunWindowTexts.h"
 
 class QLabel;
 class QTreeWidget;
@@ -28,6 +31,8 @@ public:
     // The window's size and the shortcut column's width for a text size (12 to 36 points).
     static QSize sizeForTextSize(qint64 points);
     static int keyColumnWidth(qint64 points);
+    // Whose keys the window lists: those of the emulator chosen.
+    static ShortcutKeysOf shownKeys();
 
 Q_SIGNALS:
     // Shown or hidden (closing included): the Window menu's item follows.
@@ -45,10 +50,13 @@ private:
     // user and a screen reader are on a row, not in a table that names none.
     void chooseFirstRowForTheKeyboard();
     void applyTextSize(qint64 points);
+    // The columns fit the keys and the longest word of the rows at the list's text size.
+    void fitColumns();
     void fillList();
 
     QTreeWidget *m_list;
     QLabel *m_fnHint;
+    QLabel *m_owner;
     ui::TextSizeControl *m_textSize;
 };
 

@@ -8,13 +8,15 @@
 // and DOSBox-X ignored the signal while a DOS program ran and asked on its input whether to quit
 // a booted system, again and again, until it was killed. Staging ends in its own way only when
 // its window is closed (every signal it was sent, SIGINT and SIGTERM too, ended it at once, its
-// keys reach it through the window alone): where its window is found only by its own note, as on
-// an X server without the X-Resource extension, the quit keeps the writes; where it has none (SDL
-// without a display), the quit question says first what may be lost, and the end is told as the
-// signal's.
+// keys reach it through the window alone): its window is the one that bears the mark the program
+// gave the run, on any X server, and the quit keeps the writes; where it has none (SDL without a
+// display, a window not mapped yet), the quit question says first what may be lost, the end is
+// told as the signal's, and no other program's window is taken for the run's.
 #include <QtTest>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
@@ -35,6 +37,10 @@
 #include "emulator/VersionQuery.h"
 #include "platform/Sandbox.h"
 #include "startup/ShutdownSequence.h"
+
+#ifdef MV_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 using platform::SandboxMode;
 
@@ -74,11 +80,117 @@ bool holdsOpen(qint64 pid, const QString &path, int depth = 0)
     return false;
 }
 
+// Whether the process `pid`, or one it started, runs the program `path` (its executable).
+bool runsProgram(qint64 pid, const QString &path, int depth = 0)
+{
+    if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == path)
+        return true;
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (depth > 4 || !children.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &child : children.readAll().simplified().split(' ')) {
+        if (!child.isEmpty() && runsProgram(child.toLongLong(), path, depth + 1))
+            return true;
+    }
+    return false;
+}
+
 bool modeOffered(SandboxMode mode)
 {
     mvtest::holdRunsIn(std::nullopt);
     return mode == SandboxMode::None || platform::sandboxMode() == mode;
 }
+
+// Another program's emulator with its window on the display `display`, held in a PID namespace
+// of its own as a Flatpak application or a user's own bubblewrapped DOSBox is: it is pid 2 there,
+// as a run of this program in its namespace is, and notes that pid on its window.
+class EmulatorOfAnotherProgram
+{
+public:
+    static constexpr const char *kClass = "another-programs-emulator";
+
+    bool start(const QByteArray &display)
+    {
+        const QString bwrap = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
+        if (bwrap.isEmpty() || !m_home.isValid())
+            return false;
+        const QString conf = m_home.filePath(QStringLiteral("own.conf"));
+        if (!mvtest::writeFile(conf, "[sdl]\noutput=surface\n"))
+            return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("x11"));
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        env.insert(QStringLiteral("SDL_VIDEO_X11_WMCLASS"), QLatin1String(kClass));
+        m_process.setProcessEnvironment(env);
+        m_process.setStandardInputFile(QProcess::nullDevice());
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        mvtest::endsWithTheTest(m_process);
+        m_process.start(bwrap,
+                        {QStringLiteral("--dev-bind"), QStringLiteral("/"), QStringLiteral("/"),
+                         QStringLiteral("--unshare-pid"), QStringLiteral("--die-with-parent"),
+                         QStringLiteral("--"), mvtest::realFork(mvtest::Fork::Staging),
+                         QStringLiteral("--noprimaryconf"), QStringLiteral("--nolocalconf"),
+                         QStringLiteral("-conf"), conf});
+        m_display = display;
+        return m_process.waitForStarted(5000)
+            && QTest::qWaitFor([this] { return notedPid() != 0; }, 30000);
+    }
+
+    ~EmulatorOfAnotherProgram()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    bool running() const { return m_process.state() == QProcess::Running; }
+
+    // The pid its window notes (_NET_WM_PID), 0 while it has no window.
+    quint32 notedPid() const
+    {
+        quint32 pid = 0;
+#ifdef MV_HAVE_XCB
+        xcb_connection_t *c = xcb_connect(m_display.constData(), nullptr);
+        if (!c || xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return 0;
+        }
+        const char name[] = "_NET_WM_PID";
+        xcb_intern_atom_reply_t *atom
+            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+        for (int i = 0; atom && tree && i < xcb_query_tree_children_length(tree); ++i) {
+            const xcb_window_t w = xcb_query_tree_children(tree)[i];
+            xcb_get_property_reply_t *named = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr);
+            xcb_get_property_reply_t *noted = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, w, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            const QByteArray windowClass = named
+                ? QByteArray(static_cast<const char *>(xcb_get_property_value(named)),
+                             xcb_get_property_value_length(named))
+                : QByteArray();
+            if (windowClass.startsWith(QByteArray(kClass) + '\0') && noted
+                && xcb_get_property_value_length(noted) == 4)
+                std::memcpy(&pid, xcb_get_property_value(noted), 4);
+            std::free(named);
+            std::free(noted);
+        }
+        std::free(tree);
+        std::free(atom);
+        xcb_disconnect(c);
+#endif
+        return pid;
+    }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_process;
+    QByteArray m_display;
+};
 
 } // namespace
 
@@ -95,10 +207,10 @@ private:
     std::unique_ptr<mvtest::RecordingSink> m_sink;
     QString m_why; // why the booted game is not running
 
-    // Starts on emulator `e`, as a double click starts it, the listed game that boots the
-    // writing floppy `bootImage()`, or (`booted` false) one whose DOS program writes SAVED.TXT in
-    // its folder, keeps it open and idles; waits until it has written: the run, or nullptr.
-    QPointer<emulator::EmulatorRun> startGame(Emulator e, bool booted = true)
+    // Lists on emulator `e` the game that boots the writing floppy `bootImage()`, or (`booted`
+    // false) one whose DOS program writes SAVED.TXT in its folder, keeps it open and idles, and
+    // selects it; false when its files could not be made.
+    bool prepareGame(Emulator e, bool booted)
     {
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
@@ -129,7 +241,7 @@ private:
         const QString written = booted ? bootImage() : savedFile();
         if (booted) {
             if (!mvtest::makeWritingBooter(written, false))
-                return nullptr;
+                return false;
             game.DrivesMntType[0] = 2;
             game.ImgMntType[0] = QStringLiteral("file");
             game.ImgMntPathname[0] = QStringLiteral("~/Games/Booter");
@@ -147,13 +259,22 @@ private:
             if (!mvtest::writeFile(folder + QStringLiteral("/SAVER.COM"),
                                    QByteArray(program, sizeof program) + "SAVED.TXT" + '\0'
                                        + "saved"))
-                return nullptr;
+                return false;
             game.DrivesMntType[1] = 1;
             game.PathToGameFldr = QStringLiteral("~/Games/Saver/");
             game.GameExefile = QStringLiteral("SAVER.COM");
         }
         App.CurrentSelGame = 20;
+        return true;
+    }
 
+    // Starts the game of prepareGame as a double click starts it and waits until it has
+    // written: the run, or nullptr.
+    QPointer<emulator::EmulatorRun> startGame(Emulator e, bool booted = true)
+    {
+        if (!prepareGame(e, booted))
+            return nullptr;
+        const QString written = booted ? bootImage() : savedFile();
         QPointer<emulator::EmulatorRun> run;
         QDeadlineTimer wrote(30000);
         // On a loaded X server SDL now and then cannot open the display at once ("Exit to error:
@@ -298,10 +419,11 @@ private Q_SLOTS:
         QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
     }
 
-    // The program's own quit of a Staging run whose window the X server cannot tie to it, or
-    // that has none: with the window found by its note the writes are kept as on any X server;
-    // without a window the question says before the quit that the game's last writes may be lost,
-    // and the end is told as the signal's, not as an end of its own.
+    // The program's own quit of a Staging run on an X server that cannot tell the process behind
+    // a window, or of one that has no window: the window bearing the run's mark is closed and the
+    // writes are kept as on any X server; without a window the question says before the quit that
+    // the game's last writes may be lost, and the end is told as the signal's, not as an end of
+    // its own.
     void stagingQuitWithoutTheServersRecord_data()
     {
         QTest::addColumn<bool>("headless");
@@ -360,6 +482,74 @@ private Q_SLOTS:
             QVERIFY2(run->endedWell(), qPrintable(run->endText() + u'\n' + output));
             QCOMPARE(kept, booted ? 2 : 5);
         }
+    }
+
+    // A Staging run in its namespace that has no window of its own, quit while the window of
+    // another program's emulator, pid 2 in a namespace of its own as the run is in its, is shown
+    // on an X server that cannot tell the process behind a window: SDL without a video driver
+    // for the display, or a game quit right after its start, before its window is mapped. The
+    // question warns that the game's last writes may be lost, the run is ended by the signal, and
+    // the other program's window stays, its emulator running.
+    void stagingWithoutAWindowLeavesAnotherProgramsWindow_data()
+    {
+        QTest::addColumn<bool>("headless");
+        QTest::newRow("no video driver for the display") << true;
+        QTest::newRow("quit before its window is mapped") << false;
+    }
+
+    void stagingWithoutAWindowLeavesAnotherProgramsWindow()
+    {
+        QFETCH(bool, headless);
+        MV_REQUIRE_FORK(mvtest::Fork::Staging);
+        if (!modeOffered(SandboxMode::Namespace))
+            QSKIP("this computer offers no namespace of its own to a run");
+#ifndef MV_HAVE_XCB
+        QSKIP("the test reads the windows through xcb");
+#endif
+        qputenv("DISPLAY", m_plainDisplay);
+        EmulatorOfAnotherProgram other;
+        QVERIFY(other.start(m_plainDisplay));
+        QCOMPARE(other.notedPid(), quint32(2));
+
+        mvtest::holdRunsIn(SandboxMode::Namespace);
+        QPointer<emulator::EmulatorRun> run;
+        if (headless) {
+            qputenv("SDL_VIDEODRIVER", "dummy");
+            run = startGame(Emulator::Staging);
+            QVERIFY2(run, qPrintable(m_why));
+        } else {
+            QVERIFY(prepareGame(Emulator::Staging, true));
+            run = emulator::runGame(
+                emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+            QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+            // Quit as soon as Staging itself runs in the namespace, before it has made its
+            // window: SDL takes longer to come up than the quit to ask.
+            const QString staging
+                = QFileInfo(mvtest::realFork(mvtest::Fork::Staging)).canonicalFilePath();
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return run->isRunning() && run->process()
+                        && runsProgram(run->process()->processId(), staging);
+                },
+                10000));
+        }
+        m_sink->answers = {1};
+        const startup::QuitOutcome quit = startup::runQuitSequence(startup::QuitRequest::ByUser);
+        QVERIFY(quit.askedAboutEmulator);
+        QVERIFY(mvtest::waitForEnd(run, 10000));
+        QVERIFY(!m_sink->lossQuestions.isEmpty());
+        QVERIFY2(m_sink->lossQuestions.first().contains(emulator::quitMayLoseWritesText()),
+                 qPrintable(m_sink->lossQuestions.first()));
+        // A window it made after the question is its own to close.
+        if (headless) {
+            QCOMPARE(run->endText(),
+                     QStringLiteral("DOSBox was stopped by the signal SIGTERM when told to quit; "
+                                    "what the game wrote last may be lost."));
+        }
+        // A close request it had been sent would have ended it by now.
+        QTest::qWait(500);
+        QVERIFY(other.running());
+        QCOMPARE(other.notedPid(), quint32(2));
     }
 
     // Ended from outside (a user's kill, the session's end), Staging reports a crash of its own;

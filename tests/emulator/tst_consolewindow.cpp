@@ -565,6 +565,64 @@ private Q_SLOTS:
         QVERIFY(output(w)->toPlainText().contains("from the second run"));
     }
 
+    // A console left open from an earlier run, opened for that run or from the Window menu, shows
+    // the next run, also one started without the console chosen: its text, not the earlier run's
+    // text and end, and its End DOSBox ends that run. There is still one console.
+    void anOpenConsoleShowsTheNextRun_data()
+    {
+        QTest::addColumn<bool>("fromTheMenu");
+        QTest::addColumn<bool>("consoleChosen");
+        QTest::newRow("opened for the earlier run") << false << false;
+        QTest::newRow("opened from the Window menu") << true << false;
+        QTest::newRow("opened from the Window menu, console chosen") << true << true;
+    }
+
+    void anOpenConsoleShowsTheNextRun()
+    {
+        QFETCH(bool, fromTheMenu);
+        QFETCH(bool, consoleChosen);
+        App.AddTerminalLayer[0] = !fromTheMenu;
+        qputenv("MV_FAKE_OUTPUT", "from the first run");
+        EmulatorRun *first = startRun(fakeLine(), 0);
+        QVERIFY(waitForEnd(first));
+        QPointer<ConsoleWindow> w = shown();
+        if (fromTheMenu) {
+            QVERIFY(!w);
+            // As the Window menu opens it: a console of its own, showing the current run.
+            w = new ConsoleWindow;
+            w->showRun(first);
+            w->show();
+        }
+        QVERIFY(w);
+        QVERIFY(output(w)->toPlainText().contains(first->endText()));
+
+        App.AddTerminalLayer[0] = consoleChosen;
+        qputenv("MV_FAKE_OUTPUT", "from the second run");
+        qputenv("MV_FAKE_SLEEP_MS", "30000");
+        EmulatorRun *second = startRun(fakeLine(), 0);
+        QVERIFY(second);
+        QCOMPARE(w->shownRun(), second);
+        int consoles = 0;
+        for (const QWidget *top : QApplication::topLevelWidgets())
+            consoles += qobject_cast<const ConsoleWindow *>(top) && top->isVisible() ? 1 : 0;
+        QCOMPARE(consoles, 1);
+        QTRY_VERIFY(output(w)->toPlainText().contains("from the second run"));
+        const QString text = output(w)->toPlainText();
+        QVERIFY2(!text.contains("from the first run"), qPrintable(text));
+        QVERIFY2(!text.contains(first->endText()), qPrintable(text));
+
+        w->checkEmulator();
+        auto *end = control<QPushButton>(w, "DbQuitBtn");
+        QVERIFY(end->isEnabled());
+        end->click();
+        QVERIFY(waitForEnd(second));
+        QTRY_VERIFY(output(w)->toPlainText().contains(second->endText()));
+        if (fromTheMenu && !shown()) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
     void quittingTheEmulatorClosesTheWindow()
     {
         App.AddTerminalLayer[0] = true;

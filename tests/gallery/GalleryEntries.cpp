@@ -1377,8 +1377,11 @@ std::unique_ptr<QWidget> runGameWindow(const EmulatorFacts &facts, const char *m
     return std::make_unique<windows::RunGameWindow>(facts, value, ramDisk);
 }
 
-std::unique_ptr<QWidget> shortcutsWindow(qint64 points)
+// The shortcuts window at a text size, listing the keys of the emulator `variant`.
+std::unique_ptr<QWidget>
+shortcutsWindow(qint64 points, core::EmulatorVariant variant = core::EmulatorVariant::DOSBox)
 {
+    App.CurrentDOSbName = variant;
     App.ShTSize[1] = points;
     App.WndwPosH[1] = 40;
     App.WndwPosV[1] = 40;
@@ -2078,6 +2081,10 @@ const std::vector<Entry> &entries()
          [] { return std::make_unique<windows::RunDosbHelpWindow>(true); }},
         {QStringLiteral("ShortCutWndw-12"), [] { return shortcutsWindow(12); }},
         {QStringLiteral("ShortCutWndw-36"), [] { return shortcutsWindow(36); }},
+        {QStringLiteral("ShortCutWndw-DOSBox-X"),
+         [] { return shortcutsWindow(12, core::EmulatorVariant::DbxExec); }},
+        {QStringLiteral("ShortCutWndw-Staging"),
+         [] { return shortcutsWindow(12, core::EmulatorVariant::Staging); }},
         {QStringLiteral("DrivesRamdiskWndwModal-floppy"),
          [] { return ramDiskDialog(0, windows::RamDiskFloppy, true); }},
         {QStringLiteral("DrivesRamdiskWndwSheet-harddisk"),

@@ -69,6 +69,7 @@
 #include "mounting/MountTexts.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
+#include "platform/StoredPaths.h"
 #include "startup/DocumentHandOver.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/ShutdownSequence.h"
@@ -241,6 +242,60 @@ bool breakListBesideCopy(const QProcessEnvironment &env, const QTemporaryDir &sc
                          const QString &report, const QString &copyName)
 {
     return breakListBesideCopies(env, scratch, report, {copyName});
+}
+
+// A stand-in emulator at `path` that answers its version question with `answer`.
+QString writeVersionAnswer(const QString &path, const char *answer)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("#!/bin/sh\necho '" + QByteArray(answer) + "'\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+// The open top-level window named `name`, or nullptr.
+QWidget *windowNamed(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->objectName() == QLatin1String(name))
+            return top;
+    }
+    return nullptr;
+}
+
+// Opens Preferences from the Edit menu on its paths page, types `path` into the emulator's field
+// as the keyboard does, leaves the field with Tab and presses OK; `versionLine` gets the line
+// under the field as it stood before OK.
+void chooseEmulatorByTyping(MainWindow &window, const QString &path, QString *versionLine = nullptr)
+{
+    auto *actions = window.findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+    QVERIFY(actions);
+    actions->action(mvtest::menuItemNamed(u"PreferencesMenu"))->trigger();
+    QPointer<QWidget> prefs;
+    QTRY_VERIFY(prefs = windowNamed("PrefsWindow"));
+    QTRY_VERIFY(QApplication::activeWindow() == prefs);
+    QTest::mouseClick(prefs->findChild<QWidget *>(QStringLiteral("PrefsToolitemDbPathesButton")),
+                      Qt::LeftButton);
+    auto *page = prefs->findChild<QWidget *>(QStringLiteral("EmulatorPathsPage"));
+    QVERIFY(page);
+    auto *field = page->findChild<QLineEdit *>(QStringLiteral("PrefsEditfield0"));
+    QVERIFY(field && field->isVisible());
+    auto *line = page->findChild<QLabel *>(QStringLiteral("PrefsSubtext3"));
+    QVERIFY(line);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, path);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(!field->hasFocus());
+    if (versionLine)
+        *versionLine = line->text();
+    QTest::mouseClick(prefs->findChild<QPushButton *>(QStringLiteral("OKButton0")), Qt::LeftButton);
+    QTRY_VERIFY(!prefs);
 }
 
 } // namespace
@@ -895,6 +950,94 @@ private slots:
             program.sink.answers = {1};
             QVERIFY(program.quitByCloseButton());
         }
+    }
+
+    // The keyboard-shortcuts window, opened from the Window menu, lists the keys of the emulator
+    // chosen in Preferences while it is open: Staging's own, and DOSBox 0.74's again.
+    void shortcutsWindowFollowsTheChosenEmulator()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString home = QDir::homePath();
+        const QString staging = writeVersionAnswer(
+            home + QStringLiteral("/emulators/dosbox-staging"), "dosbox-staging, version 0.80.1");
+        const QString plain
+            = writeVersionAnswer(home + QStringLiteral("/emulators/dosbox"),
+                                 "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
+        auto *actions = window.findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        QVERIFY(actions);
+        actions->refresh();
+        actions->action(mvtest::menuItemNamed(u"WndwMainMenuitem2"))->trigger();
+        QPointer<QWidget> shortcuts;
+        QTRY_VERIFY(shortcuts = windowNamed("ShortCutWndw"));
+        auto *list = shortcuts->findChild<QTreeWidget *>(QStringLiteral("ListBox1"));
+        auto *owner = shortcuts->findChild<QLabel *>(QStringLiteral("ShortcutsOwnerText"));
+        QVERIFY(list && owner);
+        const struct
+        {
+            QString path;
+            QString keys; // of the row that saves a screenshot
+            QString owner;
+        } rounds[] = {
+            {staging, QStringLiteral("Alt-F5"), QStringLiteral("DOSBox Staging")},
+            {plain, QStringLiteral("Ctrl-F5"), QStringLiteral("DOSBox 0.74")},
+        };
+        for (const auto &round : rounds) {
+            chooseEmulatorByTyping(window, round.path);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(shortcuts);
+            QVERIFY2(owner->text().contains(round.owner), qPrintable(owner->text()));
+            const QList<QTreeWidgetItem *> found
+                = list->findItems(QStringLiteral("screenshot"), Qt::MatchContains, 1);
+            QVERIFY(!found.isEmpty());
+            QCOMPARE(found.first()->text(0), round.keys);
+        }
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A path typed into the Preferences' emulator field and left with Tab is taken every time, as
+    // the keyboard leaves it in the running program: the version is read, and the line under the
+    // field names the emulator typed, not the one before.
+    void typedEmulatorPathTakesOnTab()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString home = QDir::homePath();
+        const struct
+        {
+            QString path;
+            QString line;
+        } emulators[] = {
+            {writeVersionAnswer(home + QStringLiteral("/emulators/dosbox-x"),
+                                "DOSBox-X version 2022.08.0 SDL2"),
+             QStringLiteral("Version of this DOSBox: 0.84.2 (DOSBox-X)")},
+            {writeVersionAnswer(home + QStringLiteral("/emulators/dosbox"),
+                                "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team."),
+             QStringLiteral("Version of this DOSBox: 0.74")},
+        };
+        for (int round = 0; round < 7; ++round) {
+            const auto &typed = emulators[round % 2];
+            QString line;
+            chooseEmulatorByTyping(window, typed.path, &line);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(line == typed.line,
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(line)));
+            QCOMPARE(platform::fullEmulatorPath(App.CurrentDOSbName == core::EmulatorVariant::DOSBox
+                                                    ? App.PathToDosbox
+                                                    : App.PathToDbx),
+                     typed.path);
+        }
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
     }
 
     // The sheet's run goes on after the sheet is closed, counts as a running emulator at quit and

@@ -27,6 +27,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "data/Defaults.h"
 #include "emulator/AuxiliaryRuns.h"
@@ -569,6 +570,79 @@ private Q_SLOTS:
         QCOMPARE(App.WndwPosV[1], qint64(frame.y()));
         QCOMPARE(App.WndwWidth[1], qint64(frame.width()));
         QCOMPARE(App.WndwHeight[1], qint64(frame.height()));
+    }
+
+    // The keys listed are the chosen emulator's own, with a line over the list naming whose
+    // they are; choosing another emulator while the window is open lists the new one's keys.
+    void shortcutsOfTheChosenEmulator_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("buildTag");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("firstKeys");
+        QTest::addColumn<QString>("owner");
+        const auto add = [](const char *name, core::EmulatorVariant variant, const char *tag,
+                            int rows, const char *keys, const char *owner) {
+            QTest::newRow(name) << int(variant) << QString::fromLatin1(tag) << rows
+                                << QString::fromLatin1(keys) << QString::fromLatin1(owner);
+        };
+        add("DOSBox 0.74", core::EmulatorVariant::DOSBox, "", kShortcutRows, "Alt-Enter",
+            "DOSBox 0.74");
+        add("DOSBox-X", core::EmulatorVariant::DbxExec, "", 14, "F12-F", "DOSBox-X");
+        add("DOSBox-X built as DOSBox", core::EmulatorVariant::DOSBox, "DBox-X", 14, "F12-F",
+            "DOSBox-X");
+        add("Staging", core::EmulatorVariant::Staging, "", 14, "Alt-Enter", "DOSBox Staging");
+    }
+
+    void shortcutsOfTheChosenEmulator()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, buildTag);
+        QFETCH(int, rows);
+        QFETCH(QString, firstKeys);
+        QFETCH(QString, owner);
+        resetAppForTesting();
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        QVERIFY(toggleShortcutsWindow());
+        QPointer<ShortcutsWindow> window = windows::shortcutsWindow();
+        auto *list = child<QTreeWidget>(window, QStringLiteral("ListBox1"));
+        auto *ownerLine = child<QLabel>(window, QStringLiteral("ShortcutsOwnerText"));
+        QCOMPARE(list->topLevelItemCount(), kShortcutRows);
+
+        // Chosen while the window is open, as the preferences' OK tells it.
+        App.CurrentDOSbName = core::EmulatorVariant(variant);
+        App.DosbMbStr = core::parseBuildTag(buildTag);
+        Q_EMIT AppEvents::instance().emulatorChanged();
+        const auto check = [&](QTreeWidget *shown, QLabel *line) {
+            QCOMPARE(shown->topLevelItemCount(), rows);
+            QCOMPARE(shown->topLevelItem(0)->text(0), firstKeys);
+            QVERIFY2(line->text().contains(owner), qPrintable(line->text()));
+            QVERIFY(line->isVisible());
+            QStringList keys;
+            for (int row = 0; row < shown->topLevelItemCount(); ++row)
+                keys << shown->topLevelItem(row)->text(0);
+            // No key of 0.74 alone in a fork's list: frame skipping and OPL capture are 0.74's.
+            if (rows != kShortcutRows) {
+                QVERIFY2(!keys.contains(QStringLiteral("Ctrl-Alt-F7")),
+                         qPrintable(keys.join(u' ')));
+                QVERIFY2(!keys.contains(QStringLiteral("Ctrl-Alt-F5")),
+                         qPrintable(keys.join(u' ')));
+            }
+            // Every key fits its column.
+            const QFontMetrics metrics(shown->font());
+            for (const QString &key : keys)
+                QVERIFY(metrics.horizontalAdvance(key) < shown->header()->sectionSize(0));
+        };
+        check(list, ownerLine);
+        // Opened afresh, the same.
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(toggleShortcutsWindow());
+        window = windows::shortcutsWindow();
+        check(child<QTreeWidget>(window, QStringLiteral("ListBox1")),
+              child<QLabel>(window, QStringLiteral("ShortcutsOwnerText")));
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void shortcutsTextSizeSteps()
