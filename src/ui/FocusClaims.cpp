@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeView>
 
 namespace ui {
 
@@ -135,10 +136,22 @@ public:
     {
         return action() ? action()->localizedActionDescription(name) : QString();
     }
+    // A cell's action is a click on it, as a switch or voice control gives it: its row becomes
+    // the list's current row, which the window follows (Qt's own only selects it).
     void doAction(const QString &name) override
     {
-        if (QAccessibleActionInterface *act = action())
-            act->doAction(name);
+        auto *view = qobject_cast<QAbstractItemView *>(m_control.data());
+        const QModelIndex index = view && cell() ? indexOfCell(view) : QModelIndex();
+        if (!index.isValid()) {
+            if (QAccessibleActionInterface *act = action())
+                act->doAction(name);
+            return;
+        }
+        if (!view->isEnabled() || !(index.flags() & Qt::ItemIsEnabled))
+            return;
+        view->setCurrentIndex(index);
+        Q_EMIT view->pressed(index);
+        Q_EMIT view->clicked(index);
     }
     QStringList keyBindingsForAction(const QString &name) const override
     {
@@ -146,6 +159,22 @@ public:
     }
 
 private:
+    // The model's index of this cell: a tree counts its rows as they stand open, from the top.
+    QModelIndex indexOfCell(const QAbstractItemView *view) const
+    {
+        const QAbstractItemModel *model = view->model();
+        if (!model)
+            return {};
+        const int row = cell()->rowIndex();
+        const int column = cell()->columnIndex();
+        if (auto *tree = qobject_cast<const QTreeView *>(view)) {
+            QModelIndex at = model->index(0, 0, tree->rootIndex());
+            for (int i = 0; i < row && at.isValid(); ++i)
+                at = tree->indexBelow(at);
+            return at.isValid() ? at.siblingAtColumn(column) : QModelIndex();
+        }
+        return model->index(row, column, view->rootIndex());
+    }
     QAccessibleTableCellInterface *cell() const
     {
         QAccessibleInterface *part = qtPart();
