@@ -1,4 +1,5 @@
 #include "ui/AccessibleNames.h"
+#include "ui/ButtonActions.h"
 #include "ui/FocusClaims.h"
 #include "ui/ReadingOrder.h"
 #include "ui/SegmentedWidget.h"
@@ -659,6 +660,8 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
         return new SliderWithValueText(slider);
     if (QAccessibleInterface *told = interfaceWithTruthfulFocus(widget))
         return told;
+    if (QAccessibleInterface *pressed = buttonPressedByItsActions(widget))
+        return pressed;
     // A window made of a plain widget, the program's own or QWidget itself (not a frame, a
     // menu or another of Qt's, which have roles of their own).
     const QMetaObject *made = widget->metaObject();
