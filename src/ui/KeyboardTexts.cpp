@@ -31,6 +31,7 @@ QString ScreenSizesText() { return QCoreApplication::translate("Keyboard", "Scre
 QString ParameterText() { return QCoreApplication::translate("Keyboard", "Use parameter %1", "ParameterText"); }
 QString UseValueText() { return QCoreApplication::translate("Keyboard", "Use this value", "UseValueText"); }
 QString FolderText() { return QCoreApplication::translate("Keyboard", "Folder", "FolderText"); }
+QString TextSizePointsText(int points) { return QCoreApplication::translate("Keyboard", "%1 pt", "TextSizePointsText").arg(points); }
 QString EjectText() { return QCoreApplication::translate("Keyboard", "Eject", "EjectText"); }
 QString MoreToolbarItemsText() { return QCoreApplication::translate("Keyboard", "More pages", "MoreToolbarItemsText"); }
 QString RemoveGameEntryText() { return QCoreApplication::translate("Keyboard", "Remove game entry…", "RemoveGameEntryText"); }
