@@ -422,7 +422,10 @@ private:
                     || (kind == QLatin1String("ready") && line.contains(QStringLiteral("ready"))))
                     return line;
             }
-            QTest::qWait(10);
+            // The program answers the reader's calls meanwhile: each call is handled as it comes,
+            // not after a pause of the test's (a walk of a window makes hundreds of them).
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         qWarning() << "screen reader: no answer to" << kind;
         return {};
