@@ -30,6 +30,7 @@
 #include "common/TestMain.h"
 #include "core/MorvalinthTexts.h"
 #include "core/Translations.h"
+#include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "mounting/DriveTexts.h"
 #include "preferences/PreferencesTexts.h"
@@ -634,6 +635,32 @@ private slots:
         const ReadObject read = reader().read(tile);
         QCOMPARE(read.name, tile->text());
         QCOMPARE(read.description, ui::JoystickTypeText());
+    }
+
+    // Each tile of the main window's tool bar shows its page by its Toggle, as the Preferences
+    // tiles do, and the Toggle of the tile already checked keeps its page, as Space on it does.
+    // Last: the pages it shows stay made for the rest of the run.
+    void mainWindowTileToggledShowsItsPage()
+    {
+        start(ShellPage::GameInfo);
+        int tried = 0;
+        for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
+            const char *name = entry.item;
+            const ShellPage page = entry.page;
+            auto *tile = window().findChild<QToolButton *>(QLatin1String(name));
+            QVERIFY2(tile, name);
+            if (!tile->isVisible() || !tile->isEnabled() || tile->isChecked())
+                continue;
+            ++tried;
+            QVERIFY(reader().act(reader().read(tile), QStringLiteral("Toggle")));
+            QTRY_VERIFY2(tile->isChecked(), name);
+            QCOMPARE(window().pageHost()->shownPage(), std::optional<ShellPage>(page));
+            QVERIFY(reader().act(reader().read(tile), QStringLiteral("Toggle")));
+            QApplication::processEvents();
+            QVERIFY2(tile->isChecked(), name);
+            QCOMPARE(window().pageHost()->shownPage(), std::optional<ShellPage>(page));
+        }
+        QVERIFY(tried >= 5);
     }
 };
 
