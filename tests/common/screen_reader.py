@@ -136,6 +136,8 @@ def at_path(app, path):
     accessible = app
     for i in path:
         accessible = accessible.get_child_at_index(i)
+        if accessible is None:
+            raise AttributeError("no object at %s" % path)
     return accessible
 
 
@@ -178,7 +180,13 @@ def main():
         while b"\n" in pending:
             line, pending = pending.split(b"\n", 1)
             if line.strip():
-                answer(json.loads(line))
+                command = json.loads(line)
+                # A question about an object that is gone is answered with the error: the
+                # reader goes on with the next.
+                try:
+                    answer(command)
+                except (AttributeError, GLib.Error) as error:
+                    write({"reply": command.get("cmd"), "error": str(error)})
         return True
 
     def answer(command):

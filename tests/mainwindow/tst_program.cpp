@@ -114,6 +114,17 @@ QStringList allFiles(const QString &folder)
     return files;
 }
 
+// The users' list chosen in the left bar by a click, as a user chooses it.
+bool clickUsersList(MainWindow &window)
+{
+    auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
+    if (!lists)
+        return false;
+    QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
+                      lists->visualRect(lists->model()->index(1, 0)).center());
+    return App.CurrentSelList == core::LeftBarList::UsersGames;
+}
+
 // Counts the paintings of one window (its own, not its children's).
 class PaintCounter : public QObject
 {
@@ -425,12 +436,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         mvtest::FileDialogAnswers dialogs;
         dialogs.answer(folder);
-        auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
-        QVERIFY(lists);
-        const QModelIndex usersList = lists->model()->index(1, 0);
-        QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
-                          lists->visualRect(usersList).center());
-        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
+        QVERIFY(clickUsersList(window));
         auto *add = window.findChild<QAbstractButton *>(QStringLiteral("AddGmsBtn"));
         QVERIFY(add && add->isEnabled());
         QTest::mouseClick(add, Qt::LeftButton);
@@ -541,12 +547,7 @@ private slots:
         MainWindow &window = *program.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
-        QVERIFY(lists);
-        const QModelIndex usersList = lists->model()->index(1, 0);
-        QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
-                          lists->visualRect(usersList).center());
-        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
+        QVERIFY(clickUsersList(window));
         auto *games = window.findChild<mainwindow::GamesListWidget *>();
         QVERIFY(games);
         QCOMPARE(games->filter()->rowCount(), 2);
@@ -580,10 +581,7 @@ private slots:
         MainWindow &window = *program.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
-        QVERIFY(lists);
-        QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
-                          lists->visualRect(lists->model()->index(1, 0)).center());
+        QVERIFY(clickUsersList(window));
         auto *games = window.findChild<mainwindow::GamesListWidget *>();
         auto *view = window.findChild<QTableView *>(QStringLiteral("GametitleLb"));
         QVERIFY(games && view);
@@ -638,10 +636,8 @@ private slots:
             window.show();
             if (!QTest::qWaitForWindowExposed(&window))
                 return nullptr;
-            auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
-            const QModelIndex usersList = lists->model()->index(1, 0);
-            QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
-                              lists->visualRect(usersList).center());
+            if (!clickUsersList(window))
+                return nullptr;
             return window.findChild<QToolButton *>(QStringLiteral("ListFavsCanvas"));
         };
         QToolButton *favourites = favouritesButton();

@@ -171,13 +171,7 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!m_bus.ready()) {
-            // CI installs the bus (scripts/setup, MORVALINTH_REQUIRE_DOSBOX set): there it runs.
-            if (!m_bus.missing().isEmpty()
-                && !qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QSKIP(qPrintable(m_bus.missing()));
-            QFAIL(qPrintable(m_bus.failure().isEmpty() ? m_bus.missing() : m_bus.failure()));
-        }
+        MV_REQUIRE_ACCESSIBILITY_BUS(m_bus);
         if (const QString language = qEnvironmentVariable("MV_READER_LANGUAGE");
             !language.isEmpty()) {
             QVERIFY(core::installTranslation(

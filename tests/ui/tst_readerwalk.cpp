@@ -112,16 +112,18 @@ QString shownBeside(const QAbstractSlider *slider, const QWidget *window)
     return {};
 }
 
-// The number a value shows, its digits grouped by thousands or not ("3,000", "3.000", "16 MB").
+// The number a value shows, its digits grouped by thousands or not ("3,000", "3.000", "16 MB",
+// "-500").
 std::optional<double> numberIn(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral("\\d+(?:[,.\\s]\\d{3}(?!\\d))*"));
+    static const QRegularExpression number(
+        QStringLiteral("([-\\x{2212}]?)(\\d+(?:[,.\\s]\\d{3}(?!\\d))*)"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    QString digits = match.captured(0);
+    QString digits = match.captured(2);
     digits.remove(QRegularExpression(QStringLiteral("\\D")));
-    return digits.toDouble();
+    return match.captured(1).isEmpty() ? digits.toDouble() : -digits.toDouble();
 }
 
 // Words a window shows, for telling a stored word a reader hears from a word the window shows.
@@ -306,6 +308,15 @@ void press(QWidget *widget, Qt::Key key)
     QApplication::processEvents();
 }
 
+// Until the layouts and what they post in turn are done.
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
 class ReaderWalk
 {
 public:
@@ -322,7 +333,13 @@ public:
         if (!window)
             return {QStringLiteral("the window does not come on screen")};
         m_reader.takeEvents();
-        const QList<ReadObject> objects = m_reader.tree(window.get());
+        QList<ReadObject> objects = m_reader.tree(window.get());
+        // A menu that pops up on its own is no child of a window the reader reaches it through:
+        // it is found among the program's windows.
+        if (objects.isEmpty())
+            objects = m_reader.tree();
+        if (objects.isEmpty())
+            problems << QStringLiteral("the reader finds nothing of the window");
         QHash<QString, QWidget *> widgets;
         widgets.insert(ScreenReader::busPathOf(window.get()), window.get());
         for (QWidget *widget : window->findChildren<QWidget *>())
@@ -548,6 +565,7 @@ private:
             const QString who = nameOf(tile);
             tile->setFocus(Qt::TabFocusReason);
             press(tile, Qt::Key_Space);
+            settle();
             const QStringList wanted = stateOf(keyed.get());
             keyed.reset();
             std::unique_ptr<QWidget> toggled = shown(build);
@@ -561,7 +579,7 @@ private:
                 continue;
             }
             m_reader.act(read, QStringLiteral("Toggle"));
-            QApplication::processEvents();
+            settle();
             const QStringList got = stateOf(toggled.get());
             if (got != wanted)
                 problems << who + QStringLiteral(": its Toggle does otherwise than Space: ")
@@ -735,12 +753,7 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!m_bus.ready()) {
-            if (!m_bus.missing().isEmpty()
-                && !qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QSKIP(qPrintable(m_bus.missing()));
-            QFAIL(qPrintable(m_bus.failure().isEmpty() ? m_bus.missing() : m_bus.failure()));
-        }
+        MV_REQUIRE_ACCESSIBILITY_BUS(m_bus);
         gallery::useUsersHome();
         QVERIFY2(gallery::useGalleryLanguage(),
                  "the program's catalogue of MV_GALLERY_LANGUAGE is built beside the program");
