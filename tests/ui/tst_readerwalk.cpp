@@ -483,8 +483,12 @@ private:
     QStringList focusOf(QWidget *window)
     {
         QStringList problems;
-        for (QWidget *widget : window->findChildren<QWidget *>()) {
-            if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible()
+        // A control the focus comes to may make others anew.
+        QList<QPointer<QWidget>> controls;
+        for (QWidget *widget : window->findChildren<QWidget *>())
+            controls << widget;
+        for (QWidget *widget : std::as_const(controls)) {
+            if (!widget || !(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible()
                 || !widget->isEnabled() || widget->focusProxy())
                 continue;
             m_reader.takeEvents();
@@ -505,9 +509,14 @@ private:
     QStringList cellsOf(QWidget *window)
     {
         QStringList problems;
-        for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
-            if (qobject_cast<QHeaderView *>(view) || !view->isVisible() || !view->isEnabled()
-                || !view->model() || view->selectionMode() == QAbstractItemView::NoSelection
+        // A row made current may make other lists anew.
+        QList<QPointer<QAbstractItemView>> views;
+        for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
+            views << view;
+        for (QAbstractItemView *view : std::as_const(views)) {
+            if (!view || qobject_cast<QHeaderView *>(view) || !view->isVisible()
+                || !view->isEnabled() || !view->model()
+                || view->selectionMode() == QAbstractItemView::NoSelection
                 || qobject_cast<QComboBox *>(view->parentWidget()))
                 continue;
             const QAbstractItemModel *model = view->model();
