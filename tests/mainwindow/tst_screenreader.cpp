@@ -234,7 +234,8 @@ private slots:
         QCOMPARE(read(delay).name, delay->currentText());
     }
 
-    // A slider says the value it shows ("16 MB"), not its position, and tells a change of it.
+    // A slider says the value it shows ("16 MB"), not its position, and tells a change of it; its
+    // value and range are in megabytes.
     void sliderSaysTheValueItShows()
     {
         start(ShellPage::Memory);
@@ -254,6 +255,12 @@ private slots:
                 && e.description.contains(shown->text());
         });
         QVERIFY2(told, qPrintable(saidAll(events) + QLatin1Char('\n') + shown->text()));
+        // Its value is the size in megabytes, and one set by the reader moves it to that size.
+        const ReadObject after = read(slider);
+        QVERIFY(after.value && after.minimum && after.maximum);
+        QCOMPARE(*after.value, shown->text().section(QLatin1Char(' '), 0, 0).toDouble());
+        QCOMPARE(*after.minimum, 1.0);
+        QVERIFY(*after.maximum > *after.value);
     }
 
     // Moving in the area list tells a reader of its own rows only, not of the rows the genre
