@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
@@ -149,6 +150,14 @@ public:
         }
         if (!view->isEnabled() || !(index.flags() & Qt::ItemIsEnabled))
             return;
+        // A row of a drop-down's open list is chosen by a click, which closes the list.
+        if (QComboBox *combo = comboOfList(view)) {
+            combo->hidePopup();
+            combo->setCurrentIndex(index.row());
+            Q_EMIT combo->activated(index.row());
+            Q_EMIT combo->textActivated(combo->currentText());
+            return;
+        }
         view->setCurrentIndex(index);
         Q_EMIT view->pressed(index);
         Q_EMIT view->clicked(index);
@@ -159,6 +168,16 @@ public:
     }
 
 private:
+    // The drop-down whose list `view` is.
+    static QComboBox *comboOfList(const QAbstractItemView *view)
+    {
+        for (QWidget *up = view->parentWidget(); up; up = up->parentWidget()) {
+            if (auto *combo = qobject_cast<QComboBox *>(up); combo && combo->view() == view)
+                return combo;
+        }
+        return nullptr;
+    }
+
     // The model's index of this cell: a tree counts its rows as they stand open, from the top.
     QModelIndex indexOfCell(const QAbstractItemView *view) const
     {
