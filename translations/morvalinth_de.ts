@@ -4770,6 +4770,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Ziffer %1</translation>
     </message>
     <message>
+        <source>%1 pt</source>
+        <comment>TextSizePointsText</comment>
+        <translation>%1 pt</translation>
+    </message>
+    <message>
         <source>Folder path</source>
         <comment>FolderPathText</comment>
         <translation>Ordnerpfad</translation>

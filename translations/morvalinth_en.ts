@@ -4769,6 +4769,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 pt</source>
+        <comment>TextSizePointsText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Folder path</source>
         <comment>FolderPathText</comment>
         <translation type="unfinished"></translation>

@@ -1,4 +1,5 @@
 #include "ui/AccessibleNames.h"
+#include "ui/ButtonActions.h"
 #include "ui/FocusClaims.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ReadingOrder.h"
@@ -6,6 +7,7 @@
 #include "ui/SliderValue.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -562,9 +564,10 @@ protected:
     }
 };
 
-// The label a slider shows its value in: the one given, else the value line at its right end in
-// its row.
-QLabel *valueLabelOf(const QAbstractSlider *slider)
+// The widget a slider shows its value in: the label given, else the value line at its right end
+// in its row, else the label or field that stands next to it on its right in its row with no
+// other control between them ("3,000" beside the cycles slider).
+QWidget *shownValueOf(const QAbstractSlider *slider)
 {
     if (const auto given = slider->property(kValueLabel).value<QPointer<QLabel>>())
         return given;
@@ -581,12 +584,53 @@ QLabel *valueLabelOf(const QAbstractSlider *slider)
         if (!nearest || at.left() < nearest->geometry().left())
             nearest = label;
     }
-    return nearest;
+    if (nearest)
+        return nearest;
+    QWidget *window = slider->window();
+    const QRect row = placeOf(slider, window);
+    QWidget *next = nullptr;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const bool shows = qobject_cast<QLabel *>(widget) || qobject_cast<QLineEdit *>(widget)
+            || qobject_cast<QAbstractSpinBox *>(widget);
+        const bool control = shows || qobject_cast<QAbstractButton *>(widget)
+            || qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSlider *>(widget);
+        if (!control || widget == slider || !widget->isVisibleTo(window)
+            || isPartOfAnotherControl(widget, window))
+            continue;
+        // The caption of another control names it; it shows no value.
+        if (auto *label = qobject_cast<QLabel *>(widget);
+            label && label->buddy() && label->buddy() != slider)
+            continue;
+        const QRect at = placeOf(widget, window);
+        if (at.left() < row.right() || at.center().y() < row.top()
+            || at.center().y() > row.bottom())
+            continue;
+        if (!next || at.left() < placeOf(next, window).left())
+            next = widget;
+    }
+    const bool shows = qobject_cast<QLabel *>(next) || qobject_cast<QLineEdit *>(next)
+        || qobject_cast<QAbstractSpinBox *>(next);
+    if (!shows || placeOf(next, window).left() - row.right() > 4 * slider->fontMetrics().height())
+        return nullptr;
+    return next;
 }
 
-// A slider whose value is read as the text shown beside it ("63 MB"), not as its position. Qt's
-// bridge passes the value interface's numbers only, so the text goes with the description, and
-// a change of it is sent as a change of the description, which a reader speaks for the focus.
+QString shownText(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return plainCaption(label->text()).simplified();
+    if (auto *field = qobject_cast<const QLineEdit *>(widget))
+        return field->text().simplified();
+    if (auto *box = qobject_cast<const QAbstractSpinBox *>(widget))
+        return box->text().simplified();
+    return {};
+}
+
+// A slider read as the window shows it: its value text is the text shown beside it ("63 MB"),
+// else what its position sets ("12 pt"), and the numbers of its value are those of its
+// positions' texts (ui/SliderValue.h). Qt's bridge passes the value interface's numbers only, so
+// the text goes with the description too, and a change of it is sent as a change of the
+// description, which a reader speaks for the focus.
 class SliderWithValueText : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -622,29 +666,77 @@ public:
         if (t == QAccessible::Value)
             return valueText();
         if (t == QAccessible::Description) {
-            QStringList parts;
-            if (const QString own = QAccessibleWidget::text(t); !own.isEmpty())
-                parts << own;
-            parts << valueText();
-            return parts.join(QStringLiteral(", "));
+            const QString value = valueText();
+            const QString own = QAccessibleWidget::text(t);
+            if (own.isEmpty() || own == value)
+                return value;
+            return own + QStringLiteral(", ") + value;
         }
         return QAccessibleWidget::text(t);
     }
 
-    QVariant currentValue() const override { return slider()->value(); }
-    void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return slider()->maximum(); }
-    QVariant minimumValue() const override { return slider()->minimum(); }
-    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+    QVariant currentValue() const override { return numberAt(slider()->value()); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        const double wanted = value.toDouble();
+        int best = slider()->value();
+        if (hasTexts()) {
+            // The position whose text shows the number nearest the one asked for; along a long
+            // scale, whose numbers grow with it, found by halving.
+            int low = slider()->minimum();
+            int high = slider()->maximum();
+            while (high - low > 1000) {
+                const int middle = low + (high - low) / 2;
+                if (numberAt(middle).toDouble() < wanted)
+                    low = middle;
+                else
+                    high = middle;
+            }
+            double bestGap = -1;
+            for (int p = low; p <= high; ++p) {
+                const double gap = std::abs(numberAt(p).toDouble() - wanted);
+                if (bestGap < 0 || gap < bestGap) {
+                    best = p;
+                    bestGap = gap;
+                }
+            }
+        } else {
+            best = int(std::lround(wanted));
+        }
+        slider()->setValue(best);
+    }
+    QVariant maximumValue() const override { return numberAt(slider()->maximum()); }
+    QVariant minimumValue() const override { return numberAt(slider()->minimum()); }
+    QVariant minimumStepSize() const override
+    {
+        if (!hasTexts())
+            return slider()->singleStep();
+        const double low = numberAt(slider()->minimum()).toDouble();
+        const int next
+            = std::min(slider()->maximum(), slider()->minimum() + slider()->singleStep());
+        return std::abs(numberAt(next).toDouble() - low);
+    }
 
 private:
     QAbstractSlider *slider() const { return static_cast<QAbstractSlider *>(widget()); }
 
+    // Whether its positions' texts were given: their numbers are the slider's scale.
+    bool hasTexts() const { return !sliderPositionText(slider(), slider()->minimum()).isEmpty(); }
+
+    // The number a position shows; one that shows a word ("Auto", "Off") stands for none.
+    QVariant numberAt(int position) const
+    {
+        if (!hasTexts())
+            return position;
+        return numberShownIn(sliderPositionText(slider(), position)).value_or(0.0);
+    }
+
     QString valueText() const
     {
-        if (const QLabel *label = valueLabelOf(slider());
-            label && !label->text().trimmed().isEmpty())
-            return plainCaption(label->text()).simplified();
+        if (const QString shown = shownText(shownValueOf(slider())); !shown.isEmpty())
+            return shown;
+        if (const QString sets = sliderPositionText(slider(), slider()->value()); !sets.isEmpty())
+            return sets;
         return QString::number(slider()->value());
     }
 
@@ -857,6 +949,8 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
     if (auto *area = qobject_cast<QAbstractScrollArea *>(widget->parentWidget());
         area && area->viewport() == widget && !qobject_cast<QAbstractItemView *>(area))
         return new ViewportFiller(widget);
+    if (QAccessibleInterface *pressed = buttonPressedByItsActions(widget))
+        return pressed;
     // A window made of a plain widget, the program's own or QWidget itself (not a frame, a
     // menu or another of Qt's, which have roles of their own).
     const QMetaObject *made = widget->metaObject();

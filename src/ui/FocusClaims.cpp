@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
@@ -156,10 +157,30 @@ public:
     {
         return action() ? action()->localizedActionDescription(name) : QString();
     }
+    // A cell's action is a click on it, as a switch or voice control gives it: its row becomes
+    // the list's current row, which the window follows (Qt's own only selects it).
     void doAction(const QString &name) override
     {
-        if (QAccessibleActionInterface *act = action())
-            act->doAction(name);
+        auto *view = qobject_cast<QAbstractItemView *>(m_control.data());
+        const QModelIndex index = view && cell() ? indexOfCell(view) : QModelIndex();
+        if (!index.isValid()) {
+            if (QAccessibleActionInterface *act = action())
+                act->doAction(name);
+            return;
+        }
+        if (!view->isEnabled() || !(index.flags() & Qt::ItemIsEnabled))
+            return;
+        // A row of a drop-down's open list is chosen by a click, which closes the list.
+        if (QComboBox *combo = comboOfList(view)) {
+            combo->hidePopup();
+            combo->setCurrentIndex(index.row());
+            Q_EMIT combo->activated(index.row());
+            Q_EMIT combo->textActivated(combo->currentText());
+            return;
+        }
+        view->setCurrentIndex(index);
+        Q_EMIT view->pressed(index);
+        Q_EMIT view->clicked(index);
     }
     QStringList keyBindingsForAction(const QString &name) const override
     {
@@ -167,6 +188,32 @@ public:
     }
 
 private:
+    // The drop-down whose list `view` is.
+    static QComboBox *comboOfList(const QAbstractItemView *view)
+    {
+        for (QWidget *up = view->parentWidget(); up; up = up->parentWidget()) {
+            if (auto *combo = qobject_cast<QComboBox *>(up); combo && combo->view() == view)
+                return combo;
+        }
+        return nullptr;
+    }
+
+    // The model's index of this cell: a tree counts its rows as they stand open, from the top.
+    QModelIndex indexOfCell(const QAbstractItemView *view) const
+    {
+        const QAbstractItemModel *model = view->model();
+        if (!model)
+            return {};
+        const int row = cell()->rowIndex();
+        const int column = cell()->columnIndex();
+        if (auto *tree = qobject_cast<const QTreeView *>(view)) {
+            QModelIndex at = model->index(0, 0, tree->rootIndex());
+            for (int i = 0; i < row && at.isValid(); ++i)
+                at = tree->indexBelow(at);
+            return at.isValid() ? at.siblingAtColumn(column) : QModelIndex();
+        }
+        return model->index(row, column, view->rootIndex());
+    }
     QAccessibleTableCellInterface *cell() const
     {
         QAccessibleInterface *part = qtPart();

@@ -30,6 +30,7 @@ QString InstalledEmulatorsText() { return QCoreApplication::translate("Keyboard"
 QString ScreenSizesText() { return QCoreApplication::translate("Keyboard", "Screen sizes", "ScreenSizesText"); }
 QString ParameterText() { return QCoreApplication::translate("Keyboard", "Use parameter %1", "ParameterText"); }
 QString FolderText() { return QCoreApplication::translate("Keyboard", "Folder", "FolderText"); }
+QString TextSizePointsText(int points) { return QCoreApplication::translate("Keyboard", "%1 pt", "TextSizePointsText").arg(points); }
 QString EjectText() { return QCoreApplication::translate("Keyboard", "Eject", "EjectText"); }
 QString MoreToolbarItemsText() { return QCoreApplication::translate("Keyboard", "More pages", "MoreToolbarItemsText"); }
 QString RemoveGameEntryText() { return QCoreApplication::translate("Keyboard", "Remove game entry…", "RemoveGameEntryText"); }

@@ -47,6 +47,8 @@ QString VoodooCardsText();
 // Fields whose captions are a token or a word of a sentence ("-usecd", "on").
 QString DriveLetterText();
 QString CdDriveNumberText();
+// A text size as a slider sets it ("12 pt").
+QString TextSizePointsText(int points);
 // What the joystick tiles choose, where their tool tips are the stored words ("2axis").
 QString JoystickTypeText();
 

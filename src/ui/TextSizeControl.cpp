@@ -11,6 +11,8 @@
 
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
+#include "ui/KeyboardTexts.h"
+#include "ui/SliderValue.h"
 
 namespace ui {
 
@@ -66,6 +68,13 @@ private:
 
 } // namespace
 
+QString textSizeAt(int position)
+{
+    if (position < 0 || position >= int(core::kTextSizes.size()))
+        return {};
+    return TextSizePointsText(core::kTextSizes[std::size_t(position)]);
+}
+
 TextSizeControl::TextSizeControl(QWidget *parent)
     : QWidget(parent)
     , m_slider(new QSlider(Qt::Horizontal, this))
@@ -85,6 +94,7 @@ TextSizeControl::TextSizeControl(QWidget *parent)
     // A new size only when the thumb is let go, not at every step of a drag.
     m_slider->setTracking(false);
     m_slider->setValue(1);
+    readSliderPositionsAs(m_slider, textSizeAt);
     connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
         if (position < 0 || position >= int(core::kTextSizes.size()))
             return;

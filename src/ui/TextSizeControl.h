@@ -12,6 +12,10 @@ class QSlider;
 
 namespace ui {
 
+// The size a text-size slider sets at `position` ("12 pt"), what a screen reader reads as its
+// value; empty past its ends.
+QString textSizeAt(int position);
+
 class TextSizeControl : public QWidget
 {
     Q_OBJECT

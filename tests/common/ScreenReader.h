@@ -32,6 +32,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// In a test's initTestCase: skips the test where the bus's packages are missing, fails it where
+// the bus did not start. CI installs the bus (scripts/setup, MORVALINTH_REQUIRE_DOSBOX set): there
+// it runs.
+#define MV_REQUIRE_ACCESSIBILITY_BUS(bus)                                                          \
+    do {                                                                                           \
+        if (!(bus).ready()) {                                                                      \
+            if (!(bus).missing().isEmpty()                                                         \
+                && !qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))                     \
+                QSKIP(qPrintable((bus).missing()));                                                \
+            QFAIL(qPrintable((bus).failure().isEmpty() ? (bus).missing() : (bus).failure()));      \
+        }                                                                                          \
+    } while (false)
+
 namespace mvtest {
 
 class AccessibilityBus
@@ -422,7 +435,10 @@ private:
                     || (kind == QLatin1String("ready") && line.contains(QStringLiteral("ready"))))
                     return line;
             }
-            QTest::qWait(10);
+            // The program answers the reader's calls meanwhile: each call is handled as it comes,
+            // not after a pause of the test's (a walk of a window makes hundreds of them).
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         qWarning() << "screen reader: no answer to" << kind;
         return {};

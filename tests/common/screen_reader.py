@@ -137,6 +137,8 @@ def at_path(app, path):
     accessible = app
     for i in path:
         accessible = accessible.get_child_at_index(i)
+        if accessible is None:
+            raise AttributeError("no object at %s" % path)
     return accessible
 
 
@@ -180,11 +182,11 @@ def main():
             line, pending = pending.split(b"\n", 1)
             if line.strip():
                 command = json.loads(line)
+                # A question about an object that is gone is answered with the error: the
+                # reader goes on with the next.
                 try:
                     answer(command)
                 except (AttributeError, GLib.Error) as error:
-                    # A path that leads nowhere (an object the program's tree does not reach)
-                    # is the test's failure to report, not the end of the reader.
                     write({"reply": command.get("cmd"), "error": str(error)})
         return True
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -76,6 +77,7 @@
 #include "startup/SingleInstance.h"
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
+#include "ui/AccessibleNames.h"
 #include "ui/CountCdSheet.h"
 #include "ui/SegmentedWidget.h"
 
@@ -112,6 +114,17 @@ QStringList allFiles(const QString &folder)
         files << it.next();
     files.sort();
     return files;
+}
+
+// The users' list chosen in the left bar by a click, as a user chooses it.
+bool clickUsersList(MainWindow &window)
+{
+    auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
+    if (!lists)
+        return false;
+    QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
+                      lists->visualRect(lists->model()->index(1, 0)).center());
+    return App.CurrentSelList == core::LeftBarList::UsersGames;
 }
 
 // Counts the paintings of one window (its own, not its children's).
@@ -491,12 +504,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         mvtest::FileDialogAnswers dialogs;
         dialogs.answer(folder);
-        auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
-        QVERIFY(lists);
-        const QModelIndex usersList = lists->model()->index(1, 0);
-        QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
-                          lists->visualRect(usersList).center());
-        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
+        QVERIFY(clickUsersList(window));
         auto *add = window.findChild<QAbstractButton *>(QStringLiteral("AddGmsBtn"));
         QVERIFY(add && add->isEnabled());
         QTest::mouseClick(add, Qt::LeftButton);
@@ -607,12 +615,7 @@ private slots:
         MainWindow &window = *program.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
-        QVERIFY(lists);
-        const QModelIndex usersList = lists->model()->index(1, 0);
-        QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
-                          lists->visualRect(usersList).center());
-        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
+        QVERIFY(clickUsersList(window));
         auto *games = window.findChild<mainwindow::GamesListWidget *>();
         QVERIFY(games);
         QCOMPARE(games->filter()->rowCount(), 2);
@@ -634,6 +637,61 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // A switch user picks a game by the Toggle of its cell, as a screen reader's bridge calls it,
+    // and presses Remove and then the sheet's Remove by their Press: the game they picked goes,
+    // not the one that was current before, and the window followed the pick at each step.
+    void switchUserRemovesTheGameTheyPicked()
+    {
+        // As main() does, before the window is made.
+        ui::nameControlsByTheirCaptions();
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(clickUsersList(window));
+        auto *games = window.findChild<mainwindow::GamesListWidget *>();
+        auto *view = window.findChild<QTableView *>(QStringLiteral("GametitleLb"));
+        QVERIFY(games && view);
+        QCOMPARE(games->filter()->rowCount(), 2);
+        view->setCurrentIndex(view->model()->index(0, 0));
+        const int picked = 1;
+        const qint64 pickedSlot = games->filter()->slotOfRow(picked);
+        const qint64 otherSlot = games->filter()->slotOfRow(0);
+        QVERIFY(pickedSlot > 0 && otherSlot > 0 && pickedSlot != otherSlot);
+        const QString pickedTitle = slotAt(pickedSlot).GameTitle.toString();
+        const QString otherTitle = slotAt(otherSlot).GameTitle.toString();
+
+        // What the bridge calls for a switch: the action of the cell the table gives.
+        const auto act = [](QObject *object, const QString &action) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+            QVERIFY(face && face->actionInterface());
+            QVERIFY2(face->actionInterface()->actionNames().contains(action),
+                     qPrintable(face->actionInterface()->actionNames().join(u',')));
+            face->actionInterface()->doAction(action);
+        };
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface *cell = table->tableInterface()->cellAt(picked, 0);
+        QVERIFY(cell && cell->actionInterface());
+        cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(view->currentIndex().row(), picked);
+        QCOMPARE(App.CurrentSelGame, pickedSlot);
+        auto *remove = window.findChild<QToolButton *>(QStringLiteral("RemoveGmsBtn"));
+        QVERIFY(remove && remove->isEnabled());
+        act(remove, QAccessibleActionInterface::pressAction());
+        QPointer<QDialog> sheet;
+        QTRY_VERIFY((sheet = window.findChild<QDialog *>(QStringLiteral("RemoveRequestWindow"))));
+        QVERIFY(sheet->isVisible());
+        auto *confirm = sheet->findChild<QPushButton *>(QStringLiteral("RemoveButton1"));
+        QVERIFY(confirm);
+        act(confirm, QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(games->filter()->rowCount(), 1);
+        QCOMPARE(slotAt(games->filter()->slotOfRow(0)).GameTitle.toString(), otherTitle);
+        QVERIFY(slotAt(games->filter()->slotOfRow(0)).GameTitle.toString() != pickedTitle);
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // The favourites filter of the real window: on in a list with a favourite, off once the
     // last favourite is gone, and still off after a restart, whatever the toolbar's own rule
     // enables.
@@ -646,10 +704,8 @@ private slots:
             window.show();
             if (!QTest::qWaitForWindowExposed(&window))
                 return nullptr;
-            auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
-            const QModelIndex usersList = lists->model()->index(1, 0);
-            QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
-                              lists->visualRect(usersList).center());
+            if (!clickUsersList(window))
+                return nullptr;
             return window.findChild<QToolButton *>(QStringLiteral("ListFavsCanvas"));
         };
         QToolButton *favourites = favouritesButton();

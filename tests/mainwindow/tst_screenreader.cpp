@@ -36,6 +36,7 @@
 #include "core/Translations.h"
 #include "emulator/ConsoleWindow.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "mounting/DriveTexts.h"
 #include "preferences/PreferencesTexts.h"
@@ -252,13 +253,7 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!m_bus.ready()) {
-            // CI installs the bus (scripts/setup, MORVALINTH_REQUIRE_DOSBOX set): there it runs.
-            if (!m_bus.missing().isEmpty()
-                && !qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QSKIP(qPrintable(m_bus.missing()));
-            QFAIL(qPrintable(m_bus.failure().isEmpty() ? m_bus.missing() : m_bus.failure()));
-        }
+        MV_REQUIRE_ACCESSIBILITY_BUS(m_bus);
         if (const QString language = qEnvironmentVariable("MV_READER_LANGUAGE");
             !language.isEmpty()) {
             QVERIFY(core::installTranslation(
@@ -321,7 +316,8 @@ private slots:
         QCOMPARE(read(delay).name, delay->currentText());
     }
 
-    // A slider says the value it shows ("16 MB"), not its position, and tells a change of it.
+    // A slider says the value it shows ("16 MB"), not its position, and tells a change of it; its
+    // value and range are in megabytes.
     void sliderSaysTheValueItShows()
     {
         start(ShellPage::Memory);
@@ -341,6 +337,12 @@ private slots:
                 && e.description.contains(shown->text());
         });
         QVERIFY2(told, qPrintable(saidAll(events) + QLatin1Char('\n') + shown->text()));
+        // Its value is the size in megabytes, and one set by the reader moves it to that size.
+        const ReadObject after = read(slider);
+        QVERIFY(after.value && after.minimum && after.maximum);
+        QCOMPARE(*after.value, shown->text().section(QLatin1Char(' '), 0, 0).toDouble());
+        QCOMPARE(*after.minimum, 1.0);
+        QVERIFY(*after.maximum > *after.value);
     }
 
     // Moving in the area list tells a reader of its own rows only, not of the rows the genre
@@ -1029,6 +1031,32 @@ private slots:
         const ReadObject read = reader().read(tile);
         QCOMPARE(read.name, tile->text());
         QCOMPARE(read.description, ui::JoystickTypeText());
+    }
+
+    // Each tile of the main window's tool bar shows its page by its Toggle, as the Preferences
+    // tiles do, and the Toggle of the tile already checked keeps its page, as Space on it does.
+    // Last: the pages it shows stay made for the rest of the run.
+    void mainWindowTileToggledShowsItsPage()
+    {
+        start(ShellPage::GameInfo);
+        int tried = 0;
+        for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
+            const char *name = entry.item;
+            const ShellPage page = entry.page;
+            auto *tile = window().findChild<QToolButton *>(QLatin1String(name));
+            QVERIFY2(tile, name);
+            if (!tile->isVisible() || !tile->isEnabled() || tile->isChecked())
+                continue;
+            ++tried;
+            QVERIFY(reader().act(reader().read(tile), QStringLiteral("Toggle")));
+            QTRY_VERIFY2(tile->isChecked(), name);
+            QCOMPARE(window().pageHost()->shownPage(), std::optional<ShellPage>(page));
+            QVERIFY(reader().act(reader().read(tile), QStringLiteral("Toggle")));
+            QApplication::processEvents();
+            QVERIFY2(tile->isChecked(), name);
+            QCOMPARE(window().pageHost()->shownPage(), std::optional<ShellPage>(page));
+        }
+        QVERIFY(tried >= 5);
     }
 };
 

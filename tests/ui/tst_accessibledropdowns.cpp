@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -133,6 +134,18 @@ private slots:
         actions->doAction(open);
         QTRY_VERIFY(!combo->view()->isVisible());
         QVERIFY(!face->state().expanded);
+
+        // A row's Toggle, as a switch gives it, chooses it as a click does and closes the list.
+        actions->doAction(open);
+        QTRY_VERIFY(combo->view()->isVisible());
+        QSignalSpy activated(combo.data(), &QComboBox::activated);
+        QAccessibleInterface *first
+            = list->tableInterface() ? list->tableInterface()->cellAt(0, 0) : list->child(0);
+        QVERIFY(first && first->actionInterface());
+        first->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(activated.size(), 1);
+        QTRY_VERIFY(!combo->view()->isVisible());
 
         // Gone with the drop-down.
         delete combo;

@@ -39,6 +39,8 @@
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
+#include "ui/SliderValue.h"
+#include "ui/TextSizeControl.h"
 #include "ui/TileKeys.h"
 #include "ui/WhyOffLine.h"
 
@@ -114,6 +116,7 @@ QSlider *sizeSlider(const QString &name, QWidget *parent)
     slider->setPageStep(1);
     slider->setTracking(false);
     slider->setMinimumWidth(76);
+    ui::readSliderPositionsAs(slider, ui::textSizeAt);
     return slider;
 }
 

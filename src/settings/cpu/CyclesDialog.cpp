@@ -19,6 +19,7 @@
 #include "settings/cpu/CyclesMaximumDialog.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -69,6 +70,8 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
     m_slider->setMinimum(1);
     m_slider->setTracking(true);
     m_slider->setMinimumWidth(360);
+    ui::readSliderPositionsAs(
+        m_slider, [](int count) { return QString::number(count) + cyclesThousandsText(); });
 
     auto *grid = new QGridLayout;
     grid->setColumnStretch(2, 1);

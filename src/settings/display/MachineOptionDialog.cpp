@@ -101,6 +101,8 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     // Each slider is read as the value shown at its end.
     ui::readSliderValueFrom(m_sliders[0], m_memoryValue);
     ui::readSliderValueFrom(m_sliders[1], m_subLabels[1]);
+    ui::readSliderPositionsAs(m_sliders[0], amountText);
+    ui::readSliderPositionsAs(m_sliders[1], [](int delay) { return QString::number(delay * 100); });
     m_sliders[0]->setRange(0, 5);
     m_sliders[1]->setRange(1, 20);
     m_snow->setObjectName(QStringLiteral("CgaDbxCheckbox"));

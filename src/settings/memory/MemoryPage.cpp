@@ -112,6 +112,11 @@ MemoryPage::MemoryPage(QWidget *parent)
     m_slider->setTickPosition(QSlider::NoTicks);
     // A screen reader reads the size the slider stands at, as the label under it shows it.
     ui::readSliderValueFrom(m_slider, m_subLabels[0]);
+    ui::readSliderPositionsAs(m_slider, [](int position) {
+        return position >= 0 && position < memsizeSteps().size()
+            ? memsizeText(memsizeSteps().at(position))
+            : QString();
+    });
     // The slider gives way before its caption when the page is narrow.
     m_slider->setMinimumWidth(120);
     m_loadfixField->setMaxLength(12);

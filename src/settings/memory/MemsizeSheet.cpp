@@ -60,6 +60,11 @@ MemsizeSheet::MemsizeSheet(const QString &gameTitle, qint64 storedSize, const Em
     m_slider->setTracking(true);
     m_slider->setTickPosition(QSlider::NoTicks);
     m_slider->setMinimumWidth(260);
+    ui::readSliderPositionsAs(m_slider, [](int position) {
+        return position >= 0 && position < memsizeSteps().size()
+            ? memsizeText(memsizeSteps().at(position))
+            : QString();
+    });
 
     auto *grid = new QGridLayout;
     grid->setColumnStretch(2, 1);

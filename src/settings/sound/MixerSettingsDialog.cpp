@@ -56,6 +56,8 @@ MixerSettingsDialog::MixerSettingsDialog(const MixerOtherSettings &shown,
         connect(m_sliders[row], &QSlider::valueChanged, this, &MixerSettingsDialog::showLabels);
     }
     m_sliders[0]->setRange(0, int(m_sizes.size()) - 1);
+    ui::readSliderPositionsAs(
+        m_sliders[0], [this](int position) { return QString::number(m_sizes.value(position)); });
     m_sliders[1]->setRange(int(prebuffer.lowest), int(prebuffer.highest));
     grid->setColumnStretch(2, 1);
     contentLayout()->addLayout(grid);

@@ -18,6 +18,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SliderValue.h"
 
 namespace settings {
 
@@ -63,6 +64,12 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
         m_dma[i]->setRange(0, int(m_dmas.size()) - 1);
     }
     const std::array<QSlider *, 3> sliders = {m_irq, m_dma[0], m_dma[1]};
+    ui::readSliderPositionsAs(
+        m_irq, [this](int position) { return QString::number(m_irqs.value(position)); });
+    for (QSlider *dma : m_dma) {
+        ui::readSliderPositionsAs(
+            dma, [this](int position) { return QString::number(m_dmas.value(position)); });
+    }
     for (int row = 0; row < 3; ++row) {
         m_labels[row + 1] = new QLabel(captions.at(row + 1), this);
         m_labels[row + 1]->setObjectName(QStringLiteral("SndDmaLabel%1").arg(row + 1));

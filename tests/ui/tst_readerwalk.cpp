@@ -1,0 +1,859 @@
+// Every window of the gallery as a screen reader and a switch user meet it, read through the
+// accessibility bus of a desktop of the test's own (tests/common/ScreenReader.h), in English and
+// in German (MV_GALLERY_LANGUAGE=de). Each window is walked whole and every fault is told:
+// - a slider whose value (its number and its description) is not what the window shows beside
+//   it, or, where it shows nothing, only its position;
+// - a control with no name, named by a stored word the window shows nowhere ("uart"), by the
+//   caption of a control in another row, or read alike with another (same name, description and
+//   caption);
+// - a control that claims the focus, or is told to have it, with no name;
+// - a list's cell whose Toggle does not make its row the current one, as a click does;
+// - a tile of a row of one-of-many whose Toggle leaves the window otherwise than Space does.
+// MV_WALK_SHARD=i/n walks every n-th window from the i-th on, so that CTest runs pieces side by
+// side. The walk itself is tried on planted faults.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStringListModel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <functional>
+
+#include "common/ScreenReader.h"
+#include "common/TestMain.h"
+#include "gallery/Gallery.h"
+#include "ui/AccessibleNames.h"
+#include "ui/FocusFrameStyle.h"
+#include "ui/TileButton.h"
+
+using namespace mvtest;
+
+namespace {
+
+using Build = std::function<std::unique_ptr<QWidget>()>;
+
+QString plain(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                                     : QString(text).remove(QLatin1Char('&')).simplified();
+}
+
+QRect placeOf(const QWidget *widget, const QWidget *window)
+{
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+bool sameRow(const QRect &a, const QRect &b)
+{
+    return a.center().y() >= b.top() && a.center().y() <= b.bottom();
+}
+
+// What a sighted user reads as a slider's value: the label or field next to it on its right in
+// its row, with no other control between them.
+QString shownBeside(const QAbstractSlider *slider, const QWidget *window)
+{
+    const QRect row = placeOf(slider, window);
+    const QWidget *next = nullptr;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        const bool kind = qobject_cast<const QLabel *>(widget)
+            || qobject_cast<const QLineEdit *>(widget)
+            || qobject_cast<const QAbstractSpinBox *>(widget)
+            || qobject_cast<const QAbstractButton *>(widget)
+            || qobject_cast<const QComboBox *>(widget)
+            || qobject_cast<const QAbstractSlider *>(widget);
+        if (!kind || widget == slider || !widget->isVisibleTo(window)
+            || qobject_cast<const QAbstractSpinBox *>(widget->parentWidget())
+            || qobject_cast<const QComboBox *>(widget->parentWidget()))
+            continue;
+        const QRect at = placeOf(widget, window);
+        if (at.left() < row.right() || !sameRow(at, row))
+            continue;
+        if (!next || at.left() < placeOf(next, window).left())
+            next = widget;
+    }
+    if (!next || placeOf(next, window).left() - row.right() > 4 * slider->fontMetrics().height())
+        return {};
+    if (auto *label = qobject_cast<const QLabel *>(next))
+        return label->buddy() && label->buddy() != slider ? QString() : plain(label->text());
+    if (auto *field = qobject_cast<const QLineEdit *>(next))
+        return field->text().simplified();
+    if (auto *box = qobject_cast<const QAbstractSpinBox *>(next))
+        return box->text().simplified();
+    return {};
+}
+
+// The number a value shows, its digits grouped by thousands or not ("3,000", "3.000", "16 MB",
+// "-500").
+std::optional<double> numberIn(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("([-\\x{2212}]?)(\\d+(?:[,.\\s]\\d{3}(?!\\d))*)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString digits = match.captured(2);
+    digits.remove(QRegularExpression(QStringLiteral("\\D")));
+    return match.captured(1).isEmpty() ? digits.toDouble() : -digits.toDouble();
+}
+
+// Words a window shows, for telling a stored word a reader hears from a word the window shows.
+QSet<QString> wordsShown(const QWidget *window)
+{
+    QStringList texts {window->windowTitle()};
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (auto *label = qobject_cast<const QLabel *>(widget))
+            texts << plain(label->text());
+        else if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << plain(button->text());
+        else if (auto *field = qobject_cast<const QLineEdit *>(widget))
+            texts << field->text();
+        else if (auto *box = qobject_cast<const QGroupBox *>(widget))
+            texts << plain(box->title());
+        else if (auto *bar = qobject_cast<const QTabBar *>(widget)) {
+            for (int i = 0; i < bar->count(); ++i)
+                texts << plain(bar->tabText(i));
+        } else if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        } else if (auto *view = qobject_cast<const QAbstractItemView *>(widget);
+                   view && view->model()) {
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; row < std::min(model->rowCount(view->rootIndex()), 400); ++row) {
+                for (int column = 0; column < model->columnCount(view->rootIndex()); ++column)
+                    texts << model->index(row, column, view->rootIndex()).data().toString();
+            }
+        }
+    }
+    QSet<QString> words;
+    for (const QString &text : std::as_const(texts)) {
+        for (const QString &word : text.split(
+                 QRegularExpression(QStringLiteral("[\\s,;:()\\[\\]\"'=/]+")), Qt::SkipEmptyParts))
+            words.insert(word);
+    }
+    return words;
+}
+
+// A stored word, as a configuration file writes it: one word of small letters, digits, "-" and
+// "_" ("uart", "intelligent", "2axis").
+bool isToken(const QString &text)
+{
+    static const QRegularExpression token(QStringLiteral("^[a-z0-9][a-z0-9_\\-]+$"));
+    return token.match(text).hasMatch()
+        && text.contains(QRegularExpression(QStringLiteral("[a-z]")));
+}
+
+// The roles of the controls a user works, which a reader must name.
+bool isControl(const ReadObject &object)
+{
+    static const QStringList roles
+        = {QStringLiteral("push button"), QStringLiteral("toggle button"),
+           QStringLiteral("check box"),   QStringLiteral("radio button"),
+           QStringLiteral("combo box"),   QStringLiteral("spin button"),
+           QStringLiteral("slider"),      QStringLiteral("table"),
+           QStringLiteral("tree table"),  QStringLiteral("tree"),
+           QStringLiteral("list"),        QStringLiteral("list box"),
+           QStringLiteral("page tab"),    QStringLiteral("menu item"),
+           QStringLiteral("text"),        QStringLiteral("password text"),
+           QStringLiteral("entry"),       QStringLiteral("editbar")};
+    if (object.role == QLatin1String("text") || object.role == QLatin1String("entry"))
+        return object.has("focusable");
+    return roles.contains(object.role);
+}
+
+// What the window shows and where the keyboard and the choices stand: what Space on a tile and
+// its Toggle over the bus must leave alike.
+QStringList stateOf(const QWidget *window)
+{
+    QStringList state;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (int i = 0; i < widgets.size(); ++i) {
+        const QWidget *widget = widgets.at(i);
+        const QString who = widget->objectName().isEmpty()
+            ? QString::fromLatin1(widget->metaObject()->className()) + QString::number(i)
+            : widget->objectName();
+        if (!widget->isVisibleTo(window))
+            continue;
+        QString line = who;
+        if (auto *button = qobject_cast<const QAbstractButton *>(widget);
+            button && button->isCheckable())
+            line += button->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
+        if (auto *stack = qobject_cast<const QStackedWidget *>(widget))
+            line += QStringLiteral(" page %1").arg(stack->currentIndex());
+        if (auto *view = qobject_cast<const QAbstractItemView *>(widget))
+            line += QStringLiteral(" row %1").arg(view->currentIndex().row());
+        if (auto *combo = qobject_cast<const QComboBox *>(widget))
+            line += QStringLiteral(" item %1").arg(combo->currentIndex());
+        state << line;
+    }
+    return state;
+}
+
+// The path of object names from `window` down to `widget`, to find it again in a new build.
+QStringList pathTo(const QWidget *widget, const QWidget *window)
+{
+    QStringList path;
+    for (const QWidget *up = widget; up && up != window; up = up->parentWidget()) {
+        const QWidget *parent = up->parentWidget();
+        const QList<QWidget *> siblings
+            = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        path.prepend(up->objectName() + QLatin1Char('#')
+                     + QString::number(siblings.indexOf(const_cast<QWidget *>(up))));
+    }
+    return path;
+}
+
+QWidget *atPath(QWidget *window, const QStringList &path)
+{
+    QWidget *at = window;
+    for (const QString &step : path) {
+        const qsizetype hash = step.lastIndexOf(QLatin1Char('#'));
+        const QList<QWidget *> children = at->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        const int index = step.mid(hash + 1).toInt();
+        QWidget *next = children.value(index);
+        if (!next || next->objectName() != step.left(hash))
+            return nullptr;
+        at = next;
+    }
+    return at;
+}
+
+// The one-of-many rows of tiles of `window`: buttons that stay down once chosen, not check
+// boxes or radio buttons, each row by its group.
+QList<QList<QAbstractButton *>> tileRows(const QWidget *window)
+{
+    QHash<const QObject *, QList<QAbstractButton *>> rows;
+    QList<const QObject *> order;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isCheckable() || qobject_cast<QCheckBox *>(button)
+            || qobject_cast<QRadioButton *>(button) || !button->isVisibleTo(window)
+            || !button->isEnabled())
+            continue;
+        const QObject *group = button->group();
+        if (auto *tool = qobject_cast<QToolButton *>(button);
+            !group && tool && tool->defaultAction())
+            group = tool->defaultAction()->actionGroup();
+        if (!group && button->autoExclusive())
+            group = button->parentWidget();
+        if (!group)
+            continue;
+        if (!rows.contains(group))
+            order << group;
+        rows[group] << button;
+    }
+    QList<QList<QAbstractButton *>> found;
+    for (const QObject *group : std::as_const(order)) {
+        if (rows.value(group).size() > 1)
+            found << rows.value(group);
+    }
+    return found;
+}
+
+QString nameOf(const QWidget *widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+QString listDifference(const QStringList &wanted, const QStringList &got)
+{
+    QStringList lines;
+    for (const QString &line : wanted) {
+        if (!got.contains(line))
+            lines << QStringLiteral("Space gives ") + line;
+    }
+    for (const QString &line : got) {
+        if (!wanted.contains(line))
+            lines << QStringLiteral("Toggle gives ") + line;
+    }
+    return lines.mid(0, 6).join(QStringLiteral("; "));
+}
+
+// A key pressed and let go on `widget`, as the keyboard gives it.
+void press(QWidget *widget, Qt::Key key)
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(widget, &up);
+    QApplication::processEvents();
+}
+
+// Until the layouts and what they post in turn are done.
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+class ReaderWalk
+{
+public:
+    explicit ReaderWalk(ScreenReader &reader)
+        : m_reader(reader)
+    {
+    }
+
+    // Every fault of the window `build` makes, one line each, as it is shown on screen.
+    QStringList problemsOf(const Build &build)
+    {
+        QStringList problems;
+        std::unique_ptr<QWidget> window = shown(build);
+        if (!window)
+            return {QStringLiteral("the window does not come on screen")};
+        m_reader.takeEvents();
+        QList<ReadObject> objects = m_reader.tree(window.get());
+        // A menu that pops up on its own is no child of a window the reader reaches it through:
+        // it is found among the program's windows.
+        if (objects.isEmpty())
+            objects = m_reader.tree();
+        if (objects.isEmpty())
+            problems << QStringLiteral("the reader finds nothing of the window");
+        QHash<QString, QWidget *> widgets;
+        widgets.insert(ScreenReader::busPathOf(window.get()), window.get());
+        for (QWidget *widget : window->findChildren<QWidget *>())
+            widgets.insert(ScreenReader::busPathOf(widget), widget);
+        problems << namesOf(objects, widgets, window.get());
+        problems << slidersOf(objects, widgets, window.get());
+        problems << focusOf(window.get());
+        problems << cellsOf(window.get());
+        window.reset();
+        problems << tilesOf(build);
+        problems.removeDuplicates();
+        return problems;
+    }
+
+private:
+    std::unique_ptr<QWidget> shown(const Build &build)
+    {
+        std::unique_ptr<QWidget> window = build();
+        if (!window)
+            return nullptr;
+        closeWhatOpensOver(window.get());
+        if (!window->isVisible())
+            window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        // With no window manager the X server may keep the keyboard elsewhere.
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        return window;
+    }
+
+    // A window or menu that a tile or a cell opens over the window walked (a sheet it asks a
+    // question in) is closed as it comes, so that the walk goes on.
+    void closeWhatOpensOver(QWidget *window)
+    {
+        QPointer<QWidget> walked(window);
+        auto *closer = new QTimer(window);
+        closer->setInterval(100);
+        QObject::connect(closer, &QTimer::timeout, window, [walked] {
+            const auto over = [&walked](const QWidget *opened) {
+                return opened && walked && opened != walked && !walked->isAncestorOf(opened);
+            };
+            if (QWidget *popup = QApplication::activePopupWidget(); over(popup))
+                popup->close();
+            if (QWidget *modal = QApplication::activeModalWidget(); over(modal))
+                modal->close();
+        });
+        closer->start();
+    }
+
+    QStringList namesOf(const QList<ReadObject> &objects, const QHash<QString, QWidget *> &widgets,
+                        const QWidget *window)
+    {
+        QStringList problems;
+        const QSet<QString> words = wordsShown(window);
+        // The captions of the controls, by their text: a control of another row named by one
+        // is read as that control.
+        QHash<QString, const QLabel *> captions;
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->buddy() && label->isVisibleTo(window) && !plain(label->text()).isEmpty())
+                captions.insert(plain(label->text()), label);
+        }
+        QHash<QString, QStringList> alike;
+        for (const ReadObject &object : objects) {
+            const QWidget *widget = widgets.value(object.id);
+            const QString who = (widget ? nameOf(widget) : object.role) + QStringLiteral(": ");
+            if (object.has("focused") && object.name.trimmed().isEmpty())
+                problems << who
+                        + QStringLiteral("claims the focus with no name (%1)").arg(object.role);
+            if (!isControl(object))
+                continue;
+            if (object.name.trimmed().isEmpty()) {
+                problems << who + QStringLiteral("a %1 with no name").arg(object.role);
+                continue;
+            }
+            for (const QString &said : {object.name, object.description}) {
+                if (isToken(said) && !words.contains(said))
+                    problems << who + QStringLiteral("read as the stored word '%1'").arg(said);
+            }
+            if (const QLabel *caption = captions.value(object.name.trimmed()); caption && widget
+                && caption->buddy() != widget
+                && !sameRow(placeOf(caption, window), placeOf(widget, window))
+                && !sameRow(placeOf(widget, window), placeOf(caption, window)))
+                problems << who
+                        + QStringLiteral("named '%1', the caption of %2")
+                              .arg(object.name, nameOf(caption->buddy()));
+            if (object.role != QLatin1String("menu item")
+                && object.role != QLatin1String("page tab"))
+                alike[object.role + u'|' + object.name + u'|' + object.description + u'|'
+                      + object.relations.value(QStringLiteral("labelled-by")).join(u',')]
+                    << (widget ? nameOf(widget) : object.id);
+        }
+        for (auto it = alike.cbegin(); it != alike.cend(); ++it) {
+            if (it.value().size() > 1)
+                problems << it.value().join(QStringLiteral(", "))
+                        + QStringLiteral(": read alike as '%1'").arg(it.key().section(u'|', 1, 2));
+        }
+        return problems;
+    }
+
+    QStringList slidersOf(const QList<ReadObject> &objects,
+                          const QHash<QString, QWidget *> &widgets, const QWidget *window)
+    {
+        QStringList problems;
+        for (const ReadObject &object : objects) {
+            auto *slider = qobject_cast<QAbstractSlider *>(widgets.value(object.id));
+            if (object.role != QLatin1String("slider") || !slider)
+                continue;
+            const QString who = nameOf(slider) + QStringLiteral(": ");
+            const QString shown = shownBeside(slider, window);
+            const QString value = object.value ? QString::number(*object.value) : QString();
+            if (shown.isEmpty()) {
+                // It shows nothing: it tells what it sets, not its position.
+                if (object.description.isEmpty()
+                    || object.description == QString::number(slider->value()))
+                    problems << who
+                            + QStringLiteral("shows no value and is described '%1' at position %2")
+                                  .arg(object.description)
+                                  .arg(slider->value());
+                continue;
+            }
+            if (!object.description.contains(shown))
+                problems << who
+                        + QStringLiteral("described '%1' beside '%2'")
+                              .arg(object.description, shown);
+            if (const auto number = numberIn(shown); number && object.value
+                && (*object.value != *number || *object.minimum > *number
+                    || *object.maximum < *number))
+                problems << who
+                        + QStringLiteral("value %1 of %2..%3 beside '%4'")
+                              .arg(value)
+                              .arg(*object.minimum)
+                              .arg(*object.maximum)
+                              .arg(shown);
+        }
+        return problems;
+    }
+
+    // Each control that takes the keyboard, given it as Tab gives it: the focus it is told to
+    // have names it.
+    QStringList focusOf(QWidget *window)
+    {
+        QStringList problems;
+        // A control the focus comes to may make others anew.
+        QList<QPointer<QWidget>> controls;
+        for (QWidget *widget : window->findChildren<QWidget *>())
+            controls << widget;
+        for (QWidget *widget : std::as_const(controls)) {
+            if (!widget || !(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible()
+                || !widget->isEnabled() || widget->focusProxy())
+                continue;
+            m_reader.takeEvents();
+            widget->setFocus(Qt::TabFocusReason);
+            if (!widget->hasFocus())
+                continue;
+            for (const ReadEvent &event : ScreenReader::focusEvents(m_reader.takeEvents())) {
+                if (event.name.trimmed().isEmpty())
+                    problems << nameOf(widget)
+                            + QStringLiteral(": its focus is told of a %1 with no name")
+                                  .arg(event.role);
+            }
+        }
+        return problems;
+    }
+
+    // A cell's Toggle makes its row the current row, as a click does.
+    QStringList cellsOf(QWidget *window)
+    {
+        QStringList problems;
+        // A row made current may make other lists anew.
+        QList<QPointer<QAbstractItemView>> views;
+        for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
+            views << view;
+        for (QAbstractItemView *view : std::as_const(views)) {
+            if (!view || qobject_cast<QHeaderView *>(view) || !view->isVisible()
+                || !view->isEnabled() || !view->model()
+                || view->selectionMode() == QAbstractItemView::NoSelection
+                || qobject_cast<QComboBox *>(view->parentWidget()))
+                continue;
+            const QAbstractItemModel *model = view->model();
+            if (model->rowCount(view->rootIndex()) < 2)
+                continue;
+            const int row = view->currentIndex().row() == 1 ? 0 : 1;
+            const QModelIndex index = model->index(row, 0, view->rootIndex());
+            if (!(index.flags() & Qt::ItemIsEnabled) || !(index.flags() & Qt::ItemIsSelectable))
+                continue;
+            const ReadObject cell = m_reader.cellAt(view, row, 0);
+            if (!cell.actions.contains(QStringLiteral("Toggle")))
+                continue;
+            m_reader.act(cell, QStringLiteral("Toggle"));
+            QApplication::processEvents();
+            if (view->currentIndex().row() != row)
+                problems << nameOf(view)
+                        + QStringLiteral(": the Toggle of row %1 leaves row %2 current")
+                              .arg(row)
+                              .arg(view->currentIndex().row());
+        }
+        return problems;
+    }
+
+    // A tile's Toggle leaves the window as Space on it does: the chosen one of each row, and the
+    // row's checked one again.
+    QStringList tilesOf(const Build &build)
+    {
+        QStringList problems;
+        std::unique_ptr<QWidget> window = shown(build);
+        if (!window)
+            return {};
+        QList<QStringList> tried;
+        for (const QList<QAbstractButton *> &row : tileRows(window.get())) {
+            // Each row once a run: the same strip stands in many windows of the gallery.
+            const QString strip = QString::fromLatin1(window->metaObject()->className())
+                + QLatin1Char('/') + nameOf(row.first()->parentWidget());
+            if (m_stripsTried.contains(strip))
+                continue;
+            m_stripsTried.insert(strip);
+            const auto checked = std::find_if(
+                row.cbegin(), row.cend(), [](const QAbstractButton *b) { return b->isChecked(); });
+            const auto other = std::find_if(
+                row.cbegin(), row.cend(), [](const QAbstractButton *b) { return !b->isChecked(); });
+            for (auto tile : {checked, other}) {
+                if (tile != row.cend())
+                    tried << pathTo(*tile, window.get());
+            }
+        }
+        window.reset();
+        for (const QStringList &path : std::as_const(tried)) {
+            std::unique_ptr<QWidget> keyed = shown(build);
+            QWidget *tile = keyed ? atPath(keyed.get(), path) : nullptr;
+            if (!tile)
+                continue;
+            const QString who = nameOf(tile);
+            tile->setFocus(Qt::TabFocusReason);
+            press(tile, Qt::Key_Space);
+            settle();
+            const QStringList wanted = stateOf(keyed.get());
+            keyed.reset();
+            std::unique_ptr<QWidget> toggled = shown(build);
+            tile = toggled ? atPath(toggled.get(), path) : nullptr;
+            if (!tile)
+                continue;
+            tile->setFocus(Qt::TabFocusReason);
+            const ReadObject read = m_reader.read(tile);
+            if (!read.actions.contains(QStringLiteral("Toggle"))) {
+                problems << who + QStringLiteral(": a tile with no Toggle");
+                continue;
+            }
+            m_reader.act(read, QStringLiteral("Toggle"));
+            settle();
+            const QStringList got = stateOf(toggled.get());
+            if (got != wanted)
+                problems << who + QStringLiteral(": its Toggle does otherwise than Space: ")
+                        + listDifference(wanted, got);
+        }
+        return problems;
+    }
+
+    ScreenReader &m_reader;
+    QSet<QString> m_stripsTried;
+};
+
+// A small window of one planted fault, or none.
+std::unique_ptr<QWidget> plantedWindow(const QString &fault)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(QStringLiteral("Planted"));
+    window->setWindowTitle(QStringLiteral("Planted"));
+    auto *grid = new QGridLayout(window.get());
+    auto *caption = new QLabel(QStringLiteral("IRQ:"), window.get());
+    caption->setObjectName(QStringLiteral("Caption"));
+    auto *slider = new QSlider(Qt::Horizontal, window.get());
+    slider->setObjectName(QStringLiteral("Slider"));
+    slider->setRange(0, 6);
+    slider->setValue(2);
+    auto *value = new QLabel(QStringLiteral("2"), window.get());
+    value->setObjectName(QStringLiteral("Value"));
+    grid->addWidget(caption, 0, 0);
+    grid->addWidget(slider, 0, 1);
+    grid->addWidget(value, 0, 2);
+    auto *ok = new QPushButton(QStringLiteral("OK"), window.get());
+    ok->setObjectName(QStringLiteral("OK"));
+    grid->addWidget(ok, 3, 2);
+    if (fault == QLatin1String("slider reads its position")) {
+        // The window shows the IRQ the position stands for.
+        value->setText(QStringLiteral("7"));
+    } else if (fault == QLatin1String("unnamed field")) {
+        // No caption stands by it.
+        caption->hide();
+        auto *field = new QLineEdit(window.get());
+        field->setObjectName(QStringLiteral("Field"));
+        grid->addWidget(field, 2, 0, 1, 3);
+    } else if (fault == QLatin1String("stored word")) {
+        auto *tile = new QPushButton(window.get());
+        tile->setObjectName(QStringLiteral("Tile"));
+        tile->setIcon(window->style()->standardIcon(QStyle::SP_DirIcon));
+        tile->setAccessibleName(QStringLiteral("uart"));
+        grid->addWidget(tile, 2, 0);
+    } else if (fault == QLatin1String("another control's caption")) {
+        auto *field = new QLineEdit(window.get());
+        field->setObjectName(QStringLiteral("Field"));
+        field->setAccessibleName(QStringLiteral("IRQ:"));
+        grid->addWidget(field, 2, 1);
+        caption->setBuddy(slider);
+    } else if (fault == QLatin1String("read alike")) {
+        for (int i = 0; i < 2; ++i) {
+            auto *box = new QCheckBox(QStringLiteral("Use this value"), window.get());
+            box->setObjectName(QStringLiteral("Use%1").arg(i));
+            box->setAccessibleDescription(QStringLiteral("Advanced"));
+            grid->addWidget(box, 1 + i, 0);
+        }
+    } else if (fault == QLatin1String("unnamed focus")) {
+        auto *filler = new QWidget(window.get());
+        filler->setObjectName(QStringLiteral("Filler"));
+        filler->setFocusPolicy(Qt::StrongFocus);
+        filler->setMinimumSize(40, 20);
+        grid->addWidget(filler, 2, 0);
+    } else if (fault == QLatin1String("cell toggle") || fault == QLatin1String("cell toggle ok")) {
+        // A list whose current row only its own keys move.
+        class KeysOnly : public QItemSelectionModel
+        {
+        public:
+            using QItemSelectionModel::QItemSelectionModel;
+            void setCurrentIndex(const QModelIndex &index,
+                                 QItemSelectionModel::SelectionFlags command) override
+            {
+                if (m_moves)
+                    QItemSelectionModel::setCurrentIndex(index, command);
+            }
+            bool m_moves = false;
+        };
+        auto *list = new QListView(window.get());
+        list->setObjectName(QStringLiteral("List"));
+        list->setAccessibleName(QStringLiteral("Games"));
+        auto *model = new QStringListModel(
+            {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}, list);
+        list->setModel(model);
+        auto *keys = new KeysOnly(model, list);
+        keys->m_moves = fault == QLatin1String("cell toggle ok");
+        list->setSelectionModel(keys);
+        grid->addWidget(list, 2, 0, 1, 3);
+    } else if (fault == QLatin1String("tile toggle") || fault == QLatin1String("tile toggle ok")) {
+        // Tiles whose page Space shows by a key of its own rather than by the click.
+        class KeyedTile : public ui::TileButton
+        {
+        public:
+            KeyedTile(const QString &text, QStackedWidget *pages, int page, bool byKey,
+                      QWidget *parent)
+                : ui::TileButton(text, parent)
+                , m_pages(pages)
+                , m_page(page)
+                , m_byKey(byKey)
+            {
+                if (!byKey)
+                    connect(this, &QAbstractButton::clicked, this,
+                            [this] { m_pages->setCurrentIndex(m_page); });
+            }
+
+        protected:
+            void keyPressEvent(QKeyEvent *event) override
+            {
+                if (m_byKey && event->key() == Qt::Key_Space)
+                    m_pages->setCurrentIndex(m_page);
+                ui::TileButton::keyPressEvent(event);
+            }
+
+        private:
+            QStackedWidget *m_pages;
+            int m_page;
+            bool m_byKey;
+        };
+        auto *pages = new QStackedWidget(window.get());
+        pages->setObjectName(QStringLiteral("Pages"));
+        auto *strip = new QWidget(window.get());
+        strip->setObjectName(QStringLiteral("Strip"));
+        auto *row = new QHBoxLayout(strip);
+        auto *group = new QButtonGroup(strip);
+        for (int i = 0; i < 2; ++i) {
+            auto *page = new QLabel(QStringLiteral("Page %1").arg(i), pages);
+            page->setObjectName(QStringLiteral("Page%1").arg(i));
+            pages->addWidget(page);
+            auto *tile = new KeyedTile(QStringLiteral("Tile %1").arg(i), pages, i,
+                                       fault == QLatin1String("tile toggle"), strip);
+            tile->setObjectName(QStringLiteral("Tile%1").arg(i));
+            tile->setChecked(i == 0);
+            group->addButton(tile);
+            row->addWidget(tile);
+        }
+        grid->addWidget(strip, 1, 0, 1, 3);
+        grid->addWidget(pages, 2, 0, 1, 3);
+    }
+    return window;
+}
+
+// The shard of the gallery this run walks: every n-th entry from the i-th on (MV_WALK_SHARD=i/n).
+bool inShard(int entry)
+{
+    const QStringList shard = qEnvironmentVariable("MV_WALK_SHARD").split(QLatin1Char('/'));
+    if (shard.size() != 2 || shard.at(1).toInt() <= 0)
+        return true;
+    return entry % shard.at(1).toInt() == shard.at(0).toInt();
+}
+
+} // namespace
+
+class TestReaderWalk : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestReaderWalk(const AccessibilityBus &bus)
+        : m_bus(bus)
+    {
+    }
+
+private:
+    const AccessibilityBus &m_bus;
+    std::unique_ptr<ScreenReader> m_reader;
+    std::unique_ptr<ReaderWalk> m_walk;
+
+private slots:
+    void initTestCase()
+    {
+        MV_REQUIRE_ACCESSIBILITY_BUS(m_bus);
+        gallery::useUsersHome();
+        QVERIFY2(gallery::useGalleryLanguage(),
+                 "the program's catalogue of MV_GALLERY_LANGUAGE is built beside the program");
+        // As the program does.
+        ui::nameControlsByTheirCaptions();
+        ui::useFocusFrameStyle();
+        m_reader = std::make_unique<ScreenReader>();
+        QVERIFY(m_reader->ready());
+        m_walk = std::make_unique<ReaderWalk>(*m_reader);
+    }
+    void cleanupTestCase()
+    {
+        m_walk.reset();
+        m_reader.reset();
+    }
+
+    void plantedFaultsAreFound_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("nothing wrong") << "none"
+                                       << "";
+        QTest::newRow("a slider read as its position") << "slider reads its position"
+                                                       << "Slider: value 2 of 0..6 beside '7'";
+        QTest::newRow("a field with no name") << "unnamed field"
+                                              << "Field: a text with no name";
+        QTest::newRow("a button read as a stored word") << "stored word"
+                                                        << "Tile: read as the stored word 'uart'";
+        QTest::newRow("a field named by another control's caption")
+            << "another control's caption"
+            << "Field: named 'IRQ:', the caption of Slider";
+        QTest::newRow("two boxes read alike") << "read alike"
+                                              << "Use0, Use1: read alike";
+        QTest::newRow("a nameless filler takes the focus") << "unnamed focus"
+                                                           << "Filler: its focus is told of a";
+        QTest::newRow("a cell's Toggle that leaves another row current")
+            << "cell toggle"
+            << "List: the Toggle of row 1 leaves row -1 current";
+        QTest::newRow("a cell's Toggle that makes its row current") << "cell toggle ok"
+                                                                    << "";
+        QTest::newRow("a tile whose Toggle does less than Space")
+            << "tile toggle"
+            << "Tile1: its Toggle does otherwise than Space";
+        QTest::newRow("a tile whose Toggle does as Space") << "tile toggle ok"
+                                                           << "";
+    }
+
+    void plantedFaultsAreFound()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, found);
+        m_walk = std::make_unique<ReaderWalk>(*m_reader);
+        const QStringList problems = m_walk->problemsOf([fault] { return plantedWindow(fault); });
+        const QString all = problems.join(QLatin1Char('\n'));
+        if (found.isEmpty()) {
+            QVERIFY2(problems.isEmpty(), qPrintable(all));
+            return;
+        }
+        const bool told = std::any_of(problems.cbegin(), problems.cend(),
+                                      [&found](const QString &p) { return p.startsWith(found); });
+        QVERIFY2(told,
+                 qPrintable(QStringLiteral("wanted: ") + found + QStringLiteral("\ngot:\n") + all));
+    }
+
+    void everyWindowAsAReaderHearsIt_data()
+    {
+        QTest::addColumn<int>("entry");
+        const auto &entries = gallery::entries();
+        for (int i = 0; i < int(entries.size()); ++i) {
+            if (inShard(i))
+                QTest::addRow("%s", qPrintable(entries[std::size_t(i)].name)) << i;
+        }
+    }
+
+    void everyWindowAsAReaderHearsIt()
+    {
+        QFETCH(int, entry);
+        const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
+        const QStringList problems = m_walk->problemsOf([&shown] {
+            resetAppForTesting();
+            return gallery::buildShown(shown);
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    AccessibilityBus bus;
+    TestReaderWalk test(bus);
+    return mvtest::runTest(&test, argc, argv);
+}
+
+#include "tst_readerwalk.moc"
