@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -70,8 +71,9 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
     m_slider->setMinimum(1);
     m_slider->setTracking(true);
     m_slider->setMinimumWidth(360);
+    // The slider moves in thousands; the field beside it shows cycles.
     ui::readSliderPositionsAs(
-        m_slider, [](int count) { return QString::number(count) + cyclesThousandsText(); });
+        m_slider, [](int count) { return QLocale().toString(qint64(count) * kCyclesPerCount); });
 
     auto *grid = new QGridLayout;
     grid->setColumnStretch(2, 1);
