@@ -4894,6 +4894,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>MidiOutputDeviceText</comment>
         <translation>MIDI-Ausgabegerät</translation>
     </message>
+    <message>
+        <source>Tracks of the ticked cue sheets</source>
+        <comment>CueSheetTracksText</comment>
+        <translation>Spuren der angekreuzten Cue-Dateien</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

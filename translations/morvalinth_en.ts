@@ -4893,6 +4893,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>MidiOutputDeviceText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tracks of the ticked cue sheets</source>
+        <comment>CueSheetTracksText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -61,5 +61,6 @@ QString RxDelayTimeText() { return QCoreApplication::translate("Keyboard", "RX d
 QString TxDelayTimeText() { return QCoreApplication::translate("Keyboard", "TX delay time", "TxDelayTimeText"); }
 QString MpuTypeText() { return QCoreApplication::translate("Keyboard", "MPU-401 type", "MpuTypeText"); }
 QString MidiOutputDeviceText() { return QCoreApplication::translate("Keyboard", "MIDI output device", "MidiOutputDeviceText"); }
+QString CueSheetTracksText() { return QCoreApplication::translate("Keyboard", "Tracks of the ticked cue sheets", "CueSheetTracksText"); }
 } // namespace ui
 // clang-format on

@@ -73,5 +73,6 @@ QString TxDelayTimeText();
 // What the MIDI page's rows choose, where their tool tips are the stored words ("uart").
 QString MpuTypeText();
 QString MidiOutputDeviceText();
+QString CueSheetTracksText();
 
 } // namespace ui

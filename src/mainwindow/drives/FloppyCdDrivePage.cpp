@@ -303,6 +303,8 @@ void FloppyCdDrivePage::retranslate()
     for (auto *browse : m_folderBrowses)
         browse->setText(QCoreApplication::translate("FloppyCdDrivePage", "Browse…"));
     m_imageBrowse->setText(QCoreApplication::translate("FloppyCdDrivePage", "Browse…"));
+    // The note takes the focus so that the keys scroll it: a reader names it by what it lists.
+    m_cueTracks->setAccessibleName(ui::CueSheetTracksText());
     m_folderTexts[2]->setText(mounting::DrivePathtoOverlayText());
     m_folderTexts[4]->setText(QStringLiteral("-usecd"));
     // The caption leads on to the "-usecd" number beside it.
