@@ -103,7 +103,6 @@ bool EmulatorRun::start()
         Q_EMIT started();
     });
     connect(process, &QProcess::readyReadStandardOutput, this, &EmulatorRun::readOutput);
-    connect(process, &QProcess::finished, this, &EmulatorRun::onFinished);
     connect(process, &QProcess::errorOccurred, this, &EmulatorRun::onError);
 
     const QProcessEnvironment environment
@@ -137,6 +136,8 @@ bool EmulatorRun::start()
         Q_EMIT ended();
         return false;
     }
+    // After the sandbox's own end of the run, which puts what it wrote in its places.
+    connect(process, &QProcess::finished, this, &EmulatorRun::onFinished);
     appendOutput(sandboxModeText(sandbox.mode) + QLatin1Char('\n'));
     if (sandbox.sharesNetwork)
         appendOutput(sharedNetworkText() + QLatin1Char('\n'));
@@ -195,6 +196,10 @@ void EmulatorRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         m_quitRequested = true;
     m_state = State::Finished;
     appendOutput(QLatin1Char('\n') + endText() + QLatin1Char('\n'));
+    if (m_process) {
+        for (const QString &told : outputsToldOf(*m_process))
+            appendOutput(told + QLatin1Char('\n'));
+    }
     Q_EMIT outputChanged();
     reportEnd();
     Q_EMIT ended();

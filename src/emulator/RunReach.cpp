@@ -97,9 +97,10 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         if (!mounting::settingNamesHostPath(key))
             continue;
         const QString path = namedPath(value, folder, home);
-        if (key == QLatin1String("captures") || key == QLatin1String("capture_dir")
-            || key.startsWith(QLatin1String("mapperfile"))) {
+        if (key == QLatin1String("captures") || key == QLatin1String("capture_dir")) {
             reach.writable << path;
+        } else if (key.startsWith(QLatin1String("mapperfile"))) {
+            reach.writableFiles << path;
         } else if (QFileInfo::exists(path)) {
             // A value that is a word (a language's name, a shader of the emulator's own) names
             // no file.
@@ -186,7 +187,10 @@ bool isCdImage(const mounting::DriveCommand &cmd)
 void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunReach &reach)
 {
     for (const QString &path : paths) {
-        if (!QFileInfo(path).isFile())
+        // An image is the file of that name itself: a link there may have been put in its place,
+        // and what it leads to is not what was chosen.
+        const QFileInfo file(path);
+        if (!file.isFile() || file.isSymLink())
             continue;
         const QString real = realRunPath(path);
         if (cmd.kind == mounting::CommandKind::ImgMount && isCdImage(cmd)) {
@@ -370,7 +374,7 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
             reach.userSettings << file.absoluteFilePath();
     }
     for (QStringList *list : {&reach.drives, &reach.readOnlyDrives, &reach.writable,
-                              &reach.readable, &reach.devices, &reach.refusedPorts})
+                              &reach.writableFiles, &reach.readable, &reach.devices, &reach.refusedPorts})
         list->removeDuplicates();
     return reach;
 }

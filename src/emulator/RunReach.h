@@ -26,7 +26,8 @@ struct RunReach
     QStringList drives; // host folders and disk image files of the run's drives, read and written
     QStringList readOnlyDrives; // host folders of CD-ROM drives and CD images: read only
     QStringList configurations; // the files given with -conf
-    QStringList writable; // folders and files its configuration names for writing (captures)
+    QStringList writable; // folders its configuration names for writing (captures)
+    QStringList writableFiles; // files its configuration names for writing (the key map)
     QStringList readable; // files its configuration names for reading (language, shaders)
     QString dataFolder; // the program's own data folder
     // The emulator's settings folder of the program's own (its XDG folders and ~/.dosbox point

@@ -51,6 +51,10 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
                             const QProcessEnvironment &environment,
                             const platform::SandboxSetup &setup, const QString &settingsHome = {});
 
+// Where what the run of `process` wrote besides its drives was put when it ended, one line for
+// each place that got something (RunOutputs.h); empty before its end.
+QStringList outputsToldOf(const QProcess &process);
+
 // Whether `output` of a run that ended with `exitCode` tells that bubblewrap could not make the
 // namespace (a bind that failed, user namespaces refused); the reason, or empty.
 QString namespaceFailureIn(int exitCode, const QString &output);

@@ -52,9 +52,12 @@ bool namespaceWorks(const QString &tool)
     const QString nothing = QStandardPaths::findExecutable(QStringLiteral("true"));
     if (nothing.isEmpty())
         return false;
-    const QStringList arguments = namespaceProbeArguments()
+    const RunPlaces places = probePlaces();
+    const auto opened = std::make_shared<const OpenedPlaces>(places.places);
+    const QStringList arguments = namespaceArguments(places, ::geteuid() == 0, *opened)
         << QFileInfo(nothing).canonicalFilePath();
     QProcess process;
+    handPlacesTo(process, opened);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(tool, arguments);
@@ -190,6 +193,31 @@ bool quitKeepsWrites(const QProcess &process)
         return true;
     const QList<qint64> programs = programsOf(process);
     return std::any_of(programs.begin(), programs.end(), hasClosableWindows);
+}
+
+void handPlacesTo(QProcess &process, std::shared_ptr<const OpenedPlaces> opened)
+{
+#ifdef Q_OS_LINUX
+    QList<int> descriptors = opened ? opened->descriptors() : QList<int>();
+    // Held by the process's start alone: let go once it has started or failed to.
+    process.setChildProcessModifier([opened, descriptors] {
+        // Only this child inherits them; every other child of the program, started on any
+        // thread meanwhile, finds them closed.
+        for (const int fd : descriptors)
+            ::fcntl(fd, F_SETFD, 0);
+        // The run's own process group: what bubblewrap has started when it is killed before
+        // it has handed its start over goes with it (killRun).
+        ::setpgid(0, 0);
+    });
+    QObject::connect(&process, &QProcess::stateChanged, &process,
+                     [&process](QProcess::ProcessState state) {
+                         if (state != QProcess::Starting)
+                             process.setChildProcessModifier({});
+                     });
+#else
+    Q_UNUSED(process);
+    Q_UNUSED(opened);
+#endif
 }
 
 QByteArray Sandbox::failureMarker()
@@ -332,8 +360,8 @@ std::shared_ptr<Sandbox> Sandbox::prepare(const SandboxRules &rules)
     sandbox->m_ruleset = int(ruleset);
 
     for (const SandboxGrant &grant : rules.grants) {
-        const QByteArray path = QFile::encodeName(grant.path);
-        const int fd = ::open(path.constData(), O_PATH | O_CLOEXEC);
+        // Granted on what is there now, never on what a link leads to.
+        const int fd = openWithoutLinks(grant.path);
         if (fd < 0)
             continue; // nothing there to reach
         struct stat info

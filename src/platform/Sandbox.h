@@ -117,6 +117,11 @@ void askProcessToQuit(QProcess &process);
 // it holds.
 bool quitKeepsWrites(const QProcess &process);
 
+// Has `process`, started with namespaceArguments(…, *opened), inherit the places' descriptors:
+// they stay open until it has started (or failed to) and are closed then. The process leads a
+// process group of its own.
+void handPlacesTo(QProcess &process, std::shared_ptr<const OpenedPlaces> opened);
+
 // A ruleset made from rules, to be applied to one process.
 class Sandbox
 {
