@@ -17,6 +17,7 @@
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunPlaces.h"
+#include "emulator/RunOutputs.h"
 #include "emulator/RunReach.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
@@ -933,6 +934,76 @@ private Q_SLOTS:
         own.mode = mode;
         QVERIFY(!writes(own, QStringLiteral("OWN.TXT")));
         QVERIFY(writes(mvtest::testSandbox(mode), QStringLiteral("TESTS.TXT")));
+    }
+
+    // A run home whose lock no program holds was left by a program that was killed: it goes at
+    // the next start, whatever its age, what its run wrote put in its place first. One that a
+    // program still holds (this one, or another that is still going) stays, and so does a home
+    // that is a link.
+    void leftRunHomesGoAtTheNextStart()
+    {
+        const QString own = emulator::makeRunSettingsHome(
+            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+        QVERIFY(!own.isEmpty());
+        const QString base = QFileInfo(own).absolutePath();
+        const QString captures = m_home + QStringLiteral("/LeftCaptures");
+        QVERIFY(QDir(captures).removeRecursively() && QDir().mkpath(captures));
+        // As a killed program leaves them: its mark free, its outputs noted.
+        const auto leftHome = [&](const QString &name, bool marked) {
+            const QString home = base + u'/' + name;
+            [&] {
+                QVERIFY(QDir().mkpath(home + QStringLiteral("/.outputs/0")));
+                if (marked)
+                    QVERIFY(mvtest::writeFile(home + QStringLiteral(".lock"), ""));
+                QVERIFY(emulator::prepareRunOutputs(
+                    home, {{captures, home + QStringLiteral("/.outputs/0"), false}}));
+                QVERIFY(mvtest::writeFile(home + QStringLiteral("/.outputs/0/") + name
+                                              + QStringLiteral(".png"),
+                                          "capture"));
+            }();
+            return home;
+        };
+        const QString killed = leftHome(QStringLiteral("run-killed"), true);
+        const QString older = leftHome(QStringLiteral("run-unmarked"), false);
+        const QString going = leftHome(QStringLiteral("run-going"), true);
+        // Another program that is still going holds its mark.
+        QProcess holder;
+        holder.start(QStringLiteral("flock"),
+                     {QStringLiteral("-n"), QStringLiteral("-F"), going + QStringLiteral(".lock"),
+                      QStringLiteral("sleep"),
+                      QStringLiteral("30")});
+        QVERIFY(holder.waitForStarted());
+        const auto stopHolder = qScopeGuard([&holder] {
+            holder.kill();
+            holder.waitForFinished();
+        });
+        QTest::qWait(300);
+        QCOMPARE(holder.state(), QProcess::Running);
+        QVERIFY(QFile::link(going, base + QStringLiteral("/run-link")));
+
+        emulator::removeLeftRunHomes();
+        for (const QString &gone : {killed, older}) {
+            QVERIFY2(!QFileInfo::exists(gone), qPrintable(gone));
+            QVERIFY(!QFileInfo::exists(gone + QStringLiteral(".outputs")));
+            QCOMPARE(mvtest::fileBytes(captures + u'/' + QFileInfo(gone).fileName()
+                                       + QStringLiteral(".png")),
+                     "capture");
+        }
+        QVERIFY(!QFileInfo::exists(killed + QStringLiteral(".lock")));
+        for (const QString &kept : {own, going, base + QStringLiteral("/run-link")})
+            QVERIFY2(QFileInfo::exists(kept), qPrintable(kept));
+        QVERIFY(!QFileInfo::exists(captures + QStringLiteral("/run-going.png")));
+
+        // Once the other program has ended, its home goes too; this program's own goes with its
+        // run.
+        holder.kill();
+        holder.waitForFinished();
+        QFile::remove(base + QStringLiteral("/run-link"));
+        emulator::removeLeftRunHomes();
+        QVERIFY(!QFileInfo::exists(going));
+        QVERIFY(QFileInfo::exists(own));
+        emulator::removeRunSettingsHome(own);
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
     // The console's first line names the mode that holds the run; a run that none holds is told
