@@ -207,11 +207,14 @@ void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunR
 
 QString movedPath(const QString &path, const QList<std::pair<QString, QString>> &moved)
 {
-    for (const auto &[host, inside] : moved) {
-        if (platform::isInsideFolder(path, host))
-            return inside + path.mid(host.size());
+    // The nearest place that holds it: a key map in the captures folder is a place of its own.
+    const std::pair<QString, QString> *nearest = nullptr;
+    for (const auto &place : moved) {
+        if (platform::isInsideFolder(path, place.first)
+            && (!nearest || place.first.size() > nearest->first.size()))
+            nearest = &place;
     }
-    return {};
+    return nearest ? nearest->second + path.mid(nearest->first.size()) : QString();
 }
 
 QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,

@@ -49,7 +49,8 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
                   const QString &settingsHome = {});
 
 // `path` with the places of `moved` (a path of the computer, and where a run finds it) put where
-// the run finds them, the path itself or a path inside one; empty where none holds it.
+// the run finds them, the path itself or a path inside one, by the nearest place that holds it;
+// empty where none holds it.
 QString movedPath(const QString &path, const QList<std::pair<QString, QString>> &moved);
 
 // The text of the configuration file `confPath` for a run that finds the places of `moved`
