@@ -46,7 +46,7 @@ EmulatorRun::~EmulatorRun()
         m_process->closeReadChannel(QProcess::StandardOutput);
         platform::askProcessToQuit(*m_process);
         if (!m_process->waitForFinished(3000)) {
-            m_process->kill();
+            platform::killProcess(*m_process);
             m_process->waitForFinished(2000);
         }
     }
@@ -294,7 +294,7 @@ void EmulatorRun::quit(int graceMs)
     QPointer<QProcess> process = m_process;
     QTimer::singleShot(graceMs, this, [process] {
         if (process && process->state() != QProcess::NotRunning)
-            process->kill();
+            platform::killProcess(*process);
     });
 }
 

@@ -62,7 +62,7 @@ bool namespaceWorks(const QString &tool)
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(tool, arguments);
     if (!process.waitForFinished(5000)) {
-        process.kill();
+        killProcess(process);
         process.waitForFinished(1000);
         return false;
     }
@@ -218,6 +218,17 @@ void handPlacesTo(QProcess &process, std::shared_ptr<const OpenedPlaces> opened)
     Q_UNUSED(process);
     Q_UNUSED(opened);
 #endif
+}
+
+void killProcess(QProcess &process)
+{
+#ifdef Q_OS_LINUX
+    // Not yet reaped while it is not "not running": the group's number is still its own.
+    const qint64 pid = process.processId();
+    if (pid > 0 && process.state() != QProcess::NotRunning && ::getpgid(pid_t(pid)) == pid_t(pid))
+        ::kill(-pid_t(pid), SIGKILL);
+#endif
+    process.kill();
 }
 
 QByteArray Sandbox::failureMarker()

@@ -2,6 +2,8 @@
 // and configuration, and a real process held to them in each mode.
 #include <QtTest>
 
+#include <csignal>
+
 #include <unistd.h>
 
 #include "common/DiskImages.h"
@@ -1004,6 +1006,53 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(own));
         emulator::removeRunSettingsHome(own);
         QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
+    // A run killed at its very start, before bubblewrap has handed the start over to the
+    // namespace's first process (which would then wait for it forever, bubblewrap's end
+    // notwithstanding), leaves no process behind: the kill reaches the run's whole process group.
+    void aRunKilledAtItsStartLeavesNothing()
+    {
+        if (!namespaceAvailable())
+            QSKIP("bubblewrap cannot make a namespace here");
+        // A word of this case alone on the command lines of its runs.
+        const QString token = QStringLiteral("%1.%2")
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(QRandomGenerator::global()->bounded(900000) + 100000);
+        const auto left = [&token] {
+            QList<qint64> found;
+            for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                const QByteArray cmdline
+                    = mvtest::fileBytes(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                if (pid.toLongLong() > 0 && cmdline.contains(token.toUtf8()))
+                    found << pid.toLongLong();
+            }
+            return found;
+        };
+        QRandomGenerator random(7);
+        for (int i = 0; i < 300; ++i) {
+            emulator::CommandLine line;
+            line.program = QStringLiteral("/bin/sleep");
+            line.arguments = {token};
+            QProcess process;
+            process.setProgram(line.program);
+            process.setArguments(line.arguments);
+            QVERIFY(emulator::sandboxProcess(process, line,
+                                             QProcessEnvironment::systemEnvironment(),
+                                             mvtest::testSandbox(SandboxMode::Namespace))
+                        .ok());
+            process.start();
+            QThread::usleep(random.bounded(4000));
+            platform::killProcess(process);
+            process.waitForFinished(2000);
+        }
+        QDeadlineTimer deadline(3000);
+        while (!left().isEmpty() && !deadline.hasExpired())
+            QThread::msleep(50);
+        const QList<qint64> stuck = left();
+        for (const qint64 pid : stuck)
+            ::kill(pid_t(pid), SIGKILL);
+        QVERIFY2(stuck.isEmpty(), qPrintable(QString::number(stuck.size())));
     }
 
     // The console's first line names the mode that holds the run; a run that none holds is told
