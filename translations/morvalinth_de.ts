@@ -6700,6 +6700,17 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
 </context>
 <context>
+    <name>RunOutputs</name>
+    <message>
+        <source>What this run wrote was put in %1: %2</source>
+        <translation>Was bei diesem Start geschrieben wurde, liegt jetzt in %1: %2</translation>
+    </message>
+    <message>
+        <source>This run&apos;s key mapper file was saved as %1.</source>
+        <translation>Die Key-Mapper-Datei dieses Starts wurde als %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>Sandbox</name>
     <message>
         <source>DOSBox was not started: the sandbox that keeps it to the game&apos;s own folders could not be set up.</source>

@@ -6699,6 +6699,17 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>RunOutputs</name>
+    <message>
+        <source>What this run wrote was put in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run&apos;s key mapper file was saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sandbox</name>
     <message>
         <source>DOSBox was not started: the sandbox that keeps it to the game&apos;s own folders could not be set up.</source>

@@ -133,8 +133,8 @@ bool leftBehind(const QString &runHome)
         if (heldLocks().contains(runHome))
             return false;
     }
-    const int fd = ::open(QFile::encodeName(lockOf(runHome)).constData(),
-                          O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd
+        = ::open(QFile::encodeName(lockOf(runHome)).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return errno == ENOENT;
     // Taken here, the lock is another open of the file: it fails while anyone holds it, this

@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunReach.h"
 #include "platform/PathForms.h"
@@ -88,9 +87,8 @@ QStringList moveFiles(const QString &own, const QString &place, const QString &b
 {
     QStringList moved;
     const QDir from(own);
-    for (const QFileInfo &entry :
-         from.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                            QDir::Name)) {
+    for (const QFileInfo &entry : from.entryInfoList(
+             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
         if (entry.isSymLink())
             continue;
         if (entry.isDir()) {
@@ -128,13 +126,13 @@ bool replaceFile(const QString &own, const QString &place)
 
 QString deliveredText(const QString &place, const QStringList &names)
 {
-    return QCoreApplication::translate("RunOutputs", "What the run wrote was put in %1: %2")
+    return QCoreApplication::translate("RunOutputs", "What this run wrote was put in %1: %2")
         .arg(QDir::toNativeSeparators(place), names.join(QStringLiteral(", ")));
 }
 
 QString replacedText(const QString &place)
 {
-    return QCoreApplication::translate("RunOutputs", "The run's key map was saved as %1.")
+    return QCoreApplication::translate("RunOutputs", "This run's key mapper file was saved as %1.")
         .arg(QDir::toNativeSeparators(place));
 }
 
@@ -186,7 +184,10 @@ bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs)
                                  {QStringLiteral("own"), output.own},
                                  {QStringLiteral("file"), output.file}});
     }
-    return writeRunHomeFile(runOutputsNote(runHome), QJsonDocument(note).toJson()) && ok;
+    QSaveFile file(runOutputsNote(runHome));
+    const QByteArray bytes = QJsonDocument(note).toJson();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()
+        && ok;
 }
 
 QStringList deliverRunOutputs(const QString &runHome)

@@ -105,8 +105,9 @@ QList<ProfileCopy> profileCopies(const RunReach &reach)
         return copies;
     const QStringList folders = profilePlaces(reach).folders;
     for (qsizetype i = 0; i < folders.size(); ++i)
-        copies.append({folders.at(i), reach.settingsHome + QStringLiteral("/.run/profile-")
-                                          + QString::number(i + 1)});
+        copies.append(
+            {folders.at(i),
+             reach.settingsHome + QStringLiteral("/.run/profile-") + QString::number(i + 1)});
     return copies;
 }
 
@@ -205,7 +206,8 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
             const QString inside = session + QStringLiteral("/home");
             out.append({Kind::ReadWrite, reach.settingsHome, inside});
             for (const RunOutput &output : runOutputs(reach))
-                plan.moved.append({output.place, inside + output.own.mid(reach.settingsHome.size())});
+                plan.moved.append(
+                    {output.place, inside + output.own.mid(reach.settingsHome.size())});
             plan.environment.append({QStringLiteral("HOME"), inside});
             plan.environment.append({QStringLiteral("XDG_CONFIG_HOME"), settingsConfig(inside)});
             plan.environment.append({QStringLiteral("XDG_DATA_HOME"), settingsData(inside)});

@@ -376,8 +376,9 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
              own.entryInfoList({QStringLiteral("dosbox*.conf")}, QDir::Files | QDir::Readable))
             reach.userSettings << file.absoluteFilePath();
     }
-    for (QStringList *list : {&reach.drives, &reach.readOnlyDrives, &reach.writable,
-                              &reach.writableFiles, &reach.readable, &reach.devices, &reach.refusedPorts})
+    for (QStringList *list :
+         {&reach.drives, &reach.readOnlyDrives, &reach.writable, &reach.writableFiles,
+          &reach.readable, &reach.devices, &reach.refusedPorts})
         list->removeDuplicates();
     return reach;
 }

@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include "emulator/CommandLine.h"
-#include "emulator/EmulatorSettingsHome.h"
 #include "emulator/ConfInputs.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunOutputs.h"
 #include "emulator/RunPlaces.h"
 #include "emulator/RunReach.h"
@@ -139,8 +139,7 @@ QStringList argumentsForRun(const QStringList &arguments,
             const QString copy = profile->copy + u'/' + QFileInfo(real).fileName();
             if (writeRunHomeFile(copy, text) && !inNamespace)
                 out[i + 1] = copy;
-        } else if (!text.isEmpty()
-                   && QDir().mkpath(reach.settingsHome + QStringLiteral("/.run"))) {
+        } else if (!text.isEmpty() && QDir().mkpath(reach.settingsHome + QStringLiteral("/.run"))) {
             const QString name
                 = QStringLiteral("/.run/%1-").arg(++copied) + QFileInfo(conf).fileName();
             if (writeRunHomeFile(reach.settingsHome + name, text))
@@ -206,10 +205,11 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         removeRunSettingsHome(home);
     };
     if (!runHome.isEmpty()) {
-        const std::shared_ptr<const QString> home(new QString(runHome), [endOfRun](const QString *path) {
-            endOfRun(nullptr, *path);
-            delete path;
-        });
+        const std::shared_ptr<const QString> home(new QString(runHome),
+                                                  [endOfRun](const QString *path) {
+                                                      endOfRun(nullptr, *path);
+                                                      delete path;
+                                                  });
         QObject::connect(&process, &QProcess::finished, &process,
                          [home, endOfRun, p = &process] { endOfRun(p, *home); });
     }

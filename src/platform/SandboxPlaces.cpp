@@ -64,8 +64,8 @@ const QStringList &ownDevices()
 // The devices of the computer a run uses beside them: sound, graphics and joysticks.
 const QStringList &computerDevices()
 {
-    static const QStringList devices = {QStringLiteral("/dev/snd"), QStringLiteral("/dev/dri"),
-                                        QStringLiteral("/dev/input")};
+    static const QStringList devices
+        = {QStringLiteral("/dev/snd"), QStringLiteral("/dev/dri"), QStringLiteral("/dev/input")};
     return devices;
 }
 

@@ -348,10 +348,9 @@ QStringList sweepComplaints(const QString &output)
                                         QStringLiteral("mounted already")};
     // A key map the user has not saved yet is none of the configuration's faults either.
     static const QStringList machine
-        = {QStringLiteral("Failed to create window"), QStringLiteral("MIDI sequencer"),
-           QStringLiteral("Failed loading mapperfile"),
-           QStringLiteral("ALSA"), QStringLiteral("MT32: failed to locate ROMs"),
-           QStringLiteral("FONT.ROM not found")};
+        = {QStringLiteral("Failed to create window"),     QStringLiteral("MIDI sequencer"),
+           QStringLiteral("Failed loading mapperfile"),   QStringLiteral("ALSA"),
+           QStringLiteral("MT32: failed to locate ROMs"), QStringLiteral("FONT.ROM not found")};
     QStringList found = forkComplaints(output);
     for (const QString &raw : output.split(QLatin1Char('\n'))) {
         const QString line = raw.trimmed();

@@ -25,13 +25,13 @@
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "e2e/LibraryFixture.h"
+#include "e2e/ProgramRoad.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "emulator/RunOutputs.h"
 #include "entries/ProfileNames.h"
-#include "e2e/ProgramRoad.h"
 #include "platform/Sandbox.h"
 
 using platform::SandboxMode;
@@ -505,9 +505,9 @@ private Q_SLOTS:
                 ended.wait(100);
             QString own;
             const QString home = mvtest::runHomesLeft().value(0);
-            const QJsonArray note = QJsonDocument::fromJson(
-                                        mvtest::fileBytes(emulator::runOutputsNote(home)))
-                                        .array();
+            const QJsonArray note
+                = QJsonDocument::fromJson(mvtest::fileBytes(emulator::runOutputsNote(home)))
+                      .array();
             for (const QJsonValue &output : note) {
                 if (output.toObject().value(QStringLiteral("file")).toBool())
                     own = output.toObject().value(QStringLiteral("own")).toString();
@@ -535,10 +535,12 @@ private Q_SLOTS:
 
         // The next run is handed it, as a copy, and loads it.
         QByteArray handed;
-        const QString second = runOnce([&](const QString &own) { handed = mvtest::fileBytes(own); });
+        const QString second
+            = runOnce([&](const QString &own) { handed = mvtest::fileBytes(own); });
         QCOMPARE(handed, saved);
         if (emulator == mvtest::realFork(mvtest::Fork::Staging))
-            QVERIFY2(second.contains(QLatin1String("Loaded 1 key bindings from")), qPrintable(second));
+            QVERIFY2(second.contains(QLatin1String("Loaded 1 key bindings from")),
+                     qPrintable(second));
         QVERIFY2(!second.contains(QLatin1String("Failed loading mapperfile")), qPrintable(second));
         QCOMPARE(mvtest::fileBytes(mapper), saved);
         QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));

@@ -150,8 +150,8 @@ QStringList pathsIn(const QByteArray &entries, const QByteArray &mounts = {})
         const QList<QByteArray> fields = line.split(' ');
         for (int field : {3, 4}) {
             if (fields.size() > field)
-                add(QString::fromUtf8(fields.at(field)).replace(QLatin1String("\\040"),
-                                                                 QStringLiteral(" ")));
+                add(QString::fromUtf8(fields.at(field))
+                        .replace(QLatin1String("\\040"), QStringLiteral(" ")));
         }
     }
     return paths;
@@ -847,10 +847,7 @@ private Q_SLOTS:
     // places its settings name for captures and the key map (in Staging's form) is in the user's
     // captures folder and the profile's key map after the run.
     // DOSBox 0.74-3 opens no file of the kernel's (it finds none in /proc/self): the forks do.
-    void whatTheRunLearnsLeadsNowhere_data()
-    {
-        modeRows(false);
-    }
+    void whatTheRunLearnsLeadsNowhere_data() { modeRows(false); }
 
     void whatTheRunLearnsLeadsNowhere()
     {
@@ -869,9 +866,8 @@ private Q_SLOTS:
         QVERIFY(mvtest::writeFile(m_profile + QStringLiteral("/SECRET.TXT"), "SECRET-PROFILE\r\n"));
         QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/KEYS.MAP"),
                                   "hand_shutdown \"key 293 mod1\"\n"));
-        for (const char *name : {"ENVIRON.TXT", "CMDLINE.TXT", "MOUNTS.TXT", "CONF.TXT",
-                                 "READ.TXT", "READ2.TXT", "NEXT.BAT", "NEXT2.BAT", "LIST.TXT",
-                                 "DONE.TXT"})
+        for (const char *name : {"ENVIRON.TXT", "CMDLINE.TXT", "MOUNTS.TXT", "CONF.TXT", "READ.TXT",
+                                 "READ2.TXT", "NEXT.BAT", "NEXT2.BAT", "LIST.TXT", "DONE.TXT"})
             QFile::remove(m_game + u'/' + QLatin1String(name));
         // DOS waits at each step until the test has written what it does next.
         const auto waitFor = [](const char *batch) {
@@ -946,10 +942,11 @@ private Q_SLOTS:
             return QFileInfo::exists(m_game + QStringLiteral("/DONE.TXT"));
         };
         const QString output = run(emulator, mode, text, {driveC}, nextStep, {}, true);
-        QVERIFY2(written("DONE.TXT").startsWith("done"),
-                 qPrintable(QStringLiteral("step %1, %2\n").arg(step).arg(
-                                QDir(m_game).entryList().join(u' '))
-                            + output));
+        QVERIFY2(
+            written("DONE.TXT").startsWith("done"),
+            qPrintable(
+                QStringLiteral("step %1, %2\n").arg(step).arg(QDir(m_game).entryList().join(u' '))
+                + output));
         const QByteArray conf = written("CONF.TXT");
         // The run learnt places: its own home, its drive, its copies.
         QVERIFY2(conf.contains("captures=") && tried > 3,
@@ -964,8 +961,9 @@ private Q_SLOTS:
                                      m_other->path(), m_stick->path()})
             QVERIFY2(!QFileInfo::exists(place + QStringLiteral("/MVMARK.TXT")), qPrintable(place));
         // The capture and the key map are in their places after the run, and the console says so.
-        QVERIFY2(mvtest::fileBytes(documents + QStringLiteral("/KEEN_000.TXT")).startsWith("capture"),
-                 qPrintable(QDir(documents).entryList().join(u' ') + u'\n' + output));
+        QVERIFY2(
+            mvtest::fileBytes(documents + QStringLiteral("/KEEN_000.TXT")).startsWith("capture"),
+            qPrintable(QDir(documents).entryList().join(u' ') + u'\n' + output));
         QCOMPARE(mvtest::fileBytes(mapper), QByteArray("hand_shutdown \"key 293 mod1\"\n"));
         QVERIFY2(output.contains(documents) && output.contains(mapper), qPrintable(output));
         QCOMPARE(mvtest::fileBytes(documents + QStringLiteral("/SECRET.TXT")), "SECRET-DOCS\r\n");

@@ -36,11 +36,11 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunExecutable.h"
 #include "emulator/RunGame.h"
-#include "emulator/RunReach.h"
 #include "emulator/RunPlaces.h"
+#include "emulator/RunReach.h"
 #include "mounting/MountState.h"
-#include "platform/Sandbox.h"
 #include "platform/RamDiskVolumes.h"
+#include "platform/Sandbox.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 
 using namespace emulator;

@@ -18,8 +18,8 @@
 #include "emulator/EmulatorRun.h"
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
-#include "emulator/RunPlaces.h"
 #include "emulator/RunOutputs.h"
+#include "emulator/RunPlaces.h"
 #include "emulator/RunReach.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
@@ -269,7 +269,8 @@ private Q_SLOTS:
         QCOMPARE(arguments.contains(option), !option.isEmpty());
         // A place of the computer comes by what was opened of it, nothing else by a descriptor.
         const bool byDescriptor = option.endsWith(QLatin1String("-fd"));
-        QCOMPARE(opened.descriptors().size(), byDescriptor || kind == RunPlace::Kind::Device ? 1 : 0);
+        QCOMPARE(opened.descriptors().size(),
+                 byDescriptor || kind == RunPlace::Kind::Device ? 1 : 0);
         if (byDescriptor)
             QCOMPARE(boundAt(arguments, QStringLiteral("/srv/to")).second,
                      QStringLiteral("/usr/share"));
@@ -362,7 +363,8 @@ private Q_SLOTS:
         const platform::RunPlaces probePlaces = platform::probePlaces();
         QCOMPARE(probePlaces.places, nothing.places);
         const platform::OpenedPlaces opened(probePlaces.places);
-        const QStringList probe = platform::namespaceArguments(probePlaces, ::geteuid() == 0, opened);
+        const QStringList probe
+            = platform::namespaceArguments(probePlaces, ::geteuid() == 0, opened);
         QCOMPARE(probe, platform::namespaceArguments(nothing, ::geteuid() == 0, opened));
         for (const char *folder :
              {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
@@ -450,7 +452,8 @@ private Q_SLOTS:
         // At the profile folder's path lies a copy of what the run reads there, only read.
         const QString copies = real(settings) + QStringLiteral("/.run/profile-1");
         for (const char *name : {"/Keen.conf", "/mapper.txt"}) {
-            QCOMPARE(hostPathOf(plan, m_profile + QLatin1String(name)), copies + QLatin1String(name));
+            QCOMPARE(hostPathOf(plan, m_profile + QLatin1String(name)),
+                     copies + QLatin1String(name));
             QVERIFY(!writableIn(plan, m_profile + QLatin1String(name)));
         }
         for (const QString &path :
@@ -523,9 +526,8 @@ private Q_SLOTS:
         const platform::RunPlaces net
             = emulator::runPlaces(emulator::runReach(line, env, settings), QStringLiteral("s2"));
         QVERIFY(net.sharesNetwork);
-        QVERIFY(
-            !platform::namespaceArguments(net, false, platform::OpenedPlaces(net.places))
-                 .contains(QStringLiteral("--unshare-net")));
+        QVERIFY(!platform::namespaceArguments(net, false, platform::OpenedPlaces(net.places))
+                     .contains(QStringLiteral("--unshare-net")));
 
         // A file a setting names comes to be read, never written, in both modes.
         const QString language = m_home + QStringLiteral("/Lang/de.lng");
@@ -606,15 +608,15 @@ private Q_SLOTS:
                 const QStringList arguments = process.arguments();
                 const QString inside = arguments.at(arguments.indexOf(QStringLiteral("HOME")) + 1);
                 QVERIFY2(inside.startsWith(QLatin1String("/run/morvalinth/")), qPrintable(inside));
-                QCOMPARE(boundAt(arguments, inside),
-                         std::pair(QStringLiteral("--bind-fd"), home));
+                QCOMPARE(boundAt(arguments, inside), std::pair(QStringLiteral("--bind-fd"), home));
                 QVERIFY2(!arguments.contains(home), qPrintable(arguments.join(u' ')));
                 // Its /etc names root and the user running it, no other account.
                 for (const char *name : {"passwd", "group"}) {
                     const QString accounts = home + QStringLiteral("/.etc/") + QLatin1String(name);
-                    QVERIFY2(boundAt(arguments, QStringLiteral("/etc/") + QLatin1String(name)).second
-                                 == accounts,
-                             name);
+                    QVERIFY2(
+                        boundAt(arguments, QStringLiteral("/etc/") + QLatin1String(name)).second
+                            == accounts,
+                        name);
                     QStringList names;
                     for (const QByteArray &entry : mvtest::fileBytes(accounts).split('\n')) {
                         if (!entry.isEmpty())
@@ -676,13 +678,17 @@ private Q_SLOTS:
                                       + captures.toUtf8() + "\n[autoexec]\necho captures=kept\n"));
         // The stand-in for the emulator writes where its configuration and IMGMAKE's argument
         // say, and notes what it found there.
-        const QString script = QStringLiteral(
-            "caps=$(sed -n 's/^captures=//p' \"$2\"); map=$(sed -n 's/^mapperfile=//p' \"$2\"); "
-            "l=$(ls -A \"$caps\"); echo \"$l\" > \"$caps/LISTING.TXT\"; echo new > \"$caps/keen_000.png\"; "
-            "cat \"$map\" > \"$caps/KEYS.TXT\"; echo 'key_b \"key 98\"' > \"$map\"; "
-            "img=$(echo \"$4\" | sed 's/^imgmake \"\\(.*\\)\"$/\\1/'); echo image > \"$img\"; "
-            "cat \"%1\" 2>&1; ls -A \"%2\" 2>&1; echo \"$2 $4 $(cat /proc/self/mountinfo)\"")
-                                   .arg(captures + QStringLiteral("/LETTER.TXT"), m_profile);
+        const QString script
+            = QStringLiteral(
+                  "caps=$(sed -n 's/^captures=//p' \"$2\"); map=$(sed -n 's/^mapperfile=//p' "
+                  "\"$2\"); "
+                  "l=$(ls -A \"$caps\"); echo \"$l\" > \"$caps/LISTING.TXT\"; echo new > "
+                  "\"$caps/keen_000.png\"; "
+                  "cat \"$map\" > \"$caps/KEYS.TXT\"; echo 'key_b \"key 98\"' > \"$map\"; "
+                  "img=$(echo \"$4\" | sed 's/^imgmake \"\\(.*\\)\"$/\\1/'); echo image > "
+                  "\"$img\"; "
+                  "cat \"%1\" 2>&1; ls -A \"%2\" 2>&1; echo \"$2 $4 $(cat /proc/self/mountinfo)\"")
+                  .arg(captures + QStringLiteral("/LETTER.TXT"), m_profile);
         emulator::CommandLine line;
         line.program = QStringLiteral("/bin/sh");
         line.arguments = {QStringLiteral("-conf"), conf, QStringLiteral("-c"),
@@ -972,8 +978,7 @@ private Q_SLOTS:
         QProcess holder;
         holder.start(QStringLiteral("flock"),
                      {QStringLiteral("-n"), QStringLiteral("-F"), going + QStringLiteral(".lock"),
-                      QStringLiteral("sleep"),
-                      QStringLiteral("30")});
+                      QStringLiteral("sleep"), QStringLiteral("30")});
         QVERIFY(holder.waitForStarted());
         const auto stopHolder = qScopeGuard([&holder] {
             holder.kill();
