@@ -36,8 +36,6 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunExecutable.h"
 #include "emulator/RunGame.h"
-#include "emulator/RunPlaces.h"
-#include "emulator/RunReach.h"
 #include "mounting/MountState.h"
 #include "platform/RamDiskVolumes.h"
 #include "platform/Sandbox.h"
