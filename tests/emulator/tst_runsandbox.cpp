@@ -182,8 +182,16 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(m_home + QStringLiteral("/Games/CD")));
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), m_home);
+        QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/.asoundrc"), "pcm.!default null\n"));
         const emulator::RunReach reach = emulator::runReach(line, env);
         const SandboxRules rules = rulesOf(reach);
+        // Without a home of its own the run finds the user's choices of sound in the home folder
+        // it gets, only read, as a run with one finds them in that (everyPlaceOnlyReadStaysSo).
+        const platform::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s0"));
+        QCOMPARE(hostPathOf(plan, m_home + QStringLiteral("/.asoundrc")),
+                 m_home + QStringLiteral("/.asoundrc"));
+        QVERIFY(!writableIn(plan, m_home + QStringLiteral("/.asoundrc")));
+        QVERIFY(!writable(rules, m_home + QStringLiteral("/.asoundrc")));
 
         QVERIFY(writable(rules, m_game + QStringLiteral("/KEEN.EXE")));
         QVERIFY(writable(rules, m_home + QStringLiteral("/Games/CD")));
