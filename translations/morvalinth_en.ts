@@ -6763,6 +6763,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>The serial port &quot;%1&quot; was not given to this run: it is no serial device of the computer (a device under /dev such as /dev/ttyS0 or /dev/ttyUSB0). Choose the port again in the game&apos;s serial settings.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The disk image &quot;%1&quot; was not given to this run: it is a link, and what it leads to was not chosen. Choose the image file itself on the game&apos;s drive page.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SaveFile</name>

@@ -143,6 +143,8 @@ bool EmulatorRun::start()
         appendOutput(sharedNetworkText() + QLatin1Char('\n'));
     for (const QString &port : sandbox.refusedPorts)
         appendOutput(refusedPortText(port) + QLatin1Char('\n'));
+    for (const QString &image : sandbox.linkedImages)
+        appendOutput(linkedImageText(image) + QLatin1Char('\n'));
 
     m_state = State::Starting;
     process->start();

@@ -190,6 +190,8 @@ void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunR
         // An image is the file of that name itself: a link there may have been put in its place,
         // and what it leads to is not what was chosen.
         const QFileInfo file(path);
+        if (file.isSymLink() && file.isFile())
+            reach.linkedImages << QDir::cleanPath(path);
         if (!file.isFile() || file.isSymLink())
             continue;
         const QString real = realRunPath(path);
@@ -361,7 +363,9 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
                 && mounting::besideImageFault(path, places, medium) == mounting::ImageFault::None)
                 beside << path;
         }
+        const QStringList linked = reach.linkedImages;
         addImages(cmd, beside, reach);
+        reach.linkedImages = linked;
     }
     if (cdrom)
         reach.devices << cdromDevices();

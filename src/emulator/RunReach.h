@@ -41,6 +41,8 @@ struct RunReach
     QStringList devices; // the serial ports and CD-ROM devices the settings and drives name
     // Serial ports the settings name that are no character device under /dev: not given.
     QStringList refusedPorts;
+    // Images of the drives chosen that are links: not given, what they lead to was not chosen.
+    QStringList linkedImages;
     bool network = false; // the settings use IPX, a modem, a null modem or a network card
     QString workingDirectory;
 };

@@ -222,6 +222,8 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     process.setProcessEnvironment(runEnvironment(environment, reach));
     if (start.mode == platform::SandboxMode::None)
         return start;
+    // With no sandbox DOSBox opens the link itself.
+    start.linkedImages = reach.linkedImages;
     if (start.mode == platform::SandboxMode::Namespace && !line.program.isEmpty()) {
         start.cannotStart = cannotRun(line.program);
         if (!start.cannotStart.isEmpty())

@@ -39,6 +39,8 @@ struct SandboxStart
     QString cannotStart;
     // Serial ports the settings name that are no device of the computer: not given to the run.
     QStringList refusedPorts;
+    // Images of the drives chosen that are links: not given to the run.
+    QStringList linkedImages;
     bool ok() const { return error.isEmpty(); }
 };
 

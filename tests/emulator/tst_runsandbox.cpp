@@ -1068,6 +1068,37 @@ private Q_SLOTS:
         QVERIFY2(stuck.isEmpty(), qPrintable(QString::number(stuck.size())));
     }
 
+    // A drive page's image that is a link is not the image that was chosen: the run is given
+    // neither the link nor what it leads to, and the console says so and what to do.
+    void linkedImageIsNotGiven()
+    {
+        const QString elsewhere = m_home + QStringLiteral("/.ssh/keys.img");
+        QVERIFY(mvtest::makeFat12Floppy(elsewhere, {{"KEY.TXT", "SECRET\r\n"}}));
+        const QString link = m_game + QStringLiteral("/DISK.IMG");
+        QFile::remove(link);
+        QVERIFY(QFile::link(elsewhere, link));
+        emulator::CommandLine line;
+        line.program = QStringLiteral(MV_FAKE_EMULATOR);
+        line.ownDriveLines = {QStringLiteral("imgmount a \"%1\" -t floppy").arg(link)};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::RunReach reach = emulator::runReach(line, env);
+        QCOMPARE(reach.linkedImages, QStringList {link});
+        QVERIFY(!reach.drives.contains(elsewhere) && !reach.drives.contains(link));
+        const platform::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s1"));
+        QVERIFY(hostPathOf(plan, link).isEmpty() && hostPathOf(plan, elsewhere).isEmpty());
+        QVERIFY(!reachable(platform::sandboxRules(plan), elsewhere));
+
+        emulator::EmulatorRun run(line);
+        QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
+        QVERIFY(run.start());
+        QVERIFY(run.hasEnded() || ended.wait(10000));
+        if (platform::sandboxHolds())
+            QVERIFY2(run.output().contains(emulator::linkedImageText(link)),
+                     qPrintable(run.output()));
+        QFile::remove(link);
+    }
+
     // The console's first line names the mode that holds the run; a run that none holds is told
     // to the user before it starts, once per start of the program.
     void consoleNamesTheMode_data()
