@@ -231,10 +231,11 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     }
 
     RunPlaces places = runPlaces(reach, sessionToken());
-    if (setup.furtherFolders) {
-        for (const QString &path : setup.furtherFolders(environment))
-            places.places.append({RunPlace::Kind::ReadWrite, realRunPath(path), path});
-    }
+    // The folders of a setup beyond the run's places (the tests' scratch folders, which come and
+    // go while runs start) are none of the run's own and checked by nothing: the namespace binds
+    // them by their paths where they are still there, the ruleset grants them where they are.
+    const QStringList further
+        = setup.furtherFolders ? setup.furtherFolders(environment) : QStringList();
     const QList<RunOutput> outputs = runOutputs(reach);
     prepareRunOutputs(reach.settingsHome, outputs);
     const QList<ProfileCopy> copies = profileCopies(reach);
@@ -251,6 +252,11 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         // from here on binds nothing.
         const auto opened = std::make_shared<const platform::OpenedPlaces>(places.places);
         QStringList arguments = platform::namespaceArguments(places, ::geteuid() == 0, *opened);
+        QStringList binds;
+        for (const QString &path : further)
+            binds << QStringLiteral("--bind-try") << path << path;
+        const qsizetype after = arguments.indexOf(QStringLiteral("--chdir"));
+        arguments = arguments.mid(0, after) + binds + arguments.mid(after);
         arguments << process.program() << emulatorArguments;
         platform::handPlacesTo(process, opened);
         process.setProgram(platform::SandboxDetection::ofThisComputer().namespaceTool());
@@ -266,6 +272,8 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         moved.append({output.place, output.own});
     if (!reach.settingsHome.isEmpty())
         process.setArguments(argumentsForRun(process.arguments(), moved, copies, reach, {}));
+    for (const QString &path : further)
+        places.places.append({RunPlace::Kind::ReadWrite, realRunPath(path), path});
     start.sandbox = platform::Sandbox::prepare(platform::sandboxRules(places));
     start.error = start.sandbox->error();
     start.sandboxed = start.sandbox->active();
