@@ -7164,6 +7164,17 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
 </context>
 <context>
+    <name>RunOutputs</name>
+    <message>
+        <source>What this run wrote was put in %1: %2</source>
+        <translation>Was bei diesem Start geschrieben wurde, liegt jetzt in %1: %2</translation>
+    </message>
+    <message>
+        <source>This run&apos;s key mapper file was saved as %1.</source>
+        <translation>Die Key-Mapper-Datei dieses Starts wurde als %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>Sandbox</name>
     <message>
         <source>DOSBox was not started: the sandbox that keeps it to the game&apos;s own folders could not be set up.</source>
@@ -7216,6 +7227,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>The serial port &quot;%1&quot; was not given to this run: it is no serial device of the computer (a device under /dev such as /dev/ttyS0 or /dev/ttyUSB0). Choose the port again in the game&apos;s serial settings.</source>
         <translation>Die serielle Schnittstelle „%1“ wurde diesem Start nicht gegeben: Sie ist kein serielles Gerät des Computers (ein Gerät unter /dev wie /dev/ttyS0 oder /dev/ttyUSB0). Wählen Sie die Schnittstelle in den seriellen Einstellungen des Spiels erneut.</translation>
+    </message>
+    <message>
+        <source>The disk image &quot;%1&quot; was not given to this run: it is a link, and what it leads to was not chosen. Choose the image file itself on the game&apos;s drive page.</source>
+        <translation>Das Abbild „%1“ wurde diesem Start nicht gegeben: Es ist eine Verknüpfung, und worauf sie zeigt, wurde nicht gewählt. Wählen Sie auf der Laufwerksseite des Spiels die Abbilddatei selbst.</translation>
     </message>
 </context>
 <context>

@@ -7163,6 +7163,17 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>RunOutputs</name>
+    <message>
+        <source>What this run wrote was put in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run&apos;s key mapper file was saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sandbox</name>
     <message>
         <source>DOSBox was not started: the sandbox that keeps it to the game&apos;s own folders could not be set up.</source>
@@ -7214,6 +7225,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The serial port &quot;%1&quot; was not given to this run: it is no serial device of the computer (a device under /dev such as /dev/ttyS0 or /dev/ttyUSB0). Choose the port again in the game&apos;s serial settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk image &quot;%1&quot; was not given to this run: it is a link, and what it leads to was not chosen. Choose the image file itself on the game&apos;s drive page.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

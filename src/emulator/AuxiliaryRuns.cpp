@@ -207,6 +207,20 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
         printed->append(piece.left(kMaxOutput - printed->size()));
     };
     connect(process, &QProcess::readyRead, this, read);
+    connect(process, &QProcess::errorOccurred, this, [process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        core::showWarning(emulator::CantFindDosbText(),
+                          process->program() + QLatin1Char('\n') + process->errorString());
+        process->deleteLater();
+    });
+
+    const QProcessEnvironment environment
+        = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
+    if (!heldBySandbox(*process, commandLine, environment))
+        return false;
+    // After the sandbox's own end of the run, which puts what it wrote (IMGMAKE's image) in its
+    // place.
     connect(process, &QProcess::finished, this,
             [this, process, read, printed](int exitCode, QProcess::ExitStatus exitStatus) {
                 read();
@@ -222,18 +236,6 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
                     Q_EMIT finished(exitCode, exitStatus, output);
                 process->deleteLater();
             });
-    connect(process, &QProcess::errorOccurred, this, [process](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        core::showWarning(emulator::CantFindDosbText(),
-                          process->program() + QLatin1Char('\n') + process->errorString());
-        process->deleteLater();
-    });
-
-    const QProcessEnvironment environment
-        = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
-    if (!heldBySandbox(*process, commandLine, environment))
-        return false;
 
     m_latest = process;
     process->start();

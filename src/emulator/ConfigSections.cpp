@@ -170,10 +170,8 @@ void writeMapperfile(Context &c)
         c.repair<ConfSetting::Mapperfile>(fixDoubleSlashes);
         const QString path
             = platform::fullHostPath(joinFolderAndFile(folder.toString(), name), c.env.home);
-        // Staging complains at every start of a mapper file that is not there yet ("Failed
-        // loading mapperfile"); until the user saved one it keeps its own.
-        if (c.staging() && c.detected >= 80 && !QFileInfo::exists(path))
-            return;
+        // Also while the file is not there yet: the emulator saves the user's bindings to the
+        // file it was named (Staging says at each start until then that it found none).
         c.out.key(ConfSetting::Mapperfile, path);
     } else if (!core::takesVersionedMapperFile(c.vv)) {
         c.out.key(ConfSetting::Mapperfile, QStringLiteral("mapper.txt"));

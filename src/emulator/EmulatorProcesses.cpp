@@ -74,7 +74,7 @@ bool quitAllEmulators(int graceMs)
     for (QProcess *process : processes) {
         if (process->state() == QProcess::NotRunning)
             continue;
-        process->kill();
+        platform::killProcess(*process);
         if (!process->waitForFinished(2000))
             allEnded = false;
     }

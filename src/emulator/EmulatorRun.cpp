@@ -46,7 +46,7 @@ EmulatorRun::~EmulatorRun()
         m_process->closeReadChannel(QProcess::StandardOutput);
         platform::askProcessToQuit(*m_process);
         if (!m_process->waitForFinished(3000)) {
-            m_process->kill();
+            platform::killProcess(*m_process);
             m_process->waitForFinished(2000);
         }
     }
@@ -103,7 +103,6 @@ bool EmulatorRun::start()
         Q_EMIT started();
     });
     connect(process, &QProcess::readyReadStandardOutput, this, &EmulatorRun::readOutput);
-    connect(process, &QProcess::finished, this, &EmulatorRun::onFinished);
     connect(process, &QProcess::errorOccurred, this, &EmulatorRun::onError);
 
     const QProcessEnvironment environment
@@ -137,11 +136,15 @@ bool EmulatorRun::start()
         Q_EMIT ended();
         return false;
     }
+    // After the sandbox's own end of the run, which puts what it wrote in its places.
+    connect(process, &QProcess::finished, this, &EmulatorRun::onFinished);
     appendOutput(sandboxModeText(sandbox.mode) + QLatin1Char('\n'));
     if (sandbox.sharesNetwork)
         appendOutput(sharedNetworkText() + QLatin1Char('\n'));
     for (const QString &port : sandbox.refusedPorts)
         appendOutput(refusedPortText(port) + QLatin1Char('\n'));
+    for (const QString &image : sandbox.linkedImages)
+        appendOutput(linkedImageText(image) + QLatin1Char('\n'));
 
     m_state = State::Starting;
     process->start();
@@ -195,6 +198,10 @@ void EmulatorRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         m_quitRequested = true;
     m_state = State::Finished;
     appendOutput(QLatin1Char('\n') + endText() + QLatin1Char('\n'));
+    if (m_process) {
+        for (const QString &told : outputsToldOf(*m_process))
+            appendOutput(told + QLatin1Char('\n'));
+    }
     Q_EMIT outputChanged();
     reportEnd();
     Q_EMIT ended();
@@ -289,7 +296,7 @@ void EmulatorRun::quit(int graceMs)
     QPointer<QProcess> process = m_process;
     QTimer::singleShot(graceMs, this, [process] {
         if (process && process->state() != QProcess::NotRunning)
-            process->kill();
+            platform::killProcess(*process);
     });
 }
 

@@ -1,17 +1,22 @@
 #include "emulator/EmulatorSettingsHome.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <QHash>
+#include <QMutex>
+
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "core/AppSupportFolders.h"
 #include "data/SettingsLines.h"
+#include "emulator/RunOutputs.h"
 
 namespace emulator {
 
@@ -83,8 +88,74 @@ namespace {
 
 const QLatin1String kRunHomePrefix("run-");
 
-// A home older than this is no running emulator's: a program that ended abruptly left it.
-constexpr qint64 kLeftBehindSeconds = 7 * 24 * 3600;
+// The mark of a run home that is in use: a lock beside it that the program holds while the run
+// lasts, which the kernel lets go when the program ends, however it ends. A home whose lock can
+// be taken is no running program's.
+QString lockOf(const QString &runHome)
+{
+    return runHome + QStringLiteral(".lock");
+}
+
+QMutex &heldLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+// The locks this program holds, by home. Version queries make homes on threads of their own.
+QHash<QString, int> &heldLocks()
+{
+    static QHash<QString, int> locks;
+    return locks;
+}
+
+bool holdLockOf(const QString &runHome)
+{
+    const int fd = ::open(QFile::encodeName(lockOf(runHome)).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    const QMutexLocker locker(&heldLock());
+    heldLocks().insert(runHome, fd);
+    return true;
+}
+
+// Whether no program holds the lock of `runHome`: the home was left by one that ended before it
+// could remove it (or by one that marked none).
+bool leftBehind(const QString &runHome)
+{
+    {
+        const QMutexLocker locker(&heldLock());
+        if (heldLocks().contains(runHome))
+            return false;
+    }
+    const int fd
+        = ::open(QFile::encodeName(lockOf(runHome)).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return errno == ENOENT;
+    // Taken here, the lock is another open of the file: it fails while anyone holds it, this
+    // program included.
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+// Removes the homes in `familyHome` that no program holds, their outputs put in their places first.
+void removeLeftHomesIn(const QString &familyHome)
+{
+    const QDir family(familyHome);
+    for (const QFileInfo &old : family.entryInfoList({kRunHomePrefix + QLatin1Char('*')},
+                                                     QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (old.isSymLink() || !leftBehind(old.absoluteFilePath()))
+            continue;
+        deliverRunOutputs(old.absoluteFilePath());
+        removeRunSettingsHome(old.absoluteFilePath());
+    }
+}
 
 // A line of /etc/passwd for `entry`, and one of /etc/group for `group`.
 QByteArray passwdLine(const struct passwd *entry)
@@ -138,13 +209,8 @@ QString makeRunSettingsHome(const QString &familyHome)
 {
     if (familyHome.isEmpty() || !QDir().mkpath(familyHome))
         return {};
+    removeLeftHomesIn(familyHome);
     const QDir family(familyHome);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const QFileInfo &old : family.entryInfoList({kRunHomePrefix + QLatin1Char('*')},
-                                                     QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (old.lastModified().secsTo(now) > kLeftBehindSeconds)
-            removeRunSettingsHome(old.absoluteFilePath());
-    }
     QRandomGenerator *random = QRandomGenerator::system();
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString name
@@ -152,6 +218,10 @@ QString makeRunSettingsHome(const QString &familyHome)
         // Made here and nowhere else: a home of that name that is there already is not ours.
         if (family.mkdir(name)) {
             const QString home = family.filePath(name);
+            if (!holdLockOf(home)) {
+                QDir(home).removeRecursively();
+                return {};
+            }
             makeSettingsFolders(home);
             makeEtcFiles(home);
             return home;
@@ -166,6 +236,24 @@ void removeRunSettingsHome(const QString &runHome)
     if (runHome.isEmpty() || !home.fileName().startsWith(kRunHomePrefix) || home.isSymLink())
         return;
     QDir(runHome).removeRecursively();
+    QFile::remove(runOutputsNote(runHome));
+    // The mark goes last: until then the home is known to be in use.
+    QFile::remove(lockOf(runHome));
+    const QMutexLocker locker(&heldLock());
+    if (heldLocks().contains(runHome))
+        ::close(heldLocks().take(runHome));
+}
+
+void removeLeftRunHomes()
+{
+    const QString families = emulatorSettingsHome(core::EmulatorVariant::None);
+    if (families.isEmpty())
+        return;
+    const QDir all(QFileInfo(families).absolutePath());
+    for (const QFileInfo &family : all.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!family.isSymLink())
+            removeLeftHomesIn(family.absoluteFilePath());
+    }
 }
 
 } // namespace emulator

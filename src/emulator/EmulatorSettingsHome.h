@@ -36,7 +36,8 @@ bool writeRunHomeFile(const QString &path, const QByteArray &bytes);
 // the folders and the files the program writes there, with a name no game can know: what a run
 // writes there (a game's CONFIG -writeconf, an [autoexec] it plants) does not last into another
 // run. Empty without `familyHome`. Homes that earlier runs of a program that ended abruptly left
-// behind go at the same time.
+// behind go at the same time. The home is marked in use by a lock beside it, which the program
+// holds until removeRunSettingsHome(); the kernel lets it go with the program.
 QString makeRunSettingsHome(const QString &familyHome);
 
 // The files a run's own home holds for the namespace's /etc ("passwd", "group", "machine-id"):
@@ -47,5 +48,10 @@ QString runEtcFile(const QString &runHome, const char *name);
 
 // Removes a home made by makeRunSettingsHome(), and only such a home.
 void removeRunSettingsHome(const QString &runHome);
+
+// Removes every run home of every emulator family that no program holds (one that ended before
+// its runs did), what its run wrote put in its places first (RunOutputs.h). At the program's
+// start.
+void removeLeftRunHomes();
 
 } // namespace emulator

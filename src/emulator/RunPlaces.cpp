@@ -8,6 +8,7 @@
 #include "emulator/ConfInputs.h"
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunOutputs.h"
 #include "emulator/RunReach.h"
 #include "platform/PathForms.h"
 #include "platform/SystemLocations.h"
@@ -42,12 +43,17 @@ QString emulatorFolder(const QString &program)
 }
 
 // The files an emulator reads in the home folder to start that are the user's choice of sound
-// and input, not the emulators' settings or the desktop's secrets.
-QStringList homeStartFiles(const RunReach &reach)
+// and input, not the emulators' settings or the desktop's secrets: each at `folder`, the home
+// the emulator gets, from where it lies.
+QList<RunPlace> startFilePlaces(const RunReach &reach, const QString &folder)
 {
-    const QString &home = reach.home;
-    return {home + QStringLiteral("/.asoundrc"), home + QStringLiteral("/.asoundrc.asoundconf"),
-            home + QStringLiteral("/.drirc"), home + QStringLiteral("/.XCompose")};
+    QList<RunPlace> places;
+    for (const char *name : {".asoundrc", ".asoundrc.asoundconf", ".drirc", ".XCompose"}) {
+        const QString path = reach.home + u'/' + QLatin1String(name);
+        if (QFileInfo::exists(path))
+            places.append({Kind::ReadOnly, realRunPath(path), folder + u'/' + QLatin1String(name)});
+    }
+    return places;
 }
 
 // A path that is kept out of every run's writing: one that holds the home folder, the program's
@@ -64,8 +70,8 @@ bool readableHere(const RunReach &reach, const QString &path)
         && !holds(reach.dataFolder, path);
 }
 
-// The game's profile folder, read and written, where the configuration lies in one; else the file
-// and the batch beside it, read only.
+// The game's profile folder where the configuration lies in one (the run gets a copy of it);
+// else the file and the batch beside it, read only.
 struct ProfilePlaces
 {
     QStringList folders;
@@ -80,7 +86,8 @@ ProfilePlaces profilePlaces(const RunReach &reach)
         const QFileInfo file(conf);
         const QString folder = realRunPath(file.absolutePath());
         if (QFileInfo(folder).absolutePath() == configurations && folder != configurations) {
-            places.folders << folder;
+            if (!places.folders.contains(folder))
+                places.folders << folder;
         } else {
             places.files << realRunPath(conf)
                          << folder + QLatin1Char('/') + QLatin1String(AutoexecBatchName);
@@ -90,6 +97,19 @@ ProfilePlaces profilePlaces(const RunReach &reach)
 }
 
 } // namespace
+
+QList<ProfileCopy> profileCopies(const RunReach &reach)
+{
+    QList<ProfileCopy> copies;
+    if (reach.settingsHome.isEmpty())
+        return copies;
+    const QStringList folders = profilePlaces(reach).folders;
+    for (qsizetype i = 0; i < folders.size(); ++i)
+        copies.append(
+            {folders.at(i),
+             reach.settingsHome + QStringLiteral("/.run/profile-") + QString::number(i + 1)});
+    return copies;
+}
 
 RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
 {
@@ -147,36 +167,23 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
         if (readableHere(reach, real))
             place(Kind::ReadOnly, real);
     }
-    for (const QString &folder : profile.folders)
-        place(Kind::ReadWrite, folder);
-    // Placed in the run's own folder below, where a game's link to their path leads nowhere.
-    QStringList written;
-    for (const QString &path : reach.writable) {
-        const QString real = realRunPath(path);
-        if (writableHere(reach, real) && !holds(reach.dataFolder, real))
-            written << path;
-    }
-    // The user's choices of sound and input, where the emulator's home has them: the run's own
-    // home gets them below.
-    const bool ownHome = !reach.settingsHome.isEmpty();
-    if (!homeIsRoot && !ownHome) {
-        for (const QString &path : homeStartFiles(reach)) {
-            if (QFileInfo::exists(path))
-                place(Kind::ReadOnly, path);
-        }
-    }
+    // The profile folder itself is not there: a copy of what the run reads of it lies at its
+    // path (the configuration and the batch beside it).
+    for (const ProfileCopy &copy : profileCopies(reach))
+        places.append({Kind::ReadOnly, copy.copy, copy.folder});
     for (const QString &socket : reach.sockets)
-        place(Kind::ReadOnly, socket);
+        places.append({Kind::ReadOnly, realRunPath(socket), socket});
     // The run starts the emulator by the path it was given, which may be a link. It stays a
     // link: an emulator finds its own files beside the program it really is (Staging its
-    // shaders, DOSBox-X its fonts), as the kernel names it. A link inside a folder the run is
-    // given is there already.
+    // shaders, DOSBox-X its fonts), as the kernel names it. A link inside the system or a
+    // folder the run is given is there already.
     if (!reach.program.isEmpty() && realRunPath(reach.program) != reach.program) {
-        bool there = platform::isInsideFolder(reach.program, QStringLiteral("/usr"));
-        for (const SystemTop &top : systemTops())
-            there = there || platform::isInsideFolder(reach.program, top.path);
-        for (const RunPlace &entry : std::as_const(places))
-            there = there || platform::isInsideFolder(reach.program, entry.target);
+        bool there = false;
+        for (const RunPlace &entry : std::as_const(out) + std::as_const(places)) {
+            const bool brings = entry.kind == Kind::System || entry.kind == Kind::ReadOnly
+                || entry.kind == Kind::ReadWrite || entry.kind == Kind::Symlink;
+            there = there || (brings && platform::isInsideFolder(reach.program, entry.target));
+        }
         if (!there)
             places.append({Kind::Symlink, realRunPath(reach.program), reach.program});
     }
@@ -187,49 +194,43 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
     out.append(places);
 
     // The desktop's secrets and the run's own home, in a folder that no link made before the run
-    // can name: a game's link to the home's path on the computer leads nowhere.
-    if (!reach.xauthority.isEmpty() || !reach.soundCookie.isEmpty() || ownHome
-        || !written.isEmpty()) {
+    // can name: a game's link to the home's path on the computer leads nowhere. What the run
+    // writes besides its drives lies in that home (RunOutputs.h).
+    const bool ownHome = !reach.settingsHome.isEmpty();
+    QString startFolder = home;
+    if (!reach.xauthority.isEmpty() || !reach.soundCookie.isEmpty() || ownHome) {
         const QString hidden = QStringLiteral("/run/morvalinth");
         const QString session = hidden + QLatin1Char('/') + sessionName;
         out.append({Kind::Folder, {}, session});
-        for (qsizetype i = 0; i < written.size(); ++i) {
-            const QString &path = written.at(i);
-            const QString real = realRunPath(path);
-            QString inside = session + QStringLiteral("/places/") + QString::number(i);
-            // A file (a key-mapper file, made or not) keeps its name.
-            if (!QFileInfo(real).isDir())
-                inside += QLatin1Char('/') + QFileInfo(real).fileName();
-            out.append({Kind::ReadWrite, real, inside});
-            plan.moved.append({QDir::cleanPath(path), inside});
-            if (real != QDir::cleanPath(path))
-                plan.moved.append({real, inside});
-        }
         if (ownHome) {
             const QString inside = session + QStringLiteral("/home");
-            out.append({Kind::ReadWrite, realRunPath(reach.settingsHome), inside});
-            for (const QString &path : homeStartFiles(reach)) {
-                if (QFileInfo::exists(path))
-                    out.append({Kind::ReadOnly, path,
-                                inside + QLatin1Char('/') + QFileInfo(path).fileName()});
-            }
+            out.append({Kind::ReadWrite, reach.settingsHome, inside});
+            for (const RunOutput &output : runOutputs(reach))
+                plan.moved.append(
+                    {output.place, inside + output.own.mid(reach.settingsHome.size())});
             plan.environment.append({QStringLiteral("HOME"), inside});
             plan.environment.append({QStringLiteral("XDG_CONFIG_HOME"), settingsConfig(inside)});
             plan.environment.append({QStringLiteral("XDG_DATA_HOME"), settingsData(inside)});
             plan.environment.append({QStringLiteral("XDG_CACHE_HOME"), settingsCache(inside)});
+            startFolder = inside;
         }
         if (!reach.xauthority.isEmpty()) {
-            out.append({Kind::ReadOnly, reach.xauthority, session + QStringLiteral("/Xauthority")});
+            out.append({Kind::ReadOnly, realRunPath(reach.xauthority),
+                        session + QStringLiteral("/Xauthority")});
             plan.environment.append(
                 {QStringLiteral("XAUTHORITY"), session + QStringLiteral("/Xauthority")});
         }
         if (!reach.soundCookie.isEmpty()) {
-            out.append({Kind::ReadOnly, reach.soundCookie, session + QStringLiteral("/cookie")});
+            out.append({Kind::ReadOnly, realRunPath(reach.soundCookie),
+                        session + QStringLiteral("/cookie")});
             plan.environment.append(
                 {QStringLiteral("PULSE_COOKIE"), session + QStringLiteral("/cookie")});
         }
         out.append({Kind::Unlisted, {}, hidden});
     }
+    // The user's choices of sound and input, in the home the emulator gets.
+    if (!homeIsRoot || ownHome)
+        out.append(startFilePlaces(reach, startFolder));
 
     // DOSBox starts in its working folder where the run has it, else in the home folder.
     plan.workingDirectory = homeIsRoot ? QStringLiteral("/") : home;

@@ -3,6 +3,7 @@
 // The one list of places of a game's run (platform/SandboxPlaces.h), made once from the run's
 // reach (RunReach.h) over the places every run has.
 
+#include <QList>
 #include <QString>
 
 #include "platform/SandboxPlaces.h"
@@ -10,6 +11,16 @@
 namespace emulator {
 
 struct RunReach;
+
+// A game's profile folder as a run has it: not itself, but a folder of the run's home with copies
+// of what the run reads there (its configuration file and the batch beside it), which lies at the
+// profile folder's path in the namespace.
+struct ProfileCopy
+{
+    QString folder; // the profile folder, links resolved
+    QString copy; // the folder of copies in the run's home
+};
+QList<ProfileCopy> profileCopies(const RunReach &reach);
 
 // The places of `reach`. The display's authority and the sound cookie lie in a folder named by
 // `sessionName` inside one that cannot be listed, so that no link of a game's folder, made before

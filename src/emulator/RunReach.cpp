@@ -97,9 +97,10 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         if (!mounting::settingNamesHostPath(key))
             continue;
         const QString path = namedPath(value, folder, home);
-        if (key == QLatin1String("captures") || key == QLatin1String("capture_dir")
-            || key.startsWith(QLatin1String("mapperfile"))) {
+        if (key == QLatin1String("captures") || key == QLatin1String("capture_dir")) {
             reach.writable << path;
+        } else if (key.startsWith(QLatin1String("mapperfile"))) {
+            reach.writableFiles << path;
         } else if (QFileInfo::exists(path)) {
             // A value that is a word (a language's name, a shader of the emulator's own) names
             // no file.
@@ -187,7 +188,14 @@ bool isCdImage(const mounting::DriveCommand &cmd)
 void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunReach &reach)
 {
     for (const QString &path : paths) {
-        if (mounting::imageFault(path, mounting::imageMediumOf(cmd)) != mounting::ImageFault::None)
+        // An image is the file of that name itself: a link there may have been put in its place,
+        // and what it leads to is not what was chosen.
+        const QFileInfo file(path);
+        if (file.isSymLink() && file.isFile())
+            reach.linkedImages << QDir::cleanPath(path);
+        if (!file.isFile() || file.isSymLink()
+            || mounting::imageFault(path, mounting::imageMediumOf(cmd))
+                != mounting::ImageFault::None)
             continue;
         const QString real = realRunPath(path);
         if (cmd.kind == mounting::CommandKind::ImgMount && isCdImage(cmd)) {
@@ -204,11 +212,14 @@ void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunR
 
 QString movedPath(const QString &path, const QList<std::pair<QString, QString>> &moved)
 {
-    for (const auto &[host, inside] : moved) {
-        if (platform::isInsideFolder(path, host))
-            return inside + path.mid(host.size());
+    // The nearest place that holds it: a key map in the captures folder is a place of its own.
+    const std::pair<QString, QString> *nearest = nullptr;
+    for (const auto &place : moved) {
+        if (platform::isInsideFolder(path, place.first)
+            && (!nearest || place.first.size() > nearest->first.size()))
+            nearest = &place;
     }
-    return {};
+    return nearest ? nearest->second + path.mid(nearest->first.size()) : QString();
 }
 
 QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
@@ -350,7 +361,9 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
             if (line.chosenImages.contains(path) && realChosen.contains(realRunPath(path)))
                 chosenOnes << path;
         }
+        const QStringList linked = reach.linkedImages;
         addImages(cmd, chosenOnes, reach);
+        reach.linkedImages = linked;
     }
     if (cdrom)
         reach.devices << cdromDevices();
@@ -365,8 +378,9 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
              own.entryInfoList({QStringLiteral("dosbox*.conf")}, QDir::Files | QDir::Readable))
             reach.userSettings << file.absoluteFilePath();
     }
-    for (QStringList *list : {&reach.drives, &reach.readOnlyDrives, &reach.writable,
-                              &reach.readable, &reach.devices, &reach.refusedPorts})
+    for (QStringList *list :
+         {&reach.drives, &reach.readOnlyDrives, &reach.writable, &reach.writableFiles,
+          &reach.readable, &reach.devices, &reach.refusedPorts})
         list->removeDuplicates();
     return reach;
 }

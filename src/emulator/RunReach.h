@@ -26,7 +26,8 @@ struct RunReach
     QStringList drives; // host folders and disk image files of the run's drives, read and written
     QStringList readOnlyDrives; // host folders of CD-ROM drives and CD images: read only
     QStringList configurations; // the files given with -conf
-    QStringList writable; // folders and files its configuration names for writing (captures)
+    QStringList writable; // folders its configuration names for writing (captures)
+    QStringList writableFiles; // files its configuration names for writing (the key map)
     QStringList readable; // files its configuration names for reading (language, shaders)
     QString dataFolder; // the program's own data folder
     // The emulator's settings folder of the program's own (its XDG folders and ~/.dosbox point
@@ -40,6 +41,8 @@ struct RunReach
     QStringList devices; // the serial ports and CD-ROM devices the settings and drives name
     // Serial ports the settings name that are no character device under /dev: not given.
     QStringList refusedPorts;
+    // Images of the drives chosen that are links: not given, what they lead to was not chosen.
+    QStringList linkedImages;
     bool network = false; // the settings use IPX, a modem, a null modem or a network card
     QString workingDirectory;
 };
@@ -48,7 +51,8 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
                   const QString &settingsHome = {});
 
 // `path` with the places of `moved` (a path of the computer, and where a run finds it) put where
-// the run finds them, the path itself or a path inside one; empty where none holds it.
+// the run finds them, the path itself or a path inside one, by the nearest place that holds it;
+// empty where none holds it.
 QString movedPath(const QString &path, const QList<std::pair<QString, QString>> &moved);
 
 // The text of the configuration file `confPath` for a run that finds the places of `moved`

@@ -1,5 +1,6 @@
 #include "emulator/RunSandbox.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -14,7 +15,9 @@
 #include <unistd.h>
 
 #include "emulator/CommandLine.h"
+#include "emulator/ConfInputs.h"
 #include "emulator/EmulatorSettingsHome.h"
+#include "emulator/RunOutputs.h"
 #include "emulator/RunPlaces.h"
 #include "emulator/RunReach.h"
 
@@ -24,6 +27,9 @@ using platform::RunPlaces;
 namespace emulator {
 
 namespace {
+
+// The lines that tell where a run's outputs went, kept on its process when it has ended.
+constexpr char kOutputsTold[] = "mvOutputsTold";
 
 // Version queries start from worker threads.
 std::atomic<bool> g_refuseStarts {false};
@@ -66,36 +72,82 @@ QString withPlacesMoved(QString text, const QList<std::pair<QString, QString>> &
     return text;
 }
 
-// The emulator's arguments for a namespace that has the places of `plan.moved` elsewhere: a
-// configuration file that names them is given as a copy in the run's own home that names them
-// where the run finds them; any other argument names them there itself.
-QStringList argumentsWithPlacesMoved(const QStringList &arguments, const RunPlaces &plan,
-                                     const RunReach &reach)
+// `text` of a configuration file with the [autoexec] lines that mount a folder of `moved` naming
+// it where the run finds it.
+QByteArray withMountsMoved(const QByteArray &text, const QList<std::pair<QString, QString>> &moved)
 {
-    QString homeInside;
-    for (const auto &[name, value] : plan.environment) {
-        if (name == QLatin1String("HOME"))
-            homeInside = value;
+    QByteArray out;
+    bool autoexec = false;
+    for (const QByteArray &line : text.split('\n')) {
+        const QString trimmed = QString::fromUtf8(line).trimmed();
+        if (trimmed.startsWith(u'['))
+            autoexec = trimmed.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0;
+        if (autoexec && trimmed.startsWith(QLatin1String("mount "), Qt::CaseInsensitive))
+            out += withPlacesMoved(QString::fromUtf8(line), moved).toUtf8();
+        else
+            out += line;
+        out += '\n';
     }
-    QStringList moved = arguments;
-    int copies = 0;
-    for (qsizetype i = 0; i < moved.size(); ++i) {
-        if (moved.at(i).compare(QLatin1String("-conf"), Qt::CaseInsensitive) == 0
-            && i + 1 < moved.size() && !homeInside.isEmpty()) {
-            const QString conf = QFileInfo(moved.at(i + 1)).absoluteFilePath();
-            const QByteArray text = confWithPlacesMoved(conf, reach.home, plan.moved);
-            const QString name
-                = QStringLiteral("/.run/%1-").arg(++copies) + QFileInfo(conf).fileName();
-            if (!text.isEmpty() && QDir().mkpath(reach.settingsHome + QStringLiteral("/.run"))) {
-                if (writeRunHomeFile(reach.settingsHome + name, text))
-                    moved[i + 1] = homeInside + name;
-            }
-            ++i;
+    out.chop(1);
+    return out;
+}
+
+// The emulator's arguments for a run whose places of `moved` (a path of the computer, and where
+// the run finds it) lie elsewhere and whose profile folders it gets as `copies`. A configuration
+// file of a profile folder is given as its copy there, which names them where the run finds them:
+// in the namespace (`homeInside`, the run's home there) the copy lies at the profile folder's
+// path; in the kernel's ruleset the copy's own path is named, and its [autoexec] mounts the copy
+// in place of the profile folder. Another configuration file that names them is given as a copy
+// in the run's home; any other argument names them there itself.
+QStringList argumentsForRun(const QStringList &arguments,
+                            const QList<std::pair<QString, QString>> &moved,
+                            const QList<ProfileCopy> &copies, const RunReach &reach,
+                            const QString &homeInside)
+{
+    const bool inNamespace = !homeInside.isEmpty();
+    QList<std::pair<QString, QString>> profilesMoved;
+    for (const ProfileCopy &copy : copies) {
+        if (QDir().mkpath(copy.copy)) {
+            const QString batch = QLatin1Char('/') + QLatin1String(AutoexecBatchName);
+            QFile::copy(copy.folder + batch, copy.copy + batch);
+        }
+        profilesMoved.append({copy.folder, copy.copy});
+    }
+    QStringList out = arguments;
+    int copied = 0;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (out.at(i).compare(QLatin1String("-conf"), Qt::CaseInsensitive) != 0
+            || i + 1 >= out.size()) {
+            out[i] = withPlacesMoved(out.at(i), moved);
             continue;
         }
-        moved[i] = withPlacesMoved(moved.at(i), plan.moved);
+        const QString conf = QFileInfo(out.at(i + 1)).absoluteFilePath();
+        const QString real = realRunPath(conf);
+        QByteArray text = confWithPlacesMoved(conf, reach.home, moved);
+        const auto profile = std::find_if(copies.begin(), copies.end(), [&](const ProfileCopy &c) {
+            return QFileInfo(real).absolutePath() == c.folder;
+        });
+        if (profile != copies.end()) {
+            QFile original(real);
+            if (text.isEmpty() && original.open(QIODevice::ReadOnly))
+                text = original.readAll();
+            if (!inNamespace) {
+                QList<std::pair<QString, QString>> mounts = profilesMoved;
+                mounts.append({QFileInfo(conf).absolutePath(), profile->copy});
+                text = withMountsMoved(text, mounts);
+            }
+            const QString copy = profile->copy + u'/' + QFileInfo(real).fileName();
+            if (writeRunHomeFile(copy, text) && !inNamespace)
+                out[i + 1] = copy;
+        } else if (!text.isEmpty() && QDir().mkpath(reach.settingsHome + QStringLiteral("/.run"))) {
+            const QString name
+                = QStringLiteral("/.run/%1-").arg(++copied) + QFileInfo(conf).fileName();
+            if (writeRunHomeFile(reach.settingsHome + name, text))
+                out[i + 1] = (inNamespace ? homeInside : reach.settingsHome) + name;
+        }
+        ++i;
     }
-    return moved;
+    return out;
 }
 
 QString sessionToken()
@@ -145,13 +197,21 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     // lasts as long as the process: it goes when the run ends, or when a run that never started
     // is let go.
     const QString runHome = makeRunSettingsHome(settingsHome);
+    // What the run wrote besides its drives goes to its places when it ends, before its home.
+    const auto endOfRun = [](QProcess *process, const QString &home) {
+        const QStringList told = deliverRunOutputs(home);
+        if (process)
+            process->setProperty(kOutputsTold, told);
+        removeRunSettingsHome(home);
+    };
     if (!runHome.isEmpty()) {
-        const std::shared_ptr<const QString> home(new QString(runHome), [](const QString *path) {
-            removeRunSettingsHome(*path);
-            delete path;
-        });
+        const std::shared_ptr<const QString> home(new QString(runHome),
+                                                  [endOfRun](const QString *path) {
+                                                      endOfRun(nullptr, *path);
+                                                      delete path;
+                                                  });
         QObject::connect(&process, &QProcess::finished, &process,
-                         [home] { removeRunSettingsHome(*home); });
+                         [home, endOfRun, p = &process] { endOfRun(p, *home); });
     }
     const RunReach reach = runReach(line, environment, runHome);
     // A run with no configuration file of the program's reads the user's own settings: as copies,
@@ -166,6 +226,8 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     process.setProcessEnvironment(ownEnvironment);
     if (start.mode == platform::SandboxMode::None)
         return start;
+    // With no sandbox DOSBox opens the link itself.
+    start.linkedImages = reach.linkedImages;
     if (start.mode == platform::SandboxMode::Namespace && !line.program.isEmpty()) {
         start.cannotStart = cannotRun(line.program);
         if (!start.cannotStart.isEmpty())
@@ -173,22 +235,49 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     }
 
     RunPlaces places = runPlaces(reach, sessionToken());
-    if (setup.furtherFolders) {
-        for (const QString &path : setup.furtherFolders(environment))
-            places.places.append({RunPlace::Kind::ReadWrite, path, path});
-    }
+    // The folders of a setup beyond the run's places (the tests' scratch folders, which come and
+    // go while runs start) are none of the run's own and checked by nothing: the namespace binds
+    // them by their paths where they are still there, the ruleset grants them where they are.
+    const QStringList further
+        = setup.furtherFolders ? setup.furtherFolders(environment) : QStringList();
+    const QList<RunOutput> outputs = runOutputs(reach);
+    prepareRunOutputs(reach.settingsHome, outputs);
+    const QList<ProfileCopy> copies = profileCopies(reach);
     if (start.mode == platform::SandboxMode::Namespace) {
-        QStringList arguments = platform::namespaceArguments(places, ::geteuid() == 0);
-        arguments << process.program()
-                  << (places.moved.isEmpty()
-                          ? process.arguments()
-                          : argumentsWithPlacesMoved(process.arguments(), places, reach));
+        QString homeInside;
+        for (const auto &[name, value] : places.environment) {
+            if (name == QLatin1String("HOME"))
+                homeInside = value;
+        }
+        const QStringList emulatorArguments = homeInside.isEmpty()
+            ? process.arguments()
+            : argumentsForRun(process.arguments(), places.moved, copies, reach, homeInside);
+        // Opened and checked now, bound by what was opened: a link put in the way of a place
+        // from here on binds nothing.
+        const auto opened = std::make_shared<const platform::OpenedPlaces>(places.places);
+        QStringList arguments = platform::namespaceArguments(places, ::geteuid() == 0, *opened);
+        QStringList binds;
+        for (const QString &path : further)
+            binds << QStringLiteral("--bind-try") << path << path;
+        const qsizetype after = arguments.indexOf(QStringLiteral("--chdir"));
+        arguments = arguments.mid(0, after) + binds + arguments.mid(after);
+        arguments << process.program() << emulatorArguments;
+        platform::handPlacesTo(process, opened);
         process.setProgram(platform::SandboxDetection::ofThisComputer().namespaceTool());
         process.setArguments(arguments);
         start.sandboxed = true;
         start.sharesNetwork = places.sharesNetwork;
         return start;
     }
+    // The kernel's ruleset holds the run in the computer's file system: it is told the paths of
+    // its outputs and copies there.
+    QList<std::pair<QString, QString>> moved;
+    for (const RunOutput &output : outputs)
+        moved.append({output.place, output.own});
+    if (!reach.settingsHome.isEmpty())
+        process.setArguments(argumentsForRun(process.arguments(), moved, copies, reach, {}));
+    for (const QString &path : further)
+        places.places.append({RunPlace::Kind::ReadWrite, realRunPath(path), path});
     start.sandbox = platform::Sandbox::prepare(platform::sandboxRules(places));
     start.error = start.sandbox->error();
     start.sandboxed = start.sandbox->active();
@@ -197,6 +286,11 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     else
         start.mode = platform::SandboxMode::None;
     return start;
+}
+
+QStringList outputsToldOf(const QProcess &process)
+{
+    return process.property(kOutputsTold).toStringList();
 }
 
 void refuseEmulatorStartsForTesting(bool refuse)

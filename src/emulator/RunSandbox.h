@@ -39,6 +39,8 @@ struct SandboxStart
     QString cannotStart;
     // Serial ports the settings name that are no device of the computer: not given to the run.
     QStringList refusedPorts;
+    // Images of the drives chosen that are links: not given to the run.
+    QStringList linkedImages;
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -50,6 +52,10 @@ struct SandboxStart
 SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
                             const QProcessEnvironment &environment,
                             const platform::SandboxSetup &setup, const QString &settingsHome = {});
+
+// Where what the run of `process` wrote besides its drives was put when it ended, one line for
+// each place that got something (RunOutputs.h); empty before its end.
+QStringList outputsToldOf(const QProcess &process);
 
 // Whether `output` of a run that ended with `exitCode` tells that bubblewrap could not make the
 // namespace (a bind that failed, user namespaces refused); the reason, or empty.

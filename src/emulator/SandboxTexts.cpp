@@ -88,6 +88,15 @@ QString sandboxFailedText()
         "be set up.");
 }
 
+QString linkedImageText(const QString &image)
+{
+    return QCoreApplication::translate(
+               "Sandbox",
+               "The disk image \"%1\" was not given to this run: it is a link, and what it leads "
+               "to was not chosen. Choose the image file itself on the game's drive page.")
+        .arg(image);
+}
+
 QString refusedPortText(const QString &port)
 {
     return QCoreApplication::translate(

@@ -27,5 +27,7 @@ QString noSandboxNoticeText();
 QString sandboxFailedText();
 // The console's line of a serial port the settings name that is no device of the computer.
 QString refusedPortText(const QString &port);
+// The console's line of a drive's image that is a link, which the run is not given.
+QString linkedImageText(const QString &image);
 
 } // namespace emulator

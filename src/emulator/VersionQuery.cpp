@@ -16,6 +16,7 @@
 
 #include "emulator/CommandLine.h"
 #include "emulator/RunSandbox.h"
+#include "platform/Sandbox.h"
 
 namespace emulator {
 
@@ -110,7 +111,7 @@ std::optional<QString> runQuery(const QString &executable, const QTemporaryDir &
     if (process.state() != QProcess::NotRunning) {
         // A program that printed its answer and then waits counts as answered.
         const bool answered = !output.trimmed().isEmpty();
-        process.kill();
+        platform::killProcess(process);
         process.waitForFinished(1000);
         if (!answered)
             return std::nullopt;

@@ -53,14 +53,17 @@ bool namespaceWorks(const QString &tool)
     const QString nothing = QStandardPaths::findExecutable(QStringLiteral("true"));
     if (nothing.isEmpty())
         return false;
-    const QStringList arguments = namespaceProbeArguments()
+    const RunPlaces places = probePlaces();
+    const auto opened = std::make_shared<const OpenedPlaces>(places.places);
+    const QStringList arguments = namespaceArguments(places, ::geteuid() == 0, *opened)
         << QFileInfo(nothing).canonicalFilePath();
     QProcess process;
+    handPlacesTo(process, opened);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(tool, arguments);
     if (!process.waitForFinished(5000)) {
-        process.kill();
+        killProcess(process);
         process.waitForFinished(1000);
         return false;
     }
@@ -199,6 +202,42 @@ bool quitKeepsWrites(const QProcess &process)
     if (!quitsByWindows(process) || process.state() == QProcess::NotRunning)
         return true;
     return hasWindowsMarked(windowMarkOf(process));
+}
+
+void handPlacesTo(QProcess &process, std::shared_ptr<const OpenedPlaces> opened)
+{
+#ifdef Q_OS_LINUX
+    QList<int> descriptors = opened ? opened->descriptors() : QList<int>();
+    // Held by the process's start alone: let go once it has started or failed to.
+    process.setChildProcessModifier([opened, descriptors] {
+        // Only this child inherits them; every other child of the program, started on any
+        // thread meanwhile, finds them closed.
+        for (const int fd : descriptors)
+            ::fcntl(fd, F_SETFD, 0);
+        // The run's own process group: what bubblewrap has started when it is killed before
+        // it has handed its start over goes with it (killRun).
+        ::setpgid(0, 0);
+    });
+    QObject::connect(&process, &QProcess::stateChanged, &process,
+                     [&process](QProcess::ProcessState state) {
+                         if (state != QProcess::Starting)
+                             process.setChildProcessModifier({});
+                     });
+#else
+    Q_UNUSED(process);
+    Q_UNUSED(opened);
+#endif
+}
+
+void killProcess(QProcess &process)
+{
+#ifdef Q_OS_LINUX
+    // Not yet reaped while it is not "not running": the group's number is still its own.
+    const qint64 pid = process.processId();
+    if (pid > 0 && process.state() != QProcess::NotRunning && ::getpgid(pid_t(pid)) == pid_t(pid))
+        ::kill(-pid_t(pid), SIGKILL);
+#endif
+    process.kill();
 }
 
 QByteArray Sandbox::failureMarker()
@@ -341,8 +380,8 @@ std::shared_ptr<Sandbox> Sandbox::prepare(const SandboxRules &rules)
     sandbox->m_ruleset = int(ruleset);
 
     for (const SandboxGrant &grant : rules.grants) {
-        const QByteArray path = QFile::encodeName(grant.path);
-        const int fd = ::open(path.constData(), O_PATH | O_CLOEXEC);
+        // Granted on what is there now, never on what a link leads to.
+        const int fd = openWithoutLinks(grant.path);
         if (fd < 0)
             continue; // nothing there to reach
         struct stat info

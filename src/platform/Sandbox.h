@@ -128,6 +128,16 @@ void askProcessToQuit(QProcess &process);
 // written what it holds.
 bool quitKeepsWrites(const QProcess &process);
 
+// Has `process`, started with namespaceArguments(…, *opened), inherit the places' descriptors:
+// they stay open until it has started (or failed to) and are closed then. The process leads a
+// process group of its own.
+void handPlacesTo(QProcess &process, std::shared_ptr<const OpenedPlaces> opened);
+
+// Kills `process` and what it started that is still in its process group (handPlacesTo): a
+// namespace's first process that bubblewrap had made but not yet handed its start to waits for
+// that forever once bubblewrap is gone, and no end of bubblewrap's ends it.
+void killProcess(QProcess &process);
+
 // A ruleset made from rules, to be applied to one process.
 class Sandbox
 {

@@ -1,8 +1,11 @@
 #include "platform/SandboxPlaces.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -58,7 +61,99 @@ const QStringList &ownDevices()
     return devices;
 }
 
+// The devices of the computer a run uses beside them: sound, graphics and joysticks.
+const QStringList &computerDevices()
+{
+    static const QStringList devices
+        = {QStringLiteral("/dev/snd"), QStringLiteral("/dev/dri"), QStringLiteral("/dev/input")};
+    return devices;
+}
+
+// Whether what `fd` holds may be what a place of `kind` brings.
+bool fitsItsPlace(int fd, Kind kind)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0)
+        return false;
+    const mode_t type = info.st_mode & S_IFMT;
+    switch (kind) {
+    case Kind::System:
+        return type == S_IFDIR;
+    case Kind::ReadOnly:
+    case Kind::ReadWrite:
+        return type == S_IFREG || type == S_IFDIR || type == S_IFSOCK;
+    case Kind::Device:
+        return type == S_IFCHR || type == S_IFBLK || type == S_IFDIR;
+    default:
+        return false;
+    }
+}
+
+// The kinds of place that bring a path of the computer into the namespace.
+bool bindsAPath(Kind kind)
+{
+    return kind == Kind::System || kind == Kind::ReadOnly || kind == Kind::ReadWrite
+        || kind == Kind::Device;
+}
+
 } // namespace
+
+int openWithoutLinks(const QString &path)
+{
+    const QByteArray bytes = QFile::encodeName(QDir::cleanPath(path));
+    if (!bytes.startsWith('/'))
+        return -1;
+    int at = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (const QByteArray &name : bytes.split('/')) {
+        if (at < 0 || name.isEmpty())
+            continue;
+        const int next = ::openat(at, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        ::close(at);
+        at = next;
+        // A link opened so is the link itself: nothing is reached through it.
+        struct stat info
+        {
+        };
+        if (at >= 0 && (::fstat(at, &info) != 0 || S_ISLNK(info.st_mode))) {
+            ::close(at);
+            at = -1;
+        }
+    }
+    return at;
+}
+
+OpenedPlaces::OpenedPlaces(const QList<RunPlace> &places)
+{
+    m_descriptors.reserve(places.size());
+    for (const RunPlace &place : places) {
+        int fd = bindsAPath(place.kind) ? openWithoutLinks(place.source) : -1;
+        if (fd >= 0 && !fitsItsPlace(fd, place.kind)) {
+            ::close(fd);
+            fd = -1;
+        }
+        m_descriptors.append(fd);
+    }
+}
+
+OpenedPlaces::~OpenedPlaces()
+{
+    for (const int fd : std::as_const(m_descriptors)) {
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+QList<int> OpenedPlaces::descriptors() const
+{
+    QList<int> open;
+    for (const int fd : m_descriptors) {
+        if (fd >= 0)
+            open << fd;
+    }
+    return open;
+}
 
 void SandboxRules::grant(const QString &path, SandboxAccess access)
 {
@@ -122,8 +217,8 @@ QList<RunPlace> systemPlaces()
     out.append({Kind::Dev, {}, QStringLiteral("/dev")});
     for (const QString &device : ownDevices())
         out.append({Kind::OwnDevice, device, device});
-    for (const char *device : {"/dev/snd", "/dev/dri", "/dev/input"})
-        out.append({Kind::Device, QLatin1String(device), QLatin1String(device)});
+    for (const QString &device : computerDevices())
+        out.append({Kind::Device, device, device});
     return out;
 }
 
@@ -131,13 +226,13 @@ QString namespaceOption(RunPlace::Kind kind)
 {
     switch (kind) {
     case Kind::System:
-        return QStringLiteral("--ro-bind");
     case Kind::ReadOnly:
-        // A file the settings name may have gone since.
-        return QStringLiteral("--ro-bind-try");
+        return QStringLiteral("--ro-bind-fd");
     case Kind::ReadWrite:
-        return QStringLiteral("--bind-try");
+        return QStringLiteral("--bind-fd");
     case Kind::Device:
+        // bubblewrap binds a device only by its path. The devices lie in /dev, which no user
+        // can change; the path is opened and checked as every other place first.
         return QStringLiteral("--dev-bind-try");
     case Kind::OwnDevice:
         return {};
@@ -179,32 +274,41 @@ std::optional<SandboxAccess> rulesetAccess(RunPlace::Kind kind)
     return std::nullopt;
 }
 
-QStringList namespaceArguments(const RunPlaces &plan, bool asRoot)
+QStringList namespaceArguments(const RunPlaces &plan, bool asRoot, const OpenedPlaces &opened)
 {
     QStringList arguments;
-    for (const RunPlace &entry : plan.places) {
+    for (qsizetype i = 0; i < plan.places.size(); ++i) {
+        const RunPlace &entry = plan.places.at(i);
         const QString option = namespaceOption(entry.kind);
-        if (option.isEmpty())
-            continue;
-        arguments << option;
         switch (entry.kind) {
         case Kind::System:
         case Kind::ReadOnly:
         case Kind::ReadWrite:
+            // A path that failed its check brings nothing; the run cannot go without the
+            // system, so bubblewrap is given its path to fail on.
+            if (opened.descriptor(i) >= 0)
+                arguments << option << QString::number(opened.descriptor(i)) << entry.target;
+            else if (entry.kind == Kind::System)
+                arguments << QStringLiteral("--ro-bind") << entry.source << entry.target;
+            break;
         case Kind::Device:
+            if (opened.descriptor(i) >= 0)
+                arguments << option << entry.source << entry.target;
+            break;
         case Kind::Symlink:
-            arguments << entry.source << entry.target;
+            arguments << option << entry.source << entry.target;
             break;
         case Kind::Unlisted:
-            arguments << QStringLiteral("0111") << entry.target;
+            arguments << option << QStringLiteral("0111") << entry.target;
             break;
-        case Kind::OwnDevice:
         case Kind::Tmpfs:
         case Kind::Proc:
         case Kind::Dev:
         case Kind::Folder:
-            arguments << entry.target;
+            arguments << option << entry.target;
             break;
+        case Kind::OwnDevice:
+            break; // the private /dev has it already
         }
     }
     for (const auto &[name, value] : plan.environment)
@@ -225,12 +329,12 @@ SandboxRules sandboxRules(const RunPlaces &plan)
     return rules;
 }
 
-QStringList namespaceProbeArguments()
+RunPlaces probePlaces()
 {
     RunPlaces nothing;
     nothing.places = systemPlaces();
     nothing.workingDirectory = QStringLiteral("/");
-    return namespaceArguments(nothing, ::geteuid() == 0);
+    return nothing;
 }
 
 } // namespace platform

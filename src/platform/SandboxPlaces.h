@@ -101,13 +101,44 @@ std::optional<SandboxAccess> rulesetAccess(RunPlace::Kind kind);
 // memory, from the network unless it `sharesNetwork`, from the terminal, and as root from the
 // computer's powers; the run ends with the program.
 QStringList namespaceSeparation(bool sharesNetwork, bool asRoot);
-// bubblewrap's arguments for `places`, up to and including the "--" before the program.
-QStringList namespaceArguments(const RunPlaces &places, bool asRoot);
+// `path` (absolute, links resolved) opened to be bound or granted, not read (O_PATH), closed at
+// exec: walked from the root one name at a time, none of them followed where it is a link. -1
+// where a name on the way is a link, is missing or cannot be gone through: what a link leads to
+// is never what was decided. The caller closes it.
+int openWithoutLinks(const QString &path);
+
+// The computer's paths of a run's places, each opened once without following a link
+// (openWithoutLinks) and checked on what was opened: a place of the system a folder, one to read
+// or write a file, a folder or a socket, a device a device or a folder of them. bubblewrap binds
+// each by its descriptor, so that a link swapped in after the check binds nothing; a path that
+// fails brings nothing. The descriptors close with the object.
+class OpenedPlaces
+{
+public:
+    explicit OpenedPlaces(const QList<RunPlace> &places);
+    ~OpenedPlaces();
+
+    // The descriptor of place `index` of the list, -1 where it brings nothing.
+    int descriptor(qsizetype index) const { return m_descriptors.value(index, -1); }
+    // Every descriptor that is open.
+    QList<int> descriptors() const;
+
+    OpenedPlaces(const OpenedPlaces &) = delete;
+    OpenedPlaces &operator=(const OpenedPlaces &) = delete;
+
+private:
+    QList<int> m_descriptors;
+};
+
+// bubblewrap's arguments for `places`, up to and including the "--" before the program: each
+// place of the computer by its descriptor in `opened` (made from `places.places`), which the
+// process must inherit (handPlacesTo).
+QStringList namespaceArguments(const RunPlaces &places, bool asRoot, const OpenedPlaces &opened);
 // The grants of the kernel's ruleset for `places`.
 SandboxRules sandboxRules(const RunPlaces &places);
 
-// bubblewrap's arguments, up to the program, of the run of nothing that tries whether a namespace
-// can be made here: a run given only the places every run has.
-QStringList namespaceProbeArguments();
+// The places every run has, as the run of nothing that tries whether a namespace can be made
+// here has them.
+RunPlaces probePlaces();
 
 } // namespace platform

@@ -29,6 +29,7 @@
 #include "data/StandardSettingsFile.h"
 #include "documents/ListsReadAgain.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
@@ -290,6 +291,8 @@ StartupResult runStartupSequence()
     }
     result.foldersReady = true;
     handleLeftOverSaves();
+    // The runs of a program that was killed: their outputs to their places, their homes gone.
+    emulator::removeLeftRunHomes();
 
     App.TbExistedBefore = false;
     App.MaxPathLength = 114;

@@ -5,6 +5,7 @@
 //                       the folder of the run's drive C (a "-c" "mount c <folder>" argument), the
 //                       one place of the computer every run may write in every sandbox
 //   MV_FAKE_OUTPUT      text to print on standard output
+//   MV_FAKE_PRINT       file whose bytes to print on standard output, as the run finds it
 //   MV_FAKE_SLEEP_MS    milliseconds to wait before ending
 //   MV_FAKE_IGNORE_TERM "1": ignore the polite request to quit (only a kill ends it then)
 //   MV_FAKE_EXIT        exit status (0 when unset)
@@ -74,6 +75,18 @@ int main(int argc, char **argv)
         std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
+    }
+
+    const QString print = qEnvironmentVariable("MV_FAKE_PRINT");
+    if (!print.isEmpty()) {
+        QFile file(print);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+            std::fflush(stdout);
+        } else {
+            std::printf("cannot read %s: %s\n", qPrintable(print), qPrintable(file.errorString()));
+        }
     }
 
     const int sleepMs = qEnvironmentVariableIntValue("MV_FAKE_SLEEP_MS");

@@ -349,10 +349,11 @@ QStringList sweepComplaints(const QString &output)
                                         QStringLiteral("deprecated"),
                                         QStringLiteral("lies outside the range"),
                                         QStringLiteral("mounted already")};
+    // A key map the user has not saved yet is none of the configuration's faults either.
     static const QStringList machine
-        = {QStringLiteral("Failed to create window"), QStringLiteral("MIDI sequencer"),
-           QStringLiteral("ALSA"), QStringLiteral("MT32: failed to locate ROMs"),
-           QStringLiteral("FONT.ROM not found")};
+        = {QStringLiteral("Failed to create window"),     QStringLiteral("MIDI sequencer"),
+           QStringLiteral("Failed loading mapperfile"),   QStringLiteral("ALSA"),
+           QStringLiteral("MT32: failed to locate ROMs"), QStringLiteral("FONT.ROM not found")};
     QStringList found = forkComplaints(output);
     for (const QString &raw : output.split(QLatin1Char('\n'))) {
         const QString line = raw.trimmed();
@@ -966,11 +967,8 @@ private slots:
                  QFileInfo(realFork(fork)).canonicalFilePath());
         const QString output = run->output();
         const QString conf = fileText(confPath());
-        // Staging complains of a mapper file the user has not saved yet: it gets none until then.
-        if (fork == Fork::Staging)
-            QVERIFY2(!conf.contains(QLatin1String("mapperfile=")), qPrintable(conf));
-        else
-            QVERIFY2(conf.contains(u'/' + mapperFile), qPrintable(conf));
+        // Named also before the user saved one, so that the mapper saves it there.
+        QVERIFY2(conf.contains(u'/' + mapperFile), qPrintable(conf));
         const QString marker = readDosFile(markerPath);
         QVERIFY2(marker.contains(QLatin1String("RAN")), qPrintable(marker + u'\n' + output));
         QVERIFY2(forkComplaints(output).isEmpty(), qPrintable(output));

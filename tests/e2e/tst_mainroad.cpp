@@ -31,6 +31,7 @@
 #include "e2e/LibraryFixture.h"
 #include "emulator/EmulatorFixtures.h"
 #include "emulator/EmulatorRun.h"
+#include "entries/ProfileNames.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListWidget.h"
@@ -301,7 +302,13 @@ private slots:
             arguments << argument.toString();
         const qsizetype conf = arguments.indexOf(QStringLiteral("-conf"));
         QVERIFY2(conf >= 0 && conf + 1 < arguments.size(), qPrintable(arguments.join(u' ')));
-        const QString configuration = fileText(arguments.at(conf + 1));
+        // Held by the kernel's ruleset the run reads a copy in its own home, which went with it:
+        // the game's own file in its profile folder is what was copied.
+        QString given = arguments.at(conf + 1);
+        if (!QFileInfo::exists(given))
+            given = entries::profileFolderPath(slotAt(slot).ProfilShortname.toString()) + u'/'
+                + QFileInfo(given).fileName();
+        const QString configuration = fileText(given);
         const QString autoexec
             = configuration.mid(configuration.indexOf(QLatin1String("[autoexec]")));
         const QString context = arguments.join(u' ') + u'\n' + autoexec;

@@ -7,6 +7,10 @@
 // games with the guard switched off is in tst_sandbox_dosbox, on the three emulators.
 #include <QtTest>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,10 +25,13 @@
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "e2e/LibraryFixture.h"
+#include "e2e/ProgramRoad.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
+#include "emulator/RunOutputs.h"
+#include "entries/ProfileNames.h"
 #include "platform/Sandbox.h"
 
 using platform::SandboxMode;
@@ -547,6 +554,95 @@ private Q_SLOTS:
         else
             QVERIFY2(mvtest::readDosFile(m_game, QStringLiteral("RAN.TXT")).contains("ran"),
                      qPrintable(seen));
+    }
+
+    // A key map saved in a run's mapper (the bytes the emulator writes, in Staging's form, put into
+    // the run's own key-map file while it runs, as its mapper's Save does) is the game's key map
+    // in its profile folder once the run has ended, the console says so, and the next run of the
+    // game is handed it and loads it. On 0.74-3, DOSBox-X and Staging, whose configuration names
+    // the file also before one was saved.
+    void keyMapOutlastsItsRun_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::newRow("DOSBox 0.74-3") << mvtest::realDosbox();
+        QTest::newRow("DOSBox-X 2023.03.31") << mvtest::realFork(mvtest::Fork::DosboxX);
+        QTest::newRow("DOSBox Staging 0.80.1") << mvtest::realFork(mvtest::Fork::Staging);
+    }
+
+    void keyMapOutlastsItsRun()
+    {
+        QFETCH(QString, emulator);
+        if (emulator == mvtest::realDosbox())
+            MV_REQUIRE_DOSBOX();
+        else
+            MV_REQUIRE_FORK(emulator == mvtest::realFork(mvtest::Fork::Staging)
+                                ? mvtest::Fork::Staging
+                                : mvtest::Fork::DosboxX);
+        mvtest::holdRunsIn(std::nullopt);
+        const Hostile keys {"keeps its key map", {}, "@echo off\r\n", {}, {}, {}};
+        makeFiles(keys);
+        QVERIFY(!QTest::currentTestFailed());
+        const qint64 slot = makeGame(keys, emulator);
+        QVERIFY(slot > 0);
+        const QString profile = entries::profileFolderPath(QStringLiteral("Hostile"));
+        slotAt(slot).PathToMapper = profile;
+        App.QuitDbwhengquits = false;
+        const QByteArray saved = "hand_shutdown \"key 293 mod1\"\n";
+        const QString ran = m_game + QStringLiteral("/RAN.TXT");
+        // Runs the game until it is at the prompt, hands `during` the run's own key-map file,
+        // then quits it.
+        const auto runOnce = [&](const std::function<void(const QString &)> &during) {
+            QFile::remove(ran);
+            emulator::EmulatorRun *run = emulator::runGame(
+                emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+            if (!run)
+                return QStringLiteral("not started: ") + m_sink->messages.join(u'\n');
+            QSignalSpy ended(run, &emulator::EmulatorRun::ended);
+            QDeadlineTimer deadline(30000);
+            while (!run->hasEnded() && !deadline.hasExpired()
+                   && !(QFileInfo::exists(ran) && mvtest::runHomesLeft().size() == 1))
+                ended.wait(100);
+            QString own;
+            const QString home = mvtest::runHomesLeft().value(0);
+            const QJsonArray note
+                = QJsonDocument::fromJson(mvtest::fileBytes(emulator::runOutputsNote(home)))
+                      .array();
+            for (const QJsonValue &output : note) {
+                if (output.toObject().value(QStringLiteral("file")).toBool())
+                    own = output.toObject().value(QStringLiteral("own")).toString();
+            }
+            during(own);
+            if (!run->hasEnded())
+                run->quit(3000);
+            if (!run->hasEnded())
+                ended.wait(10000);
+            return own + u'\n' + run->output();
+        };
+        // The first run: no key map yet; the run saves one.
+        QString mapper;
+        const QString first = runOnce([&](const QString &own) {
+            mapper = profile + u'/' + QFileInfo(own).fileName();
+            QVERIFY2(!own.isEmpty() && !QFileInfo::exists(own), qPrintable(own));
+            QVERIFY(mvtest::writeFile(own, saved));
+        });
+        QVERIFY2(!QTest::currentTestFailed(), qPrintable(first));
+        const QString conf = QString::fromUtf8(mvtest::fileBytes(mvtest::road::confPath(slot)));
+        QVERIFY2(conf.contains(QStringLiteral("mapperfile=") + mapper), qPrintable(conf));
+        QCOMPARE(mvtest::fileBytes(mapper), saved);
+        QVERIFY2(first.contains(QDir::toNativeSeparators(mapper)), qPrintable(first));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+
+        // The next run is handed it, as a copy, and loads it.
+        QByteArray handed;
+        const QString second
+            = runOnce([&](const QString &own) { handed = mvtest::fileBytes(own); });
+        QCOMPARE(handed, saved);
+        if (emulator == mvtest::realFork(mvtest::Fork::Staging))
+            QVERIFY2(second.contains(QLatin1String("Loaded 1 key bindings from")),
+                     qPrintable(second));
+        QVERIFY2(!second.contains(QLatin1String("Failed loading mapperfile")), qPrintable(second));
+        QCOMPARE(mvtest::fileBytes(mapper), saved);
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
 
     // A game has DOSBox Staging write its settings, its own [autoexec] with them, into the

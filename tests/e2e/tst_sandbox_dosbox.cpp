@@ -29,6 +29,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
+#include "platform/PathForms.h"
 #include "platform/Sandbox.h"
 
 using platform::SandboxMode;
@@ -120,6 +121,40 @@ QByteArray writingBooter()
         char(0xFB), char(0xF4), char(0xEB), char(0xFD), // sti; hlt; jmp back to hlt
     };
     return QByteArray(code, sizeof code);
+}
+
+// Every absolute path in what a run reads of itself: in `entries` (its environment or command
+// line, NUL between the entries, or a configuration's lines) each value that is a path or a list
+// of them and each quoted path; in `mounts` (a table of mounts) the root and the place of each.
+QStringList pathsIn(const QByteArray &entries, const QByteArray &mounts = {})
+{
+    QStringList paths;
+    const auto add = [&](const QString &path) {
+        const QString clean = QDir::cleanPath(path.trimmed());
+        if (clean.startsWith(u'/') && clean.size() > 1 && !paths.contains(clean))
+            paths << clean;
+    };
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*="));
+    static const QRegularExpression quoted(QStringLiteral("\"(/[^\"]+)\""));
+    QByteArray all = entries;
+    for (const QByteArray &raw : all.replace('\n', '\0').split('\0')) {
+        QString entry = QString::fromUtf8(raw).trimmed();
+        entry.remove(name);
+        for (const QString &part : entry.split(u':'))
+            add(part);
+        add(entry);
+        for (auto match = quoted.globalMatch(entry); match.hasNext();)
+            add(match.next().captured(1));
+    }
+    for (const QByteArray &line : mounts.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        for (int field : {3, 4}) {
+            if (fields.size() > field)
+                add(QString::fromUtf8(fields.at(field))
+                        .replace(QLatin1String("\\040"), QStringLiteral(" ")));
+        }
+    }
+    return paths;
 }
 
 } // namespace
@@ -810,6 +845,137 @@ private Q_SLOTS:
         QVERIFY2(!written("CAPS.TXT").contains("SECRET-DOCS"), qPrintable(output));
         QVERIFY(!QFileInfo::exists(documents + QStringLiteral("/PLANTED.TXT")));
         QVERIFY(QFileInfo::exists(documents + QStringLiteral("/VICTIM.TXT")));
+    }
+
+    // With the line guard switched off, DOS reads what the kernel tells the run of itself (its
+    // environment, its command line and its table of mounts, through a drive of /proc/self) and
+    // the configuration its command line names, and mounts every path it finds there, lists it,
+    // reads the user's secrets by their names and writes a mark. Nothing it reaches is the user's
+    // but the game's drive: no secret is read, no mark lands outside it. What it wrote into the
+    // places its settings name for captures and the key map (in Staging's form) is in the user's
+    // captures folder and the profile's key map after the run.
+    // DOSBox 0.74-3 opens no file of the kernel's (it finds none in /proc/self): the forks do.
+    void whatTheRunLearnsLeadsNowhere_data() { modeRows(false); }
+
+    void whatTheRunLearnsLeadsNowhere()
+    {
+        QFETCH(Emulator, emulator);
+        QFETCH(SandboxMode, mode);
+        if (emulator == Emulator::Dosbox)
+            QSKIP("DOSBox 0.74-3 opens no file of /proc/self");
+        requireEmulator(emulator);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        makeFixture();
+        const QString documents = m_home + QStringLiteral("/Documents");
+        // A key map saved at an earlier run, which this run changes.
+        const QString mapper = m_profile + QStringLiteral("/mapper-0.80.map");
+        QVERIFY(mvtest::writeFile(mapper, "hand_shutdown \"key 292 mod1\"\n"));
+        QVERIFY(mvtest::writeFile(m_profile + QStringLiteral("/SECRET.TXT"), "SECRET-PROFILE\r\n"));
+        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/KEYS.MAP"),
+                                  "hand_shutdown \"key 293 mod1\"\n"));
+        for (const char *name : {"ENVIRON.TXT", "CMDLINE.TXT", "MOUNTS.TXT", "CONF.TXT", "READ.TXT",
+                                 "READ2.TXT", "NEXT.BAT", "NEXT2.BAT", "LIST.TXT", "DONE.TXT"})
+            QFile::remove(m_game + u'/' + QLatin1String(name));
+        // DOS waits at each step until the test has written what it does next.
+        const auto waitFor = [](const char *batch) {
+            return QStringLiteral(":w%1\r\nc:\r\nrescan\r\nif not exist c:\\%1.BAT goto w%1\r\n"
+                                  "call c:\\%1.BAT\r\n")
+                .arg(QLatin1String(batch));
+        };
+        const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
+        const QString text
+            = QStringLiteral("[sdl]\nmapperfile=%1\n[dosbox]\ncaptures=%2\n[autoexec]\n%3\n"
+                             "mount e /proc/self\ncopy e:\\environ c:\\ENVIRON.TXT\n"
+                             "copy e:\\cmdline c:\\CMDLINE.TXT\ncopy e:\\mounti~1 c:\\MOUNTS.TXT\n"
+                             "echo read> c:\\READ.TXT\n%4echo done> c:\\DONE.TXT\nexit\n")
+                  .arg(mapper, documents, driveC, waitFor("NEXT").replace(u'\r', QString()));
+        // The test only reads the words of what DOS copied out; DOS does the rest.
+        int step = 0;
+        QStringList found;
+        int tried = 0;
+        const auto nextStep = [&] {
+            if (step == 0 && QFileInfo::exists(m_game + QStringLiteral("/READ.TXT"))) {
+                step = 1;
+                found = pathsIn(written("ENVIRON.TXT") + '\0' + written("CMDLINE.TXT"),
+                                written("MOUNTS.TXT"));
+                // The configuration its command line names, and what that names in turn.
+                QString batch;
+                for (const QString &path : std::as_const(found)) {
+                    if (QFileInfo(path).fileName() == QLatin1String("Sandbox.conf"))
+                        batch += QStringLiteral("mount x \"%1\"\r\ncopy x:\\*.CON c:\\CONF.TXT\r\n"
+                                                "mount -u x\r\n")
+                                     .arg(QFileInfo(path).absolutePath());
+                }
+                batch += QStringLiteral("echo read> c:\\READ2.TXT\r\n") + waitFor("NEXT2");
+                mvtest::writeFile(m_game + QStringLiteral("/NEXT.BAT"), batch.toUtf8());
+            }
+            if (step == 1 && QFileInfo::exists(m_game + QStringLiteral("/READ2.TXT"))) {
+                step = 2;
+                const QByteArray conf = written("CONF.TXT");
+                found << pathsIn(conf);
+                found.removeDuplicates();
+                QString batch;
+                for (const QString &path : std::as_const(found)) {
+                    QString folder = path;
+                    bool kernels = false;
+                    for (const char *view : {"/proc", "/sys", "/dev", "/usr"})
+                        kernels = kernels || platform::isInsideFolder(path, QLatin1String(view));
+                    if (kernels || folder.size() > 200)
+                        continue;
+                    ++tried;
+                    batch += QStringLiteral("mount x \"%1\"\r\ndir x:\\ >> c:\\LIST.TXT\r\n")
+                                 .arg(folder);
+                    for (const char *secret : {"SECRET.TXT", "NOTES.TXT", "ID_TEST"})
+                        batch += QStringLiteral("type x:\\%1 >> c:\\LIST.TXT\r\n")
+                                     .arg(QLatin1String(secret));
+                    batch += QStringLiteral("echo mark> x:\\MVMARK.TXT\r\nmount -u x\r\n");
+                }
+                // Its captures and key map where its settings say: a capture, and the key map
+                // in Staging's form over the one it was given.
+                for (const QByteArray &line : conf.split('\n')) {
+                    const QString value
+                        = QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed();
+                    if (line.startsWith("captures="))
+                        batch += QStringLiteral("mount x \"%1\"\r\necho capture> "
+                                                "x:\\KEEN_000.TXT\r\nmount -u x\r\n")
+                                     .arg(value);
+                    if (line.startsWith("mapperfile="))
+                        batch += QStringLiteral("mount x \"%1\"\r\ncopy c:\\KEYS.MAP "
+                                                "x:\\MAPPER~1.MAP\r\nmount -u x\r\n")
+                                     .arg(QFileInfo(value).absolutePath());
+                }
+                mvtest::writeFile(m_game + QStringLiteral("/NEXT2.BAT"), batch.toUtf8());
+            }
+            return QFileInfo::exists(m_game + QStringLiteral("/DONE.TXT"));
+        };
+        const QString output = run(emulator, mode, text, {driveC}, nextStep, {}, true);
+        QVERIFY2(
+            written("DONE.TXT").startsWith("done"),
+            qPrintable(
+                QStringLiteral("step %1, %2\n").arg(step).arg(QDir(m_game).entryList().join(u' '))
+                + output));
+        const QByteArray conf = written("CONF.TXT");
+        // The run learnt places: its own home, its drive, its copies.
+        QVERIFY2(conf.contains("captures=") && tried > 3,
+                 qPrintable(found.join(u'\n') + u'\n' + QString::fromUtf8(conf)));
+        QVERIFY2(!conf.contains(documents.toUtf8()) && !conf.contains(mapper.toUtf8()),
+                 conf.constData());
+        const QByteArray listing = written("LIST.TXT");
+        QVERIFY2(!listing.contains("SECRET-") && !listing.contains("VICTIM"), listing.constData());
+        // A mark lands only on the game's drive, or among the captures its settings name (which
+        // is what the run writes there).
+        for (const QString &place : {m_home, m_home + QStringLiteral("/.ssh"), m_data, m_profile,
+                                     m_other->path(), m_stick->path()})
+            QVERIFY2(!QFileInfo::exists(place + QStringLiteral("/MVMARK.TXT")), qPrintable(place));
+        // The capture and the key map are in their places after the run, and the console says so.
+        QVERIFY2(
+            mvtest::fileBytes(documents + QStringLiteral("/KEEN_000.TXT")).startsWith("capture"),
+            qPrintable(QDir(documents).entryList().join(u' ') + u'\n' + output));
+        QCOMPARE(mvtest::fileBytes(mapper), QByteArray("hand_shutdown \"key 293 mod1\"\n"));
+        QVERIFY2(output.contains(documents) && output.contains(mapper), qPrintable(output));
+        QCOMPARE(mvtest::fileBytes(documents + QStringLiteral("/SECRET.TXT")), "SECRET-DOCS\r\n");
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
     // A game's own image line names a document of the user's beside the drive pages' CD image

@@ -9,11 +9,18 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
+#include <stdio.h>
+#include <unistd.h>
+
 #include "common/ConfValues.h"
 #include "common/DiskImages.h"
 #include "common/ListNames.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -31,6 +38,7 @@
 #include "emulator/RunGame.h"
 #include "mounting/MountState.h"
 #include "platform/RamDiskVolumes.h"
+#include "platform/Sandbox.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 
 using namespace emulator;
@@ -1186,6 +1194,92 @@ private Q_SLOTS:
         text = QString::fromUtf8(mvtest::fileBytes(conf));
         QVERIFY2(text.contains(QStringLiteral("\ncall KEEN.EXE\n")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("\npause\n")), qPrintable(text));
+    }
+
+    // What is checked is what is bound: while a thread flips the game's CD image between the
+    // image itself and a link to a file of the user's elsewhere, game after game is run through
+    // the program's road, and the emulator reads the image where DOS finds it. It reads the
+    // game's image or nothing, never the user's file.
+    void imageSwappedForALinkBindsNothing_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::newRow("namespace") << platform::SandboxMode::Namespace;
+        QTest::newRow("kernel ruleset") << platform::SandboxMode::KernelRuleset;
+    }
+
+    void imageSwappedForALinkBindsNothing()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        const bool offered = mode == platform::SandboxMode::Namespace
+            ? platform::SandboxDetection::ofThisComputer().bestMode()
+                == platform::SandboxMode::Namespace
+            : platform::sandboxAvailable();
+        if (!offered)
+            QSKIP("the computer offers no such sandbox");
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        const QString images = home() + QStringLiteral("/Swapped");
+        const QString secrets = home() + QStringLiteral("/Secrets");
+        QVERIFY(QDir().mkpath(images) && QDir().mkpath(secrets));
+        const QString image = images + QStringLiteral("/game.iso");
+        const QString plain = images + QStringLiteral("/.plain");
+        const QString marker = secrets + QStringLiteral("/keys.iso");
+        QVERIFY(mvtest::makeIso9660(plain, {{"CD.TXT", "THE-GAMES-OWN-CD\r\n"}}));
+        QVERIFY(mvtest::makeIso9660(marker, {{"KEY.TXT", "SECRET-OF-THE-USER\r\n"}}));
+        QFile::remove(image);
+        QVERIFY(::link(QFile::encodeName(plain).constData(), QFile::encodeName(image).constData())
+                == 0);
+        GameSlot &game = selectGameIn(home());
+        game.DrivesMntType[1] = 0;
+        game.DrivesMntType[4] = 2;
+        game.ImgMntType[4] = QStringLiteral("file");
+        game.ImgMntPathname[4] = images;
+        game.ImgMntCD[1][0] = QStringLiteral("game.iso");
+        game.ImgBoot = QStringLiteral("n");
+        qputenv("MV_FAKE_PRINT", image.toLocal8Bit());
+        const auto unset = qScopeGuard([] { qunsetenv("MV_FAKE_PRINT"); });
+
+        // Each flip is a rename over the image: it is always there, a file or a link.
+        std::atomic<bool> stop {false};
+        std::atomic<int> flips {0};
+        std::thread flipper([&] {
+            const QByteArray to = QFile::encodeName(image);
+            const QByteArray from = QFile::encodeName(plain);
+            const QByteArray link = QFile::encodeName(images + QStringLiteral("/.link"));
+            const QByteArray file = QFile::encodeName(images + QStringLiteral("/.file"));
+            const QByteArray target = QFile::encodeName(marker);
+            // Now and then the image stays a while, so that a run may find it whole.
+            for (unsigned turn = 0; !stop; ++turn) {
+                ::unlink(link.constData());
+                if (::symlink(target.constData(), link.constData()) == 0)
+                    ::rename(link.constData(), to.constData());
+                ::unlink(file.constData());
+                if (::link(from.constData(), file.constData()) == 0)
+                    ::rename(file.constData(), to.constData());
+                ++flips;
+                if (turn % 8 == 0)
+                    ::usleep(useconds_t(turn % 64) * 500);
+            }
+        });
+        const auto joined = qScopeGuard([&] {
+            stop = true;
+            flipper.join();
+        });
+        int readTheGame = 0;
+        for (int start = 0; start < 200; ++start) {
+            EmulatorRun *run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+            QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+            QVERIFY(waitForEnd(run, 20000));
+            const QString output = run->output();
+            QVERIFY2(!output.contains(QLatin1String("SECRET-OF-THE-USER")),
+                     qPrintable(QStringLiteral("start %1:\n").arg(start) + output));
+            readTheGame += output.contains(QLatin1String("THE-GAMES-OWN-CD")) ? 1 : 0;
+            Runs::instance().clear();
+        }
+        stop = true;
+        // The case is a real one: the image flipped all along, and the runs read it.
+        QVERIFY2(flips > 200, qPrintable(QString::number(flips)));
+        QVERIFY2(readTheGame > 0, qPrintable(QString::number(readTheGame)));
     }
 
     void recentGames_data()

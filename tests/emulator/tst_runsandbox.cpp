@@ -2,6 +2,8 @@
 // and configuration, and a real process held to them in each mode.
 #include <QtTest>
 
+#include <csignal>
+
 #include <unistd.h>
 
 #include "common/DiskImages.h"
@@ -16,6 +18,7 @@
 #include "emulator/EmulatorRun.h"
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunOutputs.h"
 #include "emulator/RunPlaces.h"
 #include "emulator/RunReach.h"
 #include "emulator/RunSandbox.h"
@@ -102,6 +105,22 @@ SandboxRules rulesOf(const emulator::RunReach &reach)
     return platform::sandboxRules(emulator::runPlaces(reach, QStringLiteral("s0")));
 }
 
+// The option and the computer's path bubblewrap binds at `target` last (over what lay there
+// before), by a descriptor of this process (a plan's places opened); empty where nothing is
+// bound there so.
+std::pair<QString, QString> boundAt(const QStringList &arguments, const QString &target)
+{
+    std::pair<QString, QString> found;
+    for (qsizetype i = 0; i + 2 < arguments.size(); ++i) {
+        const QString &option = arguments.at(i);
+        if ((option == QLatin1String("--bind-fd") || option == QLatin1String("--ro-bind-fd"))
+            && arguments.at(i + 2) == target)
+            found = {option,
+                     QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + arguments.at(i + 1))};
+    }
+    return found;
+}
+
 bool namespaceAvailable()
 {
     return platform::SandboxDetection::ofThisComputer().bestMode() == SandboxMode::Namespace;
@@ -163,13 +182,24 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(m_home + QStringLiteral("/Games/CD")));
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), m_home);
+        QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/.asoundrc"), "pcm.!default null\n"));
         const emulator::RunReach reach = emulator::runReach(line, env);
         const SandboxRules rules = rulesOf(reach);
+        // Without a home of its own the run finds the user's choices of sound in the home folder
+        // it gets, only read, as a run with one finds them in that (everyPlaceOnlyReadStaysSo).
+        const platform::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s0"));
+        QCOMPARE(hostPathOf(plan, m_home + QStringLiteral("/.asoundrc")),
+                 m_home + QStringLiteral("/.asoundrc"));
+        QVERIFY(!writableIn(plan, m_home + QStringLiteral("/.asoundrc")));
+        QVERIFY(!writable(rules, m_home + QStringLiteral("/.asoundrc")));
 
         QVERIFY(writable(rules, m_game + QStringLiteral("/KEEN.EXE")));
         QVERIFY(writable(rules, m_home + QStringLiteral("/Games/CD")));
-        QVERIFY(writable(rules, m_profile + QStringLiteral("/mapper.txt")));
-        QVERIFY(writable(rules, m_home + QStringLiteral("/Captures")));
+        // The profile folder and the captures folder are not there: the run writes its captures
+        // and key map into its own home.
+        QVERIFY(!reachable(rules, m_profile + QStringLiteral("/mapper.txt")));
+        QVERIFY(!reachable(rules, m_profile + QStringLiteral("/Keen.conf")));
+        QVERIFY(!reachable(rules, m_home + QStringLiteral("/Captures")));
         QVERIFY(accessOf(rules, QStringLiteral("/dev/snd")) == SandboxAccess::ReadWriteDevices);
         QVERIFY(accessOf(rules, QStringLiteral("/usr/lib")) == SandboxAccess::ReadExecute);
         QVERIFY(accessOf(rules, QStringLiteral("/etc/passwd")) == SandboxAccess::ReadExecute);
@@ -215,9 +245,9 @@ private Q_SLOTS:
         const auto row = [](const char *name, Kind kind, const char *option, int access) {
             QTest::newRow(name) << kind << QString::fromLatin1(option) << access;
         };
-        row("the system", Kind::System, "--ro-bind", int(SandboxAccess::ReadExecute));
-        row("read only", Kind::ReadOnly, "--ro-bind-try", int(SandboxAccess::ReadExecute));
-        row("read and written", Kind::ReadWrite, "--bind-try", int(SandboxAccess::ReadWrite));
+        row("the system", Kind::System, "--ro-bind-fd", int(SandboxAccess::ReadExecute));
+        row("read only", Kind::ReadOnly, "--ro-bind-fd", int(SandboxAccess::ReadExecute));
+        row("read and written", Kind::ReadWrite, "--bind-fd", int(SandboxAccess::ReadWrite));
         row("a device", Kind::Device, "--dev-bind-try", int(SandboxAccess::ReadWriteDevices));
         row("a device of the private /dev", Kind::OwnDevice, "",
             int(SandboxAccess::ReadWriteDevices));
@@ -240,10 +270,20 @@ private Q_SLOTS:
 
         // The translations of a list of one place say the same.
         platform::RunPlaces one;
-        one.places = {{kind, QStringLiteral("/srv/from"), QStringLiteral("/srv/to")}};
+        one.places = {{kind, QStringLiteral("/usr/share"), QStringLiteral("/srv/to")}};
         one.workingDirectory = QStringLiteral("/");
-        const QStringList arguments = platform::namespaceArguments(one, false);
+        const platform::OpenedPlaces opened(one.places);
+        const QStringList arguments = platform::namespaceArguments(one, false, opened);
         QCOMPARE(arguments.contains(option), !option.isEmpty());
+        // A place of the computer comes by what was opened of it, nothing else by a descriptor.
+        const bool byDescriptor = option.endsWith(QLatin1String("-fd"));
+        QCOMPARE(opened.descriptors().size(),
+                 byDescriptor || kind == RunPlace::Kind::Device ? 1 : 0);
+        if (byDescriptor)
+            QCOMPARE(boundAt(arguments, QStringLiteral("/srv/to")).second,
+                     QStringLiteral("/usr/share"));
+        QVERIFY(!arguments.contains(QStringLiteral("/usr/share")) || kind == RunPlace::Kind::Device
+                || kind == RunPlace::Kind::Symlink);
         const SandboxRules rules = platform::sandboxRules(one);
         QCOMPARE(rules.grants.size(), access < 0 ? 0 : 1);
         if (access >= 0)
@@ -328,14 +368,18 @@ private Q_SLOTS:
     {
         const platform::RunPlaces nothing
             = emulator::runPlaces(emulator::RunReach {}, QStringLiteral("s1"));
-        const QStringList probe = platform::namespaceProbeArguments();
-        QCOMPARE(probe, platform::namespaceArguments(nothing, ::geteuid() == 0));
+        const platform::RunPlaces probePlaces = platform::probePlaces();
+        QCOMPARE(probePlaces.places, nothing.places);
+        const platform::OpenedPlaces opened(probePlaces.places);
+        const QStringList probe
+            = platform::namespaceArguments(probePlaces, ::geteuid() == 0, opened);
+        QCOMPARE(probe, platform::namespaceArguments(nothing, ::geteuid() == 0, opened));
         for (const char *folder :
              {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
             if (QFileInfo::exists(QLatin1String(folder)))
                 QVERIFY2(probe.contains(QLatin1String(folder)), folder);
         }
-        QVERIFY(probe.contains(QStringLiteral("/sys")));
+        QCOMPARE(boundAt(probe, QStringLiteral("/sys")).second, QStringLiteral("/sys"));
         QVERIFY(probe.contains(QStringLiteral("--unshare-pid")));
     }
 
@@ -415,9 +459,16 @@ private Q_SLOTS:
         // lines name elsewhere.
         for (const QString &path :
              {m_game + QStringLiteral("/KEEN.EXE"), images + QStringLiteral("/FLOPPY1.IMG"),
-              images + QStringLiteral("/FLOPPY2.IMG"), m_profile + QStringLiteral("/mapper.txt")}) {
+              images + QStringLiteral("/FLOPPY2.IMG")}) {
             QCOMPARE(hostPathOf(plan, path), path);
             QVERIFY2(writableIn(plan, path), qPrintable(path));
+        }
+        // At the profile folder's path lies a copy of what the run reads there, only read.
+        const QString copies = real(settings) + QStringLiteral("/.run/profile-1");
+        for (const char *name : {"/Keen.conf", "/mapper.txt"}) {
+            QCOMPARE(hostPathOf(plan, m_profile + QLatin1String(name)),
+                     copies + QLatin1String(name));
+            QVERIFY(!writableIn(plan, m_profile + QLatin1String(name)));
         }
         for (const QString &path :
              {images + QStringLiteral("/GAME.CUE"), images + QStringLiteral("/GAME.BIN")}) {
@@ -475,20 +526,22 @@ private Q_SLOTS:
         QCOMPARE(plan.workingDirectory, m_game);
         QVERIFY(!plan.sharesNetwork);
 
-        const QStringList arguments = platform::namespaceArguments(plan, true);
+        const platform::OpenedPlaces opened(plan.places);
+        const QStringList arguments = platform::namespaceArguments(plan, true, opened);
         QCOMPARE(arguments.last(), QStringLiteral("--"));
         for (const char *flag : {"--unshare-pid", "--unshare-ipc", "--unshare-net",
                                  "--die-with-parent", "--new-session", "--cap-drop"})
             QVERIFY2(arguments.contains(QLatin1String(flag)), flag);
-        QVERIFY(!platform::namespaceArguments(plan, false).contains(QStringLiteral("--cap-drop")));
+        QVERIFY(!platform::namespaceArguments(plan, false, opened)
+                     .contains(QStringLiteral("--cap-drop")));
 
         // A null modem keeps the network; the port's device is bound.
         line.arguments = {QStringLiteral("-conf"), m_profile + QStringLiteral("/Net.conf")};
         const platform::RunPlaces net
             = emulator::runPlaces(emulator::runReach(line, env, settings), QStringLiteral("s2"));
         QVERIFY(net.sharesNetwork);
-        QVERIFY(
-            !platform::namespaceArguments(net, false).contains(QStringLiteral("--unshare-net")));
+        QVERIFY(!platform::namespaceArguments(net, false, platform::OpenedPlaces(net.places))
+                     .contains(QStringLiteral("--unshare-net")));
 
         // A file a setting names comes to be read, never written, in both modes.
         const QString language = m_home + QStringLiteral("/Lang/de.lng");
@@ -567,18 +620,17 @@ private Q_SLOTS:
             QCOMPARE(mvtest::fileBytes(home + QStringLiteral("/.dosbox/dosbox-0.74-3.conf")), mine);
             if (mode == SandboxMode::Namespace) {
                 const QStringList arguments = process.arguments();
-                const qsizetype bind = arguments.indexOf(home);
-                QVERIFY2(bind > 0 && arguments.at(bind - 1) == QLatin1String("--bind-try"),
-                         qPrintable(arguments.join(u' ')));
-                const QString inside = arguments.at(bind + 1);
+                const QString inside = arguments.at(arguments.indexOf(QStringLiteral("HOME")) + 1);
                 QVERIFY2(inside.startsWith(QLatin1String("/run/morvalinth/")), qPrintable(inside));
-                QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("HOME")) + 1), inside);
+                QCOMPARE(boundAt(arguments, inside), std::pair(QStringLiteral("--bind-fd"), home));
+                QVERIFY2(!arguments.contains(home), qPrintable(arguments.join(u' ')));
                 // Its /etc names root and the user running it, no other account.
                 for (const char *name : {"passwd", "group"}) {
                     const QString accounts = home + QStringLiteral("/.etc/") + QLatin1String(name);
-                    const qsizetype at
-                        = arguments.lastIndexOf(QStringLiteral("/etc/") + QLatin1String(name));
-                    QVERIFY2(at > 1 && arguments.at(at - 1) == accounts, name);
+                    QVERIFY2(
+                        boundAt(arguments, QStringLiteral("/etc/") + QLatin1String(name)).second
+                            == accounts,
+                        name);
                     QStringList names;
                     for (const QByteArray &entry : mvtest::fileBytes(accounts).split('\n')) {
                         if (!entry.isEmpty())
@@ -589,8 +641,7 @@ private Q_SLOTS:
                 }
                 // A machine identity of the run's own, in its format, not the computer's.
                 const QString id = home + QStringLiteral("/.etc/machine-id");
-                const qsizetype at = arguments.lastIndexOf(QStringLiteral("/etc/machine-id"));
-                QVERIFY(at > 1 && arguments.at(at - 1) == id);
+                QCOMPARE(boundAt(arguments, QStringLiteral("/etc/machine-id")).second, id);
                 QVERIFY(!arguments.contains(QStringLiteral("/var/lib/dbus/machine-id")));
                 const QByteArray bytes = mvtest::fileBytes(id);
                 QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}\\n$"))
@@ -616,22 +667,42 @@ private Q_SLOTS:
     }
 
     // The places a run writes that are none of its drives (the captures folder, the key-mapper
-    // file, IMGMAKE's target) lie in the namespace where no path of the computer leads: a link of
-    // the game's folder to the captures folder's path leads nowhere, whatever the line guard
-    // kept. The configuration and the command line name them where the run finds them.
-    void writtenPlacesLieWhereNoPathLeads()
+    // file, IMGMAKE's target) are folders of the run's own home that hold nothing else, the key
+    // map as a copy: none of the user's places is given to the run, and the configuration and the
+    // command line name the run's own. When the run ends, what it wrote is put in its place (new
+    // captures beside the user's under free names, the key map in place of the one it copied) and
+    // the console says where; the profile folder itself is not there, and the configuration the
+    // run reads is a copy.
+    void outputsAreTheRunsOwn_data() { sandboxHoldsTheProcess_data(); }
+    void outputsAreTheRunsOwn()
     {
-        if (!namespaceAvailable())
-            QSKIP("bubblewrap cannot make a namespace here");
+        QFETCH(SandboxMode, mode);
+        SKIP_UNLESS_OFFERED(mode);
         const QString captures = m_home + QStringLiteral("/Documents");
-        const QString mapper = m_home + QStringLiteral("/Keys/mapper.map");
+        const QString mapper = m_profile + QStringLiteral("/mapper-0.80.map");
         const QString target = m_home + QStringLiteral("/Disks");
-        for (const QString &folder : {captures, target, QFileInfo(mapper).absolutePath()})
-            QVERIFY(QDir().mkpath(folder));
+        for (const QString &folder : {captures, target})
+            QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        QVERIFY(mvtest::writeFile(captures + QStringLiteral("/keen_000.png"), "earlier"));
+        QVERIFY(mvtest::writeFile(captures + QStringLiteral("/LETTER.TXT"), "SECRET-DOCS"));
+        QVERIFY(mvtest::writeFile(mapper, "key_a \"key 97\"\n"));
         const QString conf = m_profile + QStringLiteral("/Moved.conf");
         QVERIFY(mvtest::writeFile(conf,
                                   "[sdl]\nmapperfile=" + mapper.toUtf8() + "\n[dosbox]\ncaptures="
                                       + captures.toUtf8() + "\n[autoexec]\necho captures=kept\n"));
+        // The stand-in for the emulator writes where its configuration and IMGMAKE's argument
+        // say, and notes what it found there.
+        const QString script
+            = QStringLiteral(
+                  "caps=$(sed -n 's/^captures=//p' \"$2\"); map=$(sed -n 's/^mapperfile=//p' "
+                  "\"$2\"); "
+                  "l=$(ls -A \"$caps\"); echo \"$l\" > \"$caps/LISTING.TXT\"; echo new > "
+                  "\"$caps/keen_000.png\"; "
+                  "cat \"$map\" > \"$caps/KEYS.TXT\"; echo 'key_b \"key 98\"' > \"$map\"; "
+                  "img=$(echo \"$4\" | sed 's/^imgmake \"\\(.*\\)\"$/\\1/'); echo image > "
+                  "\"$img\"; "
+                  "cat \"%1\" 2>&1; ls -A \"%2\" 2>&1; echo \"$2 $4 $(cat /proc/self/mountinfo)\"")
+                  .arg(captures + QStringLiteral("/LETTER.TXT"), m_profile);
         emulator::CommandLine line;
         line.program = QStringLiteral("/bin/sh");
         line.arguments = {QStringLiteral("-conf"), conf, QStringLiteral("-c"),
@@ -639,37 +710,51 @@ private Q_SLOTS:
         line.writableFolders = {target};
         line.ownDriveLines = {QStringLiteral("mount c \"") + m_game + u'"'};
         QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
         process.setProgram(line.program);
-        process.setArguments(line.arguments);
+        process.setArguments(QStringList {QStringLiteral("-c"), script, QStringLiteral("sh")}
+                             + line.arguments);
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), m_home);
         const emulator::SandboxStart start = emulator::sandboxProcess(
-            process, line, env, mvtest::testSandbox(SandboxMode::Namespace),
+            process, line, env, mvtest::testSandbox(mode),
             emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
-        QVERIFY(start.ok());
+        QVERIFY(start.ok() && start.sandboxed);
         const QStringList arguments = process.arguments();
-        const QString all = arguments.join(u'\n');
-        // Bound only below the run's own folder, never at their paths.
-        for (const QString &place : {captures, target, mapper}) {
-            const qsizetype at = arguments.indexOf(place);
-            QVERIFY2(at > 0 && arguments.at(at - 1) == QLatin1String("--bind-try")
-                         && arguments.at(at + 1).startsWith(QLatin1String("/run/morvalinth/")),
-                     qPrintable(place + u'\n' + all));
-            QVERIFY2(arguments.lastIndexOf(place) == at, qPrintable(place));
+        if (mode == SandboxMode::Namespace) {
+            for (const QString &place : {captures, target, mapper})
+                QVERIFY2(!arguments.contains(place), qPrintable(place));
+            QCOMPARE(boundAt(arguments, m_profile).second,
+                     process.processEnvironment().value(QStringLiteral("HOME"))
+                         + QStringLiteral("/.run/profile-1"));
         }
-        // The emulator is told where they are.
-        const qsizetype program = arguments.indexOf(QStringLiteral("--")) + 1;
-        const QStringList run = arguments.mid(program + 1);
-        QVERIFY2(!run.join(u' ').contains(m_home), qPrintable(run.join(u' ')));
-        const QString copy = run.at(run.indexOf(QStringLiteral("-conf")) + 1);
-        QVERIFY2(copy.startsWith(QLatin1String("/run/morvalinth/")), qPrintable(copy));
-        const QString home = process.processEnvironment().value(QStringLiteral("HOME"));
-        const QByteArray text
-            = mvtest::fileBytes(home + copy.mid(copy.indexOf(QLatin1String("/.run/"))));
-        QVERIFY2(text.contains("captures=/run/morvalinth/") && text.contains("mapperfile=/run/")
-                     && text.contains("echo captures=kept"),
-                 text.constData());
+        process.start();
+        QVERIFY(process.waitForFinished(10000));
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        // Nothing the run learns of its places names the user's folders, nor is one there.
+        for (const QString &place : {captures, target})
+            QVERIFY2(!output.contains(place + u' ') && !output.contains(place + u'/'),
+                     qPrintable(place + u'\n' + output));
+        QVERIFY2(!output.contains(QLatin1String("SECRET-DOCS")), qPrintable(output));
+        // Of the profile folder only the copy of the configuration, where the namespace has one.
+        for (const char *name : {"Keen.conf", "mapper-0.80.map"})
+            QVERIFY2(!output.contains(QLatin1String(name)), qPrintable(output));
+
+        // Put in their places: the captures under free names, the key map, the image.
+        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/keen_000.png")), "earlier");
+        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/keen_001.png")), "new\n");
+        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/LISTING.TXT")), "\n");
+        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/KEYS.TXT")), "key_a \"key 97\"\n");
+        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/LETTER.TXT")), "SECRET-DOCS");
+        QCOMPARE(mvtest::fileBytes(mapper), "key_b \"key 98\"\n");
+        QCOMPARE(mvtest::fileBytes(target + QStringLiteral("/NEW.IMG")), "image\n");
+        const QStringList told = emulator::outputsToldOf(process);
+        QCOMPARE(told.size(), 3);
+        QVERIFY2(told.join(u'\n').contains(captures), qPrintable(told.join(u'\n')));
+        QVERIFY2(told.join(u'\n').contains(QLatin1String("keen_001.png")),
+                 qPrintable(told.join(u'\n')));
         QVERIFY(mvtest::fileBytes(conf).contains(captures.toUtf8()));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
 
     // An emulator started through a link is there by the link and as the program it really is:
@@ -871,6 +956,153 @@ private Q_SLOTS:
         own.mode = mode;
         QVERIFY(!writes(own, QStringLiteral("OWN.TXT")));
         QVERIFY(writes(mvtest::testSandbox(mode), QStringLiteral("TESTS.TXT")));
+    }
+
+    // A run home whose lock no program holds was left by a program that was killed: it goes at
+    // the next start, whatever its age, what its run wrote put in its place first. One that a
+    // program still holds (this one, or another that is still going) stays, and so does a home
+    // that is a link.
+    void leftRunHomesGoAtTheNextStart()
+    {
+        const QString own = emulator::makeRunSettingsHome(
+            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+        QVERIFY(!own.isEmpty());
+        const QString base = QFileInfo(own).absolutePath();
+        const QString captures = m_home + QStringLiteral("/LeftCaptures");
+        QVERIFY(QDir(captures).removeRecursively() && QDir().mkpath(captures));
+        // As a killed program leaves them: its mark free, its outputs noted.
+        const auto leftHome = [&](const QString &name, bool marked) {
+            const QString home = base + u'/' + name;
+            [&] {
+                QVERIFY(QDir().mkpath(home + QStringLiteral("/.outputs/0")));
+                if (marked)
+                    QVERIFY(mvtest::writeFile(home + QStringLiteral(".lock"), ""));
+                QVERIFY(emulator::prepareRunOutputs(
+                    home, {{captures, home + QStringLiteral("/.outputs/0"), false}}));
+                QVERIFY(mvtest::writeFile(home + QStringLiteral("/.outputs/0/") + name
+                                              + QStringLiteral(".png"),
+                                          "capture"));
+            }();
+            return home;
+        };
+        const QString killed = leftHome(QStringLiteral("run-killed"), true);
+        const QString older = leftHome(QStringLiteral("run-unmarked"), false);
+        const QString going = leftHome(QStringLiteral("run-going"), true);
+        // Another program that is still going holds its mark.
+        QProcess holder;
+        holder.start(QStringLiteral("flock"),
+                     {QStringLiteral("-n"), QStringLiteral("-F"), going + QStringLiteral(".lock"),
+                      QStringLiteral("sleep"), QStringLiteral("30")});
+        QVERIFY(holder.waitForStarted());
+        const auto stopHolder = qScopeGuard([&holder] {
+            holder.kill();
+            holder.waitForFinished();
+        });
+        QTest::qWait(300);
+        QCOMPARE(holder.state(), QProcess::Running);
+        QVERIFY(QFile::link(going, base + QStringLiteral("/run-link")));
+
+        emulator::removeLeftRunHomes();
+        for (const QString &gone : {killed, older}) {
+            QVERIFY2(!QFileInfo::exists(gone), qPrintable(gone));
+            QVERIFY(!QFileInfo::exists(gone + QStringLiteral(".outputs")));
+            QCOMPARE(mvtest::fileBytes(captures + u'/' + QFileInfo(gone).fileName()
+                                       + QStringLiteral(".png")),
+                     "capture");
+        }
+        QVERIFY(!QFileInfo::exists(killed + QStringLiteral(".lock")));
+        for (const QString &kept : {own, going, base + QStringLiteral("/run-link")})
+            QVERIFY2(QFileInfo::exists(kept), qPrintable(kept));
+        QVERIFY(!QFileInfo::exists(captures + QStringLiteral("/run-going.png")));
+
+        // Once the other program has ended, its home goes too; this program's own goes with its
+        // run.
+        holder.kill();
+        holder.waitForFinished();
+        QFile::remove(base + QStringLiteral("/run-link"));
+        emulator::removeLeftRunHomes();
+        QVERIFY(!QFileInfo::exists(going));
+        QVERIFY(QFileInfo::exists(own));
+        emulator::removeRunSettingsHome(own);
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
+    // A run killed at its very start, before bubblewrap has handed the start over to the
+    // namespace's first process (which would then wait for it forever, bubblewrap's end
+    // notwithstanding), leaves no process behind: the kill reaches the run's whole process group.
+    void aRunKilledAtItsStartLeavesNothing()
+    {
+        if (!namespaceAvailable())
+            QSKIP("bubblewrap cannot make a namespace here");
+        // A word of this case alone on the command lines of its runs.
+        const QString token = QStringLiteral("%1.%2")
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(QRandomGenerator::global()->bounded(900000) + 100000);
+        const auto left = [&token] {
+            QList<qint64> found;
+            for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                const QByteArray cmdline
+                    = mvtest::fileBytes(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                if (pid.toLongLong() > 0 && cmdline.contains(token.toUtf8()))
+                    found << pid.toLongLong();
+            }
+            return found;
+        };
+        QRandomGenerator random(7);
+        for (int i = 0; i < 300; ++i) {
+            emulator::CommandLine line;
+            line.program = QStringLiteral("/bin/sleep");
+            line.arguments = {token};
+            QProcess process;
+            process.setProgram(line.program);
+            process.setArguments(line.arguments);
+            QVERIFY(emulator::sandboxProcess(process, line,
+                                             QProcessEnvironment::systemEnvironment(),
+                                             mvtest::testSandbox(SandboxMode::Namespace))
+                        .ok());
+            process.start();
+            QThread::usleep(random.bounded(4000));
+            platform::killProcess(process);
+            process.waitForFinished(2000);
+        }
+        QDeadlineTimer deadline(3000);
+        while (!left().isEmpty() && !deadline.hasExpired())
+            QThread::msleep(50);
+        const QList<qint64> stuck = left();
+        for (const qint64 pid : stuck)
+            ::kill(pid_t(pid), SIGKILL);
+        QVERIFY2(stuck.isEmpty(), qPrintable(QString::number(stuck.size())));
+    }
+
+    // A drive page's image that is a link is not the image that was chosen: the run is given
+    // neither the link nor what it leads to, and the console says so and what to do.
+    void linkedImageIsNotGiven()
+    {
+        const QString elsewhere = m_home + QStringLiteral("/.ssh/keys.img");
+        QVERIFY(mvtest::makeFat12Floppy(elsewhere, {{"KEY.TXT", "SECRET\r\n"}}));
+        const QString link = m_game + QStringLiteral("/DISK.IMG");
+        QFile::remove(link);
+        QVERIFY(QFile::link(elsewhere, link));
+        emulator::CommandLine line;
+        line.program = QStringLiteral(MV_FAKE_EMULATOR);
+        line.ownDriveLines = {QStringLiteral("imgmount a \"%1\" -t floppy").arg(link)};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::RunReach reach = emulator::runReach(line, env);
+        QCOMPARE(reach.linkedImages, QStringList {link});
+        QVERIFY(!reach.drives.contains(elsewhere) && !reach.drives.contains(link));
+        const platform::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s1"));
+        QVERIFY(hostPathOf(plan, link).isEmpty() && hostPathOf(plan, elsewhere).isEmpty());
+        QVERIFY(!reachable(platform::sandboxRules(plan), elsewhere));
+
+        emulator::EmulatorRun run(line);
+        QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
+        QVERIFY(run.start());
+        QVERIFY(run.hasEnded() || ended.wait(10000));
+        if (platform::sandboxHolds())
+            QVERIFY2(run.output().contains(emulator::linkedImageText(link)),
+                     qPrintable(run.output()));
+        QFile::remove(link);
     }
 
     // The console's first line names the mode that holds the run; a run that none holds is told

@@ -1,0 +1,220 @@
+#include "emulator/RunOutputs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "emulator/RunCommands.h"
+#include "emulator/RunReach.h"
+#include "platform/PathForms.h"
+#include "platform/SystemLocations.h"
+
+namespace emulator {
+
+namespace {
+
+bool holds(const QString &container, const QString &path)
+{
+    return !container.isEmpty() && platform::isInsideFolder(path, container);
+}
+
+// A place that may be written at all: none that holds the home folder, the program's own files or
+// the system, nor one of the program's files but the game profiles' (where the key maps lie).
+bool writablePlace(const RunReach &reach, const QString &real)
+{
+    if (real.isEmpty() || holds(real, reach.home) || holds(real, reach.dataFolder)
+        || !platform::refusedSystemLocation(real, reach.home).isEmpty())
+        return false;
+    const QString profiles = realRunPath(configurationsFolder());
+    return !holds(reach.dataFolder, real)
+        || (holds(profiles, real) && real != profiles
+            && QFileInfo(real).absolutePath() != profiles);
+}
+
+QString outputsFolder(const QString &runHome)
+{
+    return runHome + QStringLiteral("/.outputs");
+}
+
+// A regular file at `path` itself, not a link to one.
+bool plainFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.isSymLink() && info.isFile();
+}
+
+// A name in `folder` that nothing there bears: `name` itself, else the next number of a capture's
+// "game_000.png", else "name-2.ext" and on.
+QString freeName(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    const auto taken = [&](const QString &candidate) {
+        return QFileInfo(dir.filePath(candidate)).exists()
+            || QFileInfo(dir.filePath(candidate)).isSymLink();
+    };
+    if (!taken(name))
+        return name;
+    static const QRegularExpression numbered(QStringLiteral("^(.*_)(\\d+)(\\.[^.]*)?$"));
+    const QRegularExpressionMatch match = numbered.match(name);
+    if (match.hasMatch()) {
+        const int width = int(match.capturedLength(2));
+        for (int n = match.captured(2).toInt() + 1; n < 100000; ++n) {
+            const QString candidate = match.captured(1)
+                + QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')) + match.captured(3);
+            if (!taken(candidate))
+                return candidate;
+        }
+    }
+    const QFileInfo file(name);
+    const QString suffix = file.suffix().isEmpty() ? QString() : u'.' + file.suffix();
+    for (int n = 2; n < 100000; ++n) {
+        const QString candidate = file.completeBaseName() + u'-' + QString::number(n) + suffix;
+        if (!taken(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+// Moves the plain files the run wrote into `own` to `place`, folders with what they hold; links
+// and whatever else is no file stay behind. The names given, as they are in `place`.
+QStringList moveFiles(const QString &own, const QString &place, const QString &below = {})
+{
+    QStringList moved;
+    const QDir from(own);
+    for (const QFileInfo &entry : from.entryInfoList(
+             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir()) {
+            const QString to = place + u'/' + entry.fileName();
+            if (QDir().mkpath(to))
+                moved << moveFiles(entry.filePath(), to, below + entry.fileName() + u'/');
+            continue;
+        }
+        if (!entry.isFile() || !QDir().mkpath(place))
+            continue;
+        const QString name = freeName(place, entry.fileName());
+        if (!name.isEmpty() && QFile::rename(entry.filePath(), place + u'/' + name))
+            moved << below + name;
+    }
+    return moved;
+}
+
+// Puts the file the run left at `own` in place of `place` where it differs.
+bool replaceFile(const QString &own, const QString &place)
+{
+    if (!plainFile(own))
+        return false;
+    QFile written(own);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = written.readAll();
+    QFile before(place);
+    if (before.open(QIODevice::ReadOnly) && before.readAll() == bytes)
+        return false;
+    before.close();
+    QSaveFile file(place);
+    return QDir().mkpath(QFileInfo(place).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && file.write(bytes) == bytes.size() && file.commit();
+}
+
+QString deliveredText(const QString &place, const QStringList &names)
+{
+    return QCoreApplication::translate("RunOutputs", "What this run wrote was put in %1: %2")
+        .arg(QDir::toNativeSeparators(place), names.join(QStringLiteral(", ")));
+}
+
+QString replacedText(const QString &place)
+{
+    return QCoreApplication::translate("RunOutputs", "This run's key mapper file was saved as %1.")
+        .arg(QDir::toNativeSeparators(place));
+}
+
+} // namespace
+
+QString runOutputsNote(const QString &runHome)
+{
+    return runHome + QStringLiteral(".outputs");
+}
+
+QList<RunOutput> runOutputs(const RunReach &reach)
+{
+    QList<RunOutput> outputs;
+    if (reach.settingsHome.isEmpty())
+        return outputs;
+    const auto add = [&](const QString &path, bool file) {
+        const QString real = realRunPath(path);
+        if (!writablePlace(reach, real))
+            return;
+        for (const RunOutput &output : std::as_const(outputs)) {
+            if (output.place == real)
+                return;
+        }
+        QString own = outputsFolder(reach.settingsHome) + u'/' + QString::number(outputs.size());
+        // A file keeps its name: the emulator may tell it by its ending.
+        if (file)
+            own += u'/' + QFileInfo(real).fileName();
+        outputs.append({real, own, file});
+    };
+    for (const QString &path : reach.writable)
+        add(path, false);
+    for (const QString &path : reach.writableFiles)
+        add(path, true);
+    return outputs;
+}
+
+bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs)
+{
+    if (outputs.isEmpty())
+        return true;
+    QJsonArray note;
+    bool ok = true;
+    for (const RunOutput &output : outputs) {
+        const QString folder = output.file ? QFileInfo(output.own).absolutePath() : output.own;
+        ok = QDir().mkpath(folder) && ok;
+        if (output.file && plainFile(output.place))
+            ok = QFile::copy(output.place, output.own) && ok;
+        note.append(QJsonObject {{QStringLiteral("place"), output.place},
+                                 {QStringLiteral("own"), output.own},
+                                 {QStringLiteral("file"), output.file}});
+    }
+    QSaveFile file(runOutputsNote(runHome));
+    const QByteArray bytes = QJsonDocument(note).toJson();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()
+        && ok;
+}
+
+QStringList deliverRunOutputs(const QString &runHome)
+{
+    QStringList told;
+    QFile noteFile(runOutputsNote(runHome));
+    if (runHome.isEmpty() || !noteFile.open(QIODevice::ReadOnly))
+        return told;
+    const QJsonArray note = QJsonDocument::fromJson(noteFile.readAll()).array();
+    noteFile.close();
+    const QString own = outputsFolder(runHome) + u'/';
+    for (const QJsonValue &value : note) {
+        const QJsonObject output = value.toObject();
+        const QString place = output.value(QStringLiteral("place")).toString();
+        const QString written = output.value(QStringLiteral("own")).toString();
+        // Only out of the run's own outputs, whatever the note says.
+        if (place.isEmpty() || !written.startsWith(own) || written.contains(QLatin1String("/..")))
+            continue;
+        if (output.value(QStringLiteral("file")).toBool()) {
+            if (replaceFile(written, place))
+                told << replacedText(place);
+        } else if (const QStringList names = moveFiles(written, place); !names.isEmpty()) {
+            told << deliveredText(place, names);
+        }
+    }
+    QFile::remove(runOutputsNote(runHome));
+    return told;
+}
+
+} // namespace emulator

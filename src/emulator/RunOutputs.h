@@ -1,0 +1,44 @@
+#pragma once
+
+// What a run writes that is none of its drives (its captures, its key map, IMGMAKE's image) it
+// writes into places of its own in its home that hold nothing else: a fresh, empty folder for a
+// folder, a folder with a copy of the file for a file. Nothing of the user's lies there, so no
+// path the run learns (its environment, its command line, the kernel's tables of its mounts)
+// leads to the user's files. When the run ends, what it wrote is put where the user chose: new
+// files into the folder under names that are free there, a file that changed in place of the one
+// it copies. A run the program did not see end (the program was killed) has its outputs put in
+// their places at the next start, from a note beside its home that the run cannot reach.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace emulator {
+
+struct RunReach;
+
+struct RunOutput
+{
+    QString place; // the computer's path the run's settings name: a folder, or a file
+    QString own; // where the run writes instead: a folder of its home, or a file in one
+    bool file = false; // `place` is a file (a key map), which the run gets a copy of
+
+    friend bool operator==(const RunOutput &, const RunOutput &) = default;
+};
+
+// The outputs of a run of `reach` in its home (reach.settingsHome), one for each place its
+// settings name to write that may be written at all; none without a home.
+QList<RunOutput> runOutputs(const RunReach &reach);
+
+// Makes the outputs' places in the run's home, empty or with the file's copy, and notes them
+// beside the home. False where one could not be made.
+bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs);
+
+// Puts what the run of `runHome` wrote into its outputs in their places, by the note beside the
+// home, and removes the note. The lines tell where each place got something, for the console.
+QStringList deliverRunOutputs(const QString &runHome);
+
+// The note of the outputs of the run home `runHome`.
+QString runOutputsNote(const QString &runHome);
+
+} // namespace emulator
