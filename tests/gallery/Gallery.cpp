@@ -1,4 +1,5 @@
 #include "gallery/Gallery.h"
+#include "gallery/CutChecks.h"
 #include "gallery/LooksChecks.h"
 
 #include <algorithm>
@@ -886,6 +887,9 @@ QString fieldProblem(const QLineEdit *field)
             .arg(metrics.horizontalAdvance(text))
             .arg(contents.width() - 4);
     if ((field->alignment() & Qt::AlignHorizontal_Mask) & (Qt::AlignRight | Qt::AlignHCenter))
+        return {};
+    // A path is read by the folder it ends in (see hiddenFolderNameProblems).
+    if (text.startsWith(QLatin1Char('/')) || text.startsWith(QLatin1Char('~')))
         return {};
     // A field scrolls to its cursor as it paints: what it shows is what it last painted.
     (void)const_cast<QLineEdit *>(field)->grab();
@@ -2288,6 +2292,9 @@ QStringList layoutProblems(QWidget *window)
     problems << disabledPictureProblems(window);
     problems << faintBoxProblems(window);
     problems << tileCaptionSizeProblems(window);
+    problems << cutOutsideNameProblems(window);
+    problems << cutWithRoomProblems(window);
+    problems << hiddenFolderNameProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

@@ -1,0 +1,246 @@
+#include "gallery/CutChecks.h"
+
+#include <utility>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace gallery {
+
+namespace {
+
+constexpr QChar kEllipsis(0x2026);
+
+QString describe(const QWidget *control)
+{
+    const QString name = control->objectName();
+    return name.isEmpty() ? QStringLiteral("<%1>").arg(control->metaObject()->className()) : name;
+}
+
+// A caption as it is drawn: its access key's mark gone, a doubled "&" one.
+QString drawnCaption(QString text)
+{
+    text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0x1), QLatin1Char('&'));
+    if (const qsizetype tab = text.indexOf(QLatin1Char('\t')); tab >= 0)
+        text.truncate(tab);
+    return text;
+}
+
+// The quoted names of `text`: from each opening mark to its closing one. An ASCII quote opens
+// after a blank or at the start and closes before a blank, a mark or the end, so that the
+// apostrophe of "King's Quest" inside a name is none.
+std::vector<std::pair<qsizetype, qsizetype>> quotedSpans(const QString &text)
+{
+    static const QString opening = QStringLiteral("\u201E\u201C\u2018\u00AB\u00BB'\"");
+    static const QString closing = QStringLiteral("\u201C\u201D\u2019\u00BB\u00AB'\"");
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    for (qsizetype open = 0; open < text.size(); ++open) {
+        const qsizetype kind = opening.indexOf(text.at(open));
+        if (kind < 0)
+            continue;
+        const bool ascii = text.at(open).unicode() < 0x80;
+        if (ascii && open > 0 && !text.at(open - 1).isSpace() && text.at(open - 1) != u'(')
+            continue;
+        // The last closing mark of its kind: a name may hold a mark of its own.
+        qsizetype close = -1;
+        for (qsizetype at = open + 1; at < text.size(); ++at) {
+            if (text.at(at) != closing.at(kind))
+                continue;
+            const bool ends
+                = at + 1 == text.size() || text.at(at + 1).isSpace() || text.at(at + 1).isPunct();
+            if (!ascii || ends)
+                close = at;
+        }
+        if (close > open + 1) {
+            spans.emplace_back(open + 1, close);
+            open = close;
+        }
+    }
+    return spans;
+}
+
+// What is wrong with `shown`, a shortening of `whole`: words cut that stand outside its quoted
+// name, where it has one.
+QString cutProblem(const QString &whole, const QString &shown)
+{
+    const Cut cut = cutOf(whole, shown);
+    if (cut.at < 0 || cut.removed.isEmpty())
+        return {};
+    const auto spans = quotedSpans(whole);
+    if (spans.empty())
+        return {};
+    for (const auto &[start, end] : spans) {
+        if (cut.at >= start && cut.at + cut.removed.size() <= end)
+            return {};
+    }
+    return QStringLiteral("\"%1\" is cut to \"%2\": the cut takes \"%3\", not only the quoted "
+                          "name")
+        .arg(whole, shown, cut.removed);
+}
+
+// The width the main window could give a control of its pages without cutting anything else:
+// what its games column has beyond the width it asks for.
+int spareOfMainWindow(const QMainWindow *window)
+{
+    const auto *splitter = window->findChild<const QSplitter *>();
+    if (!splitter || splitter->count() < 2)
+        return 0;
+    const QWidget *games = splitter->widget(0);
+    return qMax(0,
+                games->width() - qMax(games->sizeHint().width(), games->minimumSizeHint().width()));
+}
+
+int roomToGrowOnScreen(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return 0;
+    return qMax(0, screen->availableGeometry().width() - window->frameGeometry().width());
+}
+
+} // namespace
+
+Cut cutOf(const QString &whole, const QString &shown)
+{
+    if (!shown.contains(kEllipsis) || whole == shown)
+        return {};
+    qsizetype prefix = 0;
+    while (prefix < whole.size() && prefix < shown.size() && whole.at(prefix) == shown.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < whole.size() - prefix && suffix < shown.size() - prefix
+           && whole.at(whole.size() - 1 - suffix) == shown.at(shown.size() - 1 - suffix))
+        ++suffix;
+    // Only the ellipsis stands where the whole has more.
+    if (shown.mid(prefix, shown.size() - prefix - suffix).trimmed() != QString(kEllipsis))
+        return {};
+    return {prefix, whole.mid(prefix, whole.size() - prefix - suffix)};
+}
+
+QStringList cutOutsideNameProblems(QWidget *window)
+{
+    QStringList problems;
+    QList<QMenu *> menus = window->findChildren<QMenu *>();
+    if (auto *menu = qobject_cast<QMenu *>(window))
+        menus.prepend(menu);
+    for (const QMenu *menu : menus) {
+        for (const QAction *action : menu->actions()) {
+            if (!action->isVisible() || action->isSeparator() || action->toolTip().isEmpty())
+                continue;
+            const QString fault = cutProblem(action->toolTip(), drawnCaption(action->text()));
+            if (!fault.isEmpty())
+                problems << QStringLiteral("%1: its item %2").arg(describe(menu), fault);
+        }
+    }
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->toolTip().isEmpty())
+            continue;
+        const QString fault = cutProblem(label->toolTip(), label->text());
+        if (!fault.isEmpty())
+            problems << describe(label) + QStringLiteral(": its text ") + fault;
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->toolTip().isEmpty())
+            continue;
+        const QString fault = cutProblem(button->toolTip(), drawnCaption(button->text()));
+        if (!fault.isEmpty())
+            problems << describe(button) + QStringLiteral(": its caption ") + fault;
+    }
+    return problems;
+}
+
+QStringList cutWithRoomProblems(QWidget *window)
+{
+    QStringList problems;
+    const auto *main = qobject_cast<const QMainWindow *>(window);
+    const int room = main ? spareOfMainWindow(main) : roomToGrowOnScreen(window);
+    if (room <= 1)
+        return problems;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->toolTip().isEmpty()
+            || cutOf(label->toolTip(), label->text()).at < 0)
+            continue;
+        const QFontMetrics metrics = label->fontMetrics();
+        const int needed = metrics.horizontalAdvance(label->toolTip()) + 2 * label->margin();
+        const int has = label->contentsRect().width();
+        if (needed - has > room)
+            continue;
+        problems << describe(label)
+                + QStringLiteral(": its text \"%1\" is shortened to %2 px of the %3 px it needs, "
+                                 "though its window has %4 px to spare")
+                      .arg(label->toolTip())
+                      .arg(has)
+                      .arg(needed)
+                      .arg(room);
+    }
+    return problems;
+}
+
+QStringList hiddenFolderNameProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+        const QString text = field->displayText();
+        if (!field->isVisible() || field->hasFocus() || field->echoMode() != QLineEdit::Normal
+            || qobject_cast<QComboBox *>(field->parentWidget())
+            || qobject_cast<QAbstractSpinBox *>(field->parentWidget())
+            || !(text.startsWith(QLatin1Char('/')) || text.startsWith(QLatin1Char('~'))))
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->rect();
+        option.lineWidth = field->hasFrame()
+            ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+            : 0;
+        const QRect contents = field->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                   .marginsRemoved(field->textMargins());
+        const QFontMetrics metrics = field->fontMetrics();
+        // The field draws its text 2 px inside its contents on each side.
+        const int room = contents.width() - 4;
+        const int needed = metrics.horizontalAdvance(text);
+        if (needed <= room)
+            continue;
+        // A field scrolls to its cursor as it paints: what it shows is what it last painted.
+        (void)field->grab();
+        struct FieldAccess : QLineEdit
+        {
+            using QLineEdit::cursorRect;
+        };
+        // Where the text's start stands, left of the field's contents by what it scrolled.
+        const int cursorX = (field->*(&FieldAccess::cursorRect))().left() + 5;
+        const int start = cursorX - metrics.horizontalAdvance(text.left(field->cursorPosition()));
+        const int shownTo = contents.left() + 2 + room - start;
+        QString path = text;
+        while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const int nameEnds = metrics.horizontalAdvance(path);
+        if (nameEnds <= shownTo + 1)
+            continue;
+        problems << describe(field)
+                + QStringLiteral(": its path \"%1\" shows to %2 px of its %3: the name \"%4\" it "
+                                 "ends in is hidden")
+                      .arg(text)
+                      .arg(shownTo)
+                      .arg(needed)
+                      .arg(path.mid(slash + 1));
+    }
+    return problems;
+}
+
+} // namespace gallery

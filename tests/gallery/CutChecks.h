@@ -1,0 +1,37 @@
+#pragma once
+
+// Texts cut where they need not be, or cut in the wrong place, beside the layout check of
+// Gallery.h: a caption or heading whose "…" took words that stand outside the quoted name it
+// holds, a heading shortened while its window has the room to show it whole, and a path field
+// that hides the name of the last folder of its path.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace gallery {
+
+// Where `shown`, a shortening of `whole` with "…", cut it: the part of `whole` it left out, at
+// the place it stands; empty where `shown` is no shortening of `whole`.
+struct Cut
+{
+    qsizetype at = -1;
+    QString removed;
+};
+Cut cutOf(const QString &whole, const QString &shown);
+
+// Menu items, labels and buttons whose shortened caption (its whole in the tool tip) lost words
+// outside the quoted name it holds: only the name gives way.
+QStringList cutOutsideNameProblems(QWidget *window);
+
+// Labels shortened with "…" (their whole in the tool tip) while their window could show them
+// whole: the main window by taking the width from its games list beyond what the list asks for,
+// any other window by growing on its screen.
+QStringList cutWithRoomProblems(QWidget *window);
+
+// Path fields that show neither the last folder's name of their path nor its end: a user reads a
+// path by the folder it ends in.
+QStringList hiddenFolderNameProblems(QWidget *window);
+
+} // namespace gallery
