@@ -260,8 +260,9 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
 
     // Runs, the emulator's tools and the recent games.
     s.text(MenuItem::RunMenu,
-           plainCaption(app.ShowRunMenuText.isEmpty() ? core::RunTheGameDefaultText()
-                                                      : app.ShowRunMenuText));
+           app.ShowRunMenuText.isEmpty()
+               ? plainCaption(core::RunTheGameDefaultText())
+               : plainCaption(app.ShowRunMenuText, titleOf(app, app.CurrentSelGame)));
     bool anyRecent = false;
     for (std::size_t i = 0; i < app.Remember.size(); ++i)
         anyRecent = anyRecent || recentSlotUsable(app, app.Remember[i]);

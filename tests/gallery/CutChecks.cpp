@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
@@ -16,6 +17,10 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
+
+#include "ui/ListToolTips.h"
 
 namespace gallery {
 
@@ -112,6 +117,39 @@ int roomToGrowOnScreen(const QWidget *window)
     return qMax(0, screen->availableGeometry().width() - window->frameGeometry().width());
 }
 
+// The pixels the handles and spacing between a window's columns take.
+constexpr int kBetweenColumns = 12;
+
+// The width the panes beside `view` in its splitters could give it: each down to its least width
+// and the quarter of the screen a pane keeps.
+int roomFromNeighbours(const QAbstractItemView *view)
+{
+    const QScreen *screen = view->screen();
+    const int share = screen ? screen->availableGeometry().width() / 4 : 0;
+    int room = 0;
+    for (const QWidget *inside = view; inside && !inside->isWindow();
+         inside = inside->parentWidget()) {
+        const auto *splitter = qobject_cast<const QSplitter *>(inside->parentWidget());
+        if (!splitter)
+            continue;
+        for (int index = 0; index < splitter->count(); ++index) {
+            const QWidget *pane = splitter->widget(index);
+            if (pane == inside || pane->isHidden())
+                continue;
+            const int keeps
+                = qMax(share, qMax(pane->minimumSizeHint().width(), pane->minimumWidth()));
+            room += qMax(0, pane->width() - keeps);
+        }
+    }
+    return room;
+}
+
+bool wraps(const QAbstractItemView *view)
+{
+    const auto *tree = qobject_cast<const QTreeView *>(view);
+    return tree && tree->wordWrap();
+}
+
 } // namespace
 
 Cut cutOf(const QString &whole, const QString &shown)
@@ -186,6 +224,57 @@ QStringList cutWithRoomProblems(QWidget *window)
                       .arg(has)
                       .arg(needed)
                       .arg(room);
+    }
+    return problems;
+}
+
+QStringList cutRowsWithRoomProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible() || !view->model() || !ui::rowsElideWithToolTips(view)
+            || view->objectName() == QLatin1String("GametitleLb"))
+            continue;
+        // The splitter's handles and the spacing between the columns take a few pixels of
+        // what a pane gives.
+        const int room = roomFromNeighbours(view) + roomToGrowOnScreen(window) - kBetweenColumns;
+        if (room <= 1)
+            continue;
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        option.fontMetrics = view->fontMetrics();
+        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+        const QAbstractItemModel *model = view->model();
+        for (int row = 0; row < qMin(model->rowCount(view->rootIndex()), 200); ++row) {
+            const QModelIndex index = model->index(row, 0, view->rootIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect rect = view->visualRect(index);
+            if (text.isEmpty() || rect.isEmpty())
+                continue;
+            QStyleOptionViewItem item = option;
+            item.rect = rect;
+            const int needed = view->itemDelegateForIndex(index)->sizeHint(item, index).width();
+            const int width = qMin(rect.width(), view->viewport()->width() - rect.left());
+            // What the row lacks: its widest word where it wraps, else its whole text.
+            int lacks = needed - width;
+            if (wraps(view)) {
+                int word = 0;
+                for (const QString &part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    word = qMax(word, item.fontMetrics.horizontalAdvance(part));
+                lacks = word + (needed - item.fontMetrics.horizontalAdvance(text)) - width;
+            }
+            if (lacks <= 1 || lacks > room)
+                continue;
+            problems << describe(view)
+                    + QStringLiteral(": row %1 \"%2\" is cut at %3 px, %4 px short, though the "
+                                     "window could give the list %5 px")
+                          .arg(row)
+                          .arg(text)
+                          .arg(width)
+                          .arg(lacks)
+                          .arg(room);
+        }
     }
     return problems;
 }

@@ -2294,6 +2294,7 @@ QStringList layoutProblems(QWidget *window)
     problems << tileCaptionSizeProblems(window);
     problems << cutOutsideNameProblems(window);
     problems << cutWithRoomProblems(window);
+    problems << cutRowsWithRoomProblems(window);
     problems << hiddenFolderNameProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);

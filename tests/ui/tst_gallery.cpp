@@ -1525,6 +1525,13 @@ private Q_SLOTS:
         QTest::newRow("heading shortened while the games column asks for its width")
             << "main heading no room"
             << "";
+        QTest::newRow("German left bar cut beside a pane that could give way")
+            << "main lists de"
+            << "Lists1: row 0 \"Werkzeugkasten\" is cut at";
+        QTest::newRow("German left bar wrapped beside the pane") << "main lists de wide"
+                                                                 << "";
+        QTest::newRow("English left bar wrapped in the same width") << "main lists en"
+                                                                    << "";
         QTest::newRow("home path hiding its last folder")
             << "home path"
             << "Field1: its path \"~/Documents/DOS Games/Sierra On-Line/Adventures\" shows to";
@@ -1555,6 +1562,28 @@ private Q_SLOTS:
             const int asked = games->sizeHint().width();
             const int given = fault == QLatin1String("main heading room") ? asked + 300 : asked;
             splitter->setSizes({given, 1000 - given});
+            if (fault.startsWith(QLatin1String("main lists"))) {
+                // A left bar that gives way, its rows cut or wrapped, beside a wide pane.
+                auto *lists = new QTreeWidget;
+                lists->setObjectName(QStringLiteral("Lists1"));
+                lists->setHeaderHidden(true);
+                ui::letRowsElideWithToolTips(lists);
+                const bool german = fault != QLatin1String("main lists en");
+                lists->setWordWrap(true);
+                for (const char *row : german
+                         ? std::initializer_list<const char *> {"Werkzeugkasten",
+                                                                "Enthaltene Spiele"}
+                         : std::initializer_list<const char *> {"Toolbox", "Included games"}) {
+                    auto *item = new QTreeWidgetItem(lists, {QString::fromLatin1(row)});
+                    item->setToolTip(0, item->text(0));
+                }
+                delete games;
+                splitter->insertWidget(0, lists);
+                const int word = lists->fontMetrics().horizontalAdvance(QStringLiteral("Toolbox"));
+                const int width
+                    = fault == QLatin1String("main lists de wide") ? 3 * word : word + 40;
+                splitter->setSizes({width, 1000 - width});
+            }
             window = std::move(main);
         } else {
             window = std::make_unique<QWidget>();
@@ -1621,6 +1650,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QStringList problems = gallery::cutOutsideNameProblems(window.get());
         problems << gallery::cutWithRoomProblems(window.get());
+        problems << gallery::cutRowsWithRoomProblems(window.get());
         problems << gallery::hiddenFolderNameProblems(window.get());
         const QString all = problems.join(QLatin1Char('\n'));
         if (found.isEmpty())
