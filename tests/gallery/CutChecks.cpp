@@ -237,7 +237,7 @@ QStringList cutRowsWithRoomProblems(QWidget *window)
             continue;
         // The splitter's handles and the spacing between the columns take a few pixels of
         // what a pane gives.
-        const int room = roomFromNeighbours(view) + roomToGrowOnScreen(window) - kBetweenColumns;
+        const int room = roomFromNeighbours(view) - kBetweenColumns;
         if (room <= 1)
             continue;
         QStyleOptionViewItem option;

@@ -32,9 +32,9 @@ QStringList cutWithRoomProblems(QWidget *window);
 
 // Rows of a list that gives way to its neighbours (the main window's left bar and genre list)
 // cut short, a word of a wrapped row or an unwrapped row wider than the list, while the window
-// could show them: by growing on its screen, or by taking the width from the pane beside the list
-// in its splitter, down to the quarter of the screen that pane keeps. The language whose words
-// are longer cuts what the other wraps.
+// could show them by taking the width from the pane beside the list in its splitter, down to the
+// quarter of the screen that pane keeps (the window itself is as wide as its screen lets it where
+// its lists are short of room). The language whose words are longer cuts what the other wraps.
 QStringList cutRowsWithRoomProblems(QWidget *window);
 
 // Path fields that show neither the last folder's name of their path nor its end: a user reads a

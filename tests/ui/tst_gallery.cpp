@@ -2059,7 +2059,6 @@ private Q_SLOTS:
             auto *field = new QLineEdit(QStringLiteral("~/DOS Games/Overlay"), window.get());
             field->setObjectName(QStringLiteral("Field1"));
             field->setReadOnly(true);
-            field->setCursorPosition(0);
             auto *browse = new QPushButton(core::BrowseText(), window.get());
             browse->setObjectName(QStringLiteral("BrowseButton1"));
             grid->addWidget(caption, 0, 0);

@@ -47,8 +47,6 @@ void setFontStyle(QLabel *label, bool bold, bool italic)
 class HeadingLabel : public QLabel
 {
 public:
-    static constexpr int kHeadingCharacters = 80;
-
     using QLabel::QLabel;
 
     void setWhole(const QString &whole)
@@ -62,10 +60,8 @@ public:
     {
         QSize hint = QLabel::sizeHint();
         const int frame = width() - contentsRect().width();
-        // A heading longer than a line of a paragraph asks for no more than that line.
-        const int whole = qMin(fontMetrics().horizontalAdvance(m_whole),
-                               kHeadingCharacters * fontMetrics().averageCharWidth());
-        hint.setWidth(qMax(hint.width(), whole + 2 * margin() + frame + 4));
+        hint.setWidth(qMax(hint.width(),
+                           fontMetrics().horizontalAdvance(m_whole) + 2 * margin() + frame + 4));
         return hint;
     }
 
