@@ -209,6 +209,8 @@ bool useGalleryLanguage()
     const QTranslator *program
         = core::installTranslation(language, {QStringLiteral(MV_PROGRAM_CATALOGUES)});
     core::installQtTranslation(program, language);
+    // Numbers in the language's forms, as the program shows them on such a system.
+    QLocale::setDefault(core::textsLocale(program, language));
     return program != nullptr;
 }
 
