@@ -28,12 +28,6 @@ namespace {
 
 constexpr QChar kEllipsis(0x2026);
 
-QString describe(const QWidget *control)
-{
-    const QString name = control->objectName();
-    return name.isEmpty() ? QStringLiteral("<%1>").arg(control->metaObject()->className()) : name;
-}
-
 // A caption as it is drawn: its access key's mark gone, a doubled "&" one.
 QString drawnCaption(QString text)
 {
@@ -109,14 +103,6 @@ int spareOfMainWindow(const QMainWindow *window)
                 games->width() - qMax(games->sizeHint().width(), games->minimumSizeHint().width()));
 }
 
-int roomToGrowOnScreen(const QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return 0;
-    return qMax(0, screen->availableGeometry().width() - window->frameGeometry().width());
-}
-
 // The pixels the handles and spacing between a window's columns take.
 constexpr int kBetweenColumns = 12;
 
@@ -151,6 +137,20 @@ bool wraps(const QAbstractItemView *view)
 }
 
 } // namespace
+
+QString describe(const QWidget *control)
+{
+    const QString name = control->objectName();
+    return name.isEmpty() ? QStringLiteral("<%1>").arg(control->metaObject()->className()) : name;
+}
+
+int roomToGrow(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return 0;
+    return qMax(0, screen->availableGeometry().width() - window->frameGeometry().width());
+}
 
 Cut cutOf(const QString &whole, const QString &shown)
 {
@@ -205,7 +205,7 @@ QStringList cutWithRoomProblems(QWidget *window)
 {
     QStringList problems;
     const auto *main = qobject_cast<const QMainWindow *>(window);
-    const int room = main ? spareOfMainWindow(main) : roomToGrowOnScreen(window);
+    const int room = main ? spareOfMainWindow(main) : roomToGrow(window);
     if (room <= 1)
         return problems;
     for (const QLabel *label : window->findChildren<QLabel *>()) {

@@ -12,6 +12,12 @@ class QWidget;
 
 namespace gallery {
 
+// A control as a problem names it: its object name, else its class.
+QString describe(const QWidget *control);
+
+// How much wider `window` could get on its screen.
+int roomToGrow(const QWidget *window);
+
 // Where `shown`, a shortening of `whole` with "…", cut it: the part of `whole` it left out, at
 // the place it stands; empty where `shown` is no shortening of `whole`.
 struct Cut

@@ -254,12 +254,6 @@ std::unique_ptr<QWidget> buildShown(const Entry &entry)
 
 namespace {
 
-QString describe(const QWidget *control)
-{
-    const QString name = control->objectName();
-    return name.isEmpty() ? QStringLiteral("<%1>").arg(control->metaObject()->className()) : name;
-}
-
 // A control whose wrapped text is taller at its width than the control.
 QString wrappedHeightProblem(const QWidget *control, const QString &what)
 {
@@ -1647,8 +1641,6 @@ QStringList stripProblems(QWidget *window)
     return problems;
 }
 
-int roomToGrow(const QWidget *window);
-
 // A strip of tiles of the main window that hides tiles behind its scroll bar while the window could
 // give its page the room they lack: by growing on its screen, or from the games list's width
 // beyond its least (whole short titles, the first twenty characters of a long one). A strip a
@@ -1789,15 +1781,6 @@ constexpr int kLeastListRows = 3;
 // The longest text, in characters, that reads as a name (of a file, a game, a layout) rather than
 // a sentence.
 constexpr int kNameCharacters = 48;
-
-// How much wider the window could get on its screen.
-int roomToGrow(const QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return 0;
-    return qMax(0, screen->availableGeometry().width() - window->frameGeometry().width());
-}
 
 // A log is a read-only text area that grows while it is read.
 bool isLog(const QPlainTextEdit *text)
