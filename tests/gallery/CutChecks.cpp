@@ -9,15 +9,22 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionHeaderV2>
 #include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTextItem>
 #include <QTreeView>
 
 #include "ui/ListToolTips.h"
@@ -135,6 +142,70 @@ bool wraps(const QAbstractItemView *view)
     const auto *tree = qobject_cast<const QTreeView *>(view);
     return tree && tree->wordWrap();
 }
+
+// A device that keeps the texts drawn on it and their widths, and nothing else.
+class TextsDrawn : public QPaintDevice
+{
+public:
+    struct Text
+    {
+        QString text;
+        qreal width = 0;
+    };
+    QList<Text> texts;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 4000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 1000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return 1 << 24;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextsDrawn *device)
+            : m_device(device)
+        {
+        }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override { }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        void drawTextItem(const QPointF &, const QTextItem &item) override
+        {
+            m_device->texts.append({item.text(), item.width()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextsDrawn *m_device;
+    };
+    mutable Engine m_engine {this};
+};
 
 } // namespace
 
@@ -274,6 +345,61 @@ QStringList cutRowsWithRoomProblems(QWidget *window)
                           .arg(width)
                           .arg(lacks)
                           .arg(room);
+        }
+    }
+    return problems;
+}
+
+QStringList headerDrawnCutProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        QHeaderView *header = nullptr;
+        if (const auto *table = qobject_cast<const QTableView *>(view))
+            header = table->horizontalHeader();
+        else if (const auto *tree = qobject_cast<const QTreeView *>(view))
+            header = tree->header();
+        if (!view->isVisible() || !header || !header->isVisible() || !header->model())
+            continue;
+        for (int logical = 0; logical < header->count(); ++logical) {
+            const int size = header->sectionSize(logical);
+            if (header->isSectionHidden(logical) || size <= 0)
+                continue;
+            const QString text
+                = header->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (text.trimmed().size() <= 1)
+                continue;
+            // The section as the header draws it: chosen where its column holds the current row.
+            QStyleOptionHeaderV2 option;
+            option.initFrom(header);
+            option.rect = QRect(0, 0, size, header->height());
+            option.section = logical;
+            option.text = text;
+            option.textAlignment = header->defaultAlignment();
+            option.orientation = Qt::Horizontal;
+            option.textElideMode = header->textElideMode();
+            if (header->highlightSections() && view->selectionModel()
+                && view->selectionModel()->currentIndex().column() == logical
+                && view->selectionModel()->hasSelection())
+                option.state |= QStyle::State_On;
+            const QRect label
+                = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+            TextsDrawn drawn;
+            {
+                QPainter painter(&drawn);
+                painter.setFont(header->font());
+                header->style()->drawControl(QStyle::CE_Header, &option, &painter, header);
+            }
+            for (const TextsDrawn::Text &caption : std::as_const(drawn.texts)) {
+                if (caption.width <= label.width() + 1 || caption.text.contains(kEllipsis))
+                    continue;
+                problems << describe(view)
+                        + QStringLiteral(": its header \"%1\" is drawn %2 px wide in its %3 px, "
+                                         "cut without \u2026")
+                              .arg(caption.text)
+                              .arg(qRound(caption.width))
+                              .arg(label.width());
+            }
         }
     }
     return problems;

@@ -43,6 +43,11 @@ QStringList cutWithRoomProblems(QWidget *window);
 // its lists are short of room). The language whose words are longer cuts what the other wraps.
 QStringList cutRowsWithRoomProblems(QWidget *window);
 
+// Column headers whose caption is drawn wider than its section without "…": the header shortens
+// it only where the style it is drawn with does as the header asks, and a section the style draws
+// as chosen takes a bold caption.
+QStringList headerDrawnCutProblems(QWidget *window);
+
 // Path fields that show neither the last folder's name of their path nor its end: a user reads a
 // path by the folder it ends in.
 QStringList hiddenFolderNameProblems(QWidget *window);

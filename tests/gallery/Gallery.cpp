@@ -2281,6 +2281,7 @@ QStringList layoutProblems(QWidget *window)
     problems << cutWithRoomProblems(window);
     problems << cutRowsWithRoomProblems(window);
     problems << hiddenFolderNameProblems(window);
+    problems << headerDrawnCutProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

@@ -1496,6 +1496,54 @@ private Q_SLOTS:
         QCOMPARE(cut.removed, removed);
     }
 
+    // A column caption too wide for its section ends in "…", in the chosen column's bold too; the
+    // platform's style alone draws it whole, centred and cut on both sides.
+    void headerCutWithoutEllipsisIsFound_data()
+    {
+        QTest::addColumn<bool>("programsStyle");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("platform's style")
+            << false << false << "Titles1: its header \"Game titleGame\" is drawn";
+        QTest::newRow("platform's style, chosen column")
+            << false << true << "Titles1: its header \"Game titleGame\" is drawn";
+        QTest::newRow("program's style") << true << false << "";
+        QTest::newRow("program's style, chosen column") << true << true << "";
+    }
+    void headerCutWithoutEllipsisIsFound()
+    {
+        QFETCH(bool, programsStyle);
+        QFETCH(bool, chosen);
+        QFETCH(QString, found);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *list = new QTableWidget(2, 1, &window);
+        layout->addWidget(list);
+        QTableWidget &titles = *list;
+        titles.setObjectName(QStringLiteral("Titles1"));
+        titles.setHorizontalHeaderLabels({QStringLiteral("Game titleGame")});
+        titles.horizontalHeader()->setTextElideMode(Qt::ElideRight);
+        titles.horizontalHeader()->setStretchLastSection(true);
+        titles.setItem(0, 0, new QTableWidgetItem(QStringLiteral("Starlight Courier")));
+        const int caption = titles.horizontalHeader()->fontMetrics().horizontalAdvance(
+            QStringLiteral("Game titleGame"));
+        window.resize(caption / 2 + titles.verticalHeader()->sizeHint().width(), 150);
+        std::unique_ptr<QStyle> plain;
+        if (!programsStyle) {
+            plain.reset(QStyleFactory::create(QStringLiteral("Fusion")));
+            titles.horizontalHeader()->setStyle(plain.get());
+        }
+        window.show();
+        if (chosen)
+            titles.setCurrentCell(0, 0);
+        QCoreApplication::processEvents();
+        const QString all = gallery::headerDrawnCutProblems(&window).join(QLatin1Char('\n'));
+        if (found.isEmpty())
+            QVERIFY2(all.isEmpty(), qPrintable(all));
+        else
+            QVERIFY2(all.contains(found), qPrintable(all));
+    }
+
     void plantedCutFaultsAreFound_data()
     {
         QTest::addColumn<QString>("fault");
