@@ -30,8 +30,9 @@ namespace {
 void speakTheSystemsLanguage()
 {
     const QLocale system = QLocale::system();
-    core::installQtTranslation(core::installTranslation(system, core::translationFolders()),
-                               system);
+    const QTranslator *program = core::installTranslation(system, core::translationFolders());
+    core::installQtTranslation(program, system);
+    QLocale::setDefault(core::textsLocale(program, system));
 }
 
 // The help and the version, and a line the program does not understand, are answered before the

@@ -53,14 +53,21 @@ QTranslator *installQtTranslation(const QTranslator *program, const QLocale &sys
     if (folder.isEmpty())
         return nullptr;
     // The program's language where it has one; else the system's, as far as Qt speaks it.
-    const QLocale language
-        = program && !program->language().isEmpty() ? QLocale(program->language()) : system;
+    const QLocale language = textsLocale(program, system);
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder)
         && QCoreApplication::installTranslator(translator))
         return translator;
     delete translator;
     return nullptr;
+}
+
+QLocale textsLocale(const QTranslator *program, const QLocale &system)
+{
+    if (!program || program->language().isEmpty())
+        return system;
+    const QLocale language(program->language());
+    return language.language() == system.language() ? system : language;
 }
 
 } // namespace core

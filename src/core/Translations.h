@@ -42,4 +42,9 @@ QString qtTranslationsFolder();
 QTranslator *installQtTranslation(const QTranslator *program, const QLocale &system,
                                   const QString &folder = qtTranslationsFolder());
 
+// The locale whose forms the program shows its numbers in: the system's where the program's
+// catalogue `program` speaks its language or there is none, else that of the catalogue's
+// language, so that a number reads as the texts around it do ("1.000" among German texts).
+QLocale textsLocale(const QTranslator *program, const QLocale &system);
+
 } // namespace core

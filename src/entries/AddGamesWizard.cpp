@@ -93,7 +93,7 @@ QLineEdit *makePathField(const QString &name, QWidget *parent)
     field->setObjectName(name);
     field->setReadOnly(true);
     field->setMinimumWidth(300);
-    ui::showPathStart(field);
+    ui::showPathEnd(field);
     return field;
 }
 

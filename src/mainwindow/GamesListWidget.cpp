@@ -75,8 +75,9 @@ constexpr int kLeastPagesShare = 4;
 
 // The games column and the pages share the width of the screen their window is on. Where it
 // cannot hold both at the width they need, the left bar and the genre list give way first (their
-// rows wrap, then shorten with their tool tips), then the pages make do with the rest and scroll
-// sideways; the games list keeps its least width of a title, as it does in any window.
+// rows wrap between their words), then the pages make do with the rest and scroll sideways, down
+// to their least share; only then do the lists' rows shorten with their tool tips. The games list
+// keeps its least width of a title, as it does in any window.
 class ColumnsOnScreen : public QObject
 {
 public:
@@ -111,7 +112,21 @@ public:
         const int games = least(m_games);
         if (games + pages <= room)
             return;
-        m_games->setListsRoom(room - pages - (games - m_games->listsWidth()));
+        // The lists keep the width at which their rows wrap whole, as far as the pages can give
+        // it and keep their least share: a row cut short is lost to the user, a page narrower
+        // than it asks for scrolls to the rest.
+        const int others = games - m_games->listsWidth();
+        int lists = room - pages - others;
+        const int wrapped = m_games->listsWrappedWidth();
+        if (lists < wrapped) {
+            // What the pages can give: down to their least share, or the least width of a page
+            // that does not scroll.
+            m_pages->setLeastWidth(room / kLeastPagesShare);
+            const int pagesFloor = least(m_pages);
+            m_pages->setLeastWidth(QWIDGETSIZE_MAX);
+            lists = qMax(lists, qMin(wrapped, room - pagesFloor - others));
+        }
+        m_games->setListsRoom(lists);
         const int narrower = least(m_games);
         if (narrower + pages <= room)
             return;
@@ -814,22 +829,20 @@ int GamesListWidget::listsWidth() const
     return m_lists->minimumWidth();
 }
 
-void GamesListWidget::fitListsToRows()
+GamesListWidget::ListsWidths GamesListWidget::listsWidths() const
 {
-    int widest = 152;
-    int leftBar = 0;
+    ListsWidths widths;
     const int bar = m_genres->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_genres);
-    // A row keeps a few pixels around its text, the list its frame and its scroll bar.
-    const int around = 2
+    widths.around = 2
             * (m_lists->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lists) + 1
                + m_lists->frameWidth())
         + bar;
     for (QTreeWidget *list : {m_lists, m_genres}) {
         for (int row = 0; row < list->topLevelItemCount(); ++row) {
             const int text = ui::textWidth(list->font(), list->topLevelItem(row)->text(0));
-            widest = qMax(widest, text + 40);
+            widths.widest = qMax(widths.widest, text + 40);
             if (list == m_lists)
-                leftBar = qMax(leftBar, text + around);
+                widths.leftBar = qMax(widths.leftBar, text + widths.around);
         }
     }
     // Each header shows its caption whole, beside the scroll bar of its list.
@@ -841,13 +854,27 @@ void GamesListWidget::fitListsToRows()
                        ui::textWidth(header->font(), list->headerItem()->text(0)) + 2 * margin + 4
                            + bar + 2 * list->frameWidth());
     }
-    widest = qMax(widest, headers);
-    // The few rows of the left bar show whole where the screen has the room. Narrower than their
-    // rows, the genres wrap between their words, each further line indented: every word stays
-    // whole, beside a scroll bar.
+    widths.widest = qMax(widths.widest, headers);
+    // Narrower than their rows, the rows wrap between their words, each further line indented:
+    // every word stays whole, beside a scroll bar.
     const int word = qMax(ui::longestWordOfRows(m_lists), ui::longestWordOfRows(m_genres));
-    const int wrapped = qMin(widest, qMax(word + bar + 16, headers));
-    int least = qMin(widest, qMax(wrapped, leftBar));
+    widths.wrapped = qMin(widths.widest, qMax(word + bar + 16, headers));
+    return widths;
+}
+
+int GamesListWidget::listsWrappedWidth() const
+{
+    return listsWidths().wrapped;
+}
+
+void GamesListWidget::fitListsToRows()
+{
+    const ListsWidths widths = listsWidths();
+    const int widest = widths.widest;
+    const int around = widths.around;
+    const int wrapped = widths.wrapped;
+    // The few rows of the left bar show whole where the screen has the room; the genres wrap.
+    int least = qMin(widest, qMax(wrapped, widths.leftBar));
     bool wrap = true;
     // Squeezed by the screen, the lists wrap or shorten their rows.
     m_listsShort = m_listsRoom < least;

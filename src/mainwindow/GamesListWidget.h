@@ -70,6 +70,9 @@ public:
     void setListsRoom(int room);
     // The width the left bar and the genre list need now.
     int listsWidth() const;
+    // The least width at which every row of the two lists shows whole, wrapped between its
+    // words: narrower, the rows are cut.
+    int listsWrappedWidth() const;
     // Whether the Toolbox copy sheet can be opened; until then its button is disabled.
     void setToolboxCopyAvailable(bool available);
 
@@ -106,6 +109,17 @@ protected:
 private:
     // The left bar and the genre list keep the width their longest row needs, 152 at the least.
     void fitListsToRows();
+    // The widths the two lists need: their widest row and header whole, the left bar's rows
+    // whole on one line, every row wrapped between its words; and what a row needs around its
+    // text.
+    struct ListsWidths
+    {
+        int widest = 152;
+        int leftBar = 0;
+        int wrapped = 0;
+        int around = 0;
+    };
+    ListsWidths listsWidths() const;
     void fillGenreRows();
     void updateTools();
     void drawFilterFaces();

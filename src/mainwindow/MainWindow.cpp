@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QKeySequence>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QTimer>
@@ -371,7 +373,11 @@ void MainWindow::shareByWhatTheyAsk()
     const QWidget *shown = m_pages->currentWidget();
     if (!shown || !isVisible())
         return;
-    const int pagesAsk = shown->sizeHint().width() + (m_pages->width() - shown->width());
+    int pagesAsk = shown->sizeHint().width() + (m_pages->width() - shown->width());
+    // A page taller than its area asks for the width of its scroll bar beside it too.
+    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(shown);
+        area && area->verticalScrollBar()->isVisible())
+        pagesAsk += area->verticalScrollBar()->width();
     const int gamesLeast = m_parts.games->minimumSizeHint().width();
     const int gamesAsk = qMax(gamesLeast, m_parts.games->sizeHint().width());
     // Either side takes what the other has beyond the width it asks for. A page short of its

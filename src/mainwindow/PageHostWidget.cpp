@@ -111,8 +111,10 @@ private:
         return least;
     }
 
-    // A page wider than its area is cut at the area's edge: the area keeps a margin of a page
-    // there, so that the cut text does not run into the window's edge.
+    // A page wider than its area is cut at the area's edge, one taller than it at the area's
+    // foot: the area keeps a margin of a page there, so that the cut text does not run into the
+    // window's edge. Whether the page is cut follows from the page and the area alone, never
+    // from the margin, which would otherwise come and go with the scroll bar it makes.
     void keepMarginWhereCut()
     {
         const QWidget *page = widget();
@@ -121,10 +123,16 @@ private:
         const int bar
             = verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->sizeHint().width() : 0;
         const bool cut = page->minimumSizeHint().width() > width() - 2 * frameWidth() - bar;
-        const int margin = cut ? kPageMargin : 0;
-        if (viewportMargins().right() == margin)
+        const int right = cut ? kPageMargin : 0;
+        // Taller at the area's whole width, the page is taller still beside a scroll bar.
+        const int wholeWidth = qMax(width() - 2 * frameWidth(), page->minimumSizeHint().width());
+        const int pageHeight = page->hasHeightForWidth() ? page->heightForWidth(wholeWidth) : -1;
+        const bool tall
+            = qMax(pageHeight, page->minimumSizeHint().height()) > height() - 2 * frameWidth();
+        const int bottom = tall ? kPageEndMargin : 0;
+        if (viewportMargins().right() == right && viewportMargins().bottom() == bottom)
             return;
-        setViewportMargins(0, 0, margin, 0);
+        setViewportMargins(0, 0, right, bottom);
         // The page is fitted to the viewport the margin leaves at once (setting the area
         // resizable again fits it). Otherwise a hidden page would be fitted only while its
         // held-back resize is delivered as it is shown, and that second resize would never reach

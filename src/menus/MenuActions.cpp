@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTextEdit>
@@ -81,6 +80,7 @@
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 #include "ui/Mnemonics.h"
+#include "ui/NameInCaption.h"
 #include "ui/SmallMessageSheet.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/CopyToolboxSheet.h"
@@ -495,36 +495,23 @@ QFont menuFontOf(const QAction *action)
     return font;
 }
 
-// `caption` shortened with "…" to the width an item in `font` may have; the whole caption is
-// then the item's tool tip.
+// `caption` shortened with "…" to the width an item in `font` may have, inside the name it
+// holds (a game's title) where it holds one, so that the words around it stay; the whole caption
+// is then the item's tool tip.
 std::pair<QString, QString> fittedCaption(const QFont &font, const QString &caption,
-                                          const QString &toolTip)
+                                          const QString &toolTip, const QString &name)
 {
     const QFontMetrics metrics(font);
-    const int room = captionRoom(metrics);
     // An ampersand shown as itself is written twice; it stays whole where the caption is cut.
-    QString plain = caption;
-    plain.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    const auto plainOf
+        = [](QString text) { return text.replace(QLatin1String("&&"), QString(QChar(0x1))); };
+    const QString plain = plainOf(caption);
+    const QString plainName = plainOf(name);
+    const int room = captionRoom(metrics);
     if (metrics.horizontalAdvance(QString(plain).replace(QChar(0x1), QLatin1Char('&'))) <= room)
         return {caption, toolTip};
-    // A quoted name (a game's title) is what grows long: it is shortened inside its quotes, so
-    // that the words around it and its closing mark stay.
-    static const QRegularExpression quotedName(
-        QStringLiteral("(\\x{201E}|')([^\\x{201C}']{4,})(\\x{201C}|')"));
-    QString shown;
-    QRegularExpressionMatch quote;
-    for (const QRegularExpressionMatch &m : quotedName.globalMatch(plain))
-        quote = m;
-    if (quote.hasMatch()) {
-        QString around = plain;
-        around.remove(quote.capturedStart(2), quote.capturedLength(2));
-        const int left = room - metrics.horizontalAdvance(around);
-        const QString name = metrics.elidedText(quote.captured(2), Qt::ElideRight, left);
-        if (left > 0 && name.size() > 1)
-            shown = QString(plain).replace(quote.capturedStart(2), quote.capturedLength(2), name);
-    }
-    if (shown.isEmpty())
-        shown = metrics.elidedText(plain, Qt::ElideRight, room);
+    const qsizetype at = plainName.isEmpty() ? -1 : plain.lastIndexOf(plainName);
+    QString shown = ui::fitNameInText(metrics, plain, at, at < 0 ? 0 : plainName.size(), room);
     shown.replace(QChar(0x1), QLatin1String("&&"));
     const QString whole = toolTip.isEmpty()
         ? QString(caption).replace(QLatin1String("&&"), QLatin1String("&"))
@@ -553,12 +540,14 @@ void MenuActions::applyStates(const MenuStates &states)
             const QFont font = menuFontOf(action);
             FittedCaption &fitted = m_fitted[it.key()];
             if (fitted.caption.isEmpty() || fitted.text != found->text
-                || fitted.toolTip != found->toolTip || fitted.font != font) {
+                || fitted.toolTip != found->toolTip || fitted.name != found->name
+                || fitted.font != font) {
                 std::tie(fitted.caption, fitted.shownToolTip)
-                    = fittedCaption(font, found->text, found->toolTip);
+                    = fittedCaption(font, found->text, found->toolTip, found->name);
                 fitted.font = font;
                 fitted.text = found->text;
                 fitted.toolTip = found->toolTip;
+                fitted.name = found->name;
             }
             const QString &caption = fitted.caption;
             toolTip = fitted.shownToolTip;

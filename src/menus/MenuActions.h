@@ -132,6 +132,7 @@ private:
         QFont font;
         QString text;
         QString toolTip;
+        QString name;
         QString caption;
         QString shownToolTip;
     };

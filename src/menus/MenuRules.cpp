@@ -44,9 +44,12 @@ QString singleLine(QString text)
     return text;
 }
 
-Caption makeCaption(const QString &raw, int maxLength, bool keepAccessKey)
+Caption makeCaption(const QString &raw, int maxLength, bool keepAccessKey,
+                    const QString &rawName = {})
 {
     QString text = singleLine(raw);
+    const QString name = singleLine(rawName);
+    const qsizetype nameAt = name.isEmpty() ? -1 : text.lastIndexOf(name);
     // The access key: the first "&" before a letter or digit, wherever it stands ("G&raphics");
     // every other "&" shows as itself.
     qsizetype key = -1;
@@ -60,10 +63,21 @@ Caption makeCaption(const QString &raw, int maxLength, bool keepAccessKey)
         }
     }
     Caption caption;
+    QString shownName = nameAt >= 0 ? name : QString();
     if (maxLength > 1 && text.size() > maxLength) {
         caption.toolTip = singleLine(raw);
-        text = text.left(maxLength - 1) + QChar(0x2026);
+        // The name gives the characters the caption has too many, keeping a few of its own.
+        const qsizetype keep = name.size() - (text.size() - maxLength) - 1;
+        if (nameAt >= 0 && keep >= 4) {
+            shownName = name.left(keep) + QChar(0x2026);
+            text.replace(nameAt, name.size(), shownName);
+        } else {
+            text = text.left(maxLength - 1) + QChar(0x2026);
+            shownName.clear();
+        }
     }
+    if (!shownName.isEmpty())
+        caption.name = core::escapeAccessKeys(shownName);
     if (key >= 0 && key < text.size())
         caption.text = core::escapeAccessKeys(text.left(key)) + QLatin1Char('&')
             + core::escapeAccessKeys(text.mid(key));
@@ -117,6 +131,7 @@ public:
         ItemState &s = at(item, index);
         s.text = caption.text;
         s.toolTip = caption.toolTip;
+        s.name = caption.name;
     }
     void text(MenuItem item, const Caption &caption) { text(item, kNoIndex, caption); }
     MenuStates take() { return std::move(m_states); }
@@ -135,6 +150,11 @@ Caption captionWithAccessKey(const QString &text, int maxLength)
 Caption plainCaption(const QString &text, int maxLength)
 {
     return makeCaption(text, maxLength, false);
+}
+
+Caption plainCaption(const QString &text, const QString &name, int maxLength)
+{
+    return makeCaption(text, maxLength, false, name);
 }
 
 bool isTolbrekEntry(const AppState &app, qint64 slot)
@@ -170,6 +190,11 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     const bool tools = app.EnableDOSMenus;
     const bool boxerOld = boxerAbove99(app);
     const bool sheet = view.sheetOpen;
+    // A caption naming the user's title, file or folder in the program's words.
+    const auto namedCaption
+        = [](const QString &text, QStringView placeholder, const QString &name) {
+              return plainCaption(core::replacePlaceholder(text, placeholder, name), name);
+          };
 
     // The standard Edit items act on the focused text field.
     for (MenuItem name : {MenuItem::EditUndo, MenuItem::EditCut, MenuItem::EditCopy,
@@ -185,8 +210,9 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
 
     // Game Info: switches the right pane, so it only waits while a sheet is open.
     s.text(MenuItem::GameInfoMenu,
-           plainCaption(slot != 0 && listHasRows && !title.isEmpty() ? core::gameInfoMenuText(title)
-                                                                     : core::TabPnlGameinfoText()));
+           slot != 0 && listHasRows && !title.isEmpty()
+               ? plainCaption(core::gameInfoMenuText(title), title)
+               : plainCaption(core::TabPnlGameinfoText()));
     s.enable(MenuItem::GameInfoMenu, !sheet);
 
     // Window menu.
@@ -234,8 +260,9 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
 
     // Runs, the emulator's tools and the recent games.
     s.text(MenuItem::RunMenu,
-           plainCaption(app.ShowRunMenuText.isEmpty() ? core::RunTheGameDefaultText()
-                                                      : app.ShowRunMenuText));
+           app.ShowRunMenuText.isEmpty()
+               ? plainCaption(core::RunTheGameDefaultText())
+               : plainCaption(app.ShowRunMenuText, titleOf(app, app.CurrentSelGame)));
     bool anyRecent = false;
     for (std::size_t i = 0; i < app.Remember.size(); ++i)
         anyRecent = anyRecent || recentSlotUsable(app, app.Remember[i]);
@@ -243,7 +270,8 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         const qint64 recent = app.Remember[std::size_t(i)];
         if (recentSlotUsable(app, recent)) {
             s.showEnabledWhen(MenuItem::RecentMenuitem, i, tools);
-            s.text(MenuItem::RecentMenuitem, i, plainCaption(titleOf(app, recent)));
+            s.text(MenuItem::RecentMenuitem, i,
+                   plainCaption(titleOf(app, recent), titleOf(app, recent)));
         } else if (i == 0 && !anyRecent) {
             // The submenu says it is empty rather than opening on nothing.
             s.text(MenuItem::RecentMenuitem, 0, captionWithAccessKey(core::EmptyText()));
@@ -287,7 +315,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
 
     // Removing the entry.
     if (slot != 0 && view.removeButtonEnabled && !sheet) {
-        s.text(MenuItem::AddGamesMenu, 1, plainCaption(core::delEntryText(title)));
+        s.text(MenuItem::AddGamesMenu, 1, plainCaption(core::delEntryText(title), title));
         s.enable(MenuItem::AddGamesMenu, 1, true);
     } else {
         s.text(MenuItem::AddGamesMenu, 1, captionWithAccessKey(core::EditDeleteText()));
@@ -315,8 +343,8 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     // Titles naming the game.
     if (gamesList && listHasRows) {
         s.text(MenuItem::WndwMainMenuitem, 0,
-               plainCaption(QStringLiteral("Morvalinth (") + title + u')'));
-        s.text(MenuItem::DosbMountMenu, 4, plainCaption(core::dbinfMenuText(title, true)));
+               plainCaption(QStringLiteral("Morvalinth (") + title + u')', title));
+        s.text(MenuItem::DosbMountMenu, 4, plainCaption(core::dbinfMenuText(title, true), title));
     } else {
         s.text(MenuItem::WndwMainMenuitem, 0, plainCaption(QStringLiteral("Morvalinth")));
         s.text(MenuItem::DosbMountMenu, 4, plainCaption(core::DbinfMenuText()));
@@ -347,28 +375,25 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         // A game without a drive C folder has no folder of its own to open.
         if (game && !game->Drivepathes[1].isEmpty()) {
             folderUsable = true;
-            folder = plainCaption(
-                core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(), u"#GameTitle", title));
+            folder = namedCaption(ViewMenuShowGmsFldrinFndrText(), u"#GameTitle", title);
         }
     } else if (core::isProgramsOwnList(app.CurrentSelList)) {
         if (game && game->DrivesMntType[1] == 1) {
             folderUsable = true;
             if (game->MntFldrOrFileAsDriveC == 0)
-                folder = plainCaption(core::replacePlaceholder(
-                    ViewMenuShowGmsDrvCinFinderExistsText(), u"#Name", app.BaseDrivecName));
+                folder = namedCaption(ViewMenuShowGmsDrvCinFinderExistsText(), u"#Name",
+                                      app.BaseDrivecName);
             else if (game->MntFldrOrFileAsDriveC == 1)
-                folder
-                    = plainCaption(core::replacePlaceholder(ViewMenuShowGmsDrvCinFinderExistsText(),
-                                                            u"#Name", game->Gamefolder.toString()));
+                folder = namedCaption(ViewMenuShowGmsDrvCinFinderExistsText(), u"#Name",
+                                      game->Gamefolder.toString());
             else
-                folder = plainCaption(core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(),
-                                                               u"#GameTitle", title));
+                folder = namedCaption(ViewMenuShowGmsFldrinFndrText(), u"#GameTitle", title);
         }
     } else if (app.CurrentSelList == core::LeftBarList::AppSupport) {
         if (!view.appSupportProfile.isEmpty()) {
             folderUsable = true;
-            folder = plainCaption(core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(),
-                                                           u"#GameTitle", view.appSupportProfile));
+            folder = namedCaption(ViewMenuShowGmsFldrinFndrText(), u"#GameTitle",
+                                  view.appSupportProfile);
         }
     } else {
         folder = plainCaption(OpenFldrinFinderText());
@@ -398,10 +423,8 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     const QString readmeName = sheet || view.readmeRows <= 0
         ? QCoreApplication::translate("MenuRules", "Readme", "a game's readme file")
         : view.readmeSelected;
-    const Caption readme
-        = plainCaption(core::replacePlaceholder(ReadmeViewStr(), u"#File", readmeName));
-    const Caption readmeEdit
-        = plainCaption(core::replacePlaceholder(ReadmeWithTextEditStr(), u"#File", readmeName));
+    const Caption readme = namedCaption(ReadmeViewStr(), u"#File", readmeName);
+    const Caption readmeEdit = namedCaption(ReadmeWithTextEditStr(), u"#File", readmeName);
     s.text(MenuItem::GmsReadmeMenu, 0, readme);
     s.text(MenuItem::GmsReadmeMenu, 1, readmeEdit);
     s.enable(MenuItem::GmsReadmeMenu, 0, !sheet && view.readmeRows > 0);

@@ -72,6 +72,9 @@ struct ItemState
     QString text;
     // The whole text when the caption was shortened.
     QString toolTip;
+    // The user's name in the caption (a title, a file), as the caption writes it: where the
+    // caption is too wide, it is shortened there, and the words around it stay.
+    QString name;
 };
 
 using MenuStates = QHash<MenuItemId, ItemState>;
@@ -85,11 +88,16 @@ struct Caption
 {
     QString text;
     QString toolTip;
+    // The inserted name as `text` holds it, where the caption has one.
+    QString name;
 };
 Caption captionWithAccessKey(const QString &text, int maxLength = 80);
 // A text with an inserted title or file name: every "&" shows as itself. Only a title too long for
-// any menu is cut here; the menus fit their items to the room the screen gives them.
+// any menu is cut here; the menus fit their items to the room the screen gives them. Given the
+// name inserted into `text`, a caption too long is cut inside that name, never in the words
+// around it.
 Caption plainCaption(const QString &text, int maxLength = 120);
+Caption plainCaption(const QString &text, const QString &name, int maxLength = 120);
 
 // The titles of the six menus that have short forms, by the primary screen's width.
 struct MenuTitles

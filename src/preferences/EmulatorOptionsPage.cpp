@@ -35,7 +35,7 @@ EmulatorOptionsPage::EmulatorOptionsPage(QWidget *parent)
     m_useLanguage = checkBox(QStringLiteral("PrefCheckbox0"));
     m_languageField = new QLineEdit(this);
     m_languageField->setObjectName(QStringLiteral("PrefsEditfield2"));
-    ui::showPathStart(m_languageField);
+    ui::showPathEnd(m_languageField);
     m_languageField->setReadOnly(true);
     m_languageField->setMinimumWidth(240);
     m_languageEject = ejectButton(QStringLiteral("LangEjectCanvas"), this);

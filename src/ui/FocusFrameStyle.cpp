@@ -2,14 +2,51 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 
 namespace ui {
+
+namespace {
+
+// A header's caption as it fits its section, shortened with the header's "…" where it does not.
+// The header hands its way of shortening on to the style in an option that drawing the section
+// copies into a plain one for its caption, losing it: the caption was drawn whole, centred and
+// cut on both sides ("ame titleGam").
+QStyleOptionHeader fittedHeaderCaption(const QStyleOptionHeader &header, QFont font,
+                                       const QWidget *widget, const QStyle *style)
+{
+    QStyleOptionHeader fitted = header;
+    const auto *view = qobject_cast<const QHeaderView *>(widget);
+    if (!view || view->textElideMode() == Qt::ElideNone || header.text.isEmpty())
+        return fitted;
+    int room = header.rect.width();
+    if (!header.icon.isNull())
+        room -= style->pixelMetric(QStyle::PM_SmallIconSize, &header, widget) + 2;
+    // A chosen column's caption is drawn in bold.
+    if (header.state & QStyle::State_On)
+        font.setBold(true);
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(header.text) > room)
+        fitted.text = metrics.elidedText(header.text, view->textElideMode(), room);
+    return fitted;
+}
+
+} // namespace
 
 void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *option,
                                   QPainter *painter, const QWidget *widget) const
 {
+    if (element == CE_HeaderLabel) {
+        if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option)) {
+            const QStyleOptionHeader fitted
+                = fittedHeaderCaption(*header, painter->font(), widget, this);
+            QProxyStyle::drawControl(element, &fitted, painter, widget);
+            return;
+        }
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     if (!(option->state & State_HasFocus) || !(option->state & State_KeyboardFocusChange))
         return;

@@ -5,7 +5,8 @@
 // user cannot tell where Space acts; a push button with the focus gets a frame of its own inside
 // its edge as well, and a list or text area with the focus a frame in the highlight colour. On a
 // dark ground the boxes and round buttons get an outline in the text's colour: the platform's
-// own, a shade darker than the ground, all but vanishes there.
+// own, a shade darker than the ground, all but vanishes there. A column header shortens a caption
+// too wide for its section with "…", as its header is told to.
 
 #include <QProxyStyle>
 

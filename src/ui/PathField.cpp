@@ -7,41 +7,45 @@ namespace ui {
 
 namespace {
 
-// Back at the start whenever the user leaves the field or code sets a new path into it.
-class PathStart : public QObject
+// Back at the end whenever the user leaves the field or code sets a new path into it.
+class PathEnd : public QObject
 {
 public:
-    explicit PathStart(QLineEdit *field)
+    explicit PathEnd(QLineEdit *field)
         : QObject(field)
         , m_field(field)
     {
         field->installEventFilter(this);
-        // Setting a text moves the cursor to its end, also where the text stays the same and
-        // no change of the text is announced.
-        connect(field, &QLineEdit::cursorPositionChanged, this, [this] {
-            if (!m_field->hasFocus() && m_field->cursorPosition() != 0)
-                m_field->setCursorPosition(0);
-        });
-        field->setCursorPosition(0);
+        // Code that moves the cursor (a selection, a text set and then its start shown) moves
+        // it back.
+        connect(field, &QLineEdit::cursorPositionChanged, this, [this] { showEnd(); });
+        showEnd();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_field && event->type() == QEvent::FocusOut)
-            m_field->setCursorPosition(0);
+            showEnd();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void showEnd()
+    {
+        const int end = int(m_field->text().size());
+        if (!m_field->hasFocus() && m_field->cursorPosition() != end)
+            m_field->setCursorPosition(end);
+    }
+
     QLineEdit *m_field;
 };
 
 } // namespace
 
-void showPathStart(QLineEdit *field)
+void showPathEnd(QLineEdit *field)
 {
-    new PathStart(field);
+    new PathEnd(field);
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 
 #include "ui/DialogKeys.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowPlacement.h"
 
 namespace ui {
 
@@ -34,6 +35,12 @@ void ValueDialogBase::showEvent(QShowEvent *event)
     leaveReturnToDefault(this, {ok});
     if (ok)
         ok->setDefault(true);
+    // Qt centred the dialog over its window at the size it had before it was fitted to its
+    // texts as it shows; the fitting may change it (by how much depends on the language), and
+    // the window manager then put it off centre or, told no position, at the screen's corner.
+    // Centred again at the size it shows with, unless placed by its caller.
+    if (!testAttribute(Qt::WA_Moved) && parentWidget())
+        placeOverParent(this);
     QDialog::showEvent(event);
 }
 

@@ -27,6 +27,7 @@
 #include "ui/FileChoosers.h"
 #include "ui/MachineTile.h"
 #include "ui/MachineTileRow.h"
+#include "ui/PathField.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 #include "windows/RamDiskDialog.h"
@@ -75,6 +76,8 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
     m_programLabel->setWordWrap(true);
     m_programField->setObjectName(QStringLiteral("Rungamefield0"));
     m_programField->setReadOnly(true);
+    // A path too long for the field shows the program it ends in.
+    ui::showPathEnd(m_programField);
     m_browse->setObjectName(QStringLiteral("BrowseButton"));
     m_browse->setAutoDefault(false);
     m_parameterLabel->setObjectName(QStringLiteral("RunGameLabel3"));
@@ -222,7 +225,6 @@ void RunGameWindow::showFrameskip(qint64 value)
 void RunGameWindow::showProgram()
 {
     m_programField->setText(m_working.program);
-    m_programField->setCursorPosition(0);
     // Nothing to run without a program and its folder.
     buttons()
         ->button(QDialogButtonBox::Ok)

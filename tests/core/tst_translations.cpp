@@ -236,6 +236,14 @@ void TestTranslations::shippedGermanCatalogue()
         core::installQtTranslation(german.get(), QLocale(QStringLiteral("de_DE"))));
     QVERIFY2(qt, "qtbase_de.qm of qt6-translations-l10n");
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    // Numbers read as the German texts around them do, in the system's own German where it has
+    // one; the system's forms where the program speaks no language of its own.
+    QCOMPARE(core::textsLocale(german.get(), QLocale(QStringLiteral("fr_FR"))).toString(1000),
+             QStringLiteral("1.000"));
+    QCOMPARE(core::textsLocale(german.get(), QLocale(QStringLiteral("de_CH"))),
+             QLocale(QStringLiteral("de_CH")));
+    QCOMPARE(core::textsLocale(nullptr, QLocale(QStringLiteral("fr_FR"))),
+             QLocale(QStringLiteral("fr_FR")));
 }
 
 // Qt's own catalogue is loaded from Qt's folder of catalogues (here the test program's folder,

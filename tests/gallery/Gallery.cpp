@@ -1,4 +1,5 @@
 #include "gallery/Gallery.h"
+#include "gallery/CutChecks.h"
 #include "gallery/LooksChecks.h"
 
 #include <algorithm>
@@ -208,6 +209,8 @@ bool useGalleryLanguage()
     const QTranslator *program
         = core::installTranslation(language, {QStringLiteral(MV_PROGRAM_CATALOGUES)});
     core::installQtTranslation(program, language);
+    // Numbers in the language's forms, as the program shows them on such a system.
+    QLocale::setDefault(core::textsLocale(program, language));
     return program != nullptr;
 }
 
@@ -250,12 +253,6 @@ std::unique_ptr<QWidget> buildShown(const Entry &entry)
 }
 
 namespace {
-
-QString describe(const QWidget *control)
-{
-    const QString name = control->objectName();
-    return name.isEmpty() ? QStringLiteral("<%1>").arg(control->metaObject()->className()) : name;
-}
 
 // A control whose wrapped text is taller at its width than the control.
 QString wrappedHeightProblem(const QWidget *control, const QString &what)
@@ -886,6 +883,9 @@ QString fieldProblem(const QLineEdit *field)
             .arg(metrics.horizontalAdvance(text))
             .arg(contents.width() - 4);
     if ((field->alignment() & Qt::AlignHorizontal_Mask) & (Qt::AlignRight | Qt::AlignHCenter))
+        return {};
+    // A path is read by the folder it ends in (see hiddenFolderNameProblems).
+    if (text.startsWith(QLatin1Char('/')) || text.startsWith(QLatin1Char('~')))
         return {};
     // A field scrolls to its cursor as it paints: what it shows is what it last painted.
     (void)const_cast<QLineEdit *>(field)->grab();
@@ -1641,8 +1641,6 @@ QStringList stripProblems(QWidget *window)
     return problems;
 }
 
-int roomToGrow(const QWidget *window);
-
 // A strip of tiles of the main window that hides tiles behind its scroll bar while the window could
 // give its page the room they lack: by growing on its screen, or from the games list's width
 // beyond its least (whole short titles, the first twenty characters of a long one). A strip a
@@ -1783,15 +1781,6 @@ constexpr int kLeastListRows = 3;
 // The longest text, in characters, that reads as a name (of a file, a game, a layout) rather than
 // a sentence.
 constexpr int kNameCharacters = 48;
-
-// How much wider the window could get on its screen.
-int roomToGrow(const QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return 0;
-    return qMax(0, screen->availableGeometry().width() - window->frameGeometry().width());
-}
 
 // A log is a read-only text area that grows while it is read.
 bool isLog(const QPlainTextEdit *text)
@@ -2289,6 +2278,11 @@ QStringList layoutProblems(QWidget *window)
     problems << faintBoxProblems(window);
     problems << tileCaptionSizeProblems(window);
     problems << chosenTileInkProblems(window);
+    problems << cutOutsideNameProblems(window);
+    problems << cutWithRoomProblems(window);
+    problems << cutRowsWithRoomProblems(window);
+    problems << hiddenFolderNameProblems(window);
+    problems << headerDrawnCutProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

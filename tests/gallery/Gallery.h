@@ -89,8 +89,10 @@ std::unique_ptr<QWidget> buildShown(const Entry &entry);
 // name, one smaller than it needs, lying outside its parent or over a sibling; a label or a
 // button that cannot show its whole text, a caption taller or wider than its button, tile or tool
 // button; list rows, column headers and drop-down items cut short with no "…" or no tool tip to
-// read them; a list's chosen row out of its sight; a path field scrolled so that its start is
-// hidden; the chosen button of a row that chooses one of many not in the highlight colour; the
+// read them; a list's chosen row out of its sight; a field's long text scrolled so that its start
+// is hidden, and a path field that hides the name of the folder it ends in; a caption shortened in
+// the words around the quoted name it holds, and a label shortened while its window has room for
+// it whole; the chosen button of a row that chooses one of many not in the highlight colour; the
 // games list narrower than twenty characters of a title; menu items past the menu's edge; a row
 // half grey (its caption, value or the heading over it enabled while every control of it is
 // disabled); a disabled list showing a row as chosen, and a list with the focus framing a row as

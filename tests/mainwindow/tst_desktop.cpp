@@ -8,6 +8,7 @@
 // case asks for a window manager) and runs on the xcb platform; where Xvfb is not installed it
 // skips.
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -217,6 +218,87 @@ private Q_SLOTS:
         window->showToolbarPage(mainwindow::ShellPage::Network);
         QVERIFY(bar->widgetForAction(window->findChild<QAction *>(QStringLiteral("TbNetwork")))
                     ->isVisible());
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // Under a window manager, in English as in German, Display > Set screen resolution… and the
+    // list of screen sizes it opens stand centred over the window they belong to, as every
+    // dialog does, not at the screen's corner where new windows go.
+    void resolutionDialogsCentredOverTheirWindow_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("10 pt") << 10 << QString();
+        QTest::newRow("14 pt") << 14 << QString();
+        QTest::newRow("10 pt, German") << 10 << QStringLiteral("de");
+        QTest::newRow("14 pt, German") << 14 << QStringLiteral("de");
+    }
+    void resolutionDialogsCentredOverTheirWindow()
+    {
+        QFETCH(int, points);
+        QFETCH(QString, language);
+        const QFont font = QApplication::font();
+        QFont larger = font;
+        larger.setPointSize(points);
+        QApplication::setFont(larger);
+        const auto back = qScopeGuard([&font] { QApplication::setFont(font); });
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        std::unique_ptr<QTranslator> german;
+        if (!language.isEmpty()) {
+            german.reset(core::installTranslation(
+                QLocale(language), {QFileInfo(QStringLiteral(MV_PROGRAM)).absolutePath()}));
+            QVERIFY(german);
+        }
+        mvtest::ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(mvtest::framedByWindowManager(window));
+        window->showToolbarPage(mainwindow::ShellPage::Display);
+        auto *open = window->findChild<QPushButton *>(QStringLiteral("ScreenResOptionsBtn"));
+        QVERIFY(open);
+        QTRY_VERIFY(open->isVisible() && open->isEnabled());
+        // Centred over `over`: the centres within a title bar's height of each other, or the
+        // dialog as near as the screen's work area lets it.
+        const auto centred = [](const QWidget *dialog, const QWidget *over) {
+            const QRect room = dialog->screen()->availableGeometry();
+            QRect wanted = dialog->frameGeometry();
+            wanted.moveCenter(over->frameGeometry().center());
+            wanted.moveLeft(qBound(room.left(), wanted.left(), room.right() + 1 - wanted.width()));
+            wanted.moveTop(qBound(room.top(), wanted.top(), room.bottom() + 1 - wanted.height()));
+            const QPoint apart = dialog->frameGeometry().topLeft() - wanted.topLeft();
+            return qAbs(apart.x()) <= 32 && qAbs(apart.y()) <= 32;
+        };
+        QTimer::singleShot(0, open, &QPushButton::click);
+        QWidget *dialog = nullptr;
+        QTRY_VERIFY((dialog = window->findChild<QWidget *>(QStringLiteral("GraphicsFullScrWndw")))
+                    && dialog->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTRY_VERIFY(mvtest::framedByWindowManager(dialog));
+        QTest::qWait(200);
+        QVERIFY2(centred(dialog, window),
+                 qPrintable(QStringLiteral("the dialog's frame %1 over the window's %2")
+                                .arg(describe(dialog->frameGeometry()),
+                                     describe(window->frameGeometry()))));
+        auto *sizes = dialog->findChild<QPushButton *>(QStringLiteral("SetScreenResolution0"));
+        QVERIFY(sizes);
+        sizes->setEnabled(true);
+        QTimer::singleShot(0, sizes, &QPushButton::click);
+        QWidget *list = nullptr;
+        QTRY_VERIFY(
+            (list = dialog->findChild<QWidget *>(QStringLiteral("GraphicsScreensizeWndwLeo")))
+            && list->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QTRY_VERIFY(mvtest::framedByWindowManager(list));
+        QTest::qWait(200);
+        QVERIFY2(centred(list, dialog),
+                 qPrintable(
+                     QStringLiteral("the list's frame %1 over the dialog's %2")
+                         .arg(describe(list->frameGeometry()), describe(dialog->frameGeometry()))));
+        static_cast<QDialog *>(list)->reject();
+        static_cast<QDialog *>(dialog)->reject();
         QVERIFY(program.quitByCloseButton());
     }
 

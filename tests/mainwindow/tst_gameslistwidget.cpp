@@ -257,9 +257,9 @@ private slots:
     }
 
     // On a screen too narrow for the lists at a large text size, the left bar and the genres
-    // shorten their rows first and the pages make do with what is left, so that the column stays
-    // on the screen with the games list's twenty characters of a title; at a smaller text size
-    // every list takes its width back.
+    // wrap their rows between their words, never narrower than their longest word, and the pages
+    // make do with what is left, so that the column stays on the screen with the games list's
+    // twenty characters of a title; at a smaller text size every list takes its width back.
     void columnsShareANarrowScreen()
     {
         m_parts.games->showList(1);
@@ -279,7 +279,11 @@ private slots:
             - (m_splitter->frameGeometry().width() - m_splitter->width());
         QVERIFY2(m_splitter->minimumSizeHint().width() <= room,
                  qPrintable(QString::number(m_splitter->minimumSizeHint().width())));
-        QVERIFY(!lists->wordWrap());
+        QVERIFY(lists->wordWrap());
+        QVERIFY2(lists->width() >= m_parts.games->listsWrappedWidth(),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(lists->width())
+                                .arg(m_parts.games->listsWrappedWidth())));
         QVERIFY(m_pages->leastWidth() < QWIDGETSIZE_MAX);
         auto *titles = find<QTableView>("GametitleLb");
         QVERIFY(titles->minimumWidth() >= 20 * titles->fontMetrics().averageCharWidth());
@@ -308,7 +312,6 @@ private slots:
         settle();
         auto *lists = find<QTreeWidget>("ListboxArea");
         auto *titles = find<QTableView>("GametitleLb");
-        QVERIFY(!lists->wordWrap());
         const int besideLong = lists->width();
         for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot)
             QVERIFY(editSlot(slot, [](GameSlot &g) { g.GameTitle = QStringLiteral("Zork"); }));

@@ -324,7 +324,7 @@ private Q_SLOTS:
             = QStringLiteral("Remove ") + QString(QStringLiteral("Long Title ")).repeated(12);
         const auto apply = [&](const QString &text) {
             menus::MenuStates states;
-            states.insert(id, menus::ItemState {true, true, text, {}});
+            states.insert(id, menus::ItemState {true, true, text, {}, {}});
             actions.applyStates(states);
         };
         apply(whole);

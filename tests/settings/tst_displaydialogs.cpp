@@ -279,6 +279,8 @@ private Q_SLOTS:
 
     void init()
     {
+        // The numbers' plain digits, whatever the machine's locale groups.
+        QLocale::setDefault(QLocale::c());
         m_dir = std::make_unique<QTemporaryDir>();
         m_record = m_dir->filePath(QStringLiteral("record.json"));
     }

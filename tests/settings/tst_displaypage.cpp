@@ -532,14 +532,20 @@ private Q_SLOTS:
                  QStringLiteral(")-F11 to cycle through white,"));
         QVERIFY(child<QLabel>(displayPage, "HerculesCanvas")->isVisibleTo(&displayPage));
 #else
-        // Alt is written as Alt, with no picture of a Mac key.
+        // Alt is written as Alt, with no picture of a Mac key: the note is one sentence that
+        // wraps where its label ends, not after its first colour.
         QCOMPARE(child<QLabel>(displayPage, "HerculesLabel0")->text(),
-                 QStringLiteral("While DOSBox is running, use Alt-F11 to cycle through white,"));
+                 QStringLiteral("While DOSBox is running, use Alt-F11 to cycle through white, "
+                                "amber, and green monochrome color."));
+        QVERIFY(child<QLabel>(displayPage, "HerculesLabel0")->wordWrap());
         QVERIFY(!child<QLabel>(displayPage, "HerculesCanvas")->isVisibleTo(&displayPage));
         QVERIFY(!child<QLabel>(displayPage, "HerculesLabel1")->isVisibleTo(&displayPage));
+        QVERIFY(child<QLabel>(displayPage, "HerculesLabel2")->text().isEmpty());
 #endif
+#ifdef Q_OS_MACOS
         QCOMPARE(child<QLabel>(displayPage, "HerculesLabel2")->text(),
                  QStringLiteral("amber, and green monochrome color."));
+#endif
         QCOMPARE(child<QLabel>(displayPage, "MachineLabel2")->text(),
                  QStringLiteral("VESA machine mode:"));
         QVERIFY(!displayPage.findChild<QWidget *>(QStringLiteral("MachineLabel1")));

@@ -85,7 +85,12 @@ class TestInputDevices : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetAppForTesting(); }
+    void init()
+    {
+        resetAppForTesting();
+        // The numbers' plain digits, whatever the machine's locale groups.
+        QLocale::setDefault(QLocale::c());
+    }
 
     void offersByEmulator_data();
     void offersByEmulator();
@@ -526,6 +531,15 @@ void TestInputDevices::sensitivityRows()
     QCOMPARE(slotAt(kGame).MouseSensH, 1);
     editSlot(kGame, [](GameSlot &g) { g.MouseSensH = 5000; });
     click(&page, "UpDownMouse0Up");
+    QCOMPARE(slotAt(kGame).MouseSensH, 1000);
+
+    // The scale and the value read in the language's forms, as the cycles beside them do.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    page.showSlot(kGame, dosbox074());
+    QLocale::setDefault(before);
+    QCOMPARE(child<QLabel>(&page, "SubLabel0")->text(), QStringLiteral("1.000"));
+    QCOMPARE(child<QLabel>(&page, "SubLabel3")->text(), QStringLiteral("1.000"));
     QCOMPARE(slotAt(kGame).MouseSensH, 1000);
 }
 

@@ -99,7 +99,12 @@ class TestMixer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUpGames(); }
+    void init()
+    {
+        setUpGames();
+        // The numbers' plain digits, whatever the machine's locale groups.
+        QLocale::setDefault(QLocale::c());
+    }
 
     void channelsAndCells()
     {

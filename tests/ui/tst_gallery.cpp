@@ -36,6 +36,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
@@ -56,6 +57,7 @@
 #include "core/TextSizes.h"
 #include "emulator/CommandLine.h"
 #include "emulator/RunSandbox.h"
+#include "gallery/CutChecks.h"
 #include "gallery/Gallery.h"
 #include "gallery/KeyboardChecks.h"
 #include "gallery/LooksChecks.h"
@@ -924,10 +926,12 @@ private Q_SLOTS:
                                                            << "is shortened to";
         QTest::newRow("header shortened, read in its tool tip") << "header tool tip"
                                                                 << "does not show whole";
-        QTest::newRow("path field scrolled to its end") << "path"
-                                                        << "Field1: its text";
-        QTest::newRow("path field showing its start") << "path ok"
-                                                      << "";
+        QTest::newRow("path field showing its end") << "path"
+                                                    << "";
+        QTest::newRow("path field showing its start only")
+            << "path ok"
+            << "Field1: its path \"/home/someone/DOS Games/Starlight Courier 4/KEEN4E.EXE\" "
+               "shows to";
         QTest::newRow("short value showing its end only") << "value"
                                                           << "Field1: its value \"12ab\"";
         QTest::newRow("short value whole") << "value ok"
@@ -1472,6 +1476,246 @@ private Q_SLOTS:
             QVERIFY2(all.contains(found), qPrintable(all));
     }
 
+    // Where a text is shortened: inside the quoted name it holds, never in the words around it;
+    // and not at all while its window has the room to show it whole.
+    void cutsAreFound_data()
+    {
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<qsizetype>("at");
+        QTest::addColumn<QString>("removed");
+        QTest::newRow("cut inside")
+            << "Open 'Tom & Jerry' now" << QStringLiteral("Open 'Tom\u2026' now") << qsizetype(9)
+            << " & Jerry";
+        QTest::newRow("cut at the end") << "Run it with 'Tom'" << QStringLiteral("Run it w\u2026")
+                                        << qsizetype(8) << "ith 'Tom'";
+        QTest::newRow("not a shortening") << "Open it"
+                                          << "Close it" << qsizetype(-1) << "";
+        QTest::newRow("whole") << "Open it"
+                               << "Open it" << qsizetype(-1) << "";
+    }
+    void cutsAreFound()
+    {
+        QFETCH(QString, whole);
+        QFETCH(QString, shown);
+        QFETCH(qsizetype, at);
+        QFETCH(QString, removed);
+        const gallery::Cut cut = gallery::cutOf(whole, shown);
+        QCOMPARE(cut.at, at);
+        QCOMPARE(cut.removed, removed);
+    }
+
+    // A column caption too wide for its section ends in "…", in the chosen column's bold too; the
+    // platform's style alone draws it whole, centred and cut on both sides.
+    void headerCutWithoutEllipsisIsFound_data()
+    {
+        QTest::addColumn<bool>("programsStyle");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("platform's style")
+            << false << false << "Titles1: its header \"Game titleGame\" is drawn";
+        QTest::newRow("platform's style, chosen column")
+            << false << true << "Titles1: its header \"Game titleGame\" is drawn";
+        QTest::newRow("program's style") << true << false << "";
+        QTest::newRow("program's style, chosen column") << true << true << "";
+    }
+    void headerCutWithoutEllipsisIsFound()
+    {
+        QFETCH(bool, programsStyle);
+        QFETCH(bool, chosen);
+        QFETCH(QString, found);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *list = new QTableWidget(2, 1, &window);
+        layout->addWidget(list);
+        QTableWidget &titles = *list;
+        titles.setObjectName(QStringLiteral("Titles1"));
+        titles.setHorizontalHeaderLabels({QStringLiteral("Game titleGame")});
+        titles.horizontalHeader()->setTextElideMode(Qt::ElideRight);
+        titles.horizontalHeader()->setStretchLastSection(true);
+        titles.setItem(0, 0, new QTableWidgetItem(QStringLiteral("Starlight Courier")));
+        const int caption = titles.horizontalHeader()->fontMetrics().horizontalAdvance(
+            QStringLiteral("Game titleGame"));
+        window.resize(caption / 2 + titles.verticalHeader()->sizeHint().width(), 150);
+        std::unique_ptr<QStyle> plain;
+        if (!programsStyle) {
+            plain.reset(QStyleFactory::create(QStringLiteral("Fusion")));
+            titles.horizontalHeader()->setStyle(plain.get());
+        }
+        window.show();
+        if (chosen)
+            titles.setCurrentCell(0, 0);
+        QCoreApplication::processEvents();
+        const QString all = gallery::headerDrawnCutProblems(&window).join(QLatin1Char('\n'));
+        if (found.isEmpty())
+            QVERIFY2(all.isEmpty(), qPrintable(all));
+        else
+            QVERIFY2(all.contains(found), qPrintable(all));
+    }
+
+    void plantedCutFaultsAreFound_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("found");
+        const QString german = QStringLiteral("DB-INFO.BAT mit den Einstellungen von \u201ETom & "
+                                              "Jerry: Die lange Jagd\u201C ausf\u00FChren");
+        QTest::newRow("menu item cut past its quoted title")
+            << "menu words" << QStringLiteral("Menu1: its item \"%1\" is cut to").arg(german);
+        QTest::newRow("menu item cut inside its quoted title") << "menu name"
+                                                               << "";
+        QTest::newRow("menu item cut inside a title with an apostrophe") << "menu apostrophe"
+                                                                         << "";
+        QTest::newRow("label cut past its quoted title")
+            << "label words"
+            << "Heading1: its text \"Please select a CPU core for game 'Starlight Courier 4: "
+               "The Hidden Oracle':\" is cut to";
+        QTest::newRow("heading shortened while its window could grow")
+            << "heading room"
+            << "Heading1: its text \"Please select a CPU core for game 'Starlight Courier 4: "
+               "The Hidden Oracle':\" is shortened to";
+        QTest::newRow("heading shortened in a window as wide as its screen") << "heading no room"
+                                                                             << "";
+        QTest::newRow("heading shortened while the games column has room")
+            << "main heading room"
+            << "Heading1: its text \"Please select a CPU core for game 'Starlight Courier 4: "
+               "The Hidden Oracle':\" is shortened to";
+        QTest::newRow("heading shortened while the games column asks for its width")
+            << "main heading no room"
+            << "";
+        QTest::newRow("German left bar cut beside a pane that could give way")
+            << "main lists de"
+            << "Lists1: row 0 \"Werkzeugkasten\" is cut at";
+        QTest::newRow("German left bar wrapped beside the pane") << "main lists de wide"
+                                                                 << "";
+        QTest::newRow("English left bar wrapped in the same width") << "main lists en"
+                                                                    << "";
+        QTest::newRow("home path hiding its last folder")
+            << "home path"
+            << "Field1: its path \"~/Documents/DOS Games/Sierra On-Line/Adventures\" shows to";
+        QTest::newRow("home path showing its last folder") << "home path end"
+                                                           << "";
+    }
+
+    void plantedCutFaultsAreFound()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, found);
+        const QString title = QStringLiteral("Starlight Courier 4: The Hidden Oracle");
+        const QString heading
+            = QStringLiteral("Please select a CPU core for game '%1':").arg(title);
+        std::unique_ptr<QWidget> window;
+        QWidget *content = nullptr;
+        if (fault.startsWith(QLatin1String("main"))) {
+            // A games column beside the pages that is wider than it asks for, or as wide.
+            auto main = std::make_unique<QMainWindow>();
+            auto *splitter = new QSplitter(main.get());
+            splitter->setObjectName(QStringLiteral("Splitter1"));
+            auto *games = new QListWidget(splitter);
+            games->setObjectName(QStringLiteral("Games1"));
+            content = new QWidget(splitter);
+            content->setObjectName(QStringLiteral("Pages1"));
+            main->setCentralWidget(splitter);
+            main->resize(1000, 400);
+            const int asked = games->sizeHint().width();
+            const int given = fault == QLatin1String("main heading room") ? asked + 300 : asked;
+            splitter->setSizes({given, 1000 - given});
+            if (fault.startsWith(QLatin1String("main lists"))) {
+                // A left bar that gives way, its rows cut or wrapped, beside a wide pane.
+                auto *lists = new QTreeWidget;
+                lists->setObjectName(QStringLiteral("Lists1"));
+                lists->setHeaderHidden(true);
+                ui::letRowsElideWithToolTips(lists);
+                const bool german = fault != QLatin1String("main lists en");
+                lists->setWordWrap(true);
+                for (const char *row : german
+                         ? std::initializer_list<const char *> {"Werkzeugkasten",
+                                                                "Enthaltene Spiele"}
+                         : std::initializer_list<const char *> {"Toolbox", "Included games"}) {
+                    auto *item = new QTreeWidgetItem(lists, {QString::fromLatin1(row)});
+                    item->setToolTip(0, item->text(0));
+                }
+                delete games;
+                splitter->insertWidget(0, lists);
+                const int word = lists->fontMetrics().horizontalAdvance(QStringLiteral("Toolbox"));
+                const int width
+                    = fault == QLatin1String("main lists de wide") ? 3 * word : word + 40;
+                splitter->setSizes({width, 1000 - width});
+            }
+            window = std::move(main);
+        } else {
+            window = std::make_unique<QWidget>();
+            content = window.get();
+        }
+        window->setObjectName(QStringLiteral("Planted"));
+        auto *layout = new QVBoxLayout(content);
+        if (fault.startsWith(QLatin1String("menu"))) {
+            auto *menu = new QMenu(window.get());
+            menu->setObjectName(QStringLiteral("Menu1"));
+            const QString whole = fault == QLatin1String("menu apostrophe")
+                ? QStringLiteral("Open 'Sid Meier's Civilization' in the file manager")
+                : QStringLiteral("DB-INFO.BAT mit den Einstellungen von \u201ETom && Jerry: Die "
+                                 "lange Jagd\u201C ausf\u00FChren");
+            QString shown;
+            if (fault == QLatin1String("menu words"))
+                shown = QStringLiteral("DB-INFO.BAT mit den Einstellungen von \u201ETom && "
+                                       "Jerry: Die lange Jagd\u2026");
+            else if (fault == QLatin1String("menu name"))
+                shown = QStringLiteral("DB-INFO.BAT mit den Einstellungen von \u201ETom && "
+                                       "Jerry\u2026\u201C ausf\u00FChren");
+            else
+                shown = QStringLiteral("Open 'Sid Meier\u2026' in the file manager");
+            QAction *item = menu->addAction(shown);
+            item->setToolTip(QString(whole).replace(QLatin1String("&&"), QLatin1String("&")));
+            auto *label = new QLabel(QStringLiteral("A caption"), content);
+            label->setObjectName(QStringLiteral("Label1"));
+            layout->addWidget(label);
+        } else if (fault.contains(QLatin1String("heading"))
+                   || fault == QLatin1String("label words")) {
+            auto *label = new QLabel(content);
+            label->setObjectName(QStringLiteral("Heading1"));
+            const QFontMetrics metrics = label->fontMetrics();
+            if (fault == QLatin1String("label words")) {
+                label->setText(metrics.elidedText(heading, Qt::ElideRight,
+                                                  metrics.horizontalAdvance(heading) / 2));
+                label->setFixedWidth(metrics.horizontalAdvance(heading));
+            } else {
+                // The title shortened inside its quotes, in a label half the heading's width.
+                const int half = metrics.horizontalAdvance(heading) / 2;
+                label->setText(QStringLiteral("Please select a CPU core for game '%1':")
+                                   .arg(metrics.elidedText(title, Qt::ElideRight, half / 3)));
+                label->setFixedWidth(metrics.horizontalAdvance(label->text()) + 4);
+            }
+            label->setToolTip(heading);
+            layout->addWidget(label);
+            if (fault == QLatin1String("heading no room")) {
+                window->setMinimumWidth(window->screen()->availableGeometry().width() - 40);
+                window->move(window->screen()->availableGeometry().topLeft());
+            }
+        } else {
+            auto *field = new QLineEdit(content);
+            field->setObjectName(QStringLiteral("Field1"));
+            field->setText(QStringLiteral("~/Documents/DOS Games/Sierra On-Line/Adventures"));
+            field->setFixedWidth(160);
+            if (fault == QLatin1String("home path"))
+                field->setCursorPosition(0);
+            layout->addWidget(field);
+            // The user is not in the field: a window's first control takes the focus.
+            field->setFocusPolicy(Qt::NoFocus);
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
+        QStringList problems = gallery::cutOutsideNameProblems(window.get());
+        problems << gallery::cutWithRoomProblems(window.get());
+        problems << gallery::cutRowsWithRoomProblems(window.get());
+        problems << gallery::hiddenFolderNameProblems(window.get());
+        const QString all = problems.join(QLatin1Char('\n'));
+        if (found.isEmpty())
+            QVERIFY2(problems.isEmpty(), qPrintable(all));
+        else
+            QVERIFY2(all.contains(found), qPrintable(all));
+    }
+
     // A main window fits a laptop's screen, whatever it holds.
     void mainWindowFitsALaptop_data()
     {
@@ -1872,7 +2116,6 @@ private Q_SLOTS:
             auto *field = new QLineEdit(QStringLiteral("~/DOS Games/Overlay"), window.get());
             field->setObjectName(QStringLiteral("Field1"));
             field->setReadOnly(true);
-            field->setCursorPosition(0);
             auto *browse = new QPushButton(core::BrowseText(), window.get());
             browse->setObjectName(QStringLiteral("BrowseButton1"));
             grid->addWidget(caption, 0, 0);

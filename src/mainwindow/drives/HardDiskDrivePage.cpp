@@ -99,8 +99,8 @@ QLineEdit *readOnlyField(QWidget *parent, const QString &name)
 {
     auto *field = named(new QLineEdit(parent), name);
     field->setReadOnly(true);
-    // A path too long for the field shows its start, the folder a user recognises.
-    ui::showPathStart(field);
+    // A path too long for the field shows its end, the folder it is about.
+    ui::showPathEnd(field);
     return field;
 }
 

@@ -15,6 +15,7 @@
 #include "settings/cpu/CpuChoices.h"
 #include "settings/cpu/CpuTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/NameInCaption.h"
 #include "ui/SegmentedWidget.h"
 
 namespace settings {
@@ -40,6 +41,34 @@ void setFontStyle(QLabel *label, bool bold, bool italic)
     label->setFont(font);
 }
 
+// The heading that names the game: it asks for the width of its whole text, the game's title
+// unshortened, so that the window gives the page that room where it has it (the games list
+// beside it gives way first); only a page narrower than that shortens the title.
+class HeadingLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void setWhole(const QString &whole)
+    {
+        if (whole == m_whole)
+            return;
+        m_whole = whole;
+        updateGeometry();
+    }
+    QSize sizeHint() const override
+    {
+        QSize hint = QLabel::sizeHint();
+        const int frame = width() - contentsRect().width();
+        hint.setWidth(qMax(hint.width(),
+                           fontMetrics().horizontalAdvance(m_whole) + 2 * margin() + frame + 4));
+        return hint;
+    }
+
+private:
+    QString m_whole;
+};
+
 } // namespace
 
 CpuPage::CpuPage(QWidget *parent)
@@ -52,7 +81,7 @@ CpuPage::CpuPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("ContainerCtrlCpu"));
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = new QLabel(this);
+        m_labels[i] = i == 0 ? new HeadingLabel(this) : new QLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("CpuLabel") + QString::number(i));
     }
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
@@ -210,28 +239,23 @@ bool CpuPage::eventFilter(QObject *watched, QEvent *event)
 void CpuPage::fitHeading()
 {
     // The heading names the game on one line: a long title wrapped it onto a second, and at the
-    // window's reset size the page then scrolled. The title gives way with an ellipsis (never
-    // below a dozen characters, where the heading wraps after all); the tool tip and a screen
-    // reader read the heading whole.
+    // window's reset size the page then scrolled. The heading asks for its whole width; where
+    // the page is narrower after all, the title gives way with an ellipsis inside the words
+    // around it (never below a dozen characters, where the heading wraps after all); the tool
+    // tip and a screen reader read the heading whole.
     const QString placeholder = QStringLiteral("#GameTitle");
     const qsizetype at = m_heading.indexOf(placeholder);
     QString whole = m_heading;
     if (at >= 0)
         whole.replace(at, placeholder.size(), m_title);
-    QLabel *label = m_labels[0];
+    auto *label = static_cast<HeadingLabel *>(m_labels[0]);
+    label->setWhole(whole);
     const QFontMetrics metrics(label->font());
     const int room = label->contentsRect().width() - 2 * label->margin();
     QString shown = whole;
-    if (at >= 0 && label->testAttribute(Qt::WA_Resized) && room > 0
-        && metrics.horizontalAdvance(whole) > room) {
-        QString around = m_heading;
-        around.remove(at, placeholder.size());
-        const int least = 12 * metrics.averageCharWidth();
-        const QString title = metrics.elidedText(
-            m_title, Qt::ElideRight, qMax(least, room - metrics.horizontalAdvance(around) - 1));
-        shown = m_heading;
-        shown.replace(at, placeholder.size(), title);
-    }
+    if (at >= 0 && label->testAttribute(Qt::WA_Resized) && room > 0)
+        shown = ui::fitNameInText(metrics, whole, at, m_title.size(), room - 1,
+                                  12 * metrics.averageCharWidth());
     const bool shortened = shown != whole;
     if (label->text() != shown)
         label->setText(shown);

@@ -325,6 +325,7 @@ void DisplayPage::retranslate()
     const bool keyPicture = key >= 0 && lineBreak > key;
     m_optionKey->setVisible(keyPicture);
     m_herculesLabels[1]->setVisible(keyPicture);
+    m_herculesLabels[2]->setVisible(keyPicture);
     if (auto *grid = qobject_cast<QGridLayout *>(m_herculesLabels[0]->parentWidget()->layout())) {
         grid->removeWidget(m_herculesLabels[0]);
         grid->addWidget(m_herculesLabels[0], 0, 0, 1, keyPicture ? 1 : 4);
@@ -333,13 +334,14 @@ void DisplayPage::retranslate()
         m_herculesLabels[0]->setText(hint.left(key));
         m_herculesLabels[1]->setText(hint.mid(key + 10, lineBreak - key - 10));
         m_herculesLabels[2]->setText(hint.mid(lineBreak + 9));
-    } else if (lineBreak >= 0) {
-        m_herculesLabels[0]->setText(hint.left(lineBreak));
-        m_herculesLabels[1]->clear();
-        m_herculesLabels[2]->setText(hint.mid(lineBreak + 9));
     } else {
-        // A translation without the markers reads as one line.
-        m_herculesLabels[0]->setText(hint);
+        // The break only makes room for the key's picture: without one the note is a sentence
+        // that wraps where its label ends, not after its first colour.
+        QString sentence = hint;
+        if (lineBreak >= 0)
+            sentence.replace(lineBreak, 9, QLatin1Char(' '));
+        m_herculesLabels[0]->setText(sentence.simplified());
+        m_herculesLabels[0]->setWordWrap(true);
         m_herculesLabels[1]->clear();
         m_herculesLabels[2]->clear();
     }

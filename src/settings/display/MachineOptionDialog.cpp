@@ -23,6 +23,7 @@
 #include "settings/display/MachineChoices.h"
 #include "settings/memory/MemTexts.h"
 #include "ui/AccessibleNames.h"
+#include "ui/ShownNumber.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WindowFit.h"
@@ -267,7 +268,7 @@ void MachineOptionDialog::showDelay(qint64 delay)
 {
     m_delay = delayShown(delay);
     m_sliders[1]->setValue(int(m_delay));
-    m_subLabels[1]->setText(QString::number(m_delay * 100));
+    m_subLabels[1]->setText(ui::shownNumber(m_delay * 100));
 }
 
 void MachineOptionDialog::enableDelayControls()

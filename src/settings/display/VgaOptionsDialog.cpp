@@ -15,6 +15,7 @@
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
 #include "ui/Pictures.h"
+#include "ui/ShownNumber.h"
 #include "ui/UpDownArrows.h"
 
 using core::EmulatorVariant;
@@ -162,7 +163,7 @@ void VgaOptionsDialog::showSize(qint64 size)
 {
     m_size = biosSizeShown(size);
     m_slider->setValue(int(m_size));
-    m_scale[1]->setText(QString::number(m_size));
+    m_scale[1]->setText(ui::shownNumber(m_size));
 }
 
 namespace {

@@ -25,6 +25,7 @@
 #include "ui/OptionKeyWatch.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/ShownNumber.h"
 #include "ui/TileButton.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WhyOffLine.h"
@@ -371,7 +372,7 @@ void InputDevicesPage::refresh()
     for (std::size_t i = 0; i < m_options.size(); ++i)
         m_options[i]->setChecked(s.options[i]);
     m_deadzone->setValue(int(s.deadzone));
-    m_labels[3]->setText(QString::number(s.deadzone));
+    m_labels[3]->setText(ui::shownNumber(s.deadzone));
     // Circular input and the dead zone show their values also where the emulator reads neither;
     // the dead zone's row is grey whole then, its heading with it, and a line under it says why.
     for (QWidget *w :
@@ -388,9 +389,9 @@ void InputDevicesPage::refresh()
     for (std::size_t i = 0; i < 2; ++i) {
         m_sliders[i]->setRange(int(s.range.lowest), int(s.range.highest));
         m_sliders[i]->setValue(int(values[i]));
-        m_subLabels[i]->setText(QString::number(values[i]));
-        m_subLabels[2 + 2 * i]->setText(QString::number(s.range.lowest));
-        m_subLabels[3 + 2 * i]->setText(QString::number(s.range.highest));
+        m_subLabels[i]->setText(ui::shownNumber(values[i]));
+        m_subLabels[2 + 2 * i]->setText(ui::shownNumber(s.range.lowest));
+        m_subLabels[3 + 2 * i]->setText(ui::shownNumber(s.range.highest));
     }
     const bool verticalOn = s.range.verticalOffered && s.useVertical;
     m_mouseBoxes[1]->setEnabled(s.range.verticalOffered);

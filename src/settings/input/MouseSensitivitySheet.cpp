@@ -16,6 +16,7 @@
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/ShownNumber.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -53,7 +54,7 @@ MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const Emula
         connect(m_arrows[i], &ui::UpDownArrows::up, this, [this, row] { step(row, 1); });
         connect(m_arrows[i], &ui::UpDownArrows::down, this, [this, row] { step(row, -1); });
         connect(m_sliders[i], &QSlider::valueChanged, this,
-                [this, i](int value) { m_subLabels[i]->setText(QString::number(value)); });
+                [this, i](int value) { m_subLabels[i]->setText(ui::shownNumber(value)); });
     }
     // The check box opens the second row, though it stands in the captions' column left of the
     // first row's arrows: Tab reaches it after the first row, as each row is made.
@@ -68,10 +69,10 @@ MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const Emula
         small.setPointSizeF(small.pointSizeF() * 0.85);
         m_subLabels[i]->setFont(small);
     }
-    m_subLabels[2]->setText(QString::number(m_range.lowest));
-    m_subLabels[4]->setText(QString::number(m_range.lowest));
-    m_subLabels[3]->setText(QString::number(m_range.highest));
-    m_subLabels[5]->setText(QString::number(m_range.highest));
+    m_subLabels[2]->setText(ui::shownNumber(m_range.lowest));
+    m_subLabels[4]->setText(ui::shownNumber(m_range.lowest));
+    m_subLabels[3]->setText(ui::shownNumber(m_range.highest));
+    m_subLabels[5]->setText(ui::shownNumber(m_range.highest));
 
     auto *grid = new QGridLayout;
     grid->setColumnStretch(2, 1);
@@ -153,8 +154,8 @@ void MouseSensitivitySheet::showValue(const MouseSensitivityChoice &value)
     m_sliders[0]->setValue(int(value.horizontal));
     m_sliders[1]->setValue(int(value.vertical));
     // A value the slider cannot show is shown by its label as it is.
-    m_subLabels[0]->setText(QString::number(value.horizontal));
-    m_subLabels[1]->setText(QString::number(value.vertical));
+    m_subLabels[0]->setText(ui::shownNumber(value.horizontal));
+    m_subLabels[1]->setText(ui::shownNumber(value.vertical));
     m_useVertical->setChecked(value.useVertical);
     updateVerticalEnabled();
 }

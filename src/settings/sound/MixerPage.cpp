@@ -20,6 +20,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/ShownNumber.h"
 #include "ui/SliderValue.h"
 #include "ui/TileButton.h"
 #include "ui/TileStrip.h"
@@ -188,7 +189,7 @@ void MixerPage::fill()
     for (int side = 0; side < 2; ++side) {
         const QSignalBlocker quiet(m_sliders[side]);
         m_sliders[side]->setValue(int(volumes[side]));
-        m_values[side]->setText(QString::number(volumes[side]));
+        m_values[side]->setText(ui::shownNumber(volumes[side]));
     }
     m_boxes[0]->setChecked(m_shown.MixerSimultan[c]);
     m_boxes[1]->setChecked(m_shown.MixerMute[c]);

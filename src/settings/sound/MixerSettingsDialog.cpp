@@ -17,6 +17,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/ShownNumber.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 
@@ -148,8 +149,8 @@ void MixerSettingsDialog::readValue(MixerOtherSettings &value) const
 
 void MixerSettingsDialog::showLabels()
 {
-    m_values[0]->setText(QString::number(m_sizes.value(m_sliders[0]->value())));
-    m_values[1]->setText(QString::number(m_sliders[1]->value()));
+    m_values[0]->setText(ui::shownNumber(m_sizes.value(m_sliders[0]->value())));
+    m_values[1]->setText(ui::shownNumber(m_sliders[1]->value()));
 }
 
 void MixerSettingsDialog::stepBlockSize(int step)

@@ -19,6 +19,7 @@
 #include "ui/DefaultsTarget.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SliderValue.h"
+#include "ui/ShownNumber.h"
 
 namespace settings {
 
@@ -84,8 +85,8 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
         QLabel *current = smallLabel(this, QStringLiteral("SndDmaSubLabel%1").arg(row * 3 + 2),
                                      Qt::AlignRight | Qt::AlignVCenter);
         current->setFont(font());
-        first->setText(QString::number(values.value(0)));
-        last->setText(QString::number(values.value(values.size() - 1)));
+        first->setText(ui::shownNumber(values.value(0)));
+        last->setText(ui::shownNumber(values.value(values.size() - 1)));
         const std::size_t at = std::size_t(row) * 3;
         m_subLabels[at] = first;
         m_subLabels[at + 1] = last;
@@ -208,9 +209,9 @@ qint64 SoundIrqDmaDialog::shownIrq() const
 
 void SoundIrqDmaDialog::showLabels()
 {
-    m_subLabels[2]->setText(QString::number(shownIrq()));
-    m_subLabels[5]->setText(QString::number(m_dmas.value(m_dma[0]->value())));
-    m_subLabels[8]->setText(QString::number(m_dmas.value(m_dma[1]->value())));
+    m_subLabels[2]->setText(ui::shownNumber(shownIrq()));
+    m_subLabels[5]->setText(ui::shownNumber(m_dmas.value(m_dma[0]->value())));
+    m_subLabels[8]->setText(ui::shownNumber(m_dmas.value(m_dma[1]->value())));
 }
 
 void SoundIrqDmaDialog::warnAboutIrq()

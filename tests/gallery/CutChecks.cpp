@@ -1,0 +1,461 @@
+#include "gallery/CutChecks.h"
+
+#include <utility>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QStyleOptionHeaderV2>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTextItem>
+#include <QTreeView>
+
+#include "ui/ListToolTips.h"
+
+namespace gallery {
+
+namespace {
+
+constexpr QChar kEllipsis(0x2026);
+
+// A caption as it is drawn: its access key's mark gone, a doubled "&" one.
+QString drawnCaption(QString text)
+{
+    text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0x1), QLatin1Char('&'));
+    if (const qsizetype tab = text.indexOf(QLatin1Char('\t')); tab >= 0)
+        text.truncate(tab);
+    return text;
+}
+
+// The quoted names of `text`: from each opening mark to its closing one. An ASCII quote opens
+// after a blank or at the start and closes before a blank, a mark or the end, so that the
+// apostrophe of "King's Quest" inside a name is none.
+std::vector<std::pair<qsizetype, qsizetype>> quotedSpans(const QString &text)
+{
+    static const QString opening = QStringLiteral("\u201E\u201C\u2018\u00AB\u00BB'\"");
+    static const QString closing = QStringLiteral("\u201C\u201D\u2019\u00BB\u00AB'\"");
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    for (qsizetype open = 0; open < text.size(); ++open) {
+        const qsizetype kind = opening.indexOf(text.at(open));
+        if (kind < 0)
+            continue;
+        const bool ascii = text.at(open).unicode() < 0x80;
+        if (ascii && open > 0 && !text.at(open - 1).isSpace() && text.at(open - 1) != u'(')
+            continue;
+        // The last closing mark of its kind: a name may hold a mark of its own.
+        qsizetype close = -1;
+        for (qsizetype at = open + 1; at < text.size(); ++at) {
+            if (text.at(at) != closing.at(kind))
+                continue;
+            const bool ends
+                = at + 1 == text.size() || text.at(at + 1).isSpace() || text.at(at + 1).isPunct();
+            if (!ascii || ends)
+                close = at;
+        }
+        if (close > open + 1) {
+            spans.emplace_back(open + 1, close);
+            open = close;
+        }
+    }
+    return spans;
+}
+
+// What is wrong with `shown`, a shortening of `whole`: words cut that stand outside its quoted
+// name, where it has one.
+QString cutProblem(const QString &whole, const QString &shown)
+{
+    const Cut cut = cutOf(whole, shown);
+    if (cut.at < 0 || cut.removed.isEmpty())
+        return {};
+    const auto spans = quotedSpans(whole);
+    if (spans.empty())
+        return {};
+    for (const auto &[start, end] : spans) {
+        if (cut.at >= start && cut.at + cut.removed.size() <= end)
+            return {};
+    }
+    return QStringLiteral("\"%1\" is cut to \"%2\": the cut takes \"%3\", not only the quoted "
+                          "name")
+        .arg(whole, shown, cut.removed);
+}
+
+// The width the main window could give a control of its pages without cutting anything else:
+// what its games column has beyond the width it asks for.
+int spareOfMainWindow(const QMainWindow *window)
+{
+    const auto *splitter = window->findChild<const QSplitter *>();
+    if (!splitter || splitter->count() < 2)
+        return 0;
+    const QWidget *games = splitter->widget(0);
+    return qMax(0,
+                games->width() - qMax(games->sizeHint().width(), games->minimumSizeHint().width()));
+}
+
+// The pixels the handles and spacing between a window's columns take.
+constexpr int kBetweenColumns = 12;
+
+// The width the panes beside `view` in its splitters could give it: each down to its least width
+// and the quarter of the screen a pane keeps.
+int roomFromNeighbours(const QAbstractItemView *view)
+{
+    const QScreen *screen = view->screen();
+    const int share = screen ? screen->availableGeometry().width() / 4 : 0;
+    int room = 0;
+    for (const QWidget *inside = view; inside && !inside->isWindow();
+         inside = inside->parentWidget()) {
+        const auto *splitter = qobject_cast<const QSplitter *>(inside->parentWidget());
+        if (!splitter)
+            continue;
+        for (int index = 0; index < splitter->count(); ++index) {
+            const QWidget *pane = splitter->widget(index);
+            if (pane == inside || pane->isHidden())
+                continue;
+            const int keeps
+                = qMax(share, qMax(pane->minimumSizeHint().width(), pane->minimumWidth()));
+            room += qMax(0, pane->width() - keeps);
+        }
+    }
+    return room;
+}
+
+bool wraps(const QAbstractItemView *view)
+{
+    const auto *tree = qobject_cast<const QTreeView *>(view);
+    return tree && tree->wordWrap();
+}
+
+// A device that keeps the texts drawn on it and their widths, and nothing else.
+class TextsDrawn : public QPaintDevice
+{
+public:
+    struct Text
+    {
+        QString text;
+        qreal width = 0;
+    };
+    QList<Text> texts;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 4000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 1000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return 1 << 24;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextsDrawn *device)
+            : m_device(device)
+        {
+        }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override { }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        void drawTextItem(const QPointF &, const QTextItem &item) override
+        {
+            m_device->texts.append({item.text(), item.width()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextsDrawn *m_device;
+    };
+    mutable Engine m_engine {this};
+};
+
+} // namespace
+
+QString describe(const QWidget *control)
+{
+    const QString name = control->objectName();
+    return name.isEmpty() ? QStringLiteral("<%1>").arg(control->metaObject()->className()) : name;
+}
+
+int roomToGrow(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return 0;
+    return qMax(0, screen->availableGeometry().width() - window->frameGeometry().width());
+}
+
+Cut cutOf(const QString &whole, const QString &shown)
+{
+    if (!shown.contains(kEllipsis) || whole == shown)
+        return {};
+    qsizetype prefix = 0;
+    while (prefix < whole.size() && prefix < shown.size() && whole.at(prefix) == shown.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < whole.size() - prefix && suffix < shown.size() - prefix
+           && whole.at(whole.size() - 1 - suffix) == shown.at(shown.size() - 1 - suffix))
+        ++suffix;
+    // Only the ellipsis stands where the whole has more.
+    if (shown.mid(prefix, shown.size() - prefix - suffix).trimmed() != QString(kEllipsis))
+        return {};
+    return {prefix, whole.mid(prefix, whole.size() - prefix - suffix)};
+}
+
+QStringList cutOutsideNameProblems(QWidget *window)
+{
+    QStringList problems;
+    QList<QMenu *> menus = window->findChildren<QMenu *>();
+    if (auto *menu = qobject_cast<QMenu *>(window))
+        menus.prepend(menu);
+    for (const QMenu *menu : menus) {
+        for (const QAction *action : menu->actions()) {
+            if (!action->isVisible() || action->isSeparator() || action->toolTip().isEmpty())
+                continue;
+            const QString fault = cutProblem(action->toolTip(), drawnCaption(action->text()));
+            if (!fault.isEmpty())
+                problems << QStringLiteral("%1: its item %2").arg(describe(menu), fault);
+        }
+    }
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->toolTip().isEmpty())
+            continue;
+        const QString fault = cutProblem(label->toolTip(), label->text());
+        if (!fault.isEmpty())
+            problems << describe(label) + QStringLiteral(": its text ") + fault;
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->toolTip().isEmpty())
+            continue;
+        const QString fault = cutProblem(button->toolTip(), drawnCaption(button->text()));
+        if (!fault.isEmpty())
+            problems << describe(button) + QStringLiteral(": its caption ") + fault;
+    }
+    return problems;
+}
+
+QStringList cutWithRoomProblems(QWidget *window)
+{
+    QStringList problems;
+    const auto *main = qobject_cast<const QMainWindow *>(window);
+    const int room = main ? spareOfMainWindow(main) : roomToGrow(window);
+    if (room <= 1)
+        return problems;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->toolTip().isEmpty()
+            || cutOf(label->toolTip(), label->text()).at < 0)
+            continue;
+        const QFontMetrics metrics = label->fontMetrics();
+        const int needed = metrics.horizontalAdvance(label->toolTip()) + 2 * label->margin();
+        const int has = label->contentsRect().width();
+        if (needed - has > room)
+            continue;
+        problems << describe(label)
+                + QStringLiteral(": its text \"%1\" is shortened to %2 px of the %3 px it needs, "
+                                 "though its window has %4 px to spare")
+                      .arg(label->toolTip())
+                      .arg(has)
+                      .arg(needed)
+                      .arg(room);
+    }
+    return problems;
+}
+
+QStringList cutRowsWithRoomProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible() || !view->model() || !ui::rowsElideWithToolTips(view)
+            || view->objectName() == QLatin1String("GametitleLb"))
+            continue;
+        // The splitter's handles and the spacing between the columns take a few pixels of
+        // what a pane gives.
+        const int room = roomFromNeighbours(view) - kBetweenColumns;
+        if (room <= 1)
+            continue;
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        option.fontMetrics = view->fontMetrics();
+        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+        const QAbstractItemModel *model = view->model();
+        for (int row = 0; row < qMin(model->rowCount(view->rootIndex()), 200); ++row) {
+            const QModelIndex index = model->index(row, 0, view->rootIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect rect = view->visualRect(index);
+            if (text.isEmpty() || rect.isEmpty())
+                continue;
+            QStyleOptionViewItem item = option;
+            item.rect = rect;
+            const int needed = view->itemDelegateForIndex(index)->sizeHint(item, index).width();
+            const int width = qMin(rect.width(), view->viewport()->width() - rect.left());
+            // What the row lacks: its widest word where it wraps, else its whole text.
+            int lacks = needed - width;
+            if (wraps(view)) {
+                int word = 0;
+                for (const QString &part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    word = qMax(word, item.fontMetrics.horizontalAdvance(part));
+                lacks = word + (needed - item.fontMetrics.horizontalAdvance(text)) - width;
+            }
+            if (lacks <= 1 || lacks > room)
+                continue;
+            problems << describe(view)
+                    + QStringLiteral(": row %1 \"%2\" is cut at %3 px, %4 px short, though the "
+                                     "window could give the list %5 px")
+                          .arg(row)
+                          .arg(text)
+                          .arg(width)
+                          .arg(lacks)
+                          .arg(room);
+        }
+    }
+    return problems;
+}
+
+QStringList headerDrawnCutProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        QHeaderView *header = nullptr;
+        if (const auto *table = qobject_cast<const QTableView *>(view))
+            header = table->horizontalHeader();
+        else if (const auto *tree = qobject_cast<const QTreeView *>(view))
+            header = tree->header();
+        if (!view->isVisible() || !header || !header->isVisible() || !header->model())
+            continue;
+        for (int logical = 0; logical < header->count(); ++logical) {
+            const int size = header->sectionSize(logical);
+            if (header->isSectionHidden(logical) || size <= 0)
+                continue;
+            const QString text
+                = header->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (text.trimmed().size() <= 1)
+                continue;
+            // The section as the header draws it: chosen where its column holds the current row.
+            QStyleOptionHeaderV2 option;
+            option.initFrom(header);
+            option.rect = QRect(0, 0, size, header->height());
+            option.section = logical;
+            option.text = text;
+            option.textAlignment = header->defaultAlignment();
+            option.orientation = Qt::Horizontal;
+            option.textElideMode = header->textElideMode();
+            if (header->highlightSections() && view->selectionModel()
+                && view->selectionModel()->currentIndex().column() == logical
+                && view->selectionModel()->hasSelection())
+                option.state |= QStyle::State_On;
+            const QRect label
+                = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+            TextsDrawn drawn;
+            {
+                QPainter painter(&drawn);
+                painter.setFont(header->font());
+                header->style()->drawControl(QStyle::CE_Header, &option, &painter, header);
+            }
+            for (const TextsDrawn::Text &caption : std::as_const(drawn.texts)) {
+                if (caption.width <= label.width() + 1 || caption.text.contains(kEllipsis))
+                    continue;
+                problems << describe(view)
+                        + QStringLiteral(": its header \"%1\" is drawn %2 px wide in its %3 px, "
+                                         "cut without \u2026")
+                              .arg(caption.text)
+                              .arg(qRound(caption.width))
+                              .arg(label.width());
+            }
+        }
+    }
+    return problems;
+}
+
+QStringList hiddenFolderNameProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+        const QString text = field->displayText();
+        if (!field->isVisible() || field->hasFocus() || field->echoMode() != QLineEdit::Normal
+            || qobject_cast<QComboBox *>(field->parentWidget())
+            || qobject_cast<QAbstractSpinBox *>(field->parentWidget())
+            || !(text.startsWith(QLatin1Char('/')) || text.startsWith(QLatin1Char('~'))))
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->rect();
+        option.lineWidth = field->hasFrame()
+            ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+            : 0;
+        const QRect contents = field->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                   .marginsRemoved(field->textMargins());
+        const QFontMetrics metrics = field->fontMetrics();
+        // The field draws its text 2 px inside its contents on each side.
+        const int room = contents.width() - 4;
+        const int needed = metrics.horizontalAdvance(text);
+        if (needed <= room)
+            continue;
+        // A field scrolls to its cursor as it paints: what it shows is what it last painted.
+        (void)field->grab();
+        struct FieldAccess : QLineEdit
+        {
+            using QLineEdit::cursorRect;
+        };
+        // Where the text's start stands, left of the field's contents by what it scrolled.
+        const int cursorX = (field->*(&FieldAccess::cursorRect))().left() + 5;
+        const int start = cursorX - metrics.horizontalAdvance(text.left(field->cursorPosition()));
+        const int shownTo = contents.left() + 2 + room - start;
+        QString path = text;
+        while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const int nameEnds = metrics.horizontalAdvance(path);
+        if (nameEnds <= shownTo + 1)
+            continue;
+        problems << describe(field)
+                + QStringLiteral(": its path \"%1\" shows to %2 px of its %3: the name \"%4\" it "
+                                 "ends in is hidden")
+                      .arg(text)
+                      .arg(shownTo)
+                      .arg(needed)
+                      .arg(path.mid(slash + 1));
+    }
+    return problems;
+}
+
+} // namespace gallery

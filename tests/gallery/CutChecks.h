@@ -1,0 +1,55 @@
+#pragma once
+
+// Texts cut where they need not be, or cut in the wrong place, beside the layout check of
+// Gallery.h: a caption or heading whose "…" took words that stand outside the quoted name it
+// holds, a heading shortened while its window has the room to show it whole, and a path field
+// that hides the name of the last folder of its path.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace gallery {
+
+// A control as a problem names it: its object name, else its class.
+QString describe(const QWidget *control);
+
+// How much wider `window` could get on its screen.
+int roomToGrow(const QWidget *window);
+
+// Where `shown`, a shortening of `whole` with "…", cut it: the part of `whole` it left out, at
+// the place it stands; empty where `shown` is no shortening of `whole`.
+struct Cut
+{
+    qsizetype at = -1;
+    QString removed;
+};
+Cut cutOf(const QString &whole, const QString &shown);
+
+// Menu items, labels and buttons whose shortened caption (its whole in the tool tip) lost words
+// outside the quoted name it holds: only the name gives way.
+QStringList cutOutsideNameProblems(QWidget *window);
+
+// Labels shortened with "…" (their whole in the tool tip) while their window could show them
+// whole: the main window by taking the width from its games list beyond what the list asks for,
+// any other window by growing on its screen.
+QStringList cutWithRoomProblems(QWidget *window);
+
+// Rows of a list that gives way to its neighbours (the main window's left bar and genre list)
+// cut short, a word of a wrapped row or an unwrapped row wider than the list, while the window
+// could show them by taking the width from the pane beside the list in its splitter, down to the
+// quarter of the screen that pane keeps (the window itself is as wide as its screen lets it where
+// its lists are short of room). The language whose words are longer cuts what the other wraps.
+QStringList cutRowsWithRoomProblems(QWidget *window);
+
+// Column headers whose caption is drawn wider than its section without "…": the header shortens
+// it only where the style it is drawn with does as the header asks, and a section the style draws
+// as chosen takes a bold caption.
+QStringList headerDrawnCutProblems(QWidget *window);
+
+// Path fields that show neither the last folder's name of their path nor its end: a user reads a
+// path by the folder it ends in.
+QStringList hiddenFolderNameProblems(QWidget *window);
+
+} // namespace gallery
