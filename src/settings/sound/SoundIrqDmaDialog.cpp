@@ -18,8 +18,8 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/ResetSettingsSheet.h"
-#include "ui/SliderValue.h"
 #include "ui/ShownNumber.h"
+#include "ui/SliderValue.h"
 
 namespace settings {
 
