@@ -19,6 +19,7 @@
 #include "mainwindow/GameInfoPage.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListWidget.h"
+#include "mainwindow/WindowPartsActions.h"
 #include "mainwindow/PageHostWidget.h"
 
 namespace {

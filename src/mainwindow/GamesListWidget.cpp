@@ -44,6 +44,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
+#include "ui/Pictures.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TextWidths.h"
 #include "ui/WindowFit.h"
@@ -68,150 +69,6 @@ constexpr int kReadableDescriptionCharacters = 45;
 constexpr int kWholeTitleCharacters = 40;
 
 enum Place { GamesPlace = 0, AppSupportPlace = 1, DragDropPlace = 2 };
-
-// The least share of the width the pages keep where the screen is too narrow for the games
-// column and the pages at the width they need.
-constexpr int kLeastPagesShare = 4;
-
-// The games column and the pages share the width of the screen their window is on. Where it
-// cannot hold both at the width they need, the left bar and the genre list give way first (their
-// rows wrap between their words), then the pages make do with the rest and scroll sideways, down
-// to their least share; only then do the lists' rows shorten with their tool tips. The games list
-// keeps its least width of a title, as it does in any window.
-class ColumnsOnScreen : public QObject
-{
-public:
-    ColumnsOnScreen(QSplitter *splitter, GamesListWidget *games, PageHostWidget *pages)
-        : QObject(splitter)
-        , m_splitter(splitter)
-        , m_games(games)
-        , m_pages(pages)
-        , m_window(splitter->window())
-    {
-        games->setProperty(kProperty, QVariant::fromValue<QObject *>(this));
-        games->installEventFilter(this);
-        m_window->installEventFilter(this);
-    }
-
-    static constexpr const char *kProperty = "mvColumnsOnScreen";
-
-    void share()
-    {
-        m_games->setListsRoom(QWIDGETSIZE_MAX);
-        m_pages->setLeastWidth(QWIDGETSIZE_MAX);
-        const int room = roomForColumns();
-        // A list's new least width reaches the column's layout only once it is laid out again.
-        const auto least = [](QWidget *widget) {
-            if (QLayout *layout = widget->layout()) {
-                layout->invalidate();
-                layout->activate();
-            }
-            return widget->minimumSizeHint().expandedTo(widget->minimumSize()).width();
-        };
-        const int pages = least(m_pages);
-        const int games = least(m_games);
-        if (games + pages <= room)
-            return;
-        // The lists keep the width at which their rows wrap whole, as far as the pages can give
-        // it and keep their least share: a row cut short is lost to the user, a page narrower
-        // than it asks for scrolls to the rest.
-        const int others = games - m_games->listsWidth();
-        int lists = room - pages - others;
-        const int wrapped = m_games->listsWrappedWidth();
-        if (lists < wrapped) {
-            // What the pages can give: down to their least share, or the least width of a page
-            // that does not scroll.
-            m_pages->setLeastWidth(room / kLeastPagesShare);
-            const int pagesFloor = least(m_pages);
-            m_pages->setLeastWidth(QWIDGETSIZE_MAX);
-            lists = qMax(lists, qMin(wrapped, room - pagesFloor - others));
-        }
-        m_games->setListsRoom(lists);
-        const int narrower = least(m_games);
-        if (narrower + pages <= room)
-            return;
-        m_pages->setLeastWidth(qMax(room / kLeastPagesShare, room - narrower));
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // A new font or language gives the columns new widths once they have taken it; a window
-        // shown, or moved to another screen, has a new room.
-        if (watched == m_games
-            && (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange))
-            QMetaObject::invokeMethod(this, &ColumnsOnScreen::share, Qt::QueuedConnection);
-        else if (watched == m_window
-                 && (event->type() == QEvent::Show
-                     || event->type() == QEvent::ScreenChangeInternal))
-            share();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    // The width the screen leaves the two columns: its work area, less the window's frame and
-    // margins and the splitter's handles.
-    int roomForColumns() const
-    {
-        int room = ui::roomOnItsScreen(m_window).width();
-        if (room == QWIDGETSIZE_MAX)
-            return room;
-        if (m_window != m_splitter && m_window->layout()) {
-            const QMargins margins = m_window->layout()->contentsMargins();
-            room -= margins.left() + margins.right();
-        }
-        for (int index = 1; index < m_splitter->count(); ++index) {
-            if (!m_splitter->handle(index)->isHidden())
-                room -= m_splitter->handle(index)->sizeHint().width();
-        }
-        return room;
-    }
-
-    QSplitter *m_splitter;
-    GamesListWidget *m_games;
-    PageHostWidget *m_pages;
-    QWidget *m_window;
-};
-
-// The sharer of the splitter that holds `games`.
-ColumnsOnScreen *columnsOf(const QWidget *games)
-{
-    return static_cast<ColumnsOnScreen *>(
-        games->property(ColumnsOnScreen::kProperty).value<QObject *>());
-}
-
-// One face of a filter tool in `ink`.
-QPixmap filterPicture(bool crown, const QColor &ink)
-{
-    QPixmap face(34, 28);
-    face.fill(Qt::transparent);
-    QPainter painter(&face);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ink, 2));
-    if (crown) {
-        const QPointF points[] = {{5, 20}, {5, 8}, {10, 15}, {16, 8}, {22, 15}, {27, 8}, {27, 20}};
-        painter.drawPolyline(points, 7);
-        painter.drawLine(QPointF(5, 20), QPointF(27, 20));
-    } else {
-        painter.drawRect(QRectF(7, 4, 20, 20));
-        painter.drawLine(QPointF(7, 8), QPointF(24, 8));
-        painter.setBrush(ink);
-        painter.drawEllipse(QRectF(13, 12, 8, 8));
-    }
-    return face;
-}
-
-// The faces of the two filter tools: a crown for favourites, a window with a picture for icons,
-// drawn in the ink of the buttons' captions: a disabled one as light as the grey "+" beside it.
-QIcon filterFace(bool crown, const QPalette &palette)
-{
-    QIcon face;
-    face.addPixmap(filterPicture(crown, palette.color(QPalette::Active, QPalette::ButtonText)),
-                   QIcon::Normal);
-    face.addPixmap(filterPicture(crown, palette.color(QPalette::Disabled, QPalette::ButtonText)),
-                   QIcon::Disabled);
-    return face;
-}
 
 QToolButton *tool(QWidget *parent, const char *name, const QString &caption = {})
 {
@@ -644,8 +501,7 @@ void GamesListWidget::followLeastTitleWidth()
     if (leastTitleWidth() == m_leastTitle && rowsScroll() == m_leastWithBar)
         return;
     fitRowsToText();
-    if (ColumnsOnScreen *columns = columnsOf(this))
-        columns->share();
+    Q_EMIT leastWidthChanged();
 }
 
 bool GamesListWidget::rowsScroll() const
@@ -994,8 +850,8 @@ void GamesListWidget::retranslate()
 
 void GamesListWidget::drawFilterFaces()
 {
-    m_favourites->setIcon(filterFace(true, m_favourites->palette()));
-    m_icons->setIcon(filterFace(false, m_icons->palette()));
+    m_favourites->setIcon(ui::filterToolFace(true, m_favourites->palette()));
+    m_icons->setIcon(ui::filterToolFace(false, m_icons->palette()));
 }
 
 void GamesListWidget::changeEvent(QEvent *event)
@@ -1006,90 +862,6 @@ void GamesListWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange && m_favourites)
         drawFilterFaces();
     QWidget::changeEvent(event);
-}
-
-void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points)
-{
-    App.ShTSize[0] = points;
-    games->setTextSize(points);
-    // Every list under the host takes the size, hidden ones too, so that a page shows it when it
-    // is next shown; rows follow the text.
-    const auto apply = [points](QWidget *list) {
-        QFont font = list->font();
-        font.setPointSize(int(points));
-        list->setFont(font);
-    };
-    // The lists' column headers keep the window's text size: they are captions, not rows, and
-    // would otherwise take the lists' size from the list around them.
-    for (QAbstractItemView *list : host->findChildren<QAbstractItemView *>()) {
-        if (qobject_cast<QHeaderView *>(list)) {
-            QFont caption = list->font();
-            caption.setPointSizeF(host->font().pointSizeF());
-            list->setFont(caption);
-        } else {
-            apply(list);
-        }
-    }
-    if (auto *appSupport = host->findChild<QTextEdit *>(QStringLiteral("AppSprtTextArea")))
-        apply(appSupport);
-    if (ColumnsOnScreen *columns = columnsOf(games))
-        columns->share();
-}
-
-MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages)
-{
-    MainWindowParts parts;
-    parts.games = new GamesListWidget;
-    parts.info = new GameInfoPage;
-    parts.appSupport = new AppSupportPage;
-    parts.dropArea = new DropAreaPage;
-    if (splitter->count() > 0)
-        delete splitter->replaceWidget(0, parts.games);
-    else
-        splitter->addWidget(parts.games);
-    splitter->setCollapsible(0, false);
-    pages->setPage(ShellPage::GameInfo, parts.info);
-    pages->addOtherPage(parts.appSupport);
-    pages->addOtherPage(parts.dropArea);
-    (new ColumnsOnScreen(splitter, parts.games, pages))->share();
-
-    GameInfoPage *info = parts.info;
-    AppSupportPage *appSupport = parts.appSupport;
-    DropAreaPage *dropArea = parts.dropArea;
-    GamesListWidget *games = parts.games;
-    // Every page shows the current game: the one on screen is filled again at once.
-    QObject::connect(games, &GamesListWidget::gameSelected, pages,
-                     [pages, info, games](qint64 slot) {
-                         info->setEditable(games->model()->list() == UsersGamesList);
-                         pages->showSlot(slot);
-                     });
-    QObject::connect(games, &GamesListWidget::noGameSelected, pages, [pages, info, games] {
-        // A games list that shows no game names none: what is still named would be edited by
-        // the menus' dialogs.
-        if (isGamesList(games->model()->list()))
-            App.CurrentSelGame = core::kStandardProfileSlot;
-        pages->showSlot(-1);
-        info->showNoGame();
-    });
-    QObject::connect(games, &GamesListWidget::listShown, pages,
-                     [pages, appSupport, dropArea](qint64 list) {
-                         if (list == AppSupportList) {
-                             appSupport->enterPane();
-                             pages->showOtherPage(appSupport);
-                         } else if (list == DragDropList) {
-                             pages->showOtherPage(dropArea);
-                         } else if (isGamesList(list)) {
-                             recordShownPage(ShellPage::GameInfo);
-                             pages->showPage(ShellPage::GameInfo, App.CurrentSelGame);
-                         }
-                     });
-    QObject::connect(games, &GamesListWidget::textSizeChosen, appSupport,
-                     &AppSupportPage::applyTextSize);
-    QObject::connect(games, &GamesListWidget::gameInfoRequested, pages, [pages] {
-        recordShownPage(ShellPage::GameInfo);
-        pages->showPage(ShellPage::GameInfo, App.CurrentSelGame);
-    });
-    return parts;
 }
 
 } // namespace mainwindow

@@ -101,6 +101,8 @@ signals:
     void textSizeChosen(qint64 points);
     // The button offering to copy the Toolbox to Application Support was pressed.
     void toolboxCopyRequested();
+    // The least width the list asks for changed (its titles, or its scroll bar came or went).
+    void leastWidthChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -184,23 +186,5 @@ private:
     // Whether the left bar and the genre list are narrower than their rows.
     bool m_listsShort = false;
 };
-
-// What installMainWindowParts() built.
-struct MainWindowParts
-{
-    GamesListWidget *games = nullptr;
-    GameInfoPage *info = nullptr;
-    AppSupportPage *appSupport = nullptr;
-    DropAreaPage *dropArea = nullptr;
-};
-
-// Puts the left column in the place of the splitter's first widget (which is deleted) and the game
-// info, Application Support and drop area pages into `pages`, and ties them together: a selected
-// game is shown on the page on screen, a list of games shows the game info page.
-MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages);
-
-// The lists' text size `points` chosen: the games list and every list and the data folder's text
-// under `host` take it.
-void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points);
 
 } // namespace mainwindow

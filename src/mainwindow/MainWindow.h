@@ -14,6 +14,7 @@
 
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/ShellPageTable.h"
+#include "mainwindow/WindowPartsActions.h"
 
 #include "core/DocumentOpener.h"
 #include "startup/DocumentHandOver.h"

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 
@@ -65,6 +66,43 @@ bool darkAppearance(const QPalette &palette)
 {
     return palette.color(QPalette::Window).lightness()
         < palette.color(QPalette::WindowText).lightness();
+}
+
+namespace {
+
+// One face of a filter tool in `ink`.
+QPixmap filterPicture(bool crown, const QColor &ink)
+{
+    QPixmap face(34, 28);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 2));
+    if (crown) {
+        const QPointF points[] = {{5, 20}, {5, 8}, {10, 15}, {16, 8}, {22, 15}, {27, 8}, {27, 20}};
+        painter.drawPolyline(points, 7);
+        painter.drawLine(QPointF(5, 20), QPointF(27, 20));
+    } else {
+        painter.drawRect(QRectF(7, 4, 20, 20));
+        painter.drawLine(QPointF(7, 8), QPointF(24, 8));
+        painter.setBrush(ink);
+        painter.drawEllipse(QRectF(13, 12, 8, 8));
+    }
+    return face;
+}
+
+} // namespace
+
+// The faces of the two filter tools: a crown for favourites, a window with a picture for icons,
+// drawn in the ink of the buttons' captions: a disabled one as light as the grey "+" beside it.
+QIcon filterToolFace(bool crown, const QPalette &palette)
+{
+    QIcon face;
+    face.addPixmap(filterPicture(crown, palette.color(QPalette::Active, QPalette::ButtonText)),
+                   QIcon::Normal);
+    face.addPixmap(filterPicture(crown, palette.color(QPalette::Disabled, QPalette::ButtonText)),
+                   QIcon::Disabled);
+    return face;
 }
 
 } // namespace ui

@@ -21,6 +21,11 @@ QIcon standardIcon(const QStyle *style, QStyle::StandardPixmap which);
 // icon of every window, the picture of the confirmation sheets and of the About window.
 QIcon programIcon();
 
+// The face of a filter tool of the games list, drawn in the ink of the buttons' captions (a
+// disabled one as light as a disabled caption): a crown for favourites, else a window with a
+// picture for icons.
+QIcon filterToolFace(bool crown, const QPalette &palette);
+
 // Whether the palette is a dark one (light text on a dark window).
 bool darkAppearance(const QPalette &palette);
 

@@ -37,6 +37,7 @@
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
+#include "mainwindow/WindowPartsActions.h"
 #include "mounting/MountPaths.h"
 
 using namespace entries;

@@ -25,6 +25,7 @@
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
+#include "mainwindow/WindowPartsActions.h"
 
 using namespace mainwindow;
 

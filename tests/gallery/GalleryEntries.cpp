@@ -58,6 +58,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellRules.h"
+#include "mainwindow/WindowPartsActions.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "mainwindow/drives/HardDiskDrivePage.h"
 #include "menus/AboutWindow.h"

@@ -31,6 +31,7 @@
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListWidget.h"
+#include "mainwindow/WindowPartsActions.h"
 
 using namespace mainwindow;
 
