@@ -19,8 +19,8 @@
 #include "mainwindow/GameInfoPage.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListWidget.h"
-#include "mainwindow/WindowPartsActions.h"
 #include "mainwindow/PageHostWidget.h"
+#include "mainwindow/WindowPartsActions.h"
 
 namespace {
 
