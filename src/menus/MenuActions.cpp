@@ -3,93 +3,34 @@
 #include <algorithm>
 #include <utility>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSet>
-#include <QTextEdit>
 
-#include <tuple>
-
-#include "core/Adaptation.h"
 #include "core/App.h"
-#include "core/DesktopOpening.h"
-#include "core/EmulatorFacts.h"
-#include "core/Messages.h"
-#include "core/MorvalinthTexts.h"
-#include "core/NumericVersion.h"
-#include "core/ProgramMessages.h"
-#include "core/SaveFile.h"
-#include "emulator/CommandLine.h"
-#include "emulator/ConsoleWindow.h"
-#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/MenuState.h"
-#include "emulator/RunGame.h"
-#include "emulator/VadiConfigFile.h"
 #include "entries/EntryActions.h"
-#include "gamefiles/CapturesFolderDialog.h"
-#include "gamefiles/GameIconDialog.h"
 #include "gamefiles/GameInfoTexts.h"
-#include "gamefiles/GameParamsDialog.h"
 #include "gamefiles/InstallGameFiles.h"
-#include "gamefiles/ToolboxEntrySheet.h"
-#include "images/DriveSizeDialog.h"
-#include "images/FreeSizeDialog.h"
-#include "images/ImageMakerWizard.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListModel.h"
-#include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
-#include "menus/AboutWindow.h"
-#include "menus/HelpPage.h"
-#include "menus/MenuDecisions.h"
 #include "menus/MenuTexts.h"
 #include "mounting/DriveTexts.h"
 #include "platform/HostSystem.h"
 #include "platform/ModifierKeys.h"
-#include "platform/PathForms.h"
-#include "platform/SerialDevices.h"
-#include "preferences/PreferencesWindow.h"
-#include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/autoexec/AutoexecTexts.h"
-#include "settings/display/FrameskipDialog.h"
-#include "settings/display/GlideDialog.h"
-#include "settings/display/MachineOptionDialog.h"
-#include "settings/display/RenderOptionsSheet.h"
-#include "settings/display/RunDosboxWindow.h"
-#include "settings/display/ScalerDialog.h"
-#include "settings/display/VgaOptionsDialog.h"
-#include "settings/network/CountSerialPortsWindow.h"
 #include "startup/StartupTexts.h"
-#include "toolbox/ToolboxActions.h"
-#include "toolbox/ToolboxDocumentWindow.h"
-#include "ui/CountCdSheet.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 #include "ui/Mnemonics.h"
 #include "ui/NameInCaption.h"
-#include "ui/SmallMessageSheet.h"
-#include "windows/ContentViewerDialog.h"
-#include "windows/CopyToolboxSheet.h"
-#include "windows/GamesListCopiesWindow.h"
-#include "windows/MountCommandsWindow.h"
-#include "windows/RamDiskDialog.h"
-#include "windows/RunDosbHelpWindow.h"
-#include "windows/RunGameWindow.h"
-#include "windows/ShortcutsWindow.h"
 
 namespace menus {
 
@@ -110,13 +51,6 @@ QString mainWindowItemText()
 constexpr int kNo = -1;
 using K = ItemKind;
 using R = ItemRole;
-
-// The page on the main window's right side, or nullptr.
-QWidget *shownPage(MainWindow *window)
-{
-    const std::optional<mainwindow::ShellPage> shown = window->pageHost()->shownPage();
-    return shown ? window->pageHost()->page(*shown) : nullptr;
-}
 
 } // namespace
 
@@ -289,6 +223,14 @@ const std::vector<MenuItemEntry> &menuItems()
 }
 // clang-format on
 
+QWidget *MenuActions::pageShown() const
+{
+    if (!m_window)
+        return nullptr;
+    const std::optional<mainwindow::ShellPage> shown = m_window->pageHost()->shownPage();
+    return shown ? m_window->pageHost()->page(*shown) : nullptr;
+}
+
 MenuActions::MenuActions(MainWindow *window, QObject *parent)
     : QObject(parent)
     , m_window(window)
@@ -460,7 +402,7 @@ MenuSnapshot MenuActions::snapshot() const
     }
     // The item is titled by the sheet or page it would reset; a page with nothing to reset now
     // still names its reset, disabled.
-    QWidget *page = shownPage(m_window);
+    QWidget *page = pageShown();
     const ui::DefaultsTarget *target = ui::defaultsTargetFor(page);
     view.defaultsTargetShown = target != nullptr;
     if (!target && !view.sheetOpen)
@@ -580,335 +522,6 @@ void MenuActions::letRefreshesGo()
     if (m_refreshHolds == 0 || --m_refreshHolds > 0 || !std::exchange(m_refreshWaits, false))
         return;
     refresh();
-}
-
-namespace {
-
-// Some windows are wanted in front of the main window: a minimised one is brought back first.
-void restoreMinimised(MainWindow *window)
-{
-    if (App.Waitformaximize)
-        window->toggleMinimised();
-}
-
-// The Drives menu's Toolbox item: the built-in lists' entries choose their program in the
-// Toolbox-entry sheet; a user's game decides whether the Toolbox drive is mounted.
-void openToolboxDriveItem(MainWindow *window)
-{
-    if (core::isProgramsOwnList(App.CurrentSelList))
-        gamefiles::ToolboxEntrySheet::openFor(window, App.CurrentSelGame);
-    else
-        toolbox::openToolboxDriveDialog(window);
-}
-
-// The Drives menu's size items open on the drive the page shown is about, on its folder or
-// image values as the drive is mounted.
-void openSizeSheet(MainWindow *window, int index)
-{
-    const qint64 slot = App.CurrentSelGame;
-    if (!hasSlot(slot))
-        return;
-    const int drive = sizeSheetDrive(App.CurrentToolbarStr, window->pageHost()->editedDrive());
-    if (index == 0)
-        images::DriveSizeDialog::openFor(window, slot, drive,
-                                         images::sizeSetOfDrive(slotAt(slot), drive));
-    else
-        images::FreeSizeDialog::openFor(window, slot, drive, App.vv);
-}
-
-} // namespace
-
-// Each command finds the window it works on through the menus: without a main window (the
-// gallery, tests of the table) the commands that need one do nothing. The items that open a
-// window open it over the main window, on the current game where it edits one.
-const std::vector<MenuActions::CommandEntry> &MenuActions::commands()
-{
-    using M = MenuActions;
-    using mainwindow::ShellPage;
-    static const std::vector<CommandEntry> table = {
-        // File
-        {MenuItem::AnotherGameMenu, kNo,
-         [](M &m, int) {
-             if (m.m_window)
-                 windows::openRunGameWindow(m.m_window);
-         }},
-        {MenuItem::RecentMenuitem, kAnyIndex,
-         [](M &m, int index) {
-             if (const std::optional<qint64> slot = recentSlotToRun(App, index); slot && m.games())
-                 m.games()->runSlot(*slot);
-         }},
-        {MenuItem::RunMenu, kNo,
-         [](M &m, int) {
-             if (m.games() && App.CurrentSelGame > 0)
-                 m.games()->runSlot(App.CurrentSelGame);
-         }},
-        {MenuItem::OpenDbInFndrMenuitem, kNo,
-         [](M &, int) { emulator::showEmulatorInFileManager(); }},
-        {MenuItem::FileRestoreGmsListMenuitem, 0,
-         [](M &m, int) {
-             if (m.m_window)
-                 windows::openGamesListCopiesWindow(m.m_window,
-                                                    windows::GamesListCopiesWindow::Mode::Save);
-         }},
-        {MenuItem::FileRestoreGmsListMenuitem, 1,
-         [](M &m, int) {
-             if (m.m_window)
-                 windows::openGamesListCopiesWindow(m.m_window,
-                                                    windows::GamesListCopiesWindow::Mode::Restore);
-         }},
-        {MenuItem::FileSpecDrvCMenuitem, kNo,
-         [](M &m, int) {
-             preferences::openPreferencesWindow(m.m_window, preferences::Page::BaseDriveC);
-         }},
-        {MenuItem::SetCapturesMenuitem, kNo,
-         [](M &m, int) {
-             if (m.m_window)
-                 gamefiles::CapturesFolderDialog::openFor(m.m_window, App.CurrentSelGame);
-         }},
-        {MenuItem::FileCopyFilesMenuitem, kNo,
-         [](M &m, int) {
-             if (m.m_window)
-                 windows::openCopyToolboxSheet(m.m_window);
-         }},
-        {MenuItem::ActivateMainWndwMenu, kNo,
-         [](M &m, int) {
-             if (m.m_window)
-                 m.m_window->toggleMinimised();
-         }},
-        {MenuItem::FileQuit, kNo,
-         [](M &m, int) {
-             if (m.m_window)
-                 m.m_window->close();
-         }},
-        // Edit
-        {MenuItem::EditUndo, kNo, [](M &m, int) { m.runEditCommand(EditCommand::Undo); }},
-        {MenuItem::EditCut, kNo, [](M &m, int) { m.runEditCommand(EditCommand::Cut); }},
-        {MenuItem::EditCopy, kNo, [](M &m, int) { m.runEditCommand(EditCommand::Copy); }},
-        {MenuItem::EditPaste, kNo, [](M &m, int) { m.runEditCommand(EditCommand::Paste); }},
-        {MenuItem::EditClear, kNo, [](M &m, int) { m.runEditCommand(EditCommand::Clear); }},
-        {MenuItem::EditSelectAll, kNo, [](M &m, int) { m.runEditCommand(EditCommand::SelectAll); }},
-        {MenuItem::EditSetDefMenuitem, kNo,
-         [](M &m, int) {
-             if (m.m_window)
-                 ui::runDefaults(ui::defaultsTargetFor(shownPage(m.m_window)),
-                                 platform::optionKeyHeld());
-         }},
-        {MenuItem::EditAutoeMenu, kNo,
-         [](M &m, int) {
-             if (m.m_window && App.CurrentSelGame > 0)
-                 settings::AutoexecEditorDialog::openFor(m.m_window, App.CurrentSelGame,
-                                                         EmulatorFacts::fromApp());
-         }},
-        {MenuItem::PreferencesMenu, kNo,
-         [](M &m, int) { preferences::openPreferencesWindow(m.m_window); }},
-        // View
-        {MenuItem::GameslistMenu, kAnyIndex,
-         [](M &m, int index) {
-             if (m.games() && index >= 0 && index <= 4)
-                 m.games()->showList(index);
-         }},
-        {MenuItem::FileResetWndwSizeMenuitem, kNo, [](M &m, int) { m.askToResetWindowSize(); }},
-        // Genre
-        {MenuItem::GenreListedMenuitem, kAnyIndex,
-         [](M &m, int index) {
-             if (const std::optional<qint64> genre = genreOfItem(index); genre && m.games())
-                 m.games()->showGenre(*genre);
-         }},
-        // Games
-        {MenuItem::GameInfoMenu, kNo, [](M &m, int) { m.showPage(ShellPage::GameInfo); }},
-        {MenuItem::GameIcoMenuitem, kNo,
-         [](M &m, int) {
-             if (m.m_window)
-                 gamefiles::GameIconDialog::openFor(m.m_window, App.CurrentSelGame);
-         }},
-        {MenuItem::GamesParametersMenu, kNo,
-         [](M &m, int) {
-             if (m.m_window)
-                 gamefiles::GameParamsDialog::openFor(m.m_window, App.CurrentSelGame);
-         }},
-        {MenuItem::GmsReadmeMenu, 0,
-         [](M &m, int) { gamefiles::openChosenReadme(m.m_window, false); }},
-        {MenuItem::GmsReadmeMenu, 1,
-         [](M &m, int) { gamefiles::openChosenReadme(m.m_window, true); }},
-        {MenuItem::AddGamesMenu, 0,
-         [](M &m, int) {
-             if (m.m_window && m.games() && entries::hasNewGameWizard())
-                 entries::addGameWithWizard(m.m_window, m.games());
-         }},
-        {MenuItem::AddGamesMenu, 1,
-         [](M &m, int) {
-             if (m.m_window && m.games() && App.CurrentSelGame > 0)
-                 entries::removeGameWithQuestion(m.m_window, m.games(), App.CurrentSelGame);
-         }},
-        // Drives
-        {MenuItem::DrivesSubMenuitem, 0, [](M &m, int) { m.showPage(ShellPage::Floppy); }},
-        {MenuItem::DrivesSubMenuitem, 1, [](M &m, int) { m.showPage(ShellPage::HardDisk); }},
-        {MenuItem::DrivesSubMenuitem, 2, [](M &m, int) { m.showPage(ShellPage::CdRom); }},
-        {MenuItem::ViewGmsFldrinFndrMenuitem, kNo, [](M &m, int) { m.revealFolder(); }},
-        {MenuItem::DrivesSubMenuitem, 3,
-         [](M &m, int) {
-             if (m.m_window)
-                 windows::RamDiskDialog::openFor(m.m_window, App.CurrentSelGame);
-         }},
-        {MenuItem::FldrDiskSizeMenu, kAnyIndex,
-         [](M &m, int index) {
-             if (m.m_window)
-                 openSizeSheet(m.m_window, index);
-         }},
-        {MenuItem::DrivesSubMenuitem, 4,
-         [](M &m, int) {
-             if (m.m_window)
-                 openToolboxDriveItem(m.m_window);
-         }},
-        // Graphics
-        {MenuItem::GraphicsMenuitem, 0, [](M &m, int) { m.showPage(ShellPage::Display); }},
-        {MenuItem::GraphicsMenuitem, 1,
-         [](M &m, int) {
-             if (m.m_window)
-                 settings::ScalerDialog::openFor(m.m_window, App.CurrentSelGame,
-                                                 core::currentEmulatorFacts());
-         }},
-        {MenuItem::GraphicsMenuitem, 2,
-         [](M &m, int) {
-             if (m.m_window)
-                 settings::FrameskipDialog::openFor(m.m_window, App.CurrentSelGame);
-         }},
-        {MenuItem::GraphicsMenuitem, 3,
-         [](M &m, int) {
-             if (m.m_window)
-                 settings::RenderOptionsSheet::openFor(m.m_window, App.CurrentSelGame,
-                                                       core::currentEmulatorFacts());
-         }},
-        // The video memory and the CGA options are two pages of one dialog.
-        {MenuItem::GraphicsVgaMenuitem, 0,
-         [](M &m, int) {
-             if (m.m_window)
-                 settings::MachineOptionDialog::openFor(m.m_window, App.CurrentSelGame,
-                                                        core::currentEmulatorFacts());
-         }},
-        {MenuItem::GraphicsVgaMenuitem, 1,
-         [](M &m, int) {
-             if (m.m_window)
-                 settings::VgaOptionsDialog::openFor(m.m_window, App.CurrentSelGame,
-                                                     core::currentEmulatorFacts());
-         }},
-        {MenuItem::GraphicsVgaMenuitem, 2,
-         [](M &m, int) {
-             if (m.m_window)
-                 settings::MachineOptionDialog::openFor(m.m_window, App.CurrentSelGame,
-                                                        core::currentEmulatorFacts());
-         }},
-        {MenuItem::GraphicsVgaMenuitem, 3,
-         [](M &m, int) {
-             if (m.m_window)
-                 settings::GlideDialog::openFor(m.m_window, App.CurrentSelGame,
-                                                core::currentEmulatorFacts());
-         }},
-        // DOSBox
-        {MenuItem::FileRunDosboxMenu, kNo,
-         [](M &m, int) {
-             // The run window asks for this run's machine, frame skip and drives; OK starts it.
-             if (m.m_window)
-                 restoreMinimised(m.m_window);
-             settings::openRunDosboxWindow(m.m_window);
-         }},
-        {MenuItem::RunDosbHelpMenu, kNo,
-         [](M &m, int) {
-             if (m.m_window)
-                 windows::openRunDosbHelpWindow(m.m_window);
-         }},
-        {MenuItem::DosbMountMenu, 0,
-         [](M &m, int) {
-             auto *sheet = new ui::CountCdSheet(ui::CountCdSheet::Task::CountCd, m.m_window);
-             sheet->setAttribute(Qt::WA_DeleteOnClose);
-             sheet->open();
-         }},
-        {MenuItem::DosbMountMenu, 1,
-         [](M &m, int) {
-             if (!m.m_window)
-                 return;
-             restoreMinimised(m.m_window);
-             windows::showMountCommands(m.m_window, App.CurrentSelGame, platform::optionKeyHeld());
-         }},
-        {MenuItem::DosbMountMenu, 2,
-         [](M &m, int) {
-             if (m.m_window)
-                 windows::openConfigurationViewer(m.m_window, App.CurrentSelGame);
-         }},
-        {MenuItem::DosbMountMenu, 3, [](M &, int) { emulator::testMountCommands(); }},
-        {MenuItem::DosbMountMenu, 4, [](M &, int) { emulator::runToolboxInformation(); }},
-        {MenuItem::DosbImgMakeGuiMenuitem, kNo,
-         [](M &m, int) {
-             if (!m.m_window)
-                 return;
-             restoreMinimised(m.m_window);
-             images::ImageMakerWizard::openOver(m.m_window);
-         }},
-        {MenuItem::VadiConfFldrMenuitem, kNo, [](M &, int) { emulator::showVadiConfigFolder(); }},
-        // Window
-        {MenuItem::WndwMainMenuitem, 0,
-         [](M &m, int) {
-             if (!m.m_window)
-                 return;
-             restoreMinimised(m.m_window);
-             m.m_window->raise();
-             m.m_window->activateWindow();
-         }},
-        {MenuItem::WndwMainMenuitem, 1, [](M &m, int) { m.raiseWindow("ConsoleWndw"); }},
-        // The item says "Show" or "Hide" as the shortcuts window is, also when the window is
-        // closed on its own.
-        {MenuItem::WndwMainMenuitem, 2,
-         [](M &m, int) {
-             windows::toggleShortcutsWindow();
-             if (windows::ShortcutsWindow *shortcuts = windows::shortcutsWindow())
-                 QObject::connect(shortcuts, &windows::ShortcutsWindow::visibilityChanged, &m,
-                                  &MenuActions::refresh, Qt::UniqueConnection);
-         }},
-        {MenuItem::WndwMenuitem, 0, [](M &m, int) { m.showRunConsole(); }},
-        {MenuItem::WndwMenuitem, 1,
-         [](M &m, int) { preferences::openPreferencesWindow(m.m_window); }},
-        {MenuItem::WndwMenuitem, 2, [](M &m, int) { m.raiseWindow("ResetSettingsWndw"); }},
-        // Help
-        {MenuItem::MvHelpMenuitem, 0, [](M &m, int) { m.openHelp(); }},
-        {MenuItem::MvToolbMenuitem, 0,
-         [](M &m, int) {
-             if (!m.m_window)
-                 return;
-             restoreMinimised(m.m_window);
-             toolbox::openToolboxAboutSheet(m.m_window);
-         }},
-        {MenuItem::HelpSB16Menu, 0,
-         [](M &m, int) {
-             toolbox::showToolboxDocument(toolbox::ToolboxDocument::SoundBlasterLicense,
-                                          m.m_window);
-         }},
-        {MenuItem::HelpSB16Menu, 1,
-         [](M &m, int) {
-             toolbox::showToolboxDocument(toolbox::ToolboxDocument::SoundBlasterReadme, m.m_window);
-         }},
-        {MenuItem::HelpSVGAPtchMenu, kNo,
-         [](M &m, int) {
-             toolbox::showToolboxDocument(toolbox::ToolboxDocument::SvgaPatchReadme, m.m_window);
-         }},
-        {MenuItem::AboutMenuitem, kAnyIndex, [](M &m, int index) { m.showAbout(index); }},
-        {MenuItem::CountMenu, kNo,
-         [](M &m, int) {
-             auto *count
-                 = new settings::CountSerialPortsWindow(&platform::hostSerialDevices, m.m_window);
-             count->setAttribute(Qt::WA_DeleteOnClose);
-             count->show();
-         }},
-    };
-    return table;
-}
-
-MenuActions::Command MenuActions::commandOf(const MenuItemEntry &item)
-{
-    for (const CommandEntry &entry : commands()) {
-        if (entry.item == item.item && (entry.index == kAnyIndex || entry.index == item.index))
-            return entry.run;
-    }
-    return nullptr;
 }
 
 } // namespace menus

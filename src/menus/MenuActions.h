@@ -106,6 +106,8 @@ private:
     enum class EditCommand { Undo, Cut, Copy, Paste, Clear, SelectAll };
 
     mainwindow::GamesListWidget *games() const;
+    // The page on the main window's right side, or nullptr.
+    QWidget *pageShown() const;
     void showPage(mainwindow::ShellPage page);
     void askToResetWindowSize();
     void runEditCommand(EditCommand command);
