@@ -201,6 +201,13 @@ bool gamesListReadAheadUnderWay()
         && ahead->read.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
+bool gamesListReadAheadWaiting()
+{
+    const std::lock_guard<std::mutex> locked(readAheadLock());
+    const std::optional<ReadAhead> &ahead = pendingReadAhead();
+    return ahead && ahead->read.valid();
+}
+
 std::optional<GamesListRead> takeGamesListReadAhead(const core::KeyboardLayoutNames &names)
 {
     std::optional<ReadAhead> ahead = endReadAhead(names);

@@ -25,6 +25,9 @@ void letReadAheadReadRecords(const core::KeyboardLayoutNames &names);
 
 // Whether a reading ahead has begun and not ended yet.
 bool gamesListReadAheadUnderWay();
+// Whether a reading ahead has begun and waits to be taken, ended or not: the start does not read
+// the list on its own thread then.
+bool gamesListReadAheadWaiting();
 
 // What the reading ahead read, once it has ended: the list read whole, when the same file still
 // stands at the same place and its keyboard layouts were read with `names`. Records still waiting

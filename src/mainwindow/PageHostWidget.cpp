@@ -69,10 +69,24 @@ public:
         m_pageHeight.reset();
     }
 
+    // Takes the page, fitted to the area from the area's first size on. Until the host first lays
+    // the area out it has no size of its own: fitting the page to it would only lay every caption
+    // out at that width, about a hundred pixels, for nothing.
+    void takePage(QWidget *page)
+    {
+        setWidget(page);
+        if (testAttribute(Qt::WA_Resized))
+            setWidgetResizable(true);
+    }
+
 protected:
     void resizeEvent(QResizeEvent *event) override
     {
-        QScrollArea::resizeEvent(event);
+        // The page is fitted from now on, at the size the area has now.
+        if (!widgetResizable())
+            setWidgetResizable(true);
+        else
+            QScrollArea::resizeEvent(event);
         keepMarginWhereCut();
     }
 
@@ -237,8 +251,7 @@ void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
     holder->setFrameShape(QFrame::NoFrame);
     // The page's controls take the focus; the area around them is no stop of Tab.
     holder->setFocusPolicy(Qt::NoFocus);
-    holder->setWidgetResizable(true);
-    holder->setWidget(widget);
+    holder->takePage(widget);
     watchForHintChanges(holder);
     watchForHintChanges(widget);
     forgetHints();

@@ -305,15 +305,17 @@ StartupResult runStartupSequence()
     // after this: its scaler, cycles and keyboard layout stay as the user saved them.
     App.ReadingPrefs = false;
     result.preferences = startup::readSettingsFiles();
-    // The settings name the chosen emulator. While the games list is read on a thread of its own,
-    // the version query is asked for now: the process is started without a copy of this one's
-    // memory, and the reading's thread goes on as before (measured).
+    // The settings name the chosen emulator. Where the games list is read on a thread of its own
+    // (still being read, or read already while the window was built), the version query is asked
+    // for now: the process is started without a copy of this one's memory, and the reading's thread
+    // goes on as before (measured). Its answer is waited for after the list, where a query begun
+    // only then kept the window waiting as long as the list's commit, repairs and showing together.
     // The host's serial devices and mounted volumes are looked up on threads of their own
     // meanwhile: otherwise the start would look for them after the list, where the window waits
     // for it.
     std::future<QStringList> serialDevices;
     std::future<QList<platform::MountedVolume>> volumes;
-    if (data::gamesListReadAheadUnderWay()) {
+    if (data::gamesListReadAheadWaiting()) {
         askChosenEmulatorAhead();
         serialDevices = std::async(std::launch::async, &platform::hostSerialDevices);
         volumes = std::async(std::launch::async, &platform::mountedVolumes);

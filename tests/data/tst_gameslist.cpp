@@ -1151,11 +1151,17 @@ void TestGamesList::readAheadBegunBeforeTheLayoutNames()
     // The reading waits for its records as long as they are held.
     QTest::qWait(50);
     QVERIFY(data::gamesListReadAheadUnderWay());
-    if (letGoWith)
+    QVERIFY(data::gamesListReadAheadWaiting());
+    if (letGoWith) {
         data::letReadAheadReadRecords(layoutNames(*letGoWith));
+        // Read to its end, the reading still waits to be taken.
+        QTRY_VERIFY(!data::gamesListReadAheadUnderWay());
+        QVERIFY(data::gamesListReadAheadWaiting());
+    }
     App.KeyboardLayoutNames = germanLayoutNames();
     std::optional<data::GamesListRead> ahead
         = data::takeGamesListReadAhead(App.KeyboardLayoutNames);
+    QVERIFY(!data::gamesListReadAheadWaiting());
     QCOMPARE(ahead.has_value(), taken);
     if (!ahead)
         return;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -246,6 +247,13 @@ private slots:
         QCOMPARE(window.pageHost()->currentPage(), window.pageHost()->page(shown));
         QCOMPARE(window.pageHost()->page(shown)->shownSlot(), core::kFirstUserGameSlot + 1);
         QCOMPARE(checkedItems(window), QStringList {QString::fromLatin1(name)});
+        // The page fills its area across, as far as it can be narrow, and follows the area's size.
+        QCoreApplication::processEvents();
+        const auto *area = qobject_cast<const QScrollArea *>(window.pageHost()->currentWidget());
+        QVERIFY(area && area->widget());
+        QVERIFY(area->widgetResizable());
+        QCOMPARE(area->widget()->width(),
+                 qMax(area->viewport()->width(), area->widget()->minimumSizeHint().width()));
         // A second click keeps the page and its item pressed.
         item(window, name)->trigger();
         QCOMPARE(checkedItems(window), QStringList {QString::fromLatin1(name)});

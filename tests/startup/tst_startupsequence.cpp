@@ -12,6 +12,7 @@
 #include "core/AppSupportFolders.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
+#include "data/GamesListReadAhead.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
@@ -43,6 +44,21 @@ class TestStartupSequence : public QObject
 private:
     std::unique_ptr<mvtest::EmulatorWorld> m_world;
     QString m_dosbox;
+
+    // The saved settings and two games, with the chosen emulator a script that adds a line to the
+    // file it returns at every start, and answers as Debian's DOSBox.
+    QString libraryWithACountedEmulator()
+    {
+        saveChangedSettings();
+        writeTwoGames();
+        forgetEverything();
+        const QString runs = m_world->bin() + QStringLiteral("/../runs.txt");
+        mvtest::writeFile(m_dosbox,
+                          "#!/bin/sh\necho run >> '" + runs.toUtf8()
+                              + "'\nprintf '%s\\n' 'DOSBox version 0.74-3, copyright 2002-2019 "
+                                "DOSBox Team.'\n");
+        return runs;
+    }
 
     // A standard profile and preferences that differ from the built-in values, saved as the
     // program saves them.
@@ -352,20 +368,53 @@ private Q_SLOTS:
     // reading takes that answer, so the start runs the emulator once.
     void chosenEmulatorIsAskedOnce()
     {
-        saveChangedSettings();
-        writeTwoGames();
-        forgetEverything();
-        const QString runs = m_world->bin() + QStringLiteral("/../runs.txt");
-        mvtest::writeFile(m_dosbox,
-                          "#!/bin/sh\necho run >> '" + runs.toUtf8()
-                              + "'\nprintf '%s\\n' 'DOSBox version 0.74-3, copyright 2002-2019 "
-                                "DOSBox Team.'\n");
+        const QString runs = libraryWithACountedEmulator();
         startup::installProgramHooks();
         mvtest::RecordingSink sink;
         const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.foldersReady);
         QVERIFY(result.games.list.ok());
         QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
+        QCOMPARE(App.vv, 74);
+        QFile file(runs);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("run\n"));
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
+    }
+
+    // A list read ahead is often read to its end before the start looks at it: the chosen
+    // emulator is asked for its version all the same before the list is taken, so that its answer
+    // comes while the list is committed and repaired, and it is asked only once.
+    void chosenEmulatorIsAskedBeforeAListReadAheadIsTaken_data()
+    {
+        QTest::addColumn<bool>("readToItsEnd");
+        QTest::newRow("still read") << false;
+        QTest::newRow("read to its end") << true;
+    }
+    void chosenEmulatorIsAskedBeforeAListReadAheadIsTaken()
+    {
+        QFETCH(bool, readToItsEnd);
+        const QString runs = libraryWithACountedEmulator();
+        startup::installProgramHooks();
+        data::holdGamesListReadAheadForTesting(!readToItsEnd);
+        data::readGamesListAhead(App.KeyboardLayoutNames);
+        if (readToItsEnd)
+            QTRY_VERIFY(!data::gamesListReadAheadUnderWay());
+        bool askedBeforeTaken = false;
+        startup::startupHooks().whileGamesListIsRead = [&] {
+            QElapsedTimer waited;
+            waited.start();
+            while (!QFileInfo::exists(runs) && waited.elapsed() < 5000)
+                QThread::msleep(5);
+            askedBeforeTaken = QFileInfo::exists(runs);
+            data::holdGamesListReadAheadForTesting(false);
+        };
+        mvtest::RecordingSink sink;
+        const startup::StartupResult result = startup::runStartupSequence();
+        data::holdGamesListReadAheadForTesting(false);
+        startup::resetStartupHooks();
+        QVERIFY(result.games.list.ok());
+        QVERIFY(askedBeforeTaken);
         QCOMPARE(App.vv, 74);
         QFile file(runs);
         QVERIFY(file.open(QIODevice::ReadOnly));
