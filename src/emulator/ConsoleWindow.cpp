@@ -24,10 +24,10 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
+#include "ui/ControlFit.h"
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
-#include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
 namespace emulator {

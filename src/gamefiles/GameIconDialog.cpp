@@ -18,9 +18,9 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/ListHeaders.h"
 #include "ui/TextSizeControl.h"
-#include "ui/WindowFit.h"
 
 namespace gamefiles {
 

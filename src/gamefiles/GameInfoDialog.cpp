@@ -25,11 +25,11 @@
 #include "gamefiles/FileIdDiz.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "settings/autoexec/AutoexecTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
 #include "ui/NoRowChosen.h"
 #include "ui/TextSizeControl.h"
-#include "ui/WindowFit.h"
 
 namespace gamefiles {
 

@@ -15,6 +15,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/WindowFit.h"
 #include "windows/RunWindowTexts.h"

@@ -14,9 +14,9 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
-#include "ui/WindowFit.h"
 
 namespace mainwindow {
 

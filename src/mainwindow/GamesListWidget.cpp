@@ -39,6 +39,7 @@
 #include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListRules.h"
 #include "mounting/MountTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/CurrentPageSize.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/KeyboardTexts.h"
@@ -47,7 +48,6 @@
 #include "ui/Pictures.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TextWidths.h"
-#include "ui/WindowFit.h"
 #include "ui/WrappedRows.h"
 
 namespace mainwindow {

@@ -20,13 +20,13 @@
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
 #include "ui/NoRowChosen.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WhyOffLine.h"
-#include "ui/WindowFit.h"
 
 namespace preferences {
 

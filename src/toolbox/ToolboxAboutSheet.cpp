@@ -15,9 +15,9 @@
 #include "preferences/PreferencesTexts.h"
 #include "toolbox/ToolboxAbout.h"
 #include "toolbox/ToolboxTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
-#include "ui/WindowFit.h"
 
 namespace toolbox {
 

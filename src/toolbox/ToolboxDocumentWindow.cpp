@@ -10,9 +10,9 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "platform/PathForms.h"
+#include "ui/ControlFit.h"
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
-#include "ui/WindowFit.h"
 
 namespace toolbox {
 

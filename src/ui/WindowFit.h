@@ -7,9 +7,6 @@
 #include <QMargins>
 #include <QSize>
 
-class QAbstractItemView;
-class QLabel;
-class QPlainTextEdit;
 class QSize;
 class QToolBar;
 class QWidget;
@@ -27,23 +24,6 @@ void keepTextsWholeOnItsScreen(QWidget *window);
 // The size a window given to keepTextsWholeOnItsScreen had before it grew for its controls, while
 // it stands grown; invalid when it has the size it was given.
 QSize sizeBeforeGrowing(const QWidget *window);
-
-// A text area of a window that shows a text to be read: while the text has a few lines only
-// (`lines` at the most), the area is tall enough to show them all at its text size, so that
-// nobody scrolls five lines; a longer text scrolls in the room the window gives it.
-void showShortTextWhole(QPlainTextEdit *text, int lines = 12);
-
-// A text area that shows a file's lines as they are (a readme, a language file): whenever its
-// window shows or its text size changes, the window grows until the area shows `columns` columns
-// of its font beside its scroll bar, shown or still to come, as far as the screen allows. It never
-// shrinks the window.
-void showDosColumns(QPlainTextEdit *text, int columns = 80);
-
-// A log that grows while it is read keeps `lines` lines of its font in sight, at every text size.
-void keepLogLinesInSight(QPlainTextEdit *log, int lines = 10);
-
-// Whether `text` is a log kept by keepLogLinesInSight, as the gallery's check reads it.
-bool isLogForTesting(const QPlainTextEdit *text);
 
 // The title bar a desktop draws over a window, at the least.
 inline constexpr int kTitleBarHeight = 30;
@@ -68,20 +48,6 @@ void bringOntoItsScreen(QWidget *window, QSize size = {});
 // (with its frame), nor smaller than its layout needs: a viewer opens at the width of its text
 // size on a large screen and stays on a small one.
 void resizeWithinScreen(QWidget *window, QSize size);
-
-// A list keeps `rows` rows of its text size in sight, whatever text size it gets later: a row that
-// wraps with as many of its lines as it takes, `lines` at the most.
-constexpr int kWrappedRowLines = 2;
-void keepRowsInSight(QAbstractItemView *list, int rows = 3, int lines = kWrappedRowLines);
-
-// The lines of a wrapping row `list` keeps in sight, as the gallery's check reads them: those
-// given to keepRowsInSight, else kWrappedRowLines.
-int rowLinesInSightForTesting(const QAbstractItemView *list);
-
-// A wrapped paragraph placed in a column (under a field, beside a list) keeps the column at least
-// `characters` characters of its text size wide, whatever text size it gets later: squeezed, it
-// would read a word or two a line.
-void keepParagraphReadable(QLabel *paragraph, int characters = 20);
 
 // A window's tool bar shows every item, at every font and in every language: the window is kept
 // at least as wide as the whole bar, as far as its screen allows. Left to Qt, the items past the

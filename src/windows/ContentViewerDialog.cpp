@@ -13,6 +13,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "mainwindow/ConfigFileForViewing.h"
+#include "ui/ControlFit.h"
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"

@@ -13,6 +13,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "mounting/DriveTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/DosTextFont.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"

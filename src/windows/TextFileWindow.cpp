@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
+#include "ui/ControlFit.h"
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"

@@ -74,6 +74,7 @@
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
+#include "ui/ControlFit.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/DosTextFont.h"
 #include "ui/ListToolTips.h"

@@ -53,10 +53,10 @@
 #include "emulator/RunSandbox.h"
 #include "gallery/Gallery.h"
 #include "platform/FileManager.h"
+#include "ui/ControlFit.h"
 #include "ui/MachineTile.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WhyOffLine.h"
-#include "ui/WindowFit.h"
 
 namespace gallery {
 

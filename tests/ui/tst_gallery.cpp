@@ -64,6 +64,7 @@
 #include "gallery/TextChecks.h"
 #include "mainwindow/GamesListWidget.h"
 #include "ui/AccessibleNames.h"
+#include "ui/ControlFit.h"
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
 #include "ui/FocusFrameStyle.h"

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/TestMain.h"
+#include "ui/ControlFit.h"
 #include "ui/DosTextFont.h"
 #include "ui/WindowFit.h"
 

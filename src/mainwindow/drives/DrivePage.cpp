@@ -20,11 +20,11 @@
 #include "platform/FileManager.h"
 #include "platform/SpecialFolders.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/EjectButton.h"
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/SegmentedWidget.h"
-#include "ui/WindowFit.h"
 
 namespace mainwindow {
 

@@ -41,6 +41,7 @@
 #include "platform/SpecialFolders.h"
 #include "toolbox/ToolboxEntries.h"
 #include "ui/Captions.h"
+#include "ui/ControlFit.h"
 #include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
 #include "ui/FileChoosers.h"
@@ -49,7 +50,6 @@
 #include "ui/PathField.h"
 #include "ui/Pictures.h"
 #include "ui/WhyOffLine.h"
-#include "ui/WindowFit.h"
 
 namespace mainwindow {
 

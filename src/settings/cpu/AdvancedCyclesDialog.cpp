@@ -15,10 +15,10 @@
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/WhyOffLine.h"
-#include "ui/WindowFit.h"
 
 namespace settings {
 

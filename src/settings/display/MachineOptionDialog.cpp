@@ -23,10 +23,10 @@
 #include "settings/display/MachineChoices.h"
 #include "settings/memory/MemTexts.h"
 #include "ui/AccessibleNames.h"
+#include "ui/ControlFit.h"
 #include "ui/ShownNumber.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
-#include "ui/WindowFit.h"
 
 using core::EmulatorVariant;
 

@@ -20,6 +20,7 @@
 #include "platform/ModifierKeys.h"
 #include "settings/input/InputDevTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/CurrentPageSize.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/OptionKeyWatch.h"
@@ -29,7 +30,6 @@
 #include "ui/TileButton.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WhyOffLine.h"
-#include "ui/WindowFit.h"
 
 namespace settings {
 

@@ -22,12 +22,12 @@
 #include "settings/memory/MemTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/AccessibleNames.h"
+#include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
-#include "ui/WindowFit.h"
 
 namespace settings {
 

@@ -1,0 +1,366 @@
+#include "ui/ControlFit.h"
+
+#include <cmath>
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTreeView>
+#include <QVariant>
+#include <QWidget>
+
+#include "ui/WindowFit.h"
+
+namespace ui {
+
+namespace {
+
+constexpr char kLogProperty[] = "morvalinthLog";
+
+class ShortTextWhole : public QObject
+{
+public:
+    ShortTextWhole(QPlainTextEdit *text, int lines)
+        : QObject(text)
+        , m_text(text)
+        , m_lines(lines)
+        , m_least(text->minimumHeight())
+    {
+        text->installEventFilter(this);
+        connect(text, &QPlainTextEdit::blockCountChanged, this, &ShortTextWhole::fit);
+        // A paragraph takes as many lines as it wraps into, which its text and width decide.
+        connect(text->document()->documentLayout(),
+                &QAbstractTextDocumentLayout::documentSizeChanged, this, &ShortTextWhole::fit);
+        fit();
+    }
+
+    // The lines of the text as the area wraps it; a paragraph not laid out yet counts one.
+    int shownLines() const
+    {
+        int lines = 0;
+        for (QTextBlock block = m_text->document()->begin(); block.isValid() && lines < m_lines;
+             block = block.next())
+            lines += qMax(1, block.layout() ? block.layout()->lineCount() : 1);
+        return lines;
+    }
+
+    void fit()
+    {
+        const int lines = qMin(shownLines(), m_lines);
+        const QFontMetrics metrics(m_text->font());
+        int height = lines * metrics.lineSpacing() + 2 * m_text->frameWidth()
+            + 2 * int(m_text->document()->documentMargin()) + 4;
+        // Lines that do not wrap may need the horizontal bar, which takes a line's room.
+        if (m_text->lineWrapMode() == QPlainTextEdit::NoWrap
+            && m_text->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            height += m_text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_text);
+        // At a large text size the lines are shown as far as the screen allows: the rest of the
+        // window stays on it.
+        const QWidget *window = m_text->window();
+        if (const QScreen *screen = window->screen();
+            screen && window != m_text && window->layout()) {
+            const QMargins frame = frameOf(window);
+            const int frames = frame.top() + frame.bottom();
+            // A wrapped caption takes the lines it needs at the window's width.
+            QLayout *layout = window->layout();
+            const int whole = layout->hasHeightForWidth()
+                ? layout->totalHeightForWidth(window->width())
+                : layout->totalMinimumSize().height();
+            const int others = whole - qMax(m_text->minimumHeight(), m_text->sizeHint().height());
+            height = qMin(height, screen->availableGeometry().height() - frames - others);
+        }
+        m_text->setMinimumHeight(qMax(m_least, height));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_text && event->type() == QEvent::FontChange) {
+            fit();
+            // The text wraps anew at its new size only once the area has taken the font.
+            QMetaObject::invokeMethod(this, &ShortTextWhole::fit, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit *m_text;
+    int m_lines;
+    int m_least;
+};
+
+class DosColumns : public QObject
+{
+public:
+    DosColumns(QPlainTextEdit *text, int columns)
+        : QObject(text)
+        , m_text(text)
+        , m_columns(columns)
+    {
+        text->installEventFilter(this);
+    }
+
+    void fit()
+    {
+        QWidget *window = m_text->window();
+        if (!window->isVisible())
+            return;
+        const qreal advance = QFontMetricsF(m_text->font()).horizontalAdvance(QLatin1Char('M'));
+        int wanted = int(std::ceil(m_columns * advance))
+            + 2 * int(m_text->document()->documentMargin()) + 1;
+        // The columns stand beside the scroll bar that a longer text, or one laid out later than
+        // this, brings: it takes its width from the viewport, not from the window.
+        const QScrollBar *bar = m_text->verticalScrollBar();
+        if (m_text->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !bar->isVisible())
+            wanted += m_text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+        const int missing = wanted - m_text->viewport()->width();
+        if (missing <= 0)
+            return;
+        int width = window->width() + missing;
+        width = qMin(width, roomOnItsScreen(window).width());
+        if (width <= window->width())
+            return;
+        window->resize(width, window->height());
+        // Grown to the right, the window keeps inside its screen: it moves left as far as needed.
+        bringOntoItsScreen(window, QSize(width, window->height()));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The area shows with its window; its viewport has its width once it is laid out.
+        if (watched == m_text
+            && (event->type() == QEvent::Show || event->type() == QEvent::FontChange))
+            QMetaObject::invokeMethod(this, &DosColumns::fit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit *m_text;
+    int m_columns;
+};
+
+class LogLines : public QObject
+{
+public:
+    LogLines(QPlainTextEdit *log, int lines)
+        : QObject(log)
+        , m_log(log)
+        , m_lines(lines)
+    {
+        log->installEventFilter(this);
+        fit();
+    }
+
+    void fit()
+    {
+        int height = m_lines * QFontMetrics(m_log->font()).lineSpacing() + 2 * m_log->frameWidth()
+            + 2 * int(m_log->document()->documentMargin()) + 2;
+        if (m_log->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            height += m_log->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_log);
+        // At a large text size the lines are kept as far as the screen allows: the rest of the
+        // window, its title bar included, stays on it.
+        const QWidget *window = m_log->window();
+        if (QLayout *layout = window->layout(); window != m_log && layout && window->screen()) {
+            const int whole = layout->hasHeightForWidth()
+                ? layout->totalHeightForWidth(window->width())
+                : layout->totalMinimumSize().height();
+            const int others = whole - qMax(m_log->minimumHeight(), m_log->sizeHint().height());
+            height = qMin(height, roomOnItsScreen(window).height() - others);
+        }
+        m_log->setMinimumHeight(height);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_log && event->type() == QEvent::FontChange)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit *m_log;
+    int m_lines;
+};
+
+// Where a list keeps the lines of each row it keeps in sight.
+constexpr char kRowLinesProperty[] = "morvalinthRowLinesInSight";
+
+class RowsInSight : public QObject
+{
+public:
+    RowsInSight(QAbstractItemView *list, int rows, int lines)
+        : QObject(list)
+        , m_list(list)
+        , m_viewport(list->viewport())
+        , m_rows(rows)
+        , m_lines(qMax(1, lines))
+        , m_least(list->minimumHeight())
+    {
+        list->setProperty(kRowLinesProperty, m_lines);
+        list->installEventFilter(this);
+        m_viewport->installEventFilter(this);
+        fit();
+    }
+
+    void fit()
+    {
+        // A row is a line of its text and the few pixels around it; one that wraps counts with
+        // as many lines as it takes, up to the lines asked for.
+        const QFontMetrics metrics(m_list->font());
+        const int line = metrics.height() + 8;
+        const int most = qMax(line, m_lines * metrics.lineSpacing() + 8);
+        const QAbstractItemModel *model = m_list->model();
+        const bool wraps = m_list->property("wordWrap").toBool();
+        // The row's text wraps in the viewport, less the pixels around it; a list that draws
+        // its rows itself tells their height.
+        const int room = qMax(1, m_viewport->width() - 16);
+        int height = 2 * m_list->frameWidth();
+        const int count = model ? model->rowCount(m_list->rootIndex()) : 0;
+        for (int row = 0; row < m_rows; ++row) {
+            if (row >= count) {
+                height += line;
+                continue;
+            }
+            int shown = qMax(line, m_list->sizeHintForRow(row));
+            if (wraps) {
+                const QString text
+                    = model->index(row, 0, m_list->rootIndex()).data(Qt::DisplayRole).toString();
+                const int lines
+                    = metrics.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, text)
+                          .height()
+                    / qMax(1, metrics.lineSpacing());
+                if (lines > 1)
+                    shown = qMax(shown, most);
+            }
+            height += qMin(shown, most);
+        }
+        if (const auto *tree = qobject_cast<const QTreeView *>(m_list);
+            tree && !tree->isHeaderHidden())
+            height += tree->header()->sizeHint().height();
+        m_list->setMinimumHeight(qMax(m_least, height));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // At a new text size the rows wrap anew once the list has its new width, and again at
+        // every width the list gets.
+        if (watched == m_list && event->type() == QEvent::FontChange) {
+            fit();
+            QMetaObject::invokeMethod(this, &RowsInSight::fit, Qt::QueuedConnection);
+        } else if (watched == m_viewport && event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() != resize->oldSize().width())
+                fit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractItemView *m_list;
+    // The list's viewport, in whose width its rows wrap; known from the start: while the list
+    // is destroyed its viewport still has events.
+    QWidget *m_viewport;
+    int m_rows;
+    int m_lines;
+    int m_least;
+};
+
+class ParagraphReadable : public QObject
+{
+public:
+    ParagraphReadable(QLabel *paragraph, int characters)
+        : QObject(paragraph)
+        , m_paragraph(paragraph)
+        , m_characters(characters)
+    {
+        paragraph->installEventFilter(this);
+        fit();
+    }
+
+    // Only a label that wraps can be squeezed; one that does not is as wide as its text, and a
+    // word longer than the column widens it.
+    void fit()
+    {
+        // A paragraph hidden on purpose, such as a page of a stack that shows another, keeps no
+        // least width: the stack would keep it for the page it shows instead.
+        const bool hidden = m_paragraph->testAttribute(Qt::WA_WState_ExplicitShowHide)
+            && m_paragraph->testAttribute(Qt::WA_WState_Hidden);
+        if (!m_paragraph->wordWrap() || hidden) {
+            m_paragraph->setMinimumWidth(0);
+            return;
+        }
+        const int column = m_characters * m_paragraph->fontMetrics().averageCharWidth()
+            + m_paragraph->contentsMargins().left() + m_paragraph->contentsMargins().right()
+            + 2 * (m_paragraph->frameWidth() + m_paragraph->margin())
+            + qMax(0, m_paragraph->indent());
+        m_paragraph->setMinimumWidth(qMax(column, m_paragraph->minimumSizeHint().width()));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A page may make its labels wrap after they are built: they are judged as they show.
+        if (watched == m_paragraph
+            && (event->type() == QEvent::FontChange || event->type() == QEvent::Show
+                || event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *m_paragraph;
+    int m_characters;
+};
+
+} // namespace
+
+void keepParagraphReadable(QLabel *paragraph, int characters)
+{
+    new ParagraphReadable(paragraph, characters);
+}
+
+void showDosColumns(QPlainTextEdit *text, int columns)
+{
+    new DosColumns(text, columns);
+}
+
+void keepRowsInSight(QAbstractItemView *list, int rows, int lines)
+{
+    new RowsInSight(list, rows, lines);
+}
+
+int rowLinesInSightForTesting(const QAbstractItemView *list)
+{
+    const QVariant lines = list->property(kRowLinesProperty);
+    return lines.isValid() ? lines.toInt() : kWrappedRowLines;
+}
+
+void keepLogLinesInSight(QPlainTextEdit *log, int lines)
+{
+    log->setProperty(kLogProperty, true);
+    new LogLines(log, lines);
+}
+
+bool isLogForTesting(const QPlainTextEdit *text)
+{
+    return text->property(kLogProperty).toBool();
+}
+
+void showShortTextWhole(QPlainTextEdit *text, int lines)
+{
+    new ShortTextWhole(text, lines);
+}
+
+} // namespace ui

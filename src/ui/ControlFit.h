@@ -1,0 +1,44 @@
+#pragma once
+
+// What a control keeps in sight in its window, at every text size: a short text whole, a file's
+// lines at their width, a log's last lines, a list's rows, a paragraph's readable width. Each
+// grows its window as far as the screen allows (ui/WindowFit.h), and never past it.
+
+class QAbstractItemView;
+class QLabel;
+class QPlainTextEdit;
+
+namespace ui {
+
+// A text area of a window that shows a text to be read: while the text has a few lines only
+// (`lines` at the most), the area is tall enough to show them all at its text size, so that
+// nobody scrolls five lines; a longer text scrolls in the room the window gives it.
+void showShortTextWhole(QPlainTextEdit *text, int lines = 12);
+
+// A text area that shows a file's lines as they are (a readme, a language file): whenever its
+// window shows or its text size changes, the window grows until the area shows `columns` columns
+// of its font beside its scroll bar, shown or still to come, as far as the screen allows. It never
+// shrinks the window.
+void showDosColumns(QPlainTextEdit *text, int columns = 80);
+
+// A log that grows while it is read keeps `lines` lines of its font in sight, at every text size.
+void keepLogLinesInSight(QPlainTextEdit *log, int lines = 10);
+
+// Whether `text` is a log kept by keepLogLinesInSight, as the gallery's check reads it.
+bool isLogForTesting(const QPlainTextEdit *text);
+
+// A list keeps `rows` rows of its text size in sight, whatever text size it gets later: a row that
+// wraps with as many of its lines as it takes, `lines` at the most.
+constexpr int kWrappedRowLines = 2;
+void keepRowsInSight(QAbstractItemView *list, int rows = 3, int lines = kWrappedRowLines);
+
+// The lines of a wrapping row `list` keeps in sight, as the gallery's check reads them: those
+// given to keepRowsInSight, else kWrappedRowLines.
+int rowLinesInSightForTesting(const QAbstractItemView *list);
+
+// A wrapped paragraph placed in a column (under a field, beside a list) keeps the column at least
+// `characters` characters of its text size wide, whatever text size it gets later: squeezed, it
+// would read a word or two a line.
+void keepParagraphReadable(QLabel *paragraph, int characters = 20);
+
+} // namespace ui
