@@ -199,7 +199,7 @@ QStringList deliverRunOutputs(const QString &runHome)
     const QJsonArray note = QJsonDocument::fromJson(noteFile.readAll()).array();
     noteFile.close();
     const QString own = outputsFolder(runHome) + u'/';
-    for (const QJsonValue &value : note) {
+    for (const QJsonValue value : note) {
         const QJsonObject output = value.toObject();
         const QString place = output.value(QStringLiteral("place")).toString();
         const QString written = output.value(QStringLiteral("own")).toString();

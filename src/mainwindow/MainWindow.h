@@ -105,7 +105,10 @@ public:
 
     // What is done with the items dropped on the window: documents::openDocument, unless a test
     // hands another.
-    void setDocumentOpener(core::DocumentOpener open) { m_openDocument = std::move(open); }
+    void setDocumentOpenerForTesting(core::DocumentOpener open)
+    {
+        m_openDocument = std::move(open);
+    }
 
     void retranslate();
 

@@ -204,7 +204,7 @@ bool quitKeepsWrites(const QProcess &process)
     return hasWindowsMarked(windowMarkOf(process));
 }
 
-void handPlacesTo(QProcess &process, std::shared_ptr<const OpenedPlaces> opened)
+void handPlacesTo(QProcess &process, const std::shared_ptr<const OpenedPlaces> &opened)
 {
 #ifdef Q_OS_LINUX
     QList<int> descriptors = opened ? opened->descriptors() : QList<int>();

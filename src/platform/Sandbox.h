@@ -131,7 +131,7 @@ bool quitKeepsWrites(const QProcess &process);
 // Has `process`, started with namespaceArguments(…, *opened), inherit the places' descriptors:
 // they stay open until it has started (or failed to) and are closed then. The process leads a
 // process group of its own.
-void handPlacesTo(QProcess &process, std::shared_ptr<const OpenedPlaces> opened);
+void handPlacesTo(QProcess &process, const std::shared_ptr<const OpenedPlaces> &opened);
 
 // Kills `process` and what it started that is still in its process group (handPlacesTo): a
 // namespace's first process that bubblewrap had made but not yet handed its start to waits for

@@ -363,7 +363,7 @@ private slots:
         // Dropped on the window, the same items reach the opener.
         ProgramFixture program;
         QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
-        program.window->setDocumentOpener(opener);
+        program.window->setDocumentOpenerForTesting(opener);
         opened.clear();
         QMimeData data;
         data.setUrls(urls);
