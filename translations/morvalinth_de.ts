@@ -4815,6 +4815,36 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Loadfix-Größe in KB</translation>
     </message>
     <message>
+        <source>Name or address of the server</source>
+        <comment>ServerAddressText</comment>
+        <translation>Name oder Adresse des Servers</translation>
+    </message>
+    <message>
+        <source>I/O delay value</source>
+        <comment>IoDelayValueText</comment>
+        <translation>Wert der E/A-Verzögerung</translation>
+    </message>
+    <message>
+        <source>Kind of drive the RAM disk is mounted as</source>
+        <comment>RamDiskDriveKindText</comment>
+        <translation>Laufwerksart, als die die RAM-Disk eingebunden wird</translation>
+    </message>
+    <message>
+        <source>Number of cylinders</source>
+        <comment>CylinderCountText</comment>
+        <translation>Anzahl der Zylinder</translation>
+    </message>
+    <message>
+        <source>Number of heads</source>
+        <comment>HeadCountText</comment>
+        <translation>Anzahl der Köpfe</translation>
+    </message>
+    <message>
+        <source>Sectors per track</source>
+        <comment>SectorsPerTrackText</comment>
+        <translation>Sektoren pro Spur</translation>
+    </message>
+    <message>
         <source>Port number</source>
         <comment>PortNumberText</comment>
         <translation>Portnummer</translation>

@@ -4814,6 +4814,36 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Name or address of the server</source>
+        <comment>ServerAddressText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O delay value</source>
+        <comment>IoDelayValueText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind of drive the RAM disk is mounted as</source>
+        <comment>RamDiskDriveKindText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of cylinders</source>
+        <comment>CylinderCountText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of heads</source>
+        <comment>HeadCountText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sectors per track</source>
+        <comment>SectorsPerTrackText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Port number</source>
         <comment>PortNumberText</comment>
         <translation type="unfinished"></translation>

@@ -522,9 +522,11 @@ void ImageMakerWizard::retranslate()
     m_labels[14]->setText(withColon(MntCylinderText()));
     m_labels[15]->setText(withColon(MntHeadsText()));
     m_labels[16]->setText(withColon(MntSectorsText()));
-    // Each slider is read by the caption of its number box.
-    for (std::size_t i = 0; i < m_sliders.size(); ++i)
-        m_sliders[i]->setAccessibleName(m_labels[14 + i]->text());
+    // The caption of each row names its number box; the slider beside it is named by what it
+    // sets.
+    m_sliders[0]->setAccessibleName(ui::CylinderCountText());
+    m_sliders[1]->setAccessibleName(ui::HeadCountText());
+    m_sliders[2]->setAccessibleName(ui::SectorsPerTrackText());
     m_labels[17]->setText(noFsTwice);
     for (QCheckBox *box : m_noFs)
         box->setText(ImgMakeNoFsText());

@@ -1,5 +1,6 @@
 #include "ui/AccessibleNames.h"
 #include "ui/ButtonActions.h"
+#include "ui/CaptionMarks.h"
 #include "ui/FocusClaims.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ReadingOrder.h"
@@ -42,7 +43,29 @@
 
 namespace ui {
 
+namespace naming {
+
+QString plainCaption(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                                     : QString(text).remove(QLatin1Char('&'));
+}
+
+QRect placeOf(const QWidget *widget, const QWidget *window)
+{
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+} // namespace naming
+
 namespace {
+
+using naming::dropDownCaption;
+using naming::kCaptionLabel;
+using naming::kDescribesSegments;
+using naming::kValueLabel;
+using naming::placeOf;
+using naming::plainCaption;
 
 // The longest text a caption has; a longer label is a note. Counted in letters and in words, as
 // a language that joins its nouns into one word writes longer words, not more of them.
@@ -50,12 +73,6 @@ constexpr qsizetype kLongestCaption = 48;
 constexpr int kMostCaptionWords = 8;
 // A text that ends in a colon says it names what follows: it may run longer.
 constexpr int kMostColonCaptionWords = 12;
-
-// The label whose text a slider's value is read as.
-constexpr char kValueLabel[] = "mvValueLabel";
-// The caption of a drop-down that stands where Qt's own rule (a label of the same container whose
-// buddy it is) does not find it.
-constexpr char kCaptionLabel[] = "mvCaptionLabel";
 
 // The controls that carry no caption of their own.
 bool needsCaption(const QWidget *widget)
@@ -77,12 +94,6 @@ bool named(QWidget *control, const QList<QLabel *> &labels)
         return true;
     return std::any_of(labels.cbegin(), labels.cend(),
                        [control](const QLabel *label) { return label->buddy() == control; });
-}
-
-QString plainCaption(const QString &text)
-{
-    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText()
-                                     : QString(text).remove(QLatin1Char('&'));
 }
 
 // Whether a text reads as a caption: a few words that name something. A note of several
@@ -108,11 +119,6 @@ bool readsAsCaptionText(const QString &caption)
 bool readsAsCaption(const QLabel *label)
 {
     return readsAsCaptionText(label->text());
-}
-
-QRect placeOf(const QWidget *widget, const QWidget *window)
-{
-    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
 }
 
 // Whether the row from `left` to `right` runs on without a gap wider than `widest`: the space
@@ -420,9 +426,6 @@ void openOnChosenChoice(QWidget *window)
     }
 }
 
-// The label a row of segments is described by, which it follows as the label changes.
-constexpr char kDescribesSegments[] = "mvDescribesSegments";
-
 // What a caption says: its own name where it shows a shortened text, else its text; without
 // the colon of a caption.
 QString captionSays(const QLabel *label)
@@ -433,29 +436,6 @@ QString captionSays(const QLabel *label)
     if (text.endsWith(QLatin1Char(':')))
         text.chop(1);
     return text;
-}
-
-// Describes the segments of `row` by `caption`, else by the title of the box the row stands in,
-// in place of the description given before; one of their own stays.
-void describeSegments(SegmentedWidget *row, QLabel *caption)
-{
-    QString group = caption ? captionSays(caption) : QString();
-    if (group.isEmpty()) {
-        group = groupTitleOf(row, row->window());
-        if (group.endsWith(QLatin1Char(':')))
-            group.chop(1);
-    }
-    if (caption)
-        caption->setProperty(kDescribesSegments, QVariant::fromValue(QPointer<QWidget>(row)));
-    for (int i = 0; i < row->count(); ++i) {
-        QPushButton *segment = row->segment(i);
-        const QString given = segment->property(kDescribedByRow).toString();
-        if (!segment->accessibleDescription().isEmpty()
-            && segment->accessibleDescription() != given)
-            continue;
-        giveDescription(segment, group);
-        segment->setProperty(kDescribedByRow, group);
-    }
 }
 
 // An editor a list opens on one of its rows is named by the row it edits ("Line 3"): the list's
@@ -477,7 +457,6 @@ void nameRowEditor(QWidget *editor)
 
 // The caption a drop-down is read by: its own name, else the text of the first label it is
 // labelled by.
-QString dropDownCaption(const QComboBox *combo);
 
 // The list a drop-down opens, which takes the keyboard, is named by the drop-down's caption.
 void nameDropDownList(QWidget *list)
@@ -564,493 +543,34 @@ protected:
     }
 };
 
-// The widget a slider shows its value in: the label given, else the value line at its right end
-// in its row, else the label or field that stands next to it on its right in its row with no
-// other control between them ("3,000" beside the cycles slider).
-QWidget *shownValueOf(const QAbstractSlider *slider)
-{
-    if (const auto given = slider->property(kValueLabel).value<QPointer<QLabel>>())
-        return given;
-    QWidget *parent = slider->parentWidget();
-    if (!parent)
-        return nullptr;
-    const QRect place = slider->geometry();
-    QLabel *nearest = nullptr;
-    for (QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        const QRect at = label->geometry();
-        if (!isSliderValue(label) || at.left() < place.right() || at.center().y() < place.top()
-            || at.center().y() > place.bottom())
-            continue;
-        if (!nearest || at.left() < nearest->geometry().left())
-            nearest = label;
-    }
-    if (nearest)
-        return nearest;
-    QWidget *window = slider->window();
-    const QRect row = placeOf(slider, window);
-    QWidget *next = nullptr;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        const bool shows = qobject_cast<QLabel *>(widget) || qobject_cast<QLineEdit *>(widget)
-            || qobject_cast<QAbstractSpinBox *>(widget);
-        const bool control = shows || qobject_cast<QAbstractButton *>(widget)
-            || qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSlider *>(widget);
-        if (!control || widget == slider || !widget->isVisibleTo(window)
-            || isPartOfAnotherControl(widget, window))
-            continue;
-        // The caption of another control names it; it shows no value.
-        if (auto *label = qobject_cast<QLabel *>(widget);
-            label && label->buddy() && label->buddy() != slider)
-            continue;
-        const QRect at = placeOf(widget, window);
-        if (at.left() < row.right() || at.center().y() < row.top()
-            || at.center().y() > row.bottom())
-            continue;
-        if (!next || at.left() < placeOf(next, window).left())
-            next = widget;
-    }
-    const bool shows = qobject_cast<QLabel *>(next) || qobject_cast<QLineEdit *>(next)
-        || qobject_cast<QAbstractSpinBox *>(next);
-    if (!shows || placeOf(next, window).left() - row.right() > 4 * slider->fontMetrics().height())
-        return nullptr;
-    return next;
-}
-
-QString shownText(const QWidget *widget)
-{
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return plainCaption(label->text()).simplified();
-    if (auto *field = qobject_cast<const QLineEdit *>(widget))
-        return field->text().simplified();
-    if (auto *box = qobject_cast<const QAbstractSpinBox *>(widget))
-        return box->text().simplified();
-    return {};
-}
-
-// A slider read as the window shows it: its value text is the text shown beside it ("63 MB"),
-// else what its position sets ("12 pt"), and the numbers of its value are those of its
-// positions' texts (ui/SliderValue.h). Qt's bridge passes the value interface's numbers only, so
-// the text goes with the description too, and a change of it is sent as a change of the
-// description, which a reader speaks for the focus.
-class SliderWithValueText : public QAccessibleWidget, public QAccessibleValueInterface
-{
-public:
-    explicit SliderWithValueText(QAbstractSlider *slider)
-        : QAccessibleWidget(slider, QAccessible::Slider)
-    {
-        m_told = valueText();
-        QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [this, slider] {
-            // After the slots that write the value line.
-            QMetaObject::invokeMethod(
-                slider,
-                [this, slider] {
-                    const QString now = valueText();
-                    if (now == m_told)
-                        return;
-                    m_told = now;
-                    QAccessibleEvent changed(slider, QAccessible::DescriptionChanged);
-                    QAccessible::updateAccessibility(&changed);
-                },
-                Qt::QueuedConnection);
-        });
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return valueText();
-        if (t == QAccessible::Description) {
-            const QString value = valueText();
-            const QString own = QAccessibleWidget::text(t);
-            if (own.isEmpty() || own == value)
-                return value;
-            return own + QStringLiteral(", ") + value;
-        }
-        return QAccessibleWidget::text(t);
-    }
-
-    QVariant currentValue() const override { return numberAt(slider()->value()); }
-    void setCurrentValue(const QVariant &value) override
-    {
-        const double wanted = value.toDouble();
-        int best = slider()->value();
-        if (hasTexts()) {
-            // The position whose text shows the number nearest the one asked for; along a long
-            // scale, whose numbers grow with it, found by halving.
-            int low = slider()->minimum();
-            int high = slider()->maximum();
-            while (high - low > 1000) {
-                const int middle = low + (high - low) / 2;
-                if (numberAt(middle).toDouble() < wanted)
-                    low = middle;
-                else
-                    high = middle;
-            }
-            double bestGap = -1;
-            for (int p = low; p <= high; ++p) {
-                const double gap = std::abs(numberAt(p).toDouble() - wanted);
-                if (bestGap < 0 || gap < bestGap) {
-                    best = p;
-                    bestGap = gap;
-                }
-            }
-        } else {
-            best = int(std::lround(wanted));
-        }
-        slider()->setValue(best);
-    }
-    QVariant maximumValue() const override { return numberAt(slider()->maximum()); }
-    QVariant minimumValue() const override { return numberAt(slider()->minimum()); }
-    QVariant minimumStepSize() const override
-    {
-        if (!hasTexts())
-            return slider()->singleStep();
-        const double low = numberAt(slider()->minimum()).toDouble();
-        const int next
-            = std::min(slider()->maximum(), slider()->minimum() + slider()->singleStep());
-        return std::abs(numberAt(next).toDouble() - low);
-    }
-
-private:
-    QAbstractSlider *slider() const { return static_cast<QAbstractSlider *>(widget()); }
-
-    // Whether its positions' texts were given: their numbers are the slider's scale.
-    bool hasTexts() const { return !sliderPositionText(slider(), slider()->minimum()).isEmpty(); }
-
-    // The number a position shows; one that shows a word ("Auto", "Off") stands for none.
-    QVariant numberAt(int position) const
-    {
-        if (!hasTexts())
-            return position;
-        return numberShownIn(sliderPositionText(slider(), position)).value_or(0.0);
-    }
-
-    QString valueText() const
-    {
-        if (const QString shown = shownText(shownValueOf(slider())); !shown.isEmpty())
-            return shown;
-        if (const QString sets = sliderPositionText(slider(), slider()->value()); !sets.isEmpty())
-            return sets;
-        return QString::number(slider()->value());
-    }
-
-    QString m_told;
-};
-
-// A drop-down as Qt's Linux bridge expects one: named by its current value (a change of it is
-// sent as a change of the name, which a reader speaks), its caption the label it is labelled by.
-// Qt finds that label only among the drop-down's siblings; this one also across containers, and
-// a drop-down no label stands by has its caption read as its description.
-class CaptionedComboBox : public QAccessibleWidget
-{
-public:
-    explicit CaptionedComboBox(QComboBox *combo)
-        : QAccessibleWidget(combo, QAccessible::ComboBox)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        switch (t) {
-        case QAccessible::Name:
-        case QAccessible::Value:
-            // An empty value would leave it nameless: then it is read by its caption.
-            if (const QString value = currentText(); !value.isEmpty() || t == QAccessible::Value)
-                return value;
-            return captionText();
-        case QAccessible::Description:
-            if (const QString own = QAccessibleWidget::text(t); !own.isEmpty())
-                return own;
-            if (captionLabels().isEmpty())
-                return combo()->accessibleName();
-            return {};
-        default:
-            break;
-        }
-        return QAccessibleWidget::text(t);
-    }
-
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override
-    {
-        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> found
-            = QAccessibleWidget::relations(match);
-        if (!(match & QAccessible::Label))
-            return found;
-        for (QLabel *label : captionLabels()) {
-            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
-            const bool known = std::any_of(found.cbegin(), found.cend(), [face](const auto &r) {
-                return r.first == face && (r.second & QAccessible::Label);
-            });
-            if (face && !known)
-                found.append({face, QAccessible::Label});
-        }
-        return found;
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.expandable = true;
-        state.expanded = combo()->view()->isVisible();
-        state.collapsed = !state.expanded;
-        state.editable = combo()->isEditable();
-        return state;
-    }
-    // The list it opens, and the field an editable one is typed into.
-    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index == 0)
-            return QAccessible::queryAccessibleInterface(combo()->view());
-        if (index == 1 && combo()->isEditable())
-            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
-        return nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        if (!child)
-            return -1;
-        if (child->object() == combo()->view())
-            return 0;
-        if (combo()->isEditable() && child->object() == combo()->lineEdit())
-            return 1;
-        return -1;
-    }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        if (!combo()->isEditable())
-            return nullptr;
-        const QLineEdit *field = combo()->lineEdit();
-        if (QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(x, y))
-            return child(1);
-        return nullptr;
-    }
-    // An editable drop-down keeps the focus for its field, which is what is typed into.
-    QAccessibleInterface *focusChild() const override
-    {
-        return combo()->isEditable() ? child(1) : nullptr;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = {showMenuAction(), pressAction()};
-        for (const QString &name : QAccessibleWidget::actionNames()) {
-            if (!names.contains(name))
-                names << name;
-        }
-        return names;
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == showMenuAction() || action == pressAction()) {
-            if (combo()->view()->isVisible())
-                combo()->hidePopup();
-            else
-                combo()->showPopup();
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-    QStringList keyBindingsForAction(const QString &action) const override
-    {
-        if (action == showMenuAction() || action == pressAction())
-            return {
-                QKeySequence(Qt::AltModifier | Qt::Key_Down).toString(QKeySequence::NativeText)};
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
-
-private:
-    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
-
-    QString currentText() const
-    {
-        return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
-    }
-
-    // The labels it is read by: those whose buddy it is, and the caption found for it.
-    QList<QLabel *> captionLabels() const
-    {
-        QList<QLabel *> labels;
-        for (QLabel *label : combo()->window()->findChildren<QLabel *>()) {
-            if (label->buddy() == combo() && label->isVisibleTo(combo()->window()))
-                labels << label;
-        }
-        if (const auto found = combo()->property(kCaptionLabel).value<QPointer<QLabel>>();
-            found && !labels.contains(found.data()))
-            labels << found.data();
-        return labels;
-    }
-
-    // Its own name, else the text of its first label.
-    QString captionText() const
-    {
-        if (!combo()->accessibleName().isEmpty())
-            return combo()->accessibleName();
-        const QList<QLabel *> labels = captionLabels();
-        return labels.isEmpty() ? QString() : plainCaption(labels.first()->text()).simplified();
-    }
-};
-
-QString dropDownCaption(const QComboBox *combo)
-{
-    if (!combo->accessibleName().isEmpty())
-        return combo->accessibleName();
-    for (const QLabel *label : combo->window()->findChildren<QLabel *>()) {
-        if (label->buddy() == combo && label->isVisibleTo(combo->window()))
-            return plainCaption(label->text()).simplified();
-    }
-    if (const auto found = combo->property(kCaptionLabel).value<QPointer<QLabel>>())
-        return plainCaption(found->text()).simplified();
-    return {};
-}
-
-// The area a text view or scroll area draws in: Qt gives it the focus of its view, a nameless
-// filler that would claim the focus beside the text that has it.
-class ViewportFiller : public QAccessibleWidget
-{
-public:
-    explicit ViewportFiller(QWidget *viewport)
-        : QAccessibleWidget(viewport, QAccessible::Client)
-    {
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.focused = false;
-        state.focusable = false;
-        return state;
-    }
-};
-
-// The program's own interfaces: drop-downs and sliders as above, tab bars and lists whose current
-// tab or cell claims the focus only with the keyboard (ui/FocusClaims.h), and a window of its own
-// that is neither a dialog nor a main window is a window to a screen reader too, not a filler of
-// another.
-QAccessibleInterface *accessibleOf(const QString &, QObject *object)
-{
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget)
-        return nullptr;
-    if (auto *combo = qobject_cast<QComboBox *>(widget))
-        return new CaptionedComboBox(combo);
-    if (auto *slider = qobject_cast<QAbstractSlider *>(widget);
-        slider && !qobject_cast<QScrollBar *>(widget))
-        return new SliderWithValueText(slider);
-    if (QAccessibleInterface *told = interfaceWithTruthfulFocus(widget))
-        return told;
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget->parentWidget());
-        area && area->viewport() == widget && !qobject_cast<QAbstractItemView *>(area))
-        return new ViewportFiller(widget);
-    if (QAccessibleInterface *pressed = buttonPressedByItsActions(widget))
-        return pressed;
-    // A window made of a plain widget, the program's own or QWidget itself (not a frame, a
-    // menu or another of Qt's, which have roles of their own).
-    const QMetaObject *made = widget->metaObject();
-    const bool plain = made == &QWidget::staticMetaObject
-        || (made->superClass() == &QWidget::staticMetaObject
-            && !QByteArray(made->className()).startsWith('Q'));
-    if (widget->isWindow() && plain)
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    return nullptr;
-}
-
-// Sends `event` to the platform's bridge, past the program's handler.
-void toTheBridge(QAccessibleEvent *event);
-
-// The names and descriptions a reader was told last, by object.
-constexpr char kToldName[] = "mvToldName";
-constexpr char kToldDescription[] = "mvToldDescription";
-
-// A change of a name or a description, told once the changes of the moment are done: a control
-// filled again (a drop-down cleared and refilled, a heading fitted on each tick) changes them
-// several times, or sets them to what they were; a reader hears the one it ends in, only if it
-// is new, and nothing of a control that is not on screen, which it reads anew when it shows.
-void tellChangeOnce(QObject *object, QAccessible::Event type)
-{
-    static QList<QPair<QPointer<QObject>, QAccessible::Event>> pending;
-    const QPair<QPointer<QObject>, QAccessible::Event> change(object, type);
-    if (pending.contains(change))
-        return;
-    pending << change;
-    if (pending.size() > 1)
-        return;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [] {
-            const auto changes = std::exchange(pending, {});
-            for (const auto &[changed, kind] : changes) {
-                if (!changed)
-                    continue;
-                if (changed->isWidgetType() && !static_cast<QWidget *>(changed.data())->isVisible())
-                    continue;
-                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(changed);
-                if (!face)
-                    continue;
-                const bool name = kind == QAccessible::NameChanged;
-                const QString now = face->text(name ? QAccessible::Name : QAccessible::Description);
-                const char *told = name ? kToldName : kToldDescription;
-                const QVariant before = changed->property(told);
-                if (before.isValid() && before.toString() == now)
-                    continue;
-                changed->setProperty(told, now);
-                QAccessibleEvent event(changed, kind);
-                toTheBridge(&event);
-            }
-        },
-        Qt::QueuedConnection);
-}
-
-// Passes the program's events on to the platform's bridge, but for three kinds. A list whose
-// current row changes tells it as a focus event whether or not it has the keyboard (Qt 6.4's
-// item views do), so a reader would say the rows of the lists that follow a choice, not the
-// one chosen: only the list with the keyboard tells it. A change of a table's model has already
-// been applied to its interface before the handler is called, and the bridge passes nothing of
-// it on. A control's change of name or description is told once (tellChangeOnce).
-void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::TableModelChanged)
-        return;
-    if (event->type() == QAccessible::Focus) {
-        if (auto *view = qobject_cast<QAbstractItemView *>(event->object());
-            view && !hasTheKeyboard(view))
-            return;
-    }
-    const bool renamed = event->type() == QAccessible::NameChanged
-        || event->type() == QAccessible::DescriptionChanged;
-    if (!renamed || event->child() >= 0 || !event->object()) {
-        toTheBridge(event);
-        return;
-    }
-    tellChangeOnce(event->object(), event->type());
-    auto *label = qobject_cast<QLabel *>(event->object());
-    if (!label || event->type() != QAccessible::NameChanged)
-        return;
-    // A control named by its label is renamed with it: Qt tells only of the label's new text.
-    if (label->buddy() && label->buddy()->accessibleName().isEmpty()
-        && !qobject_cast<QComboBox *>(label->buddy()))
-        tellChangeOnce(label->buddy(), QAccessible::NameChanged);
-    // The segments it describes follow it (a heading that names the game shown).
-    if (const auto row = label->property(kDescribesSegments).value<QPointer<QWidget>>())
-        describeSegments(static_cast<SegmentedWidget *>(row.data()), label);
-}
-
-void toTheBridge(QAccessibleEvent *event)
-{
-    // The bridge is reached through the update without a handler of its own.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&passOnWhatTheKeyboardDoes);
-}
-
 } // namespace
+
+namespace naming {
+
+// Describes the segments of `row` by `caption`, else by the title of the box the row stands in,
+// in place of the description given before; one of their own stays.
+void describeSegments(SegmentedWidget *row, QLabel *caption)
+{
+    QString group = caption ? captionSays(caption) : QString();
+    if (group.isEmpty()) {
+        group = groupTitleOf(row, row->window());
+        if (group.endsWith(QLatin1Char(':')))
+            group.chop(1);
+    }
+    if (caption)
+        caption->setProperty(kDescribesSegments, QVariant::fromValue(QPointer<QWidget>(row)));
+    for (int i = 0; i < row->count(); ++i) {
+        QPushButton *segment = row->segment(i);
+        const QString given = segment->property(kDescribedByRow).toString();
+        if (!segment->accessibleDescription().isEmpty()
+            && segment->accessibleDescription() != given)
+            continue;
+        giveDescription(segment, group);
+        segment->setProperty(kDescribedByRow, group);
+    }
+}
+
+} // namespace naming
 
 void nameControlsOf(QWidget *window)
 {
@@ -1201,7 +721,7 @@ void nameControlsOf(QWidget *window)
     // stands in: "Auto" alone does not say what it sets.
     for (SegmentedWidget *row : window->findChildren<SegmentedWidget *>()) {
         if (row->isVisibleTo(window))
-            describeSegments(row, captionOf(row, labels, window));
+            naming::describeSegments(row, captionOf(row, labels, window));
     }
 }
 
@@ -1211,8 +731,7 @@ void nameControlsByTheirCaptions()
     if (!names) {
         names = new CaptionNames(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(names);
-        QAccessible::installFactory(&accessibleOf);
-        QAccessible::installUpdateHandler(&passOnWhatTheKeyboardDoes);
+        naming::installProgramInterfaces();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/QtInterfacePassage.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -235,12 +237,12 @@ private:
 // A tab bar or an item view as Qt makes it, whose tabs or cells are given as parts that claim
 // the focus only while it holds the keyboard. Qt's interface lives as long as the widget: the
 // accessibility cache keeps it beside this one and deletes both with the widget.
-class ControlWithParts : public QAccessibleInterface, public QAccessibleTableInterface
+class ControlWithParts : public QtInterfacePassage, public QAccessibleTableInterface
 {
 public:
     ControlWithParts(QWidget *control, QAccessibleInterface *qt)
-        : m_control(control)
-        , m_qt(qt)
+        : QtInterfacePassage(control, qt)
+        , m_control(control)
     {
     }
     ~ControlWithParts() override
@@ -261,7 +263,7 @@ public:
             return qtPart;
         // A tree's part is known by its place: Qt makes a new one at each ask.
         if (qobject_cast<const QTreeView *>(m_control.data())) {
-            if (const int place = m_qt->indexOfChild(qtPart); place >= 0) {
+            if (const int place = qt()->indexOfChild(qtPart); place >= 0) {
                 if (auto *known = static_cast<PartOfControl *>(
                         QAccessible::accessibleInterface(m_treeParts.value(place)))) {
                     known->follow(qtPart);
@@ -280,58 +282,41 @@ public:
         return part;
     }
 
-    bool isValid() const override { return m_control && m_qt->isValid(); }
-    QObject *object() const override { return m_control; }
-    QWindow *window() const override { return m_qt->window(); }
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override
-    {
-        return m_qt->relations(match);
-    }
     QAccessibleInterface *focusChild() const override
     {
-        return hasTheKeyboard(m_control) ? partFor(m_qt->focusChild()) : nullptr;
+        return hasTheKeyboard(m_control) ? partFor(qt()->focusChild()) : nullptr;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        return partFor(m_qt->childAt(x, y));
+        return partFor(qt()->childAt(x, y));
     }
-    QAccessibleInterface *parent() const override { return m_qt->parent(); }
-    QAccessibleInterface *child(int index) const override { return partFor(m_qt->child(index)); }
-    int childCount() const override { return m_qt->childCount(); }
+    QAccessibleInterface *child(int index) const override { return partFor(qt()->child(index)); }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const auto *part = dynamic_cast<const PartOfControl *>(child);
         if (!part)
-            return child ? m_qt->indexOfChild(child) : -1;
+            return child ? qt()->indexOfChild(child) : -1;
         QAccessibleInterface *qtPart = part->qtPart();
         if (!qtPart)
             return -1;
-        const int index = m_qt->indexOfChild(qtPart);
-        if (index >= 0 || m_qt->role() != QAccessible::PageTabList)
+        const int index = qt()->indexOfChild(qtPart);
+        if (index >= 0 || qt()->role() != QAccessible::PageTabList)
             return index;
         // Qt's tab bar counts a tab only when the tab names it as its parent, and its tabs name
         // the interface the program gives the bar. A bar has a few tabs.
-        for (int i = 0; i < m_qt->childCount(); ++i) {
-            if (m_qt->child(i) == qtPart)
+        for (int i = 0; i < qt()->childCount(); ++i) {
+            if (qt()->child(i) == qtPart)
                 return i;
         }
         return -1;
     }
-    QString text(QAccessible::Text t) const override { return m_qt->text(t); }
-    void setText(QAccessible::Text t, const QString &text) override { m_qt->setText(t, text); }
-    QRect rect() const override { return m_qt->rect(); }
-    QAccessible::Role role() const override { return m_qt->role(); }
-    QAccessible::State state() const override { return m_qt->state(); }
-    QColor foregroundColor() const override { return m_qt->foregroundColor(); }
-    QColor backgroundColor() const override { return m_qt->backgroundColor(); }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TableInterface)
-            return m_qt->tableInterface() ? static_cast<QAccessibleTableInterface *>(this)
+            return qt()->tableInterface() ? static_cast<QAccessibleTableInterface *>(this)
                                           : nullptr;
-        return m_qt->interface_cast(type);
+        return QtInterfacePassage::interface_cast(type);
     }
 
     QAccessibleInterface *cellAt(int row, int column) const override
@@ -380,13 +365,13 @@ public:
         }
         // A tree's places past its last row are gone, with Qt's cells there.
         for (const int place : m_treeParts.keys()) {
-            if (place >= m_qt->childCount())
+            if (place >= qt()->childCount())
                 forgetTreePart(place);
         }
     }
 
 private:
-    QAccessibleTableInterface *table() const { return m_qt->tableInterface(); }
+    QAccessibleTableInterface *table() const { return qt()->tableInterface(); }
 
     // Frees the tree's part at `place` and the cell of Qt's it stands for, which Qt keeps none
     // of.
@@ -401,7 +386,6 @@ private:
     }
 
     QPointer<QWidget> m_control;
-    QAccessibleInterface *m_qt;
     // Qt's part, by its id, and the program's for it.
     mutable QHash<QAccessible::Id, QAccessible::Id> m_parts;
     // A tree's parts by their place among its children.
@@ -456,15 +440,9 @@ QAccessibleInterface *interfaceWithTruthfulFocus(QObject *object)
         return new TabWidgetPane(tabs);
     const bool hasParts = qobject_cast<QTabBar *>(widget)
         || (qobject_cast<QAbstractItemView *>(widget) && !qobject_cast<QHeaderView *>(widget));
-    // Qt's own interface is asked for while this factory stands aside for the widget. Qt's cache
-    // then holds both for the widget, as it does for a widget asked for while it is made, and
-    // finds the one given last: this one. (A Qt built with its assertions on stops at that.)
-    static const QObject *askingQt = nullptr;
-    if (!hasParts || askingQt == object)
+    if (!hasParts || askingQtFor(object))
         return nullptr;
-    const QObject *before = std::exchange(askingQt, object);
-    QAccessibleInterface *qt = QAccessible::queryAccessibleInterface(object);
-    askingQt = before;
+    QAccessibleInterface *qt = qtInterfaceOf(object);
     return qt ? new ControlWithParts(widget, qt) : nullptr;
 }
 

@@ -45,7 +45,13 @@ QString DriveLetterText() { return QCoreApplication::translate("Keyboard", "Driv
 QString CdDriveNumberText() { return QCoreApplication::translate("Keyboard", "Number of the CD-ROM drive", "CdDriveNumberText"); }
 QString JoystickTypeText() { return QCoreApplication::translate("Keyboard", "Joystick type", "JoystickTypeText"); }
 QString LoadfixAmountText() { return QCoreApplication::translate("Keyboard", "Loadfix amount in KB", "LoadfixAmountText"); }
+QString IoDelayValueText() { return QCoreApplication::translate("Keyboard", "I/O delay value", "IoDelayValueText"); }
+QString RamDiskDriveKindText() { return QCoreApplication::translate("Keyboard", "Kind of drive the RAM disk is mounted as", "RamDiskDriveKindText"); }
+QString CylinderCountText() { return QCoreApplication::translate("Keyboard", "Number of cylinders", "CylinderCountText"); }
+QString HeadCountText() { return QCoreApplication::translate("Keyboard", "Number of heads", "HeadCountText"); }
+QString SectorsPerTrackText() { return QCoreApplication::translate("Keyboard", "Sectors per track", "SectorsPerTrackText"); }
 QString PortNumberText() { return QCoreApplication::translate("Keyboard", "Port number", "PortNumberText"); }
+QString ServerAddressText() { return QCoreApplication::translate("Keyboard", "Name or address of the server", "ServerAddressText"); }
 QString UseRealModeValueText() { return QCoreApplication::translate("Keyboard", "Use the real-mode setting", "UseRealModeValueText"); }
 QString UseProtectedModeValueText() { return QCoreApplication::translate("Keyboard", "Use the protected-mode setting", "UseProtectedModeValueText"); }
 QString CyclesLimitText() { return QCoreApplication::translate("Keyboard", "Cycles limit", "CyclesLimitText"); }

@@ -55,7 +55,13 @@ QString JoystickTypeText();
 // Fields that stand after a choice or share a caption with another control, named by what
 // they hold.
 QString LoadfixAmountText();
+QString IoDelayValueText();
+QString RamDiskDriveKindText();
+QString CylinderCountText();
+QString HeadCountText();
+QString SectorsPerTrackText();
 QString PortNumberText();
+QString ServerAddressText();
 QString UseRealModeValueText();
 QString UseProtectedModeValueText();
 QString CyclesLimitText();

@@ -104,8 +104,9 @@ void RamDiskDialog::retranslate()
                         + mounting::SetRamdriveTitleSubtext());
     m_mount->setText(mounting::DriveMntRamDiskText());
     m_asLetter->setText(mounting::DriveMntRamdiskAsLetterText());
-    // The kind stands beside the check box that mounts, the letter field after the letters.
-    m_type->setAccessibleName(QString(mounting::DriveMntRamDiskText()).remove(QLatin1Char('&')));
+    // The kind stands after the check box that mounts, whose caption is the box's own; the letter
+    // field after the letters.
+    m_type->setAccessibleName(ui::RamDiskDriveKindText());
     // The word before it ("on") is a word of the sentence, not what it holds.
     m_letterField->setAccessibleName(ui::DriveLetterText());
     const int type = m_type->currentIndex();

@@ -153,26 +153,30 @@ QString comparable(const QString &text)
 }
 
 // Whom a control's `name` belongs to when it is not the control's: another control's own caption
-// (the check box above a drop-down, the choice a field stands under) or a heading of the window
+// (the check box above or before a field, the choice a field stands under, the label given to
+// the control beside it) or a heading of the window
 // (a page's bold title, a wizard page's title). Empty when it is the control's own.
 QString ownerOfName(const QWidget *control, const QString &name, QWidget *window)
 {
     const QString heard = comparable(name);
     if (heard.isEmpty())
         return {};
-    const QRect place = placeOf(control);
     for (const QAbstractButton *other : window->findChildren<QAbstractButton *>()) {
-        if (other == control || !other->isVisible() || comparable(other->text()) != heard)
-            continue;
-        // The box that switches it on and whose caption leads on to it in its row is its
-        // caption.
-        const QRect at = placeOf(other);
-        const bool leadsOn
-            = (qobject_cast<const QCheckBox *>(other) || qobject_cast<const QRadioButton *>(other))
-            && at.right() <= place.left() && at.center().y() >= place.top()
-            && at.center().y() <= place.bottom();
-        if (!leadsOn)
+        // Even the box that switches a field on names itself: the field is told by a caption
+        // of its own, or a reader hears the box's words twice for two controls.
+        if (other != control && other->isVisible() && comparable(other->text()) == heard)
             return QStringLiteral("the caption of %1").arg(nameOf(other));
+    }
+    // The label another control is read by (its buddy, a drop-down's caption) is its caption.
+    for (QWidget *other : interactiveControls(window)) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(other);
+        if (other == control || !other->isVisible() || !face)
+            continue;
+        for (const auto &[label, relation] : face->relations(QAccessible::Label)) {
+            if (comparable(label->text(QAccessible::Name)) == heard)
+                if (comparable(label->text(QAccessible::Name)) == heard)
+                    return QStringLiteral("the caption of %1").arg(nameOf(other));
+        }
     }
     for (const QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->isVisible() || label->buddy() == control || comparable(label->text()) != heard)

@@ -36,6 +36,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleFactory>
@@ -305,8 +306,8 @@ private Q_SLOTS:
         // leads on to is named where it is made.
         row("a caption the row's drop-down leads on from") << "row runs on"
                                                            << "Box: a screen reader finds no name";
-        // A name is the control's own: not that of the check box above it, nor a heading's; the
-        // box whose caption leads on to a field in its row is the field's caption.
+        // A name is the control's own: not that of the check box above it or before it in its
+        // row, nor the label another control is read by, nor a heading's.
         row("a field named by the check box above it")
             << "neighbour"
             << "Box: its name \"When starting DOSBox, minimize the window\" is the caption of "
@@ -314,8 +315,12 @@ private Q_SLOTS:
         row("a list named by the heading over it") << "heading"
                                                    << "Box: its name \"Glide settings\" is the "
                                                       "heading Heading";
-        row("a field named by the box that leads on to it") << "leads on"
-                                                            << "";
+        row("a field named by the box that leads on to it")
+            << "leads on"
+            << "Box: its name \"TX Delay:\" is the caption of Above";
+        row("a slider named by the caption of the number box beside it")
+            << "buddy's caption"
+            << "Box: its name \"Cylinders:\" is the caption of Arrows";
         row("a text viewer without a name") << "viewer"
                                             << "Box: a screen reader finds no name";
         row("two sliders read alike") << "alike"
@@ -476,6 +481,14 @@ private Q_SLOTS:
                 QWidget *field = named(new QLineEdit(w), "Box");
                 field->setAccessibleName(box->text());
                 layout->addWidget(field, above ? 1 : 0, 1);
+            } else if (fault == QLatin1String("buddy's caption")) {
+                QLabel *label = caption(QStringLiteral("Cylinders:"), 0);
+                auto *arrows = named(new QSpinBox(w), "Arrows");
+                label->setBuddy(arrows);
+                layout->addWidget(arrows, 0, 1);
+                auto *slider = named(new QSlider(Qt::Horizontal, w), "Box");
+                slider->setAccessibleName(label->text());
+                layout->addWidget(slider, 0, 2);
             } else if (fault == QLatin1String("viewer")) {
                 auto *viewer = new QPlainTextEdit(QStringLiteral("Press F1 for help."), w);
                 viewer->setReadOnly(true);

@@ -101,8 +101,17 @@ QString shownBeside(const QAbstractSlider *slider, const QWidget *window)
         if (!next || at.left() < placeOf(next, window).left())
             next = widget;
     }
-    if (!next || placeOf(next, window).left() - row.right() > 4 * slider->fontMetrics().height())
+    if (!next || placeOf(next, window).left() - row.right() > 4 * slider->fontMetrics().height()) {
+        // A number box just before it shows its value as well (a geometry row: caption, number,
+        // slider).
+        for (const QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>()) {
+            const QRect at = placeOf(box, window);
+            if (box->isVisibleTo(window) && sameRow(at, row) && at.right() <= row.left()
+                && row.left() - at.right() <= slider->fontMetrics().height())
+                return box->text().simplified();
+        }
         return {};
+    }
     if (auto *label = qobject_cast<const QLabel *>(next))
         return label->buddy() && label->buddy() != slider ? QString() : plain(label->text());
     if (auto *field = qobject_cast<const QLineEdit *>(next))
@@ -395,12 +404,34 @@ private:
     {
         QStringList problems;
         const QSet<QString> words = wordsShown(window);
-        // The captions of the controls, by their text: a control of another row named by one
-        // is read as that control.
-        QHash<QString, const QLabel *> captions;
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->buddy() && label->isVisibleTo(window) && !plain(label->text()).isEmpty())
-                captions.insert(plain(label->text()), label);
+        // The captions of the controls, by their text: another control named by one is read as
+        // that control. A caption is the label a control is read by (its buddy, a drop-down's
+        // caption) or the text of a check box or a radio button, which is the box's own however
+        // near a field it stands.
+        const auto heard = [](const QString &text) {
+            QString said = plain(text);
+            if (said.endsWith(QLatin1Char(':')))
+                said.chop(1);
+            return said.trimmed();
+        };
+        QHash<QString, const QWidget *> captions;
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(window))
+                continue;
+            if (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control)) {
+                if (const QString text = heard(static_cast<QAbstractButton *>(control)->text());
+                    !text.isEmpty())
+                    captions.insert(text, control);
+            }
+            if (qobject_cast<QLabel *>(control))
+                continue;
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+            if (!face)
+                continue;
+            for (const auto &[label, relation] : face->relations(QAccessible::Label)) {
+                if (const QString text = heard(label->text(QAccessible::Name)); !text.isEmpty())
+                    captions.insert(text, control);
+            }
         }
         QHash<QString, QStringList> alike;
         for (const ReadObject &object : objects) {
@@ -419,16 +450,19 @@ private:
                 if (isToken(said) && !words.contains(said))
                     problems << who + QStringLiteral("read as the stored word '%1'").arg(said);
             }
-            if (const QLabel *caption = captions.value(object.name.trimmed()); caption && widget
-                && caption->buddy() != widget
-                && !sameRow(placeOf(caption, window), placeOf(widget, window))
-                && !sameRow(placeOf(widget, window), placeOf(caption, window)))
+            if (const QWidget *owner = captions.value(heard(object.name)); owner && widget
+                && owner != widget && !owner->isAncestorOf(widget) && !widget->isAncestorOf(owner))
                 problems << who
                         + QStringLiteral("named '%1', the caption of %2")
-                              .arg(object.name, nameOf(caption->buddy()));
+                              .arg(object.name, nameOf(owner));
+            // A check box is read by its name and state as it is switched, without its
+            // description: two alike are told apart by their names alone. (A segment or a tile
+            // is read with its row, which its description names.)
+            const bool choice = qobject_cast<const QCheckBox *>(widget);
             if (object.role != QLatin1String("menu item")
                 && object.role != QLatin1String("page tab"))
-                alike[object.role + u'|' + object.name + u'|' + object.description + u'|'
+                alike[object.role + u'|' + object.name + u'|'
+                      + (choice ? QString() : object.description) + u'|'
                       + object.relations.value(QStringLiteral("labelled-by")).join(u',')]
                     << (widget ? nameOf(widget) : object.id);
         }
@@ -643,11 +677,29 @@ std::unique_ptr<QWidget> plantedWindow(const QString &fault)
         field->setAccessibleName(QStringLiteral("IRQ:"));
         grid->addWidget(field, 2, 1);
         caption->setBuddy(slider);
-    } else if (fault == QLatin1String("read alike")) {
+    } else if (fault == QLatin1String("own row's caption")) {
+        // The label its row begins with is the slider's: the field at the row's end borrows it.
+        auto *field = new QLineEdit(window.get());
+        field->setObjectName(QStringLiteral("Field"));
+        field->setAccessibleName(QStringLiteral("IRQ:"));
+        grid->addWidget(field, 0, 3);
+        caption->setBuddy(slider);
+    } else if (fault == QLatin1String("box before it")) {
+        auto *box = new QCheckBox(QStringLiteral("Or:"), window.get());
+        box->setObjectName(QStringLiteral("Box"));
+        grid->addWidget(box, 1, 0);
+        auto *field = new QLineEdit(window.get());
+        field->setObjectName(QStringLiteral("Field"));
+        field->setAccessibleName(QStringLiteral("Or:"));
+        grid->addWidget(field, 1, 1);
+    } else if (fault == QLatin1String("read alike")
+               || fault == QLatin1String("told apart by descriptions")) {
+        const bool same = fault == QLatin1String("read alike");
         for (int i = 0; i < 2; ++i) {
             auto *box = new QCheckBox(QStringLiteral("Use this value"), window.get());
             box->setObjectName(QStringLiteral("Use%1").arg(i));
-            box->setAccessibleDescription(QStringLiteral("Advanced"));
+            box->setAccessibleDescription(same ? QStringLiteral("Advanced")
+                                               : QStringLiteral("Advanced %1").arg(i));
             grid->addWidget(box, 1 + i, 0);
         }
     } else if (fault == QLatin1String("unnamed focus")) {
@@ -796,6 +848,15 @@ private slots:
             << "Field: named 'IRQ:', the caption of Slider";
         QTest::newRow("two boxes read alike") << "read alike"
                                               << "Use0, Use1: read alike";
+        QTest::newRow("two boxes told apart only by their descriptions")
+            << "told apart by descriptions"
+            << "Use0, Use1: read alike";
+        QTest::newRow("a field named by the label its own row begins with")
+            << "own row's caption"
+            << "Field: named 'IRQ:', the caption of Slider";
+        QTest::newRow("a field named by the check box before it")
+            << "box before it"
+            << "Field: named 'Or:', the caption of Box";
         QTest::newRow("a nameless filler takes the focus") << "unnamed focus"
                                                            << "Filler: its focus is told of a";
         QTest::newRow("a cell's Toggle that leaves another row current")

@@ -24,6 +24,7 @@
 #include "settings/memory/MemTexts.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ControlFit.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/ShownNumber.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
@@ -218,8 +219,9 @@ void MachineOptionDialog::retranslate()
             .width());
     m_subLabels[0]->setText(sizeText(m_position));
     m_memoryValue->setText(amountText(m_position));
-    // The delay slider stands at the end of its row, past the drop-down its caption names.
-    m_sliders[1]->setAccessibleName(QString(MachVmemDelayText()).remove(QLatin1Char('&')));
+    // The delay slider stands at the end of its row, past the drop-down its caption names: it is
+    // named by what it sets.
+    m_sliders[1]->setAccessibleName(ui::IoDelayValueText());
 }
 
 void MachineOptionDialog::changeEvent(QEvent *event)
@@ -260,8 +262,6 @@ void MachineOptionDialog::showPosition(int position)
     m_sliders[0]->setValue(m_position);
     m_subLabels[0]->setText(sizeText(m_position));
     m_memoryValue->setText(amountText(m_position));
-    // The delay slider stands at the end of its row, past the drop-down its caption names.
-    m_sliders[1]->setAccessibleName(QString(MachVmemDelayText()).remove(QLatin1Char('&')));
 }
 
 void MachineOptionDialog::showDelay(qint64 delay)

@@ -276,6 +276,8 @@ void SerialPortDialog::retranslate()
     const QString heading = pageShown() == kNullModemPage ? GameNullmTitle() : GameDsTitle();
     // The number fields after their check boxes, named by what they hold.
     m_nmFields[1]->setAccessibleName(ui::PortNumberText());
+    // The server's field stands after the choice to connect to one, which names itself.
+    m_nmFields[kServerField]->setAccessibleName(ui::ServerAddressText());
     m_nmFields[3]->setAccessibleName(ui::RxDelayTimeText());
     m_nmFields[4]->setAccessibleName(ui::TxDelayTimeText());
     m_dsDelay->setAccessibleName(ui::RxDelayTimeText());

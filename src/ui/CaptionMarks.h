@@ -1,0 +1,42 @@
+#pragma once
+
+// What the naming walk (ui/AccessibleNames.cpp) and the program's accessible interfaces
+// (ui/AccessibleInterfaces.cpp) share: the marks the walk leaves on a control for its interface to
+// read, the reading of a caption, and the installing of the interfaces.
+
+#include <QRect>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace ui {
+
+class SegmentedWidget;
+
+namespace naming {
+
+// The label whose text a slider's value is read as.
+inline constexpr char kValueLabel[] = "mvValueLabel";
+// The caption of a drop-down that stands where Qt's own rule (a label of the same container whose
+// buddy it is) does not find it.
+inline constexpr char kCaptionLabel[] = "mvCaptionLabel";
+// The label a row of segments is described by, which it follows as the label changes.
+inline constexpr char kDescribesSegments[] = "mvDescribesSegments";
+
+// A caption's text as a reader says it: without access keys and markup.
+QString plainCaption(const QString &text);
+// The place of `widget` in `window`.
+QRect placeOf(const QWidget *widget, const QWidget *window);
+// Describes the segments of `row` by `caption`, else by the title of the box the row stands in.
+void describeSegments(SegmentedWidget *row, QLabel *caption);
+
+// The caption a drop-down is read by: its own name, else its label's text.
+QString dropDownCaption(const QComboBox *combo);
+// Installs the program's accessibility factory and its handler of accessibility updates.
+void installProgramInterfaces();
+
+} // namespace naming
+
+} // namespace ui

@@ -1,0 +1,127 @@
+#include "ui/QtInterfacePassage.h"
+
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+// The object whose interface is being asked of Qt.
+const QObject *askingQt = nullptr;
+
+} // namespace
+
+QtInterfacePassage::QtInterfacePassage(QObject *object, QAccessibleInterface *qt)
+    : m_object(object)
+    , m_qt(qt)
+{
+}
+
+bool QtInterfacePassage::isValid() const
+{
+    return m_object && m_qt->isValid();
+}
+
+QObject *QtInterfacePassage::object() const
+{
+    return m_object;
+}
+
+QWindow *QtInterfacePassage::window() const
+{
+    return m_qt->window();
+}
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+QtInterfacePassage::relations(QAccessible::Relation match) const
+{
+    return m_qt->relations(match);
+}
+
+QAccessibleInterface *QtInterfacePassage::focusChild() const
+{
+    return m_qt->focusChild();
+}
+
+QAccessibleInterface *QtInterfacePassage::childAt(int x, int y) const
+{
+    return m_qt->childAt(x, y);
+}
+
+QAccessibleInterface *QtInterfacePassage::parent() const
+{
+    return m_qt->parent();
+}
+
+QAccessibleInterface *QtInterfacePassage::child(int index) const
+{
+    return m_qt->child(index);
+}
+
+int QtInterfacePassage::childCount() const
+{
+    return m_qt->childCount();
+}
+
+int QtInterfacePassage::indexOfChild(const QAccessibleInterface *child) const
+{
+    return m_qt->indexOfChild(child);
+}
+
+QString QtInterfacePassage::text(QAccessible::Text t) const
+{
+    return m_qt->text(t);
+}
+
+void QtInterfacePassage::setText(QAccessible::Text t, const QString &text)
+{
+    m_qt->setText(t, text);
+}
+
+QRect QtInterfacePassage::rect() const
+{
+    return m_qt->rect();
+}
+
+QAccessible::Role QtInterfacePassage::role() const
+{
+    return m_qt->role();
+}
+
+QAccessible::State QtInterfacePassage::state() const
+{
+    return m_qt->state();
+}
+
+QColor QtInterfacePassage::foregroundColor() const
+{
+    return m_qt->foregroundColor();
+}
+
+QColor QtInterfacePassage::backgroundColor() const
+{
+    return m_qt->backgroundColor();
+}
+
+void *QtInterfacePassage::interface_cast(QAccessible::InterfaceType type)
+{
+    return m_qt->interface_cast(type);
+}
+
+QAccessibleInterface *qtInterfaceOf(QObject *object)
+{
+    // Qt's cache then holds both interfaces for the object, as it does for a widget asked for
+    // while it is made, and finds the one given last: the program's. (A Qt built with its
+    // assertions on stops at that.)
+    const QObject *before = std::exchange(askingQt, object);
+    QAccessibleInterface *qt = QAccessible::queryAccessibleInterface(object);
+    askingQt = before;
+    return qt;
+}
+
+bool askingQtFor(const QObject *object)
+{
+    return askingQt == object;
+}
+
+} // namespace ui
