@@ -321,10 +321,7 @@ void RenderOptionsSheet::readValue(RenderValues &value) const
 void RenderOptionsSheet::showWorking()
 {
     m_showing = true;
-    if (m_outputs->isEnabled())
-        selectValue(m_outputs, m_working.output);
-    else
-        ui::showNoRowChosen(m_outputs);
+    selectValue(m_outputs, m_working.output);
     const bool renderers = rendererEnabled(m_working.output);
     m_sdl2Renderers->setEnabled(renderers);
     m_stagingRenderers->setEnabled(renderers);
@@ -348,8 +345,8 @@ void RenderOptionsSheet::showMainStep()
     m_labels[3]->setVisible(rendererNoteShown(m_facts));
     m_vsync->setVisible(vsyncOffered(m_facts));
     m_vsync->setEnabled(vsyncOffered(m_facts));
-    m_labels[1]->setEnabled(true);
-    m_outputs->setEnabled(true);
+    m_labels[1]->show();
+    m_outputs->show();
     m_shaderButton->setVisible(shaderStepOffered(m_facts));
     m_shaderButton->setEnabled(true);
     showRightColumn();
@@ -372,11 +369,10 @@ void RenderOptionsSheet::openShaderStep()
 {
     m_shaderBeforeStep = m_working.shader;
     m_shaderChosenBeforeStep = m_chosen[Shader];
-    m_labels[1]->setEnabled(false);
-    m_outputs->setEnabled(false);
-    m_showing = true;
-    ui::showNoRowChosen(m_outputs);
-    m_showing = false;
+    // The step is for the output chosen, which its lead-in names; the list could not change it
+    // there, and a list with that row chosen but out of reach would look as if it could.
+    m_labels[1]->hide();
+    m_outputs->hide();
     showShaderLeadIn();
     m_panel->setCurrentIndex(2);
     m_panel->setVisible(true);
