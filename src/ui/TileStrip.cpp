@@ -25,7 +25,12 @@ void TileStrip::addTile(QWidget *tile)
 
 void TileStrip::setItemCount(int items)
 {
-    m_items = std::clamp(items, 0, int(m_tiles.size()));
+    items = std::clamp(items, 0, int(m_tiles.size()));
+    // The room asked for follows the items, even where the tiles shown stay as many.
+    if (items != m_items) {
+        m_items = items;
+        updateGeometry();
+    }
     layOut();
 }
 
@@ -41,6 +46,20 @@ void TileStrip::setTilesFill(bool fill)
 {
     m_fill = fill;
     layOut();
+}
+
+void TileStrip::setOwnTileWidths(bool own)
+{
+    m_ownWidths = own;
+    layOut();
+}
+
+int TileStrip::ownWidths() const
+{
+    int width = 0;
+    for (int i = 0; i < m_items; ++i)
+        width += m_tiles.at(i)->sizeHint().width();
+    return width;
 }
 
 int TileStrip::tileWidth() const
@@ -71,7 +90,8 @@ int TileStrip::fittingTiles(int width) const
 {
     int fit = width / tileWidth();
     // Tiles narrower than they ask for, down to the least they can be, rather than one hidden.
-    if (fit < m_items && width >= m_items * leastTileWidth())
+    if (fit < m_items
+        && (width >= m_items * leastTileWidth() || (m_ownWidths && width >= ownWidths())))
         fit = m_items;
     return std::clamp(fit, std::min(m_least, m_items), m_items);
 }
@@ -113,6 +133,9 @@ void TileStrip::layOut()
     const int each = shown * tileWidth() > width() && shown > 0 && testAttribute(Qt::WA_Resized)
         ? std::max(leastTileWidth(), width() / shown)
         : tileWidth();
+    // Every item shown, but not every tile as wide as the widest: each keeps its own width.
+    const bool ownShares = m_ownWidths && testAttribute(Qt::WA_Resized) && shown == m_items
+        && shown > 0 && shown * tileWidth() > width();
     const int height = tileHeight();
     int x = 0;
     for (int i = 0; i < int(m_tiles.size()); ++i) {
@@ -125,6 +148,10 @@ void TileStrip::layOut()
         int tileWidth = each;
         if (m_fill && shown > 0)
             tileWidth = width() / shown + (i < width() % shown ? 1 : 0);
+        if (ownShares) {
+            const int spare = width() - ownWidths();
+            tileWidth = tile->sizeHint().width() + spare / shown + (i < spare % shown ? 1 : 0);
+        }
         tile->setGeometry(x, 0, tileWidth, height);
         tile->show();
         x += tileWidth;

@@ -35,6 +35,10 @@ public:
     // The fewest tiles shown however narrow the strip is, and the tiles it asks room for.
     void setLeastTiles(int least, int wanted = 0);
     void setTilesFill(bool fill);
+    // The page keeps every item's caption on the first tiles, in some order, whichever are
+    // shown: all items then show where their tiles' own widths fit, each tile widened from its
+    // own width by a share of what is left, rather than every tile as wide as the widest.
+    void setOwnTileWidths(bool own);
 
     int itemCountForTesting() const { return m_items; }
     // The tiles shown at the strip's width.
@@ -58,6 +62,7 @@ private:
     int leastTileWidth() const;
     int tileHeight() const;
     int fittingTiles(int width) const;
+    int ownWidths() const;
     void layOut();
 
     QList<QWidget *> m_tiles;
@@ -67,6 +72,7 @@ private:
     int m_wanted = 1;
     int m_shown = 0;
     bool m_fill = false;
+    bool m_ownWidths = false;
 };
 
 } // namespace ui
