@@ -54,11 +54,25 @@ void TileStrip::setOwnTileWidths(bool own)
     layOut();
 }
 
-int TileStrip::ownWidths() const
+int TileStrip::itemOfTile(int tile, int position) const
+{
+    const int shown = std::clamp(m_shown, 0, m_items);
+    position = std::clamp(position, 0, m_items - shown);
+    if (tile < 0 || tile >= m_items)
+        return -1;
+    if (tile < shown)
+        return position + tile;
+    const int outOfSight = tile - shown;
+    return outOfSight < position ? outOfSight : outOfSight + shown;
+}
+
+int TileStrip::ownWidths(bool least) const
 {
     int width = 0;
-    for (int i = 0; i < m_items; ++i)
-        width += m_tiles.at(i)->sizeHint().width();
+    for (int i = 0; i < m_items; ++i) {
+        const QWidget *tile = m_tiles.at(i);
+        width += least ? tile->minimumSizeHint().width() : tile->sizeHint().width();
+    }
     return width;
 }
 
@@ -91,7 +105,7 @@ int TileStrip::fittingTiles(int width) const
     int fit = width / tileWidth();
     // Tiles narrower than they ask for, down to the least they can be, rather than one hidden.
     if (fit < m_items
-        && (width >= m_items * leastTileWidth() || (m_ownWidths && width >= ownWidths())))
+        && (width >= m_items * leastTileWidth() || (m_ownWidths && width >= ownWidths(true))))
         fit = m_items;
     return std::clamp(fit, std::min(m_least, m_items), m_items);
 }
@@ -149,8 +163,11 @@ void TileStrip::layOut()
         if (m_fill && shown > 0)
             tileWidth = width() / shown + (i < width() % shown ? 1 : 0);
         if (ownShares) {
-            const int spare = width() - ownWidths();
-            tileWidth = tile->sizeHint().width() + spare / shown + (i < spare % shown ? 1 : 0);
+            // From the tiles' own widths where they fit, else from their least.
+            const bool least = ownWidths(false) > width();
+            const int spare = std::max(0, width() - ownWidths(least));
+            const int own = least ? tile->minimumSizeHint().width() : tile->sizeHint().width();
+            tileWidth = own + spare / shown + (i < spare % shown ? 1 : 0);
         }
         tile->setGeometry(x, 0, tileWidth, height);
         tile->show();

@@ -265,17 +265,10 @@ void NetworkPage::refresh()
     const int shownTiles = m_strip->shownTiles();
     m_scroll->setMaximum(std::max(0, modes - shownTiles));
     const int position = m_scroll->value();
-    // The tiles out of sight keep the captions of the modes out of sight, so that the strip's
-    // width, which follows its widest caption, stays as it scrolls.
-    QList<int> unshown;
-    for (int mode = 0; mode < modes; ++mode) {
-        if (mode < position || mode >= position + shownTiles)
-            unshown << mode;
-    }
+    // The tiles out of sight keep the captions of the modes out of sight (the strip's room
+    // follows every caption).
     for (int tile = 0; tile < kSerialModes; ++tile) {
-        int mode = stripMode(position, tile, shownTiles, m_facts);
-        if (mode < 0)
-            mode = unshown.value(tile - shownTiles, 0);
+        const int mode = std::max(0, m_strip->itemOfTile(tile, position));
         QPushButton *button = m_tiles[std::size_t(tile)];
         button->setText(serialModeCaption(mode));
         button->setToolTip(serialModeToolTip(mode));
