@@ -195,6 +195,8 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     left->addWidget(m_labels[1]);
     left->addWidget(m_outputs, 1);
     left->addWidget(m_textSize, 0, Qt::AlignLeft);
+    // The text size stays at the column's top while the list is out of sight (the shader step).
+    left->addStretch(0);
     m_separator = new QFrame(this);
     m_separator->setObjectName(QStringLiteral("Separator1"));
     m_separator->setFrameShape(QFrame::VLine);
