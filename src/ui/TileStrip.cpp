@@ -25,7 +25,12 @@ void TileStrip::addTile(QWidget *tile)
 
 void TileStrip::setItemCount(int items)
 {
-    m_items = std::clamp(items, 0, int(m_tiles.size()));
+    items = std::clamp(items, 0, int(m_tiles.size()));
+    // The room asked for follows the items, even where the tiles shown stay as many.
+    if (items != m_items) {
+        m_items = items;
+        updateGeometry();
+    }
     layOut();
 }
 
@@ -41,6 +46,34 @@ void TileStrip::setTilesFill(bool fill)
 {
     m_fill = fill;
     layOut();
+}
+
+void TileStrip::setOwnTileWidths(bool own)
+{
+    m_ownWidths = own;
+    layOut();
+}
+
+int TileStrip::itemOfTile(int tile, int position) const
+{
+    const int shown = std::clamp(m_shown, 0, m_items);
+    position = std::clamp(position, 0, m_items - shown);
+    if (tile < 0 || tile >= m_items)
+        return -1;
+    if (tile < shown)
+        return position + tile;
+    const int outOfSight = tile - shown;
+    return outOfSight < position ? outOfSight : outOfSight + shown;
+}
+
+int TileStrip::ownWidths(bool least) const
+{
+    int width = 0;
+    for (int i = 0; i < m_items; ++i) {
+        const QWidget *tile = m_tiles.at(i);
+        width += least ? tile->minimumSizeHint().width() : tile->sizeHint().width();
+    }
+    return width;
 }
 
 int TileStrip::tileWidth() const
@@ -71,7 +104,8 @@ int TileStrip::fittingTiles(int width) const
 {
     int fit = width / tileWidth();
     // Tiles narrower than they ask for, down to the least they can be, rather than one hidden.
-    if (fit < m_items && width >= m_items * leastTileWidth())
+    if (fit < m_items
+        && (width >= m_items * leastTileWidth() || (m_ownWidths && width >= ownWidths(true))))
         fit = m_items;
     return std::clamp(fit, std::min(m_least, m_items), m_items);
 }
@@ -113,6 +147,9 @@ void TileStrip::layOut()
     const int each = shown * tileWidth() > width() && shown > 0 && testAttribute(Qt::WA_Resized)
         ? std::max(leastTileWidth(), width() / shown)
         : tileWidth();
+    // Every item shown, but not every tile as wide as the widest: each keeps its own width.
+    const bool ownShares = m_ownWidths && testAttribute(Qt::WA_Resized) && shown == m_items
+        && shown > 0 && shown * tileWidth() > width();
     const int height = tileHeight();
     int x = 0;
     for (int i = 0; i < int(m_tiles.size()); ++i) {
@@ -125,6 +162,13 @@ void TileStrip::layOut()
         int tileWidth = each;
         if (m_fill && shown > 0)
             tileWidth = width() / shown + (i < width() % shown ? 1 : 0);
+        if (ownShares) {
+            // From the tiles' own widths where they fit, else from their least.
+            const bool least = ownWidths(false) > width();
+            const int spare = std::max(0, width() - ownWidths(least));
+            const int own = least ? tile->minimumSizeHint().width() : tile->sizeHint().width();
+            tileWidth = own + spare / shown + (i < spare % shown ? 1 : 0);
+        }
         tile->setGeometry(x, 0, tileWidth, height);
         tile->show();
         x += tileWidth;

@@ -35,6 +35,14 @@ public:
     // The fewest tiles shown however narrow the strip is, and the tiles it asks room for.
     void setLeastTiles(int least, int wanted = 0);
     void setTilesFill(bool fill);
+    // The page fills every tile with the item itemOfTile() gives, shown or not, so that every
+    // item's caption is on one of the first tiles: all items then show where their tiles' own
+    // widths fit (or their least), each tile widened by a share of what is left, rather than
+    // every tile as wide as the widest.
+    void setOwnTileWidths(bool own);
+    // The item tile `tile` holds at scroll position `position`: the shown tiles the items from
+    // the position on, the others the items out of sight in their order; -1 past the items.
+    int itemOfTile(int tile, int position) const;
 
     int itemCountForTesting() const { return m_items; }
     // The tiles shown at the strip's width.
@@ -58,6 +66,7 @@ private:
     int leastTileWidth() const;
     int tileHeight() const;
     int fittingTiles(int width) const;
+    int ownWidths(bool least) const;
     void layOut();
 
     QList<QWidget *> m_tiles;
@@ -67,6 +76,7 @@ private:
     int m_wanted = 1;
     int m_shown = 0;
     bool m_fill = false;
+    bool m_ownWidths = false;
 };
 
 } // namespace ui

@@ -91,9 +91,9 @@ void chooseMode(NetworkPage &page, qint64 port, const char *label)
 {
     page.choosePort(port);
     const QString caption = serialModeCaption(serialModeOf(QLatin1String(label)));
-    for (int tile = 0; tile < kStripTiles; ++tile) {
+    for (int tile = 0; tile < kSerialModes; ++tile) {
         auto *button = child<QPushButton>(&page, QStringLiteral("CanvasNetwork%1").arg(tile));
-        if (button->text() == caption) {
+        if (button->isVisible() && button->text() == caption) {
             click(&page, button->objectName());
             return;
         }
@@ -415,8 +415,10 @@ void TestInputNetworkDosbox::otherEmulatorsValues()
     QCOMPARE(child<QSlider>(&input, "Slider1")->value(), 30);
     network.showSlot(
         kGame, mvtest::emulatorFacts(QStringLiteral("DbxApp"), 83, {}, QStringLiteral("2022")));
-    child<QScrollBar>(&network, "NetworkScrollBar")->setValue(1);
-    QVERIFY(child<QPushButton>(&network, "CanvasNetwork4")->isChecked());
+    // At the page's width the strip has the room for the serial mouse's tile beside the others.
+    network.resize(network.sizeHint());
+    QCoreApplication::processEvents();
+    QVERIFY(child<QPushButton>(&network, "CanvasNetwork5")->isChecked());
     QVERIFY(inputAndNetworkUnchanged(stored));
 }
 

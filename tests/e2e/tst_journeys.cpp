@@ -58,6 +58,7 @@
 #include "settings/cpu/CyclesDialog.h"
 #include "settings/display/ScalerChoices.h"
 #include "settings/display/ScalerDialog.h"
+#include "settings/network/SerialChoices.h"
 #include "settings/network/SerialPortDialog.h"
 #include "startup/StartupFiles.h"
 #include "ui/GamePage.h"
@@ -490,7 +491,7 @@ class JourneysTest : public QObject
                      .arg(control<QCheckBox>(page, QStringLiteral("MouesChb0"))->isChecked());
         if (!(page = showPage(mainwindow::ShellPage::Network)))
             return {};
-        for (int tile = 0; tile < 5; ++tile) {
+        for (int tile = 0; tile < settings::kSerialModes; ++tile) {
             auto *button = control<QPushButton>(page, QStringLiteral("CanvasNetwork%1").arg(tile));
             if (button && button->isVisible() && button->isChecked())
                 shown << QStringLiteral("serial 1 ") + button->text();
@@ -852,7 +853,7 @@ private slots:
         QPushButton *nullModem = nullptr;
         for (int position = 0; !nullModem && position <= 1; ++position) {
             control<QScrollBar>(page, QStringLiteral("NetworkScrollBar"))->setValue(position);
-            for (int tile = 0; tile < 5; ++tile) {
+            for (int tile = 0; tile < settings::kSerialModes; ++tile) {
                 auto *button
                     = control<QPushButton>(page, QStringLiteral("CanvasNetwork%1").arg(tile));
                 if (button && button->isVisible() && button->text() == QLatin1String("Nullmodem"))

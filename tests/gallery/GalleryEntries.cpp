@@ -528,8 +528,8 @@ QStringList galleryDevices()
     return {QStringLiteral("ttyS0"), QStringLiteral("ttyS1"), QStringLiteral("ttyUSB0")};
 }
 
-// The network page on that game under `facts`, showing `port`, the strip scrolled to `position`.
-std::unique_ptr<QWidget> networkPage(const EmulatorFacts &facts, qint64 port, int position)
+// The network page on that game under `facts`, showing `port`.
+std::unique_ptr<QWidget> networkPage(const EmulatorFacts &facts, qint64 port)
 {
     resetAppForTesting();
     App.Games.resize(20);
@@ -537,7 +537,6 @@ std::unique_ptr<QWidget> networkPage(const EmulatorFacts &facts, qint64 port, in
     auto page = std::make_unique<settings::NetworkPage>();
     page->showSlot(15, facts);
     page->choosePort(port);
-    page->findChild<QScrollBar *>(QStringLiteral("NetworkScrollBar"))->setValue(position);
     return page;
 }
 
@@ -1852,13 +1851,13 @@ const std::vector<Entry> &entries()
                                                                       gallerySvn2019());
          }},
         {QStringLiteral("ContainerNetwork1-dummy-074"),
-         [] { return networkPage(galleryFacts("DOSBox", 74, "2019"), 4, 0); }},
+         [] { return networkPage(galleryFacts("DOSBox", 74, "2019"), 4); }},
         {QStringLiteral("ContainerNetwork1-modem-074"),
-         [] { return networkPage(galleryFacts("DOSBox", 74, "2019"), 1, 0); }},
+         [] { return networkPage(galleryFacts("DOSBox", 74, "2019"), 1); }},
         {QStringLiteral("ContainerNetwork1-nullmodem-SVN2019"),
-         [] { return networkPage(gallerySvn2019(), 2, 0); }},
+         [] { return networkPage(gallerySvn2019(), 2); }},
         {QStringLiteral("ContainerNetwork1-serialmouse-DbxApp"),
-         [] { return networkPage(galleryFacts("DbxApp", 83, "2022"), 4, 1); }},
+         [] { return networkPage(galleryFacts("DbxApp", 83, "2022"), 4); }},
         {QStringLiteral("Networksettings3-nullmodem"), [] { return serialPortDialog(2); }},
         {QStringLiteral("Networksettings3-directserial"), [] { return serialPortDialog(3); }},
         {QStringLiteral("CountSerWindow"),

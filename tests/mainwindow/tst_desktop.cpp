@@ -4,9 +4,11 @@
 // frame, every channel of the mixer and every page of the tool bar shown on a laptop's screen at
 // the desktop's usual and large font, the start-up's progress window painted while the start keeps
 // the thread busy, and a question after a Restore standing over the Restore window with no window
-// manager to give the activation back. The test starts Xvfb with a laptop's screen (and twm where a
-// case asks for a window manager) and runs on the xcb platform; where Xvfb is not installed it
-// skips.
+// manager to give the activation back. The test starts Xvfb with a laptop's screen, or the one
+// MV_DESKTOP_SCREEN names (a desktop's in its second run), and twm where a case asks for a window
+// manager, and runs on the xcb platform; where Xvfb is not installed it skips.
+
+#include <algorithm>
 
 #include <QDialog>
 #include <QDir>
@@ -112,12 +114,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(mvtest::framedByWindowManager(window));
         const QRect room = window->screen()->availableGeometry();
-        window->move(380, room.top() + 40);
-        QTRY_COMPARE(window->frameGeometry().left(), 380);
+        // Near the screen's right edge, whatever the screen's width.
+        const int left = std::max(380, room.right() - window->frameGeometry().width() - 20);
+        window->move(left, room.top() + 40);
+        QTRY_COMPARE(window->frameGeometry().left(), left);
         window->applyListTextSize(core::kTextSizes.back());
         // The window grew past the room it had to the screen's right edge, and stands whole on
         // the screen once the window manager has it at its new place.
-        QTRY_VERIFY2(window->width() > room.right() - 380,
+        QTRY_VERIFY2(window->width() > room.right() - left,
                      qPrintable(describe(window->geometry())));
         QTRY_VERIFY2(room.contains(window->frameGeometry()),
                      qPrintable(describe(window->frameGeometry()) + QStringLiteral(" leaves ")
@@ -382,7 +386,9 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
-    const std::unique_ptr<QProcess> server = mvtest::startXServer(QStringLiteral("1366x768x24"));
+    // A laptop's screen, or the one MV_DESKTOP_SCREEN names (WIDTHxHEIGHT).
+    const QString screen = qEnvironmentVariable("MV_DESKTOP_SCREEN", QStringLiteral("1366x768"));
+    const std::unique_ptr<QProcess> server = mvtest::startXServer(screen + QStringLiteral("x24"));
     TestDesktop test;
     const int result = mvtest::runTest(&test, argc, argv);
     if (server) {

@@ -624,10 +624,11 @@ private Q_SLOTS:
 
         // The shader step: OK there keeps the choice for the sheet's OK, Cancel drops it.
         sheet->openShaderStep();
-        QVERIFY(!outputs->isEnabled());
-        // The output list is left alone in the step: no row looks chosen, the step's lead-in
-        // names the output.
-        QCOMPARE(selectedRow(outputs), -1);
+        // The step is about the output chosen, which its lead-in names: the output list and its
+        // caption, which cannot change there, are out of sight rather than a list with no row
+        // chosen.
+        QVERIFY(!outputs->isVisibleTo(sheet));
+        QVERIFY(!child<QLabel>(sheet, "GrOptLabel1")->isVisibleTo(sheet));
         const QString outputName = outputs->item(outputRow)->text();
         const QString leadIn = child<QLabel>(sheet, "GrOptLabel9")->text();
         if (outputName.startsWith(QLatin1String("OpenGL")))
@@ -645,7 +646,10 @@ private Q_SLOTS:
         QVERIFY(sheet->isVisible());
         QCOMPARE(sheet->shownPage(), page);
         QCOMPARE(selectedRow(shaders), shaderRow);
+        QVERIFY(outputs->isVisibleTo(sheet));
         QVERIFY(outputs->isEnabled());
+        QVERIFY(child<QLabel>(sheet, "GrOptLabel1")->isVisibleTo(sheet));
+        QCOMPARE(selectedRow(outputs), outputRow);
         sheet->openShaderStep();
         shaders->setCurrentRow(1);
         press(sheet, "GrOptBtn0");

@@ -34,6 +34,7 @@
 #include "settings/network/SerialPortDialog.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/TileStrip.h"
 
 using namespace settings;
 
@@ -169,13 +170,17 @@ void TestNetwork::modesByEmulator()
     QFETCH(bool, serialMouse);
     QFETCH(bool, directSerial);
     QCOMPARE(core::offersSerialMouse(facts), serialMouse);
-    QCOMPARE(stripMaximum(facts), serialMouse ? 1 : 0);
+    QCOMPARE(stripModeCount(facts), serialMouse ? 6 : 5);
     QCOMPARE(serialModeOffered(5, facts), serialMouse);
     QCOMPARE(serialModeOffered(2, facts), directSerial);
-    // The strip: five tiles from "Disabled", or from "Dummy" when scrolled to the serial mouse.
-    QCOMPARE(stripMode(0, 0, facts), 0);
-    QCOMPARE(stripMode(1, 4, facts), serialMouse ? 5 : 4);
-    QCOMPARE(stripMode(1, 0, facts), serialMouse ? 1 : 0);
+    // Six tiles show every mode; five show them from "Disabled", or from "Dummy" when scrolled
+    // to the serial mouse.
+    QCOMPARE(stripMode(0, 5, 6, facts), serialMouse ? 5 : -1);
+    QCOMPARE(stripMode(1, 0, 6, facts), 0);
+    QCOMPARE(stripMode(0, 0, 5, facts), 0);
+    QCOMPARE(stripMode(1, 4, 5, facts), serialMouse ? 5 : 4);
+    QCOMPARE(stripMode(1, 0, 5, facts), serialMouse ? 1 : 0);
+    QCOMPARE(stripMode(0, 5, 5, facts), -1);
     // Plain DOSBox runs a serial mouse as a dummy port; the other emulators keep the word.
     const bool plain = facts.variant == core::EmulatorVariant::DOSBox;
     QCOMPARE(shownSerialMode(QStringLiteral("serialmouse"), facts),
@@ -390,7 +395,9 @@ void TestNetwork::pageShowsAdaptedAndStoresNothing()
     page.show();
     page.showSlot(kGame, dosbox074());
     auto *strip = child<QScrollBar>(&page, "NetworkScrollBar");
-    QVERIFY(!strip->isEnabled());
+    // Every mode of the emulator has its tile at the page's own width: nothing to scroll.
+    QVERIFY(!strip->isVisible());
+    QVERIFY(!child<QPushButton>(&page, "CanvasNetwork5")->isVisible());
     QVERIFY(child<QPushButton>(&page, "CanvasNetwork1")->isChecked());
     QCOMPARE(child<QLabel>(&page, "Networktitle")->text(), QStringLiteral("Run Serial1 as Dummy."));
     // A dummy port has nothing to reset: the Edit menu's item keeps its plain title, disabled.
@@ -407,19 +414,39 @@ void TestNetwork::pageShowsAdaptedAndStoresNothing()
     page.choosePort(3);
     QVERIFY(child<QPushButton>(&page, "CanvasNetwork0")->isChecked());
 
-    // Under DOSBox-X the serial mouse is there, one scroll step to the right.
+    // Under DOSBox-X the serial mouse is there too, beside the other five at the page's width.
     page.choosePort(1);
     page.showSlot(kGame, dbxApp());
-    QVERIFY(strip->isEnabled());
-    QCOMPARE(strip->maximum(), 1);
-    for (int tile = 0; tile < kStripTiles; ++tile)
-        QVERIFY(
-            !child<QPushButton>(&page, QStringLiteral("CanvasNetwork%1").arg(tile))->isChecked());
-    strip->setValue(1);
-    QCOMPARE(child<QPushButton>(&page, "CanvasNetwork4")->text(), QStringLiteral("Serialmouse"));
-    QVERIFY(child<QPushButton>(&page, "CanvasNetwork4")->isChecked());
+    page.resize(page.sizeHint());
+    QCoreApplication::processEvents();
+    QVERIFY(!strip->isVisible());
+    QCOMPARE(strip->maximum(), 0);
+    for (int tile = 0; tile < kSerialModes; ++tile) {
+        auto *button = child<QPushButton>(&page, QStringLiteral("CanvasNetwork%1").arg(tile));
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->text(), serialModeCaption(tile));
+        QCOMPARE(button->isChecked(), tile == 5);
+    }
     QCOMPARE(child<QLabel>(&page, "Networktitle")->text(),
              QStringLiteral("Run Serial1 as Serialmouse."));
+    // Where the page is too narrow for six tiles, fewer show and the serial mouse is at the
+    // scroll bar's end.
+    auto *tiles = child<ui::TileStrip>(&page, "NetworkStrip");
+    page.resize(page.minimumSizeHint().width(), page.height());
+    QCoreApplication::processEvents();
+    const int shownTiles = tiles->shownTiles();
+    QVERIFY(shownTiles < kSerialModes);
+    QVERIFY(strip->isVisible());
+    QCOMPARE(strip->maximum(), kSerialModes - shownTiles);
+    for (int tile = 0; tile < kSerialModes; ++tile)
+        QVERIFY(
+            !child<QPushButton>(&page, QStringLiteral("CanvasNetwork%1").arg(tile))->isChecked());
+    strip->setValue(strip->maximum());
+    auto *last = child<QPushButton>(&page, QStringLiteral("CanvasNetwork%1").arg(shownTiles - 1));
+    QCOMPARE(last->text(), QStringLiteral("Serialmouse"));
+    QVERIFY(last->isChecked());
+    QCOMPARE(child<QPushButton>(&page, "CanvasNetwork0")->text(),
+             serialModeCaption(kSerialModes - shownTiles));
 
     page.showSlot(kGame, dosbox074());
     QCOMPARE(strip->value(), 0);

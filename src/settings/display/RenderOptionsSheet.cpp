@@ -195,6 +195,8 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     left->addWidget(m_labels[1]);
     left->addWidget(m_outputs, 1);
     left->addWidget(m_textSize, 0, Qt::AlignLeft);
+    // The text size stays at the column's top while the list is out of sight (the shader step).
+    left->addStretch(0);
     m_separator = new QFrame(this);
     m_separator->setObjectName(QStringLiteral("Separator1"));
     m_separator->setFrameShape(QFrame::VLine);
@@ -321,10 +323,7 @@ void RenderOptionsSheet::readValue(RenderValues &value) const
 void RenderOptionsSheet::showWorking()
 {
     m_showing = true;
-    if (m_outputs->isEnabled())
-        selectValue(m_outputs, m_working.output);
-    else
-        ui::showNoRowChosen(m_outputs);
+    selectValue(m_outputs, m_working.output);
     const bool renderers = rendererEnabled(m_working.output);
     m_sdl2Renderers->setEnabled(renderers);
     m_stagingRenderers->setEnabled(renderers);
@@ -348,8 +347,8 @@ void RenderOptionsSheet::showMainStep()
     m_labels[3]->setVisible(rendererNoteShown(m_facts));
     m_vsync->setVisible(vsyncOffered(m_facts));
     m_vsync->setEnabled(vsyncOffered(m_facts));
-    m_labels[1]->setEnabled(true);
-    m_outputs->setEnabled(true);
+    m_labels[1]->show();
+    m_outputs->show();
     m_shaderButton->setVisible(shaderStepOffered(m_facts));
     m_shaderButton->setEnabled(true);
     showRightColumn();
@@ -372,11 +371,10 @@ void RenderOptionsSheet::openShaderStep()
 {
     m_shaderBeforeStep = m_working.shader;
     m_shaderChosenBeforeStep = m_chosen[Shader];
-    m_labels[1]->setEnabled(false);
-    m_outputs->setEnabled(false);
-    m_showing = true;
-    ui::showNoRowChosen(m_outputs);
-    m_showing = false;
+    // The step is for the output chosen, which its lead-in names; the list could not change it
+    // there, and a list with that row chosen but out of reach would look as if it could.
+    m_labels[1]->hide();
+    m_outputs->hide();
     showShaderLeadIn();
     m_panel->setCurrentIndex(2);
     m_panel->setVisible(true);

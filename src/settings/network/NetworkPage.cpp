@@ -21,6 +21,7 @@
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TileButton.h"
+#include "ui/TileStrip.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -89,7 +90,9 @@ private:
 NetworkPage::NetworkPage(QWidget *parent)
     : ui::GamePage(parent)
     , m_ports(new ui::SegmentedWidget(QStringLiteral("SegCtrlNetwork"), 4, this))
-    , m_strip(named(new QScrollBar(Qt::Horizontal, this), QStringLiteral("NetworkScrollBar")))
+    , m_strip(new ui::TileStrip(QStringLiteral("NetworkStrip"), QStringLiteral("NetworkScrollBar"),
+                                this))
+    , m_scroll(m_strip->scrollBar())
     , m_title(named(new QLabel(this), QStringLiteral("Networktitle")))
     , m_panes(named(new QStackedWidget(this), QStringLiteral("PagePanel1")))
     , m_editSerial(named(new QPushButton(this), QStringLiteral("EditSerialBtn")))
@@ -102,20 +105,25 @@ NetworkPage::NetworkPage(QWidget *parent)
     for (int i = 0; i < 4; ++i)
         m_ports->setText(i, settings::serialPortCaption(i + 1));
 
-    auto *tileRow = new QHBoxLayout;
-    tileRow->setSpacing(0);
-    for (int tile = 0; tile < kStripTiles; ++tile) {
+    for (int tile = 0; tile < kSerialModes; ++tile) {
         auto *button
-            = named(new ui::TileButton({}, this), QStringLiteral("CanvasNetwork%1").arg(tile));
+            = named(new ui::TileButton({}, m_strip), QStringLiteral("CanvasNetwork%1").arg(tile));
         button->setIconSize(QSize(32, 32));
+        // The strip asks for room by its captions: every tile has its own mode's from the start.
+        button->setText(serialModeCaption(tile));
         m_tiles[std::size_t(tile)] = button;
-        tileRow->addWidget(button, 1);
+        m_strip->addTile(button);
         connect(button, &QPushButton::clicked, this, [this, tile] { pressTile(tile); });
     }
-    m_strip->setRange(0, 1);
-    m_strip->setSingleStep(1);
-    m_strip->setPageStep(1);
-    m_strip->setTracking(false);
+    // Every mode where the page has the room; at least four, as the mixer's channels, so that
+    // the page asks for no more width than the main window's other pages.
+    m_strip->setTilesFill(true);
+    m_strip->setOwnTileWidths(true);
+    m_strip->setLeastTiles(4, kSerialModes);
+    m_strip->setItemCount(kSerialModes);
+    m_scroll->setSingleStep(1);
+    m_scroll->setPageStep(1);
+    m_scroll->setTracking(false);
 
     QFont bold = m_title->font();
     bold.setBold(true);
@@ -177,7 +185,6 @@ NetworkPage::NetworkPage(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(m_ports);
-    layout->addLayout(tileRow);
     layout->addWidget(m_strip);
     layout->addWidget(m_title);
     layout->addWidget(m_panes);
@@ -191,7 +198,8 @@ NetworkPage::NetworkPage(QWidget *parent)
         if (!App.DasProgrammStartet)
             choosePort(segment + 1);
     });
-    connect(m_strip, &QScrollBar::valueChanged, this, [this] { refresh(); });
+    connect(m_scroll, &QScrollBar::valueChanged, this, [this] { refresh(); });
+    connect(m_strip, &ui::TileStrip::shownChanged, this, [this] { refresh(); });
     connect(m_boxes[0], &QCheckBox::clicked, this, [this](bool on) {
         const std::size_t port = std::size_t(m_port);
         store([port, on](GameSlot &g) { g.NetUseListenport[port] = on; });
@@ -252,21 +260,25 @@ void NetworkPage::refresh()
     m_shownMode = shownSerialMode(shown.Netserial[port].toString(), m_facts);
     m_view = serialModeView(m_shownMode, m_port, shown.GameTitle.toString());
 
-    const int maximum = stripMaximum(m_facts);
-    m_strip->setMaximum(maximum);
-    m_strip->setEnabled(maximum > 0);
-    // Where every mode has its tile there is nothing to scroll: no scroll bar.
-    m_strip->setVisible(maximum > 0);
-    const int position = m_strip->value();
-    for (int tile = 0; tile < kStripTiles; ++tile) {
-        const int mode = stripMode(position, tile, m_facts);
+    const int modes = stripModeCount(m_facts);
+    m_strip->setItemCount(modes);
+    const int shownTiles = m_strip->shownTiles();
+    m_scroll->setMaximum(std::max(0, modes - shownTiles));
+    const int position = m_scroll->value();
+    // The tiles out of sight keep the captions of the modes out of sight (the strip's room
+    // follows every caption).
+    for (int tile = 0; tile < kSerialModes; ++tile) {
+        const int mode = std::max(0, m_strip->itemOfTile(tile, position));
         QPushButton *button = m_tiles[std::size_t(tile)];
         button->setText(serialModeCaption(mode));
         button->setToolTip(serialModeToolTip(mode));
         button->setIcon(serialModePicture(serialModeWord(mode), ui::darkAppearance(palette())));
-        button->setChecked(serialModeWord(mode) == m_shownMode);
+        button->setChecked(tile < shownTiles && serialModeWord(mode) == m_shownMode);
         button->setEnabled(serialModeOffered(mode, m_facts));
     }
+    // The tiles' width follows their captions: the strip asks for its room and lays them out anew.
+    m_strip->updateGeometry();
+    m_strip->setItemCount(modes);
 
     m_title->setText(m_view.title);
     m_panes->setCurrentIndex(int(m_view.pane));
@@ -295,7 +307,7 @@ void NetworkPage::store(const std::function<void(GameSlot &)> &change)
 
 void NetworkPage::pressTile(int tile)
 {
-    const int mode = stripMode(m_strip->value(), tile, m_facts);
+    const int mode = stripMode(m_scroll->value(), tile, m_strip->shownTiles(), m_facts);
     if (!serialModeOffered(mode, m_facts)) {
         refresh();
         return;

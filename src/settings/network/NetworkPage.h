@@ -22,6 +22,7 @@ class QStackedWidget;
 
 namespace ui {
 class SegmentedWidget;
+class TileStrip;
 class UpDownArrows;
 } // namespace ui
 
@@ -74,8 +75,9 @@ private:
     bool m_listenFieldEdited = false;
 
     ui::SegmentedWidget *m_ports;
-    std::array<QPushButton *, kStripTiles> m_tiles {};
-    QScrollBar *m_strip;
+    ui::TileStrip *m_strip;
+    std::array<QPushButton *, kSerialModes> m_tiles {};
+    QScrollBar *m_scroll;
     QLabel *m_title;
     QStackedWidget *m_panes;
     std::array<QLabel *, 4> m_labels {};

@@ -84,16 +84,18 @@ QString shownSerialMode(const QString &stored, const EmulatorFacts &facts)
     return serialModeWord(mode);
 }
 
-int stripMaximum(const EmulatorFacts &facts)
+int stripModeCount(const EmulatorFacts &facts)
 {
-    return core::offersSerialMouse(facts) ? 1 : 0;
+    return core::offersSerialMouse(facts) ? kSerialModes : kSerialMouse;
 }
 
-int stripMode(int position, int tile, const EmulatorFacts &facts)
+int stripMode(int position, int tile, int shown, const EmulatorFacts &facts)
 {
-    if (tile < 0 || tile >= kStripTiles)
+    const int modes = stripModeCount(facts);
+    shown = std::clamp(shown, 0, modes);
+    if (tile < 0 || tile >= shown)
         return -1;
-    return std::clamp(position, 0, stripMaximum(facts)) + tile;
+    return std::clamp(position, 0, modes - shown) + tile;
 }
 
 bool serialModeOffered(int mode, const EmulatorFacts &facts)

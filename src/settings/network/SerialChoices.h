@@ -40,12 +40,11 @@ int serialModeOf(const QString &word);
 // word as dummy, any other as disabled.
 QString shownSerialMode(const QString &stored, const EmulatorFacts &facts);
 
-// The strip shows five tiles: from the first mode, or, scrolled to position 1 where the serial
-// mouse is offered, from the second. The scroll bar's highest position is 1 or 0.
-inline constexpr int kStripTiles = 5;
-int stripMaximum(const EmulatorFacts &facts);
-// The mode of tile `tile` at scroll position `position` (kept within 0 to stripMaximum()).
-int stripMode(int position, int tile, const EmulatorFacts &facts);
+// The strip has a tile for every mode the emulator has: the first five, and the serial mouse where
+// it is offered. It shows as many as its width has room for; scrolled to `position`, its tile
+// `tile` of `shown` holds the mode stripMode() gives (-1 past the shown tiles).
+int stripModeCount(const EmulatorFacts &facts);
+int stripMode(int position, int tile, int shown, const EmulatorFacts &facts);
 // Whether a mode's tile can be pressed (direct serial needs 0.72 or later).
 bool serialModeOffered(int mode, const EmulatorFacts &facts);
 
