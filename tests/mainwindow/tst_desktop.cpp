@@ -281,11 +281,13 @@ private Q_SLOTS:
                     && dialog->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QTRY_VERIFY(mvtest::framedByWindowManager(dialog));
-        QTest::qWait(200);
-        QVERIFY2(centred(dialog, window),
-                 qPrintable(QStringLiteral("the dialog's frame %1 over the window's %2")
-                                .arg(describe(dialog->frameGeometry()),
-                                     describe(window->frameGeometry()))));
+        // The window manager places the frame in its own time, later on a loaded machine.
+        QTRY_VERIFY2_WITH_TIMEOUT(centred(dialog, window),
+                                  qPrintable(QStringLiteral("the dialog's frame %1 over the "
+                                                            "window's %2")
+                                                 .arg(describe(dialog->frameGeometry()),
+                                                      describe(window->frameGeometry()))),
+                                  10000);
         auto *sizes = dialog->findChild<QPushButton *>(QStringLiteral("SetScreenResolution0"));
         QVERIFY(sizes);
         sizes->setEnabled(true);
@@ -296,11 +298,12 @@ private Q_SLOTS:
             && list->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(list));
         QTRY_VERIFY(mvtest::framedByWindowManager(list));
-        QTest::qWait(200);
-        QVERIFY2(centred(list, dialog),
-                 qPrintable(
-                     QStringLiteral("the list's frame %1 over the dialog's %2")
-                         .arg(describe(list->frameGeometry()), describe(dialog->frameGeometry()))));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            centred(list, dialog),
+            qPrintable(
+                QStringLiteral("the list's frame %1 over the dialog's %2")
+                    .arg(describe(list->frameGeometry()), describe(dialog->frameGeometry()))),
+            10000);
         static_cast<QDialog *>(list)->reject();
         static_cast<QDialog *>(dialog)->reject();
         QVERIFY(program.quitByCloseButton());
