@@ -96,10 +96,9 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
         return read;
 
     std::vector<GameSlot> &records = library.gameSlots;
-    SlotPagesAhead slotPages(file, info.size(), shape, records);
+    reserveSlotPagesAhead(file, info.size(), shape, records);
     // The texts of a list read whole keep their characters in its bytes (see TextBlocks).
     QByteArray whole = readWholeFile(file, info.size());
-    slotPages.wait();
     const std::optional<core::KeyboardLayoutNames> names = namesForRecords();
     if (!names)
         return read;

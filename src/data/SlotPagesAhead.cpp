@@ -1,7 +1,6 @@
 #include "data/SlotPagesAhead.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include <QFile>
 
@@ -60,8 +59,8 @@ std::size_t slotsToReserve(const RecordBounds &bounds, qint64 fileSize,
                        + 1);
 }
 
-SlotPagesAhead::SlotPagesAhead(QFile &file, qint64 fileSize, const GamesListShape &shape,
-                               std::vector<GameSlot> &records)
+void reserveSlotPagesAhead(QFile &file, qint64 fileSize, const GamesListShape &shape,
+                           std::vector<GameSlot> &records)
 {
     constexpr qint64 kHead = 4096;
     const QByteArray head = file.peek(kHead);
@@ -86,17 +85,13 @@ SlotPagesAhead::SlotPagesAhead(QFile &file, qint64 fileSize, const GamesListShap
     const qint64 promised = std::min({bounds.expectedRecords, bounds.recordsHeld, recordsInFile});
     if (promised <= 0)
         return;
-    const std::size_t bytes
-        = sizeof(GameSlot) * std::min(reserved, std::size_t(core::kFirstUserGameSlot + promised));
+    // The pages themselves come as the records are written. Given on a thread of their own
+    // ahead of the writes, they held the process's map of its memory for as long as the system
+    // took to find and clear them, and every other thread that mapped memory meanwhile (the
+    // window loading its libraries and fonts, making its buffers) waited for that (measured);
+    // the reading itself was no faster for it.
     records.reserve(reserved);
     platform::preferLargePages(records.data(), records.capacity() * sizeof(GameSlot));
-    try {
-        m_taker = std::thread([begin = static_cast<void *>(records.data()), bytes] {
-            platform::takePagesAhead(begin, bytes);
-        });
-    } catch (const std::system_error &) {
-        // No thread to be had: the pages are given as the records are read.
-    }
 }
 
 } // namespace data

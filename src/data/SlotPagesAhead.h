@@ -1,9 +1,8 @@
 #pragma once
 
-// The slots a list's records go into, sized and given their memory ahead of the reading.
+// The slots a list's records go into, sized ahead of the reading.
 
 #include <cstddef>
-#include <thread>
 #include <vector>
 
 #include "data/RecordReader.h"
@@ -29,27 +28,11 @@ RecordBounds recordBounds(const GamesListShape &shape, qint64 count);
 std::size_t slotsToReserve(const RecordBounds &bounds, qint64 fileSize,
                            std::span<const RecordLine> layout, qint64 revision);
 
-// The memory of the slots a list's records go into, given its pages while the list's bytes are
-// read, on a thread of its own: as much as its first lines promise, never more than the file can
+// The slots a list's records go into, reserved before the list's bytes are read, in the system's
+// large pages where it has them: as many as its first lines promise, never more than the file can
 // hold. The first lines are looked at ahead of the reading for this alone; what they say is read
 // again from the bytes read.
-class SlotPagesAhead
-{
-public:
-    SlotPagesAhead(QFile &file, qint64 fileSize, const GamesListShape &shape,
-                   std::vector<GameSlot> &records);
-    ~SlotPagesAhead() { wait(); }
-    SlotPagesAhead(const SlotPagesAhead &) = delete;
-    SlotPagesAhead &operator=(const SlotPagesAhead &) = delete;
-
-    void wait()
-    {
-        if (m_taker.joinable())
-            m_taker.join();
-    }
-
-private:
-    std::thread m_taker;
-};
+void reserveSlotPagesAhead(QFile &file, qint64 fileSize, const GamesListShape &shape,
+                           std::vector<GameSlot> &records);
 
 } // namespace data

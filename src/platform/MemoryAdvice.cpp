@@ -7,7 +7,6 @@
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace platform {
@@ -24,22 +23,6 @@ void preferLargePages(void *begin, std::size_t size)
     const std::uintptr_t to = (start + size) & ~(kLargePage - 1);
     if (to > from)
         madvise(static_cast<char *>(begin) + (from - start), to - from, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(begin);
-    Q_UNUSED(size);
-#endif
-}
-
-void takePagesAhead(void *begin, std::size_t size)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
-    // The range must start on a page; the page it starts in is taken whole.
-    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(begin);
-    const std::uintptr_t from = start & ~(page - 1);
-    if (size > 0)
-        madvise(static_cast<char *>(begin) - (start - from), size + (start - from),
-                MADV_POPULATE_WRITE);
 #else
     Q_UNUSED(begin);
     Q_UNUSED(size);

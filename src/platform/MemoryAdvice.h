@@ -15,11 +15,6 @@ namespace platform {
 // left as it is.
 void preferLargePages(void *begin, std::size_t size);
 
-// Gives [begin, begin + size) its pages now, as a write to each of them would, so that the writes
-// that follow do not wait for the system to find and clear them; the bytes stay as they are. A
-// system without this leaves the pages to be given at the first write, as usual.
-void takePagesAhead(void *begin, std::size_t size);
-
 // Asks the memory for the bytes at `place` ahead of time, for a pass that reads far apart and
 // would wait for each of them in turn. Nothing else changes.
 inline void readAhead(const void *place) noexcept
