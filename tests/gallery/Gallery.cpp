@@ -312,9 +312,11 @@ QString buttonProblem(const QAbstractButton *button)
 {
     if (button->hasHeightForWidth())
         return wrappedHeightProblem(button, QStringLiteral("caption"));
-    // A tile of a strip short of room draws its caption smaller (textProblem checks it whole).
-    const QSize needed = qobject_cast<const ui::TileButton *>(button) ? button->minimumSizeHint()
-                                                                      : button->sizeHint();
+    // A tile of a strip short of room draws its caption smaller (textProblem checks it whole),
+    // or is as wide as its own caption rather than the widest.
+    const bool tile = qobject_cast<const ui::TileButton *>(button)
+        || qobject_cast<const ui::MachineTile *>(button);
+    const QSize needed = tile ? button->minimumSizeHint() : button->sizeHint();
     if (!button->text().isEmpty() && needed.width() > button->width())
         return QStringLiteral("%1 px wide, narrower than the %2 px of its caption")
             .arg(button->width())
