@@ -45,8 +45,11 @@ void MachineTile::setKey(const QString &key, const QString &picture, const QStri
     // caption) and description (its tool tip), which Qt 6.4 tells it of neither, but not of the
     // same ones again.
     const bool newKey = key != toolTip();
-    if (newKey)
+    if (newKey) {
         setToolTip(key);
+        // The least width follows the caption.
+        updateGeometry();
+    }
     setText(key);
     m_picture = picture;
     m_disabledPicture = disabledPicture.isEmpty() ? picture : disabledPicture;
@@ -71,13 +74,18 @@ void MachineTile::setMarked(bool marked)
 
 void MachineTile::nextCheckState() { }
 
-void MachineTile::fitCaptions(const QStringList &captions)
+int MachineTile::captionWidth(const QString &caption) const
 {
     const QFontMetrics metrics(captionFont(this));
-    int width = kPictureWidth;
+    return std::max(kPictureWidth, metrics.horizontalAdvance(caption)) + 2 * kCaptionMargin;
+}
+
+void MachineTile::fitCaptions(const QStringList &captions)
+{
+    int width = captionWidth({});
     for (const QString &caption : captions)
-        width = std::max(width, metrics.horizontalAdvance(caption));
-    m_width = width + 2 * kCaptionMargin;
+        width = std::max(width, captionWidth(caption));
+    m_width = width;
     updateGeometry();
 }
 
@@ -122,7 +130,8 @@ QSize MachineTile::sizeHint() const
 
 QSize MachineTile::minimumSizeHint() const
 {
-    return sizeHint();
+    // Its own caption whole, however wide the captions it was fitted to.
+    return {std::min(m_width, captionWidth(toolTip())), kHeight};
 }
 
 void MachineTile::paintEvent(QPaintEvent *)

@@ -29,7 +29,9 @@ public:
     bool isMarkedForTesting() const { return m_marked; }
 
     // Makes the tile as wide as the widest of `captions` needs (at least its picture), so that a
-    // row of tiles, whose keys change as it scrolls, keeps one width for every tile.
+    // row of tiles, whose keys change as it scrolls, keeps one width for every tile. The tile's
+    // least width is what its own caption needs, so that a strip short of room for every tile
+    // at that one width may give each tile its own (ui::TileStrip::setOwnTileWidths).
     void fitCaptions(const QStringList &captions);
     // The size the caption is drawn at: a caption wider than the tile is made smaller.
     int captionPointSize() const;
@@ -46,6 +48,9 @@ protected:
 
 private:
     QPointF captionOrigin() const;
+    // The width a tile needs for `caption` at its full size beside the margins (at least the
+    // picture's).
+    int captionWidth(const QString &caption) const;
 
     QString m_picture;
     int m_width;

@@ -312,9 +312,11 @@ QString buttonProblem(const QAbstractButton *button)
 {
     if (button->hasHeightForWidth())
         return wrappedHeightProblem(button, QStringLiteral("caption"));
-    // A tile of a strip short of room draws its caption smaller (textProblem checks it whole).
-    const QSize needed = qobject_cast<const ui::TileButton *>(button) ? button->minimumSizeHint()
-                                                                      : button->sizeHint();
+    // A tile of a strip short of room draws its caption smaller (textProblem checks it whole),
+    // or is as wide as its own caption rather than the widest.
+    const bool tile = qobject_cast<const ui::TileButton *>(button)
+        || qobject_cast<const ui::MachineTile *>(button);
+    const QSize needed = tile ? button->minimumSizeHint() : button->sizeHint();
     if (!button->text().isEmpty() && needed.width() > button->width())
         return QStringLiteral("%1 px wide, narrower than the %2 px of its caption")
             .arg(button->width())
@@ -1423,9 +1425,21 @@ int stripRoomRight(const QWidget *strip)
     return strip->mapFrom(holder, QPoint(right, 0)).x();
 }
 
+// The width a strip of tiles needs to show every item, each tile at its least (its own caption
+// whole): the tiles out of sight hold the items out of sight, so that its first tiles hold every
+// item's caption.
+int leastWidthOfEveryTile(const ui::TileStrip *strip)
+{
+    int width = 0;
+    for (int i = 0; i < strip->itemCountForTesting() && strip->tile(i); ++i)
+        width += strip->tile(i)->minimumSizeHint().width();
+    return width;
+}
+
 // A scroll bar of its own under a strip of tiles (not one of a scroll area): how many more tiles
-// the strip could show beside those it shows, each as wide as its widest tile, while the bar
-// hides some; 0 when it shows all or has no room.
+// the strip could show beside those it shows while the bar hides some: all it hides where every
+// tile at its own least width fits, else as many as fit beside them as wide as its widest
+// tile; 0 when it shows all or has no room.
 int hiddenTilesWithRoom(const QScrollBar *bar)
 {
     const QWidget *strip = bar->parentWidget();
@@ -1452,7 +1466,12 @@ int hiddenTilesWithRoom(const QScrollBar *bar)
     }
     if (widest <= 0)
         return 0;
-    // A strip gives its tiles one width, that of its widest.
+    if (const auto *tiles = qobject_cast<const ui::TileStrip *>(strip)) {
+        const int hidden = tiles->itemCountForTesting() - tiles->shownTiles();
+        if (hidden > 0 && leastWidthOfEveryTile(tiles) <= span.width())
+            return hidden;
+    }
+    // Tiles of one width, that of the widest.
     return (span.width() - used * widest) / widest;
 }
 
@@ -1658,11 +1677,9 @@ QStringList stripRoomInWindowProblems(QWidget *window)
         const int hidden = strip->itemCountForTesting() - strip->shownTiles();
         if (!strip->isVisible() || hidden <= 0)
             continue;
-        // Tiles short of room narrow down to their least width before one is hidden.
-        int widest = 0;
-        for (int i = 0; strip->tile(i); ++i)
-            widest = qMax(widest, strip->tile(i)->minimumSizeHint().width());
-        const int lacking = strip->itemCountForTesting() * widest - strip->width();
+        // Tiles short of room narrow down to their least width, each its own, before one is
+        // hidden.
+        const int lacking = leastWidthOfEveryTile(strip) - strip->width();
         if (lacking > room)
             continue;
         problems << pathOf(strip)

@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 
 #include <csignal>
 #include <spawn.h>
@@ -48,6 +49,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/AppEvents.h"
+#include "core/Translations.h"
 #include "data/GameRecordLayout.h"
 #include "data/GamesListReadAhead.h"
 #include "data/GamesListReader.h"
@@ -79,7 +81,9 @@
 #include "startup/StoredSizes.h"
 #include "ui/AccessibleNames.h"
 #include "ui/CountCdSheet.h"
+#include "ui/MachineTile.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/TileStrip.h"
 
 using namespace mvtest;
 
@@ -1219,6 +1223,69 @@ private slots:
         QCOMPARE(App.Games[0].fullscreen, !switchedOff);
         QCOMPARE(App.Games[game].fullscreen, !switchedOff);
         QCOMPARE(data::repairState().fix_lion_ask, askAgain);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // At the size View > Reset window size gives, in English as in German, the display page
+    // shows every machine family of the emulator on a tile, Hercules and Tandy among them, and
+    // the mixer every channel; a click on a tile stores what it shows.
+    void resetSizeShowsEveryTile_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+    void resetSizeShowsEveryTile()
+    {
+        QFETCH(QString, language);
+        std::unique_ptr<QTranslator> german;
+        if (!language.isEmpty()) {
+            german.reset(core::installTranslation(
+                QLocale(language), {QFileInfo(QStringLiteral(MV_PROGRAM)).absolutePath()}));
+            QVERIFY(german);
+        }
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->resetWindowSize();
+        QTRY_COMPARE(window->size(), window->resetSize());
+        const qint64 game = core::kFirstUserGameSlot;
+        QVERIFY(window->parts().games->selectSlot(game));
+        const auto everyTile = [](const ui::TileStrip *strip) {
+            return QStringLiteral("%1 shows %2 of %3 tiles in %4 px")
+                .arg(strip->objectName())
+                .arg(strip->shownTiles())
+                .arg(strip->itemCountForTesting())
+                .arg(strip->width());
+        };
+
+        window->showToolbarPage(mainwindow::ShellPage::Display);
+        auto *machines = window->findChild<ui::TileStrip *>(QStringLiteral("MachineStrip"));
+        QVERIFY(machines);
+        QTRY_VERIFY2(machines->isVisible()
+                         && machines->shownTiles() == machines->itemCountForTesting(),
+                     qPrintable(everyTile(machines)));
+        QVERIFY(machines->itemCountForTesting() >= 7);
+        ui::MachineTile *tandy = nullptr;
+        for (auto *tile : machines->findChildren<ui::MachineTile *>()) {
+            if (tile->isVisible() && tile->key() == QLatin1String("Tandy"))
+                tandy = tile;
+        }
+        QVERIFY(tandy);
+        QTest::mouseClick(tandy, Qt::LeftButton);
+        QCOMPARE(App.Games[std::size_t(game)].machinetype, QStringLiteral("tandy"));
+
+        window->showToolbarPage(mainwindow::ShellPage::Mixer);
+        auto *channels = window->findChild<ui::TileStrip *>(QStringLiteral("MixerStrip"));
+        QVERIFY(channels);
+        QTRY_VERIFY2(channels->isVisible()
+                         && channels->shownTiles() == channels->itemCountForTesting(),
+                     qPrintable(everyTile(channels)));
+        QCOMPARE(channels->itemCountForTesting(), 6);
+        QTest::mouseClick(channels->tile(5), Qt::LeftButton);
+        window->findChild<QSlider *>(QStringLiteral("MixerSlider0"))->setValue(55);
+        QCOMPARE(App.Games[std::size_t(game)].MixerLeftCrnt[5], qint64(55));
         QVERIFY(program.quitByCloseButton());
     }
 

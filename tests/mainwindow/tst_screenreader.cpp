@@ -32,6 +32,8 @@
 #include "common/ProgramFixture.h"
 #include "common/ScreenReader.h"
 #include "common/TestMain.h"
+#include "core/AppEvents.h"
+#include "core/BuildTag.h"
 #include "core/MorvalinthTexts.h"
 #include "core/Translations.h"
 #include "emulator/ConsoleWindow.h"
@@ -677,7 +679,18 @@ private slots:
     void scrolledMachineTileTellsWhatItShows()
     {
         start(ShellPage::Display);
-        // As narrow as the window goes, its strip holds fewer tiles than the emulator offers.
+        // Under a DOSBox-X build, as narrow as the window goes, its strip holds fewer tiles than
+        // the emulator offers families (DOSBox's seven all stand on tiles of their own widths).
+        const core::BuildTag tag = App.DosbMbStr;
+        const QString built = App.dbCreationdate;
+        const auto back = qScopeGuard([tag, built] {
+            App.DosbMbStr = tag;
+            App.dbCreationdate = built;
+            Q_EMIT AppEvents::instance().emulatorChanged();
+        });
+        App.DosbMbStr = core::parseBuildTag(QStringLiteral("DBox-X"));
+        App.dbCreationdate = QStringLiteral("2020");
+        Q_EMIT AppEvents::instance().emulatorChanged();
         window().resize(window().minimumSize().width(), window().height());
         auto *scroll = window().findChild<QScrollBar *>(QStringLiteral("GraphicsScrollBar"));
         QVERIFY(scroll);

@@ -2,6 +2,8 @@
 // storing anything, what each click and press stores into the game shown, the screen options, the
 // reset through the one question, and the frame-skip dialog.
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +28,7 @@
 #include "ui/MachineTile.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/TileStrip.h"
 
 using conftest::emulatorNamed;
 
@@ -101,48 +104,50 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control"); // the sub-type control shown, or the label
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("enabled"); // enabled segments of that control
+        // The strip's last scroll position at the page's size: seven families all stand on tiles
+        // as wide as their own names, nine scroll.
         QTest::addColumn<int>("scrollMaximum");
         QTest::addColumn<QString>("marked");
         QTest::addColumn<QString>("text"); // of MachineLabel0 on the plain page
         const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
         row("0.74 svga_s3") << "0.74"
-                            << "svga_s3" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 1 << "VGA"
+                            << "svga_s3" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 0 << "VGA"
                             << "";
         row("0.74 vga as VGA only") << "0.74"
-                                    << "vga" << 2 << "SegCtrlMachineVGA" << 0 << 5 << 1 << "VGA"
+                                    << "vga" << 2 << "SegCtrlMachineVGA" << 0 << 5 << 0 << "VGA"
                                     << "";
         row("0.70 vgaonly") << "0.70"
-                            << "vgaonly" << 2 << "SegCtrlMachineVGA" << 0 << 1 << 1 << "VGA"
+                            << "vgaonly" << 2 << "SegCtrlMachineVGA" << 0 << 1 << 0 << "VGA"
                             << "";
         row("0.70 svga_et4000") << "0.70"
-                                << "svga_et4000" << 2 << "SegCtrlMachineVGA" << 0 << 1 << 1 << "VGA"
+                                << "svga_et4000" << 2 << "SegCtrlMachineVGA" << 0 << 1 << 0 << "VGA"
                                 << "";
         row("0.70 hercules") << "0.70"
-                             << "hercules" << 1 << "" << -1 << 0 << 1 << "Hercules"
+                             << "hercules" << 1 << "" << -1 << 0 << 0 << "Hercules"
                              << "'Hercules' does not offer further settings.";
         row("0.73 hercules") << "0.73"
-                             << "hercules" << 1 << "" << -1 << 0 << 1 << "Hercules"
+                             << "hercules" << 1 << "" << -1 << 0 << 0 << "Hercules"
                              << "'Hercules' does not offer further settings.";
         row("0.74 hercules") << "0.74"
-                             << "hercules" << 0 << "" << -1 << 0 << 1 << "Hercules"
+                             << "hercules" << 0 << "" << -1 << 0 << 0 << "Hercules"
                              << "";
         row("0.74 cga_mono") << "0.74"
-                             << "cga_mono" << 1 << "" << -1 << 0 << 1 << "CGA"
+                             << "cga_mono" << 1 << "" << -1 << 0 << 0 << "CGA"
                              << "'CGA' does not offer further settings.";
         row("0.74 pc9821") << "0.74"
-                           << "pc9821" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 1 << "VGA"
+                           << "pc9821" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 0 << "VGA"
                            << "";
         row("0.74 amstrad") << "0.74"
-                            << "amstrad" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 1 << "VGA"
+                            << "amstrad" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 0 << "VGA"
                             << "";
         row("0.74 unknown") << "0.74"
-                            << "" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 1 << "VGA"
+                            << "" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 0 << "VGA"
                             << "";
         row("0.74 vesa_oldvbe") << "0.74"
-                                << "vesa_oldvbe" << 3 << "VesaPopupMenu" << 1 << 0 << 1 << "VESA"
+                                << "vesa_oldvbe" << 3 << "VesaPopupMenu" << 1 << 0 << 0 << "VESA"
                                 << "";
         row("0.74 tandy") << "0.74"
-                          << "tandy" << 1 << "" << -1 << 0 << 1 << "Tandy"
+                          << "tandy" << 1 << "" << -1 << 0 << 0 << "Tandy"
                           << "'Tandy' does not offer further settings.";
         row("DBox-X cga_rgb") << "DBox-X"
                               << "cga_rgb" << 2 << "SegCtrlMachineCGA" << 2 << 5 << 2 << "CGA"
@@ -164,14 +169,14 @@ private Q_SLOTS:
                                    << "amstrad" << 1 << "" << -1 << 0 << 2 << "Amstrad"
                                    << "'Amstrad' does not offer further settings.";
         row("Vadi cga_composite") << "Vadi"
-                                  << "cga_composite" << 2 << "SegCtrlMachineCGA" << 0 << 2 << 1
+                                  << "cga_composite" << 2 << "SegCtrlMachineCGA" << 0 << 2 << 0
                                   << "CGA"
                                   << "";
         row("Staging cga_mono") << "Staging"
-                                << "cga_mono" << 2 << "SegCtrlMachineCGA" << 1 << 2 << 1 << "CGA"
+                                << "cga_mono" << 2 << "SegCtrlMachineCGA" << 1 << 2 << 0 << "CGA"
                                 << "";
         row("Staging pc9801") << "Staging"
-                              << "pc9801" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 1 << "VGA"
+                              << "pc9801" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 0 << "VGA"
                               << "";
     }
     void showsWithoutStoring()
@@ -259,11 +264,15 @@ private Q_SLOTS:
         row("ega") << "0.74"
                    << "svga_s3" << 0 << 4 << "ega";
         row("vga from ega is S3") << "0.74"
-                                  << "ega" << 1 << 3 << "svga_s3";
+                                  << "ega" << 0 << 5 << "svga_s3";
         row("vga on 0.70") << "0.70"
-                           << "hercules" << 1 << 3 << "vga";
+                           << "hercules" << 0 << 5 << "vga";
         row("vesa") << "0.74"
-                    << "svga_s3" << 1 << 4 << "vesa_nolfb";
+                    << "svga_s3" << 0 << 6 << "vesa_nolfb";
+        row("vga scrolled") << "DbxExec2023"
+                            << "ega" << 1 << 3 << "svga_s3";
+        row("vesa scrolled") << "DbxExec2023"
+                             << "svga_s3" << 1 << 4 << "vesa_nolfb";
         row("amstrad") << "DbxExec2023"
                        << "svga_s3" << 2 << 3 << "amstrad";
         row("pc98") << "DbxExec2023"
@@ -284,19 +293,27 @@ private Q_SLOTS:
         settings::DisplayPage displayPage;
         displayPage.showSlot(kGame, emulatorNamed(emulator));
         displayPage.show();
-        // As narrow as the page can be: five tiles, which scroll through the families two at a
-        // time (a wider page shows them all).
+        // As narrow as the page can be: the seven families of DOSBox each on a tile as wide as
+        // its name; the nine of DOSBox-X on five tiles, which scroll through the families two
+        // at a time (a wider page shows them all).
         displayPage.resize(displayPage.minimumSizeHint().width(), displayPage.height());
         QCoreApplication::processEvents();
+        auto *strip = child<ui::TileStrip>(displayPage, "MachineStrip");
+        const int families = strip->itemCountForTesting();
+        QCOMPARE(strip->shownTiles(), families == 7 ? 7 : 5);
         auto *scroll = child<QScrollBar>(displayPage, "GraphicsScrollBar");
         scroll->setValue(position);
-        const QStringList layouts[] = {{"Hercules", "Tandy", "PCjr", "CGA", "EGA"},
-                                       {"PCjr", "CGA", "EGA", "VGA", "VESA"},
-                                       {"EGA", "VGA", "VESA", "Amstrad", "PC-98"}};
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(child<ui::MachineTile>(displayPage, QStringLiteral("CanvasMachine%1").arg(i))
-                         ->toolTip(),
-                     layouts[position].at(i));
+        const QStringList names
+            = {"Hercules", "Tandy", "PCjr", "CGA", "EGA", "VGA", "VESA", "Amstrad", "PC-98"};
+        const int first = std::min(2 * position, families - strip->shownTiles());
+        for (int i = 0; i < strip->shownTiles(); ++i) {
+            auto *shown
+                = child<ui::MachineTile>(displayPage, QStringLiteral("CanvasMachine%1").arg(i));
+            QCOMPARE(shown->toolTip(), names.at(first + i));
+            // Its own name whole, however narrow the page.
+            QVERIFY2(shown->width() >= shown->minimumSizeHint().width(),
+                     qPrintable(shown->toolTip()));
+        }
         clickTile(displayPage, tile);
         QCOMPARE(App.Games[kGame].machinetype, written);
         QCOMPARE(App.Games[kOther].machinetype, QStringLiteral("tandy"));
@@ -309,7 +326,7 @@ private Q_SLOTS:
     {
         setUpGame(QStringLiteral("svga_s3"));
         settings::DisplayPage displayPage;
-        displayPage.showSlot(kGame, emulatorNamed(QStringLiteral("0.74")));
+        displayPage.showSlot(kGame, emulatorNamed(QStringLiteral("DbxExec2023")));
         displayPage.show();
         displayPage.resize(displayPage.minimumSizeHint().width(), displayPage.height());
         QCoreApplication::processEvents();

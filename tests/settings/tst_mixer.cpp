@@ -60,6 +60,17 @@ EmulatorFacts staging(qint64 vv, const QString &year)
     return mvtest::emulatorFacts(QStringLiteral("Staging"), vv, {}, year);
 }
 
+// The width of the mixer's cells side by side, each at its least.
+int leastCellsWidth(QWidget &page)
+{
+    int width = 0;
+    for (int i = 0; i < kMixerChannelCount; ++i) {
+        const auto name = QStringLiteral("CanvasMixer%1").arg(i);
+        width += page.findChild<ui::TileButton *>(name)->minimumSizeHint().width();
+    }
+    return width;
+}
+
 void setUpGames()
 {
     resetAppForTesting();
@@ -113,12 +124,6 @@ private Q_SLOTS:
         for (int c = 0; c < kMixerChannelCount; ++c)
             QCOMPARE(mixerChannelName(c), names.at(c));
         QCOMPARE(mixerCellCaption(3), QStringLiteral("GUS"));
-        QCOMPARE(channelOfCell(0, 0), 0);
-        QCOMPARE(channelOfCell(4, 0), 4);
-        QCOMPARE(channelOfCell(0, 1), 1);
-        QCOMPARE(channelOfCell(4, 1), 5);
-        QCOMPARE(channelOfCell(5, 0), -1);
-        QCOMPARE(channelOfCell(0, 2), -1);
     }
 
     // One side moved or stepped, linked and unlinked, at the bounds.
@@ -280,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(child<QSlider>(&page, "MixerSlider0")->value(), 200);
         QCOMPARE(child<QLabel>(&page, "SldrText0")->text(), QStringLiteral("200"));
         QCOMPARE(child<QLabel>(&page, "SldrText1")->text(), QStringLiteral("0"));
-        for (int cell = 0; cell < kMixerCells; ++cell)
+        for (int cell = 0; cell < kMixerChannelCount; ++cell)
             QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("CanvasMixer%1").arg(cell)),
                               Qt::LeftButton);
         auto *dialog = MixerSettingsDialog::openFor(&window, kGame, facts);
@@ -386,13 +391,20 @@ private Q_SLOTS:
         for (int c : {0, 1, 3, 4, 5})
             QCOMPARE(slotAt(kGame).MixerLeftCrnt[std::size_t(c)], qint64(100));
 
-        // In a strip of five cells (a page without the room for all six) the scroll bar moves
-        // the cells: cell 0 is then the Sound Blaster.
-        child<ui::TileStrip>(&page, "MixerStrip")->setLeastTiles(4, 5);
-        child<QScrollBar>(&page, "MixerScrollBar")->setValue(1);
-        QCOMPARE(child<QPushButton>(&page, "CanvasMixer0")->toolTip(),
-                 QStringLiteral("Sound Blaster"));
-        QCOMPARE(child<QPushButton>(&page, "CanvasMixer4")->toolTip(), QStringLiteral("CD Audio"));
+        // In a strip too narrow for every cell's least width the scroll bar moves the cells: a
+        // step on, cell 0 is the Sound Blaster, and the cells out of sight hold the channels
+        // out of sight (the master and the CD), so that the cells keep their widths.
+        window.show();
+        auto *strip = child<ui::TileStrip>(&page, "MixerStrip");
+        strip->setFixedWidth(leastCellsWidth(page) - 1);
+        QTRY_COMPARE(strip->shownTiles(), 4);
+        auto *scroll = child<QScrollBar>(&page, "MixerScrollBar");
+        scroll->setValue(1);
+        const QStringList held
+            = {"Sound Blaster", "FM", "Gravis Ultrasound", "PC speaker", "Master Vol.", "CD Audio"};
+        for (int i = 0; i < kMixerChannelCount; ++i)
+            QCOMPARE(child<QPushButton>(&page, QStringLiteral("CanvasMixer%1").arg(i))->toolTip(),
+                     held.at(i));
         QCOMPARE(page.resetChannelName(), mixerChannelName(2));
         QVERIFY(child<QPushButton>(&page, "CanvasMixer1")->isChecked());
         QTest::mouseClick(child<QPushButton>(&page, "CanvasMixer0"), Qt::LeftButton);
@@ -419,24 +431,47 @@ private Q_SLOTS:
         page.show();
         page.showSlot(kGame + 1, dosbox074());
         QCOMPARE(page.resetChannelName(), mixerChannelName(0));
-        QCOMPARE(child<QScrollBar>(&page, "MixerScrollBar")->value(), 1);
+        QCOMPARE(scroll->value(), 1);
         QVERIFY(!child<QPushButton>(&page, "CanvasMixer0")->isChecked());
+
+        // The arrow keys go on past the last cell shown, the strip scrolling under the focus;
+        // Space picks the channel the focused cell shows, and the sliders store it.
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *last = child<QPushButton>(&page, "CanvasMixer3");
+        last->setFocus(Qt::TabFocusReason);
+        QCOMPARE(last->toolTip(), QStringLiteral("PC speaker"));
+        QTest::keyClick(last, Qt::Key_Right);
+        QCOMPARE(scroll->value(), 2);
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QVERIFY(focused);
+        QCOMPARE(focused->toolTip(), QStringLiteral("CD Audio"));
+        QTest::keyClick(focused, Qt::Key_Space);
+        QCOMPARE(page.resetChannelName(), mixerChannelName(5));
+        left->setValue(77);
+        QCOMPARE(slotAt(kGame + 1).MixerLeftCrnt[5], qint64(77));
+        QCOMPARE(slotAt(kGame + 1).MixerLeftCrnt[4], qint64(100));
     }
 
-    // A strip a little short of six cells' own width narrows them, each caption drawn whole in a
-    // smaller size, rather than hide a channel; with the room they keep the page's font, and far
-    // too narrow it scrolls.
+    // Every cell as wide as its own caption, rather than every cell as wide as the widest, where
+    // that shows all six; a strip a little short of their own widths narrows them, each caption
+    // drawn whole in a smaller size, rather than hide a channel; with the room they keep the
+    // page's font, and short of every cell's least width it scrolls.
     void stripNarrowsCellsRatherThanHideOne_data()
     {
+        QTest::addColumn<QString>("measure");
         QTest::addColumn<double>("share");
         QTest::addColumn<int>("shown");
         QTest::addColumn<bool>("smaller");
-        QTest::newRow("room for six") << 1.0 << kMixerChannelCount << false;
-        QTest::newRow("a little short") << 0.95 << kMixerChannelCount << true;
-        QTest::newRow("far too narrow") << 0.7 << 4 << false;
+        QTest::newRow("room for their own widths") << "own" << 1.0 << kMixerChannelCount << false;
+        QTest::newRow("room for five of the widest")
+            << "widest" << 5.0 << kMixerChannelCount << false;
+        QTest::newRow("a little short of their own widths")
+            << "own" << 0.95 << kMixerChannelCount << true;
+        QTest::newRow("short of their least widths") << "least" << 1.0 << 4 << true;
     }
     void stripNarrowsCellsRatherThanHideOne()
     {
+        QFETCH(QString, measure);
         QFETCH(double, share);
         QFETCH(int, shown);
         QFETCH(bool, smaller);
@@ -448,13 +483,19 @@ private Q_SLOTS:
         page.showSlot(kGame, dosbox074());
         auto *strip = child<ui::TileStrip>(&page, "MixerStrip");
         int own = 0;
-        for (int i = 0; i < kMixerChannelCount; ++i)
-            own = std::max(own,
-                           child<ui::TileButton>(&page, "CanvasMixer" + QByteArray::number(i))
-                               ->sizeHint()
-                               .width());
+        int widest = 0;
+        for (int i = 0; i < kMixerChannelCount; ++i) {
+            const int width = child<ui::TileButton>(&page, "CanvasMixer" + QByteArray::number(i))
+                                  ->sizeHint()
+                                  .width();
+            own += width;
+            widest = std::max(widest, width);
+        }
+        const int width = measure == QLatin1String("own") ? int(own * share)
+            : measure == QLatin1String("widest")          ? int(widest * share)
+                                                          : leastCellsWidth(page) - 1;
         window.show();
-        strip->resize(int(own * kMixerChannelCount * share), strip->height());
+        strip->resize(width, strip->height());
         QCOMPARE(strip->shownTiles(), shown);
         QCOMPARE(child<QScrollBar>(&page, "MixerScrollBar")->isVisibleTo(&page),
                  shown < kMixerChannelCount);

@@ -1930,13 +1930,23 @@ private Q_SLOTS:
             << "MachineStrip: hides 2 tiles";
         QTest::newRow("strip showing every tile it has room for") << "strip"
                                                                   << "";
-        // The mixer's strip a few pixels short of its last channel, the games list beside it
-        // held wider than its titles need.
-        QTest::newRow("mixer strip short beside a games list with room")
+        // The mixer's strip a few pixels short of six cells, the games list beside it held wider
+        // than its titles need; planted, every cell as wide as the widest.
+        QTest::newRow("mixer strip of equal cells short beside a games list with room")
             << "mixer strip held short"
             << "MixerStrip: hides 1 tiles";
         QTest::newRow("mixer strip whole beside the games list") << "mixer strip"
                                                                  << "";
+        // At the reset size, planted: strips whose tiles are all as wide as the widest hide
+        // tiles that each at its own width would show.
+        QTest::newRow("display strip of equal tiles at the reset size")
+            << "strip of equal tiles"
+            << "GraphicsScrollBar hides tiles behind its scroll bar though the strip has room "
+               "for 2 more";
+        QTest::newRow("mixer strip of equal cells at the reset size")
+            << "mixer strip of equal cells"
+            << "MixerScrollBar hides tiles behind its scroll bar though the strip has room for 2 "
+               "more";
         QTest::newRow("tool bar with items behind its extension") << "tool bar"
                                                                   << "Bar1: 200 px wide, it puts";
         QTest::newRow("tool bar kept whole") << "tool bar ok"
@@ -2094,9 +2104,11 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             auto *strip = window->findChild<ui::TileStrip *>(QStringLiteral("MixerStrip"));
             QCOMPARE(strip->shownTiles(), strip->itemCountForTesting());
+            if (fault != QLatin1String("mixer strip"))
+                strip->setOwnTileWidths(false);
             if (fault == QLatin1String("mixer strip held short")) {
-                // The window keeps its width; the list takes what the strip's last tile needs
-                // but a few pixels, its tiles narrowed as far as they go.
+                // The window keeps its width; the list takes what six cells as wide as the
+                // widest need but a few pixels, the cells narrowed as far as they go.
                 window->setFixedWidth(window->width());
                 auto *games = window->findChild<mainwindow::GamesListWidget *>();
                 int widest = 0;
@@ -2108,12 +2120,15 @@ private Q_SLOTS:
             }
         } else if (fault.startsWith(QLatin1String("strip"))) {
             // The Display page of the main window at its natural size; planted, its strip of
-            // graphics modes asks for the room of five tiles only.
+            // graphics modes asks for the room of five tiles only, each as wide as the widest,
+            // or its tiles are all as wide as the widest.
             window = builtEntry(QStringLiteral("Window2-Tb_Display"));
             QVERIFY(window);
+            auto *strip = window->findChild<ui::TileStrip *>(QStringLiteral("MachineStrip"));
             if (fault == QLatin1String("strip without room asked"))
-                window->findChild<ui::TileStrip *>(QStringLiteral("MachineStrip"))
-                    ->setLeastTiles(5, 5);
+                strip->setLeastTiles(5, 5);
+            if (fault != QLatin1String("strip"))
+                strip->setOwnTileWidths(false);
         } else if (fault == QLatin1String("reset")) {
             window = builtEntry(QStringLiteral("Window2-Tb_Gameinfo"));
             QVERIFY(window);

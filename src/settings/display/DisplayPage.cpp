@@ -105,7 +105,8 @@ DisplayPage::DisplayPage(QWidget *parent)
 
     // The row of family tiles over its scroll bar, as many side by side as the page has room
     // for and at least five. Each tile is as wide as the longest family name, so the row keeps
-    // its width as it scrolls.
+    // its width as it scrolls; short of that room, each tile as wide as its own name, so that
+    // every family shows where their names fit.
     QStringList familyNames;
     for (int family = 0; family < int(MachineFamily::None); ++family)
         familyNames << familyName(MachineFamily(family));
@@ -119,6 +120,7 @@ DisplayPage::DisplayPage(QWidget *parent)
     // It asks for the room of every family the emulator offers, which the games column gives
     // where it has the room to spare.
     m_strip->setLeastTiles(5, int(MachineFamily::None));
+    m_strip->setOwnTileWidths(true);
     m_scroll->setRange(0, 2);
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(1);
@@ -439,17 +441,28 @@ void DisplayPage::fitStrip()
 
 void DisplayPage::layOutTiles()
 {
-    const auto layout
-        = familyLayout(m_scroll->value(), m_strip->shownTiles(), m_state.scrollMaximum);
-    for (std::size_t i = 0; i < m_tiles.size() && i < layout.size(); ++i) {
-        const MachineFamily family = layout[i];
+    const int shown = m_strip->shownTiles();
+    const auto layout = familyLayout(m_scroll->value(), shown, m_state.scrollMaximum);
+    if (layout.empty())
+        return;
+    // The row moves two families at a step: the first it shows is where the strip's items start.
+    const int first = int(layout.front());
+    // The tiles out of sight hold the families out of sight, so that the tiles' own widths,
+    // which the strip shares out, stay as it scrolls.
+    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
+        const int item = m_strip->itemOfTile(int(i), first);
+        if (item < 0)
+            continue;
+        const auto family = MachineFamily(item);
         ui::MachineTile *tile = m_tiles[i];
         tile->setKey(familyName(family), pictureOf(family),
                      family == MachineFamily::EGA ? QStringLiteral("egaDisabled") : QString());
         tile->setEnabled(family != MachineFamily::EGA || m_state.egaEnabled);
-        const bool marked = hasSlot(shownSlot()) && family == m_state.family;
+        const bool marked = int(i) < shown && hasSlot(shownSlot()) && family == m_state.family;
         tile->setMarked(marked);
     }
+    // Their captions set the tiles' least widths: the strip lays them out anew.
+    m_strip->setItemCount(reachedFamilies(m_state.scrollMaximum));
 }
 
 void DisplayPage::chooseFamily(int tile)

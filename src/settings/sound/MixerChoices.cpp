@@ -54,14 +54,6 @@ QString mixerCellCaption(int channel)
     return channel == 3 ? QStringLiteral("GUS") : mixerChannelName(channel);
 }
 
-int channelOfCell(int cell, int scroll, int cells)
-{
-    cells = std::clamp(cells, 1, kMixerChannelCount);
-    if (cell < 0 || cell >= cells || scroll < 0 || scroll > kMixerChannelCount - cells)
-        return -1;
-    return cell + scroll;
-}
-
 void setMixerVolume(GameSlot &game, int channel, int sideIndex, qint64 volume)
 {
     if (!validChannel(channel) || sideIndex < 0 || sideIndex > 1)

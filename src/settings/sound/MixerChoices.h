@@ -15,18 +15,12 @@ namespace settings {
 
 // Channels 0 master, 1 Sound Blaster, 2 FM, 3 GUS, 4 PC speaker, 5 CD audio.
 constexpr int kMixerChannelCount = 6;
-// A row of five channel cells, as the page shows them at its usual width (fewer where narrow, all
-// six where it has room); its scroll bar moves them by one channel.
-constexpr int kMixerCells = 5;
 constexpr qint64 kLoudestVolume = 200;
 
 // The name that tells the channel apart (the cell's tooltip and the reset question's channel).
 QString mixerChannelName(int channel);
 // The caption drawn in the channel's cell ("GUS" for the Gravis UltraSound).
 QString mixerCellCaption(int channel);
-// The channel a cell of a row of `cells` cells shows at the scroll position (0 to the channels
-// the row leaves out); -1 for none.
-int channelOfCell(int cell, int scroll, int cells = kMixerCells);
 
 // The user set side 0 (left) or 1 (right) of the channel to `volume`; while linked the other side
 // follows.

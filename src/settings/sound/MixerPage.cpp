@@ -66,25 +66,27 @@ MixerPage::MixerPage(QWidget *parent)
     // whatever the width, and the volumes below keep their room.
     m_labels[3] = named(new QLabel(this), QStringLiteral("MxrLabel3"));
 
-    // The channel cells share the strip's width, as many as it has room for: five where the page
-    // has its own width, at least four.
+    // The channel cells share the strip's width, as many as it has room for, at least four; each
+    // as wide as its own caption where that brings every channel into sight.
     for (int i = 0; i < kMixerChannelCount; ++i) {
         m_cells[i] = named(new ui::TileButton({}, m_strip), QStringLiteral("CanvasMixer%1").arg(i));
         m_cells[i]->setAutoExclusive(false);
         m_cells[i]->setSingleLineCaption(true);
         m_cells[i]->setIconSize(QSize(32, 32));
-        // Every cell as wide as the widest caption, whichever channel it shows.
+        // The strip asks for room by its captions: every cell has its own channel's from the
+        // start.
         m_cells[i]->setText(mixerCellCaption(i));
         m_strip->addTile(m_cells[i]);
         connect(m_cells[i], &QPushButton::clicked, this, [this, i] {
             // The click only picks the channel; the cells show the pick.
-            const int channel = channelOfCell(i, m_scroll->value(), m_strip->shownTiles());
+            const int channel = m_strip->itemOfTile(i, m_scroll->value());
             if (!App.DasProgrammStartet && channel >= 0)
                 m_channel = channel;
             fill();
         });
     }
     m_strip->setTilesFill(true);
+    m_strip->setOwnTileWidths(true);
     // Every channel where the page has the room, at least four.
     m_strip->setLeastTiles(4, kMixerChannelCount);
     m_strip->setItemCount(kMixerChannelCount);
@@ -178,13 +180,20 @@ void MixerPage::hideEvent(QHideEvent *event)
 void MixerPage::fill()
 {
     const auto c = std::size_t(m_channel);
-    for (int i = 0; i < m_strip->shownTiles(); ++i) {
-        const int channel = channelOfCell(i, m_scroll->value(), m_strip->shownTiles());
+    // The cells out of sight hold the channels out of sight, so that the cells' own widths,
+    // which the strip shares out, stay as it scrolls.
+    const int shown = m_strip->shownTiles();
+    for (int i = 0; i < kMixerChannelCount; ++i) {
+        const int channel = m_strip->itemOfTile(i, m_scroll->value());
+        if (channel < 0)
+            continue;
         m_cells[i]->setText(mixerCellCaption(channel));
         m_cells[i]->setIcon(mixerChannelPicture(channel));
         m_cells[i]->setToolTip(mixerChannelName(channel));
-        m_cells[i]->setChecked(channel == m_channel);
+        m_cells[i]->setChecked(i < shown && channel == m_channel);
     }
+    // Their captions set the cells' widths: the strip lays them out anew.
+    m_strip->setItemCount(kMixerChannelCount);
     const std::array<qint64, 2> volumes = {m_shown.MixerLeftCrnt[c], m_shown.MixerRightCrnt[c]};
     for (int side = 0; side < 2; ++side) {
         const QSignalBlocker quiet(m_sliders[side]);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The mixer of the current game: the left and right volume, the link and the mute switch of each
-// of six channels, one channel at a time, picked from a strip of five channel cells. Shows the game
+// of six channels, one channel at a time, picked from a strip of channel cells. Shows the game
 // as the chosen emulator takes it; a move, a step or a click stores the shown channel's values.
 
 #include <array>
