@@ -6862,7 +6862,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Der Pfad ist zu lang.</translation>
     </message>
     <message>
-        <source>The path given can&apos;t be mounted in DOSBox because it&apos;s to long.</source>
+        <source>The path given can&apos;t be mounted in DOSBox because it&apos;s too long.</source>
         <translation>Der angegebene Pfad kann in DOSBox nicht eingebunden werden, weil er zu lang ist.</translation>
     </message>
     <message>

@@ -6861,7 +6861,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The path given can&apos;t be mounted in DOSBox because it&apos;s to long.</source>
+        <source>The path given can&apos;t be mounted in DOSBox because it&apos;s too long.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

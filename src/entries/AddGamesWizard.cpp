@@ -40,6 +40,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/PathField.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowPlacement.h"
 
 namespace entries {
 
@@ -510,6 +511,7 @@ void AddGamesWizard::showEvent(QShowEvent *event)
     QWizard::showEvent(event);
     nameFrames();
     fitPages();
+    ui::centreAgainAsItShows(this);
     focusCheckedChoice();
 }
 

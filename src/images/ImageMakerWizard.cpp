@@ -37,6 +37,7 @@
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WrappingCheckBox.h"
 
 namespace images {
@@ -603,6 +604,7 @@ void ImageMakerWizard::showEvent(QShowEvent *event)
                               qobject_cast<QPushButton *>(button(QWizard::CommitButton))});
     QWizard::showEvent(event);
     fitPages();
+    ui::centreAgainAsItShows(this);
 }
 
 void ImageMakerWizard::changeEvent(QEvent *event)

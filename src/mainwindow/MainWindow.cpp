@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include <optional>
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -145,6 +146,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::queueSharing);
     connect(m_parts.games, &mainwindow::GamesListWidget::listShown, this,
             &MainWindow::queueSharing);
+    // The page shown names the game chosen; the CPU page's heading does so on one line, and
+    // would be cut beside the room the games list has to give.
+    connect(m_parts.games, &mainwindow::GamesListWidget::gameSelected, this,
+            &MainWindow::queuePagesTaking);
     buildToolbar();
     mainwindow::GamesListWidget *games = m_parts.games;
     entries::installAddGamesWizard();
@@ -368,7 +373,7 @@ void MainWindow::givePagesTheirWidth(int windowWidth)
     m_splitter->setSizes({total - pages, pages});
 }
 
-void MainWindow::shareByWhatTheyAsk()
+void MainWindow::shareByWhatTheyAsk(bool pagesOnlyTake)
 {
     const QWidget *shown = m_pages->currentWidget();
     if (!shown || !isVisible())
@@ -389,7 +394,7 @@ void MainWindow::shareByWhatTheyAsk()
     int given = 0;
     if (pagesShort > 0)
         given = qMax(0, qMin(pagesShort, m_parts.games->width() - gamesLeast));
-    else if (gamesShort > 0 && pagesShort < 0)
+    else if (gamesShort > 0 && pagesShort < 0 && !pagesOnlyTake)
         given = -qMin(gamesShort, -pagesShort);
     if (given == 0)
         return;
@@ -405,6 +410,12 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::queueSharing()
 {
+    m_sharingBothWays = true;
+    queuePagesTaking();
+}
+
+void MainWindow::queuePagesTaking()
+{
     // Asking for their widths takes the pages and the games list long: the sharing that waits
     // serves every request made before it runs.
     if (m_sharingQueued)
@@ -414,7 +425,8 @@ void MainWindow::queueSharing()
         this,
         [this] {
             m_sharingQueued = false;
-            shareByWhatTheyAsk();
+            const bool bothWays = std::exchange(m_sharingBothWays, false);
+            shareByWhatTheyAsk(!bothWays);
         },
         Qt::QueuedConnection);
 }

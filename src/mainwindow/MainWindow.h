@@ -128,10 +128,15 @@ private:
     // The page shown gets the width it asks for (all the tiles of its strips) from what the
     // games list has beyond the width its titles ask for, and the games list the width it asks
     // for (the data folder's description in lines of a paragraph) from what the page has beyond
-    // its own.
-    void shareByWhatTheyAsk();
+    // its own. Where `pagesOnlyTake`, the page takes and the games list does not take back.
+    void shareByWhatTheyAsk(bool pagesOnlyTake = false);
     // Shares the width once the events that wait have been handled.
     void queueSharing();
+    // The same for another game on the page shown, whose heading names it: the page takes what
+    // the new title asks for, and the games list gives it back only when a page is shown or the
+    // window resized, so that it does not grow and shrink from one title to the next under the
+    // pointer.
+    void queuePagesTaking();
     // What the first showing needs and the games do not, done while the games list is still
     // being read: the lists' text size, the pages' size answers, and a first drawing nobody sees.
     void prepareFirstShowing();
@@ -172,6 +177,8 @@ private:
     // user's and is stored.
     QSize m_appliedSize;
     bool m_sharingQueued = false;
+    // Whether the sharing queued may give the games list back what it asks for too.
+    bool m_sharingBothWays = false;
     bool m_waitCursor = false;
     bool m_started = false;
     bool m_quit = false;

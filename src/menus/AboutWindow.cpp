@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "menus/MenuDecisions.h"
 #include "menus/MenuTexts.h"
 #include "ui/Pictures.h"
+#include "ui/WindowPlacement.h"
 
 using core::EmulatorVariant;
 
@@ -194,6 +196,12 @@ void AboutWindow::retranslate()
     accent.setColor(QPalette::WindowText, palette().color(QPalette::Link));
     m_aboutText[0]->setPalette(accent);
     m_aboutText[1]->setPalette(accent);
+}
+
+void AboutWindow::showEvent(QShowEvent *event)
+{
+    ui::centreAgainAsItShows(this);
+    QDialog::showEvent(event);
 }
 
 void AboutWindow::changeEvent(QEvent *event)

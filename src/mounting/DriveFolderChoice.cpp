@@ -21,7 +21,7 @@ QString PathToLongTitle()
 QString PathToLongText()
 {
     return QCoreApplication::translate(
-        "PreferencesModul", "The path given can't be mounted in DOSBox because it's to long.");
+        "PreferencesModul", "The path given can't be mounted in DOSBox because it's too long.");
 }
 
 } // namespace

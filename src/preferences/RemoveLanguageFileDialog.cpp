@@ -4,12 +4,14 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
 #include "preferences/PreferencesTexts.h"
 #include "ui/SheetIcon.h"
+#include "ui/WindowPlacement.h"
 
 namespace preferences {
 
@@ -65,6 +67,12 @@ void RemoveLanguageFileDialog::reject()
     m_answer = LanguageFileAnswer::Keep;
     QDialog::reject();
     Q_EMIT answered(m_answer);
+}
+
+void RemoveLanguageFileDialog::showEvent(QShowEvent *event)
+{
+    ui::centreAgainAsItShows(this);
+    QDialog::showEvent(event);
 }
 
 void RemoveLanguageFileDialog::changeEvent(QEvent *event)

@@ -32,6 +32,7 @@ Q_SIGNALS:
     void answered(preferences::LanguageFileAnswer answer);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

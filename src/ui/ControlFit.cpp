@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "ui/WindowFit.h"
+#include "ui/WindowPlacement.h"
 
 namespace ui {
 

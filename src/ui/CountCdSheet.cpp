@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/App.h"
@@ -17,6 +18,7 @@
 #include "emulator/RunExecutable.h"
 #include "mounting/DriveTexts.h"
 #include "settings/sound/SoundTexts.h"
+#include "ui/WindowPlacement.h"
 
 namespace ui {
 
@@ -126,6 +128,12 @@ void CountCdSheet::retranslate()
     }
     m_close->setText(core::CloseWndwShortText());
     fitToTask();
+}
+
+void CountCdSheet::showEvent(QShowEvent *event)
+{
+    centreAgainAsItShows(this);
+    QDialog::showEvent(event);
 }
 
 void CountCdSheet::changeEvent(QEvent *event)

@@ -37,6 +37,7 @@ public:
     void retranslate();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -35,12 +35,7 @@ void ValueDialogBase::showEvent(QShowEvent *event)
     leaveReturnToDefault(this, {ok});
     if (ok)
         ok->setDefault(true);
-    // Qt centred the dialog over its window at the size it had before it was fitted to its
-    // texts as it shows; the fitting may change it (by how much depends on the language), and
-    // the window manager then put it off centre or, told no position, at the screen's corner.
-    // Centred again at the size it shows with, unless placed by its caller.
-    if (!testAttribute(Qt::WA_Moved) && parentWidget())
-        placeOverParent(this);
+    centreAgainAsItShows(this);
     QDialog::showEvent(event);
 }
 

@@ -12,15 +12,9 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace ui {
+#include "ui/WindowPlacement.h"
 
-QMargins frameOf(const QWidget *window)
-{
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), qMax(kTitleBarHeight, inner.top() - outer.top()),
-            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
-}
+namespace ui {
 
 QSize roomOnItsScreen(const QWidget *window)
 {
@@ -94,6 +88,8 @@ protected:
             }
             const QSize before = m_window->size();
             fit(m_onItsScreen && event->type() == QEvent::Show);
+            if (event->type() == QEvent::Show)
+                centreAgainAsItShows(m_window);
             // Grown where it stands, or shown where it was put, the window comes back onto its
             // screen with its frame; one the desktop places is placed there by the desktop.
             if (m_window->isWindow()

@@ -4,7 +4,6 @@
 // minimum height while its layout trades height for width, so that a wrapped paragraph would be
 // cut under the buttons at a larger font or in a wordier language.
 
-#include <QMargins>
 #include <QSize>
 
 class QSize;
@@ -24,15 +23,6 @@ void keepTextsWholeOnItsScreen(QWidget *window);
 // The size a window given to keepTextsWholeOnItsScreen had before it grew for its controls, while
 // it stands grown; invalid when it has the size it was given.
 QSize sizeBeforeGrowing(const QWidget *window);
-
-// The title bar a desktop draws over a window, at the least.
-inline constexpr int kTitleBarHeight = 30;
-
-// The frame the desktop draws around `window`, as the window system tells it; where it tells a
-// title bar lower than kTitleBarHeight (none before the window is first shown, only a border on
-// some systems), a title bar of that height: a window fitted to its screen without one would hang
-// its bottom edge below the screen's.
-QMargins frameOf(const QWidget *window);
 
 // The largest size `window` can take, with its frame, on the work area of the screen it is on;
 // unbounded without a screen.

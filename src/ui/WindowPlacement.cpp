@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "ui/WindowFit.h"
-
 namespace ui {
+
+QMargins frameOf(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), qMax(kTitleBarHeight, inner.top() - outer.top()),
+            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+}
 
 QRect placedGeometry(const QRect &parentFrame, QSize size, const QMargins &frame,
                      const QRect &workArea, QSize minimum)
@@ -82,6 +89,20 @@ void placeOverParent(QWidget *window)
     const QRect parentFrame
         = parentShown ? parent->geometry().marginsAdded(frameOf(parent)) : workArea;
     window->setGeometry(placedGeometry(parentFrame, size, frame, workArea, window->minimumSize()));
+}
+
+void centreAgainAsItShows(QWidget *dialog)
+{
+    // Marks a dialog this centred, which its next showing centres again, as Qt does; one its
+    // caller placed stays where it was put.
+    static constexpr const char *kCentredOverParent = "mvCentredOverParent";
+    if (!qobject_cast<QDialog *>(dialog) || !dialog->isWindow() || !dialog->parentWidget()
+        || (dialog->testAttribute(Qt::WA_Moved) && !dialog->property(kCentredOverParent).toBool()))
+        return;
+    // Placed, not left to the window manager's own rule: told no position, one window manager
+    // puts a dialog where it would put its frame, another at the screen's corner.
+    placeOverParent(dialog);
+    dialog->setProperty(kCentredOverParent, true);
 }
 
 } // namespace ui

@@ -15,6 +15,15 @@ class QWidget;
 
 namespace ui {
 
+// The title bar a desktop draws over a window, at the least.
+inline constexpr int kTitleBarHeight = 30;
+
+// The frame the desktop draws around `window`, as the window system tells it; where it tells a
+// title bar lower than kTitleBarHeight (none before the window is first shown, only a border on
+// some systems), a title bar of that height: a window fitted to its screen without one would hang
+// its bottom edge below the screen's.
+QMargins frameOf(const QWidget *window);
+
 // The geometry (without the frame) of a window of `size` with a frame of `frame`, centred on
 // `parentFrame` and moved inside `workArea`; a window larger than the work area is made smaller
 // to fit it, but not below `minimum`.
@@ -23,6 +32,13 @@ QRect placedGeometry(const QRect &parentFrame, QSize size, const QMargins &frame
 
 // Places `window` (not yet shown) so over its parent window, at the size it will open with.
 void placeOverParent(QWidget *window);
+
+// Qt centres a dialog over its window at the size it has just before it shows; one fitted to its
+// texts or its page as it shows (by how much depends on the font and the language) would then
+// stand off centre. Qt leaves the window manager told no position, which puts the dialog by its
+// own rule: above the middle, or at the screen's corner. Centres `dialog` over its window at the
+// size it shows with, unless its caller placed it.
+void centreAgainAsItShows(QWidget *dialog);
 
 // The geometry (without the frame) of a window of `size` with a frame of `frame` beside
 // `anchorFrame`: right of it where the work area has room, else left of it, else over its right

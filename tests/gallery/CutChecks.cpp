@@ -98,16 +98,16 @@ QString cutProblem(const QString &whole, const QString &shown)
         .arg(whole, shown, cut.removed);
 }
 
-// The width the main window could give a control of its pages without cutting anything else:
-// what its games column has beyond the width it asks for.
+// The width the main window could give a control of its pages: what its games column has beyond
+// its least width. A page short of its width takes that much, as the window shares them: the
+// column's titles give way with their tool tips, where the page would hide what its controls say.
 int spareOfMainWindow(const QMainWindow *window)
 {
     const auto *splitter = window->findChild<const QSplitter *>();
     if (!splitter || splitter->count() < 2)
         return 0;
     const QWidget *games = splitter->widget(0);
-    return qMax(0,
-                games->width() - qMax(games->sizeHint().width(), games->minimumSizeHint().width()));
+    return qMax(0, games->width() - qMax(games->minimumWidth(), games->minimumSizeHint().width()));
 }
 
 // The pixels the handles and spacing between a window's columns take.

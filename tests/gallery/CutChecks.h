@@ -32,7 +32,7 @@ Cut cutOf(const QString &whole, const QString &shown);
 QStringList cutOutsideNameProblems(QWidget *window);
 
 // Labels shortened with "…" (their whole in the tool tip) while their window could show them
-// whole: the main window by taking the width from its games list beyond what the list asks for,
+// whole: the main window by taking the width from its games list beyond the list's least width,
 // any other window by growing on its screen.
 QStringList cutWithRoomProblems(QWidget *window);
 

@@ -803,6 +803,27 @@ std::unique_ptr<QWidget> mainWindow(mainwindow::ShellPage page, bool dark = fals
     return window;
 }
 
+// The CPU page, whose heading names the game on one line, shown for the first game; then the user
+// chooses a game of a long title in the list beside it.
+std::unique_ptr<QWidget> longTitleChosenOnTheCpuPage()
+{
+    std::unique_ptr<QWidget> window = mainWindow(mainwindow::ShellPage::Cpu);
+    slotAt(17).GameTitle
+        = QStringLiteral("Tom & Jerry: The Long Chase Through Every Room of the House");
+    auto *main = static_cast<MainWindow *>(window.get());
+    main->parts().games->refill();
+    main->parts().games->selectSlot(14);
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+    };
+    window->show();
+    settle();
+    main->parts().games->selectSlot(17);
+    settle();
+    return window;
+}
+
 // The main window as it starts after the program last ran on a desktop's 1920x1080 screen, at
 // the size the user had left it there.
 std::unique_ptr<QWidget> mainWindowFromLargerScreen()
@@ -1634,6 +1655,7 @@ const std::vector<Entry> &entries()
         {QStringLiteral("Window2-Tb_Display"),
          [] { return mainWindow(mainwindow::ShellPage::Display); }},
         {QStringLiteral("Window2-TbCPU"), [] { return mainWindow(mainwindow::ShellPage::Cpu); }},
+        {QStringLiteral("Window2-TbCPU-LongTitleChosen"), longTitleChosenOnTheCpuPage},
         {QStringLiteral("Window2-TbKbd"),
          [] { return mainWindow(mainwindow::ShellPage::Keyboard); }},
         {QStringLiteral("Window2-TbInpDevs"),

@@ -9,7 +9,9 @@
 // manager, and runs on the xcb platform; where Xvfb is not installed it skips.
 
 #include <algorithm>
+#include <functional>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,7 @@
 #include <memory>
 
 #include "common/ListWithACopy.h"
+#include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
 #include "common/XDesktop.h"
@@ -42,6 +45,7 @@
 #include "data/PreferencesFile.h"
 #include "emulator/RunCommands.h"
 #include "mainwindow/ShellPageTable.h"
+#include "menus/MenuActions.h"
 #include "startup/ProgramArguments.h"
 #include "startup/StartupProgressWindow.h"
 #include "ui/MessageDialog.h"
@@ -225,10 +229,13 @@ private Q_SLOTS:
         QVERIFY(program.quitByCloseButton());
     }
 
-    // Under a window manager, in English as in German, Display > Set screen resolution… and the
-    // list of screen sizes it opens stand centred over the window they belong to, as every
-    // dialog does, not at the screen's corner where new windows go.
-    void resolutionDialogsCentredOverTheirWindow_data()
+    // Under a window manager, in English as in German, every kind of dialog stands centred over
+    // the window it belongs to, not where the window manager would put it by its own rule (the
+    // screen's corner, or a title bar's height above the middle): Display > Set screen
+    // resolution… and the list of screen sizes it opens, the Add Games wizard, which fits itself
+    // to its page as it shows, a reset question, a sheet that fits its texts, and the About
+    // window, a plain dialog.
+    void dialogsCentredOverTheirWindow_data()
     {
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("language");
@@ -237,7 +244,7 @@ private Q_SLOTS:
         QTest::newRow("10 pt, German") << 10 << QStringLiteral("de");
         QTest::newRow("14 pt, German") << 14 << QStringLiteral("de");
     }
-    void resolutionDialogsCentredOverTheirWindow()
+    void dialogsCentredOverTheirWindow()
     {
         QFETCH(int, points);
         QFETCH(QString, language);
@@ -260,52 +267,104 @@ private Q_SLOTS:
         MainWindow *window = program.window.get();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(mvtest::framedByWindowManager(window));
-        window->showToolbarPage(mainwindow::ShellPage::Display);
-        auto *open = window->findChild<QPushButton *>(QStringLiteral("ScreenResOptionsBtn"));
-        QVERIFY(open);
-        QTRY_VERIFY(open->isVisible() && open->isEnabled());
-        // Centred over `over`: the centres within a title bar's height of each other, or the
-        // dialog as near as the screen's work area lets it.
+        // Centred over `over`: the centres within a few pixels of each other, or the dialog as
+        // near as the screen's work area lets it. Both are framed alike by twm, which draws no
+        // title bar over a dialog.
         const auto centred = [](const QWidget *dialog, const QWidget *over) {
             const QRect room = dialog->screen()->availableGeometry();
-            QRect wanted = dialog->frameGeometry();
-            wanted.moveCenter(over->frameGeometry().center());
+            QRect wanted = dialog->geometry();
+            wanted.moveCenter(over->geometry().center());
             wanted.moveLeft(qBound(room.left(), wanted.left(), room.right() + 1 - wanted.width()));
             wanted.moveTop(qBound(room.top(), wanted.top(), room.bottom() + 1 - wanted.height()));
-            const QPoint apart = dialog->frameGeometry().topLeft() - wanted.topLeft();
-            return qAbs(apart.x()) <= 32 && qAbs(apart.y()) <= 32;
+            const QPoint apart = dialog->geometry().topLeft() - wanted.topLeft();
+            return qAbs(apart.x()) <= 4 && qAbs(apart.y()) <= 4;
         };
-        QTimer::singleShot(0, open, &QPushButton::click);
-        QWidget *dialog = nullptr;
-        QTRY_VERIFY((dialog = window->findChild<QWidget *>(QStringLiteral("GraphicsFullScrWndw")))
-                    && dialog->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QTRY_VERIFY(mvtest::framedByWindowManager(dialog));
-        // The window manager places the frame in its own time, later on a loaded machine.
-        QTRY_VERIFY2_WITH_TIMEOUT(centred(dialog, window),
-                                  qPrintable(QStringLiteral("the dialog's frame %1 over the "
-                                                            "window's %2")
-                                                 .arg(describe(dialog->frameGeometry()),
-                                                      describe(window->frameGeometry()))),
-                                  10000);
+        // Opens a dialog with `open`, finds it by its name and waits until the window manager
+        // has placed it (later on a loaded machine).
+        const auto opened = [&](QWidget *over, const std::function<void()> &open,
+                                const QString &name) -> QWidget * {
+            QTimer::singleShot(0, over, open);
+            QWidget *dialog = nullptr;
+            for (int wait = 0; wait < 100 && !dialog; ++wait) {
+                QTest::qWait(50);
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    if (top->objectName() == name && top->isVisible())
+                        dialog = top;
+                }
+            }
+            if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+                return nullptr;
+            if (!QTest::qWaitFor([dialog] { return mvtest::framedByWindowManager(dialog); }))
+                return nullptr;
+            (void)QTest::qWaitFor([&] { return centred(dialog, over); }, 10000);
+            return dialog;
+        };
+        const auto describeOver = [](const QWidget *dialog, const QWidget *over) {
+            return QStringLiteral("%1 at %2 over %3")
+                .arg(dialog->objectName(), describe(dialog->geometry()),
+                     describe(over->geometry()));
+        };
+        // Clicks the button of that name on screen: pages hidden behind the shown one have their
+        // own of the same name.
+        const auto clickOn = [window](const char *name) {
+            return [window, name] {
+                QAbstractButton *shown = nullptr;
+                for (auto *button : window->findChildren<QAbstractButton *>(QLatin1String(name))) {
+                    if (button->isVisible())
+                        shown = button;
+                }
+                QVERIFY(shown && shown->isEnabled());
+                shown->click();
+            };
+        };
+
+        window->showToolbarPage(mainwindow::ShellPage::Display);
+        QWidget *dialog
+            = opened(window, clickOn("ScreenResOptionsBtn"), QStringLiteral("GraphicsFullScrWndw"));
+        QVERIFY(dialog);
+        QVERIFY2(centred(dialog, window), qPrintable(describeOver(dialog, window)));
         auto *sizes = dialog->findChild<QPushButton *>(QStringLiteral("SetScreenResolution0"));
         QVERIFY(sizes);
         sizes->setEnabled(true);
-        QTimer::singleShot(0, sizes, &QPushButton::click);
-        QWidget *list = nullptr;
-        QTRY_VERIFY(
-            (list = dialog->findChild<QWidget *>(QStringLiteral("GraphicsScreensizeWndwLeo")))
-            && list->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(list));
-        QTRY_VERIFY(mvtest::framedByWindowManager(list));
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            centred(list, dialog),
-            qPrintable(
-                QStringLiteral("the list's frame %1 over the dialog's %2")
-                    .arg(describe(list->frameGeometry()), describe(dialog->frameGeometry()))),
-            10000);
+        QWidget *list = opened(
+            dialog, [sizes] { sizes->click(); }, QStringLiteral("GraphicsScreensizeWndwLeo"));
+        QVERIFY(list);
+        QVERIFY2(centred(list, dialog), qPrintable(describeOver(list, dialog)));
         static_cast<QDialog *>(list)->reject();
         static_cast<QDialog *>(dialog)->reject();
+
+        const struct
+        {
+            mainwindow::ShellPage page;
+            const char *button;
+            const char *dialog;
+        } others[] = {
+            {mainwindow::ShellPage::GameInfo, "AddGmsBtn", "AddGamesWndw"},
+            {mainwindow::ShellPage::Memory, "ResetBtn", "ResetSettingsWndw"},
+            {mainwindow::ShellPage::Midi, "ListMidiBtn", "CountCDWndw"},
+        };
+        for (const auto &other : others) {
+            window->showToolbarPage(other.page);
+            QWidget *shown
+                = opened(window, clickOn(other.button), QString::fromLatin1(other.dialog));
+            QVERIFY2(shown, other.dialog);
+            QVERIFY2(centred(shown, window), qPrintable(describeOver(shown, window)));
+            static_cast<QDialog *>(shown)->reject();
+            QTRY_VERIFY(!shown->isVisible());
+        }
+        QWidget *about = opened(
+            window,
+            [window] {
+                auto *actions
+                    = window->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+                QVERIFY(actions);
+                actions->refresh();
+                actions->action(mvtest::menuItemNamed(u"AboutMenuitem0"))->trigger();
+            },
+            QStringLiteral("AboutWindow"));
+        QVERIFY(about);
+        QVERIFY2(centred(about, window), qPrintable(describeOver(about, window)));
+        about->close();
         QVERIFY(program.quitByCloseButton());
     }
 

@@ -301,6 +301,62 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // The CPU page names the game on one line. A game of a long title chosen while the page is
+    // shown reads as when the page is shown for it: the page takes the width the games list
+    // has beyond its least, and the title is cut only once the list has none to give. A short
+    // title chosen then leaves the list as it is, so that it does not grow and shrink from one
+    // game to the next under the pointer; the next page shown shares the width afresh.
+    void cpuHeadingOfAGameChosenOnThePage()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        const qint64 shortTitle = core::kFirstUserGameSlot;
+        const qint64 longTitle = shortTitle + 1;
+        slotAt(longTitle).GameTitle = QStringLiteral("Tom & Jerry: The Long Chase Through Every "
+                                                     "Room of the House, Garden and Cellar");
+        mainwindow::GamesListWidget *games = window.parts().games;
+        games->refill();
+        window.resize(1280, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *heading = window.findChild<QLabel *>(QStringLiteral("CpuLabel0"));
+        QVERIFY(heading);
+        const auto settle = [] {
+            for (int round = 0; round < 5; ++round)
+                QCoreApplication::processEvents();
+        };
+        const auto shownAfresh = [&] {
+            item(window, "TbFloppyItem")->trigger();
+            settle();
+            item(window, "TbCPU")->trigger();
+            settle();
+            return heading->text();
+        };
+        QVERIFY(games->selectSlot(longTitle));
+        const QString whole = shownAfresh();
+        const int listAfresh = games->width();
+        QVERIFY(games->selectSlot(shortTitle));
+        shownAfresh();
+        const int listWithTheShortTitle = games->width();
+        QVERIFY2(
+            listWithTheShortTitle > listAfresh,
+            qPrintable(QStringLiteral("the list is %1 px beside either title").arg(listAfresh)));
+
+        QVERIFY(games->selectSlot(longTitle));
+        settle();
+        QCOMPARE(heading->text(), whole);
+        QCOMPARE(games->width(), listAfresh);
+        if (!heading->toolTip().isEmpty())
+            QVERIFY(games->width() <= games->minimumSizeHint().width() + 1);
+        QVERIFY(games->selectSlot(shortTitle));
+        settle();
+        QCOMPARE(games->width(), listAfresh);
+        shownAfresh();
+        QCOMPARE(games->width(), listWithTheShortTitle);
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // Looking at every page of every game changes nothing stored: the list is not written.
     void visitingEveryPageWritesNothing()
     {

@@ -1593,7 +1593,11 @@ private Q_SLOTS:
             << "main heading room"
             << "Heading1: its text \"Please select a CPU core for game 'Starlight Courier 4: "
                "The Hidden Oracle':\" is shortened to";
-        QTest::newRow("heading shortened while the games column asks for its width")
+        QTest::newRow("heading shortened while the games column has its asked width")
+            << "main heading asked"
+            << "Heading1: its text \"Please select a CPU core for game 'Starlight Courier 4: "
+               "The Hidden Oracle':\" is shortened to";
+        QTest::newRow("heading shortened while the games column is at its least width")
             << "main heading no room"
             << "";
         QTest::newRow("German left bar cut beside a pane that could give way")
@@ -1630,8 +1634,12 @@ private Q_SLOTS:
             content->setObjectName(QStringLiteral("Pages1"));
             main->setCentralWidget(splitter);
             main->resize(1000, 400);
+            // The list's least width is a title's; its asked width the longest title's.
+            games->setMinimumWidth(40);
             const int asked = games->sizeHint().width();
-            const int given = fault == QLatin1String("main heading room") ? asked + 300 : asked;
+            const int given = fault == QLatin1String("main heading room") ? asked + 300
+                : fault == QLatin1String("main heading asked")            ? asked
+                                                                          : 40;
             splitter->setSizes({given, 1000 - given});
             if (fault.startsWith(QLatin1String("main lists"))) {
                 // A left bar that gives way, its rows cut or wrapped, beside a wide pane.

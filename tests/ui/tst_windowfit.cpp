@@ -16,7 +16,23 @@
 #include "common/TestMain.h"
 #include "ui/ControlFit.h"
 #include "ui/DosTextFont.h"
+#include "ui/ResetSettingsSheet.h"
+#include "ui/ValueDialog.h"
 #include "ui/WindowFit.h"
+
+namespace {
+
+// A value dialog of no value, for what every value dialog does as it shows.
+class PlainValueDialog : public ui::ValueDialogBase
+{
+public:
+    using ui::ValueDialogBase::ValueDialogBase;
+
+protected:
+    void takeControls() override { }
+};
+
+} // namespace
 
 class TestWindowFit : public QObject
 {
@@ -154,6 +170,73 @@ private Q_SLOTS:
         window.resize(room + QSize(40, 0));
         QCoreApplication::processEvents();
         QCOMPARE(window.width(), room.width() + 40);
+    }
+
+    // A dialog fitted to its texts as it shows stands centred over its window at the size it
+    // shows with, not where Qt's centring at its earlier size put it; one its caller placed
+    // stays where it was put.
+    void dialogFittedAsItShowsStandsCentred_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("a dialog keeping its texts whole") << "texts" << false;
+        QTest::newRow("the same, placed by its caller") << "texts" << true;
+        QTest::newRow("a value dialog") << "value" << false;
+        QTest::newRow("a reset question") << "reset" << false;
+    }
+    void dialogFittedAsItShowsStandsCentred()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, placed);
+        QWidget window;
+        // Well inside the screen, so that the dialog need not be moved onto it.
+        const QRect room = window.screen()->availableGeometry();
+        window.setGeometry(room.adjusted(60, 60, -60, -60));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // A paragraph that wraps: the dialog is fitted to its height as it shows.
+        const QString paragraph = QStringLiteral("A sentence that runs on and on. ").repeated(12);
+        QDialog *dialog = nullptr;
+        if (kind == QLatin1String("reset")) {
+            startup::ResetQuestionInputs inputs;
+            inputs.gameTitle = paragraph;
+            dialog = new ui::ResetSettingsSheet(startup::ResetQuestion::AutoexecLines, inputs,
+                                                &window);
+        } else {
+            dialog = kind == QLatin1String("value") ? new PlainValueDialog(&window)
+                                                    : new QDialog(&window);
+            auto *label = new QLabel(paragraph);
+            label->setWordWrap(true);
+            auto *layout = dialog->layout() ? qobject_cast<QBoxLayout *>(dialog->layout())
+                                            : new QVBoxLayout(dialog);
+            QVERIFY(layout);
+            layout->insertWidget(0, label);
+            if (kind == QLatin1String("texts"))
+                ui::keepTextsWhole(dialog);
+        }
+        const QPoint put = room.topLeft() + QPoint(90, 70);
+        if (placed)
+            dialog->move(put);
+        dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCoreApplication::processEvents();
+        if (placed) {
+            QCOMPARE(dialog->pos(), put);
+        } else {
+            const QPoint apart = dialog->geometry().center() - window.geometry().center();
+            QVERIFY2(qAbs(apart.x()) <= 1 && qAbs(apart.y()) <= 1,
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 over %5,%6 %7x%8")
+                                    .arg(dialog->x())
+                                    .arg(dialog->y())
+                                    .arg(dialog->width())
+                                    .arg(dialog->height())
+                                    .arg(window.x())
+                                    .arg(window.y())
+                                    .arg(window.width())
+                                    .arg(window.height())));
+        }
+        dialog->reject();
+        delete dialog;
     }
 
     // A tool bar wider than its screen keeps every item in sight: the widest captions are

@@ -39,6 +39,7 @@
 #include "platform/RamDiskVolumes.h"
 #include "ui/MachineTile.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowPlacement.h"
 #include "windows/RamDiskDialog.h"
 #include "windows/RunDosbHelpWindow.h"
 #include "windows/RunGameWindow.h"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include "settings/network/NetworkTexts.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListHeaders.h"
+#include "ui/WindowPlacement.h"
 
 namespace settings {
 
@@ -84,6 +86,12 @@ void CountSerialPortsWindow::retranslate()
     m_note->setText(CountSubText());
     m_countButton->setText(CountText());
     m_cancel->setText(core::CancelText());
+}
+
+void CountSerialPortsWindow::showEvent(QShowEvent *event)
+{
+    ui::centreAgainAsItShows(this);
+    QDialog::showEvent(event);
 }
 
 void CountSerialPortsWindow::changeEvent(QEvent *event)

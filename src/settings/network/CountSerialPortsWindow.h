@@ -29,6 +29,7 @@ public:
     void retranslate();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
