@@ -13,8 +13,8 @@
 // their list's facts), and the caller takes it into App in one step with commitGamesList()
 // (GamesListCommit.h). What a damaged list is told as is GamesListMessages.h.
 //
-// Each record is read by RecordReader.h; the file's bytes come at once from WholeFileRead.h, into slots reserved
-// ahead by SlotPagesAhead.h.
+// Each record is read by RecordReader.h; the file's bytes come at once from WholeFileRead.h,
+// into slots reserved ahead by SlotPagesAhead.h.
 
 #include <functional>
 #include <optional>
