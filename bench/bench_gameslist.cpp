@@ -403,7 +403,7 @@ void BM_SaveWhileRunning(benchmark::State &state)
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         int written = 0;
         const QMetaObject::Connection counting
-            = QObject::connect(&save, &startup::AutoSave::saved,
+            = QObject::connect(&save, &startup::AutoSave::saveRanForTesting,
                                [&written](const QList<startup::SaveFailure> &failed) {
                                    written += failed.isEmpty() ? 1 : 100;
                                });

@@ -150,7 +150,7 @@ void AutoSave::finish(const QList<SaveFailure> &failures)
             tellWhenIdle();
         }
     }
-    Q_EMIT saved(failures);
+    Q_EMIT saveRanForTesting(failures);
 }
 
 void AutoSave::tellWhenIdle()

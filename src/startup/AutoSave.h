@@ -66,8 +66,9 @@ public:
     static QString failureDetail(const QList<SaveFailure> &failures);
 
 Q_SIGNALS:
-    // A save ran: `failures` empty when everything it tried was written.
-    void saved(const QList<startup::SaveFailure> &failures);
+    // A save ran: `failures` empty when everything it tried was written. The program tells the
+    // user of failures itself; the tests follow the saves by it.
+    void saveRanForTesting(const QList<startup::SaveFailure> &failures);
 
 private:
     void quietEnded();

@@ -443,7 +443,7 @@ void TestFullDisk::burstOfChangesIsWrittenOnce()
     QVERIFY(App.GamesHasBeenSaved);
     const qulonglong before = inodeOf(gamesListFile());
     QVERIFY(before != 0);
-    QSignalSpy saved(&save, &startup::AutoSave::saved);
+    QSignalSpy saved(&save, &startup::AutoSave::saveRanForTesting);
     const qint64 slot = core::kFirstUserGameSlot;
 
     QElapsedTimer burstTime;
@@ -533,7 +533,7 @@ void TestFullDisk::backgroundSaveFailureIsToldOnce()
     QCOMPARE(leftovers(gamesListFile()), QStringList());
 
     // More changes and retries while the disk stays as it is: nothing more is said.
-    QSignalSpy saved(&save, &startup::AutoSave::saved);
+    QSignalSpy saved(&save, &startup::AutoSave::saveRanForTesting);
     editSlot(slot, [](GameSlot &g) { g.GameDescription[0] = QStringLiteral("Episode 4"); });
     QTRY_VERIFY_WITH_TIMEOUT(saved.count() >= 2, 10000); // after the change, then the retry
     QCOMPARE(m_sink->messages.size(), 1);
@@ -613,7 +613,7 @@ void TestFullDisk::failureWaitsUntilTheUserPauses()
     QVERIFY(save.saveNow().isEmpty());
     save.finishWriting();
     fillUp(m_data);
-    QSignalSpy saved(&save, &startup::AutoSave::saved);
+    QSignalSpy saved(&save, &startup::AutoSave::saveRanForTesting);
     const qint64 slot = core::kFirstUserGameSlot;
     const QString typed = QStringLiteral("A long description typed without a pause, key by key");
     for (qsizetype i = 1; i <= typed.size(); ++i) {
@@ -642,7 +642,7 @@ void TestFullDisk::restoreWaitsForTheListOnItsWay()
     const QString copy = data::gamesListCopyFileName();
 
     editSlot(slot, [](GameSlot &g) { g.GameTitle = QStringLiteral("Changed after the copy"); });
-    QSignalSpy saved(&save, &startup::AutoSave::saved);
+    QSignalSpy saved(&save, &startup::AutoSave::saveRanForTesting);
     QVERIFY(save.saveNow().isEmpty()); // the list goes to the disk on its own thread
     const windows::RestoreResult restored
         = windows::restoreGamesListFromCopy(core::GamesListFormat::Current, copy);
