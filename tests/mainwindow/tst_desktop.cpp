@@ -63,6 +63,47 @@ QString describe(const QRect &rect)
         .arg(rect.height());
 }
 
+// The desktop's font at `points` and, where `language` names one, the program speaking it; both
+// as they were once it goes.
+class DesktopText
+{
+public:
+    DesktopText(int points, const QString &language)
+        : m_font(QApplication::font())
+    {
+        QFont larger = m_font;
+        larger.setPointSize(points);
+        QApplication::setFont(larger);
+        if (!language.isEmpty())
+            m_translation.reset(core::installTranslation(
+                QLocale(language), {QFileInfo(QStringLiteral(MV_PROGRAM)).absolutePath()}));
+    }
+    ~DesktopText()
+    {
+        m_translation.reset();
+        QApplication::setFont(m_font);
+    }
+    DesktopText(const DesktopText &) = delete;
+    DesktopText &operator=(const DesktopText &) = delete;
+
+    bool translated() const { return m_translation != nullptr; }
+
+private:
+    QFont m_font;
+    std::unique_ptr<QTranslator> m_translation;
+};
+
+// The desktop's usual font and its large one, in English and in German.
+void textSizesAndLanguages()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("10 pt") << 10 << QString();
+    QTest::newRow("14 pt") << 14 << QString();
+    QTest::newRow("10 pt, German") << 10 << QStringLiteral("de");
+    QTest::newRow("14 pt, German") << 14 << QStringLiteral("de");
+}
+
 } // namespace
 
 class TestDesktop : public QObject
@@ -165,15 +206,7 @@ private Q_SLOTS:
     // On the laptop's screen under a window manager, at the desktop's usual and its large font,
     // in English and in German: the mixer's strip shows every channel beside the games list,
     // and the tool bar every page, the window made as narrow as it lets itself included.
-    void laptopShowsEveryChannelAndPage_data()
-    {
-        QTest::addColumn<int>("points");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("10 pt") << 10 << QString();
-        QTest::newRow("14 pt") << 14 << QString();
-        QTest::newRow("10 pt, German") << 10 << QStringLiteral("de");
-        QTest::newRow("14 pt, German") << 14 << QStringLiteral("de");
-    }
+    void laptopShowsEveryChannelAndPage_data() { textSizesAndLanguages(); }
     void laptopShowsEveryChannelAndPage()
     {
         QFETCH(int, points);
@@ -181,20 +214,8 @@ private Q_SLOTS:
         const mvtest::WindowManager manager;
         if (!manager.running())
             QSKIP("twm is not installed (Debian: apt-get install twm)");
-        const QFont font = QApplication::font();
-        QFont larger = font;
-        larger.setPointSize(points);
-        QApplication::setFont(larger);
-        std::unique_ptr<QTranslator> german;
-        if (!language.isEmpty()) {
-            german.reset(core::installTranslation(
-                QLocale(language), {QFileInfo(QStringLiteral(MV_PROGRAM)).absolutePath()}));
-            QVERIFY(german);
-        }
-        const auto back = qScopeGuard([&font, &german] {
-            german.reset();
-            QApplication::setFont(font);
-        });
+        const DesktopText text(points, language);
+        QVERIFY(language.isEmpty() || text.translated());
         // As the program opens on a new user's desktop: no size and no text size kept.
         QFile::remove(data::prefs80Path());
         QFile::remove(data::prefs70Path());
@@ -235,33 +256,16 @@ private Q_SLOTS:
     // resolution… and the list of screen sizes it opens, the Add Games wizard, which fits itself
     // to its page as it shows, a reset question, a sheet that fits its texts, and the About
     // window, a plain dialog.
-    void dialogsCentredOverTheirWindow_data()
-    {
-        QTest::addColumn<int>("points");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("10 pt") << 10 << QString();
-        QTest::newRow("14 pt") << 14 << QString();
-        QTest::newRow("10 pt, German") << 10 << QStringLiteral("de");
-        QTest::newRow("14 pt, German") << 14 << QStringLiteral("de");
-    }
+    void dialogsCentredOverTheirWindow_data() { textSizesAndLanguages(); }
     void dialogsCentredOverTheirWindow()
     {
         QFETCH(int, points);
         QFETCH(QString, language);
-        const QFont font = QApplication::font();
-        QFont larger = font;
-        larger.setPointSize(points);
-        QApplication::setFont(larger);
-        const auto back = qScopeGuard([&font] { QApplication::setFont(font); });
         const mvtest::WindowManager manager;
         if (!manager.running())
             QSKIP("twm is not installed (Debian: apt-get install twm)");
-        std::unique_ptr<QTranslator> german;
-        if (!language.isEmpty()) {
-            german.reset(core::installTranslation(
-                QLocale(language), {QFileInfo(QStringLiteral(MV_PROGRAM)).absolutePath()}));
-            QVERIFY(german);
-        }
+        const DesktopText text(points, language);
+        QVERIFY(language.isEmpty() || text.translated());
         mvtest::ProgramFixture program;
         QVERIFY(program.startWithTwoGames());
         MainWindow *window = program.window.get();
