@@ -28,6 +28,7 @@
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
 namespace emulator {
@@ -407,7 +408,7 @@ void ConsoleWindow::closeEvent(QCloseEvent *event)
 void ConsoleWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_opened) {
+    if (m_opened && !ui::holdsAStaleSize(this)) {
         App.WndwWidth[2] = width();
         App.WndwHeight[2] = height();
     }

@@ -576,7 +576,7 @@ void AddGamesWizard::resizeEvent(QResizeEvent *event)
 {
     // QWizard lays its page out at the new size as it takes it.
     QWizard::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width())
+    if (event->size().width() != event->oldSize().width() && !ui::holdsAStaleSize(this))
         keepPageWhole();
 }
 

@@ -591,7 +591,8 @@ void ImageMakerWizard::resizeEvent(QResizeEvent *event)
     QWizard::resizeEvent(event);
     // Qt gives a window no least height that follows its width: made narrower, the pages'
     // paragraphs wrap onto more lines, and the wizard grows to keep them whole.
-    if (m_fitted && currentPage() && event->size().width() != event->oldSize().width())
+    if (m_fitted && currentPage() && event->size().width() != event->oldSize().width()
+        && !ui::holdsAStaleSize(this))
         setMinimumHeight(pagesHeightAt(event->size().width()));
 }
 

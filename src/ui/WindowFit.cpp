@@ -26,6 +26,12 @@ QSize roomOnItsScreen(const QWidget *window)
         - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
+bool holdsAStaleSize(const QWidget *window)
+{
+    return window->isWindow() && window->isVisible()
+        && (window->width() < window->minimumWidth() || window->height() < window->minimumHeight());
+}
+
 void bringOntoItsScreen(QWidget *window, QSize size)
 {
     const QScreen *screen = window->screen();
@@ -76,6 +82,9 @@ protected:
         // it would only ask its controls for their sizes again and again.
         const bool fitsNow = event->type() == QEvent::Show || event->type() == QEvent::Resize
             || (event->type() == QEvent::LayoutRequest && m_window->isVisible());
+        // Until the window system tells the size the window has, there is nothing to fit.
+        if (watched == m_window && event->type() != QEvent::Show && holdsAStaleSize(m_window))
+            return QObject::eventFilter(watched, event);
         if (watched == m_window && !m_fitting && fitsNow) {
             bool grew = false;
             if (event->type() == QEvent::Resize) {

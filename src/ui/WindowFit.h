@@ -24,6 +24,14 @@ void keepTextsWholeOnItsScreen(QWidget *window);
 // it stands grown; invalid when it has the size it was given.
 QSize sizeBeforeGrowing(const QWidget *window);
 
+// Whether `window` stands at a size the window system told it and it no longer has. An X window
+// manager that is slow to carry out a window's requests may still report the size the window was
+// made with, before Qt laid it out; Qt takes it for the window's size until the report of the
+// size it has follows. A window manager gives no window less than the least size it asks for, so
+// a shown window smaller than that is taken to stand so. Fitted to its texts, laid out or stored
+// at that size, the window would make it its own.
+bool holdsAStaleSize(const QWidget *window);
+
 // The largest size `window` can take, with its frame, on the work area of the screen it is on;
 // unbounded without a screen.
 QSize roomOnItsScreen(const QWidget *window);

@@ -17,6 +17,7 @@
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestMain.h"
+#include "common/WindowReports.h"
 #include "core/App.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorCheckTexts.h"
@@ -191,6 +192,22 @@ private Q_SLOTS:
             QCOMPARE(frame.right(), work.right());
         if (side != QLatin1String("inside"))
             QCOMPARE(frame.top(), mainFrame.top());
+    }
+
+    // The size the window system reports of a window it has not yet resized is not the user's:
+    // the console keeps the size it stores.
+    void staleSizeReportIsNotStored()
+    {
+        ConsoleWindow *w = open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        const QSize stored(int(App.WndwWidth[2]), int(App.WndwHeight[2]));
+        QCOMPARE(w->size(), stored);
+        mvtest::reportSize(w, mvtest::kMadeWithSize);
+        QCOMPARE(QSize(int(App.WndwWidth[2]), int(App.WndwHeight[2])), stored);
+        const QSize given = stored + QSize(40, 20);
+        mvtest::reportSize(w, given);
+        QCOMPARE(QSize(int(App.WndwWidth[2]), int(App.WndwHeight[2])), given);
     }
 
     void resetGeometryGetsTheLeastWidth()

@@ -17,6 +17,7 @@
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "common/WindowReports.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
 #include "core/GameSlot.h"
@@ -737,6 +738,24 @@ private slots:
         QVERIFY(answered && accepted);
         QCOMPARE(slotAt(slot).GameExefile, QStringLiteral("PLAY.BAT"));
         QCOMPARE(slotAt(slot).GameDescription[1], QStringLiteral("A fast game"));
+    }
+
+    // Told by the window system of the size it was made with, below its least size, the wizard
+    // asks for nothing: its pages' least height at that width would have held it tall ever after.
+    void staleSizeReportAsksNothing()
+    {
+        openWizard();
+        QWizard *shown = wizard();
+        QCoreApplication::processEvents();
+        const QRect geometry = shown->geometry();
+        const QSize least = shown->minimumSize();
+        mvtest::reportSize(shown, mvtest::kMadeWithSize);
+        QCOMPARE(shown->minimumSize(), least);
+        mvtest::reportSize(shown, geometry.size());
+        QCOMPARE(shown->geometry(), geometry);
+        QCOMPARE(shown->minimumSize(), least);
+        shown->reject();
+        QTRY_VERIFY(!wizard());
     }
 };
 

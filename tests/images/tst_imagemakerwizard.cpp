@@ -23,6 +23,7 @@
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "common/WindowReports.h"
 #include "core/App.h"
 #include "images/ImageMakerWizard.h"
 #include "images/ImageTexts.h"
@@ -167,6 +168,7 @@ private Q_SLOTS:
     void oneSizeOnItsScreen();
     void sizedToItsPages_data();
     void sizedToItsPages();
+    void staleSizeReportAsksNothing();
 };
 
 void TestImageMakerWizard::routes_data()
@@ -567,6 +569,23 @@ void TestImageMakerWizard::sizedToItsPages()
                  qPrintable(QStringLiteral("pages need %1 px, have %2")
                                 .arg(tallest())
                                 .arg(w->currentPage()->height())));
+    w->reject();
+}
+
+// Told by the window system of the size it was made with, below its least size, the wizard asks
+// for nothing: its pages' least height at that width would have held it tall ever after.
+void TestImageMakerWizard::staleSizeReportAsksNothing()
+{
+    ImageMakerWizard *w = openShownAt(m_font.pointSize());
+    QVERIFY(w);
+    QCoreApplication::processEvents();
+    const QRect geometry = w->geometry();
+    const QSize least = w->minimumSize();
+    mvtest::reportSize(w, mvtest::kMadeWithSize);
+    QCOMPARE(w->minimumSize(), least);
+    mvtest::reportSize(w, geometry.size());
+    QCOMPARE(w->geometry(), geometry);
+    QCOMPARE(w->minimumSize(), least);
     w->reject();
 }
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/TestMain.h"
+#include "common/WindowReports.h"
 #include "ui/ControlFit.h"
 #include "ui/DosTextFont.h"
 #include "ui/ResetSettingsSheet.h"
@@ -236,6 +237,62 @@ private Q_SLOTS:
                                     .arg(window.height())));
         }
         dialog->reject();
+        delete dialog;
+    }
+
+    // A window told by the window system of a size it no longer has, below its least size (the one
+    // it was made with, from a window manager slow to carry out its requests), asks for nothing
+    // until the report of the size it has follows. Fitted to its texts at the stale width,
+    // it would have asked for that width and the height its texts need there, and an X window
+    // manager carries out that request after the one before it.
+    void staleSizeReportAsksNothing_data()
+    {
+        QTest::addColumn<bool>("onItsScreen");
+        QTest::newRow("a dialog keeping its texts whole") << false;
+        QTest::newRow("a window on its screen") << true;
+    }
+    void staleSizeReportAsksNothing()
+    {
+        QFETCH(bool, onItsScreen);
+        QWidget window;
+        const QRect room = window.screen()->availableGeometry();
+        window.setGeometry(room.adjusted(60, 60, -60, -60));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *dialog = new QDialog(&window);
+        auto *label = new QLabel(QStringLiteral("A sentence that runs on and on. ").repeated(12));
+        label->setWordWrap(true);
+        auto *layout = new QVBoxLayout(dialog);
+        layout->addWidget(label);
+        layout->addWidget(new QLabel(QStringLiteral("A caption of some width")));
+        if (onItsScreen) {
+            dialog->setMinimumSize(150, 80);
+            ui::keepTextsWholeOnItsScreen(dialog);
+        } else {
+            ui::keepTextsWhole(dialog);
+        }
+        // Wide enough to hold the paragraph on a few lines: it needs many more at the dialog's
+        // least width.
+        dialog->resize(520, 10);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCoreApplication::processEvents();
+        const QRect shown = dialog->geometry();
+        const QSize smallest = dialog->minimumSize();
+        const QSize before = ui::sizeBeforeGrowing(dialog);
+        QVERIFY(shown.width() > smallest.width());
+
+        mvtest::reportSize(dialog, mvtest::kMadeWithSize);
+        QCOMPARE(dialog->size(), mvtest::kMadeWithSize);
+        QCOMPARE(dialog->minimumSize(), smallest);
+        // Nor is it fitted when its layout asks for it in the meantime.
+        label->setText(label->text() + QStringLiteral("And on."));
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog->size(), mvtest::kMadeWithSize);
+        mvtest::reportSize(dialog, shown.size());
+        QCOMPARE(dialog->geometry(), shown);
+        QCOMPARE(dialog->minimumSize(), smallest);
+        QCOMPARE(ui::sizeBeforeGrowing(dialog), before);
         delete dialog;
     }
 
