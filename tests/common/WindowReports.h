@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 #include <QWindow>
 
@@ -25,6 +26,32 @@ inline void reportSize(QWidget *window, QSize size)
         handle->setGeometry(QRect(window->geometry().topLeft(), size));
         QCoreApplication::processEvents();
     }
+}
+
+// What `window` did in answer to a stale report of its size, then to the report of its own:
+// empty where it asked for nothing and stands as it stood, with the least size it had.
+inline QString answerToAStaleSize(QWidget *window)
+{
+    const auto describe = [](const QRect &geometry, QSize least) {
+        return QStringLiteral("%1,%2 %3x%4, least %5x%6")
+            .arg(geometry.x())
+            .arg(geometry.y())
+            .arg(geometry.width())
+            .arg(geometry.height())
+            .arg(least.width())
+            .arg(least.height());
+    };
+    const QRect geometry = window->geometry();
+    const QSize least = window->minimumSize();
+    reportSize(window, kMadeWithSize);
+    if (window->size() != kMadeWithSize || window->minimumSize() != least)
+        return QStringLiteral("at the stale size: ")
+            + describe(window->geometry(), window->minimumSize());
+    reportSize(window, geometry.size());
+    if (window->geometry() != geometry || window->minimumSize() != least)
+        return QStringLiteral("%1 after %2")
+            .arg(describe(window->geometry(), window->minimumSize()), describe(geometry, least));
+    return {};
 }
 
 } // namespace mvtest

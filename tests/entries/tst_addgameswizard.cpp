@@ -747,13 +747,8 @@ private slots:
         openWizard();
         QWizard *shown = wizard();
         QCoreApplication::processEvents();
-        const QRect geometry = shown->geometry();
-        const QSize least = shown->minimumSize();
-        mvtest::reportSize(shown, mvtest::kMadeWithSize);
-        QCOMPARE(shown->minimumSize(), least);
-        mvtest::reportSize(shown, geometry.size());
-        QCOMPARE(shown->geometry(), geometry);
-        QCOMPARE(shown->minimumSize(), least);
+        const QString answer = mvtest::answerToAStaleSize(shown);
+        QVERIFY2(answer.isEmpty(), qPrintable(answer));
         shown->reject();
         QTRY_VERIFY(!wizard());
     }

@@ -579,13 +579,8 @@ void TestImageMakerWizard::staleSizeReportAsksNothing()
     ImageMakerWizard *w = openShownAt(m_font.pointSize());
     QVERIFY(w);
     QCoreApplication::processEvents();
-    const QRect geometry = w->geometry();
-    const QSize least = w->minimumSize();
-    mvtest::reportSize(w, mvtest::kMadeWithSize);
-    QCOMPARE(w->minimumSize(), least);
-    mvtest::reportSize(w, geometry.size());
-    QCOMPARE(w->geometry(), geometry);
-    QCOMPARE(w->minimumSize(), least);
+    const QString answer = mvtest::answerToAStaleSize(w);
+    QVERIFY2(answer.isEmpty(), qPrintable(answer));
     w->reject();
 }
 
