@@ -216,15 +216,6 @@ private Q_SLOTS:
         const QString folder = dir.path() + QStringLiteral("/data");
         const QString lockFile = folder + u'/' + startup::SingleInstance::lockFileName();
         {
-            // Taken ahead already: a start that took the lock afresh would find it held.
-            startup::SingleInstance::acquireAhead(folder);
-            QTRY_VERIFY(QFileInfo::exists(lockFile));
-            startup::SingleInstance start;
-            QCOMPARE(start.acquire(folder), Status::Acquired);
-            startup::SingleInstance second;
-            QCOMPARE(second.acquire(folder), Status::AlreadyRunning);
-        }
-        {
             auto running = std::make_unique<startup::SingleInstance>();
             QCOMPARE(running->acquire(folder), Status::Acquired);
             startup::SingleInstance::acquireAhead(folder);
@@ -235,6 +226,7 @@ private Q_SLOTS:
             QCOMPARE(start.acquire(folder), Status::Acquired);
         }
         {
+            // Taken ahead already: a start that took the lock afresh would find it held.
             const QString other = dir.path() + QStringLiteral("/other");
             startup::SingleInstance::acquireAhead(folder);
             QTRY_VERIFY(QFileInfo::exists(lockFile));
