@@ -47,6 +47,7 @@
 #include "platform/ModifierKeys.h"
 #include "platform/SpecialFolders.h"
 #include "startup/ShutdownSequence.h"
+#include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
@@ -245,6 +246,7 @@ int runStartAndQuit(QApplication &app)
     startup::installProgramHooks();
     data::letReadAheadReadRecords(App.KeyboardLayoutNames);
     QApplication::setWindowIcon(ui::programIcon());
+    startup::SingleInstance::acquireAhead();
     MainWindow window;
     FirstPaint firstPaint(&window);
     if (window.startProgram() != MainWindow::StartOutcome::Started

@@ -131,6 +131,8 @@ int main(int argc, char *argv[])
 
     int result = 1;
     {
+        // The lock that keeps a second copy out is taken while the window is built.
+        startup::SingleInstance::acquireAhead();
         // Reads the games list while it is built, unless the reading began above.
         MainWindow window;
         const MainWindow::StartOutcome outcome = window.startProgram(handed);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -225,14 +226,17 @@ DocumentReceiver::~DocumentReceiver()
     m_thread.wait();
 }
 
-bool DocumentReceiver::listen(const QString &dataFolder)
+std::future<bool> DocumentReceiver::listen(const QString &dataFolder)
 {
-    const QString name = handOverServerName(dataFolder);
-    bool listening = false;
+    auto listening = std::make_shared<std::promise<bool>>();
+    std::future<bool> outcome = listening->get_future();
     QMetaObject::invokeMethod(
-        m_end, [this, &name, &listening] { listening = m_end->listen(name); },
-        Qt::BlockingQueuedConnection);
-    return listening;
+        m_end,
+        [end = m_end, name = handOverServerName(dataFolder), listening] {
+            listening->set_value(end->listen(name));
+        },
+        Qt::QueuedConnection);
+    return outcome;
 }
 
 void DocumentReceiver::hold()

@@ -4,6 +4,7 @@
 // socket named after its data folder, beside its lock file; a second start with documents sends
 // them there and ends. A message that is not ours, or too big, is ignored.
 
+#include <future>
 #include <optional>
 
 #include <QObject>
@@ -57,8 +58,9 @@ public:
     explicit DocumentReceiver(QObject *parent = nullptr);
     ~DocumentReceiver() override;
     // Starts listening for the copy that uses `dataFolder`; a socket left by a copy that crashed
-    // is taken over. False when it cannot listen.
-    bool listen(const QString &dataFolder);
+    // is taken over. The listening begins on its thread: the start goes on meanwhile, and a second
+    // start tries again until it listens. The outcome tells false when it cannot listen.
+    std::future<bool> listen(const QString &dataFolder);
 
     // Documents received from now on wait until release(): the copy is not ready for them yet.
     void hold();

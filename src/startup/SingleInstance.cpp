@@ -6,29 +6,85 @@
 
 #include <cerrno>
 #include <csignal>
+#include <future>
+#include <mutex>
+#include <optional>
 
 #include "platform/SpecialFolders.h"
 
 namespace startup {
 
-SingleInstance::Status SingleInstance::acquire(const QString &dataFolder)
+namespace {
+
+struct TakingAhead
 {
-    if (m_lock && m_lock->isLocked())
-        return Status::Acquired;
+    std::mutex lock;
+    QString folder;
+    std::future<SingleInstance::Taking> taking;
+};
+
+TakingAhead &takingAhead()
+{
+    static TakingAhead ahead;
+    return ahead;
+}
+
+// The lock being taken ahead for `dataFolder`, taken out of its place; none when there is none.
+std::optional<SingleInstance::Taking> takenAhead(const QString &dataFolder)
+{
+    TakingAhead &ahead = takingAhead();
+    std::future<SingleInstance::Taking> taking;
+    {
+        const std::lock_guard<std::mutex> locked(ahead.lock);
+        if (!ahead.taking.valid() || ahead.folder != dataFolder)
+            return std::nullopt;
+        taking = std::move(ahead.taking);
+    }
+    return taking.get();
+}
+
+} // namespace
+
+SingleInstance::Taking SingleInstance::take(const QString &dataFolder)
+{
+    Taking taking;
     // A missing folder means no copy has ever run here; making it is what the first start does
     // anyway.
     if (!QFileInfo(dataFolder).isDir() && !QDir().mkpath(dataFolder))
-        return Status::Unavailable;
+        return taking;
     auto lock = std::make_unique<QLockFile>(QDir(dataFolder).filePath(lockFileName()));
     // A copy may run for days: only a lock whose process is gone counts as left behind, never one
     // that is merely old.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
-        m_lock = std::move(lock);
-        return Status::Acquired;
+        taking.status = Status::Acquired;
+        taking.lock = std::move(lock);
+    } else if (lock->error() == QLockFile::LockFailedError) {
+        taking.status = Status::AlreadyRunning;
     }
-    return lock->error() == QLockFile::LockFailedError ? Status::AlreadyRunning
-                                                       : Status::Unavailable;
+    return taking;
+}
+
+SingleInstance::Status SingleInstance::acquire(const QString &dataFolder)
+{
+    if (m_lock && m_lock->isLocked())
+        return Status::Acquired;
+    std::optional<Taking> taking = takenAhead(dataFolder);
+    if (!taking)
+        taking = take(dataFolder);
+    if (taking->lock)
+        m_lock = std::move(taking->lock);
+    return taking->status;
+}
+
+void SingleInstance::acquireAhead(const QString &dataFolder)
+{
+    TakingAhead &ahead = takingAhead();
+    const std::lock_guard<std::mutex> locked(ahead.lock);
+    if (ahead.taking.valid())
+        return;
+    ahead.folder = dataFolder;
+    ahead.taking = std::async(std::launch::async, &SingleInstance::take, dataFolder);
 }
 
 bool SingleInstance::heldByAnotherCopy(const QString &dataFolder)

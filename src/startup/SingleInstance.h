@@ -30,6 +30,11 @@ public:
     // when it does not exist yet. A lock left behind by a copy that crashed is taken over.
     Status acquire(const QString &dataFolder = defaultDataFolder());
 
+    // Begins taking the lock of `dataFolder` on a thread of its own, while the start builds its
+    // window: the lock is written through to the disk, which keeps the start waiting for it. The
+    // next acquire() of the same folder takes its outcome; one for another folder leaves it.
+    static void acquireAhead(const QString &dataFolder = defaultDataFolder());
+
     // Lets the lock go (at the end of the process): the next start takes it at once.
     void release() { m_lock.reset(); }
 
@@ -42,7 +47,16 @@ public:
     // What a second start tells the user before it ends.
     static QString alreadyRunningText();
 
+    // What acquire() found and the lock it holds when it was taken.
+    struct Taking
+    {
+        Status status = Status::Unavailable;
+        std::unique_ptr<QLockFile> lock;
+    };
+
 private:
+    static Taking take(const QString &dataFolder);
+
     std::unique_ptr<QLockFile> m_lock;
 };
 

@@ -494,7 +494,7 @@ private Q_SLOTS:
         const QString data = m_dir.filePath(QStringLiteral("data"));
         QVERIFY(QDir().mkpath(data));
         startup::DocumentReceiver receiver;
-        QVERIFY(receiver.listen(data));
+        QVERIFY(receiver.listen(data).get());
         QSignalSpy received(&receiver, &startup::DocumentReceiver::documentsReceived);
 
         // Garbage and a huge message are dropped; the receiver still takes the next one.

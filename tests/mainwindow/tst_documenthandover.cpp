@@ -60,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(data));
         QWidget window;
         auto *receiver = new startup::DocumentReceiver(&window);
-        QVERIFY(receiver->listen(data));
+        QVERIFY(receiver->listen(data).get());
         documents::startDocumentRoad(&window, nullptr, {}, receiver);
 
         const QString program = home.filePath(QStringLiteral("Game folder/GAME.EXE"));

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <memory>
 #include <stdexcept>
 
 #include "common/RecordingSink.h"
@@ -203,6 +204,39 @@ private Q_SLOTS:
         }
         startup::SingleInstance next;
         QCOMPARE(next.acquire(dir.path()), startup::SingleInstance::Status::Acquired);
+    }
+
+    // The lock taken on a thread while the window is built is the one the start holds; a copy
+    // that runs already keeps the start out as before, and a lock taken ahead for another folder
+    // stays for that folder's start.
+    void lockTakenAheadIsTheStartsLock()
+    {
+        using Status = startup::SingleInstance::Status;
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/data");
+        const QString lockFile = folder + u'/' + startup::SingleInstance::lockFileName();
+        {
+            auto running = std::make_unique<startup::SingleInstance>();
+            QCOMPARE(running->acquire(folder), Status::Acquired);
+            startup::SingleInstance::acquireAhead(folder);
+            startup::SingleInstance start;
+            QCOMPARE(start.acquire(folder), Status::AlreadyRunning);
+            // Once the running copy ends, the start that tries again takes the lock itself.
+            running.reset();
+            QCOMPARE(start.acquire(folder), Status::Acquired);
+        }
+        {
+            // Taken ahead already: a start that took the lock afresh would find it held.
+            const QString other = dir.path() + QStringLiteral("/other");
+            startup::SingleInstance::acquireAhead(folder);
+            QTRY_VERIFY(QFileInfo::exists(lockFile));
+            startup::SingleInstance elsewhere;
+            QCOMPARE(elsewhere.acquire(other), Status::Acquired);
+            startup::SingleInstance start;
+            QCOMPARE(start.acquire(folder), Status::Acquired);
+            startup::SingleInstance second;
+            QCOMPARE(second.acquire(folder), Status::AlreadyRunning);
+        }
     }
 
     // A copy that crashed left its lock behind; its process is gone, so the next start runs.
