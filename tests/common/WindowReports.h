@@ -5,6 +5,8 @@
 // X server's configure notice does. Qt takes it for the window's size, then tells the window as
 // it handles its events.
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QRect>
 #include <QSize>
@@ -30,7 +32,8 @@ inline void reportSize(QWidget *window, QSize size)
 
 // What `window` did in answer to a stale report of its size, then to the report of its own:
 // empty where it asked for nothing and stands as it stood, with the least size it had.
-inline QString answerToAStaleSize(QWidget *window)
+// `meanwhile` runs while it stands at the stale size, and the window answers it too.
+inline QString answerToAStaleSize(QWidget *window, const std::function<void()> &meanwhile = {})
 {
     const auto describe = [](const QRect &geometry, QSize least) {
         return QStringLiteral("%1,%2 %3x%4, least %5x%6")
@@ -44,6 +47,10 @@ inline QString answerToAStaleSize(QWidget *window)
     const QRect geometry = window->geometry();
     const QSize least = window->minimumSize();
     reportSize(window, kMadeWithSize);
+    if (meanwhile) {
+        meanwhile();
+        QCoreApplication::processEvents();
+    }
     if (window->size() != kMadeWithSize || window->minimumSize() != least)
         return QStringLiteral("at the stale size: ")
             + describe(window->geometry(), window->minimumSize());

@@ -277,21 +277,12 @@ private Q_SLOTS:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCoreApplication::processEvents();
-        const QRect shown = dialog->geometry();
-        const QSize smallest = dialog->minimumSize();
         const QSize before = ui::sizeBeforeGrowing(dialog);
-        QVERIFY(shown.width() > smallest.width());
-
-        mvtest::reportSize(dialog, mvtest::kMadeWithSize);
-        QCOMPARE(dialog->size(), mvtest::kMadeWithSize);
-        QCOMPARE(dialog->minimumSize(), smallest);
+        QVERIFY(dialog->width() > dialog->minimumWidth());
         // Nor is it fitted when its layout asks for it in the meantime.
-        label->setText(label->text() + QStringLiteral("And on."));
-        QCoreApplication::processEvents();
-        QCOMPARE(dialog->size(), mvtest::kMadeWithSize);
-        mvtest::reportSize(dialog, shown.size());
-        QCOMPARE(dialog->geometry(), shown);
-        QCOMPARE(dialog->minimumSize(), smallest);
+        const QString answer = mvtest::answerToAStaleSize(
+            dialog, [label] { label->setText(label->text() + QStringLiteral("And on.")); });
+        QVERIFY2(answer.isEmpty(), qPrintable(answer));
         QCOMPARE(ui::sizeBeforeGrowing(dialog), before);
         delete dialog;
     }
