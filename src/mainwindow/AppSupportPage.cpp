@@ -20,6 +20,7 @@
 #include "core/TextSizes.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/WhyOffLine.h"
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
@@ -68,7 +69,7 @@ AppSupportPage::AppSupportPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("AppSupportPage"));
     auto *grid = new QGridLayout(this);
-    m_heading = new QLabel(this);
+    m_heading = new ui::MeasuredLabel(this);
     m_heading->setObjectName(QStringLiteral("MainWndwTitleLabel"));
     m_heading->setWordWrap(true);
     QFont bold = m_heading->font();

@@ -17,6 +17,7 @@
 #include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
+#include "ui/MeasuredLabel.h"
 
 namespace mainwindow {
 
@@ -62,7 +63,7 @@ GameInfoPage::GameInfoPage(QWidget *parent)
     setObjectName(QStringLiteral("GameInfoPage"));
     auto *grid = new QGridLayout(this);
     for (int i = 0; i < 5; ++i) {
-        m_labels[i] = new QLabel(this);
+        m_labels[i] = new ui::MeasuredLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("GameInfoLabel%1").arg(i));
         m_fields[i] = new NameField(this);
         m_fields[i]->setObjectName(QStringLiteral("GameInfoField%1").arg(i));

@@ -45,6 +45,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TextWidths.h"
@@ -167,7 +168,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_appSupportText->setReadOnly(true);
     m_appSupportText->setTabChangesFocus(true);
     m_appSupportText->installEventFilter(this);
-    m_dragDropText = new QLabel(this);
+    m_dragDropText = new ui::MeasuredLabel(this);
     m_dragDropText->setObjectName(QStringLiteral("DragDropDescrLabel"));
     m_dragDropText->setWordWrap(true);
     m_dragDropText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -209,7 +210,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_copyToolbox = new QPushButton(this);
     m_copyToolbox->setObjectName(QStringLiteral("CopyFilesBtn"));
     // Says why rows are in italics where a person looks, not only in each row's tool tip.
-    m_italicsNote = new QLabel(this);
+    m_italicsNote = new ui::MeasuredLabel(this);
     m_italicsNote->setObjectName(QStringLiteral("ItalicsNoteLabel"));
     m_italicsNote->setWordWrap(true);
     m_italicsNote->setTextFormat(Qt::PlainText);

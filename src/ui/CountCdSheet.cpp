@@ -18,6 +18,7 @@
 #include "emulator/RunExecutable.h"
 #include "mounting/DriveTexts.h"
 #include "settings/sound/SoundTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/WindowPlacement.h"
 
 namespace ui {
@@ -47,10 +48,10 @@ CountCdSheet::CountCdSheet(Task task, QWidget *parent, emulator::AuxiliaryRun *r
     setObjectName(QStringLiteral("CountCDWndw"));
     setWindowModality(Qt::WindowModal);
 
-    m_introduction = new QLabel(this);
+    m_introduction = new ui::MeasuredLabel(this);
     m_introduction->setObjectName(QStringLiteral("CountCdDescrLabel0"));
     m_introduction->setWordWrap(true);
-    m_explanation = new QLabel(this);
+    m_explanation = new ui::MeasuredLabel(this);
     m_explanation->setObjectName(QStringLiteral("CountCdDescrLabel1"));
     m_explanation->setWordWrap(true);
     m_start = new QPushButton(this);

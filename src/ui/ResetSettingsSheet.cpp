@@ -10,6 +10,7 @@
 
 #include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/SheetIcon.h"
 #include "ui/WindowFit.h"
 #include "ui/WrappingCheckBox.h"
@@ -31,7 +32,7 @@ ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
     container->setObjectName(QStringLiteral("ResetContainer1"));
     // A sheet shows no title bar on every system: the question stands in the sheet as well.
     m_heading = createSheetHeading(container, QStringLiteral("ResetTitleLabel"));
-    m_description = new QLabel(container);
+    m_description = new ui::MeasuredLabel(container);
     m_description->setObjectName(QStringLiteral("StaticText1"));
     m_description->setWordWrap(true);
     // Its sentence wraps rather than holding the sheet as wide as it.

@@ -1,4 +1,5 @@
 #include "ui/ScrollingNote.h"
+#include "ui/MeasuredLabel.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -8,7 +9,7 @@ namespace ui {
 
 ScrollingNote::ScrollingNote(int lines, QWidget *parent)
     : QScrollArea(parent)
-    , m_label(new QLabel)
+    , m_label(new ui::MeasuredLabel)
     , m_lines(lines)
 {
     // No frame to see, but one the style draws the focus on (a frame in the highlight colour),

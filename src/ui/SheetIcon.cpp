@@ -1,4 +1,5 @@
 #include "ui/SheetIcon.h"
+#include "ui/MeasuredLabel.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -10,7 +11,7 @@ namespace ui {
 
 QLabel *createSheetIcon(QWidget *parent, core::MessageSign sign)
 {
-    auto *icon = new QLabel(parent);
+    auto *icon = new ui::MeasuredLabel(parent);
     icon->setObjectName(QStringLiteral("Canvas1"));
     const QStyle::StandardPixmap picture = sign == core::MessageSign::Warning
         ? QStyle::SP_MessageBoxWarning
@@ -24,7 +25,7 @@ QLabel *createSheetIcon(QWidget *parent, core::MessageSign sign)
 
 QLabel *createSheetHeading(QWidget *parent, const QString &objectName)
 {
-    auto *heading = new QLabel(parent);
+    auto *heading = new ui::MeasuredLabel(parent);
     heading->setObjectName(objectName);
     heading->setWordWrap(true);
     QFont bold = heading->font();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/MeasuredLabel.h"
 #include "ui/SheetIcon.h"
 #include "ui/WindowFit.h"
 
@@ -22,7 +23,7 @@ SmallMessageSheet::SmallMessageSheet(const core::SmallSheetContent &content, QWi
 
     m_heading = createSheetHeading(this, QStringLiteral("Label1"));
     m_heading->setText(content.heading);
-    m_text = new QLabel(content.text, this);
+    m_text = new ui::MeasuredLabel(content.text, this);
     m_text->setObjectName(QStringLiteral("Label2"));
     m_text->setWordWrap(true);
     m_confirm = new QPushButton(content.confirmCaption, this);

@@ -12,6 +12,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/SliderValue.h"
 
 namespace ui {
@@ -78,7 +79,7 @@ QString textSizeAt(int position)
 TextSizeControl::TextSizeControl(QWidget *parent)
     : QWidget(parent)
     , m_slider(new QSlider(Qt::Horizontal, this))
-    , m_label(new QLabel(this))
+    , m_label(new ui::MeasuredLabel(this))
 {
     setObjectName(QStringLiteral("TextSizeControl"));
     for (int i = 0; i < 2; ++i) {

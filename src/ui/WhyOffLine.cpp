@@ -1,4 +1,5 @@
 #include "ui/WhyOffLine.h"
+#include "ui/MeasuredLabel.h"
 
 #include <QLabel>
 #include <QString>
@@ -12,7 +13,7 @@ constexpr char kWhyOffProperty[] = "morvalinthSaysWhyOff";
 
 QLabel *whyOffLine(const QString &objectName, QWidget *parent)
 {
-    auto *line = new QLabel(parent);
+    auto *line = new ui::MeasuredLabel(parent);
     line->setObjectName(objectName);
     line->setWordWrap(true);
     markAsWhyOff(line);

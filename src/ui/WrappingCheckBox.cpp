@@ -1,4 +1,5 @@
 #include "ui/WrappingCheckBox.h"
+#include "ui/MeasuredLabel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -9,7 +10,7 @@ namespace ui {
 
 WrappingCheckBox::WrappingCheckBox(QWidget *parent)
     : QCheckBox(parent)
-    , m_caption(new QLabel(this))
+    , m_caption(new ui::MeasuredLabel(this))
 {
     m_caption->setObjectName(QStringLiteral("WrappingCheckBoxCaption"));
     m_caption->setWordWrap(true);

@@ -24,6 +24,7 @@
 #include "ui/EjectButton.h"
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/SegmentedWidget.h"
 
 namespace mainwindow {
@@ -48,7 +49,7 @@ DrivePage::FolderRows DrivePage::buildFolderRows(QWidget *page, QGridLayout *gri
                                                  const std::array<QLabel *, 4> &texts)
 {
     FolderRows rows;
-    rows.title = new QLabel(page);
+    rows.title = new ui::MeasuredLabel(page);
     rows.title->setObjectName(QStringLiteral("TitleLabel") + area + QStringLiteral("Fldr"));
     rows.title->setWordWrap(true);
     QFont bold = rows.title->font();

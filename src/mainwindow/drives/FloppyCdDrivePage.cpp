@@ -37,6 +37,7 @@
 #include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/MountKindTiles.h"
 #include "ui/ScrollingNote.h"
 #include "ui/WhyOffLine.h"
@@ -137,7 +138,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     folderPage->setObjectName(QStringLiteral("FloppyPgPnlFolder"));
     auto *grid = new QGridLayout(folderPage);
     for (int i = 0; i < 5; ++i) {
-        auto *text = new QLabel(folderPage);
+        auto *text = new ui::MeasuredLabel(folderPage);
         text->setObjectName(QStringLiteral("DriveLabelFloppyFldr%1").arg(i));
         text->setWordWrap(i == 0 || i == 3);
         m_folderTexts[at(i)] = text;
@@ -190,7 +191,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     cdRow->addWidget(m_countCd);
     grid->addLayout(cdRow, 7, 0, 1, 3);
 
-    m_emptyDescription = new QLabel(folderPage);
+    m_emptyDescription = new ui::MeasuredLabel(folderPage);
     m_emptyDescription->setObjectName(QStringLiteral("DrvFloppyDescrLabel"));
     m_emptyDescription->setWordWrap(true);
     grid->addWidget(m_emptyDescription, 8, 0, 1, 3);
@@ -214,13 +215,13 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     auto *imagePage = new ui::StackPanel(m_pages);
     imagePage->setObjectName(QStringLiteral("FloppyPgPnlImages"));
     auto *images = new QGridLayout(imagePage);
-    m_imageTitle = new QLabel(imagePage);
+    m_imageTitle = new ui::MeasuredLabel(imagePage);
     m_imageTitle->setObjectName(QStringLiteral("TitleLabelimgText"));
     m_imageTitle->setWordWrap(true);
     m_imageTitle->setFont(bold);
     images->addWidget(m_imageTitle, 0, 0, 1, 3);
     for (int i = 0; i < 2; ++i) {
-        auto *text = new QLabel(imagePage);
+        auto *text = new ui::MeasuredLabel(imagePage);
         text->setObjectName(QStringLiteral("DriveLabelFloppyImgText%1").arg(i));
         text->setWordWrap(true);
         m_imageTexts[at(i)] = text;

@@ -46,6 +46,7 @@
 #include "ui/EjectButton.h"
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/MountKindTiles.h"
 #include "ui/PathField.h"
 #include "ui/Pictures.h"
@@ -81,7 +82,7 @@ template<class W> W *named(W *widget, const QString &name)
 
 QLabel *wrappedLabel(QWidget *parent, const QString &name)
 {
-    auto *label = named(new QLabel(parent), name);
+    auto *label = named(new ui::MeasuredLabel(parent), name);
     label->setWordWrap(true);
     return label;
 }
@@ -297,7 +298,7 @@ void HardDiskDrivePage::buildListsPage()
     group->addWidget(m_listsTexts[0], 4, 1, 1, 3);
     group->setColumnStretch(1, 1);
     lists->addWidget(m_listsGroup, 0, 0, 1, 3);
-    m_listsTexts[2] = named(new QLabel(listsPage), QStringLiteral("DrvLabelHDDFldrC2"));
+    m_listsTexts[2] = named(new ui::MeasuredLabel(listsPage), QStringLiteral("DrvLabelHDDFldrC2"));
     m_listsLabel = named(new QLineEdit(listsPage), QStringLiteral("DrvCLabel"));
     connect(m_listsLabel, &QLineEdit::textEdited, this,
             [this](const QString &text) { editLabel(m_listsLabel, text); });

@@ -39,6 +39,7 @@
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/SliderValue.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileKeys.h"
@@ -52,7 +53,7 @@ enum Page { LinesPage, PathPage, VersionPage, DatePage };
 
 QLabel *smallLabel(const QString &name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new ui::MeasuredLabel(parent);
     label->setObjectName(name);
     label->setWordWrap(true);
     QFont font = label->font();
@@ -63,7 +64,7 @@ QLabel *smallLabel(const QString &name, QWidget *parent)
 
 QLabel *plainLabel(const QString &name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new ui::MeasuredLabel(parent);
     label->setObjectName(name);
     return label;
 }

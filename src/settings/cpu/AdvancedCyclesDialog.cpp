@@ -18,6 +18,7 @@
 #include "ui/ControlFit.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/WhyOffLine.h"
 
 namespace settings {
@@ -33,9 +34,9 @@ AdvancedCyclesDialog::AdvancedCyclesDialog(const GameSlot &stored, const Emulato
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("AdvBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("AdvBtn1"));
     for (std::size_t i = 0; i < 2; ++i) {
-        m_texts[i] = new QLabel(this);
+        m_texts[i] = new ui::MeasuredLabel(this);
         m_texts[i]->setObjectName(QStringLiteral("AdvancedCpuStatictext") + QString::number(i));
-        m_subtexts[i] = new QLabel(this);
+        m_subtexts[i] = new ui::MeasuredLabel(this);
         m_subtexts[i]->setObjectName(QStringLiteral("AdvancedCpuSubtext") + QString::number(i));
         m_subtexts[i]->setAlignment(Qt::AlignCenter);
         m_subtexts[i]->setWordWrap(true);

@@ -15,6 +15,7 @@
 #include "settings/cpu/CpuChoices.h"
 #include "settings/cpu/CpuTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/NameInCaption.h"
 #include "ui/SegmentedWidget.h"
 
@@ -81,7 +82,8 @@ CpuPage::CpuPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("ContainerCtrlCpu"));
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = i == 0 ? new HeadingLabel(this) : new QLabel(this);
+        m_labels[i]
+            = i == 0 ? static_cast<QLabel *>(new HeadingLabel(this)) : new ui::MeasuredLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("CpuLabel") + QString::number(i));
     }
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {

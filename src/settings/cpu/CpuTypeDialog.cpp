@@ -16,6 +16,7 @@
 #include "core/Dialect.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/WhyOffLine.h"
 
 namespace settings {
@@ -24,7 +25,7 @@ namespace {
 
 QLabel *subtext(int index, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new ui::MeasuredLabel(parent);
     label->setObjectName(QStringLiteral("CpuSubtext") + QString::number(index));
     label->setWordWrap(true);
     if (index != 6) {
@@ -47,7 +48,7 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
     : ui::ValueDialog<CpuTypeChoice>(parent)
     , m_facts(facts)
     , m_offer(cpuTypeOffer(facts))
-    , m_heading(new QLabel(this))
+    , m_heading(new ui::MeasuredLabel(this))
     , m_pages(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("CpuTypeWndw"));

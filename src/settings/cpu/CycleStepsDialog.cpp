@@ -14,6 +14,7 @@
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 
 namespace settings {
@@ -24,7 +25,7 @@ CycleStepsDialog::CycleStepsDialog(const GameSlot &stored, const EmulatorFacts &
     , m_gameTitle(stored.GameTitle)
     , m_facts(facts)
     , m_group(new QGroupBox(this))
-    , m_hint(new QLabel(this))
+    , m_hint(new ui::MeasuredLabel(this))
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("CpuCyclesUpDownWndw"));
@@ -37,7 +38,7 @@ CycleStepsDialog::CycleStepsDialog(const GameSlot &stored, const EmulatorFacts &
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CpuCylesBtn1"));
     buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = new QLabel(i == 0 ? static_cast<QWidget *>(this) : m_group);
+        m_labels[i] = new ui::MeasuredLabel(i == 0 ? static_cast<QWidget *>(this) : m_group);
         m_labels[i]->setObjectName(QStringLiteral("CpuCycleLabel") + QString::number(i + 1));
     }
     m_labels[0]->setWordWrap(true);

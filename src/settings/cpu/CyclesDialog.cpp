@@ -19,6 +19,7 @@
 #include "settings/cpu/CpuTexts.h"
 #include "settings/cpu/CyclesMaximumDialog.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
@@ -34,7 +35,7 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
 {
     setObjectName(QStringLiteral("CpuCyclesMainWndw"));
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = new QLabel(this);
+        m_labels[i] = new ui::MeasuredLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("CpuLabel") + QString::number(i));
     }
     for (std::size_t i = 0; i < m_maximumButtons.size(); ++i) {

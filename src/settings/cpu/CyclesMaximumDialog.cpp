@@ -8,6 +8,7 @@
 
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/SheetIcon.h"
 #include "ui/WindowFit.h"
 
@@ -16,8 +17,8 @@ namespace settings {
 CyclesMaximumDialog::CyclesMaximumDialog(bool raise, QWidget *parent)
     : QDialog(parent)
     , m_raise(raise)
-    , m_question(new QLabel(this))
-    , m_description(new QLabel(this))
+    , m_question(new ui::MeasuredLabel(this))
+    , m_description(new ui::MeasuredLabel(this))
 {
     setObjectName(QStringLiteral("CpuCyclesMaxvalueWndw"));
     // Its wrapped texts stay whole however small it is made.

@@ -25,6 +25,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/CurrentPageSize.h"
 #include "ui/MachineTile.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TileStrip.h"
@@ -38,7 +39,7 @@ const QString ellipsis = QStringLiteral("\u2026");
 
 QLabel *label(const QString &name, QWidget *parent)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new ui::MeasuredLabel(parent);
     l->setObjectName(name);
     return l;
 }

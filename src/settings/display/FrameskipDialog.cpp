@@ -11,6 +11,7 @@
 #include "core/AppEvents.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
@@ -28,7 +29,7 @@ FrameskipDialog::FrameskipDialog(const QString &gameTitle, qint64 stored, QWidge
     // A window-modal sheet blocks the menu bar: it takes the menu's reset shortcut itself.
     ui::addDefaultsShortcut(this, this);
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = new QLabel(this);
+        m_labels[i] = new ui::MeasuredLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("FrameskipLabel") + QString::number(i));
     }
     QFont bold = m_labels[0]->font();

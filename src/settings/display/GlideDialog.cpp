@@ -26,6 +26,7 @@
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"
 
@@ -90,7 +91,7 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
 {
     setObjectName(QStringLiteral("GlideWndw"));
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = new QLabel(this);
+        m_labels[i] = new ui::MeasuredLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("GlideLabel") + QString::number(i));
         m_labels[i]->setWordWrap(true);
     }

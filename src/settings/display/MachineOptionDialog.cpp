@@ -25,6 +25,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ShownNumber.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
@@ -83,11 +84,11 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     setObjectName(QStringLiteral("MachineOptionWndw"));
     m_pages->setObjectName(QStringLiteral("PagePanel1"));
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = new QLabel(this);
+        m_labels[i] = new ui::MeasuredLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("MachineLabel") + QString::number(i));
     }
     for (std::size_t i = 0; i < 2; ++i) {
-        m_subLabels[i] = new QLabel(this);
+        m_subLabels[i] = new ui::MeasuredLabel(this);
         m_subLabels[i]->setObjectName(QStringLiteral("MachineSubLabel") + QString::number(i));
         m_arrows[i]
             = new ui::UpDownArrows(QStringLiteral("UpDownArrows1") + QString::number(i), this);
@@ -98,7 +99,7 @@ MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorF
     // The delay's drop-down opens the second row, though it stands left of the first row's
     // arrows: Tab reaches it after the first row, as each row is made.
     QWidget::setTabOrder(m_sliders[0], m_delayRow);
-    m_memoryValue = new QLabel(this);
+    m_memoryValue = new ui::MeasuredLabel(this);
     m_memoryValue->setObjectName(QStringLiteral("VMemValue0"));
     // Each slider is read as the value shown at its end.
     ui::readSliderValueFrom(m_sliders[0], m_memoryValue);

@@ -25,6 +25,7 @@
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/NoRowChosen.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"
@@ -110,7 +111,7 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     setObjectName(QStringLiteral("RenderWndw"));
     m_outputs->setAccessibleName(ui::OutputText());
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = new QLabel(this);
+        m_labels[i] = new ui::MeasuredLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("GrOptLabel") + QString::number(i));
     }
     QFont bold = m_labels[0]->font();

@@ -23,6 +23,7 @@
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/Captions.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 
 namespace settings {
@@ -31,7 +32,7 @@ namespace {
 
 QLabel *subtext(const QString &name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new ui::MeasuredLabel(parent);
     label->setObjectName(name);
     label->setWordWrap(true);
     QFont font = label->font();
@@ -57,7 +58,7 @@ ResolutionDialog::ResolutionDialog(const QString &gameTitle, bool fullscreen,
     , m_gameTitle(gameTitle)
     , m_fullscreen(fullscreen)
     , m_display(std::move(display))
-    , m_title(new QLabel(this))
+    , m_title(new ui::MeasuredLabel(this))
     , m_pages(new QStackedWidget(this))
     , m_popup(new QComboBox(this))
     , m_watch(new QTimer(this))
@@ -87,7 +88,7 @@ ResolutionDialog::ResolutionDialog(const QString &gameTitle, bool fullscreen,
         m_sizeButtons[page]->setObjectName(QStringLiteral("SetScreenResolution")
                                            + QString::number(page));
         m_sizeButtons[page]->setAutoDefault(false);
-        m_fixedSizes[page] = new QLabel(m_groups[page]);
+        m_fixedSizes[page] = new ui::MeasuredLabel(m_groups[page]);
         m_fixedSizes[page]->setObjectName(QStringLiteral("FixedSizeText") + QString::number(page));
     }
     for (std::size_t i = 0; i < 3; ++i) {
@@ -100,7 +101,7 @@ ResolutionDialog::ResolutionDialog(const QString &gameTitle, bool fullscreen,
     m_subtexts[1] = subtext(QStringLiteral("DisplaySubtext1"), m_groups[0]);
     m_subtexts[2] = subtext(QStringLiteral("DisplaySubtext2"), m_groups[1]);
     m_subtexts[3] = subtext(QStringLiteral("DisplaySubtext3"), m_groups[1]);
-    m_subtexts[4] = new QLabel(m_groups[0]);
+    m_subtexts[4] = new ui::MeasuredLabel(m_groups[0]);
     m_subtexts[4]->setObjectName(QStringLiteral("DisplaySubtext4"));
     m_subtexts[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_popup->setParent(m_groups[0]);

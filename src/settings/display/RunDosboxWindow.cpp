@@ -25,6 +25,7 @@
 #include "settings/display/MachineChoices.h"
 #include "ui/Captions.h"
 #include "ui/MachineTile.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
@@ -75,8 +76,8 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     , m_facts(facts)
     , m_baseDriveCName(baseDriveCName)
     , m_toolboxDrive(toolboxDrive)
-    , m_emulatorPicture(new QLabel(this))
-    , m_tilesNote(new QLabel(this))
+    , m_emulatorPicture(new ui::MeasuredLabel(this))
+    , m_tilesNote(new ui::MeasuredLabel(this))
     , m_arrows(new ui::UpDownArrows(QStringLiteral("UpDownArrows1"), this))
     , m_slider(new QSlider(Qt::Horizontal, this))
     , m_ramDisk(new QPushButton(this))
@@ -109,7 +110,7 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     m_tilesNote->setVisible(!machineTilesNote(machines).isEmpty());
 
     for (const int i : {2, 3, 4, 6, 7}) {
-        m_labels[std::size_t(i)] = new QLabel(this);
+        m_labels[std::size_t(i)] = new ui::MeasuredLabel(this);
         m_labels[std::size_t(i)]->setObjectName(QStringLiteral("BaseStaticfield")
                                                 + QString::number(i));
     }

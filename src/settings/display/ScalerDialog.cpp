@@ -22,6 +22,7 @@
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/MachineTile.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WhyOffLine.h"
@@ -53,7 +54,7 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
     , m_gameTitle(gameTitle)
     , m_facts(facts)
     , m_pages(new QStackedWidget(this))
-    , m_heading(new QLabel(this))
+    , m_heading(new ui::MeasuredLabel(this))
     , m_force(new QCheckBox(this))
     , m_reset(new QPushButton(this))
     , m_textSize(new ui::TextSizeControl(this))
@@ -68,7 +69,7 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
     bold.setBold(true);
     m_heading->setFont(bold);
     for (std::size_t i = 0; i < m_notes.size(); ++i) {
-        m_notes[i] = new QLabel(this);
+        m_notes[i] = new ui::MeasuredLabel(this);
         m_notes[i]->setObjectName(QStringLiteral("ScalerLabel") + QString::number(i));
         m_notes[i]->setWordWrap(true);
     }

@@ -14,6 +14,7 @@
 #include "settings/display/DisplayTexts.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"
 
@@ -40,7 +41,7 @@ ScreenSizeListDialog::ScreenSizeListDialog(const QString &gameTitle, ResolutionM
     // A window-modal sheet blocks the menu bar: it takes the menu's reset shortcut itself.
     ui::addDefaultsShortcut(this, this);
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = new QLabel(this);
+        m_labels[i] = new ui::MeasuredLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("ScreensizeLabel") + QString::number(i));
         m_labels[i]->setWordWrap(true);
     }

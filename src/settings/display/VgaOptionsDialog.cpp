@@ -14,6 +14,7 @@
 #include "core/StoreChoice.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
 #include "ui/ShownNumber.h"
 #include "ui/UpDownArrows.h"
@@ -41,11 +42,11 @@ VgaOptionsDialog::VgaOptionsDialog(const EmulatorFacts &facts, const VgaOptions 
 {
     setObjectName(QStringLiteral("GraphicsVgaDbxWndw"));
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = new QLabel(this);
+        m_labels[i] = new ui::MeasuredLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("VgaDbxlabel") + QString::number(i));
     }
     for (std::size_t i = 0; i < m_scale.size(); ++i) {
-        m_scale[i] = new QLabel(this);
+        m_scale[i] = new ui::MeasuredLabel(this);
         m_scale[i]->setObjectName(QStringLiteral("VgaDbxSubLabel") + QString::number(i));
         m_scale[i]->setFont(smaller(m_scale[i]->font()));
     }
@@ -58,7 +59,7 @@ VgaOptionsDialog::VgaOptionsDialog(const EmulatorFacts &facts, const VgaOptions 
     m_scale[2]->setText(QStringLiteral("32"));
     m_scale[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (std::size_t i = 0; i < m_descriptions.size(); ++i) {
-        m_descriptions[i] = new QLabel(this);
+        m_descriptions[i] = new ui::MeasuredLabel(this);
         m_descriptions[i]->setObjectName(QStringLiteral("VgaDbxDescrLabel") + QString::number(i));
         m_descriptions[i]->setFont(smaller(m_descriptions[i]->font()));
         m_descriptions[i]->setWordWrap(true);

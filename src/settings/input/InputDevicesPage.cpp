@@ -23,6 +23,7 @@
 #include "ui/ControlFit.h"
 #include "ui/CurrentPageSize.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
@@ -43,7 +44,7 @@ template<class W> W *named(W *widget, const QString &name)
 
 QLabel *smallLabel(QWidget *parent, const QString &name, Qt::Alignment alignment)
 {
-    auto *label = named(new QLabel(parent), name);
+    auto *label = named(new ui::MeasuredLabel(parent), name);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
     label->setFont(font);
@@ -81,11 +82,11 @@ QIcon joystickPicture(const QString &type)
 
 InputDevicesPage::InputDevicesPage(QWidget *parent)
     : ui::GamePage(parent)
-    , m_title(named(new QLabel(this), QStringLiteral("JoystickTitleLabel")))
+    , m_title(named(new ui::MeasuredLabel(this), QStringLiteral("JoystickTitleLabel")))
     , m_tabs(named(new QTabWidget(this), QStringLiteral("TabPanel1")))
     , m_deadzoneArrows(new ui::UpDownArrows(QStringLiteral("UpDownJst"), this))
     , m_deadzone(slider(this, QStringLiteral("Slider1"), 0, 100))
-    , m_deadzoneNote(named(new QLabel(this), QStringLiteral("DeadzoneNoteLabel")))
+    , m_deadzoneNote(named(new ui::MeasuredLabel(this), QStringLiteral("DeadzoneNoteLabel")))
     , m_fourAxis(named(new QComboBox(this), QStringLiteral("JoystickPopupmenu")))
     , m_reset(named(new QPushButton(this), QStringLiteral("ResetValuesBtn")))
     , m_sheetButton(named(new QPushButton(this), QStringLiteral("MouseSensPushBtn")))
@@ -116,7 +117,7 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     for (std::size_t i = 0; i < m_options.size(); ++i)
         m_options[i] = named(new QCheckBox(this), QStringLiteral("JoystCb%1").arg(i));
     for (std::size_t i = 0; i < m_labels.size(); ++i)
-        m_labels[i] = named(new QLabel(this), QStringLiteral("Label1%1").arg(i));
+        m_labels[i] = named(new ui::MeasuredLabel(this), QStringLiteral("Label1%1").arg(i));
     m_labels[0]->setFont(bold);
     m_labels[1]->setWordWrap(true);
     m_labels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -15,6 +15,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/ShownNumber.h"
 #include "ui/UpDownArrows.h"
@@ -25,8 +26,8 @@ MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const Emula
                                              QWidget *parent)
     : ui::ValueDialog<MouseSensitivityChoice>(parent)
     , m_range(mouseSensitivityRange(facts))
-    , m_title(new QLabel(this))
-    , m_caption(new QLabel(this))
+    , m_title(new ui::MeasuredLabel(this))
+    , m_caption(new ui::MeasuredLabel(this))
     , m_useVertical(new QCheckBox(this))
     , m_reset(new QPushButton(this))
 {
@@ -62,7 +63,7 @@ MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const Emula
     const Qt::Alignment alignments[] = {Qt::AlignCenter, Qt::AlignCenter, Qt::AlignLeft,
                                         Qt::AlignRight,  Qt::AlignLeft,   Qt::AlignRight};
     for (std::size_t i = 0; i < m_subLabels.size(); ++i) {
-        m_subLabels[i] = new QLabel(this);
+        m_subLabels[i] = new ui::MeasuredLabel(this);
         m_subLabels[i]->setObjectName(QStringLiteral("SubLabel%1").arg(i));
         m_subLabels[i]->setAlignment(alignments[i]);
         QFont small = m_subLabels[i]->font();

@@ -18,6 +18,7 @@
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "settings/keyboard/KeyboardTexts.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 
 namespace settings {
 
@@ -42,8 +43,8 @@ CodePageSheet::CodePageSheet(const GameSlot &game, const EmulatorFacts &facts, Q
     , m_stored(game.KbdCodpageString)
     , m_use(new QCheckBox(this))
     , m_pages(new QComboBox(this))
-    , m_note(new QLabel(this))
-    , m_unavailable(new QLabel(this))
+    , m_note(new ui::MeasuredLabel(this))
+    , m_unavailable(new ui::MeasuredLabel(this))
 {
     setObjectName(QStringLiteral("KbdCdPgWndw"));
     m_use->setObjectName(QStringLiteral("KbdCb"));

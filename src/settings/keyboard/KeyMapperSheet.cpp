@@ -29,6 +29,7 @@
 #include "ui/DefaultsTarget.h"
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 
 namespace settings {
@@ -38,18 +39,18 @@ KeyMapperSheet::KeyMapperSheet(const GameSlot &game, const QString &fileName,
     : ui::ValueDialog<KeyMapperChoice>(parent)
     , m_gameTitle(game.GameTitle)
     , m_defaultFolder(defaultMapperFolder(game.ProfilShortname.toString()))
-    , m_heading(new QLabel(this))
+    , m_heading(new ui::MeasuredLabel(this))
     , m_group(new QGroupBox(this))
     , m_defaultRadio(new QRadioButton(m_group))
     , m_ownRadio(new QRadioButton(m_group))
     , m_ownFolder(new QLineEdit(m_group))
     , m_browse(new QPushButton(m_group))
     , m_open(new QPushButton(this))
-    , m_explanation(new QLabel(this))
+    , m_explanation(new ui::MeasuredLabel(this))
     , m_start(new QCheckBox(this))
-    , m_nameCaption(new QLabel(this))
+    , m_nameCaption(new ui::MeasuredLabel(this))
     , m_name(new QLineEdit(this))
-    , m_nameProblem(new QLabel(this))
+    , m_nameProblem(new ui::MeasuredLabel(this))
 {
     setObjectName(QStringLiteral("KeymapperWndw"));
     m_heading->setObjectName(QStringLiteral("Label1_0"));

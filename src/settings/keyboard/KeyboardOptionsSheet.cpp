@@ -13,6 +13,7 @@
 #include "settings/keyboard/KeyboardTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/MeasuredLabel.h"
 
 namespace settings {
 
@@ -31,7 +32,7 @@ void offerEditMenuReset(QDialog *sheet, bool offered)
 KeyboardOptionsSheet::KeyboardOptionsSheet(bool useScanCodes, QWidget *parent)
     : ui::ValueDialog<bool>(parent)
     , m_box(new QCheckBox(this))
-    , m_note(new QLabel(this))
+    , m_note(new ui::MeasuredLabel(this))
 {
     setObjectName(QStringLiteral("KeybOptionsWndw"));
     m_box->setObjectName(QStringLiteral("KeybOptionsCheckBox"));

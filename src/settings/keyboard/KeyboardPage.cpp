@@ -18,6 +18,7 @@
 #include "settings/keyboard/KeyboardTexts.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/NoRowChosen.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/WhyOffLine.h"
@@ -28,7 +29,7 @@ KeyboardPage::KeyboardPage(QWidget *parent)
     : ui::GamePage(parent)
     , m_mode(new ui::SegmentedWidget(QStringLiteral("KbdSegmCtrl"), 3, this))
     , m_list(new QListWidget(this))
-    , m_note(new QLabel(this))
+    , m_note(new ui::MeasuredLabel(this))
 {
     setObjectName(QStringLiteral("KeyboardPage"));
     m_list->setObjectName(QStringLiteral("KbdLb"));

@@ -24,6 +24,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SliderValue.h"
@@ -52,7 +53,7 @@ void setFontStyle(QLabel *label, bool bold, bool italic)
 
 QLabel *label(const QString &name, QWidget *parent)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new ui::MeasuredLabel(parent);
     l->setObjectName(name);
     return l;
 }

@@ -12,6 +12,7 @@
 #include "core/MorvalinthTexts.h"
 #include "settings/memory/MemTexts.h"
 #include "settings/memory/MemoryChoices.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
@@ -23,12 +24,12 @@ MemsizeSheet::MemsizeSheet(const QString &gameTitle, qint64 storedSize, const Em
     : ui::ValueDialog<MemsizeChoice>(parent)
     , m_gameTitle(gameTitle)
     , m_facts(facts)
-    , m_heading(new QLabel(this))
-    , m_caption(new QLabel(this))
+    , m_heading(new ui::MeasuredLabel(this))
+    , m_caption(new ui::MeasuredLabel(this))
     , m_arrows(new ui::UpDownArrows(QStringLiteral("UpDownArrows1"), this))
     , m_slider(new QSlider(Qt::Horizontal, this))
-    , m_sizeText(new QLabel(this))
-    , m_sizeNote(new QLabel(this))
+    , m_sizeText(new ui::MeasuredLabel(this))
+    , m_sizeNote(new ui::MeasuredLabel(this))
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("MemsizeWndw"));

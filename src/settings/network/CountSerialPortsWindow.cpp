@@ -14,6 +14,7 @@
 #include "settings/network/NetworkTexts.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListHeaders.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/WindowPlacement.h"
 
 namespace settings {
@@ -22,9 +23,9 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     : QDialog(parent)
     , m_lister(std::move(lister))
     , m_count(new QLineEdit(this))
-    , m_description(new QLabel(this))
+    , m_description(new ui::MeasuredLabel(this))
     , m_list(new QTreeWidget(this))
-    , m_note(new QLabel(this))
+    , m_note(new ui::MeasuredLabel(this))
     , m_countButton(new QPushButton(this))
     , m_cancel(new QPushButton(this))
 {

@@ -17,6 +17,7 @@
 #include "settings/network/NetworkTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
@@ -93,12 +94,12 @@ NetworkPage::NetworkPage(QWidget *parent)
     , m_strip(new ui::TileStrip(QStringLiteral("NetworkStrip"), QStringLiteral("NetworkScrollBar"),
                                 this))
     , m_scroll(m_strip->scrollBar())
-    , m_title(named(new QLabel(this), QStringLiteral("Networktitle")))
+    , m_title(named(new ui::MeasuredLabel(this), QStringLiteral("Networktitle")))
     , m_panes(named(new QStackedWidget(this), QStringLiteral("PagePanel1")))
     , m_editSerial(named(new QPushButton(this), QStringLiteral("EditSerialBtn")))
     , m_listenArrows(new ui::UpDownArrows(QStringLiteral("ListenpUpDownArrows"), this))
     , m_listenField(named(new QLineEdit(this), QStringLiteral("NetworkField0")))
-    , m_listenNote(named(new QLabel(this), QStringLiteral("NetworkSubLabel")))
+    , m_listenNote(named(new ui::MeasuredLabel(this), QStringLiteral("NetworkSubLabel")))
     , m_clearEntry(named(new QPushButton(this), QStringLiteral("ListenportBtn")))
 {
     setObjectName(QStringLiteral("ContainerNetwork1"));
@@ -131,7 +132,7 @@ NetworkPage::NetworkPage(QWidget *parent)
     m_title->setTextFormat(Qt::PlainText);
 
     for (std::size_t i = 0; i < m_labels.size(); ++i)
-        m_labels[i] = named(new QLabel(this), QStringLiteral("NetworkLabel%1").arg(i));
+        m_labels[i] = named(new ui::MeasuredLabel(this), QStringLiteral("NetworkLabel%1").arg(i));
     m_labels[2]->setFont(bold);
     m_labels[3]->setWordWrap(true);
     for (std::size_t i = 0; i < m_boxes.size(); ++i)

@@ -25,6 +25,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
 
@@ -66,7 +67,7 @@ SerialPortDialog::SerialPortDialog(const GameSlot &stored, qint64 port, const Em
     , m_mode(shownSerialMode(stored.Netserial[std::size_t(m_port)].toString(), facts))
     , m_facts(facts)
     , m_lister(std::move(lister))
-    , m_heading(named(new QLabel(this), QStringLiteral("Networktitle")))
+    , m_heading(named(new ui::MeasuredLabel(this), QStringLiteral("Networktitle")))
     , m_pages(named(new QStackedWidget(this), QStringLiteral("PagePanel1")))
 {
     setObjectName(QStringLiteral("Networksettings3"));
@@ -118,7 +119,7 @@ SerialPortDialog::SerialPortDialog(const GameSlot &stored, qint64 port, const Em
 void SerialPortDialog::buildDirectSerialPage(QWidget *page)
 {
     for (std::size_t i = 0; i < m_dsTexts.size(); ++i)
-        m_dsTexts[i] = named(new QLabel(page), QStringLiteral("DsText%1").arg(i));
+        m_dsTexts[i] = named(new ui::MeasuredLabel(page), QStringLiteral("DsText%1").arg(i));
     m_dsTexts[1]->setWordWrap(true);
     m_devices = named(new QListWidget(page), QStringLiteral("ListBox1"));
     m_devices->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -128,7 +129,7 @@ void SerialPortDialog::buildDirectSerialPage(QWidget *page)
     m_dsDelay = numberField(page, QStringLiteral("DsEditfield"));
     m_recheck = named(new QPushButton(this), QStringLiteral("PushButton1"));
     m_recheck->setAutoDefault(false);
-    m_listHeading = named(new QLabel(page), QStringLiteral("ListBox1Heading"));
+    m_listHeading = named(new ui::MeasuredLabel(page), QStringLiteral("ListBox1Heading"));
 
     auto *layout = new QGridLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -157,7 +158,7 @@ void SerialPortDialog::buildDirectSerialPage(QWidget *page)
 void SerialPortDialog::buildNullModemPage(QWidget *page)
 {
     for (std::size_t i = 0; i < m_nmTexts.size(); ++i)
-        m_nmTexts[i] = named(new QLabel(page), QStringLiteral("NmText%1").arg(i));
+        m_nmTexts[i] = named(new ui::MeasuredLabel(page), QStringLiteral("NmText%1").arg(i));
     QFont small = m_nmTexts[1]->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     m_nmTexts[1]->setFont(small);

@@ -18,6 +18,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 
@@ -71,7 +72,7 @@ MidiPage::MidiPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("ContainerMIDI1"));
     for (int i = 0; i < 6; ++i) {
-        m_labels[i] = named(new QLabel(this), QStringLiteral("MidiLabel%1").arg(i));
+        m_labels[i] = named(new ui::MeasuredLabel(this), QStringLiteral("MidiLabel%1").arg(i));
         m_labels[i]->setWordWrap(i != 2);
     }
     QFont bold = m_labels[1]->font();

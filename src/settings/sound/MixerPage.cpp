@@ -18,6 +18,7 @@
 #include "settings/sound/MixerLine.h"
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/ShownNumber.h"
@@ -58,13 +59,13 @@ MixerPage::MixerPage(QWidget *parent)
     , m_group(named(new QGroupBox(this), QStringLiteral("GroupBox1")))
 {
     setObjectName(QStringLiteral("ContainerMixer1"));
-    m_labels[2] = named(new QLabel(this), QStringLiteral("MxrLabel2"));
+    m_labels[2] = named(new ui::MeasuredLabel(this), QStringLiteral("MxrLabel2"));
     QFont bold = m_labels[2]->font();
     bold.setBold(true);
     m_labels[2]->setFont(bold);
     // The title is one line and the description two: unwrapped, they take the height they need
     // whatever the width, and the volumes below keep their room.
-    m_labels[3] = named(new QLabel(this), QStringLiteral("MxrLabel3"));
+    m_labels[3] = named(new ui::MeasuredLabel(this), QStringLiteral("MxrLabel3"));
 
     // The channel cells share the strip's width, as many as it has room for, at least four; each
     // as wide as its own caption where that brings every channel into sight.
@@ -100,7 +101,8 @@ MixerPage::MixerPage(QWidget *parent)
 
     auto *grid = new QGridLayout(m_group);
     for (int side = 0; side < 2; ++side) {
-        m_labels[side] = named(new QLabel(m_group), QStringLiteral("MxrLabel%1").arg(side));
+        m_labels[side]
+            = named(new ui::MeasuredLabel(m_group), QStringLiteral("MxrLabel%1").arg(side));
         m_labels[side]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_arrows[side]
             = new ui::UpDownArrows(QStringLiteral("UpDownArrowMxr%1").arg(side), m_group);
@@ -108,7 +110,8 @@ MixerPage::MixerPage(QWidget *parent)
                                 QStringLiteral("MixerSlider%1").arg(side));
         m_sliders[side]->setRange(0, int(kLoudestVolume));
         m_sliders[side]->setPageStep(20);
-        m_values[side] = named(new QLabel(m_group), QStringLiteral("SldrText%1").arg(side));
+        m_values[side]
+            = named(new ui::MeasuredLabel(m_group), QStringLiteral("SldrText%1").arg(side));
         ui::showAsSliderValue(m_values[side], QString::number(kLoudestVolume));
         grid->addWidget(m_labels[side], side * 2, 0);
         grid->addWidget(m_arrows[side], side * 2, 1);
@@ -134,7 +137,7 @@ MixerPage::MixerPage(QWidget *parent)
         storeChannel([this, on](GameSlot &g) { g.MixerMute[std::size_t(m_channel)] = on; });
     });
 
-    m_note = named(new QLabel(this), QStringLiteral("MixerChannelNote"));
+    m_note = named(new ui::MeasuredLabel(this), QStringLiteral("MixerChannelNote"));
     m_note->setWordWrap(true);
     m_note->hide();
 

@@ -16,6 +16,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/ShownNumber.h"
 #include "ui/SliderValue.h"
@@ -35,13 +36,13 @@ MixerSettingsDialog::MixerSettingsDialog(const MixerOtherSettings &shown,
     auto *grid = new QGridLayout;
     const core::ValueRange prebuffer = core::mixerPrebuffer(facts);
     for (int row = 0; row < 2; ++row) {
-        m_labels[row] = new QLabel(this);
+        m_labels[row] = new ui::MeasuredLabel(this);
         m_labels[row]->setObjectName(QStringLiteral("MxrOtherLabel%1").arg(row));
         auto *arrows = new ui::UpDownArrows(QStringLiteral("UpDownArrows1%1").arg(row), this);
         m_sliders[row] = new QSlider(Qt::Horizontal, this);
         m_sliders[row]->setObjectName(QStringLiteral("MxrOtherSlider%1").arg(row));
         m_sliders[row]->setPageStep(2);
-        m_values[row] = new QLabel(this);
+        m_values[row] = new ui::MeasuredLabel(this);
         m_values[row]->setObjectName(QStringLiteral("SldrText%1").arg(row));
         ui::showAsSliderValue(m_values[row], QStringLiteral("00000"));
         grid->addWidget(m_labels[row], row * 2, 0);
@@ -69,7 +70,7 @@ MixerSettingsDialog::MixerSettingsDialog(const MixerOtherSettings &shown,
     contentLayout()->addWidget(separator);
     m_nosound->setObjectName(QStringLiteral("CheckBox1"));
     contentLayout()->addWidget(m_nosound);
-    m_labels[2] = new QLabel(this);
+    m_labels[2] = new ui::MeasuredLabel(this);
     m_labels[2]->setObjectName(QStringLiteral("MxrOtherLabel2"));
     m_labels[2]->setWordWrap(true);
     QFont small = m_labels[2]->font();

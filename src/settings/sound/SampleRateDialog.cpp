@@ -16,6 +16,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/SegmentedWidget.h"
 
 namespace settings {
@@ -49,7 +50,7 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
     , m_gameTitle(gameTitle)
     , m_facts(facts)
     , m_rates(sampleRates(facts))
-    , m_description(new QLabel(this))
+    , m_description(new ui::MeasuredLabel(this))
     , m_segments(new QButtonGroup(this))
     , m_reset(new QPushButton(this))
 {
@@ -71,7 +72,7 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
     contentLayout()->addLayout(row);
 
     if (type == RateType::Mixer) {
-        m_lowestNote = new QLabel(this);
+        m_lowestNote = new ui::MeasuredLabel(this);
         m_lowestNote->setObjectName(QStringLiteral("SampleLabel2"));
         m_lowestNote->setWordWrap(true);
         m_lowestNote->hide();
@@ -79,7 +80,7 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
     }
     // Staging 0.80 sets every device's rate itself: one rate for all would change nothing.
     if (type == RateType::Mixer && core::stagingRelease(facts) < 80) {
-        m_globalNote = new QLabel(this);
+        m_globalNote = new ui::MeasuredLabel(this);
         m_globalNote->setObjectName(QStringLiteral("SampleLabel1"));
         m_globalNote->setWordWrap(true);
         m_global = new QCheckBox(this);

@@ -13,6 +13,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 
@@ -38,7 +39,7 @@ SoundBaseAddressDialog::SoundBaseAddressDialog(SoundCard card, const QString &ga
     , m_gameTitle(gameTitle)
     , m_bases(soundBaseAddresses(facts, card))
     , m_segments(new ui::SegmentedWidget(QStringLiteral("SegCtrlBase"), int(m_bases.size()), this))
-    , m_description(new QLabel(this))
+    , m_description(new ui::MeasuredLabel(this))
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("SndBaseAdressWndw"));

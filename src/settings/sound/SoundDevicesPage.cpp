@@ -22,6 +22,7 @@
 #include "settings/sound/SampleRateDialog.h"
 #include "settings/sound/SoundTexts.h"
 #include "toolbox/ToolboxTexts.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/MountKindTiles.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
@@ -65,7 +66,7 @@ template<class W> W *named(W *widget, const QString &name)
 
 QLabel *label(QWidget *parent, const QString &name, bool bold = false, bool wrap = false)
 {
-    auto *l = named(new QLabel(parent), name);
+    auto *l = named(new ui::MeasuredLabel(parent), name);
     if (bold) {
         QFont font = l->font();
         font.setBold(true);

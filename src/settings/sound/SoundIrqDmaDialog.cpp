@@ -17,6 +17,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/ShownNumber.h"
 #include "ui/SliderValue.h"
@@ -27,7 +28,7 @@ namespace {
 
 QLabel *smallLabel(QWidget *parent, const QString &name, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new ui::MeasuredLabel(parent);
     label->setObjectName(name);
     label->setAlignment(alignment);
     QFont small = label->font();
@@ -50,7 +51,7 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("SndDmaWndw73"));
-    m_labels[0] = new QLabel(this);
+    m_labels[0] = new ui::MeasuredLabel(this);
     m_labels[0]->setObjectName(QStringLiteral("SndDmaLabel0"));
     contentLayout()->addWidget(m_labels[0]);
 
@@ -72,7 +73,7 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
             dma, [this](int position) { return QString::number(m_dmas.value(position)); });
     }
     for (int row = 0; row < 3; ++row) {
-        m_labels[row + 1] = new QLabel(captions.at(row + 1), this);
+        m_labels[row + 1] = new ui::MeasuredLabel(captions.at(row + 1), this);
         m_labels[row + 1]->setObjectName(QStringLiteral("SndDmaLabel%1").arg(row + 1));
         m_labels[row + 1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const QList<qint64> &values = row == 0 ? m_irqs : m_dmas;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include <QLabel>
+#include <QMargins>
+
+#include "ui/TextWidths.h"
+
+namespace ui {
+
+// A label that keeps the heights its text takes at the last widths it was asked for. While a
+// window is laid out, each layout around a wrapped label asks for its height at a width twice
+// (for the least height and for the one it wants), every layout around that one asks again, and
+// a stack asks for each of its pages; a QLabel lays its whole text out for every answer. What
+// the height follows from is compared at each question: a label whose text, font, wrapping or
+// margins changed is measured afresh.
+class MeasuredLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // What a label's height at a width follows from.
+    struct Shape
+    {
+        QString text;
+        QFont font;
+        FontMeasures measures {};
+        bool wraps = false;
+        Qt::TextFormat format = Qt::AutoText;
+        Qt::Alignment alignment;
+        int margin = 0;
+        int indent = 0;
+        int frame = 0;
+        int leastWidth = 0;
+        QMargins contents;
+
+        bool operator==(const Shape &other) const = default;
+    };
+    struct Height
+    {
+        int width = -1;
+        int height = -1;
+    };
+    static constexpr std::size_t kHeightsKept = 4;
+
+    Shape shapeNow() const;
+    void forgetHeights() const;
+
+    mutable Shape m_shape;
+    mutable std::array<Height, kHeightsKept> m_heights {};
+    mutable std::size_t m_nextKept = 0;
+};
+
+} // namespace ui
