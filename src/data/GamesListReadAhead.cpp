@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include "data/SlotRepairs.h"
+
 namespace data {
 
 namespace {
@@ -171,6 +173,9 @@ void beginReadAhead(const std::function<void(NamesHandOver &)> &prepareNames)
                 return read;
             read = readGamesListFileSilently(path, [&names] { return names.wait(); });
             read.library.fileName = QString::fromUtf16(kGamesListFileName);
+            // The slots of a big list are checked side by side once it is taken in.
+            if (read.ok() && slotChecksTakeHelpers(qint64(read.library.gameSlots.size())))
+                startSlotHelpers();
             return read;
         });
     pendingReadAhead() = std::move(ahead);

@@ -100,8 +100,15 @@ void startSlotHelpers()
 namespace {
 
 constexpr qint64 kSlotsInARange = 256;
+// Below this many slots the checks are done before helpers would have started.
+constexpr qint64 kFewestSlotsForHelpers = 1537;
 
 } // namespace
+
+bool slotChecksTakeHelpers(qint64 count)
+{
+    return count >= kFewestSlotsForHelpers;
+}
 
 qint64 slotRangeCount(qint64 first, qint64 last)
 {
@@ -111,9 +118,8 @@ qint64 slotRangeCount(qint64 first, qint64 last)
 void forSlotRanges(qint64 first, qint64 last,
                    const std::function<void(qint64 range, qint64 from, qint64 to)> &part)
 {
-    constexpr qint64 kFewestSlotsForHelpers = 1537;
     runChunks(slotRangeCount(first, last),
-              last - first + 1 >= kFewestSlotsForHelpers ? std::numeric_limits<int>::max() : 0,
+              slotChecksTakeHelpers(last - first + 1) ? std::numeric_limits<int>::max() : 0,
               [&](qint64 range) {
                   const qint64 from = first + range * kSlotsInARange;
                   part(range, from, std::min(last, from + kSlotsInARange - 1));

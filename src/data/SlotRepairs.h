@@ -85,8 +85,12 @@ void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk
 
 // Starts the threads of the pool that runChunks takes as helpers, as many as the machine runs
 // beside this one, without waiting for them. A thread takes longer to start than a range of
-// slots to check: started while a big list is read, they wait there for the checks that follow.
+// slots to check: started by the thread that read a big list, they wait there for the checks
+// that follow, and the thread that checks the slots does not stop to start them.
 void startSlotHelpers();
+
+// Whether forSlotRanges checks `count` slots side by side, with helpers.
+bool slotChecksTakeHelpers(qint64 count);
 
 // The ranges of a few hundred slots that forSlotRanges cuts the slots from `first` to `last` into.
 qint64 slotRangeCount(qint64 first, qint64 last);

@@ -34,7 +34,6 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
 #include "data/GamesListReadAhead.h"
-#include "data/SlotRepairs.h"
 #include "documents/DocumentQuestions.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorProcesses.h"
@@ -304,10 +303,6 @@ void MainWindow::prepareFirstShowing()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_pages->sizeHint();
     m_pages->minimumSizeHint();
-    // A list still being read now is a big one, whose slots are checked side by side once it is
-    // in: the threads that check them are started meanwhile.
-    if (data::gamesListReadAheadUnderWay())
-        data::startSlotHelpers();
     // Drawn once while the reading goes on, the window has the glyphs and the style's pictures
     // of its first showing at hand when it is shown. It is drawn part by part, as long as the
     // list is still being read: once it has been read, more drawing would only hold the window

@@ -1,12 +1,19 @@
-// The threads that check a big library's slots side by side are started ahead, while the list is
-// read: one for every core beside the one that starts them, none of them held for long.
+// The threads that check a big library's slots side by side are started ahead: one for every core
+// beside the one that starts them, none of them held for long; by the thread that read a big list
+// ahead, never for a small one.
 
 #include <QDir>
+#include <QFile>
 #include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
 #include "common/TestMain.h"
+#include "core/App.h"
+#include "data/ArraySizing.h"
+#include "data/GamesListReadAhead.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
 #include "data/SlotRepairs.h"
 
 namespace {
@@ -17,6 +24,24 @@ qsizetype threadsRunning()
     return QDir(QStringLiteral("/proc/self/task"))
         .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
         .size();
+}
+
+// A games list of `games` games in the data folder, and the slots as a start has them before it
+// reads the list.
+void putListOf(qint64 games)
+{
+    resetAppForTesting();
+    App.NumberOfGames = core::kLastIncludedSlot + games;
+    data::growForNumberOfGames();
+    for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s)
+        slotAt(s).GameTitle = QStringLiteral("Game ") + QString::number(s);
+    QDir().mkpath(data::gamesListFolder());
+    QFile list(data::gamesListFolder() + QStringLiteral("/User's Games8.MvGamesX64"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(data::composeGamesList());
+    list.close();
+    resetAppForTesting();
+    data::sizeGameSlots();
 }
 
 } // namespace
@@ -42,6 +67,41 @@ private Q_SLOTS:
         data::startSlotHelpers();
         QTRY_COMPARE_WITH_TIMEOUT(pool->activeThreadCount(), 0, 2000);
         QCOMPARE(threadsRunning(), before + helpers);
+    }
+
+    // The thread that read a list ahead starts the helpers where the slots it read are checked
+    // side by side, before the list is taken in.
+    void bigListReadAheadStartsTheHelpers_data()
+    {
+        QTest::addColumn<qint64>("games");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("small list") << qint64(20) << false;
+        QTest::newRow("big list") << qint64(2000) << true;
+    }
+
+    void bigListReadAheadStartsTheHelpers()
+    {
+        if (!QDir(QStringLiteral("/proc/self/task")).exists())
+            QSKIP("The system does not list a process's threads.");
+        QFETCH(qint64, games);
+        QFETCH(bool, started);
+        QThreadPool *pool = QThreadPool::globalInstance();
+        pool->setMaxThreadCount(QThread::idealThreadCount());
+        // The helpers of an earlier case are gone.
+        pool->setExpiryTimeout(0);
+        pool->waitForDone();
+        pool->setExpiryTimeout(30000);
+        putListOf(games);
+        const qsizetype before = threadsRunning();
+        data::readGamesListAhead(App.KeyboardLayoutNames);
+        std::optional<data::GamesListRead> ahead
+            = data::takeGamesListReadAhead(App.KeyboardLayoutNames);
+        QVERIFY(ahead && ahead->ok());
+        QCOMPARE(qsizetype(ahead->library.gameSlots.size()) > 1537, started);
+        QTRY_COMPARE_WITH_TIMEOUT(pool->activeThreadCount(), 0, 2000);
+        // The reading's own thread has ended.
+        const qsizetype helpers = started ? QThread::idealThreadCount() - 1 : 0;
+        QTRY_COMPARE_WITH_TIMEOUT(threadsRunning(), before + helpers, 2000);
     }
 };
 
