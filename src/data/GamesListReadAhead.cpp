@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include "data/SlotRepairs.h"
 
@@ -173,9 +174,10 @@ void beginReadAhead(const std::function<void(NamesHandOver &)> &prepareNames)
                 return read;
             read = readGamesListFileSilently(path, [&names] { return names.wait(); });
             read.library.fileName = QString::fromUtf16(kGamesListFileName);
-            // The slots of a big list are checked side by side once it is taken in.
+            // The slots of a big list are checked side by side once it is taken in. A thread of
+            // the pool starts the helpers: the window may be waiting for this reading already.
             if (read.ok() && slotChecksTakeHelpers(qint64(read.library.gameSlots.size())))
-                startSlotHelpers();
+                QThreadPool::globalInstance()->start(&startSlotHelpers);
             return read;
         });
     pendingReadAhead() = std::move(ahead);
