@@ -51,6 +51,7 @@
 #include "startup/StartupSequence.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/FontsAhead.h"
 #include "ui/Pictures.h"
 
 #include "BenchGoals.h"
@@ -329,9 +330,12 @@ int main(int argc, char **argv)
     if (child && qstrcmp(argv[1], "--start-and-quit") == 0) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        // As the program reads its list ahead before it makes its application.
+        // As the program reads its list and its pictures ahead before it makes its application,
+        // and looks its fonts up once it is made.
         data::readGamesListAheadOfItsNames();
+        ui::readPicturesAhead();
         QApplication app(argc, argv);
+        ui::findFontsAhead();
         QApplication::setQuitOnLastWindowClosed(false);
         platform::setApplicationFoldersForTesting(qEnvironmentVariable("MV_BENCH_APPLICATIONS"),
                                                   qEnvironmentVariable("MV_BENCH_USER_APPS"));

@@ -19,6 +19,7 @@
 #include "startup/StartupSequence.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/FontsAhead.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
 
@@ -74,8 +75,11 @@ int main(int argc, char *argv[])
     // window.
     if (!documentsGiven)
         data::readGamesListAheadOfItsNames();
+    // The pictures are read meanwhile too, and the fonts looked up once the application is made.
+    ui::readPicturesAhead();
 
     QApplication app(argc, argv);
+    ui::findFontsAhead();
     QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
     speakTheSystemsLanguage();
     // The quit sequence decides when the program ends, not the last window that closes.

@@ -1,36 +1,91 @@
 #include "ui/Pictures.h"
 
+#include <array>
+#include <mutex>
 #include <vector>
 
+#include <QDir>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QThreadPool>
 
 namespace ui {
 
 namespace {
 
+const QString kPictureFolder = QStringLiteral(":/pictures/");
+const QString kPictureSuffix = QStringLiteral(".png");
+// The sizes of the program's icon, which the start needs before any other picture.
+constexpr std::array kIconSizes = {16, 32, 48, 64, 128, 256};
+
+QString iconName(int size)
+{
+    return QStringLiteral("mvAppIcon%1").arg(size);
+}
+
 // The program's pictures are PNG files of its own. Read as QPixmap reads a file, a picture is
 // first offered to every image plugin installed, each plugin's library loaded for the question,
 // even where the format is named; Qt's own PNG reader reads it at once.
-QPixmap readOwnPicture(const QString &name)
+QImage readOwnPicture(const QString &name)
 {
-    QImageReader reader(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"),
-                        QByteArrayLiteral("png"));
+    QImageReader reader(kPictureFolder + name + kPictureSuffix, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+// The pictures read ahead and not yet asked for.
+struct PicturesAhead
+{
+    std::mutex lock;
+    QHash<QString, QImage> read;
+};
+
+PicturesAhead &picturesAhead()
+{
+    static PicturesAhead ahead;
+    return ahead;
 }
 
 } // namespace
+
+void readPicturesAhead()
+{
+    QThreadPool::globalInstance()->start([] {
+        QStringList names;
+        for (const int size : kIconSizes)
+            names << iconName(size);
+        for (const QString &file :
+             QDir(kPictureFolder).entryList({QLatin1Char('*') + kPictureSuffix})) {
+            const QString name = file.chopped(kPictureSuffix.size());
+            if (!names.contains(name))
+                names << name;
+        }
+        for (const QString &name : std::as_const(names)) {
+            QImage image = readOwnPicture(name);
+            const std::lock_guard locked(picturesAhead().lock);
+            picturesAhead().read.insert(name, std::move(image));
+        }
+    });
+}
 
 const QPixmap &picture(const QString &name)
 {
     static QHash<QString, QPixmap> loaded;
     auto it = loaded.find(name);
-    if (it == loaded.end())
-        it = loaded.insert(name, readOwnPicture(name));
+    if (it == loaded.end()) {
+        QImage image;
+        {
+            const std::lock_guard locked(picturesAhead().lock);
+            image = picturesAhead().read.take(name);
+        }
+        // Not read ahead, or not yet: read here rather than wait.
+        if (image.isNull())
+            image = readOwnPicture(name);
+        it = loaded.insert(name, QPixmap::fromImage(image));
+    }
     return it.value();
 }
 
@@ -57,8 +112,8 @@ QIcon standardIcon(const QStyle *style, QStyle::StandardPixmap which)
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(picture(QStringLiteral("mvAppIcon%1").arg(size)));
+    for (const int size : kIconSizes)
+        icon.addPixmap(picture(iconName(size)));
     return icon;
 }
 

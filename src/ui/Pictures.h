@@ -13,6 +13,11 @@ namespace ui {
 // An empty picture for a name the program does not carry.
 const QPixmap &picture(const QString &name);
 
+// Reads every picture on a thread of the pool, the program's icon first, for picture() to take
+// instead of reading it itself: begun before the application is made, the start finds its
+// pictures read. A picture asked for before its reading ends is read where it is asked for.
+void readPicturesAhead();
+
 // `style`'s standard picture `which`, made the first time it is asked for and kept while the style
 // lives: making it reads every size of the picture anew.
 QIcon standardIcon(const QStyle *style, QStyle::StandardPixmap which);

@@ -1,11 +1,12 @@
-// The program's own pictures: each reads whole, with the pixels of its file, and reading them all
-// (the program's icon among them) loads none of the image plugins installed, which the start
-// would otherwise load while it reads the games list.
+// The program's own pictures: each reads whole, with the pixels of its file, also where it was read
+// ahead on a thread, and reading them all (the program's icon among them) loads none of the image
+// plugins installed, which the start would otherwise load while it reads the games list.
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QThreadPool>
 
 #include "common/TestMain.h"
 #include "ui/Pictures.h"
@@ -44,6 +45,24 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Read ahead as the program starts, while the first are asked for already; the test below
+    // compares every one with its file.
+    void readAheadWithoutImagePlugins()
+    {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+            QSKIP("this system shows no memory map of a process");
+        const QStringList before = loadedImagePlugins();
+        const QStringList names = pictureNames();
+        ui::readPicturesAhead();
+        for (const QString &name : names.first(names.size() / 2))
+            QVERIFY2(!ui::picture(name).isNull(), qPrintable(name));
+        QThreadPool::globalInstance()->waitForDone();
+        for (const QString &name : names.sliced(names.size() / 2))
+            QVERIFY2(!ui::picture(name).isNull(), qPrintable(name));
+        QVERIFY(!ui::programIcon().isNull());
+        QCOMPARE(loadedImagePlugins(), before);
+    }
+
     void readWithoutImagePlugins()
     {
         if (!QFile::exists(QStringLiteral("/proc/self/maps")))
