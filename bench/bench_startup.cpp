@@ -333,7 +333,7 @@ int main(int argc, char **argv)
         // As the program reads its list and its pictures ahead before it makes its application,
         // and looks its fonts up once it is made.
         data::readGamesListAheadOfItsNames();
-        ui::readPicturesAhead();
+        const ui::PicturesReadAhead picturesAhead;
         QApplication app(argc, argv);
         ui::findFontsAhead();
         QApplication::setQuitOnLastWindowClosed(false);

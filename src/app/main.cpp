@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
     if (!documentsGiven)
         data::readGamesListAheadOfItsNames();
     // The pictures are read meanwhile too, and the fonts looked up once the application is made.
-    ui::readPicturesAhead();
+    const ui::PicturesReadAhead picturesAhead;
 
     QApplication app(argc, argv);
     ui::findFontsAhead();

@@ -176,8 +176,12 @@ void beginReadAhead(const std::function<void(NamesHandOver &)> &prepareNames)
             read.library.fileName = QString::fromUtf16(kGamesListFileName);
             // The slots of a big list are checked side by side once it is taken in. A thread of
             // the pool starts the helpers: the window may be waiting for this reading already.
-            if (read.ok() && slotChecksTakeHelpers(qint64(read.library.gameSlots.size())))
-                QThreadPool::globalInstance()->start(&startSlotHelpers);
+            // Before the application is made, or once it is taken apart, there is no pool; the
+            // checks then start their helpers themselves.
+            if (read.ok() && slotChecksTakeHelpers(qint64(read.library.gameSlots.size()))) {
+                if (QThreadPool *pool = QThreadPool::globalInstance())
+                    pool->start(&startSlotHelpers);
+            }
             return read;
         });
     pendingReadAhead() = std::move(ahead);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace ui {
 
@@ -51,9 +51,8 @@ PicturesAhead &picturesAhead()
 
 } // namespace
 
-void readPicturesAhead()
-{
-    QThreadPool::globalInstance()->start([] {
+PicturesReadAhead::PicturesReadAhead()
+    : m_reading([] {
         QStringList names;
         for (const int size : kIconSizes)
             names << iconName(size);
@@ -68,7 +67,13 @@ void readPicturesAhead()
             const std::lock_guard locked(picturesAhead().lock);
             picturesAhead().read.insert(name, std::move(image));
         }
-    });
+    })
+{
+}
+
+PicturesReadAhead::~PicturesReadAhead()
+{
+    m_reading.join();
 }
 
 const QPixmap &picture(const QString &name)

@@ -3,6 +3,8 @@
 // The program's small pictures (resources/pictures), each loaded by its name the first time it is
 // asked for and kept for the rest of the run.
 
+#include <thread>
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -13,10 +15,21 @@ namespace ui {
 // An empty picture for a name the program does not carry.
 const QPixmap &picture(const QString &name);
 
-// Reads every picture on a thread of the pool, the program's icon first, for picture() to take
+// Reads every picture on a thread of its own, the program's icon first, for picture() to take
 // instead of reading it itself: begun before the application is made, the start finds its
-// pictures read. A picture asked for before its reading ends is read where it is asked for.
-void readPicturesAhead();
+// pictures read. A picture asked for before its reading ends is read where it is asked for. The
+// reading ends before the object goes.
+class PicturesReadAhead
+{
+public:
+    PicturesReadAhead();
+    ~PicturesReadAhead();
+    PicturesReadAhead(const PicturesReadAhead &) = delete;
+    PicturesReadAhead &operator=(const PicturesReadAhead &) = delete;
+
+private:
+    std::thread m_reading;
+};
 
 // `style`'s standard picture `which`, made the first time it is asked for and kept while the style
 // lives: making it reads every size of the picture anew.

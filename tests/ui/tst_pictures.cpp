@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
-#include <QThreadPool>
 
 #include "common/TestMain.h"
 #include "ui/Pictures.h"
@@ -53,10 +52,11 @@ private Q_SLOTS:
             QSKIP("this system shows no memory map of a process");
         const QStringList before = loadedImagePlugins();
         const QStringList names = pictureNames();
-        ui::readPicturesAhead();
-        for (const QString &name : names.first(names.size() / 2))
-            QVERIFY2(!ui::picture(name).isNull(), qPrintable(name));
-        QThreadPool::globalInstance()->waitForDone();
+        {
+            const ui::PicturesReadAhead ahead;
+            for (const QString &name : names.first(names.size() / 2))
+                QVERIFY2(!ui::picture(name).isNull(), qPrintable(name));
+        }
         for (const QString &name : names.sliced(names.size() / 2))
             QVERIFY2(!ui::picture(name).isNull(), qPrintable(name));
         QVERIFY(!ui::programIcon().isNull());
