@@ -63,9 +63,9 @@ PicturesReadAhead::PicturesReadAhead()
                 names << name;
         }
         for (const QString &name : std::as_const(names)) {
-            QImage image = readOwnPicture(name);
+            const QImage image = readOwnPicture(name);
             const std::lock_guard locked(picturesAhead().lock);
-            picturesAhead().read.insert(name, std::move(image));
+            picturesAhead().read.insert(name, image);
         }
     })
 {
