@@ -71,13 +71,9 @@ public:
 
     // Takes the page, fitted to the area from the area's first size on. Until the host first lays
     // the area out it has no size of its own: fitting the page to it would only lay every caption
-    // out at that width, about a hundred pixels, for nothing. For the same reason the page keeps
-    // the size it has: a scroll area sizes a page that was never sized to the page's hint as it
-    // takes it, which lays every caption out once more at a width nothing will show.
+    // out at that width, about a hundred pixels, for nothing.
     void takePage(QWidget *page)
     {
-        if (!page->testAttribute(Qt::WA_Resized))
-            page->resize(page->size());
         setWidget(page);
         if (testAttribute(Qt::WA_Resized))
             setWidgetResizable(true);
