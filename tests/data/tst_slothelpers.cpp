@@ -26,6 +26,20 @@ qsizetype threadsRunning()
         .size();
 }
 
+// The threads this process runs once none has ended for a while: a pool thread that has expired
+// is still listed until the system has taken it down.
+qsizetype threadsSettled()
+{
+    qsizetype count = threadsRunning();
+    for (int quietTurns = 0, turns = 0; quietTurns < 5 && turns < 100; ++turns) {
+        QThread::msleep(20);
+        const qsizetype now = threadsRunning();
+        quietTurns = now == count ? quietTurns + 1 : 0;
+        count = now;
+    }
+    return count;
+}
+
 // A games list of `games` games in the data folder, and the slots as a start has them before it
 // reads the list.
 void putListOf(qint64 games)
@@ -57,7 +71,7 @@ private Q_SLOTS:
             QSKIP("The system does not list a process's threads.");
         QThreadPool *pool = QThreadPool::globalInstance();
         pool->setMaxThreadCount(QThread::idealThreadCount());
-        const qsizetype before = threadsRunning();
+        const qsizetype before = threadsSettled();
         data::startSlotHelpers();
         // None of them is held: they are all done at once, and wait in the pool for more.
         QTRY_COMPARE_WITH_TIMEOUT(pool->activeThreadCount(), 0, 2000);
@@ -92,7 +106,7 @@ private Q_SLOTS:
         pool->waitForDone();
         pool->setExpiryTimeout(30000);
         putListOf(games);
-        const qsizetype before = threadsRunning();
+        const qsizetype before = threadsSettled();
         data::readGamesListAhead(App.KeyboardLayoutNames);
         std::optional<data::GamesListRead> ahead
             = data::takeGamesListReadAhead(App.KeyboardLayoutNames);
