@@ -277,6 +277,21 @@ private:
         const QString written = booted ? bootImage() : savedFile();
         QPointer<emulator::EmulatorRun> run;
         QDeadlineTimer wrote(30000);
+        // Booted once the emulator holds the image open for the boot, and its boot sector writes
+        // at once; the program writes as it makes its file. DOSBox-X opens the image for a moment
+        // when it mounts it and again when it boots from it, a second or more later on a busy
+        // machine: the file counts as held once it has stayed open for a while.
+        constexpr qint64 kHeldForMs = 1500;
+        QElapsedTimer held;
+        const auto holdsItStill = [&] {
+            if (!run->process() || !holdsOpen(run->process()->processId(), written)) {
+                held.invalidate();
+                return false;
+            }
+            if (!held.isValid())
+                held.start();
+            return held.elapsed() >= kHeldForMs;
+        };
         // On a loaded X server SDL now and then cannot open the display at once ("Exit to error:
         // Can't init SDL"): such a start is made again.
         for (int start = 0; start < 3; ++start) {
@@ -285,11 +300,9 @@ private:
             m_why = m_sink->messages.join(u'\n');
             if (!run)
                 return nullptr;
-            // Booted once the emulator holds the image open, and its boot sector writes at once;
-            // the program writes as it makes its file.
+            held.invalidate();
             wrote.setRemainingTime(30000);
-            while (run->isRunning() && !wrote.hasExpired()
-                   && !(run->process() && holdsOpen(run->process()->processId(), written)))
+            while (run->isRunning() && !wrote.hasExpired() && !holdsItStill())
                 QTest::qWait(100);
             if (!run->hasEnded() || !run->ownErrorLine().contains(QLatin1String("Can't init SDL")))
                 break;
@@ -299,8 +312,7 @@ private:
             m_why = run->output().right(2000);
             return nullptr;
         }
-        QTest::qWait(1500);
-        return run->isRunning() ? run : nullptr;
+        return run;
     }
 
     QString bootImage() const
