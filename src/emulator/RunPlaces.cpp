@@ -156,14 +156,16 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
     const ProfilePlaces profile = profilePlaces(reach);
     for (const QString &file : profile.files)
         place(Kind::ReadOnly, file);
+    // The drives are named as the kernel sees them already: a link that has taken a drive's place
+    // since is not followed.
     for (const QString &drive : reach.drives) {
-        const QString real = realRunPath(drive);
+        const QString real = realRunPathOfItself(drive);
         if (writableHere(reach, real))
             place(Kind::ReadWrite, real);
     }
     // A CD's folder or image lies over a drive that holds it: DOS only reads it.
     for (const QString &drive : reach.readOnlyDrives) {
-        const QString real = realRunPath(drive);
+        const QString real = realRunPathOfItself(drive);
         if (readableHere(reach, real))
             place(Kind::ReadOnly, real);
     }

@@ -197,7 +197,9 @@ void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunR
             || mounting::imageFault(path, mounting::imageMediumOf(cmd))
                 != mounting::ImageFault::None)
             continue;
-        const QString real = realRunPath(path);
+        // Named by its folder: had it become a link since it was looked at, what that leads to is
+        // not given.
+        const QString real = realRunPathOfItself(path);
         if (cmd.kind == mounting::CommandKind::ImgMount && isCdImage(cmd)) {
             reach.readOnlyDrives << real;
             if (real.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
@@ -269,12 +271,23 @@ QString realRunPath(const QString &path)
     return real.isEmpty() ? cleanAbsolute(path) : real;
 }
 
+QString realRunPathOfItself(const QString &path)
+{
+    const QString clean = cleanAbsolute(path);
+    const QFileInfo file(clean);
+    const QString folder = QFileInfo(file.path()).canonicalFilePath();
+    if (file.fileName().isEmpty() || folder.isEmpty())
+        return clean;
+    return folder == QLatin1String("/") ? folder + file.fileName()
+                                        : folder + u'/' + file.fileName();
+}
+
 QStringList cueSheetTracks(const QString &cueSheet)
 {
     QStringList tracks;
     for (const mounting::CueTrack &track : mounting::cueSheetTrackFiles(cueSheet)) {
         if (track.fault == mounting::TrackFault::None)
-            tracks << realRunPath(track.path);
+            tracks << realRunPathOfItself(track.path);
     }
     tracks.removeDuplicates();
     return tracks;

@@ -66,6 +66,11 @@ QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
 // it does not exist.
 QString realRunPath(const QString &path);
 
+// The path as the kernel sees it with the links of its folders resolved, but not one at the path
+// itself: for a place that was found to be no link, or named as the kernel sees it already. A link
+// put there since leads nowhere, for a link is refused where the run's places are opened.
+QString realRunPathOfItself(const QString &path);
+
 // The track files a cue sheet names (its FILE lines), as DOSBox opens them beside the sheet; only
 // those that are tracks (mounting::cueSheetTrackFiles): plain files in the sheet's own folder with
 // a track's name that hold what their FILE lines say.

@@ -25,6 +25,7 @@
 #include "emulator/SandboxTexts.h"
 #include "platform/PathForms.h"
 #include "platform/Sandbox.h"
+#include "platform/SandboxPlaces.h"
 
 using platform::RunPlace;
 using platform::SandboxAccess;
@@ -1103,6 +1104,56 @@ private Q_SLOTS:
             QVERIFY2(run.output().contains(emulator::linkedImageText(link)),
                      qPrintable(run.output()));
         QFile::remove(link);
+    }
+
+    // An image that was a file when the run's reach was gathered and is a link by the time its
+    // places are laid out is neither given nor followed: what the link leads to was not chosen.
+    void imageTurnedIntoALinkIsNotFollowed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("drive");
+        QTest::newRow("floppy") << "DISK.IMG"
+                                << "imgmount a \"%1\" -t floppy";
+        QTest::newRow("CD") << "DISC.ISO"
+                            << "imgmount d \"%1\" -t iso";
+    }
+
+    void imageTurnedIntoALinkIsNotFollowed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, drive);
+        const bool cd = name.endsWith(QLatin1String(".ISO"));
+        const QString elsewhere = m_home + QStringLiteral("/Private/") + name;
+        const QString image = m_game + u'/' + name;
+        QFile::remove(image);
+        QVERIFY(QDir().mkpath(QFileInfo(elsewhere).path()));
+        for (const QString &path : {elsewhere, image}) {
+            QVERIFY(cd ? mvtest::makeIso9660(path, {{"KEY.TXT", "SECRET\r\n"}})
+                       : mvtest::makeFat12Floppy(path, {{"KEY.TXT", "SECRET\r\n"}}));
+        }
+        emulator::CommandLine line;
+        line.program = QStringLiteral(MV_FAKE_EMULATOR);
+        line.ownDriveLines = {drive.arg(image)};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::RunReach reach = emulator::runReach(line, env);
+        QVERIFY((cd ? reach.readOnlyDrives : reach.drives).contains(real(image)));
+
+        QVERIFY(QFile::remove(image) && QFile::link(elsewhere, image));
+        const platform::RunPlaces plan = emulator::runPlaces(reach, QStringLiteral("s1"));
+        QVERIFY(hostPathOf(plan, real(elsewhere)).isEmpty());
+        QVERIFY(!reachable(platform::sandboxRules(plan), real(elsewhere)));
+        // Laid out by the image's own path, the link itself is refused when the places are opened.
+        const platform::OpenedPlaces opened(plan.places);
+        int laidOut = 0;
+        for (qsizetype i = 0; i < plan.places.size(); ++i) {
+            if (plan.places.at(i).source == real(m_game) + u'/' + name) {
+                ++laidOut;
+                QCOMPARE(opened.descriptor(i), -1);
+            }
+        }
+        QCOMPARE(laidOut, 1);
+        QFile::remove(image);
     }
 
     // The console's first line names the mode that holds the run; a run that none holds is told
