@@ -335,7 +335,7 @@ int main(int argc, char **argv)
         data::readGamesListAheadOfItsNames();
         const ui::PicturesReadAhead picturesAhead;
         QApplication app(argc, argv);
-        ui::findFontsAhead();
+        const ui::FontsLookedUpAhead fontsAhead;
         QApplication::setQuitOnLastWindowClosed(false);
         platform::setApplicationFoldersForTesting(qEnvironmentVariable("MV_BENCH_APPLICATIONS"),
                                                   qEnvironmentVariable("MV_BENCH_USER_APPS"));

@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
     const ui::PicturesReadAhead picturesAhead;
 
     QApplication app(argc, argv);
-    ui::findFontsAhead();
+    const ui::FontsLookedUpAhead fontsAhead;
     QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
     speakTheSystemsLanguage();
     // The quit sequence decides when the program ends, not the last window that closes.

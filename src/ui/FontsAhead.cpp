@@ -1,14 +1,18 @@
 #include "ui/FontsAhead.h"
 
 #include <QFontDatabase>
-#include <QThreadPool>
 
 namespace ui {
 
-void findFontsAhead()
-{
+FontsLookedUpAhead::FontsLookedUpAhead()
     // The font database is filled once, by whichever thread asks first, behind its own lock.
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    : m_lookup([] { QFontDatabase::families(); })
+{
+}
+
+FontsLookedUpAhead::~FontsLookedUpAhead()
+{
+    m_lookup.join();
 }
 
 } // namespace ui

@@ -1,11 +1,25 @@
 #pragma once
 
+#include <thread>
+
 namespace ui {
 
-// Has the system's fonts looked up on a thread of the pool: the first text a window measures would
+// Has the system's fonts looked up on a thread of its own: the first text a window measures would
 // otherwise wait on the window's thread while the font configuration is read and every installed
-// font listed. Called once the application is made; the first font the window asks for then waits
-// only for what is left of that lookup.
-void findFontsAhead();
+// font listed. Made once the application is, and gone before it: the font database goes with the
+// application, and a start that ends at once (a second start that hands its documents over) must
+// not take the application apart under the lookup. The first font the window asks for waits only
+// for what is left of it.
+class FontsLookedUpAhead
+{
+public:
+    FontsLookedUpAhead();
+    ~FontsLookedUpAhead();
+    FontsLookedUpAhead(const FontsLookedUpAhead &) = delete;
+    FontsLookedUpAhead &operator=(const FontsLookedUpAhead &) = delete;
+
+private:
+    std::thread m_lookup;
+};
 
 } // namespace ui
