@@ -10,9 +10,4 @@ FontsLookedUpAhead::FontsLookedUpAhead()
 {
 }
 
-FontsLookedUpAhead::~FontsLookedUpAhead()
-{
-    m_lookup.join();
-}
-
 } // namespace ui

@@ -14,12 +14,9 @@ class FontsLookedUpAhead
 {
 public:
     FontsLookedUpAhead();
-    ~FontsLookedUpAhead();
-    FontsLookedUpAhead(const FontsLookedUpAhead &) = delete;
-    FontsLookedUpAhead &operator=(const FontsLookedUpAhead &) = delete;
 
 private:
-    std::thread m_lookup;
+    std::jthread m_lookup; // joined as the object goes
 };
 
 } // namespace ui

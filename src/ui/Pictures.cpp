@@ -71,11 +71,6 @@ PicturesReadAhead::PicturesReadAhead()
 {
 }
 
-PicturesReadAhead::~PicturesReadAhead()
-{
-    m_reading.join();
-}
-
 const QPixmap &picture(const QString &name)
 {
     static QHash<QString, QPixmap> loaded;

@@ -23,12 +23,9 @@ class PicturesReadAhead
 {
 public:
     PicturesReadAhead();
-    ~PicturesReadAhead();
-    PicturesReadAhead(const PicturesReadAhead &) = delete;
-    PicturesReadAhead &operator=(const PicturesReadAhead &) = delete;
 
 private:
-    std::thread m_reading;
+    std::jthread m_reading; // joined as the object goes
 };
 
 // `style`'s standard picture `which`, made the first time it is asked for and kept while the style
