@@ -232,10 +232,27 @@ void handPlacesTo(QProcess &process, const std::shared_ptr<const OpenedPlaces> &
 void killProcess(QProcess &process)
 {
 #ifdef Q_OS_LINUX
-    // Not yet reaped while it is not "not running": the group's number is still its own.
+    // Not yet reaped while it is not "not running": its number, and its group's, are still its
+    // own and its children's.
     const qint64 pid = process.processId();
-    if (pid > 0 && process.state() != QProcess::NotRunning && ::getpgid(pid_t(pid)) == pid_t(pid))
-        ::kill(-pid_t(pid), SIGKILL);
+    if (pid > 0 && process.state() != QProcess::NotRunning) {
+        const pid_t own = pid_t(pid);
+        // Held still first, with its group once it leads one: a process held still starts
+        // nothing more, and one it is starting at this moment is held with the group.
+        ::kill(own, SIGSTOP);
+        const bool leadsGroup = ::getpgid(own) == own;
+        if (leadsGroup)
+            ::kill(-own, SIGSTOP);
+        // What it started and has left the group since: bubblewrap's first process of a
+        // namespace makes a session of its own before it asks to end with its parent. Held
+        // still, the process keeps them as its children until they are killed; the namespace
+        // goes with its first process.
+        const QList<qint64> started = childrenOf(pid);
+        if (leadsGroup)
+            ::kill(-own, SIGKILL);
+        for (const qint64 child : started)
+            ::kill(pid_t(child), SIGKILL);
+    }
 #endif
     process.kill();
 }

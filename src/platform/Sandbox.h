@@ -133,9 +133,11 @@ bool quitKeepsWrites(const QProcess &process);
 // process group of its own.
 void handPlacesTo(QProcess &process, const std::shared_ptr<const OpenedPlaces> &opened);
 
-// Kills `process` and what it started that is still in its process group (handPlacesTo): a
-// namespace's first process that bubblewrap had made but not yet handed its start to waits for
-// that forever once bubblewrap is gone, and no end of bubblewrap's ends it.
+// Kills `process`, what it started that is still in its process group (handPlacesTo) and the
+// processes it started itself: a namespace's first process that bubblewrap had made but not yet
+// handed its start to waits for that forever once bubblewrap is gone, and one that has made a
+// session of its own but not yet asked to end with its parent runs the game on; no end of
+// bubblewrap's ends either.
 void killProcess(QProcess &process);
 
 // A ruleset made from rules, to be applied to one process.

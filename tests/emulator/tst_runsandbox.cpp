@@ -127,6 +127,39 @@ bool namespaceAvailable()
     return platform::SandboxDetection::ofThisComputer().bestMode() == SandboxMode::Namespace;
 }
 
+// A word of one case alone, for the command lines of the processes it starts.
+QString caseToken()
+{
+    return QStringLiteral("%1.%2")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QRandomGenerator::global()->bounded(900000) + 100000);
+}
+
+// The processes whose command lines hold `token`.
+QList<qint64> processesNaming(const QString &token)
+{
+    QList<qint64> found;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        const QByteArray cmdline = mvtest::fileBytes(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (pid.toLongLong() > 0 && cmdline.contains(token.toUtf8()))
+            found << pid.toLongLong();
+    }
+    return found;
+}
+
+// Waits up to three seconds for the processes naming `token` to end, kills those left and tells
+// how many there were.
+qsizetype processesLeftNaming(const QString &token)
+{
+    QDeadlineTimer deadline(3000);
+    while (!processesNaming(token).isEmpty() && !deadline.hasExpired())
+        QThread::msleep(50);
+    const QList<qint64> left = processesNaming(token);
+    for (const qint64 pid : left)
+        ::kill(pid_t(pid), SIGKILL);
+    return left.size();
+}
+
 } // namespace
 
 // Skips a case whose sandbox this computer does not offer; fails it where the emulators' tests
@@ -1028,27 +1061,17 @@ private Q_SLOTS:
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
-    // A run killed at its very start, before bubblewrap has handed the start over to the
-    // namespace's first process (which would then wait for it forever, bubblewrap's end
-    // notwithstanding), leaves no process behind: the kill reaches the run's whole process group.
+    // A run killed anywhere in its start leaves no process behind. Before bubblewrap has handed
+    // the start over, the namespace's first process would wait for it forever, bubblewrap's end
+    // notwithstanding: the kill reaches the run's whole process group. Once it has made a session
+    // of its own and until it has asked to end with its parent, it would run the game on: the
+    // kill reaches bubblewrap's own children too. The kills fall over the first 20 ms, the whole
+    // start here.
     void aRunKilledAtItsStartLeavesNothing()
     {
         if (!namespaceAvailable())
             QSKIP("bubblewrap cannot make a namespace here");
-        // A word of this case alone on the command lines of its runs.
-        const QString token = QStringLiteral("%1.%2")
-                                  .arg(QCoreApplication::applicationPid())
-                                  .arg(QRandomGenerator::global()->bounded(900000) + 100000);
-        const auto left = [&token] {
-            QList<qint64> found;
-            for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-                const QByteArray cmdline
-                    = mvtest::fileBytes(QStringLiteral("/proc/%1/cmdline").arg(pid));
-                if (pid.toLongLong() > 0 && cmdline.contains(token.toUtf8()))
-                    found << pid.toLongLong();
-            }
-            return found;
-        };
+        const QString token = caseToken();
         QRandomGenerator random(7);
         for (int i = 0; i < 300; ++i) {
             emulator::CommandLine line;
@@ -1062,17 +1085,32 @@ private Q_SLOTS:
                                              mvtest::testSandbox(SandboxMode::Namespace))
                         .ok());
             process.start();
-            QThread::usleep(random.bounded(4000));
+            QThread::usleep(random.bounded(20000));
             platform::killProcess(process);
             process.waitForFinished(2000);
         }
-        QDeadlineTimer deadline(3000);
-        while (!left().isEmpty() && !deadline.hasExpired())
-            QThread::msleep(50);
-        const QList<qint64> stuck = left();
-        for (const qint64 pid : stuck)
-            ::kill(pid_t(pid), SIGKILL);
-        QVERIFY2(stuck.isEmpty(), qPrintable(QString::number(stuck.size())));
+        const qsizetype stuck = processesLeftNaming(token);
+        QVERIFY2(stuck == 0, qPrintable(QString::number(stuck)));
+    }
+
+    // A process the run started that has made a session of its own goes with the run: so does
+    // bubblewrap's first process of a namespace, from its own session until it asks to end with
+    // its parent.
+    void aRunsProcessInASessionOfItsOwnEndsWithIt()
+    {
+        const QString token = caseToken();
+        QProcess process;
+        process.setProgram(QStringLiteral("/bin/sh"));
+        process.setArguments(
+            {QStringLiteral("-c"),
+             QStringLiteral("setsid /bin/sh -c 'echo ready; exec sleep %1' & wait").arg(token)});
+        platform::handPlacesTo(process, nullptr);
+        process.start();
+        QVERIFY(process.waitForReadyRead(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(processesNaming(token).size() == 2, 5000);
+        platform::killProcess(process);
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(processesLeftNaming(token), 0);
     }
 
     // A drive page's image that is a link is not the image that was chosen: the run is given
