@@ -115,7 +115,9 @@ public:
         if (bwrap.isEmpty() || !m_home.isValid())
             return false;
         const QString conf = m_home.filePath(QStringLiteral("own.conf"));
-        if (!mvtest::writeFile(conf, "[sdl]\noutput=surface\n"))
+        // Its surface output shows a first window and replaces it with the one it keeps, a second
+        // or more later on a busy machine; the texture output keeps its first.
+        if (!mvtest::writeFile(conf, "[sdl]\noutput=texture\n"))
             return false;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
@@ -136,9 +138,28 @@ public:
                          QStringLiteral("--noprimaryconf"), QStringLiteral("--nolocalconf"),
                          QStringLiteral("-conf"), conf});
         m_display = display;
-        return m_process.waitForStarted(5000)
-            && QTest::qWaitFor([this] { return notedPid() != 0; }, 30000);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        // The program's quit is to meet the window it keeps: the same one for a while.
+        constexpr qint64 kKeptForMs = 1500;
+        quint32 seen = 0;
+        QElapsedTimer kept;
+        return QTest::qWaitFor(
+            [&] {
+                quint32 window = 0;
+                if (notedPid(&window) == 0 || window != seen) {
+                    seen = window;
+                    kept.start();
+                    return false;
+                }
+                m_kept = window;
+                return kept.elapsed() >= kKeptForMs;
+            },
+            30000);
     }
+
+    // The window it kept once it had started.
+    quint32 keptWindow() const { return m_kept; }
 
     ~EmulatorOfAnotherProgram()
     {
@@ -148,10 +169,13 @@ public:
 
     bool running() const { return m_process.state() == QProcess::Running; }
 
-    // The pid its window notes (_NET_WM_PID), 0 while it has no window.
-    quint32 notedPid() const
+    // The pid its window notes (_NET_WM_PID), 0 while it has no window; `window` gets the
+    // window's id.
+    quint32 notedPid(quint32 *window = nullptr) const
     {
         quint32 pid = 0;
+        if (window)
+            *window = 0;
 #ifdef MV_HAVE_XCB
         xcb_connection_t *c = xcb_connect(m_display.constData(), nullptr);
         if (!c || xcb_connection_has_error(c)) {
@@ -174,8 +198,11 @@ public:
                              xcb_get_property_value_length(named))
                 : QByteArray();
             if (windowClass.startsWith(QByteArray(kClass) + '\0') && noted
-                && xcb_get_property_value_length(noted) == 4)
+                && xcb_get_property_value_length(noted) == 4) {
                 std::memcpy(&pid, xcb_get_property_value(noted), 4);
+                if (window)
+                    *window = w;
+            }
             std::free(named);
             std::free(noted);
         }
@@ -190,6 +217,7 @@ private:
     QTemporaryDir m_home;
     QProcess m_process;
     QByteArray m_display;
+    quint32 m_kept = 0;
 };
 
 } // namespace
@@ -522,6 +550,7 @@ private Q_SLOTS:
         EmulatorOfAnotherProgram other;
         QVERIFY(other.start(m_plainDisplay));
         QCOMPARE(other.notedPid(), quint32(2));
+        const quint32 othersWindow = other.keptWindow();
 
         mvtest::holdRunsIn(SandboxMode::Namespace);
         QPointer<emulator::EmulatorRun> run;
@@ -561,7 +590,9 @@ private Q_SLOTS:
         // A close request it had been sent would have ended it by now.
         QTest::qWait(500);
         QVERIFY(other.running());
-        QCOMPARE(other.notedPid(), quint32(2));
+        quint32 window = 0;
+        QCOMPARE(other.notedPid(&window), quint32(2));
+        QCOMPARE(window, othersWindow);
     }
 
     // Ended from outside (a user's kill, the session's end), Staging reports a crash of its own;
