@@ -11,7 +11,10 @@ namespace {
 
 // The stand-in emulator writes what it was started with beside the test, and tests have the real
 // emulators write what they report (config -writeconf) into their scratch folders: a real run's
-// sandbox would keep both from it. The temporary home is not among them.
+// sandbox would keep both from it. The temporary home is not among them, nor the folders a test
+// names to stand outside every place a run is given. The temporary folder is the test's own
+// (mvtest::runTest): a folder of another test that goes between this listing and bubblewrap's
+// binding would fail the run.
 QStringList testFolders(const QProcessEnvironment &environment)
 {
     QStringList folders;

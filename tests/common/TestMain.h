@@ -4,6 +4,7 @@
 // temporary home with Qt's test locations, so nothing ever touches the user's own folders.
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,12 @@ inline int runTest(QObject *test, int argc, char **argv)
     if (!home.isValid())
         return 1;
     homePath() = home.path();
+    // The scratch folders the test makes from here on lie in one of its own, apart from its home
+    // and from every other test's.
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/morvalinth-test-XXXXXX"));
+    if (!scratch.isValid())
+        return 1;
+    qputenv("TMPDIR", scratch.path().toLocal8Bit());
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", QByteArray());
     qputenv("XDG_CONFIG_HOME", QByteArray());
