@@ -22,7 +22,12 @@ namespace emulator {
 
 namespace {
 
-std::atomic<int> g_timeoutMs = 2000;
+// Long enough for an emulator that loads its libraries on a busy machine: DOSBox Staging, which
+// answers in a tenth of a second on a quiet one, had not answered after two seconds beside a
+// build's worth of other work. A program that does not answer at all is given up on after this.
+constexpr int kTimeLimitMs = 10000;
+
+std::atomic<int> g_timeoutMs = kTimeLimitMs;
 
 struct CachedAnswer
 {
@@ -224,7 +229,7 @@ std::optional<VersionAnswer> queryVersion(const QString &executable)
 
 void setVersionQueryTimeoutForTesting(int milliseconds)
 {
-    g_timeoutMs = milliseconds > 0 ? milliseconds : 2000;
+    g_timeoutMs = milliseconds > 0 ? milliseconds : kTimeLimitMs;
 }
 
 void clearVersionQueryCacheForTesting()

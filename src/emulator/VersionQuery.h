@@ -40,7 +40,7 @@ std::optional<VersionAnswer> queryVersion(const QString &executable);
 // path that is no executable file or whose answer is kept already.
 void askVersionAhead(const QString &executable);
 
-// The time limit of one query, in milliseconds (2000 unless set).
+// The time limit of one query, in milliseconds (10,000 unless set; 0 sets it back).
 void setVersionQueryTimeoutForTesting(int milliseconds);
 // Forgets every kept answer.
 void clearVersionQueryCacheForTesting();

@@ -327,6 +327,23 @@ private Q_SLOTS:
         QVERIFY(App.PathToDosbox.isEmpty());
     }
 
+    // An emulator that takes seconds to answer, as one does on a busy machine, is still known by
+    // its answer.
+    void versionQueryWaitsForASlowAnswer()
+    {
+        mvtest::EmulatorWorld world;
+        const QString path = world.bin() + "/dosbox";
+        mvtest::writeFile(
+            path,
+            "#!/bin/sh\n/bin/sleep 3\n"
+            "printf '%s\\n' 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'\n");
+        QFile::setPermissions(
+            path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const std::optional<VersionAnswer> answer = queryVersion(path);
+        QVERIFY(answer);
+        QCOMPARE(answer->version, QString("0.74-3"));
+    }
+
     // Asking an emulator for its version writes nothing into the user's home, even where the
     // emulator writes its settings file as it starts (DOSBox Staging), nor into the folder the
     // program runs in.

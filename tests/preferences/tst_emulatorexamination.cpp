@@ -698,7 +698,7 @@ private slots:
         }
         const QStringList before = emulatorState();
         const EmulatorExamination found = emulator::examineEmulator(path);
-        emulator::setVersionQueryTimeoutForTesting(2000);
+        emulator::setVersionQueryTimeoutForTesting(0);
         QVERIFY(!found.known());
         QVERIFY(found.has(ExaminationNotice::NotAnEmulator));
         QCOMPARE(found.path, path);
