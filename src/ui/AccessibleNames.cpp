@@ -1,4 +1,5 @@
 #include "ui/AccessibleNames.h"
+
 #include "ui/ButtonActions.h"
 #include "ui/CaptionMarks.h"
 #include "ui/FocusClaims.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -503,6 +505,25 @@ void keepKeyboardOnScreen(QWidget *page)
         Qt::QueuedConnection);
 }
 
+// Whether `part` of `window` holds a control on screen that wants a caption and has no name: one
+// that was hidden when the window was named, and has come on screen since.
+bool holdsUnnamedControl(QWidget *part, QWidget *window)
+{
+    QList<QWidget *> controls = part->findChildren<QWidget *>();
+    controls.prepend(part);
+    std::optional<QList<QLabel *>> labels;
+    for (QWidget *control : std::as_const(controls)) {
+        if (!needsCaption(control) || !control->isVisibleTo(window)
+            || isPartOfAnotherControl(control, window))
+            continue;
+        if (!labels)
+            labels = window->findChildren<QLabel *>();
+        if (!named(control, *labels))
+            return true;
+    }
+    return false;
+}
+
 class CaptionNames : public QObject
 {
 public:
@@ -535,6 +556,11 @@ protected:
                 if (widget->isWindow() || (opening && opening->isVisible()))
                     nameControlsOf(widget->window());
                 orderTabsByReading(widget->window());
+            } else if (const QWindow *shownIn = widget->window()->windowHandle(); shownIn
+                       && shownIn->isVisible() && holdsUnnamedControl(widget, widget->window())) {
+                // A part that comes on screen in a window already open (a row that a held key
+                // or a choice hid when the window opened) is named as it comes.
+                nameControlsOf(widget->window());
             }
             if (widget->isWindow())
                 openOnChosenChoice(widget);

@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -405,6 +406,19 @@ std::unique_ptr<QWidget> memoryPage(const EmulatorFacts &facts, bool altHeld)
     page->showSlot(15, facts);
     platform::setOptionKeyForTesting(altHeld);
     page->followOptionKey();
+    platform::setOptionKeyForTesting(std::nullopt);
+    return page;
+}
+
+// The memory page opened with the Option key held, let go once the page is on screen: the row of
+// the size comes on screen then.
+std::unique_ptr<QWidget> memoryPageWithOptionKeyLetGo()
+{
+    std::unique_ptr<QWidget> page = memoryPage(galleryFacts("DOSBox", 74, "2019"), true);
+    page->show();
+    (void)QTest::qWaitForWindowExposed(page.get());
+    platform::setOptionKeyForTesting(false);
+    static_cast<settings::MemoryPage *>(page.get())->followOptionKey();
     platform::setOptionKeyForTesting(std::nullopt);
     return page;
 }
@@ -1846,6 +1860,7 @@ const std::vector<Entry> &entries()
          [] { return memoryPage(galleryDbxExec(), false); }},
         {QStringLiteral("ContainerMem1-074-alt"),
          [] { return memoryPage(galleryFacts("DOSBox", 74, "2019"), true); }},
+        {QStringLiteral("ContainerMem1-074-alt-let-go"), memoryPageWithOptionKeyLetGo},
         {QStringLiteral("MemsizeWndw-074"),
          [] {
              return std::make_unique<settings::MemsizeSheet>(
