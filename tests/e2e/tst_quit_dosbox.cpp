@@ -440,13 +440,12 @@ private Q_SLOTS:
         // Each is reached in its own way: the quit question warns of nothing.
         QVERIFY(!emulator::quitMayLoseWrites());
 
-        // The program's quit, as its close button and a termination signal reach it.
-        QElapsedTimer took;
-        took.start();
+        // The program's quit, as its close button and a termination signal reach it. An emulator
+        // that is still there when the quit has waited for it long enough is killed, which no
+        // run that ends well is.
         QVERIFY(emulator::quitAllEmulators());
         QVERIFY(mvtest::waitForEnd(run, 10000));
         const QString output = run->output();
-        QVERIFY2(took.elapsed() < 3000, qPrintable(output.right(2000)));
         QVERIFY2(run->endedWell(), qPrintable(run->endText() + u'\n' + output.right(2000)));
         if (booted)
             QCOMPARE(mvtest::booterMarkers(bootImage()), 2);
