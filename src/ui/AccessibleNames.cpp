@@ -98,6 +98,13 @@ bool named(QWidget *control, const QList<QLabel *> &labels)
                        [control](const QLabel *label) { return label->buddy() == control; });
 }
 
+// Whether `control`, on screen in `window`, is one the captions name and has no name yet.
+bool wantsCaptionName(QWidget *control, const QWidget *window, const QList<QLabel *> &labels)
+{
+    return needsCaption(control) && control->isVisibleTo(window)
+        && !isPartOfAnotherControl(control, window) && !named(control, labels);
+}
+
 // Whether a text reads as a caption: a few words that name something. A note of several
 // sentences, a long paragraph, a question and a separator without a word are not captions.
 bool readsAsCaptionText(const QString &caption)
@@ -513,12 +520,11 @@ bool holdsUnnamedControl(QWidget *part, QWidget *window)
     controls.prepend(part);
     std::optional<QList<QLabel *>> labels;
     for (QWidget *control : std::as_const(controls)) {
-        if (!needsCaption(control) || !control->isVisibleTo(window)
-            || isPartOfAnotherControl(control, window))
+        if (!needsCaption(control))
             continue;
         if (!labels)
             labels = window->findChildren<QLabel *>();
-        if (!named(control, *labels))
+        if (wantsCaptionName(control, window, *labels))
             return true;
     }
     return false;
@@ -528,6 +534,28 @@ class CaptionNames : public QObject
 {
 public:
     using QObject::QObject;
+
+private:
+    // Names the controls of `window` and puts its Tab order in reading order again when the program
+    // next waits for events, once however many of its parts come on screen until then.
+    void nameOnceShown(QWidget *window)
+    {
+        if (m_naming.contains(window))
+            return;
+        m_naming.insert(window);
+        QMetaObject::invokeMethod(
+            this,
+            [this, window, watched = QPointer<QWidget>(window)] {
+                m_naming.remove(window);
+                if (watched && watched->isVisible()) {
+                    nameControlsOf(watched);
+                    orderTabsByReading(watched);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    QSet<QWidget *> m_naming;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -559,8 +587,9 @@ protected:
             } else if (const QWindow *shownIn = widget->window()->windowHandle(); shownIn
                        && shownIn->isVisible() && holdsUnnamedControl(widget, widget->window())) {
                 // A part that comes on screen in a window already open (a row that a held key
-                // or a choice hid when the window opened) is named as it comes.
-                nameControlsOf(widget->window());
+                // or a sheet hid when the window opened) is named, and takes its place in the Tab
+                // order, once what comes with it is on screen too: its caption may come after it.
+                nameOnceShown(widget->window());
             }
             if (widget->isWindow())
                 openOnChosenChoice(widget);
@@ -622,8 +651,7 @@ void nameControlsOf(QWidget *window)
     };
     QList<WantsCaption> wanted;
     for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (!needsCaption(control) || !control->isVisibleTo(window)
-            || isPartOfAnotherControl(control, window) || named(control, all))
+        if (!wantsCaptionName(control, window, all))
             continue;
         // A list with column headers is read by its first column's caption.
         if (auto *view = qobject_cast<QAbstractItemView *>(control); view && view->model()) {

@@ -575,6 +575,17 @@ std::unique_ptr<QWidget> inputDevicesPage(const EmulatorFacts &facts, int tab, b
     return page;
 }
 
+// The input devices page opened while the sheet of the mouse's sensitivity is open, which closes
+// once the page is on screen: the rows of the sensitivity come on screen then.
+std::unique_ptr<QWidget> inputDevicesPageWithSheetClosed()
+{
+    std::unique_ptr<QWidget> page = inputDevicesPage(gallerySvn2019(), 0, true);
+    page->show();
+    (void)QTest::qWaitForWindowExposed(page.get());
+    static_cast<settings::InputDevicesPage *>(page.get())->setSensitivitySheetOpen(false);
+    return page;
+}
+
 std::unique_ptr<QWidget> sampleRateDialog(settings::RateType type)
 {
     return std::make_unique<settings::SampleRateDialog>(type, QStringLiteral("Starlight Courier 4"),
@@ -1880,6 +1891,7 @@ const std::vector<Entry> &entries()
          [] { return inputDevicesPage(gallerySvn2019(), 2, false); }},
         {QStringLiteral("ContainerInpDev1-SVN2019-sheetbutton"),
          [] { return inputDevicesPage(gallerySvn2019(), 0, true); }},
+        {QStringLiteral("ContainerInpDev1-SVN2019-sheet-closed"), inputDevicesPageWithSheetClosed},
         {QStringLiteral("ContainerInpDev1-DbxApp"),
          [] { return inputDevicesPage(galleryFacts("DbxApp", 83, "2022"), 2, false); }},
         {QStringLiteral("InpDevMouseWndw-vertical"),
