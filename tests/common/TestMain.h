@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestFonts.h"
+
 // From core/App.h, declared alone so that a test that never reads `App` does not rebuild when a
 // member is added to it.
 void resetAppForTesting();
@@ -36,6 +38,8 @@ inline int runTest(QObject *test, int argc, char **argv)
     if (!scratch.isValid())
         return 1;
     qputenv("TMPDIR", scratch.path().toLocal8Bit());
+    if (!pinFonts(scratch.path()))
+        return 1;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", QByteArray());
     qputenv("XDG_CONFIG_HOME", QByteArray());
@@ -44,6 +48,10 @@ inline int runTest(QObject *test, int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (const QString missing = pinnedFontMissing(); !missing.isEmpty()) {
+        qCritical("%s", qPrintable(missing));
+        return 1;
+    }
     resetAppForTesting();
     installSandboxTestGrants();
     QTEST_SET_MAIN_SOURCE_PATH

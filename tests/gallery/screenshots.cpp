@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include "common/TestFonts.h"
 #include "core/App.h"
 #include "gallery/Gallery.h"
 #include "ui/AccessibleNames.h"
@@ -30,10 +31,17 @@ int main(int argc, char **argv)
     qputenv("HOME", home.path().toLocal8Bit());
     // Drawn on a screen users have (MV_GALLERY_SCREEN, else a laptop's), as ui/tst_gallery checks.
     gallery::useGalleryScreen(home.path());
+    // In the fonts the check sees (MV_TEST_FONTS).
+    if (!mvtest::pinFonts(home.path()))
+        return 1;
     gallery::useUsersHome();
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (const QString missing = mvtest::pinnedFontMissing(); !missing.isEmpty()) {
+        qCritical("%s", qPrintable(missing));
+        return 1;
+    }
     gallery::giveScreensAPanel();
     // As the program does.
     ui::nameControlsByTheirCaptions();
