@@ -25,6 +25,7 @@
 #include "settings/display/MachineChoices.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Captions.h"
+#include "ui/ControlFit.h"
 #include "ui/MachineTile.h"
 #include "ui/MachineTileRow.h"
 #include "ui/Pictures.h"
@@ -107,6 +108,9 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
         label->setWordWrap(true);
     m_listing->setObjectName(QStringLiteral("MntFldrListbox"));
     m_programs->setObjectName(QStringLiteral("Listbox1"));
+    // The lists follow the text size chosen below them.
+    for (QListWidget *list : {m_listing, m_programs})
+        ui::keepRowsInSight(list);
 
     auto *page0 = new QWidget(m_pages);
     page0->setObjectName(QStringLiteral("PagePanel1Page0"));

@@ -36,6 +36,7 @@
 #include "settings/autoexec/AutoexecTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Captions.h"
+#include "ui/ControlFit.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
@@ -230,6 +231,7 @@ QWidget *AutoexecEditorDialog::buildLinesPage()
     m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lines->setTextElideMode(Qt::ElideRight);
     m_lines->setMinimumSize(300, 140);
+    ui::keepRowsInSight(m_lines);
     layout->addWidget(m_lines, 1);
     // An edited row stays one line: a pasted line break or control character is taken out.
     connect(m_lines, &QListWidget::itemChanged, this, [](QListWidgetItem *item) {
@@ -398,6 +400,7 @@ QWidget *AutoexecEditorDialog::buildDatePage()
                                                        : ui::YearText());
         m_dateLists[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_dateLists[i]->setMinimumHeight(100);
+        ui::keepRowsInSight(m_dateLists[i]);
         connect(m_dateLists[i], &QListWidget::currentRowChanged, this,
                 [this, i] { chooseDate(i); });
     }

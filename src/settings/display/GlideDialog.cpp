@@ -24,6 +24,7 @@
 #include "core/TextSizes.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
+#include "ui/ControlFit.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
@@ -56,6 +57,7 @@ QListWidget *makeList(const QString &name, const QStringList &rows, QWidget *par
     list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("write_noaux"))
                           + 40);
     ui::showCutOffRowsAsToolTips(list);
+    ui::keepRowsInSight(list);
     return list;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
+#include "ui/ControlFit.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
@@ -43,6 +44,7 @@ QListWidget *makeList(const QString &name, QWidget *parent)
     list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("crt-auto-arcade"))
                           + 40);
     ui::showCutOffRowsAsToolTips(list);
+    ui::keepRowsInSight(list);
     return list;
 }
 

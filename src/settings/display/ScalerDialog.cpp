@@ -20,6 +20,7 @@
 #include "core/TextSizes.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
+#include "ui/ControlFit.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/MachineTile.h"
 #include "ui/MeasuredLabel.h"
@@ -114,6 +115,7 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
             list->setMinimumWidth(
                 list->fontMetrics().horizontalAdvance(QStringLiteral("advinterp3x")) + 40);
             ui::showCutOffRowsAsToolTips(list);
+            ui::keepRowsInSight(list);
             list->setVisible(offered && *offered == id);
             layout->addWidget(list);
             m_lists[std::size_t(id)] = list;

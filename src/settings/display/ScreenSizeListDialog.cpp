@@ -12,6 +12,7 @@
 #include "core/TextSizes.h"
 #include "emulator/ConfInputs.h"
 #include "settings/display/DisplayTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
@@ -56,6 +57,7 @@ ScreenSizeListDialog::ScreenSizeListDialog(const QString &gameTitle, ResolutionM
     m_list->setMinimumWidth(m_list->fontMetrics().horizontalAdvance(QStringLiteral("1920x1200"))
                             + 60);
     ui::showCutOffRowsAsToolTips(m_list);
+    ui::keepRowsInSight(m_list);
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("GrpScrOkBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("GrpScrOkBtn1"));
 
