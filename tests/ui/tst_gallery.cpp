@@ -4,6 +4,7 @@
 // whole; a chosen segment shows in the highlight colour; the main window's pages fit its reset
 // size; Return presses a dialog's OK. The check itself is tried on planted faults.
 
+#include <array>
 #include <cmath>
 
 #include <QAccessible>
@@ -83,6 +84,31 @@
 #include "ui/WindowPlacement.h"
 #include "ui/WrappedRows.h"
 
+namespace {
+
+// What the checks still find in the program's windows in Noto Sans (MV_TEST_FONTS=noto), not
+// mended yet: the start of each problem. They are told, not failed; any other fails.
+constexpr std::array<const char *, 0> kNotMendedInNoto = {};
+
+// `problems` less those not mended yet in the fonts of this run, which are told.
+QStringList problemsToMend(QStringList problems)
+{
+    if (qgetenv("MV_TEST_FONTS") != "noto")
+        return problems;
+    problems.removeIf([](const QString &problem) {
+        for (const char *known : kNotMendedInNoto) {
+            if (problem.contains(QLatin1String(known))) {
+                qInfo("not mended yet in Noto Sans: %s", qPrintable(problem));
+                return true;
+            }
+        }
+        return false;
+    });
+    return problems;
+}
+
+} // namespace
+
 class TestGallery : public QObject
 {
     Q_OBJECT
@@ -156,7 +182,7 @@ private Q_SLOTS:
         QFETCH(bool, longer);
         const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
         std::unique_ptr<QWidget> window = shownAt(shown, points, longer);
-        QStringList problems = gallery::windowProblems(window.get());
+        const QStringList problems = problemsToMend(gallery::windowProblems(window.get()));
         window.reset();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
@@ -177,7 +203,7 @@ private Q_SLOTS:
         QFETCH(int, entry);
         const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
         std::unique_ptr<QWidget> window = shownAt(shown, gallery::kFontSizes[0], false);
-        const QStringList problems = gallery::keyboardProblems(window.get());
+        const QStringList problems = problemsToMend(gallery::keyboardProblems(window.get()));
         window.reset();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
