@@ -696,7 +696,7 @@ GamesListWidget::ListsWidths GamesListWidget::listsWidths() const
         + bar;
     for (QTreeWidget *list : {m_lists, m_genres}) {
         for (int row = 0; row < list->topLevelItemCount(); ++row) {
-            const int text = ui::textWidth(list->font(), list->topLevelItem(row)->text(0));
+            const int text = ui::wholeTextWidth(list->font(), list->topLevelItem(row)->text(0));
             widths.widest = qMax(widths.widest, text + 40);
             if (list == m_lists)
                 widths.leftBar = qMax(widths.leftBar, text + widths.around);
@@ -708,8 +708,8 @@ GamesListWidget::ListsWidths GamesListWidget::listsWidths() const
         const QHeaderView *header = list->header();
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         headers = qMax(headers,
-                       ui::textWidth(header->font(), list->headerItem()->text(0)) + 2 * margin + 4
-                           + bar + 2 * list->frameWidth());
+                       ui::wholeTextWidth(header->font(), list->headerItem()->text(0)) + 2 * margin
+                           + 4 + bar + 2 * list->frameWidth());
     }
     widths.widest = qMax(widths.widest, headers);
     // Narrower than their rows, the rows wrap between their words, each further line indented:

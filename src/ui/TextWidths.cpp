@@ -18,6 +18,7 @@ struct KeptWidths
     QFont font;
     FontMeasures measures;
     QHash<QString, int> widths;
+    QHash<QString, int> wholeWidths;
     QHash<QString, int> pieces;
 };
 
@@ -40,7 +41,7 @@ KeptWidths &keptFor(const QFont &font)
     }
     if (kept.size() == kFontsKept)
         kept.pop_back();
-    kept.insert(kept.begin(), KeptWidths {font, measures, {}, {}});
+    kept.insert(kept.begin(), KeptWidths {font, measures, {}, {}, {}});
     return kept[0];
 }
 
@@ -66,6 +67,24 @@ int textWidth(const QFont &font, const QString &text)
     if (const auto found = kept.widths.constFind(text); found != kept.widths.constEnd())
         return *found;
     return keep(kept.widths, text, QFontMetrics(font).horizontalAdvance(text));
+}
+
+int wholeTextWidth(const QFont &font, const QString &text)
+{
+    KeptWidths &kept = keptFor(font);
+    if (const auto found = kept.wholeWidths.constFind(text); found != kept.wholeWidths.constEnd())
+        return *found;
+    // Measured as a line lays the text out: the font's advance leaves out what the last glyph
+    // reaches past its own, which the line keeps room for.
+    QTextLayout layout(text, font);
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(oneLine);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return keep(kept.wholeWidths, text,
+                line.isValid() ? int(std::ceil(line.naturalTextWidth())) : 0);
 }
 
 int widestUnbreakablePiece(const QFont &font, const QString &text)

@@ -20,6 +20,12 @@ FontMeasures measuresOf(const QFont &font);
 // than when its widths were kept (the fonts or the screen behind it changed) measures afresh.
 int textWidth(const QFont &font, const QString &text);
 
+// The width a line needs to show `text` whole in `font`, as a line lays it out (in fractions of a
+// pixel, rounded up). textWidth may be a pixel short of it: it rounds, and a font's advance leaves
+// out what a last glyph reaches past its own. A text in a line that much too narrow is elided or
+// broken onto a second line by the style. Kept as textWidth keeps its widths.
+int wholeTextWidth(const QFont &font, const QString &text);
+
 // The width of the widest piece of `text` that a line cannot break inside, in `font`: what a
 // word-wrapped line of the text needs at the least. Kept as textWidth keeps its widths.
 int widestUnbreakablePiece(const QFont &font, const QString &text);

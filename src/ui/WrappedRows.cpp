@@ -142,7 +142,9 @@ public:
         const int width = textWidth(option.font, text);
         const int around = qMax(0, line.width() - width);
         const int room = textRoom(index, around);
-        if (width <= room)
+        // The row stays on one line only where its text shows whole there, not where the text
+        // is the room's width once rounded.
+        if (wholeTextWidth(option.font, text) <= room)
             return line;
         QTextLayout layout(text, option.font);
         const auto lines = hangingLines(layout, room, indentOf(text, option.font, room));
@@ -162,7 +164,7 @@ public:
         // Where the text fits, it has the same room on one line. The room is asked as
         // drawRowOnOneLine asks for it: the style keeps what it measured for the row it was last
         // asked about.
-        if (textWidth(item.font, text)
+        if (wholeTextWidth(item.font, text)
                 <= rowTextArea(style, item, widget).width() - 2 * textMargin(widget)
             || !wraps()) {
             if (!drawRowOnOneLine(painter, item))
@@ -173,7 +175,7 @@ public:
         plain.features &= ~QStyleOptionViewItem::WrapText;
         const QRect textRect = rowTextArea(style, plain, widget);
         const int room = textRect.width() - 2 * textMargin(widget);
-        if (textWidth(item.font, text) <= room || room <= 0) {
+        if (wholeTextWidth(item.font, text) <= room || room <= 0) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -322,7 +324,7 @@ private:
     {
         int longest = 0;
         for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            longest = qMax(longest, textWidth(font, word));
+            longest = qMax(longest, wholeTextWidth(font, word));
         return qBound(0, room - longest, 2 * QFontMetrics(font).averageCharWidth());
     }
 

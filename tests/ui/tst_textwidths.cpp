@@ -1,10 +1,11 @@
 // The widths of texts kept per font are the widths the font measures: asked again, asked in
-// another font between, with more fonts or texts in use than are kept, and for the widest piece a
-// wrapped line cannot break inside.
+// another font between, with more fonts or texts in use than are kept, for the least line a text
+// shows on whole, and for the widest piece a wrapped line cannot break inside.
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QTest>
+#include <QTextLayout>
 
 #include "common/TestMain.h"
 #include "ui/TextWidths.h"
@@ -88,6 +89,31 @@ private Q_SLOTS:
         font.setPointSize(font.pointSize() * 2);
         QVERIFY(ui::textWidth(font, text) > before);
         QCOMPARE(ui::textWidth(font, text), QFontMetrics(font).horizontalAdvance(text));
+    }
+
+    // The whole width is the least line a text shows on whole, as a list's row lays it out: the
+    // rounded width may be a pixel or two short of it.
+    void wholeWidthIsTheLeastLineTheTextFills()
+    {
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        for (const QFont &font : someFonts()) {
+            for (const QString &text : kTexts) {
+                if (text.isEmpty())
+                    continue;
+                const int whole = ui::wholeTextWidth(font, text);
+                QVERIFY(whole >= ui::textWidth(font, text));
+                QTextLayout layout(text, font);
+                layout.setTextOption(wrap);
+                layout.beginLayout();
+                QTextLine line = layout.createLine();
+                line.setLineWidth(whole);
+                const bool oneLine = !layout.createLine().isValid();
+                layout.endLayout();
+                QVERIFY2(oneLine, qPrintable(text));
+                QVERIFY2(line.naturalTextWidth() > whole - 1, qPrintable(text));
+            }
+        }
     }
 
     void widestPieceIsTheWidestWord()
