@@ -530,6 +530,15 @@ bool holdsUnnamedControl(QWidget *part, QWidget *window)
     return false;
 }
 
+// Lays out again what changed as the window or its part came on screen, so that its controls are
+// read where they stand: a caption that takes its least width as it shows (a paragraph kept
+// readable) still overlaps the control beside it until its layout has taken that width, and is
+// then no caption beside it nor first in the reading order.
+void settleLayouts()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 class CaptionNames : public QObject
 {
 public:
@@ -548,6 +557,7 @@ private:
             [this, window, watched = QPointer<QWidget>(window)] {
                 m_naming.remove(window);
                 if (watched && watched->isVisible()) {
+                    settleLayouts();
                     nameControlsOf(watched);
                     orderTabsByReading(watched);
                 }
@@ -580,6 +590,7 @@ protected:
                 // own Show follows those of its pages: the controls are named once as the window
                 // opens. The Tab order is put in reading order at each of them as before: each
                 // round starts from the chain the round before left.
+                settleLayouts();
                 const QWindow *opening = widget->window()->windowHandle();
                 if (widget->isWindow() || (opening && opening->isVisible()))
                     nameControlsOf(widget->window());
