@@ -532,9 +532,20 @@ void MainWindow::toggleMinimised()
 
 QSize MainWindow::resetSize() const
 {
-    return QSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight)
-        .expandedTo(minimumSize())
-        .expandedTo(minimumSizeHint());
+    QSize size = QSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight)
+                     .expandedTo(minimumSize())
+                     .expandedTo(minimumSizeHint());
+    // The least height holds every page at a font of short lines; one of taller lines needs
+    // more for the pages to show whole, as far as the screen has the room. They are measured at
+    // the least width they get, whatever the games list takes of the window's width once it is
+    // shared. The menu bar, the toolbar and the window's margins keep the height they have now.
+    if (isVisible()) {
+        const int around = height() - m_pages->height();
+        const int pages
+            = around + m_pages->heightShowingEveryPage(m_pages->minimumSizeHint().width());
+        size.setHeight(qMax(size.height(), qMin(pages, ui::roomOnItsScreen(this).height())));
+    }
+    return size;
 }
 
 void MainWindow::resetWindowSize()

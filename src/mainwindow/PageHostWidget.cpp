@@ -353,6 +353,26 @@ QSize PageHostWidget::leastSize() const
     return least + QSize(2 * frameWidth(), 2 * frameWidth());
 }
 
+int PageHostWidget::heightShowingEveryPage(int width) const
+{
+    int height = 0;
+    for (std::size_t index = 0; index < m_pages.size(); ++index) {
+        const ui::GamePage *page = m_pages[index];
+        const auto *area = qobject_cast<const QScrollArea *>(m_holders[index]);
+        if (!page || !area)
+            continue;
+        // The page fills its area inside the host's frame and its own; its wrapped texts take
+        // their lines at that width.
+        const int areaFrame = 2 * area->frameWidth();
+        const int pageWidth = width - 2 * frameWidth() - areaFrame;
+        int pageHeight = page->minimumSizeHint().expandedTo(page->minimumSize()).height();
+        if (page->hasHeightForWidth())
+            pageHeight = qMax(pageHeight, areaOf(area)->pageHeightForWidth(pageWidth));
+        height = qMax(height, pageHeight + areaFrame);
+    }
+    return height + 2 * frameWidth();
+}
+
 void PageHostWidget::setLeastWidth(int width)
 {
     if (width == m_leastWidth)

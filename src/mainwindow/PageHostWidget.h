@@ -52,6 +52,9 @@ public:
     QSize sizeHint() const override;
     // As wide as the widest page needs, or as the least width given to setLeastWidth.
     QSize minimumSizeHint() const override;
+    // The height in which every page shows whole, without a scroll bar, where the host is
+    // `width` wide.
+    int heightShowingEveryPage(int width) const;
 
     // Where the screen cannot hold the pages beside the games list, they make do with `width`
     // (QWIDGETSIZE_MAX: the width they need): a wider page scrolls sideways in its area, and a

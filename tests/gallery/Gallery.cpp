@@ -2348,9 +2348,31 @@ bool showTextSizes(QWidget *window, bool largest)
     return any;
 }
 
+// The height the program's main window needs, as it is laid out now, for every page of its page
+// area to show whole where the area is `width` wide.
+int heightShowingEveryPage(MainWindow *window, int width)
+{
+    const mainwindow::PageHostWidget *host = window->pageHost();
+    const int frame = 2 * host->frameWidth();
+    int pages = 0;
+    for (const QScrollArea *area : host->findChildren<QScrollArea *>(Qt::FindDirectChildrenOnly)) {
+        const QWidget *page = area->widget();
+        if (!page)
+            continue;
+        const int areaFrame = 2 * area->frameWidth();
+        int height = page->minimumSizeHint().expandedTo(page->minimumSize()).height();
+        if (page->hasHeightForWidth())
+            height = qMax(height, page->heightForWidth(width - frame - areaFrame));
+        pages = qMax(pages, height + areaFrame);
+    }
+    return window->height() - host->height() + frame + pages;
+}
+
 // Gives the window the size View > Reset window size gives it (the program's main window resets
 // itself, any other is resized to that size) and says where it ends up otherwise than its sheet
-// names; at the smallest text size of its lists that is the initial size.
+// names; at the smallest text size of its lists that is the initial size, as tall as a font of
+// taller lines needs it for its pages to show whole: at their width, and no more than at their
+// least width.
 QStringList resetWindow(QMainWindow *window, const QString &when, bool initial)
 {
     QSize named = kResetWindowSize;
@@ -2361,6 +2383,17 @@ QStringList resetWindow(QMainWindow *window, const QString &when, bool initial)
         if (!initial)
             named = promised;
         program->resetWindowSize();
+        settle(window);
+        if (initial) {
+            // Grown for the pages, the window is as tall as they need at the width they have
+            // now at the least, and as they need at the least width of their area at the most.
+            const mainwindow::PageHostWidget *host = program->pageHost();
+            const int shortest
+                = qMax(named.height(), heightShowingEveryPage(program, host->width()));
+            const int tallest = qMax(
+                named.height(), heightShowingEveryPage(program, host->minimumSizeHint().width()));
+            named.setHeight(qMax(shortest, qMin(window->height(), tallest)));
+        }
     } else {
         window->resize(kResetWindowSize);
     }
