@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "common/Controls.h"
 #include "common/FactsFixtures.h"
 #include "common/FileDialogs.h"
 #include "common/ListNames.h"
@@ -412,8 +413,7 @@ private Q_SLOTS:
         auto *popup = control<QComboBox>(&page, QStringLiteral("DrvFldrCDPopup"));
         QCOMPARE(popup->currentText(), QStringLiteral("7"));
         QVERIFY(App.GamesHasBeenSaved);
-        QTest::mouseClick(control<QCheckBox>(&page, QStringLiteral("LowLevelCheckbox")),
-                          Qt::LeftButton);
+        mvtest::click(&page, QStringLiteral("LowLevelCheckbox"));
         QVERIFY(game.cdlowlevel[1]);
         popup->setFocus();
         QTest::keyClick(popup, Qt::Key_Up);

@@ -22,6 +22,7 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
+#include "common/Controls.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -513,7 +514,8 @@ private slots:
         emit publisher->textEdited(publisher->text());
         QVERIFY(!slotAt(14).GamePublisher.contains(u'\n'));
         QVERIFY(!publisher->text().contains(u'\n'));
-        QTest::mouseClick(find<QCheckBox>("GameInfoCb"), Qt::LeftButton);
+        // On its mark: the box reaches past the end of its caption, which takes no click.
+        mvtest::click(m_splitter.get(), QStringLiteral("GameInfoCb"));
         QVERIFY(slotAt(14).isfavorite);
     }
 
