@@ -313,8 +313,12 @@ private slots:
         MainWindow &window = *program.window;
         const qint64 shortTitle = core::kFirstUserGameSlot;
         const qint64 longTitle = shortTitle + 1;
-        slotAt(longTitle).GameTitle = QStringLiteral("Tom & Jerry: The Long Chase Through Every "
-                                                     "Room of the House, Garden and Cellar");
+        // Longer than the page has room for beside the games list's least width in any font
+        // of common widths: not only in one that draws its letters as wide as DejaVu Sans.
+        slotAt(longTitle).GameTitle
+            = QStringLiteral("Tom & Jerry: The Long Chase Through Every Room of the House, Garden "
+                             "and Cellar, then Back Again by Night Through the Attic, the Barn and "
+                             "the Garden Shed");
         mainwindow::GamesListWidget *games = window.parts().games;
         games->refill();
         window.resize(1280, 600);
