@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/Controls.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -54,7 +55,7 @@ void setOptions(bool secure, bool quitWithGame, const QString &languageFile)
         auto *box = window.findChild<QCheckBox *>(QLatin1String(name));
         QVERIFY(box && box->isEnabled());
         if (box->isChecked() != wanted)
-            QTest::mouseClick(box, Qt::LeftButton);
+            click(&window, QLatin1String(name));
         QCOMPARE(box->isChecked(), wanted);
     };
     setBox("PrefsSecureCheckbox", secure);

@@ -14,6 +14,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include "common/Controls.h"
 #include "common/FactsFixtures.h"
 #include "common/FileDialogs.h"
 #include "common/RecordingSink.h"
@@ -146,7 +147,7 @@ private Q_SLOTS:
         auto *box = child<QCheckBox>(sheet, QStringLiteral("KeybOptionsCheckBox"));
         QVERIFY(!box->isChecked());
         if (toggle)
-            QTest::mouseClick(box, Qt::LeftButton);
+            mvtest::click(sheet, QStringLiteral("KeybOptionsCheckBox"));
         if (reset)
             sheet->resetToDefaults();
         QCOMPARE(changed.count(), 0);
