@@ -497,6 +497,20 @@ bool aloneInItsRow(const QWidget *control)
     return true;
 }
 
+// Whether `control` leaves room beside it in its row: centred there rather than stretched across
+// it. Measured against the row, not the window: a narrow font gives a window little room beside
+// its controls.
+bool narrowerThanItsRow(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    if (!parent)
+        return false;
+    QRect room = parent->contentsRect();
+    if (const QLayout *layout = parent->layout())
+        room = room.marginsRemoved(layout->contentsMargins());
+    return control->width() < room.width();
+}
+
 // Whether a centred note stands right under a narrower control centred as it is, alone in its
 // row (a row of segments it says something of), and so goes with it.
 bool centredUnderItsControl(const QLabel *label, const QWidget *window)
@@ -509,8 +523,8 @@ bool centredUnderItsControl(const QLabel *label, const QWidget *window)
             continue;
         const QRect over(control->mapTo(window, QPoint(0, 0)), control->size());
         if (over.bottom() <= at.top() && at.top() - over.bottom() <= line
-            && qAbs(over.center().x() - at.center().x()) <= line / 2
-            && over.width() < window->width() * 4 / 5 && aloneInItsRow(control))
+            && qAbs(over.center().x() - at.center().x()) <= line / 2 && narrowerThanItsRow(control)
+            && aloneInItsRow(control))
             return true;
     }
     return false;
