@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QTreeView>
+#include <QtMath>
 
 #include "ui/CurrentRowInView.h"
 #include "ui/RowOnOneLine.h"
@@ -84,16 +85,19 @@ public:
         QTextOption wrap;
         wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(wrap);
-        int lines = 0;
+        // Each line as tall as the editor lays it out: with its leading, rounded up to whole
+        // pixels, which a font's rounded line spacing may fall a pixel short of.
+        qreal linesHeight = 0;
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
             line.setLineWidth(qMax(1, room));
-            ++lines;
+            linesHeight += line.height();
         }
         layout.endLayout();
         // The editor scrolls unless it has a pixel or two beyond its last line; the list's edge
         // may cut that blank.
-        const int needed = qMax(1, lines) * fontMetrics().lineSpacing() + kCursorRoom;
+        const int needed = qMax(qCeil(linesHeight), fontMetrics().lineSpacing()) + kCursorRoom;
         int height = qMax(m_row.height(), needed);
         if (const QWidget *viewport = parentWidget())
             height = qMin(height,
@@ -138,7 +142,6 @@ public:
         if (!wraps())
             return line;
         const QString text = index.data(Qt::DisplayRole).toString();
-        const QFontMetrics metrics(option.font);
         const int width = textWidth(option.font, text);
         const int around = qMax(0, line.width() - width);
         const int room = textRoom(index, around);
@@ -148,8 +151,13 @@ public:
             return line;
         QTextLayout layout(text, option.font);
         const auto lines = hangingLines(layout, room, indentOf(text, option.font, room));
-        const int extra = int(lines.size()) - 1;
-        return {room + around, line.height() + extra * metrics.lineSpacing()};
+        if (lines.empty())
+            return line;
+        // The lines past the first take the height paint() draws them in: each a laid-out
+        // line's, which the font's rounded line spacing may fall a pixel short of.
+        const qreal further
+            = lines.back().position().y() + lines.back().height() - lines.front().height();
+        return {room + around, line.height() + qCeil(further)};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -11,7 +11,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextLayout>
 #include <QTreeWidget>
+#include <QtMath>
 
 #include "common/TestMain.h"
 #include "mainwindow/GameInfoPage.h"
@@ -83,6 +85,47 @@ private Q_SLOTS:
         else
             QVERIFY2(qAbs(second - first) <= 2,
                      qPrintable(QStringLiteral("%1, %2").arg(first).arg(second)));
+    }
+
+    // A row that wraps is as tall as the lines it draws, each as a text layout lays it out:
+    // counted by the font's rounded line spacing, which falls a pixel short of a laid-out line
+    // in many fonts and sizes, a row of six lines lost the foot of its last.
+    void wrappedRowHoldsItsLines_data()
+    {
+        QTest::addColumn<bool>("indented");
+        QTest::addColumn<int>("points");
+        for (const int points : {10, 16, 36}) {
+            QTest::addRow("a list's rows at %d pt", points) << true << points;
+            QTest::addRow("a text's lines at %d pt", points) << false << points;
+        }
+    }
+    void wrappedRowHoldsItsLines()
+    {
+        QFETCH(bool, indented);
+        QFETCH(int, points);
+        QListWidget list;
+        QFont font = list.font();
+        font.setPointSize(points);
+        list.setFont(font);
+        ui::keepCutRowToolTips(&list, indented ? ui::RowWrap::Indented : ui::RowWrap::AsText);
+        // One word a line: the list is narrower than two words and wider than one.
+        const QString word = QStringLiteral("Keen");
+        list.addItem(QStringList(6, word).join(u' '));
+        list.setFixedSize(list.fontMetrics().horizontalAdvance(word + u' ' + word),
+                          20 * list.fontMetrics().lineSpacing());
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTextLayout layout(word, font);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const int lineHeight = qCeil(line.height());
+        const QRect row = list.visualItemRect(list.item(0));
+        QVERIFY2(row.height() < 7 * lineHeight, "the row does not take a line per word");
+        QVERIFY2(
+            row.height() >= 6 * lineHeight,
+            qPrintable(
+                QStringLiteral("%1 px for 6 lines of %2 px").arg(row.height()).arg(lineHeight)));
     }
 
     // A row cut by the list's width shows its text as its tool tip, and only while it is cut:
