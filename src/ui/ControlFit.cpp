@@ -7,11 +7,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTreeView>
@@ -362,6 +364,27 @@ bool isLogForTesting(const QPlainTextEdit *text)
 void showShortTextWhole(QPlainTextEdit *text, int lines)
 {
     new ShortTextWhole(text, lines);
+}
+
+int fieldWidthFor(const QLineEdit *field, const QString &widest)
+{
+    // A line edit keeps 2 px between its contents' edges and its text, and the cursor after the
+    // last character takes a pixel.
+    constexpr int kBesideText = 2;
+    constexpr int kCursor = 1;
+    const QMargins margins = field->textMargins();
+    const QFontMetrics metrics = field->fontMetrics();
+    const QSize contents(metrics.horizontalAdvance(widest) + margins.left() + margins.right()
+                             + 2 * kBesideText + kCursor,
+                         metrics.height());
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame()
+        ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+        : 0;
+    const int width
+        = field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field).width();
+    return qMax(width, field->minimumSizeHint().width());
 }
 
 } // namespace ui

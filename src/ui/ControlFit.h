@@ -6,7 +6,9 @@
 
 class QAbstractItemView;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
+class QString;
 
 namespace ui {
 
@@ -40,5 +42,12 @@ int rowLinesInSightForTesting(const QAbstractItemView *list);
 // `characters` characters of its text size wide, whatever text size it gets later: squeezed, it
 // would read a word or two a line.
 void keepParagraphReadable(QLabel *paragraph, int characters = 20);
+
+// The width at which `field` shows `widest` whole in its font: the text, the room the field keeps
+// beside it and for the cursor, and the frame its style draws; never less than the field's least
+// size, which makes room for the font's widest character. A field of a few characters is given
+// this width rather than a guess of its frame in pixels, which a font with wider characters
+// overruns.
+int fieldWidthFor(const QLineEdit *field, const QString &widest);
 
 } // namespace ui

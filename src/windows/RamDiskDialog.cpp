@@ -16,6 +16,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "mounting/DriveTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 
 namespace windows {
@@ -57,7 +58,7 @@ RamDiskDialog::RamDiskDialog(qint64 slot, const GameSlot &game, bool ramDiskAvai
     m_gone->setWordWrap(true);
     m_gone->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Room for one wide capital and the frame, whatever the font.
-    m_letterField->setMaximumWidth(m_letterField->fontMetrics().horizontalAdvance(u'W') * 3 + 12);
+    m_letterField->setMaximumWidth(ui::fieldWidthFor(m_letterField, QStringLiteral("W")));
 
     auto *row = new QHBoxLayout;
     row->addWidget(m_mount);

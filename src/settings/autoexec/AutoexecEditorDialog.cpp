@@ -287,7 +287,7 @@ QWidget *AutoexecEditorDialog::buildPathPage()
     prefix->setReadOnly(true);
     // The fixed start of the line is told from the field that follows it.
     prefix->setAccessibleDescription(prefix->text());
-    prefix->setFixedWidth(prefix->fontMetrics().horizontalAdvance(prefix->text()) + 16);
+    prefix->setFixedWidth(ui::fieldWidthFor(prefix, prefix->text()));
     m_pathField = new QLineEdit(page);
     m_pathField->setObjectName(QStringLiteral("AutoEditField0"));
     pathRow->addWidget(prefix);
@@ -311,7 +311,7 @@ QWidget *AutoexecEditorDialog::buildPathPage()
     m_letterField = new QLineEdit(m_driveBlock);
     m_letterField->setObjectName(QStringLiteral("AutoEditField1"));
     m_letterField->setMaxLength(2);
-    m_letterField->setFixedWidth(m_letterField->fontMetrics().horizontalAdvance(u'W') * 2 + 16);
+    m_letterField->setFixedWidth(ui::fieldWidthFor(m_letterField, QStringLiteral("WW")));
     m_colon = plainLabel(QStringLiteral("AutoeStatictext4"), m_driveBlock);
     m_colon->setText(QStringLiteral(":"));
     driveRow->addWidget(m_driveCaption);

@@ -44,8 +44,7 @@ AdvancedCyclesDialog::AdvancedCyclesDialog(const GameSlot &stored, const Emulato
         m_fields[i]->setObjectName(QStringLiteral("AdvancedCpuEditfield") + QString::number(i));
         m_fields[i]->setMaxLength(7);
         m_fields[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_fields[i]->setMinimumWidth(
-            m_fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
+        m_fields[i]->setMinimumWidth(ui::fieldWidthFor(m_fields[i], QStringLiteral("00000000")));
     }
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i] = new QCheckBox(this);

@@ -14,6 +14,7 @@
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
 
@@ -55,8 +56,7 @@ CycleStepsDialog::CycleStepsDialog(const GameSlot &stored, const EmulatorFacts &
         m_fields[i]->setObjectName(QStringLiteral("CpuCyclesField") + QString::number(i));
         m_fields[i]->setMaxLength(4);
         m_fields[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_fields[i]->setFixedWidth(
-            m_fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+        m_fields[i]->setFixedWidth(ui::fieldWidthFor(m_fields[i], QStringLiteral("00000")));
     }
 
     auto *grid = new QGridLayout(m_group);

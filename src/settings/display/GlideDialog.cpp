@@ -181,7 +181,7 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
     m_port->setObjectName(QStringLiteral("GlideTxtField"));
     m_port->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,4}")), m_port));
-    m_port->setMaximumWidth(m_port->fontMetrics().horizontalAdvance(QStringLiteral("FFFFFF")) + 16);
+    m_port->setMaximumWidth(ui::fieldWidthFor(m_port, QStringLiteral("FFFFFF")));
     auto *portLayout = new QGridLayout(portPage);
     portLayout->setContentsMargins(0, 0, 0, 0);
     portLayout->addWidget(m_labels[2], 0, 0);

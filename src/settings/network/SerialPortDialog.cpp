@@ -23,6 +23,7 @@
 #include "settings/network/NetworkTexts.h"
 #include "settings/network/SerialChoices.h"
 #include "settings/sound/SoundTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
@@ -53,7 +54,7 @@ QLineEdit *numberField(QWidget *parent, const QString &name)
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(u'0') * 10);
     // Room for a port number or delay of five digits, however the row around it is squeezed.
-    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    field->setMinimumWidth(ui::fieldWidthFor(field, QStringLiteral("00000")));
     return field;
 }
 
