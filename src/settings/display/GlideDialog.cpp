@@ -187,6 +187,9 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
     portLayout->addWidget(m_labels[2], 0, 0);
     portLayout->addWidget(m_port, 0, 1, Qt::AlignLeft);
     portLayout->addWidget(m_labels[3], 1, 0, 1, 2);
+    // The port's description stands in the column beside the LFB choices, which is otherwise
+    // only as wide as the port's caption and field.
+    ui::keepParagraphReadable(m_labels[3]);
     portLayout->setColumnStretch(1, 1);
     portLayout->setRowStretch(2, 1);
     m_panel2->addWidget(portPage);
