@@ -1,4 +1,5 @@
 #include "ui/SheetIcon.h"
+#include "ui/ControlFit.h"
 #include "ui/MeasuredLabel.h"
 
 #include <QDialogButtonBox>
@@ -31,6 +32,8 @@ QLabel *createSheetHeading(QWidget *parent, const QString &objectName)
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
+    // Beside the sign, in a sheet that may be no wider than its buttons.
+    keepParagraphReadable(heading);
     return heading;
 }
 
