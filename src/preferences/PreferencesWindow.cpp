@@ -177,6 +177,7 @@ void PreferencesWindow::showPage(Page page)
     m_setAllKeyboards->setEnabled(page == Page::Keyboard);
     m_pages->setCurrentIndex(index);
     m_actions[index]->setChecked(true);
+    m_widenedTo = 0;
     fitShownPage();
 }
 
@@ -188,10 +189,13 @@ bool PreferencesWindow::eventFilter(QObject *watched, QEvent *event)
     // window was fitted to the text size: the width is looked at again then too.
     if (event->type() == QEvent::LayoutRequest && watched == m_pages->currentWidget()) {
         QWidget *shown = m_pages->currentWidget();
+        const int atWidth
+            = shown->hasHeightForWidth() ? shown->heightForWidth(m_pages->width()) : -1;
+        // A page widened to fit the screen has the height of its texts at the width it got.
         const int needed
-            = std::max(shown->sizeHint().height(),
-                       shown->hasHeightForWidth() ? shown->heightForWidth(m_pages->width()) : -1);
-        if (needed != m_pages->height() || widestPageWidth() != m_pages->minimumWidth())
+            = m_widenedTo > 0 ? atWidth : std::max(shown->sizeHint().height(), atWidth);
+        if (needed != m_pages->height() || widestPageWidth() != m_widestPage
+            || App.ShTSize[1] != m_widenedAtTextSize)
             QMetaObject::invokeMethod(this, &PreferencesWindow::fitShownPage, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
@@ -214,11 +218,20 @@ void PreferencesWindow::fitShownPage()
     if (!shown)
         return;
     const int widest = widestPageWidth();
-    m_pages->setMinimumWidth(widest);
+    // The width a page was widened to for its screen holds until the pages' widths or the
+    // lists' text size change, or another page shows: measured afresh at every fit, the page's
+    // list would wrap its rows anew at each width and the window would swing between the two.
+    if (widest != m_widestPage || App.ShTSize[1] != m_widenedAtTextSize) {
+        m_widestPage = widest;
+        m_widenedAtTextSize = App.ShTSize[1];
+        m_widenedTo = 0;
+    }
+    m_pages->setMinimumWidth(std::max(widest, m_widenedTo));
     const QSize hint = shown->sizeHint();
-    const int width = std::max(widest, hint.width());
+    const int width = std::max({widest, hint.width(), m_widenedTo});
     const int height = shown->hasHeightForWidth() ? shown->heightForWidth(width) : -1;
-    m_pages->setFixedHeight(std::max(height, hint.height()));
+    m_pages->setFixedHeight(m_widenedTo > 0 ? std::max(height, shown->minimumSizeHint().height())
+                                            : std::max(height, hint.height()));
     m_pages->updateGeometry();
     adjustSize();
     // The window may give the page another width than the page asked for (a wider toolbar or
@@ -230,6 +243,33 @@ void PreferencesWindow::fitShownPage()
             adjustSize();
         }
     }
+    widenToFitItsScreen();
+}
+
+void PreferencesWindow::widenToFitItsScreen()
+{
+    // At a large text size of its list, in a font of tall lines, the page's wrapped texts can
+    // make the window taller than its screen, while the screen has width to spare: the page
+    // takes as much of it as its texts need to wrap into fewer lines, so that the window fits.
+    QWidget *shown = m_pages->currentWidget();
+    const QSize room = ui::roomOnItsScreen(this);
+    // What the window needs, not the height it was given: it is kept on its screen.
+    const int needed = minimumSizeHint().height();
+    if (!shown || !shown->hasHeightForWidth() || needed <= room.height() || m_pages->width() <= 0)
+        return;
+    const int allowed = room.height() - (needed - m_pages->minimumHeight());
+    const int widest = m_pages->width() + std::max(0, room.width() - width());
+    const int step = std::max(1, 4 * fontMetrics().averageCharWidth());
+    int pageWidth = m_pages->width();
+    while (pageWidth < widest && shown->heightForWidth(pageWidth) > allowed)
+        pageWidth = std::min(widest, pageWidth + step);
+    if (pageWidth == m_pages->width())
+        return;
+    m_widenedTo = pageWidth;
+    m_pages->setMinimumWidth(pageWidth);
+    m_pages->setFixedHeight(
+        std::max(shown->heightForWidth(pageWidth), shown->minimumSizeHint().height()));
+    adjustSize();
 }
 
 void PreferencesWindow::retranslate()

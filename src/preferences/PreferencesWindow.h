@@ -43,6 +43,9 @@ protected:
 private:
     // Gives the page panel the height the shown page's wrapped texts take at its width.
     void fitShownPage();
+    // Widens the page panel, where the window would be taller than its screen, until the
+    // page's wrapped texts let it fit.
+    void widenToFitItsScreen();
     int widestPageWidth() const;
     // Follows the program's emulator runs: the pages learn whether one is going.
     void watchRun(QObject *run);
@@ -57,6 +60,11 @@ private:
     PreferencesPage *m_editors[5];
     KeyboardDefaultsPage *m_keyboard;
     QPushButton *m_setAllKeyboards;
+    // The widest page's width and the lists' text size at the last fit, and the width the shown
+    // page was widened to for its screen (0 for none).
+    int m_widestPage = 0;
+    qint64 m_widenedAtTextSize = 0;
+    int m_widenedTo = 0;
     QDialogButtonBox *m_buttons;
 };
 
