@@ -16,9 +16,11 @@
 #include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeView>
 #include <QVariant>
 #include <QWidget>
+#include <QtMath>
 
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
@@ -28,6 +30,20 @@ namespace ui {
 namespace {
 
 constexpr char kLogProperty[] = "morvalinthLog";
+
+// The height a text area gives each line of its text in `font`: a line as a text layout lays it
+// out, its leading included, in whole pixels. The font's line spacing is rounded to the nearest
+// pixel and falls a pixel short of it in many fonts and sizes, which over a dozen lines leaves
+// the last one scrolled.
+int laidOutLineHeight(const QFont &font)
+{
+    QTextLayout layout(QStringLiteral("X"), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    return qMax(QFontMetrics(font).lineSpacing(), qCeil(line.height()));
+}
 
 class ShortTextWhole : public QObject
 {
@@ -59,8 +75,7 @@ public:
     void fit()
     {
         const int lines = qMin(shownLines(), m_lines);
-        const QFontMetrics metrics(m_text->font());
-        int height = lines * metrics.lineSpacing() + 2 * m_text->frameWidth()
+        int height = lines * laidOutLineHeight(m_text->font()) + 2 * m_text->frameWidth()
             + 2 * int(m_text->document()->documentMargin()) + 4;
         // Lines that do not wrap may need the horizontal bar, which takes a line's room.
         if (m_text->lineWrapMode() == QPlainTextEdit::NoWrap
@@ -166,7 +181,7 @@ public:
 
     void fit()
     {
-        int height = m_lines * QFontMetrics(m_log->font()).lineSpacing() + 2 * m_log->frameWidth()
+        int height = m_lines * laidOutLineHeight(m_log->font()) + 2 * m_log->frameWidth()
             + 2 * int(m_log->document()->documentMargin()) + 2;
         if (m_log->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
             height += m_log->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_log);

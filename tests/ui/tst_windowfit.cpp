@@ -148,6 +148,36 @@ private Q_SLOTS:
         QVERIFY2(columns >= 80, qPrintable(QString::number(columns)));
     }
 
+    // A text of a few lines shows them all, none scrolled, at every text size: each line is as
+    // tall as the area lays it out, which a font's rounded line spacing falls a pixel short of
+    // in many fonts and sizes.
+    void shortTextShowsWhole_data()
+    {
+        QTest::addColumn<int>("points");
+        for (const int points : {10, 14, 16, 24, 36})
+            QTest::addRow("%d pt", points) << points;
+    }
+    void shortTextShowsWhole()
+    {
+        QFETCH(int, points);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *text = new QPlainTextEdit(&window);
+        QFont font = text->font();
+        font.setPointSize(points);
+        text->setFont(font);
+        QStringList lines;
+        for (int line = 1; line <= 8; ++line)
+            lines << QStringLiteral("Line %1").arg(line);
+        text->setPlainText(lines.join(QLatin1Char('\n')));
+        layout->addWidget(text);
+        ui::showShortTextWhole(text);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QCOMPARE(text->verticalScrollBar()->maximum(), 0);
+    }
+
     // A size given before the window has its frame (the screen's whole work area) is brought
     // back onto the screen as the window shows with its frame.
     void comesOntoItsScreenWithItsFrame()
