@@ -26,6 +26,8 @@ struct KeptWidths
 // again rather than grow without end.
 constexpr std::size_t kFontsKept = 8;
 constexpr qsizetype kTextsKept = 8192;
+// A line this wide holds any text on one line (a text layout counts in 1/64 px, in an int).
+constexpr qreal kWiderThanAnyText = 1 << 20;
 
 KeptWidths &keptFor(const QFont &font)
 {
@@ -45,12 +47,35 @@ KeptWidths &keptFor(const QFont &font)
     return kept[0];
 }
 
-int keep(QHash<QString, int> &kept, const QString &text, int width)
+// The width of `text` kept in `kept`, measured by `measure` the first time it is asked for.
+template<typename Measure>
+int keptWidth(QHash<QString, int> &kept, const QString &text, Measure measure)
 {
+    if (const auto found = kept.constFind(text); found != kept.constEnd())
+        return *found;
     if (kept.size() >= kTextsKept)
         kept.clear();
+    const int width = measure();
     kept.insert(text, width);
     return width;
+}
+
+// The widest line of `text` laid out in `font` with `wrap`, each line given `lineWidth`.
+int widestLaidOutLine(const QFont &font, const QString &text, QTextOption::WrapMode wrap,
+                      qreal lineWidth)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap);
+    layout.setTextOption(option);
+    int widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        widest = qMax(widest, int(std::ceil(line.naturalTextWidth())));
+    }
+    layout.endLayout();
+    return widest;
 }
 
 } // namespace
@@ -63,48 +88,24 @@ FontMeasures measuresOf(const QFont &font)
 
 int textWidth(const QFont &font, const QString &text)
 {
-    KeptWidths &kept = keptFor(font);
-    if (const auto found = kept.widths.constFind(text); found != kept.widths.constEnd())
-        return *found;
-    return keep(kept.widths, text, QFontMetrics(font).horizontalAdvance(text));
+    return keptWidth(keptFor(font).widths, text,
+                     [&] { return QFontMetrics(font).horizontalAdvance(text); });
 }
 
 int wholeTextWidth(const QFont &font, const QString &text)
 {
-    KeptWidths &kept = keptFor(font);
-    if (const auto found = kept.wholeWidths.constFind(text); found != kept.wholeWidths.constEnd())
-        return *found;
     // Measured as a line lays the text out: the font's advance leaves out what the last glyph
     // reaches past its own, which the line keeps room for.
-    QTextLayout layout(text, font);
-    QTextOption oneLine;
-    oneLine.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(oneLine);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    return keep(kept.wholeWidths, text,
-                line.isValid() ? int(std::ceil(line.naturalTextWidth())) : 0);
+    return keptWidth(keptFor(font).wholeWidths, text, [&] {
+        return widestLaidOutLine(font, text, QTextOption::NoWrap, kWiderThanAnyText);
+    });
 }
 
 int widestUnbreakablePiece(const QFont &font, const QString &text)
 {
-    KeptWidths &kept = keptFor(font);
-    if (const auto found = kept.pieces.constFind(text); found != kept.pieces.constEnd())
-        return *found;
     // Laid out at no width, each line holds one piece the text cannot break inside.
-    QTextLayout layout(text, font);
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(wrap);
-    int widest = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(0);
-        widest = qMax(widest, int(std::ceil(line.naturalTextWidth())));
-    }
-    layout.endLayout();
-    return keep(kept.pieces, text, widest);
+    return keptWidth(keptFor(font).pieces, text,
+                     [&] { return widestLaidOutLine(font, text, QTextOption::WordWrap, 0); });
 }
 
 } // namespace ui
