@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStyle>
-#include <QStyleOptionFrame>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -24,6 +23,7 @@
 #include "mounting/DriveTexts.h"
 #include "platform/PathForms.h"
 #include "settings/memory/MemTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/WhyOffLine.h"
@@ -85,16 +85,7 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     m_amount->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_amount));
     // Room for the longest amount the field takes, so that a value never shows only its end.
-    QStyleOptionFrame frame;
-    frame.initFrom(m_amount);
-    m_amount->setMinimumWidth(
-        m_amount->style()
-            ->sizeFromContents(
-                QStyle::CT_LineEdit, &frame,
-                QSize(m_amount->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('0'))),
-                      m_amount->fontMetrics().height()),
-                m_amount)
-            .width());
+    m_amount->setMinimumWidth(ui::fieldWidthFor(m_amount, QString(10, QLatin1Char('0'))));
     m_unit->setObjectName(QStringLiteral("ImgMntStatictext1"));
     m_subtext->setObjectName(QStringLiteral("ImgMntSubtext1"));
     m_hint->setObjectName(QStringLiteral("FreeSizeHint"));

@@ -122,8 +122,7 @@ MemoryPage::MemoryPage(QWidget *parent)
     m_slider->setMinimumWidth(120);
     m_loadfixField->setMaxLength(12);
     m_loadfixField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_loadfixField->setFixedWidth(
-        m_loadfixField->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    m_loadfixField->setFixedWidth(ui::fieldWidthFor(m_loadfixField, QStringLiteral("0000000")));
     m_sizeButton->hide();
 
     auto *sizeGrid = new QGridLayout(m_sizeRow);
