@@ -31,20 +31,6 @@ namespace {
 
 constexpr char kLogProperty[] = "morvalinthLog";
 
-// The height a text area gives each line of its text in `font`: a line as a text layout lays it
-// out, its leading included, in whole pixels. The font's line spacing is rounded to the nearest
-// pixel and falls a pixel short of it in many fonts and sizes, which over a dozen lines leaves
-// the last one scrolled.
-int laidOutLineHeight(const QFont &font)
-{
-    QTextLayout layout(QStringLiteral("X"), font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLeadingIncluded(true);
-    layout.endLayout();
-    return qMax(QFontMetrics(font).lineSpacing(), qCeil(line.height()));
-}
-
 class ShortTextWhole : public QObject
 {
 public:
@@ -343,6 +329,16 @@ private:
 };
 
 } // namespace
+
+int laidOutLineHeight(const QFont &font)
+{
+    QTextLayout layout(QStringLiteral("X"), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    return qMax(QFontMetrics(font).lineSpacing(), qCeil(line.height()));
+}
 
 void keepParagraphReadable(QLabel *paragraph, int characters)
 {

@@ -5,12 +5,19 @@
 // grows its window as far as the screen allows (ui/WindowFit.h), and never past it.
 
 class QAbstractItemView;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QString;
 
 namespace ui {
+
+// The height a text area or a label gives each line of its text in `font`: a line as a text
+// layout lays it out, its leading included, in whole pixels. The font's line spacing is rounded
+// to the nearest pixel and falls a pixel short of it in many fonts and sizes, which over a few
+// lines leaves the last one cut or scrolled.
+int laidOutLineHeight(const QFont &font);
 
 // A text area of a window that shows a text to be read: while the text has a few lines only
 // (`lines` at the most), the area is tall enough to show them all at its text size, so that

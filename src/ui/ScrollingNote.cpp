@@ -1,4 +1,5 @@
 #include "ui/ScrollingNote.h"
+#include "ui/ControlFit.h"
 #include "ui/MeasuredLabel.h"
 
 #include <QEvent>
@@ -45,7 +46,7 @@ void ScrollingNote::setText(const QString &text)
 int ScrollingNote::tallest() const
 {
     const QMargins margins = m_label->contentsMargins();
-    return m_lines * m_label->fontMetrics().lineSpacing() + margins.top() + margins.bottom();
+    return m_lines * laidOutLineHeight(m_label->font()) + margins.top() + margins.bottom();
 }
 
 int ScrollingNote::edges() const
@@ -77,7 +78,7 @@ QSize ScrollingNote::minimumSizeHint() const
     const int frame = edges();
     return {verticalScrollBar()->sizeHint().width() + 8 * m_label->fontMetrics().averageCharWidth()
                 + frame,
-            qMin(heightForWidth(width()), m_label->fontMetrics().lineSpacing() + frame)};
+            qMin(heightForWidth(width()), laidOutLineHeight(m_label->font()) + frame)};
 }
 
 void ScrollingNote::changeEvent(QEvent *event)

@@ -18,6 +18,7 @@
 #include "ui/ControlFit.h"
 #include "ui/DosTextFont.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/ScrollingNote.h"
 #include "ui/ValueDialog.h"
 #include "ui/WindowFit.h"
 
@@ -176,6 +177,39 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
         QCOMPARE(text->verticalScrollBar()->maximum(), 0);
+    }
+
+    // A note that scrolls beyond its lines shows those lines whole, the last one not cut at its
+    // foot, at every text size.
+    void scrollingNoteShowsItsLinesWhole_data() { shortTextShowsWhole_data(); }
+    void scrollingNoteShowsItsLinesWhole()
+    {
+        QFETCH(int, points);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *note = new ui::ScrollingNote(4, &window);
+        QFont font = note->font();
+        font.setPointSize(points);
+        note->setFont(font);
+        QStringList lines;
+        for (int line = 1; line <= 10; ++line)
+            lines << QStringLiteral("Track %1").arg(line);
+        note->setText(lines.join(QLatin1Char('\n')));
+        layout->addWidget(note);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QVERIFY(note->verticalScrollBar()->maximum() > 0);
+        // Four lines as a label of the note's font lays them out.
+        QLabel four;
+        four.setFont(note->label()->font());
+        four.setWordWrap(true);
+        four.setText(lines.mid(0, 4).join(QLatin1Char('\n')));
+        const int needed = four.heightForWidth(note->label()->width());
+        QVERIFY2(note->viewport()->height() >= needed,
+                 qPrintable(QStringLiteral("%1 px shown, four lines need %2")
+                                .arg(note->viewport()->height())
+                                .arg(needed)));
     }
 
     // A size given before the window has its frame (the screen's whole work area) is brought
