@@ -334,22 +334,36 @@ void MainWindow::applyStoredSize()
     // Wide enough for the pages at the font and language in use, as far as the screen allows
     // with the window's frame; beyond that the pages scroll.
     QSize wanted = m_appliedSize.expandedTo(sizeHint());
+    const QSize room = ui::roomOnItsScreen(this);
+    const int roomDown = isVisible() ? room.height() : room.height() - kUnknownBorder;
     if (!isVisible()) {
         // Before its first showing the window manager has told no frame: the window leaves room
         // for the borders most draw beside and under it, and stands where the program puts it,
         // centred on the work area. Left to the manager, a window as wide as a smaller screen
         // than the one its size was stored on went where new windows go, partly off it.
-        const QSize room = ui::roomOnItsScreen(this);
-        wanted = wanted.boundedTo(room - QSize(2 * kUnknownBorder, kUnknownBorder));
-        ui::resizeWithinScreen(this, wanted);
-        ui::placeOverParent(this);
-    } else {
-        ui::resizeWithinScreen(this, wanted);
+        wanted = wanted.boundedTo(QSize(room.width() - 2 * kUnknownBorder, roomDown));
     }
+    ui::resizeWithinScreen(this, wanted);
+    // A hidden window lays its parts out at its new size only when asked to.
+    if (QLayout *own = layout()) {
+        own->invalidate();
+        own->activate();
+    }
+    givePagesTheirWidth(width());
+    // Narrower than its pages ask for, the window gives them less width than their hint counts
+    // on, and their wrapped texts take more lines: the window grows as tall as every page needs
+    // at the width it gets, as far as the screen allows.
+    const int pagesHeight
+        = height() - m_pages->height() + m_pages->heightShowingEveryPage(m_pages->width());
+    if (pagesHeight > height() && height() < roomDown) {
+        resize(width(), qMin(pagesHeight, roomDown));
+        givePagesTheirWidth(width());
+    }
+    if (!isVisible())
+        ui::placeOverParent(this);
     // What the screen made of the stored size is not the user's: the stored one comes back on a
     // larger screen.
     m_appliedSize = size();
-    givePagesTheirWidth(width());
 }
 
 void MainWindow::givePagesTheirWidth(int windowWidth)

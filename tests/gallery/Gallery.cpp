@@ -2237,6 +2237,35 @@ QStringList roomProblems(QWidget *window)
 
 } // namespace
 
+// A page that scrolls in its area while the window could grow on its screen by what the page
+// lacks: the user would have to scroll to reach controls that a taller window would show.
+QStringList pageScrollsWithRoomProblems(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen || !window->isWindow())
+        return {};
+    const int below = screen->availableGeometry().height() - window->frameGeometry().height();
+    QStringList problems;
+    for (const QScrollArea *area : window->findChildren<QScrollArea *>()) {
+        const QWidget *page = area->widget();
+        // A note kept to a few lines scrolls by its design: only an area that asks for more
+        // height than it has would show more in a taller window.
+        if (!area->isVisible() || !page || area->window() != window
+            || !area->verticalScrollBar()->isVisible()
+            || area->sizeHint().height() <= area->height())
+            continue;
+        const int lacking = page->height() - area->viewport()->height();
+        if (lacking <= 0 || lacking > below)
+            continue;
+        problems << pathOf(area)
+                + QStringLiteral(": its page scrolls %1 px though the window could be %2 px "
+                                 "taller on its screen")
+                      .arg(lacking)
+                      .arg(below);
+    }
+    return problems;
+}
+
 QLayout *layoutHolding(QLayout *layout, const QWidget *widget)
 {
     if (!layout)
@@ -2747,6 +2776,7 @@ QStringList windowProblems(QWidget *window, const Stage &stage)
     QStringList problems = layoutProblems(window);
     // At the size it opens with; the reset size is the user's choice of a smaller one.
     problems << stripRoomInWindowProblems(window);
+    problems << pageScrollsWithRoomProblems(window);
     problems << pathChoiceProblems(window);
     // Made as narrow as it lets itself, the main window still shows its whole tool bar.
     if (auto *main = qobject_cast<QMainWindow *>(window); main && main->isWindow()) {

@@ -111,11 +111,16 @@ inline constexpr int kResetSizeFont = 10;
 // Whether the longer texts are installed.
 bool longTextsShown();
 
-// Everything a user would find wrong with a shown window: its layout problems; for the main window
-// at the standard font with its own texts, View > Reset window size not giving the size it names,
-// and at that size a page that needs a scroll bar or is cut by its area's edge, a strip of tiles
-// that scrolls while it has room, and the layout problems; the layout problems again with every
-// list and text area at its largest text size; after that and back to the smallest size, a
+// A page that scrolls in an area asking for more height while the window could grow on its screen
+// by what the page lacks; a note kept to a few lines scrolls by its design.
+QStringList pageScrollsWithRoomProblems(QWidget *window);
+
+// Everything a user would find wrong with a shown window: its layout problems, a page that
+// scrolls while the window could grow to show it whole (pageScrollsWithRoomProblems); for the main
+// window at the standard font with its own texts, View > Reset window size not giving the size it
+// names, and at that size a page that needs a scroll bar or is cut by its area's edge, a strip of
+// tiles that scrolls while it has room, and the layout problems; the layout problems again with
+// every list and text area at its largest text size; after that and back to the smallest size, a
 // window that cannot be made as small as before, a chosen row out of sight, and the reset size
 // again; at the standard font, a title that is a sentence or too long (sentenceTitleProblems, also
 // of the windows its buttons open) and a caption that opens a window with no "…"; for a dialog

@@ -73,6 +73,7 @@
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
 #include "ui/NoRowChosen.h"
+#include "ui/ScrollingNote.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/SheetIcon.h"
 #include "ui/SliderValue.h"
@@ -1799,6 +1800,68 @@ private Q_SLOTS:
             found);
     }
 
+    // A page that scrolls while its window could grow on the screen by what it lacks is found;
+    // a page taller than the screen allows, and a note kept to a few lines, scroll by right.
+    void plantedPageScrollIsFound_data()
+    {
+        QTest::addColumn<int>("windowHeight"); // 0: as tall as the screen allows
+        QTest::addColumn<int>("pageHeight"); // 0: a note of two lines over ten
+        QTest::addColumn<bool>("found");
+        QTest::newRow("page scrolls with room below") << 300 << 500 << true;
+        QTest::newRow("page taller than the screen") << 0 << 1200 << false;
+        QTest::newRow("note kept to its lines") << 300 << 0 << false;
+    }
+
+    void plantedPageScrollIsFound()
+    {
+        QFETCH(int, windowHeight);
+        QFETCH(int, pageHeight);
+        QFETCH(bool, found);
+        QMainWindow window;
+        window.setObjectName(QStringLiteral("Planted"));
+        QScrollArea *area = nullptr;
+        if (pageHeight > 0) {
+            area = new QScrollArea(&window);
+            area->setWidgetResizable(true);
+            auto *page = new QWidget;
+            auto *layout = new QVBoxLayout(page);
+            auto *tall = new QWidget(page);
+            tall->setFixedSize(200, pageHeight);
+            layout->addWidget(tall);
+            area->setWidget(page);
+        } else {
+            auto *note = new ui::ScrollingNote(2, &window);
+            QStringList lines;
+            for (int line = 1; line <= 10; ++line)
+                lines << QStringLiteral("Track %1").arg(line);
+            note->setText(lines.join(QLatin1Char('\n')));
+            area = note;
+        }
+        area->setObjectName(QStringLiteral("Area"));
+        if (pageHeight > 0) {
+            window.setCentralWidget(area);
+        } else {
+            // The note stands on a page with room under it, as on a drive's page.
+            auto *central = new QWidget(&window);
+            auto *layout = new QVBoxLayout(central);
+            layout->addWidget(area);
+            layout->addStretch();
+            window.setCentralWidget(central);
+        }
+        const int room = window.screen()->availableGeometry().height();
+        window.resize(400, windowHeight > 0 ? windowHeight : room);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        const QStringList problems = gallery::pageScrollsWithRoomProblems(&window);
+        QVERIFY2(problems.isEmpty() != found, qPrintable(problems.join(QLatin1Char('\n'))));
+        if (found)
+            QVERIFY2(problems.join(QLatin1Char('\n'))
+                         .contains(QLatin1String("Planted/Area: its page scrolls")),
+                     qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // What a row of choices shows: no tile chosen and refused at once, a strip of tiles as wide as
     // its pane lets it with a scroll bar only while something scrolls, every column header whole.
     void plantedChoiceFaultsAreFound_data()
@@ -2170,6 +2233,17 @@ private Q_SLOTS:
                 strip->setLeastTiles(5, 5);
             if (fault != QLatin1String("strip"))
                 strip->setOwnTileWidths(false);
+            // The pages as wide as the Display page asks for, as the user can drag the
+            // splitter to, the games list taking the rest.
+            auto *splitter = window->findChild<QSplitter *>(QStringLiteral("MainSplitter"));
+            QVERIFY(splitter);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            const auto *area = window->findChild<QScrollArea *>(QStringLiteral("Tb_DisplayArea"));
+            QVERIFY(area);
+            const int total = splitter->sizes().at(0) + splitter->sizes().at(1);
+            const int asked = area->widget()->sizeHint().width() + 2 * area->frameWidth();
+            splitter->setSizes({total - asked, asked});
         } else if (fault == QLatin1String("reset")) {
             window = builtEntry(QStringLiteral("Window2-Tb_Gameinfo"));
             QVERIFY(window);
