@@ -1,6 +1,7 @@
 #include "ui/ControlFit.h"
 
 #include <cmath>
+#include <vector>
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -24,6 +26,7 @@
 
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WrappedRows.h"
 
 namespace ui {
 
@@ -214,21 +217,26 @@ public:
         list->setProperty(kRowLinesProperty, m_lines);
         list->installEventFilter(this);
         m_viewport->installEventFilter(this);
+        // A row wider than the list brings a bar under the rows.
+        connect(list->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+                &RowsInSight::fitLater);
         fit();
     }
 
     void fit()
     {
-        // A row is a line of its text and the few pixels around it; one that wraps counts with
-        // as many lines as it takes, up to the lines asked for.
-        const QFontMetrics metrics(m_list->font());
+        // A row counts with the height the list lays it out in; one that the list wraps
+        // (ui/WrappedRows.h) with as many of its lines as it takes, up to the lines asked for.
+        // Not by the font's line spacing and a margin: rows counted so took a few pixels more
+        // than the list gives them, which a window on a small screen has not got to spare.
+        const QFont font = m_list->font();
+        const QFontMetrics metrics(font);
+        const int least = laidOutLineHeight(font);
+        // A row the list does not have yet is a line of its text and the few pixels around it.
         const int line = metrics.height() + 8;
-        const int most = qMax(line, m_lines * metrics.lineSpacing() + 8);
-        const QAbstractItemModel *model = m_list->model();
-        const bool wraps = m_list->property("wordWrap").toBool();
-        // The row's text wraps in the viewport, less the pixels around it; a list that draws
-        // its rows itself tells their height.
-        const int room = qMax(1, m_viewport->width() - 16);
+        // A row that the style wraps by itself is counted by the font's lines.
+        const int most = qMax(line, m_lines * least + 8);
+        const QAbstractItemModel *model = followRowsOf(m_list->model());
         int height = 2 * m_list->frameWidth();
         const int count = model ? model->rowCount(m_list->rootIndex()) : 0;
         for (int row = 0; row < m_rows; ++row) {
@@ -236,23 +244,64 @@ public:
                 height += line;
                 continue;
             }
-            int shown = qMax(line, m_list->sizeHintForRow(row));
-            if (wraps) {
-                const QString text
-                    = model->index(row, 0, m_list->rootIndex()).data(Qt::DisplayRole).toString();
-                const int lines
-                    = metrics.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, text)
-                          .height()
-                    / qMax(1, metrics.lineSpacing());
-                if (lines > 1)
-                    shown = qMax(shown, most);
-            }
-            height += qMin(shown, most);
+            const int whole = m_list->sizeHintForRow(row);
+            const int kept = rowHeightInLines(m_list, row, m_lines);
+            int shown = kept < 0 ? qMin(whole, most) : whole;
+            // A row cut after the lines kept shows a little of the next, which tells that it
+            // goes on.
+            if (kept >= 0 && kept < whole)
+                shown = qMin(whole, kept + kNextLineShown);
+            height += qMax(least, shown);
         }
+        // A bar under the rows takes its height from them.
+        const QScrollBar *bar = m_list->horizontalScrollBar();
+        if (m_list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+            || (m_list->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+                && bar->isVisibleTo(m_list)))
+            height += bar->sizeHint().height();
         if (const auto *tree = qobject_cast<const QTreeView *>(m_list);
             tree && !tree->isHeaderHidden())
             height += tree->header()->sizeHint().height();
         m_list->setMinimumHeight(qMax(m_least, height));
+    }
+
+    // Fits once the list's rows have changed: a list filled, or another row put first, after
+    // its text size was applied.
+    void fitLater()
+    {
+        if (m_fitAsked)
+            return;
+        m_fitAsked = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_fitAsked = false;
+                fit();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // `model`, whose rows the list's height follows from now on.
+    const QAbstractItemModel *followRowsOf(const QAbstractItemModel *model)
+    {
+        if (model == m_model)
+            return model;
+        for (const QMetaObject::Connection &connection : m_rowChanges)
+            disconnect(connection);
+        m_rowChanges.clear();
+        m_model = model;
+        if (model) {
+            using Model = QAbstractItemModel;
+            m_rowChanges = {
+                connect(model, &Model::rowsInserted, this, &RowsInSight::fitLater),
+                connect(model, &Model::rowsRemoved, this, &RowsInSight::fitLater),
+                connect(model, &Model::rowsMoved, this, &RowsInSight::fitLater),
+                connect(model, &Model::modelReset, this, &RowsInSight::fitLater),
+                connect(model, &Model::layoutChanged, this, &RowsInSight::fitLater),
+                connect(model, &Model::dataChanged, this, &RowsInSight::fitLater),
+            };
+        }
+        return model;
     }
 
 protected:
@@ -279,6 +328,10 @@ private:
     int m_rows;
     int m_lines;
     int m_least;
+    static constexpr int kNextLineShown = 8;
+    QPointer<const QAbstractItemModel> m_model;
+    std::vector<QMetaObject::Connection> m_rowChanges;
+    bool m_fitAsked = false;
 };
 
 class ParagraphReadable : public QObject

@@ -1,5 +1,7 @@
 #include "ui/WrappedRows.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -155,9 +158,17 @@ public:
             return line;
         // The lines past the first take the height paint() draws them in: each a laid-out
         // line's, which the font's rounded line spacing may fall a pixel short of.
-        const qreal further
-            = lines.back().position().y() + lines.back().height() - lines.front().height();
+        const QTextLine &last = lines.at(std::min(lines.size(), m_linesMeasured) - 1);
+        const qreal further = last.position().y() + last.height() - lines.front().height();
         return {room + around, line.height() + qCeil(further)};
+    }
+
+    // The height of the row `row` of the list with only its first `lines` lines, as the list
+    // would lay it out: the list measures its rows with options only it can give.
+    int rowHeightInLines(int row, int lines)
+    {
+        const QScopedValueRollback measured(m_linesMeasured, std::size_t(qMax(1, lines)));
+        return m_list->sizeHintForRow(row);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -344,6 +355,9 @@ private:
 
     QAbstractItemView *m_list;
     bool m_hanging;
+    // The lines of a row that sizeHint() counts: all of them, but while rowHeightInLines()
+    // asks.
+    std::size_t m_linesMeasured = std::numeric_limits<std::size_t>::max();
     mutable QHash<QString, std::vector<OneLine>> m_lineSizes;
 };
 
@@ -415,6 +429,12 @@ void wrapRowsAsText(QListView *list)
 {
     list->setWordWrap(true);
     list->setItemDelegate(new WrappedRowsDelegate(list, false));
+}
+
+int rowHeightInLines(const QAbstractItemView *list, int row, int lines)
+{
+    auto *wrapped = dynamic_cast<WrappedRowsDelegate *>(list->itemDelegate());
+    return wrapped ? wrapped->rowHeightInLines(row, lines) : -1;
 }
 
 bool marksWrappedRowsForTesting(const QAbstractItemView *view)

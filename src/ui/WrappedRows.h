@@ -21,6 +21,11 @@ void indentWrappedRows(QListView *list);
 // wraps at its width, wrap as the lines of a paragraph do: with no indent.
 void wrapRowsAsText(QListView *list);
 
+// The height `list`, whose rows wrap as above, lays its row `row` out in with only the first
+// `lines` of its lines: what it shows of a row of many lines while it keeps a few rows in sight.
+// -1 where `list` wraps no rows so.
+int rowHeightInLines(const QAbstractItemView *list, int row, int lines);
+
 // Whether the rows of `view` that wrap are drawn so on purpose: indented, or as a text's lines.
 bool marksWrappedRowsForTesting(const QAbstractItemView *view);
 

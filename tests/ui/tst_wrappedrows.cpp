@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include "common/TestMain.h"
 #include "mainwindow/GameInfoPage.h"
+#include "ui/ControlFit.h"
 #include "ui/ListToolTips.h"
 #include "ui/WrappedRows.h"
 
@@ -126,6 +128,60 @@ private Q_SLOTS:
             row.height() >= 6 * lineHeight,
             qPrintable(
                 QStringLiteral("%1 px for 6 lines of %2 px").arg(row.height()).arg(lineHeight)));
+    }
+
+    // A list that keeps its first rows in sight asks for the height it lays them out in: each
+    // wrapped row with its lines, one of more lines than it keeps with those and a little of the
+    // next. Counted by the font's line spacing and a margin, each row took a few pixels more, and
+    // a window that kept a list's three rows grew past a laptop's screen at a large text size. The
+    // rows the list is filled with after it shows are counted too.
+    void rowsInSightTakeTheirLaidOutHeight_data()
+    {
+        QTest::addColumn<bool>("indented");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("points");
+        for (const int points : {10, 16, 36}) {
+            for (const int lines : {1, 2}) {
+                QTest::addRow("a list's rows, %d lines kept, at %d pt", lines, points)
+                    << true << lines << points;
+                QTest::addRow("a text's lines, %d lines kept, at %d pt", lines, points)
+                    << false << lines << points;
+            }
+        }
+    }
+    void rowsInSightTakeTheirLaidOutHeight()
+    {
+        QFETCH(bool, indented);
+        QFETCH(int, lines);
+        QFETCH(int, points);
+        QListWidget list;
+        QFont font = list.font();
+        font.setPointSize(points);
+        list.setFont(font);
+        ui::keepCutRowToolTips(&list, indented ? ui::RowWrap::Indented : ui::RowWrap::AsText);
+        ui::keepRowsInSight(&list, 3, lines);
+        // The bar stays, so that the rows are counted as they come, not as it shows.
+        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // One word a line: the list is narrower than two words and wider than one.
+        const QString word = QStringLiteral("Keen");
+        list.setFixedWidth(list.fontMetrics().horizontalAdvance(word + u' ' + word)
+                           + list.verticalScrollBar()->sizeHint().width());
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        // Two lines, one, six (cut after those kept), and one out of sight.
+        list.addItems(
+            {QStringList(2, word).join(u' '), word, QStringList(6, word).join(u' '), word});
+        QCoreApplication::processEvents();
+        list.resize(list.width(), list.minimumHeight());
+        QCoreApplication::processEvents();
+        const QRect twoLines = list.visualItemRect(list.item(0));
+        const QRect oneLine = list.visualItemRect(list.item(1));
+        QVERIFY2(twoLines.height() > oneLine.height(), "the first row does not wrap");
+        const int kept = (lines == 1 ? oneLine.height() : twoLines.height()) + 8;
+        int rows = 0;
+        for (int row = 0; row < 3; ++row)
+            rows += qMin(list.visualItemRect(list.item(row)).height(), kept);
+        QCOMPARE(list.viewport()->height(), rows);
     }
 
     // A row cut by the list's width shows its text as its tool tip, and only while it is cut:
