@@ -426,6 +426,47 @@ private Q_SLOTS:
     }
 
     // A name too long for the list shows in full as its tool tip; once it fits, the tip is gone.
+    // However little room the window leaves the page, its list shows its first three rows at
+    // the lists' largest text size, whether the rows come before or after the size.
+    void listKeepsThreeRowsInSight_data()
+    {
+        QTest::addColumn<bool>("rowsFirst");
+        QTest::newRow("rows, then the text size") << true;
+        QTest::newRow("the text size, then rows") << false;
+    }
+    void listKeepsThreeRowsInSight()
+    {
+        QFETCH(bool, rowsFirst);
+        setUpGame(2, QStringLiteral("France"));
+        settings::KeyboardPage page;
+        page.resize(400, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto largest = [&page] {
+            QFont large = list(page)->font();
+            large.setPointSize(36);
+            list(page)->setFont(large);
+        };
+        if (!rowsFirst)
+            largest();
+        page.showSlot(kGame, dosbox(74));
+        if (rowsFirst)
+            largest();
+        QCoreApplication::processEvents();
+        page.resize(page.width(), page.minimumSizeHint().height());
+        QCoreApplication::processEvents();
+        // Each row with two of its lines at the most.
+        QListWidget *layouts = list(page);
+        const int rowsTall = 2 * layouts->fontMetrics().lineSpacing() + 8;
+        int needed = 0;
+        for (int row = 0; row < 3; ++row)
+            needed += qMin(layouts->visualItemRect(layouts->item(row)).height(), rowsTall);
+        QVERIFY2(layouts->viewport()->height() >= needed,
+                 qPrintable(QStringLiteral("%1 px for rows of %2 px")
+                                .arg(layouts->viewport()->height())
+                                .arg(needed)));
+    }
+
     void longNamesGetToolTips()
     {
         setUpGame(2, QStringLiteral("France"));

@@ -89,14 +89,7 @@ namespace {
 
 // What the checks still find in the program's windows in Noto Sans (MV_TEST_FONTS=noto), not
 // mended yet: the start of each problem. They are told, not failed; any other fails.
-constexpr std::array<const char *, 2> kNotMendedInNoto = {
-    // At 14 pt with the longer texts and the lists' largest text size on a laptop's screen, the
-    // keyboard page gives its list of layouts 2 px less than three of its wrapped rows need.
-    "Window2/MainSplitter/RightPane/TbKbdArea/KeyboardPage/KbdLb: it shows",
-    // There the preferences window needs 4 px more than the screen's height even widened to
-    // the screen's width: its keyboard page would have to scroll.
-    "at the largest text size: PrefsWindow: 1362x704, smaller than",
-};
+constexpr std::array<const char *, 0> kNotMendedInNoto = {};
 
 // `problems` less those not mended yet in the fonts of this run, which are told.
 QStringList problemsToMend(QStringList problems)

@@ -16,6 +16,7 @@
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardTexts.h"
+#include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
 #include "ui/MeasuredLabel.h"
@@ -39,6 +40,8 @@ KeyboardPage::KeyboardPage(QWidget *parent)
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setTextElideMode(Qt::ElideRight);
     ui::keepCutRowToolTips(m_list);
+    // Its rows follow the lists' text size, which a laptop's screen leaves little room for.
+    ui::keepRowsInSight(m_list);
     m_note->setObjectName(QStringLiteral("KbdNoteLabel"));
     m_note->setWordWrap(true);
     ui::markAsWhyOff(m_note);
