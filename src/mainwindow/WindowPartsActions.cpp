@@ -163,6 +163,22 @@ void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points)
         apply(appSupport);
     if (ColumnsOnScreen *columns = columnsOf(games))
         columns->share();
+    // A larger text size gives the pages' lists taller rows: the window grows as tall as every
+    // page needs at its width, as far as the screen allows, and gives the room back at a smaller
+    // size. The lists take their new heights as they are next laid out.
+    if (!host->isVisible())
+        return;
+    auto *pages = host->findChild<PageHostWidget *>();
+    if (!pages)
+        return;
+    QMetaObject::invokeMethod(
+        pages,
+        [pages] {
+            QWidget *window = pages->window();
+            const int around = window->height() - pages->height();
+            ui::growForWhatItShows(window, around + pages->heightShowingEveryPage(pages->width()));
+        },
+        Qt::QueuedConnection);
 }
 
 MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages)

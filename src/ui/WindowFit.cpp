@@ -75,6 +75,30 @@ public:
         return m_before;
     }
 
+    // Grows the window to `height` for what it shows, as far as its screen allows, or gives back
+    // what it grew beyond it, down to the size it had before.
+    void growFor(int height)
+    {
+        if (!m_window->isVisible() || m_fitting)
+            return;
+        m_wanted = height;
+        const int target = qMin(height, roomOnItsScreen(m_window).height());
+        int shown = m_window->height();
+        if (target > shown)
+            shown = target;
+        else if (m_before.isValid() && shown > m_before.height())
+            shown = qMax(qMax(target, m_before.height()), m_window->minimumHeight());
+        if (shown == m_window->height())
+            return;
+        m_fitting = true;
+        resizeTo(QSize(m_window->width(), shown));
+        m_fitting = false;
+        if (m_before.isValid() && m_window->size() == m_before)
+            m_before = QSize();
+        // Grown where it stands, its foot comes back onto the screen.
+        bringOntoItsScreen(m_window);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -125,6 +149,7 @@ private:
                 && resize.size().height() == least.height());
         if (!grownForControls) {
             m_before = QSize();
+            m_wanted = 0;
             return;
         }
         if (!m_before.isValid() && resize.oldSize().isValid())
@@ -206,7 +231,8 @@ private:
         if (minimum.height() > shownHeight)
             shownHeight = minimum.height();
         else if (m_onItsScreen && m_before.isValid() && shownHeight > m_before.height())
-            shownHeight = qMax(minimum.height(), m_before.height());
+            shownHeight = qMax(qMax(minimum.height(), m_before.height()),
+                               qMin(m_wanted, qMax(minimum.height(), room.height())));
         if (showing || shownHeight <= qMax(needed, m_own.height()))
             shownHeight = qMin(shownHeight, qMax(minimum.height(), room.height()));
         resizeTo(QSize(m_window->width(), shownHeight));
@@ -225,9 +251,17 @@ private:
     // The size the window had before it was first grown here, and the size it was given last.
     QSize m_before;
     QSize m_grownTo;
+    // The height the window was grown to for what it shows (growForWhatItShows), while it is.
+    int m_wanted = 0;
 };
 
 } // namespace
+
+void growForWhatItShows(QWidget *window, int height)
+{
+    if (QObject *fit = window->property(TextsWhole::kTextsWholeProperty).value<QObject *>())
+        static_cast<TextsWhole *>(fit)->growFor(height);
+}
 
 QSize sizeBeforeGrowing(const QWidget *window)
 {

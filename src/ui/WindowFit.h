@@ -20,6 +20,11 @@ void keepTextsWhole(QWidget *window);
 // The same for a window that sets a least size of its own (the main window): as its controls need
 // less again it shrinks back, down to the size it had before it grew.
 void keepTextsWholeOnItsScreen(QWidget *window);
+// A window given to keepTextsWholeOnItsScreen grows to `height` for what it shows now (pages
+// that take more lines at a larger text size), as far as its screen allows, as it grows for its
+// controls: a later call that asks less gives the room back, down to the size the window had
+// before, which sizeBeforeGrowing tells meanwhile. A size the user gives the window is kept.
+void growForWhatItShows(QWidget *window, int height);
 // The size a window given to keepTextsWholeOnItsScreen had before it grew for its controls, while
 // it stands grown; invalid when it has the size it was given.
 QSize sizeBeforeGrowing(const QWidget *window);

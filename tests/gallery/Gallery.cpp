@@ -2804,6 +2804,8 @@ QStringList windowProblems(QWidget *window, const Stage &stage)
     if (showTextSizes(window, true)) {
         for (const QString &problem : layoutProblems(window))
             problems << QStringLiteral("at the largest text size: ") + problem;
+        for (const QString &problem : pageScrollsWithRoomProblems(window))
+            problems << QStringLiteral("at the largest text size: ") + problem;
         if (stage)
             stage(QStringLiteral("largest"));
         if (resetSize) {

@@ -23,6 +23,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSplitter>
@@ -84,6 +86,7 @@
 #include "ui/MachineTile.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TileStrip.h"
+#include "ui/WindowFit.h"
 
 using namespace mvtest;
 
@@ -1373,6 +1376,44 @@ private slots:
         QTRY_VERIFY(!App.Waitformaximize);
         QVERIFY(!program.window->isMinimized());
         QVERIFY(program.quitByCloseButton());
+    }
+
+    // At the lists' largest text size the window grows as tall as its pages need, as far as the
+    // screen allows, so that the game's page shows whole; at the smallest it gives the room back,
+    // and the size kept for the next start is the one the user gave it.
+    void windowGrowsForTheListsTextSize()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->showToolbarPage(mainwindow::ShellPage::GameInfo);
+        QVERIFY(window->parts().games->selectSlot(core::kFirstUserGameSlot));
+        auto *slider = window->findChild<QSlider *>();
+        QVERIFY(slider);
+        QCOMPARE(slider->value(), slider->minimum());
+        QTest::qWait(50);
+        const QSize before = window->size();
+        const qint64 stored = App.Wndw2Heigth;
+        const auto *area = window->findChild<QScrollArea *>(QStringLiteral("Tb_GameinfoArea"));
+        QVERIFY(area);
+        const int room = ui::roomOnItsScreen(window).height();
+
+        slider->setValue(slider->maximum());
+        QTRY_VERIFY2(window->height() > before.height(),
+                     qPrintable(QStringLiteral("%1 px high as before").arg(window->height())));
+        QTRY_VERIFY2(!area->verticalScrollBar()->isVisible() || window->height() >= room,
+                     qPrintable(QStringLiteral("the page scrolls in a window %1 px high of %2")
+                                    .arg(window->height())
+                                    .arg(room)));
+        QCOMPARE(window->width(), before.width());
+
+        slider->setValue(slider->minimum());
+        QTRY_COMPARE(window->size(), before);
+        slider->setValue(slider->maximum());
+        QTRY_VERIFY(window->height() > before.height());
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(App.Wndw2Heigth, stored);
     }
 
     void resetWindowSize()
