@@ -618,7 +618,13 @@ private:
             tile->setFocus(Qt::TabFocusReason);
             const ReadObject read = m_reader.read(tile);
             if (!read.actions.contains(QStringLiteral("Toggle"))) {
-                problems << who + QStringLiteral(": a tile with no Toggle");
+                // What the reader found there, should it be another object than the tile.
+                problems << who
+                        + QStringLiteral(": a tile with no Toggle (the reader found %1 \"%2\" at "
+                                         "%3 with the actions %4; the tile is %5)")
+                              .arg(read.role, read.name, read.id,
+                                   read.actions.join(QLatin1Char(',')),
+                                   ScreenReader::busPathOf(tile));
                 continue;
             }
             m_reader.act(read, QStringLiteral("Toggle"));
