@@ -69,14 +69,23 @@ qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use)
     // mounts longer folders but reads no file whose host path reaches 512 bytes: a folder leaves
     // room for an 8.3 name below it. Its images abort it from about 3807 bytes, a mark that moves
     // with the rest of the command; they stay well below it. BOOT opens a floppy image by a
-    // path of its own: 0.74-3 aborts ("buffer overflow detected") from 469 bytes and Staging
-    // ends with a segmentation fault from 2027; DOSBox-X boots a floppy only from a drive that
-    // IMGMOUNT mounted. The other builds count as 0.74.
+    // path of its own: 0.74-3 aborts ("buffer overflow detected") from 469 bytes. Staging
+    // overruns a buffer of 2,048 bytes with the line it prints before it opens the image
+    // ("Opening image file: " and the path, in English), longest in its French translation: from
+    // 2018 bytes there, 2019 in Italian and Spanish, 2020 in German and Polish, 2026 in Dutch,
+    // 2027 in English and 2030 in Russian. It takes its language from the host's LANG or from
+    // its "language" setting. Booted byte by byte in each language, with up to six variables
+    // more in its environment, it booted every shorter path and segfaulted or quit unbooted from
+    // there on; under valgrind the pointer it breaks is read from the limit on and never below.
+    // The first byte over writes only the closing zero, harmless where that byte held zero
+    // already: so its crash at 2027 in English seemed to come and go with the environment.
+    // DOSBox-X boots a floppy only from a drive that IMGMOUNT mounted. The other builds count as
+    // 0.74.
     switch (core::familyOf(emulator)) {
     case core::EmulatorFamily::DOSBoxX:
         return use == PathUse::Folder ? 277 : use == PathUse::CdImage ? 251 : 253;
     case core::EmulatorFamily::Staging:
-        return use == PathUse::Folder ? 499 : use == PathUse::BootFloppy ? 2027 : 3746;
+        return use == PathUse::Folder ? 499 : use == PathUse::BootFloppy ? 2018 : 3746;
     default:
         return use == PathUse::Folder    ? 239
             : use == PathUse::CdImage    ? 247

@@ -75,8 +75,8 @@ inline QProcessEnvironment headlessEnvironment(const QString &home)
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     env.insert(QStringLiteral("HOME"), home);
     // The tests' own fonts (TestFonts.h) are not the emulator's: where a path overflows one of
-    // its buffers, whether it crashes moves with what its environment holds (Staging's boot of a
-    // floppy image at the program's limit did not crash with this variable in it).
+    // its buffers by a byte, whether it crashes moves with what its environment holds (Staging's
+    // boot of a floppy image by a path one byte too long did not crash with this variable in it).
     env.remove(QStringLiteral("FONTCONFIG_FILE"));
     return env;
 }

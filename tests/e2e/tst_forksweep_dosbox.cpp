@@ -132,6 +132,7 @@ struct Run
     QString notice; // what the program tells with the file
     QStringList problems; // what the drive commands left out, told to the user
     QString folder;
+    QStringList environment; // "NAME=value", put into the emulator's environment besides
     bool crashed = false;
     bool hung = false;
     QString output;
@@ -210,9 +211,12 @@ void runAll(std::vector<Run> &runs, std::size_t together = 6,
             const emulator::CommandLine line
                 = programCommandLine(executableOf(run.emulator), factsOf(run.emulator),
                                      run.folder + QStringLiteral("/run.conf"));
-            g.process->setProcessEnvironment(run.emulator == Emulator::Plain
-                                                 ? headlessEnvironment(g.home->path())
-                                                 : forkEnvironment(g.home->path()));
+            QProcessEnvironment environment = run.emulator == Emulator::Plain
+                ? headlessEnvironment(g.home->path())
+                : forkEnvironment(g.home->path());
+            for (const QString &variable : std::as_const(run.environment))
+                environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+            g.process->setProcessEnvironment(environment);
             g.process->setProcessChannelMode(QProcess::MergedChannels);
             g.process->setStandardInputFile(QProcess::nullDevice());
             g.process->setWorkingDirectory(run.folder);
@@ -877,10 +881,15 @@ private slots:
     }
 
     // BOOT opens a floppy image by a path of its own, which has its own limit: 0.74-3 aborts with
-    // "buffer overflow detected" and Staging with a segmentation fault from it. A path one byte
-    // below boots as the program writes it; at the limit the program writes no boot line and
-    // tells why, and its line with that path does not boot. (On 0.74-3 the six images a drive
-    // holds then stay below what its shell reads of a line, 4,094 bytes.)
+    // "buffer overflow detected" from it. Staging overruns a buffer from it with the line that
+    // tells it opens the image, longest in its French translation, which it takes from the
+    // host's LANG. A path one byte below boots as the program writes it, in English and in
+    // French, with none to three variables more in the environment (each moves Staging's memory
+    // about); at the limit the program writes no boot line and tells why, and its line with that
+    // path does not boot: on 0.74-3 ever, on Staging in French in one of those environments at
+    // least (its overrun of one byte is a zero, which harms nothing where the byte held zero
+    // already). (On 0.74-3 the six images a drive holds then stay below what its shell reads of
+    // a line, 4,094 bytes.)
     void bootLimitsHold()
     {
         QTemporaryDir root(QStringLiteral("/tmp/mvbootlimit-XXXXXX"));
@@ -890,7 +899,7 @@ private slots:
         {
             std::size_t run;
             QString image;
-            bool boots;
+            bool belowLimit;
         };
         QList<Case> cases;
         const auto bootGame = [](GameSlot &game, const QString &folder) {
@@ -902,36 +911,60 @@ private slots:
         for (const Emulator e : present({Emulator::Staging, Emulator::Plain})) {
             const EmulatorFacts facts = factsOf(e);
             const qint64 limit = mounting::pathLengthLimit(facts, mounting::PathUse::BootFloppy);
+            // The environments besides the tests' own: Staging's language and more variables.
+            QList<QStringList> belowEnvironments {{}};
+            QList<QStringList> atEnvironments {{}};
+            if (e == Emulator::Staging) {
+                belowEnvironments.clear();
+                atEnvironments.clear();
+                for (const QString &language :
+                     {QStringLiteral("C.UTF-8"), QStringLiteral("fr_FR.UTF-8")}) {
+                    for (int more = 0; more <= 3; ++more) {
+                        QStringList environment {QStringLiteral("LANG=") + language};
+                        for (int k = 0; k < more; ++k)
+                            environment << QStringLiteral("MV_MORE%1=%1").arg(k);
+                        belowEnvironments << environment;
+                        if (language.startsWith(u"fr"))
+                            atEnvironments << environment;
+                    }
+                }
+            }
             QString below;
             QString writtenBelow;
             for (const qint64 bytes : {limit - 1, limit}) {
-                Run &run = newRun(runs, root, e, newGame(facts), QString::number(bytes));
-                const QString image = pathOfBytes(run.folder + QStringLiteral("/p"), bytes,
-                                                  QStringLiteral("B.IMG"));
-                QVERIFY(makeWritingBooter(image, true));
-                bootGame(run.game, QFileInfo(image).path());
-                run.game.ImgMntFloppy[0] = QStringLiteral("B.IMG");
-                mounting::MountInputs in;
-                in.emulator = facts;
-                in.game = &run.game;
-                mounting::MountState state;
-                mounting::addImageDrives(state, in);
-                QStringList lines = state.bootLines;
-                if (bytes < limit) {
-                    QVERIFY2(state.problems.isEmpty(), qPrintable(state.problems.join(u'\n')));
-                    QCOMPARE(lines.size(), 1);
-                    below = image;
-                    writtenBelow = lines.first();
-                } else {
-                    QVERIFY(lines.isEmpty());
-                    QVERIFY2(state.problems.join(u'\n').contains(
-                                 QStringLiteral("it takes fewer than %1").arg(limit)),
-                             qPrintable(state.problems.join(u'\n')));
-                    // The line the program would write for it.
-                    lines = {QString(writtenBelow).replace(below, image)};
+                for (const QStringList &environment :
+                     std::as_const(bytes < limit ? belowEnvironments : atEnvironments)) {
+                    Run &run = newRun(
+                        runs, root, e, newGame(facts),
+                        QStringLiteral("%1 bytes %2").arg(bytes).arg(environment.join(u' ')));
+                    run.environment = environment;
+                    const QString image = pathOfBytes(run.folder + QStringLiteral("/p"), bytes,
+                                                      QStringLiteral("B.IMG"));
+                    QVERIFY(makeWritingBooter(image, true));
+                    bootGame(run.game, QFileInfo(image).path());
+                    run.game.ImgMntFloppy[0] = QStringLiteral("B.IMG");
+                    mounting::MountInputs in;
+                    in.emulator = facts;
+                    in.game = &run.game;
+                    mounting::MountState state;
+                    mounting::addImageDrives(state, in);
+                    QStringList lines = state.bootLines;
+                    if (bytes < limit) {
+                        QVERIFY2(state.problems.isEmpty(), qPrintable(state.problems.join(u'\n')));
+                        QCOMPARE(lines.size(), 1);
+                        below = image;
+                        writtenBelow = lines.first();
+                    } else {
+                        QVERIFY(lines.isEmpty());
+                        QVERIFY2(state.problems.join(u'\n').contains(
+                                     QStringLiteral("it takes fewer than %1").arg(limit)),
+                                 qPrintable(state.problems.join(u'\n')));
+                        // The line the program would write for it.
+                        lines = {QString(writtenBelow).replace(below, image)};
+                    }
+                    writeProgramConf(run, {}, {}, lines);
+                    cases << Case {runs.size() - 1, image, bytes < limit};
                 }
-                writeProgramConf(run, {}, {}, lines);
-                cases << Case {runs.size() - 1, image, bytes < limit};
             }
         }
         runAll(runs, 6, [&](const Run &run) {
@@ -941,14 +974,30 @@ private slots:
             }
             return false;
         });
+        QStringList wrong;
+        QList<Emulator> failedAtLimit;
+        QList<Emulator> triedAtLimit;
         for (const Case &c : std::as_const(cases)) {
             const Run &run = runs[c.run];
-            QVERIFY2((booterMarkers(c.image) == 2) == c.boots,
-                     qPrintable(run.code
-                                + (c.boots ? QStringLiteral(" did not boot:\n")
-                                           : QStringLiteral(" booted:\n"))
-                                + run.conf.right(600) + run.output.right(600)));
+            const bool booted = booterMarkers(c.image) == 2;
+            if (c.belowLimit && !booted)
+                wrong << run.code + QStringLiteral(" did not boot:\n") + run.conf.right(600)
+                        + run.output.right(600);
+            if (c.belowLimit)
+                continue;
+            triedAtLimit << run.emulator;
+            if (!booted)
+                failedAtLimit << run.emulator;
+            else if (run.emulator == Emulator::Plain)
+                wrong << run.code + QStringLiteral(" booted:\n") + run.conf.right(600)
+                        + run.output.right(600);
         }
+        for (const Emulator e : std::as_const(triedAtLimit)) {
+            if (!failedAtLimit.contains(e))
+                wrong << nameOf(e) + QStringLiteral(" booted the path at the limit everywhere");
+        }
+        wrong.removeDuplicates();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     // Staging leaves a CD-ROM drive of several images empty when one of them has a path of 512
