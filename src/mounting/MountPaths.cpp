@@ -64,7 +64,8 @@ qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use)
     // Measured by the byte length of the full path with Debian's DOSBox 0.74-3, DOSBox-X
     // 2023.03.31 and DOSBox Staging 0.80.1, each started as the program starts it (DOSBox-X's
     // "-fastlaunch" lets it read a CD image of 251 bytes it crashes on otherwise): the shortest
-    // path that aborts the emulator ("buffer overflow detected", a segmentation fault), on
+    // path that overruns a buffer of the emulator, which aborts it ("buffer overflow detected", a
+    // segmentation fault) or, in DOSBox-X, may go unseen; on
     // 0.74-3's disk images the shortest after which none of its start-up commands run. Staging
     // mounts longer folders but reads no file whose host path reaches 512 bytes: a folder leaves
     // room for an 8.3 name below it. Its images abort it from about 3807 bytes, a mark that moves
@@ -79,11 +80,17 @@ qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use)
     // there on; under valgrind the pointer it breaks is read from the limit on and never below.
     // The first byte over writes only the closing zero, harmless where that byte held zero
     // already: so its crash at 2027 in English seemed to come and go with the environment.
-    // DOSBox-X boots a floppy only from a drive that IMGMOUNT mounted. The other builds count as
-    // 0.74.
+    // DOSBox-X boots a floppy only from a drive that IMGMOUNT mounted. DOSBox-X keeps a drive's
+    // description ("local directory " or "isoDrive " and the path) in a field of 256 bytes, as
+    // 0.74-3 does, but checks no length: a folder of 240 bytes and a CD image of 247 overrun it,
+    // though it crashes only from 277 and 251 bytes. Watched in a debugger, the overrun first
+    // lands in fields the drive sets again, then changes values it goes on using (a CD image of
+    // 250 bytes moved the drive to another directory slot, with no word of it): the limits stop
+    // at the first byte over the field. Its floppy images of 253 bytes put the closing zero on a
+    // pointer in use. The other builds count as 0.74.
     switch (core::familyOf(emulator)) {
     case core::EmulatorFamily::DOSBoxX:
-        return use == PathUse::Folder ? 277 : use == PathUse::CdImage ? 251 : 253;
+        return use == PathUse::Folder ? 240 : use == PathUse::CdImage ? 247 : 253;
     case core::EmulatorFamily::Staging:
         return use == PathUse::Folder ? 499 : use == PathUse::BootFloppy ? 2018 : 3746;
     default:

@@ -1047,17 +1047,18 @@ private slots:
         // or reads no file of the folder); the limits near the system's own (4096 bytes) move
         // with the length of the drive command and keep a margin below the shortest abort seen.
         // DOSBox-X's floppy images of 253 bytes overrun a buffer: here the run aborts, on another
-        // machine it read the image, so only the limit itself is held there.
+        // machine it read the image, so only the limit itself is held there. Its folders and CD
+        // images are refused from the first byte over its buffer, where it does not crash yet.
         QTest::addColumn<bool>("sharp");
         for (const char *emulator : {"DOSBox-X", "Staging", "DOSBox 0.74-3"}) {
             const bool x = emulator == QLatin1String("DOSBox-X");
             const bool plain = emulator == QLatin1String("DOSBox 0.74-3");
             QTest::addRow("%s, folder", emulator)
-                << emulator << int(mounting::PathUse::Folder) << true;
+                << emulator << int(mounting::PathUse::Folder) << !x;
             QTest::addRow("%s, floppy image", emulator)
                 << emulator << int(mounting::PathUse::DiskImage) << false;
             QTest::addRow("%s, CD image", emulator)
-                << emulator << int(mounting::PathUse::CdImage) << (x || plain);
+                << emulator << int(mounting::PathUse::CdImage) << plain;
         }
     }
 

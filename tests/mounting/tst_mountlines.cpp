@@ -555,8 +555,8 @@ private Q_SLOTS:
         rows("0.74 folder", dosbox074(), PathUse::Folder, 239);
         rows("0.74 CD image", dosbox074(), PathUse::CdImage, 247);
         rows("0.74 disk image", dosbox074(), PathUse::DiskImage, 3938);
-        rows("DOSBox-X folder", dosboxX(), PathUse::Folder, 277);
-        rows("DOSBox-X CD image", dosboxX(), PathUse::CdImage, 251);
+        rows("DOSBox-X folder", dosboxX(), PathUse::Folder, 240);
+        rows("DOSBox-X CD image", dosboxX(), PathUse::CdImage, 247);
         rows("DOSBox-X disk image", dosboxX(), PathUse::DiskImage, 253);
         rows("Staging folder", staging(), PathUse::Folder, 499);
         rows("Staging CD image", staging(), PathUse::CdImage, 3746);
