@@ -162,9 +162,14 @@ namespace gallery {
 void giveScreensAPanel()
 {
     for (QScreen *screen : QGuiApplication::screens()) {
+        // The platform tells its screens in device pixels, placed where they lie and sized in
+        // their own pixels; the panel is as high in logical pixels at every display scale.
+        const qreal ratio = screen->devicePixelRatio();
         const QRect whole = screen->geometry();
-        QWindowSystemInterface::handleScreenGeometryChange(screen, whole,
-                                                           whole.adjusted(0, kPanelHeight, 0, 0));
+        const QRect native(whole.topLeft(), (QSizeF(whole.size()) * ratio).toSize());
+        const int panel = qRound(kPanelHeight * ratio);
+        QWindowSystemInterface::handleScreenGeometryChange(screen, native,
+                                                           native.adjusted(0, panel, 0, 0));
     }
     QCoreApplication::processEvents();
 }

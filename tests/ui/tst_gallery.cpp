@@ -150,6 +150,20 @@ private Q_SLOTS:
         ui::nameControlsByTheirCaptions();
         ui::useFocusFrameStyle();
     }
+    // The windows are drawn on the screen MV_GALLERY_SCREEN names, counted in device pixels; at
+    // a display scale (QT_SCALE_FACTOR) they see the logical screen it gives, with the desktop's
+    // panel as high at every scale: ui/tst_gallery_scaled draws on a 1920x1080 panel at 125 %,
+    // 1536x864 logical pixels.
+    void galleryScreenIsTheOneAsked()
+    {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        const QRect whole = screen->geometry();
+        QCOMPARE(whole.size(),
+                 (QSizeF(gallery::screenSize()) / screen->devicePixelRatio()).toSize());
+        QCOMPARE(screen->availableGeometry(), whole.adjusted(0, gallery::kPanelHeight, 0, 0));
+    }
+
     void cleanup()
     {
         QCoreApplication::removeTranslator(&m_longer);
