@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPalette>
@@ -125,12 +126,59 @@ bool darkAppearance(const QPalette &palette)
 
 namespace {
 
-// One face of a filter tool in `ink`.
-QPixmap filterPicture(bool crown, const QColor &ink)
+class DrawnIconEngine : public QIconEngine
 {
-    QPixmap face(34, 28);
-    face.fill(Qt::transparent);
-    QPainter painter(&face);
+public:
+    DrawnIconEngine(QSize design, PictureDrawing draw)
+        : m_design(design)
+        , m_draw(std::move(draw))
+    {
+    }
+
+    QIconEngine *clone() const override { return new DrawnIconEngine(m_design, m_draw); }
+    QString key() const override { return QStringLiteral("ui::DrawnIcon"); }
+
+    // The drawing takes the whole size asked for, as wide or high as its own shape lets it.
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return m_design.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QSize size = m_design.scaled(rect.size(), Qt::KeepAspectRatio);
+        if (size.isEmpty())
+            return;
+        painter->save();
+        painter->translate(rect.x() + (rect.width() - size.width()) / 2.0,
+                           rect.y() + (rect.height() - size.height()) / 2.0);
+        painter->scale(qreal(size.width()) / m_design.width(),
+                       qreal(size.height()) / m_design.height());
+        m_draw(*painter, mode);
+        painter->restore();
+    }
+
+    // Asked in device pixels: Qt asks for the logical size times the screen's ratio.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize actual = actualSize(size, mode, state);
+        if (actual.isEmpty())
+            return {};
+        QPixmap drawn(actual);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        paint(&painter, QRect(QPoint(0, 0), actual), mode, state);
+        return drawn;
+    }
+
+private:
+    QSize m_design;
+    PictureDrawing m_draw;
+};
+
+// One face of a filter tool in `ink`, drawn in 34x28.
+void drawFilterFace(QPainter &painter, bool crown, const QColor &ink)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ink, 2));
     if (crown) {
@@ -143,21 +191,24 @@ QPixmap filterPicture(bool crown, const QColor &ink)
         painter.setBrush(ink);
         painter.drawEllipse(QRectF(13, 12, 8, 8));
     }
-    return face;
 }
 
 } // namespace
+
+QIcon drawnIcon(QSize design, PictureDrawing draw)
+{
+    return QIcon(new DrawnIconEngine(design, std::move(draw)));
+}
 
 // The faces of the two filter tools: a crown for favourites, a window with a picture for icons,
 // drawn in the ink of the buttons' captions: a disabled one as light as the grey "+" beside it.
 QIcon filterToolFace(bool crown, const QPalette &palette)
 {
-    QIcon face;
-    face.addPixmap(filterPicture(crown, palette.color(QPalette::Active, QPalette::ButtonText)),
-                   QIcon::Normal);
-    face.addPixmap(filterPicture(crown, palette.color(QPalette::Disabled, QPalette::ButtonText)),
-                   QIcon::Disabled);
-    return face;
+    const QColor normal = palette.color(QPalette::Active, QPalette::ButtonText);
+    const QColor disabled = palette.color(QPalette::Disabled, QPalette::ButtonText);
+    return drawnIcon(QSize(34, 28), [crown, normal, disabled](QPainter &painter, QIcon::Mode mode) {
+        drawFilterFace(painter, crown, mode == QIcon::Disabled ? disabled : normal);
+    });
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 // The program's small pictures (resources/pictures), each loaded by its name the first time it is
 // asked for and kept for the rest of the run.
 
+#include <functional>
 #include <thread>
 
 #include <QIcon>
@@ -40,6 +41,13 @@ QIcon programIcon();
 // disabled one as light as a disabled caption): a crown for favourites, else a window with a
 // picture for icons.
 QIcon filterToolFace(bool crown, const QPalette &palette);
+
+// A picture the program draws itself, as `draw` paints it in a square or rectangle of `design`
+// logical pixels, for the mode the icon is shown in. It is drawn anew at every size it is shown
+// at, in the device pixels of the screen it is shown on: sharp on a scaled screen too, where a
+// picture drawn once in logical pixels would be enlarged and blurred.
+using PictureDrawing = std::function<void(QPainter &painter, QIcon::Mode mode)>;
+QIcon drawnIcon(QSize design, PictureDrawing draw);
 
 // Whether the palette is a dark one (light text on a dark window).
 bool darkAppearance(const QPalette &palette);

@@ -2,12 +2,14 @@
 // ahead on a thread, and reading them all (the program's icon among them) loads none of the image
 // plugins installed, which the start would otherwise load while it reads the games list.
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTest>
 
 #include "common/TestMain.h"
+#include "settings/autoexec/AutoexecEditorDialog.h"
 #include "ui/Pictures.h"
 
 namespace {
@@ -35,6 +37,18 @@ QStringList pictureNames()
          QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.png")}))
         names << file.chopped(4);
     return names;
+}
+
+// The pictures the program draws itself, by number, at the size they are shown at.
+constexpr const char *kDrawnPictures[] = {"favourites filter", "icons filter", "date page"};
+
+std::pair<QIcon, QSize> drawnPicture(int picture)
+{
+    if (picture < 2)
+        return {ui::filterToolFace(picture == 0, QPalette()), QSize(26, 22)};
+    settings::AutoexecEditorDialog dialog;
+    const auto *date = dialog.findChild<QAction *>(QStringLiteral("AeTbDate"));
+    return {date ? date->icon() : QIcon(), QSize(32, 32)};
 }
 
 } // namespace
@@ -88,6 +102,40 @@ private Q_SLOTS:
             QCOMPARE(read.size(), file.size());
             QCOMPARE(read.format(), file.format());
             QVERIFY2(read == file, qPrintable(name));
+        }
+    }
+
+    // On a screen scaled to 125, 150 or 200 %, a picture the program draws is drawn in the
+    // screen's own pixels, filling the size it is shown at: one drawn once for 100 % would be
+    // enlarged there, and blurred.
+    void drawnPicturesTakeTheScreensPixels_data()
+    {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<qreal>("ratio");
+        for (int picture = 0; picture < int(std::size(kDrawnPictures)); ++picture) {
+            for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+                QTest::addRow("%s at %g", kDrawnPictures[picture], ratio) << picture << ratio;
+        }
+    }
+    void drawnPicturesTakeTheScreensPixels()
+    {
+        QFETCH(int, picture);
+        QFETCH(qreal, ratio);
+        const auto [icon, shown] = drawnPicture(picture);
+        QVERIFY(!icon.isNull());
+        const QSize pixels = (QSizeF(shown) * ratio).toSize();
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            const QPixmap drawn = icon.pixmap(shown, ratio, mode);
+            QCOMPARE(drawn.devicePixelRatio(), ratio);
+            // As wide or as high as it is shown, in the screen's pixels; never larger.
+            QVERIFY2(drawn.width() <= pixels.width() && drawn.height() <= pixels.height(),
+                     qPrintable(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height())));
+            QVERIFY2(drawn.width() >= pixels.width() - 1 || drawn.height() >= pixels.height() - 1,
+                     qPrintable(QStringLiteral("%1x%2 for %3x%4")
+                                    .arg(drawn.width())
+                                    .arg(drawn.height())
+                                    .arg(pixels.width())
+                                    .arg(pixels.height())));
         }
     }
 };

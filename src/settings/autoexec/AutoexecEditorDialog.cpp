@@ -41,6 +41,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
 #include "ui/MeasuredLabel.h"
+#include "ui/Pictures.h"
 #include "ui/SliderValue.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileKeys.h"
@@ -78,22 +79,20 @@ QString joinedLines(std::initializer_list<QString> texts)
 // The date page's item shows today's day of the month on a small calendar sheet.
 QIcon dayOfMonthIcon(int day)
 {
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::darkGray, 1.5));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(3, 4, 26, 25), 3, 3);
-    painter.setBrush(QColor(200, 40, 40));
-    painter.drawRect(QRectF(3, 4, 26, 7));
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(14);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(3, 11, 26, 18), Qt::AlignCenter, QString::number(day));
-    return QIcon(picture);
+    return ui::drawnIcon(QSize(32, 32), [day](QPainter &painter, QIcon::Mode) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::darkGray, 1.5));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(3, 4, 26, 25), 3, 3);
+        painter.setBrush(QColor(200, 40, 40));
+        painter.drawRect(QRectF(3, 4, 26, 7));
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(14);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(3, 11, 26, 18), Qt::AlignCenter, QString::number(day));
+    });
 }
 
 QToolButton *sizeButton(const QString &name, bool larger, QWidget *parent)
