@@ -133,6 +133,9 @@ void GameIconDialog::decodeVisibleIcons()
     const QDir folder(m_folder);
     const int iconSize = m_list->fontMetrics().height();
     m_list->setIconSize(QSize(iconSize, iconSize));
+    // In the list's own device pixels: a picture fitted in logical ones would show enlarged on a
+    // scaled screen.
+    const qreal ratio = m_list->devicePixelRatio();
     for (int row = m_list->indexOfTopLevelItem(item); row < m_list->topLevelItemCount(); ++row) {
         QTreeWidgetItem *current = m_list->topLevelItem(row);
         const QRect rect = m_list->visualItemRect(current);
@@ -146,8 +149,7 @@ void GameIconDialog::decodeVisibleIcons()
         QPixmap pixmap(iconSize, iconSize);
         pixmap.fill(Qt::transparent);
         if (!picture.isNull())
-            pixmap = QPixmap::fromImage(
-                picture.scaled(iconSize, iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            pixmap = QPixmap::fromImage(mainwindow::fittedPicture(picture, iconSize, ratio));
         current->setIcon(0, QIcon(pixmap));
     }
 }

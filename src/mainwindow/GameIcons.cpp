@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 
@@ -76,23 +77,30 @@ qint64 addGameIcon(qint64 slot)
     return count;
 }
 
-QImage builtInProgramPicture(qint64 textSize)
+int builtInPictureSide(qint64 textSize)
 {
-    int side = 0;
     if (textSize == 12 || textSize == 16 || textSize == 18)
-        side = 16;
-    else if (textSize == 24 || textSize == 30 || textSize == 36)
-        side = 32;
-    if (side == 0)
+        return 16;
+    if (textSize == 24 || textSize == 30 || textSize == 36)
+        return 32;
+    return 0;
+}
+
+QImage builtInProgramPicture(qint64 textSize, qreal ratio)
+{
+    const int side = builtInPictureSide(textSize);
+    if (side == 0 || ratio <= 0)
         return {};
-    static QImage pictures[2];
-    QImage &picture = pictures[side == 16 ? 0 : 1];
+    // Drawn once for each size and ratio the lists ask for.
+    static QHash<QPair<int, qreal>, QImage> pictures;
+    QImage &picture = pictures[qMakePair(side, ratio)];
     if (picture.isNull()) {
         // A small DOS screen: a dark window with a title bar and a prompt.
-        picture = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        const int pixels = qRound(side * ratio);
+        picture = QImage(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
-        const qreal unit = side / 16.0;
+        const qreal unit = pixels / 16.0;
         painter.scale(unit, unit);
         painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
         painter.setBrush(QColor(0x10, 0x10, 0x30));
@@ -102,8 +110,20 @@ QImage builtInProgramPicture(qint64 textSize)
         painter.drawLine(QPointF(3, 7), QPointF(5, 9));
         painter.drawLine(QPointF(5, 9), QPointF(3, 11));
         painter.drawLine(QPointF(7, 11.5), QPointF(11, 11.5));
+        painter.end();
+        picture.setDevicePixelRatio(ratio);
     }
     return picture;
+}
+
+QImage fittedPicture(const QImage &picture, int side, qreal ratio)
+{
+    if (picture.isNull() || side <= 0 || ratio <= 0)
+        return picture;
+    const int pixels = qMax(1, qRound(side * ratio));
+    QImage fitted = picture.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
 }
 
 QImage IconCache::picture(const QString &path)

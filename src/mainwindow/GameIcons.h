@@ -26,9 +26,17 @@ QString gameIconPath(const GameSlot &game);
 // stores nothing. Returns the number found.
 qint64 addGameIcon(qint64 slot);
 
-// The built-in program picture for a list text size: 16 pixels for the sizes up to 18 points, 32
-// for 24 to 36; none for any other size.
-QImage builtInProgramPicture(qint64 textSize);
+// The side of the built-in program picture for a list text size: 16 pixels for the sizes up to 18
+// points, 32 for 24 to 36; 0 for any other size.
+int builtInPictureSide(qint64 textSize);
+
+// The built-in program picture for a list text size, builtInPictureSide() logical pixels square,
+// drawn in device pixels at `ratio` device pixels to a logical one; none for another size.
+QImage builtInProgramPicture(qint64 textSize, qreal ratio = 1);
+
+// `picture` made to fit a square of `side` logical pixels, in device pixels at `ratio` device
+// pixels to a logical one: a scaled screen shows it in its own pixels, not a small copy enlarged.
+QImage fittedPicture(const QImage &picture, int side, qreal ratio);
 
 // Icon files larger than this are not decoded: the built-in picture stands in.
 inline constexpr qint64 kMaxIconFileBytes = 1024 * 1024;

@@ -99,16 +99,18 @@ int GamesListModel::columnCount(const QModelIndex &parent) const
 
 QImage GamesListModel::pictureOf(qint64 slot) const
 {
+    // In the pixels of the sharpest screen, as Qt draws its own icons: a screen of fewer pixels
+    // shows the picture smaller, none shows it enlarged.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const GameSlot &game = slotAt(slot);
     if (!game.Gameicofile.isEmpty()) {
         const QImage own = m_icons.picture(gameIconPath(game));
         if (!own.isNull()) {
-            const int side = builtInProgramPicture(m_textSize).width();
-            return side > 0 ? own.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                            : own;
+            const int side = builtInPictureSide(m_textSize);
+            return side > 0 ? fittedPicture(own, side, ratio) : own;
         }
     }
-    return builtInProgramPicture(m_textSize);
+    return builtInProgramPicture(m_textSize, ratio);
 }
 
 QVariant GamesListModel::data(const QModelIndex &index, int role) const

@@ -439,14 +439,14 @@ void GamesListWidget::setTextSize(qint64 points)
 int GamesListWidget::iconColumnWidth() const
 {
     // A header not laid out yet may not have taken the width it was given.
-    return qMax(30, builtInProgramPicture(m_model->textSize()).width() + 10);
+    return qMax(30, builtInPictureSide(m_model->textSize()) + 10);
 }
 
 void GamesListWidget::fitRowsToText()
 {
     // Every row is as high as the list's text and the pictures need; the picture column as wide
     // as the pictures of the text size, so that it narrows again with them.
-    const int picture = builtInProgramPicture(m_model->textSize()).width();
+    const int picture = builtInPictureSide(m_model->textSize());
     const int text = QFontMetrics(m_games->font()).height();
     QHeaderView *rows = m_games->verticalHeader();
     rows->setMinimumSectionSize(0);

@@ -401,6 +401,40 @@ private slots:
         QCOMPARE(picture.width(), 16);
         QCOMPARE(picture.pixelColor(4, 4), QColor(Qt::red));
     }
+
+    // A game's picture, its own or the built-in one, is given in the pixels of a scaled screen
+    // (mainwindow/tst_gameslist_scaled runs this at 200 %): the list shows it at its size in
+    // logical pixels, where a picture of that many pixels would be enlarged and blurred.
+    void picturesTakeTheScreensPixels_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<qint64>("textSize");
+        QTest::addColumn<int>("side");
+        for (const bool own : {false, true}) {
+            QTest::addRow("%s, 16 pt", own ? "own" : "built-in") << own << qint64(16) << 16;
+            QTest::addRow("%s, 30 pt", own ? "own" : "built-in") << own << qint64(30) << 32;
+        }
+    }
+    void picturesTakeTheScreensPixels()
+    {
+        QFETCH(bool, own);
+        QFETCH(qint64, textSize);
+        QFETCH(int, side);
+        QTemporaryDir dir;
+        QImage red(128, 128, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(dir.filePath(QStringLiteral("game.png")), "PNG"));
+        slotAt(14).PathToGameFldr = dir.path();
+        slotAt(14).Gameicofile = own ? QStringLiteral("game.png") : QString();
+        GamesListModel model;
+        model.setTextSize(textSize);
+        model.setList(UsersGamesList);
+        const QImage picture
+            = model.index(0, GamesListModel::IconColumn).data(Qt::DecorationRole).value<QImage>();
+        const qreal ratio = qApp->devicePixelRatio();
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(side, side));
+        QCOMPARE(picture.size(), QSize(qRound(side * ratio), qRound(side * ratio)));
+    }
 };
 
 MV_TEST_MAIN(GamesListTest)
