@@ -410,6 +410,19 @@ void MountDocumentDialog::fillLists()
     }
 }
 
+namespace {
+
+// A row's picture for the list's size, of its two pictures, with the other beside it: a screen
+// scaled to 200 % shows a small row's picture from the large one, not the small one enlarged.
+QIcon rowPicture(const QString &small, const QString &big, bool large)
+{
+    QIcon icon(ui::picture(large ? big : small));
+    icon.addPixmap(ui::picture(large ? small : big));
+    return icon;
+}
+
+} // namespace
+
 void MountDocumentDialog::applyListSize(qint64 points)
 {
     m_listSize = validListSize(points);
@@ -423,11 +436,12 @@ void MountDocumentDialog::applyListSize(qint64 points)
     }
     for (int i = 0; i < m_programs->count(); ++i)
         m_programs->item(i)->setIcon(
-            ui::picture(large ? QStringLiteral("PCExe8_32") : QStringLiteral("PCExe8_16")));
+            rowPicture(QStringLiteral("PCExe8_16"), QStringLiteral("PCExe8_32"), large));
     for (int i = 0; i < m_listing->count(); ++i) {
         QListWidgetItem *item = m_listing->item(i);
-        item->setIcon(
-            ui::picture(folderRowPicture(item->text(), item->data(Qt::UserRole).toBool(), large)));
+        const bool folder = item->data(Qt::UserRole).toBool();
+        item->setIcon(rowPicture(folderRowPicture(item->text(), folder, false),
+                                 folderRowPicture(item->text(), folder, true), large));
     }
 }
 

@@ -106,7 +106,8 @@ private Q_SLOTS:
         QVERIFY(child<QCheckBox>(&dialog, "CheckBoxImgMnt2")->isVisible());
     }
 
-    // Every row of the two lists shows the picture of its kind, small or large with the text.
+    // Every row of the two lists shows the picture of its kind, small or large with the text, and
+    // a small one from its large picture on a screen scaled to 200 %.
     void rowsShowTheirPictures_data()
     {
         QTest::addColumn<qint64>("textSize");
@@ -134,6 +135,8 @@ private Q_SLOTS:
                 rows << row->text();
                 QVERIFY2(!row->icon().pixmap(pixels).isNull(), qPrintable(row->text()));
                 QCOMPARE(row->icon().availableSizes().value(0), QSize(pixels, pixels));
+                // On a screen scaled to 200 %, in as many of its pixels as the pictures have.
+                QCOMPARE(row->icon().pixmap(QSize(pixels, pixels), 2.0).width(), 32);
             }
         }
         // Each kind the listing tells apart: programs, documents, a folder, another file.
