@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include <QApplication>
 #include <QDir>
 #include <QHash>
 #include <QIconEngine>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QStyleOption>
 
 namespace ui {
 
@@ -129,13 +131,17 @@ namespace {
 class DrawnIconEngine : public QIconEngine
 {
 public:
-    DrawnIconEngine(QSize design, PictureDrawing draw)
+    DrawnIconEngine(QSize design, PictureDrawing draw, bool drawsDisabled)
         : m_design(design)
         , m_draw(std::move(draw))
+        , m_drawsDisabled(drawsDisabled)
     {
     }
 
-    QIconEngine *clone() const override { return new DrawnIconEngine(m_design, m_draw); }
+    QIconEngine *clone() const override
+    {
+        return new DrawnIconEngine(m_design, m_draw, m_drawsDisabled);
+    }
     QString key() const override { return QStringLiteral("ui::DrawnIcon"); }
 
     // The drawing takes the whole size asked for, as wide or high as its own shape lets it.
@@ -144,14 +150,23 @@ public:
         return m_design.scaled(size, Qt::KeepAspectRatio);
     }
 
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         const QSize size = m_design.scaled(rect.size(), Qt::KeepAspectRatio);
         if (size.isEmpty())
             return;
+        const QPointF at(rect.x() + (rect.width() - size.width()) / 2.0,
+                         rect.y() + (rect.height() - size.height()) / 2.0);
+        if (!drawsItself(mode)) {
+            // The style's form of the picture for that mode, as of every other icon.
+            const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+            QPixmap drawn = pixmap((QSizeF(size) * ratio).toSize(), mode, state);
+            drawn.setDevicePixelRatio(ratio);
+            painter->drawPixmap(QRectF(at, QSizeF(size)), drawn, QRectF(drawn.rect()));
+            return;
+        }
         painter->save();
-        painter->translate(rect.x() + (rect.width() - size.width()) / 2.0,
-                           rect.y() + (rect.height() - size.height()) / 2.0);
+        painter->translate(at);
         painter->scale(qreal(size.width()) / m_design.width(),
                        qreal(size.height()) / m_design.height());
         m_draw(*painter, mode);
@@ -164,16 +179,29 @@ public:
         const QSize actual = actualSize(size, mode, state);
         if (actual.isEmpty())
             return {};
+        const QIcon::Mode drawnMode = drawsItself(mode) ? mode : QIcon::Normal;
         QPixmap drawn(actual);
         drawn.fill(Qt::transparent);
-        QPainter painter(&drawn);
-        paint(&painter, QRect(QPoint(0, 0), actual), mode, state);
-        return drawn;
+        {
+            QPainter painter(&drawn);
+            paint(&painter, QRect(QPoint(0, 0), actual), drawnMode, state);
+        }
+        if (drawnMode == mode)
+            return drawn;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
     }
 
 private:
+    bool drawsItself(QIcon::Mode mode) const
+    {
+        return mode == QIcon::Normal || (mode == QIcon::Disabled && m_drawsDisabled);
+    }
+
     QSize m_design;
     PictureDrawing m_draw;
+    bool m_drawsDisabled;
 };
 
 // One face of a filter tool in `ink`, drawn in 34x28.
@@ -195,9 +223,9 @@ void drawFilterFace(QPainter &painter, bool crown, const QColor &ink)
 
 } // namespace
 
-QIcon drawnIcon(QSize design, PictureDrawing draw)
+QIcon drawnIcon(QSize design, PictureDrawing draw, bool drawsDisabled)
 {
-    return QIcon(new DrawnIconEngine(design, std::move(draw)));
+    return QIcon(new DrawnIconEngine(design, std::move(draw), drawsDisabled));
 }
 
 // The faces of the two filter tools: a crown for favourites, a window with a picture for icons,
@@ -206,9 +234,12 @@ QIcon filterToolFace(bool crown, const QPalette &palette)
 {
     const QColor normal = palette.color(QPalette::Active, QPalette::ButtonText);
     const QColor disabled = palette.color(QPalette::Disabled, QPalette::ButtonText);
-    return drawnIcon(QSize(34, 28), [crown, normal, disabled](QPainter &painter, QIcon::Mode mode) {
-        drawFilterFace(painter, crown, mode == QIcon::Disabled ? disabled : normal);
-    });
+    return drawnIcon(
+        QSize(34, 28),
+        [crown, normal, disabled](QPainter &painter, QIcon::Mode mode) {
+            drawFilterFace(painter, crown, mode == QIcon::Disabled ? disabled : normal);
+        },
+        true);
 }
 
 } // namespace ui

@@ -43,11 +43,13 @@ QIcon programIcon();
 QIcon filterToolFace(bool crown, const QPalette &palette);
 
 // A picture the program draws itself, as `draw` paints it in a square or rectangle of `design`
-// logical pixels, for the mode the icon is shown in. It is drawn anew at every size it is shown
-// at, in the device pixels of the screen it is shown on: sharp on a scaled screen too, where a
-// picture drawn once in logical pixels would be enlarged and blurred.
+// logical pixels. It is drawn anew at every size it is shown at, in the device pixels of the
+// screen it is shown on: sharp on a scaled screen too, where a picture drawn once in logical
+// pixels would be enlarged and blurred. `draw` is asked for the normal picture, and for the
+// disabled one where `drawsDisabled`; the style makes the other modes of the normal one, as it
+// does for any icon.
 using PictureDrawing = std::function<void(QPainter &painter, QIcon::Mode mode)>;
-QIcon drawnIcon(QSize design, PictureDrawing draw);
+QIcon drawnIcon(QSize design, PictureDrawing draw, bool drawsDisabled = false);
 
 // Whether the palette is a dark one (light text on a dark window).
 bool darkAppearance(const QPalette &palette);

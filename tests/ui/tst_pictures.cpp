@@ -107,7 +107,7 @@ private Q_SLOTS:
 
     // On a screen scaled to 125, 150 or 200 %, a picture the program draws is drawn in the
     // screen's own pixels, filling the size it is shown at: one drawn once for 100 % would be
-    // enlarged there, and blurred.
+    // enlarged there, and blurred. Disabled, it looks so at every scale.
     void drawnPicturesTakeTheScreensPixels_data()
     {
         QTest::addColumn<int>("picture");
@@ -124,6 +124,9 @@ private Q_SLOTS:
         const auto [icon, shown] = drawnPicture(picture);
         QVERIFY(!icon.isNull());
         const QSize pixels = (QSizeF(shown) * ratio).toSize();
+        // The disabled one looks disabled, drawn so or greyed by the style as any icon is.
+        QVERIFY(icon.pixmap(shown, ratio, QIcon::Normal).toImage()
+                != icon.pixmap(shown, ratio, QIcon::Disabled).toImage());
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
             const QPixmap drawn = icon.pixmap(shown, ratio, mode);
             QCOMPARE(drawn.devicePixelRatio(), ratio);
