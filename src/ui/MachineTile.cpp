@@ -143,9 +143,11 @@ void MachineTile::paintEvent(QPaintEvent *)
     QColor fill = dark ? QColor(0x33, 0x33, 0x33) : QColor(0xCC, 0xCC, 0xCC);
     if (m_marked)
         fill = palette().color(QPalette::Active, QPalette::Highlight);
-    p.fillRect(1, 1, w - 2, h - 2, fill);
-    p.setPen(dark ? Qt::white : Qt::black);
-    p.drawRect(0, 0, w - 1, h - 1);
+    // The frame is the whole tile in the frame's colour with the fill inside it: a line of one
+    // logical pixel falls between the pixels of a screen scaled to 125 % or 150 % and is lost
+    // where the tile lies, while each edge of a fill is rounded to the screen's pixels.
+    p.fillRect(rect(), dark ? Qt::white : Qt::black);
+    p.fillRect(QRectF(1, 1, w - 2, h - 2), fill);
 
     const QPointF at(w / 2.0 - 16, 6);
     const bool disabled = !isEnabled();

@@ -132,6 +132,64 @@ private slots:
             }
         }
     }
+
+    // On a screen scaled to 125 or 150 %, a logical pixel is not a whole number of the screen's:
+    // the tile's frame is still drawn on all four sides, between the fill and the tile's edge,
+    // marked or not.
+    void aTilesFrameIsWholeAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("marked");
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+            for (const bool marked : {false, true})
+                QTest::addRow("%g%s", ratio, marked ? ", marked" : "") << ratio << marked;
+        }
+    }
+    void aTilesFrameIsWholeAtEveryScale()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, marked);
+        ui::MachineTile tile(QStringLiteral("Tile"));
+        tile.setKey(QStringLiteral("VGA"), {});
+        tile.setMarked(marked);
+        // Tiles of every width and place in a window lie at every fraction of the screen's
+        // pixels.
+        for (int grown = 0; grown < 4; ++grown) {
+            tile.resize(tile.sizeHint() + QSize(grown, grown));
+            const QPoint place(grown, grown);
+            QImage drawn((QSizeF(tile.size() + QSize(grown, grown)) * ratio).toSize() + QSize(1, 1),
+                         QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            drawn.setDevicePixelRatio(ratio);
+            tile.render(&drawn, place, {}, QWidget::RenderFlags());
+            const QColor frame = tile.palette().color(QPalette::WindowText);
+            // From each edge inwards along the middle of the tile, the first pixel drawn is the
+            // frame's.
+            const QPoint middle(drawn.width() / 2, drawn.height() / 2);
+            const struct
+            {
+                const char *side;
+                QPoint start;
+                QPoint step;
+            } sides[] = {{"left", {0, middle.y()}, {1, 0}},
+                         {"top", {middle.x(), 0}, {0, 1}},
+                         {"right", {drawn.width() - 1, middle.y()}, {-1, 0}},
+                         {"bottom", {middle.x(), drawn.height() - 1}, {0, -1}}};
+            for (const auto &side : sides) {
+                QPoint at = side.start;
+                while (drawn.rect().contains(at) && drawn.pixelColor(at).alpha() == 0)
+                    at += side.step;
+                QVERIFY(drawn.rect().contains(at));
+                const QColor first = drawn.pixelColor(at);
+                QVERIFY2(std::abs(first.lightness() - frame.lightness()) < 60,
+                         qPrintable(QStringLiteral("%1 px wider: on the %2, %3 at %4,%5")
+                                        .arg(grown)
+                                        .arg(QLatin1String(side.side), first.name())
+                                        .arg(at.x())
+                                        .arg(at.y())));
+            }
+        }
+    }
 };
 
 MV_TEST_MAIN(TestTileKeys)
