@@ -78,11 +78,17 @@ void AboutIconWidget::paintEvent(QPaintEvent *)
     // Any other emulator (a wrapper, DBGL, a build of its own) shows DOSBox's picture.
     if (name.isEmpty() && !m_icon.isEmpty())
         name = QStringLiteral("db32");
+    QPainter p(this);
+    // The program's icon has a drawing of each size: on a scaled screen the one of its pixels,
+    // where the 64 px drawing would be doubled.
+    if (m_icon == QLatin1String("program")) {
+        ui::programIcon().paint(&p, rect());
+        return;
+    }
     const QPixmap &picture = ui::picture(name);
     if (picture.isNull())
         return;
     // The pictures are drawn on a pixel grid: they are doubled, not smoothed.
-    QPainter p(this);
     const QSize size = picture.size().scaled(rect().size(), Qt::KeepAspectRatio);
     p.drawPixmap(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size),
                  picture);

@@ -44,6 +44,7 @@
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 #include "ui/Mnemonics.h"
+#include "ui/Pictures.h"
 #include "ui/TextSizeControl.h"
 
 using namespace mvtest;
@@ -1215,6 +1216,23 @@ private Q_SLOTS:
         QApplication::activeModalWidget()->close();
         QApplication::processEvents();
         QVERIFY(program.quitByCloseButton());
+    }
+
+    // The About window shows the program's icon from the drawing made for the screen's pixels:
+    // on a screen scaled to 200 % (menus/tst_menubar_scaled) the 128 px one, not the 64 px one
+    // doubled.
+    void aboutIconTakesTheScreensPixels()
+    {
+        menus::AboutIconWidget icon(QStringLiteral("program"));
+        icon.resize(icon.sizeHint());
+        const qreal ratio = icon.devicePixelRatio();
+        QImage drawing
+            = ui::picture(QStringLiteral("mvAppIcon%1").arg(qRound(icon.width() * ratio)))
+                  .toImage()
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        drawing.setDevicePixelRatio(ratio);
+        QCOMPARE(icon.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 drawing);
     }
 
     void aboutPages()
