@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "TestFonts.h"
+#include "TestLocale.h"
 
 // From core/App.h, declared alone so that a test that never reads `App` does not rebuild when a
 // member is added to it.
@@ -40,6 +41,7 @@ inline int runTest(QObject *test, int argc, char **argv)
     qputenv("TMPDIR", scratch.path().toLocal8Bit());
     if (!pinFonts(scratch.path()))
         return 1;
+    pinLocale();
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", QByteArray());
     qputenv("XDG_CONFIG_HOME", QByteArray());

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "common/TestFonts.h"
+#include "common/TestLocale.h"
 #include "core/App.h"
 #include "gallery/Gallery.h"
 #include "ui/AccessibleNames.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     // In the fonts the check sees (MV_TEST_FONTS).
     if (!mvtest::pinFonts(home.path()))
         return 1;
+    mvtest::pinLocale();
     gallery::useUsersHome();
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
