@@ -56,12 +56,30 @@ DateForm formFor(const EmulatorFacts &facts, const QString &layout)
     return formsOfLayouts().value(code, kUnitedStates);
 }
 
-} // namespace
-
-QString dosDateCommand(const EmulatorFacts &facts, const QString &layout, int year, int month,
-                       int day)
+// The form of the country that DOSBox Staging 0.80's automatic layout sets for each language it
+// detects, as its DATE showed it; any other language keeps the United States' form (Staging
+// loads the US layout for "nl", and its own layout without a country for some).
+DateForm formOfStagingLanguage(const QString &language)
 {
-    const DateForm form = formFor(facts, layout);
+    static const QHash<QString, DateForm> forms = [] {
+        QHash<QString, DateForm> f;
+        const auto add = [&f](std::initializer_list<const char *> codes, DateForm form) {
+            for (const char *code : codes)
+                f.insert(QLatin1String(code), form);
+        };
+        add({"az", "bg", "de", "et", "fi", "hr", "is", "ka", "lv", "mk",
+             "pl", "ro", "ru", "sd", "si", "sk", "sq", "sr", "tr", "ur"},
+            {Order::DayMonthYear, '.'});
+        add({"be", "br", "el", "es", "fr", "it", "uk"}, {Order::DayMonthYear, '/'});
+        add({"ca", "lt", "sv"}, {Order::YearMonthDay, '-'});
+        add({"hu"}, {Order::YearMonthDay, '.'});
+        return f;
+    }();
+    return forms.value(language.left(2).toLower(), kUnitedStates);
+}
+
+QString dateCommand(const DateForm &form, int year, int month, int day)
+{
     QStringList parts;
     switch (form.order) {
     case Order::MonthDayYear:
@@ -75,6 +93,27 @@ QString dosDateCommand(const EmulatorFacts &facts, const QString &layout, int ye
         break;
     }
     return QStringLiteral("date ") + parts.join(QLatin1Char(form.separator));
+}
+
+} // namespace
+
+QString dosDateCommand(const EmulatorFacts &facts, const QString &layout, int year, int month,
+                       int day)
+{
+    return dateCommand(formFor(facts, layout), year, month, day);
+}
+
+QString dosDateCommandForAutomaticLayout(const EmulatorFacts &facts, const QString &language,
+                                         int year, int month, int day)
+{
+    if (familyOf(facts) != EmulatorFamily::Staging)
+        return dosDateCommand(facts, QString(), year, month, day);
+    return dateCommand(formOfStagingLanguage(language), year, month, day);
+}
+
+QString hostLanguage(const QString &lang, const QString &lcAll)
+{
+    return (lang.isEmpty() ? lcAll : lang).left(2).toLower();
 }
 
 } // namespace core

@@ -4,6 +4,8 @@
 // effect, which the keyboard layout sets: "date 3/7/1993" in the United States, "date 7.3.1993" in
 // Germany, "date 1993-03-07" in Sweden. Any other form leaves the date as it was without a word.
 // The development builds of DOSBox itself take month, day and year with dashes in every country.
+// DOSBox Staging's automatic layout is the one of the language its messages take, which is the
+// host's unless a language is set: on a German desktop its dates are "7.3.1993".
 
 #include <QString>
 
@@ -16,5 +18,15 @@ namespace core {
 // host in the C or an English locale).
 QString dosDateCommand(const EmulatorFacts &facts, const QString &layout, int year, int month,
                        int day);
+
+// The DATE command for a run whose [dos] keyboard layout is "auto" and whose messages are in
+// `language` ("de": the language setting the run is given, else the host's, hostLanguage).
+// Only Staging chooses its layout by the language; the others keep the United States' form.
+QString dosDateCommandForAutomaticLayout(const EmulatorFacts &facts, const QString &language,
+                                         int year, int month, int day);
+
+// The language DOSBox Staging takes from its environment when no language is set: the first two
+// letters of LANG, else of LC_ALL, in lower case ("de" for "de_DE.UTF-8"; "c." for "C.UTF-8").
+QString hostLanguage(const QString &lang, const QString &lcAll);
 
 } // namespace core

@@ -9,6 +9,7 @@
 
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/DosDate.h"
 #include "core/TextCleanup.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
@@ -43,6 +44,9 @@ ConfEnvironment ConfEnvironment::fromApp()
     env.UseLanguageFile = App.UseLanguageFile;
     env.PathToLang = App.PathToLang;
     env.CvsVersion = emulator::CvsVersion;
+    // The runs inherit the program's environment.
+    env.hostLanguage
+        = core::hostLanguage(qEnvironmentVariable("LANG"), qEnvironmentVariable("LC_ALL"));
     env.MapperfileNameStr = App.MapperfileNameStr;
     // Only T: and Y: are Toolbox drives.
     env.MountToolboxasdrive = platform::sameText(App.MountToolboxasdrive, "Y:")

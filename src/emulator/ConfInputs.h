@@ -51,6 +51,9 @@ struct ConfEnvironment
     QString batchFolder;
     // The build date of a plain DOSBox SVN build (emulator::CvsVersion): decides its EMS form.
     QString CvsVersion;
+    // The language the emulator finds in the environment it inherits (core::hostLanguage, "de");
+    // DOSBox Staging's automatic keyboard layout, and with it the form of its dates, follow it.
+    QString hostLanguage;
 
     // The values of the running program (preferences, home folder, screen, slot 0). Checks the
     // language file the way every run does (core::findLanguageFile).

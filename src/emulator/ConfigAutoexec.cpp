@@ -402,6 +402,18 @@ QStringList fitIntoAutoexec(Context &c, const Section &s)
     return shortest;
 }
 
+// The language of the run's messages: the translation the [dosbox] section names (Staging's, by
+// its name), else the host's.
+QString runLanguage(const Context &c)
+{
+    if (c.env.UseLanguageFile && core::languageFileChosen(c.env.PathToLang)) {
+        const QString name = core::stagingLanguageName(c.facts, c.env.PathToLang);
+        if (!name.isEmpty())
+            return name;
+    }
+    return c.env.hostLanguage;
+}
+
 } // namespace
 
 void writeAutoexecBody(Context &c)
@@ -655,10 +667,15 @@ void writeAutoexecBody(Context &c)
         && !pc98) {
         const settings::ShownDate date
             = settings::shownDate(g.DbDateYear, g.DbDateMonth, g.DbDateDay);
-        const QString layout = core::takesKeyboardLayout(c.vv) && g.KbdLayoutlistindex == 2
-            ? c.env.KbdShortname
-            : QString();
-        s.body << core::dosDateCommand(c.facts, layout, date.year, date.month, date.day);
+        const bool layouts = core::takesKeyboardLayout(c.vv);
+        const QString layout
+            = layouts && g.KbdLayoutlistindex == 2 ? c.env.KbdShortname : QString();
+        const bool automatic = layouts && g.KbdLayoutlistindex == 0
+            && emulator::keyboardLayoutSetting(0, c.facts, QString()) == QLatin1String("auto");
+        s.body << (automatic
+                       ? core::dosDateCommandForAutomaticLayout(c.facts, runLanguage(c), date.year,
+                                                                date.month, date.day)
+                       : core::dosDateCommand(c.facts, layout, date.year, date.month, date.day));
     }
 
     // Booting leaves DOSBox's shell for good: whatever is to run must have run before.

@@ -18,13 +18,18 @@ CommandLine dateTestCommandLine(int month, int day, int year)
     const auto echo = [](const QString &text) {
         return QStringLiteral("@echo ") + dosText(core::toDosAscii(text));
     };
-    addCommands(line,
-                {echo(settings::AeDbDateMvRespond1()), QStringLiteral("@date"),
-                 echo(settings::AeDbDateMvRespond2()),
-                 // The test run starts without the game's configuration: the default country.
-                 core::dosDateCommand(EmulatorFacts::fromApp(), QString(), year, month, day),
-                 echo(settings::AeDbDateMvRespond3()), QStringLiteral("date"),
-                 QStringLiteral("pause"), QStringLiteral("exit")});
+    addCommands(
+        line,
+        {echo(settings::AeDbDateMvRespond1()), QStringLiteral("@date"),
+         echo(settings::AeDbDateMvRespond2()),
+         // The test run starts without the game's configuration, with the emulator's
+         // own layout: automatic where it has one, and the host's language with it.
+         core::dosDateCommandForAutomaticLayout(
+             EmulatorFacts::fromApp(),
+             core::hostLanguage(qEnvironmentVariable("LANG"), qEnvironmentVariable("LC_ALL")), year,
+             month, day),
+         echo(settings::AeDbDateMvRespond3()), QStringLiteral("date"), QStringLiteral("pause"),
+         QStringLiteral("exit")});
     return line;
 }
 

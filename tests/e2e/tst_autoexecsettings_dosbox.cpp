@@ -19,6 +19,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/DosDate.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorProcesses.h"
@@ -98,10 +99,13 @@ QString fork(const QString &relative)
 }
 
 // Runs `program` headless on the configuration `conf` in a fresh HOME; its output.
-QString runFork(const QString &program, const QStringList &arguments, const QString &dir)
+QString runFork(const QString &program, const QStringList &arguments, const QString &dir,
+                const QString &lang = QString())
 {
     QTemporaryDir home;
     QProcessEnvironment env = mvtest::headlessEnvironment(home.path());
+    if (!lang.isEmpty())
+        env.insert(QStringLiteral("LANG"), lang);
     env.remove(QStringLiteral("DISPLAY"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
@@ -235,7 +239,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<EmulatorFacts>("facts");
-        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("layout"); // "auto": the game leaves it to the emulator
+        QTest::addColumn<QString>("host"); // the desktop's LANG; empty: the tests' own
+        QTest::addColumn<QString>("translation"); // the language file chosen
         QTest::addColumn<QString>("shown");
         const QString x = QStringLiteral("dosbox-x-2023.03.31/dosbox-x");
         const QStringList xOptions
@@ -245,17 +251,65 @@ private Q_SLOTS:
         const EmulatorFacts dbx = conftest::facts("DbxExec", 84, "2023.03.31", "DBox-X", "2023");
         const EmulatorFacts staging = conftest::staging080();
         QTest::newRow("DOSBox-X") << x << xOptions << dbx << ""
+                                  << ""
+                                  << ""
                                   << "01/01/1980";
         QTest::newRow("DOSBox-X German") << x << xOptions << dbx << "gr"
+                                         << ""
+                                         << ""
                                          << "01.01.1980";
         QTest::newRow("DOSBox-X Swedish") << x << xOptions << dbx << "sv"
+                                          << ""
+                                          << ""
                                           << "1980-01-01";
+        QTest::newRow("DOSBox-X on a German desktop") << x << xOptions << dbx << "auto"
+                                                      << "de_DE.UTF-8"
+                                                      << ""
+                                                      << "01/01/1980";
         QTest::newRow("Staging") << s << sOptions << staging << ""
+                                 << ""
+                                 << ""
                                  << "01/01/1980";
         QTest::newRow("Staging British") << s << sOptions << staging << "uk"
+                                         << ""
+                                         << ""
                                          << "01/01/1980";
         QTest::newRow("Staging Hungarian") << s << sOptions << staging << "hu"
+                                           << ""
+                                           << ""
                                            << "1980.01.01";
+        // Staging's automatic layout is the one of its messages' language, and so is its
+        // country.
+        QTest::newRow("Staging on a German desktop") << s << sOptions << staging << "auto"
+                                                     << "de_DE.UTF-8"
+                                                     << ""
+                                                     << "01.01.1980";
+        QTest::newRow("Staging on a Swedish desktop") << s << sOptions << staging << "auto"
+                                                      << "sv_SE.UTF-8"
+                                                      << ""
+                                                      << "1980-01-01";
+        QTest::newRow("Staging on an English desktop") << s << sOptions << staging << "auto"
+                                                       << "en_GB.UTF-8"
+                                                       << ""
+                                                       << "01/01/1980";
+        QTest::newRow("Staging on a Dutch desktop") << s << sOptions << staging << "auto"
+                                                    << "nl_NL.UTF-8"
+                                                    << ""
+                                                    << "01/01/1980";
+        QTest::newRow("Staging in its German") << s << sOptions << staging << "auto"
+                                               << ""
+                                               << "de.lng"
+                                               << "01.01.1980";
+        QTest::newRow("Staging in its English on a German desktop")
+            << s << sOptions << staging << "auto"
+            << "de_DE.UTF-8"
+            << "en.lng"
+            << "01/01/1980";
+        QTest::newRow("Staging's own layout off on a German desktop")
+            << s << sOptions << staging << ""
+            << "de_DE.UTF-8"
+            << ""
+            << "01/01/1980";
     }
     void customDateSet()
     {
@@ -263,6 +317,8 @@ private Q_SLOTS:
         QFETCH(QStringList, options);
         QFETCH(EmulatorFacts, facts);
         QFETCH(QString, layout);
+        QFETCH(QString, host);
+        QFETCH(QString, translation);
         QFETCH(QString, shown);
         const QString emulator = fork(program);
         if (emulator.isEmpty()) {
@@ -278,8 +334,9 @@ private Q_SLOTS:
         App.vv = facts.vv;
         App.DosbMbStr = facts.buildTag;
         App.dbCreationdate = facts.creationDate;
-        App.Games[14].KbdLayoutlistindex = layout.isEmpty() ? 1 : 2;
-        App.Games[14].kbdlayout = layout;
+        const bool automatic = layout == u"auto";
+        App.Games[14].KbdLayoutlistindex = automatic ? 0 : layout.isEmpty() ? 1 : 2;
+        App.Games[14].kbdlayout = automatic ? QString() : layout;
         settings::AutoexecEditorDialog *editor
             = settings::AutoexecEditorDialog::openFor(nullptr, 14, facts);
         editor->findChild<QRadioButton *>(QStringLiteral("DosVerDateRadio1"))->click();
@@ -289,8 +346,15 @@ private Q_SLOTS:
         GameSlot game = App.Games[14];
         ConfEnvironment env = conftest::environment();
         env.home = QDir::homePath();
-        env.KbdShortname = layout;
+        env.KbdShortname = automatic ? QString() : layout;
         env.QuitDbwhengquits = true;
+        env.hostLanguage = core::hostLanguage(host, QString());
+        if (!translation.isEmpty()) {
+            env.UseLanguageFile = true;
+            env.PathToLang = m_dir->filePath(translation);
+            QVERIFY(mvtest::writeFile(env.PathToLang, "MSG_OF_THE_USER\n"));
+            env.langexists = true;
+        }
         ConfRunFlags flags;
         flags.startsProgram = true;
         flags.Mountlinestr = {QStringLiteral("mount c \"") + gameFolder() + QLatin1Char('"'),
@@ -302,7 +366,7 @@ private Q_SLOTS:
         const QString file = m_dir->filePath(QStringLiteral("date.conf"));
         QVERIFY(mvtest::writeFile(file, conf.text.toUtf8()));
         const QString output
-            = runFork(emulator, options + QStringList {"-conf", file}, m_dir->path());
+            = runFork(emulator, options + QStringList {"-conf", file}, m_dir->path(), host);
         const QString date = readText(gameFolder() + QStringLiteral("/DATE.TXT"));
         QVERIFY2(date.contains(shown), qPrintable(date + QLatin1Char('\n') + conf.text + output));
     }

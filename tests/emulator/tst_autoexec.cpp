@@ -18,6 +18,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/Dialect.h"
+#include "core/DosDate.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/RunRequest.h"
@@ -167,6 +168,9 @@ private slots:
 
     void lines_data();
     void lines();
+    void dateInTheCountryOfTheAutomaticLayout_data();
+    void dateInTheCountryOfTheAutomaticLayout();
+    void hostLanguageIsStagingsReading();
 
     void mixerLine_data();
     void mixerLine();
@@ -1024,6 +1028,96 @@ void TestAutoexec::lines()
     QFETCH(QStringList, expected);
     const Written w = write(setup, emulator);
     QCOMPARE(w.lines, expected);
+}
+
+// A game that leaves its keyboard layout to the emulator: DOSBox Staging loads the layout of the
+// language its messages take, the translation chosen, else the desktop's, and takes its dates
+// in that country's form only.
+void TestAutoexec::dateInTheCountryOfTheAutomaticLayout_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<QString>("host"); // core::hostLanguage of the desktop's LANG
+    QTest::addColumn<QString>("translation"); // the language file chosen
+    QTest::addColumn<QString>("expected");
+    const EmulatorFacts staging = conftest::staging080();
+    const EmulatorFacts x = conftest::dosboxX2022();
+    QTest::newRow("German desktop") << staging << "de"
+                                    << ""
+                                    << "date 9.12.1993";
+    QTest::newRow("Swedish desktop") << staging << "sv"
+                                     << ""
+                                     << "date 1993-12-9";
+    QTest::newRow("Hungarian desktop") << staging << "hu"
+                                       << ""
+                                       << "date 1993.12.9";
+    QTest::newRow("Spanish desktop") << staging << "es"
+                                     << ""
+                                     << "date 9/12/1993";
+    QTest::newRow("Dutch desktop: US layout") << staging << "nl"
+                                              << ""
+                                              << "date 12/9/1993";
+    QTest::newRow("C locale") << staging << "c."
+                              << ""
+                              << "date 12/9/1993";
+    QTest::newRow("its German") << staging << "en"
+                                << "~/de.lng"
+                                << "date 9.12.1993";
+    QTest::newRow("its English on a German desktop") << staging << "de"
+                                                     << "~/en.lng"
+                                                     << "date 12/9/1993";
+    QTest::newRow("a file it does not read on a German desktop") << staging << "de"
+                                                                 << "~/mine.lng"
+                                                                 << "date 9.12.1993";
+    QTest::newRow("DOSBox-X on a German desktop") << x << "de"
+                                                  << ""
+                                                  << "date 12/9/1993";
+}
+
+void TestAutoexec::dateInTheCountryOfTheAutomaticLayout()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(QString, host);
+    QFETCH(QString, translation);
+    QFETCH(QString, expected);
+    AutoexecCase dated;
+    dated.game = [](GameSlot &s) {
+        s.DbDateWhichToUse = 1;
+        s.DbDateMonth = 12;
+        s.DbDateDay = 9;
+        s.DbDateYear = 1993;
+        s.KbdLayoutlistindex = 0;
+    };
+    dated.env = [host, translation](ConfEnvironment &e) {
+        e.hostLanguage = host;
+        e.UseLanguageFile = !translation.isEmpty();
+        e.PathToLang = translation;
+    };
+    const Written w = write(dated, emulator);
+    // DOSBox-X's automatic layout is none.
+    if (core::familyOf(emulator) == core::EmulatorFamily::Staging)
+        QVERIFY2(w.conf.text.contains(QLatin1String("\nkeyboardlayout=auto\n")),
+                 qPrintable(w.conf.text));
+    QStringList dates;
+    for (const QString &line : w.lines)
+        if (line.startsWith(QLatin1String("date ")))
+            dates << line;
+    QCOMPARE(dates, QStringList {expected});
+}
+
+// Staging reads the language from LANG, else from LC_ALL; a run's configuration gets the one of
+// the environment the run inherits.
+void TestAutoexec::hostLanguageIsStagingsReading()
+{
+    QCOMPARE(core::hostLanguage(QStringLiteral("de_DE.UTF-8"), QString()), QStringLiteral("de"));
+    QCOMPARE(core::hostLanguage(QString(), QStringLiteral("sv_SE.UTF-8")), QStringLiteral("sv"));
+    QCOMPARE(core::hostLanguage(QStringLiteral("FR_fr"), QStringLiteral("de_DE.UTF-8")),
+             QStringLiteral("fr"));
+    QCOMPARE(core::hostLanguage(QStringLiteral("C.UTF-8"), QString()), QStringLiteral("c."));
+    const QByteArray lang = qgetenv("LANG");
+    qputenv("LANG", "de_AT.UTF-8");
+    const QString fromApp = ConfEnvironment::fromApp().hostLanguage;
+    qputenv("LANG", lang);
+    QCOMPARE(fromApp, QStringLiteral("de"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -339,6 +339,21 @@ private Q_SLOTS:
         QCOMPARE(commands.at(3), QStringLiteral("date 3-7-1990"));
         QCOMPARE(commands.mid(5), QStringList({"date", "pause", "exit"}));
 
+        // Staging's own layout is automatic: on a German desktop its country is Germany's.
+        App.CurrentDOSbName = core::EmulatorVariant::Staging;
+        App.vv = 80;
+        App.PathToStaging = QStringLiteral(MV_FAKE_EMULATOR);
+        const QByteArray lang = qgetenv("LANG");
+        for (const auto &[desktop, command] :
+             {std::pair {"de_DE.UTF-8", "date 7.3.1990"}, std::pair {"C.UTF-8", "date 3/7/1990"}}) {
+            qputenv("LANG", desktop);
+            const emulator::CommandLine staging = emulator::dateTestCommandLine(3, 7, 1990);
+            QVERIFY2(staging.canStart(), qPrintable(staging.error));
+            QCOMPARE(emulator::dosCommands(staging).value(3), QLatin1String(command));
+        }
+        qputenv("LANG", lang);
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+
         App.PathToDosbox = mvtest::homePath() + QStringLiteral("/missing/dosbox");
         QVERIFY(!emulator::dateTestCommandLine(3, 7, 1990).canStart());
     }
