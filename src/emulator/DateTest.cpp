@@ -18,18 +18,19 @@ CommandLine dateTestCommandLine(int month, int day, int year)
     const auto echo = [](const QString &text) {
         return QStringLiteral("@echo ") + dosText(core::toDosAscii(text));
     };
-    addCommands(
-        line,
-        {echo(settings::AeDbDateMvRespond1()), QStringLiteral("@date"),
-         echo(settings::AeDbDateMvRespond2()),
-         // The test run starts without the game's configuration, with the emulator's
-         // own layout: automatic where it has one, and the host's language with it.
-         core::dosDateCommandForAutomaticLayout(
-             EmulatorFacts::fromApp(),
-             core::hostLanguage(qEnvironmentVariable("LANG"), qEnvironmentVariable("LC_ALL")), year,
-             month, day),
-         echo(settings::AeDbDateMvRespond3()), QStringLiteral("date"), QStringLiteral("pause"),
-         QStringLiteral("exit")});
+    // The test run starts without the game's configuration, with the emulator's own layout:
+    // automatic where it has one, and with it the country of the host's language.
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    const QString setDate = keyboardLayoutSetting(0, facts, QString()) == QLatin1String("auto")
+        ? core::dosDateCommandForAutomaticLayout(
+            facts, core::hostLanguage(qEnvironmentVariable("LANG"), qEnvironmentVariable("LC_ALL")),
+            year, month, day)
+        : core::dosDateCommand(facts, QString(), year, month, day);
+    addCommands(line,
+                {echo(settings::AeDbDateMvRespond1()), QStringLiteral("@date"),
+                 echo(settings::AeDbDateMvRespond2()), setDate,
+                 echo(settings::AeDbDateMvRespond3()), QStringLiteral("date"),
+                 QStringLiteral("pause"), QStringLiteral("exit")});
     return line;
 }
 
