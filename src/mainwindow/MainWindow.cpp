@@ -353,8 +353,7 @@ void MainWindow::applyStoredSize()
     // Narrower than its pages ask for, the window gives them less width than their hint counts
     // on, and their wrapped texts take more lines: the window grows as tall as every page needs
     // at the width it gets, as far as the screen allows.
-    const int pagesHeight
-        = height() - m_pages->height() + m_pages->heightShowingEveryPage(m_pages->width());
+    const int pagesHeight = m_pages->windowHeightShowingEveryPage(m_pages->width());
     if (pagesHeight > height() && height() < roomDown) {
         resize(width(), qMin(pagesHeight, roomDown));
         givePagesTheirWidth(width());
@@ -554,9 +553,7 @@ QSize MainWindow::resetSize() const
     // the least width they get, whatever the games list takes of the window's width once it is
     // shared. The menu bar, the toolbar and the window's margins keep the height they have now.
     if (isVisible()) {
-        const int around = height() - m_pages->height();
-        const int pages
-            = around + m_pages->heightShowingEveryPage(m_pages->minimumSizeHint().width());
+        const int pages = m_pages->windowHeightShowingEveryPage(m_pages->minimumSizeHint().width());
         size.setHeight(qMax(size.height(), qMin(pages, ui::roomOnItsScreen(this).height())));
     }
     return size;

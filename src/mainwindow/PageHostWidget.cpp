@@ -373,6 +373,11 @@ int PageHostWidget::heightShowingEveryPage(int width) const
     return height + 2 * frameWidth();
 }
 
+int PageHostWidget::windowHeightShowingEveryPage(int width) const
+{
+    return window()->height() - height() + heightShowingEveryPage(width);
+}
+
 void PageHostWidget::setLeastWidth(int width)
 {
     if (width == m_leastWidth)

@@ -55,6 +55,9 @@ public:
     // The height in which every page shows whole, without a scroll bar, where the host is
     // `width` wide.
     int heightShowingEveryPage(int width) const;
+    // The height of the window the host stands in at which every page shows whole where the host
+    // is `width` wide: the window's parts around the host keep the height they have now.
+    int windowHeightShowingEveryPage(int width) const;
 
     // Where the screen cannot hold the pages beside the games list, they make do with `width`
     // (QWIDGETSIZE_MAX: the width they need): a wider page scrolls sideways in its area, and a

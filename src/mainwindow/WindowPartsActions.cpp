@@ -174,9 +174,8 @@ void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points)
     QMetaObject::invokeMethod(
         pages,
         [pages] {
-            QWidget *window = pages->window();
-            const int around = window->height() - pages->height();
-            ui::growForWhatItShows(window, around + pages->heightShowingEveryPage(pages->width()));
+            ui::growForWhatItShows(pages->window(),
+                                   pages->windowHeightShowingEveryPage(pages->width()));
         },
         Qt::QueuedConnection);
 }
