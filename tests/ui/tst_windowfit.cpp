@@ -34,6 +34,23 @@ protected:
     void takeControls() override { }
 };
 
+// `control` at a text size of `points`.
+void setPoints(QWidget *control, int points)
+{
+    QFont font = control->font();
+    font.setPointSize(points);
+    control->setFont(font);
+}
+
+// `count` short lines, each `word` and its number.
+QStringList numberedLines(const QString &word, int count)
+{
+    QStringList lines;
+    for (int line = 1; line <= count; ++line)
+        lines << QStringLiteral("%1 %2").arg(word).arg(line);
+    return lines;
+}
+
 } // namespace
 
 class TestWindowFit : public QObject
@@ -164,13 +181,8 @@ private Q_SLOTS:
         QWidget window;
         auto *layout = new QVBoxLayout(&window);
         auto *text = new QPlainTextEdit(&window);
-        QFont font = text->font();
-        font.setPointSize(points);
-        text->setFont(font);
-        QStringList lines;
-        for (int line = 1; line <= 8; ++line)
-            lines << QStringLiteral("Line %1").arg(line);
-        text->setPlainText(lines.join(QLatin1Char('\n')));
+        setPoints(text, points);
+        text->setPlainText(numberedLines(QStringLiteral("Line"), 8).join(QLatin1Char('\n')));
         layout->addWidget(text);
         ui::showShortTextWhole(text);
         window.show();
@@ -188,12 +200,8 @@ private Q_SLOTS:
         QWidget window;
         auto *layout = new QVBoxLayout(&window);
         auto *note = new ui::ScrollingNote(4, &window);
-        QFont font = note->font();
-        font.setPointSize(points);
-        note->setFont(font);
-        QStringList lines;
-        for (int line = 1; line <= 10; ++line)
-            lines << QStringLiteral("Track %1").arg(line);
+        setPoints(note, points);
+        const QStringList lines = numberedLines(QStringLiteral("Track"), 10);
         note->setText(lines.join(QLatin1Char('\n')));
         layout->addWidget(note);
         window.show();

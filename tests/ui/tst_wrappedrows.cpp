@@ -38,6 +38,15 @@ int inkStart(const QImage &picture, int top, int bottom)
     return -1;
 }
 
+// `list` at a text size of `points`, its rows wrapped as a list's (indented) or as a text's.
+void wrapRowsAt(QListWidget &list, int points, bool indented)
+{
+    QFont font = list.font();
+    font.setPointSize(points);
+    list.setFont(font);
+    ui::keepCutRowToolTips(&list, indented ? ui::RowWrap::Indented : ui::RowWrap::AsText);
+}
+
 } // namespace
 
 class TestWrappedRows : public QObject
@@ -106,10 +115,7 @@ private Q_SLOTS:
         QFETCH(bool, indented);
         QFETCH(int, points);
         QListWidget list;
-        QFont font = list.font();
-        font.setPointSize(points);
-        list.setFont(font);
-        ui::keepCutRowToolTips(&list, indented ? ui::RowWrap::Indented : ui::RowWrap::AsText);
+        wrapRowsAt(list, points, indented);
         // One word a line: the list is narrower than two words and wider than one.
         const QString word = QStringLiteral("Keen");
         list.addItem(QStringList(6, word).join(u' '));
@@ -117,7 +123,7 @@ private Q_SLOTS:
                           20 * list.fontMetrics().lineSpacing());
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QTextLayout layout(word, font);
+        QTextLayout layout(word, list.font());
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();
@@ -155,10 +161,7 @@ private Q_SLOTS:
         QFETCH(int, lines);
         QFETCH(int, points);
         QListWidget list;
-        QFont font = list.font();
-        font.setPointSize(points);
-        list.setFont(font);
-        ui::keepCutRowToolTips(&list, indented ? ui::RowWrap::Indented : ui::RowWrap::AsText);
+        wrapRowsAt(list, points, indented);
         ui::keepRowsInSight(&list, 3, lines);
         // The bar stays, so that the rows are counted as they come, not as it shows.
         list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
