@@ -85,8 +85,13 @@ void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
     const QPalette &palette = option->palette;
     if (palette.color(QPalette::Base).lightness() >= 96)
         return;
-    QColor ink = palette.color(QPalette::Text);
-    ink.setAlpha(option->state & State_Enabled ? 170 : 80);
+    // A disabled box is drawn as its disabled caption is. A dark palette gives the disabled
+    // texts a dim grey already: made fainter still, the box all but vanished beside its caption.
+    const bool enabled = option->state & State_Enabled;
+    QColor ink = enabled ? palette.color(QPalette::Text)
+                         : palette.color(QPalette::Disabled, QPalette::Text);
+    if (enabled)
+        ink.setAlpha(170);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
     painter->setPen(QPen(ink, 1));

@@ -66,6 +66,7 @@
 #include <QWizard>
 
 #include "common/OffscreenScreen.h"
+#include "common/TestPalette.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -203,6 +204,17 @@ QString gamesFolder()
 bool galleryTranslated()
 {
     return !qEnvironmentVariableIsEmpty("MV_GALLERY_LANGUAGE");
+}
+
+bool galleryDark()
+{
+    return qgetenv("MV_GALLERY_PALETTE") == "dark";
+}
+
+void useGalleryPalette()
+{
+    if (galleryDark())
+        QApplication::setPalette(mvtest::darkDesktopPalette());
 }
 
 bool useGalleryLanguage()

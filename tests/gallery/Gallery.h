@@ -64,6 +64,12 @@ void useUsersHome();
 QString gamesFolder();
 // Whether the gallery is drawn in a translation of the program's (MV_GALLERY_LANGUAGE is set).
 bool galleryTranslated();
+// The gallery is drawn in the system's palette unless MV_GALLERY_PALETTE is "dark": then in a
+// dark desktop's (mvtest::darkDesktopPalette), as the program is shown on such a desktop. Called
+// once the application is made.
+void useGalleryPalette();
+// Whether the gallery is drawn in the dark desktop's palette.
+bool galleryDark();
 
 // A translation that makes every text 40% longer, the growth of a wordy language.
 class LongTextTranslator : public QTranslator

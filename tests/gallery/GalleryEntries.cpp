@@ -28,6 +28,7 @@
 #include "common/GamesList7Fixtures.h"
 #include "common/MixerControls.h"
 #include "common/TestFiles.h"
+#include "common/TestPalette.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -808,16 +809,8 @@ std::unique_ptr<QWidget> mainWindow(mainwindow::ShellPage page, bool dark = fals
         App.dbCreationdate = QStringLiteral("2019");
     }
     auto window = std::make_unique<MainWindow>();
-    if (dark) {
-        QPalette palette;
-        palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-        palette.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-        palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-        palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-        palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-        palette.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-        window->setPalette(palette);
-    }
+    if (dark)
+        window->setPalette(mvtest::darkDesktopPalette());
     window->parts().games->setEntryActions([] {}, [](qint64) {});
     // The lists at the stored text size, as the program starts them.
     window->applyListTextSize(core::storedTextSize(App.ShTSize[0]));
@@ -1104,20 +1097,6 @@ EmulatorFacts galleryDbxExec()
     return facts;
 }
 
-// A dark palette, for the pages that draw their own pictures in the dark appearance.
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x6f, 0xd6));
-    return dark;
-}
-
 // The display page on a game stored as `machine`, shown under `facts`.
 std::unique_ptr<QWidget> displayPage(const EmulatorFacts &facts, const char *machine,
                                      bool dark = false)
@@ -1130,7 +1109,7 @@ std::unique_ptr<QWidget> displayPage(const EmulatorFacts &facts, const char *mac
     game.aspect = true;
     auto page = std::make_unique<settings::DisplayPage>();
     if (dark) {
-        page->setPalette(darkPalette());
+        page->setPalette(mvtest::darkDesktopPalette());
         page->setAutoFillBackground(true);
     }
     page->showSlot(15, facts);

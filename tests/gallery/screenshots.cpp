@@ -45,6 +45,8 @@ int main(int argc, char **argv)
         return 1;
     }
     gallery::giveScreensAPanel();
+    // In the palette the check sees (MV_GALLERY_PALETTE).
+    gallery::useGalleryPalette();
     // As the program does.
     ui::nameControlsByTheirCaptions();
     ui::useFocusFrameStyle();

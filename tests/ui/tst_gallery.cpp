@@ -53,6 +53,7 @@
 #include <QWizard>
 
 #include "common/TestMain.h"
+#include "common/TestPalette.h"
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
@@ -144,6 +145,7 @@ private Q_SLOTS:
         gallery::useUsersHome();
         QVERIFY2(gallery::useGalleryLanguage(),
                  "the program's catalogue of MV_GALLERY_LANGUAGE is built beside the program");
+        gallery::useGalleryPalette();
         m_font = QApplication::font();
         gallery::giveScreensAPanel();
         // As the program does.
@@ -2481,6 +2483,12 @@ private Q_SLOTS:
             << "Box1: unticked, its box differs from the ground by";
         QTest::newRow("unticked box on a dark ground in the program's style") << "dark box ok"
                                                                               << "";
+        QTest::newRow("disabled unticked box on a dark ground in the platform's style alone")
+            << "dark box disabled"
+            << "Box1: unticked, its box differs from the ground by";
+        QTest::newRow("disabled unticked box on a dark ground in the program's style")
+            << "dark box disabled ok"
+            << "";
         QTest::newRow("slider value centred under the slider")
             << "slider value"
             << "Slider1: its value \"12\" stands centred under it";
@@ -2798,17 +2806,18 @@ private Q_SLOTS:
                 layout->addWidget(why);
             }
         } else if (fault.startsWith(QLatin1String("dark box"))) {
-            QPalette dark;
-            dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-            dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-            dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-            dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-            dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-            dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-            window->setPalette(dark);
+            window->setPalette(mvtest::darkDesktopPalette());
             auto *box = new QCheckBox(QStringLiteral("A choice"), inside);
             box->setObjectName(QStringLiteral("Box1"));
+            box->setEnabled(!fault.contains(QLatin1String("disabled")));
             layout->addWidget(box);
+            // A disabled one among choices that can be made.
+            if (!box->isEnabled()) {
+                auto *other = new QCheckBox(QStringLiteral("Another choice"), inside);
+                other->setObjectName(QStringLiteral("Box2"));
+                other->setChecked(true);
+                layout->addWidget(other);
+            }
             // The platform's own style, without the program's.
             if (!fault.endsWith(QLatin1String(" ok"))) {
                 auto *plain = new QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")));
