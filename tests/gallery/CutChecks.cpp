@@ -195,6 +195,10 @@ private:
         bool end() override { return true; }
         void updateState(const QPaintEngineState &) override { }
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        // QPaintEngine's own two call each other: a style that fills with a pattern (the
+        // Windows style's header sections) reached them and never came back.
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawPolygon(const QPoint *, int, PolygonDrawMode) override { }
         void drawTextItem(const QPointF &, const QTextItem &item) override
         {
             m_device->texts.append({item.text(), item.width()});
