@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestDisplay.h"
 #include "TestFonts.h"
 #include "TestLocale.h"
 
@@ -42,6 +43,7 @@ inline int runTest(QObject *test, int argc, char **argv)
     if (!pinFonts(scratch.path()))
         return 1;
     pinLocale();
+    pinDisplay();
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", QByteArray());
     qputenv("XDG_CONFIG_HOME", QByteArray());

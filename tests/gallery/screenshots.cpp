@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include "common/TestDisplay.h"
 #include "common/TestFonts.h"
 #include "common/TestLocale.h"
 #include "core/App.h"
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     if (!mvtest::pinFonts(home.path()))
         return 1;
     mvtest::pinLocale();
+    mvtest::pinDisplay();
     gallery::useUsersHome();
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

@@ -153,9 +153,9 @@ private Q_SLOTS:
         ui::useFocusFrameStyle();
     }
     // The windows are drawn on the screen MV_GALLERY_SCREEN names, counted in device pixels; at
-    // a display scale (QT_SCALE_FACTOR) they see the logical screen it gives, with the desktop's
-    // panel as high at every scale: ui/tst_gallery_scaled draws on a 1920x1080 panel at 125 %,
-    // 1536x864 logical pixels.
+    // a display scale (MV_TEST_SCALE_FACTOR, which the tests hand to Qt) they see the logical
+    // screen it gives, with the desktop's panel as high at every scale: ui/tst_gallery_scaled
+    // draws on a 1920x1080 panel at 125 %, 1536x864 logical pixels.
     void galleryScreenIsTheOneAsked()
     {
         const QScreen *screen = QGuiApplication::primaryScreen();
