@@ -39,6 +39,7 @@
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/PathField.h"
+#include "ui/Pictures.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
@@ -83,7 +84,7 @@ QLabel *makeCanvas(const QString &name, QStyle::StandardPixmap picture, QWidget 
 {
     auto *canvas = new QLabel(parent);
     canvas->setObjectName(name);
-    canvas->setPixmap(parent->style()->standardIcon(picture).pixmap(32, 32));
+    canvas->setPixmap(ui::standardIcon(parent->style(), picture).pixmap(32, 32));
     canvas->setFixedSize(32, 32);
     return canvas;
 }

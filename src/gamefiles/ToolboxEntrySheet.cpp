@@ -23,6 +23,7 @@
 #include "platform/PathForms.h"
 #include "toolbox/ToolboxEntries.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/Pictures.h"
 
 namespace gamefiles {
 
@@ -70,7 +71,7 @@ ToolboxEntrySheet::ToolboxEntrySheet(qint64 slot, bool fixedProgram, QWidget *pa
     m_programs->setObjectName(QStringLiteral("GameExePopup"));
     m_reload->setObjectName(QStringLiteral("ReloadCanvas"));
     m_reload->setAccessibleName(ui::LookAgainText());
-    m_reload->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_reload->setIcon(ui::standardIcon(style(), QStyle::SP_BrowserReload));
     m_readmes->setObjectName(QStringLiteral("ReadmePopup"));
     m_viewReadme->setObjectName(QStringLiteral("ReadmefileOpenBtn"));
     m_parameters->setObjectName(QStringLiteral("ToolbPbtn"));

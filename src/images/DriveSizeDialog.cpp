@@ -15,6 +15,7 @@
 #include "images/ImageFileSystemDialog.h"
 #include "images/ImageTexts.h"
 #include "mounting/DriveTexts.h"
+#include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 
 namespace images {
@@ -48,7 +49,7 @@ DriveSizeDialog::DriveSizeDialog(int drive, SizeSet set, const QString &gameTitl
     ui::addDefaultsShortcut(this, this);
     m_driveName->setObjectName(QStringLiteral("ImgMntStatictext0"));
     m_icon->setObjectName(QStringLiteral("Canvas1"));
-    m_icon->setPixmap(style()->standardIcon(driveIcon(drive)).pixmap(48, 48));
+    m_icon->setPixmap(ui::standardIcon(style(), driveIcon(drive)).pixmap(48, 48));
     m_use->setObjectName(QStringLiteral("ImgMntCheckbox"));
     m_help->setObjectName(QStringLiteral("ImgMntSubtext0"));
     m_hint->setObjectName(QStringLiteral("SizeHint"));

@@ -25,6 +25,7 @@
 #include "settings/memory/MemTexts.h"
 #include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/WhyOffLine.h"
 
@@ -73,8 +74,7 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     m_folderRow->setAccessibleName(ui::FolderText());
     m_icon->setObjectName(QStringLiteral("Canvas1"));
     m_icon->setPixmap(
-        style()
-            ->standardIcon(m_drive == 0 ? QStyle::SP_DriveFDIcon : QStyle::SP_DriveHDIcon)
+        ui::standardIcon(style(), m_drive == 0 ? QStyle::SP_DriveFDIcon : QStyle::SP_DriveHDIcon)
             .pixmap(48, 48));
     m_use->setObjectName(QStringLiteral("ImgMntCheckbox"));
     m_amount->setObjectName(QStringLiteral("SizeEditfield"));
@@ -103,7 +103,8 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     // One row: the folder the drive mounts, whole in its tool tip.
     // In the home folder it reads "~/…", as in the other windows.
     const QString shown = QDir::toNativeSeparators(platform::shortenHome(folder));
-    auto *row = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirIcon), shown, m_folderRow);
+    auto *row
+        = new QListWidgetItem(ui::standardIcon(style(), QStyle::SP_DirIcon), shown, m_folderRow);
     row->setToolTip(shown);
     m_folderRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_folderRow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -21,6 +21,7 @@
 #include "gamefiles/GameInfoTexts.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
+#include "ui/Pictures.h"
 #include "ui/WhyOffLine.h"
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
@@ -34,16 +35,16 @@ QIcon iconFor(const QString &name, bool folder)
 {
     QStyle *style = QApplication::style();
     if (folder)
-        return style->standardIcon(QStyle::SP_DirIcon);
+        return ui::standardIcon(style, QStyle::SP_DirIcon);
     switch (windows::profileFileKind(name)) {
     case windows::ProfileFileKind::Configuration:
-        return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+        return ui::standardIcon(style, QStyle::SP_FileDialogDetailedView);
     case windows::ProfileFileKind::KeyMapper:
-        return style->standardIcon(QStyle::SP_FileDialogInfoView);
+        return ui::standardIcon(style, QStyle::SP_FileDialogInfoView);
     case windows::ProfileFileKind::Other:
         break;
     }
-    return style->standardIcon(QStyle::SP_FileIcon);
+    return ui::standardIcon(style, QStyle::SP_FileIcon);
 }
 
 QString nameOf(const QListWidgetItem *item)

@@ -13,6 +13,7 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "ui/DialogKeys.h"
+#include "ui/Pictures.h"
 #include "ui/WindowFit.h"
 
 namespace menus {
@@ -49,7 +50,7 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     sign->setObjectName(QStringLiteral("SignLabel"));
     // What comes here warns: an IRQ another device takes, a Toolbox program the emulator cannot
     // run.
-    sign->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    sign->setPixmap(ui::standardIcon(style(), QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("CloseButton"));
     m_close->setDefault(true);

@@ -15,6 +15,7 @@
 #include "platform/SpecialFolders.h"
 #include "preferences/PreferencesTexts.h"
 #include "ui/FileChoosers.h"
+#include "ui/Pictures.h"
 
 namespace preferences {
 
@@ -25,7 +26,7 @@ BaseDriveCPage::BaseDriveCPage(QWidget *parent)
     auto *grid = new QGridLayout(this);
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("PrefsDbCanvas"));
-    m_icon->setPixmap(style()->standardIcon(QStyle::SP_DirIcon).pixmap(32, 32));
+    m_icon->setPixmap(ui::standardIcon(style(), QStyle::SP_DirIcon).pixmap(32, 32));
     for (int i = 0; i < 2; ++i) {
         m_labels[i] = new QLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("PrefsTextfield%1").arg(i));

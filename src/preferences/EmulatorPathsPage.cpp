@@ -46,7 +46,7 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     m_installed->setAccessibleName(ui::InstalledEmulatorsText());
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("PrefsDbCanvas"));
-    m_icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+    m_icon->setPixmap(ui::standardIcon(style(), QStyle::SP_ComputerIcon).pixmap(32, 32));
     m_versionLine = subtext(QStringLiteral("PrefsSubtext3"), this);
     // While a run goes it says why the emulator's row is grey.
     ui::markAsWhyOff(m_versionLine);
@@ -226,8 +226,9 @@ void EmulatorPathsPage::showValues()
     const EmulatorExamination &shown = m_chosen.known() ? m_chosen : m_opening;
     const QPixmap &picture
         = ui::picture(emulatorPictureFor(m_values.CurrentDOSbName, shown.buildTag));
-    m_icon->setPixmap(
-        picture.isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32) : picture);
+    m_icon->setPixmap(picture.isNull()
+                          ? ui::standardIcon(style(), QStyle::SP_ComputerIcon).pixmap(32, 32)
+                          : picture);
     m_imagesField->setText(platform::shortenHome(m_values.PathToimages));
     m_imagesEject->setEnabled(!m_values.PathToimages.isEmpty());
     showInList(platform::fullEmulatorPath(path));

@@ -1,6 +1,7 @@
 #include "ui/SheetIcon.h"
 #include "ui/ControlFit.h"
 #include "ui/MeasuredLabel.h"
+#include "ui/Pictures.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ QLabel *createSheetIcon(QWidget *parent, core::MessageSign sign)
         ? QStyle::SP_MessageBoxWarning
         : sign == core::MessageSign::Question ? QStyle::SP_MessageBoxQuestion
                                               : QStyle::SP_MessageBoxInformation;
-    icon->setPixmap(parent->style()->standardIcon(picture).pixmap(64, 64));
+    icon->setPixmap(standardIcon(parent->style(), picture).pixmap(64, 64));
     icon->setFixedSize(64, 64);
     icon->setFocusPolicy(Qt::NoFocus);
     return icon;

@@ -712,7 +712,7 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
             // as missing.
             const bool missing = index < 0 && !game.GameExefile.isEmpty();
             if (missing) {
-                m_programs->addItem(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                m_programs->addItem(ui::standardIcon(style(), QStyle::SP_MessageBoxWarning),
                                     game.GameExefile.toString());
                 index = m_programs->count() - 1;
                 m_programs->setItemData(

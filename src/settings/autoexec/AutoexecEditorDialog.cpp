@@ -174,9 +174,10 @@ AutoexecEditorDialog::AutoexecEditorDialog(QWidget *parent)
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolbar->setMovable(false);
     m_pageActions->setExclusive(true);
-    const QIcon icons[] = {
-        style()->standardIcon(QStyle::SP_FileIcon), style()->standardIcon(QStyle::SP_DirIcon),
-        style()->standardIcon(QStyle::SP_ComputerIcon), dayOfMonthIcon(QDate::currentDate().day())};
+    const QIcon icons[] = {ui::standardIcon(style(), QStyle::SP_FileIcon),
+                           ui::standardIcon(style(), QStyle::SP_DirIcon),
+                           ui::standardIcon(style(), QStyle::SP_ComputerIcon),
+                           dayOfMonthIcon(QDate::currentDate().day())};
     const char *names[] = {"AeTbAuto", "AeTbPath", "AeTbDosv", "AeTbDate"};
     for (int page = 0; page < 4; ++page) {
         QAction *action = m_toolbar->addAction(icons[page], QString());
