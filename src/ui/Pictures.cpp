@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QStyleOption>
 
+#include "ui/StandardPictures.h"
+
 namespace ui {
 
 namespace {
@@ -94,6 +96,16 @@ const QPixmap &picture(const QString &name)
 
 QIcon standardIcon(const QStyle *style, QStyle::StandardPixmap which)
 {
+    // Asked anew each time: the desktop's theme may come or change while the program runs, and Qt
+    // keeps the theme's pictures it has found.
+    if (std::optional<OwnStandardPicture> own = ownStandardPicture(which)) {
+        const auto draw = own->draw;
+        return QIcon::fromTheme(
+            own->themeName, drawnIcon(kOwnPictureDesign, [draw](QPainter &painter, QIcon::Mode) {
+                painter.setRenderHint(QPainter::Antialiasing);
+                draw(painter);
+            }));
+    }
     struct Made
     {
         // A style that is gone leaves a null pointer, never one another style may take over.

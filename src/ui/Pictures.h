@@ -29,8 +29,10 @@ private:
     std::jthread m_reading; // joined as the object goes
 };
 
-// `style`'s standard picture `which`, made the first time it is asked for and kept while the style
-// lives: making it reads every size of the picture anew.
+// The standard picture `which`, the one way the program takes one: the desktop's icon theme's or,
+// without it, one the program draws, for the pictures the style carries too small (the computer,
+// the drives, the message signs); else `style`'s own, made the first time it is asked for and
+// kept while the style lives: making it reads every size of the picture anew.
 QIcon standardIcon(const QStyle *style, QStyle::StandardPixmap which);
 
 // The program's own icon, drawn at every size the desktop asks for (16 to 256 px): the window

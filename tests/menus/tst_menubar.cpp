@@ -1344,9 +1344,10 @@ private Q_SLOTS:
         QVERIFY(window);
         QCOMPARE(window->text(), QStringLiteral("IRQ 4 is taken by a serial port."));
         // A note warns: the window shows the warning sign.
-        QCOMPARE(
-            window->findChild<QLabel *>(QStringLiteral("SignLabel"))->pixmap().toImage(),
-            window->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage());
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("SignLabel"))->pixmap().toImage(),
+                 ui::standardIcon(window->style(), QStyle::SP_MessageBoxWarning)
+                     .pixmap(32, 32)
+                     .toImage());
         QVERIFY(program.sink.messages.isEmpty()
                 || !program.sink.messages.last().contains(QLatin1String("IRQ 4")));
         window->close();

@@ -1,16 +1,26 @@
 // The program's own pictures: each reads whole, with the pixels of its file, also where it was read
 // ahead on a thread, and reading them all (the program's icon among them) loads none of the image
-// plugins installed, which the start would otherwise load while it reads the games list.
+// plugins installed, which the start would otherwise load while it reads the games list. The
+// standard pictures of the windows fill the size each window shows them at, with no icon theme.
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 #include "common/TestMain.h"
+#include "entries/AddGamesWizard.h"
+#include "images/DriveSizeDialog.h"
+#include "images/FreeSizeDialog.h"
+#include "menus/IndicationWindow.h"
+#include "preferences/BaseDriveCPage.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
+#include "ui/MountKindTiles.h"
 #include "ui/Pictures.h"
+#include "ui/SheetIcon.h"
 
 namespace {
 
@@ -51,6 +61,105 @@ std::pair<QIcon, QSize> drawnPicture(int picture)
     return {date ? date->icon() : QIcon(), QSize(32, 32)};
 }
 
+// A window with a standard picture, the picture as the window shows it, and the size it shows
+// it at.
+struct ShownPicture
+{
+    std::unique_ptr<QWidget> window;
+    QPixmap shown;
+    QSize asked;
+};
+
+ShownPicture labelPicture(std::unique_ptr<QWidget> window, const char *label, int side)
+{
+    const auto *canvas = window->findChild<QLabel *>(QLatin1String(label));
+    return {std::move(window), canvas ? canvas->pixmap() : QPixmap(), QSize(side, side)};
+}
+
+// An action's picture as its tool button shows it, at the button's size and scale.
+ShownPicture buttonPicture(std::unique_ptr<QWidget> window, const char *button)
+{
+    const auto *tool = window->findChild<QToolButton *>(QLatin1String(button));
+    if (!tool)
+        return {std::move(window), {}, {}};
+    const QSize asked = tool->iconSize();
+    const QPixmap shown = tool->icon().pixmap(asked, tool->devicePixelRatio());
+    return {std::move(window), shown, asked};
+}
+
+ShownPicture autoexecPage(const char *button)
+{
+    return buttonPicture(std::make_unique<settings::AutoexecEditorDialog>(), button);
+}
+
+ShownPicture freeSizeWindow(int drive)
+{
+    return labelPicture(std::make_unique<images::FreeSizeDialog>(
+                            drive, 74, QStringLiteral("Commander Keen"), QDir::homePath(),
+                            images::FreeSizeValues {true, QStringLiteral("720")}),
+                        "Canvas1", 48);
+}
+
+ShownPicture driveSizeWindow(int drive)
+{
+    const images::SizeSet set = images::SizeSet::Image;
+    return labelPicture(
+        std::make_unique<images::DriveSizeDialog>(
+            drive, set, QStringLiteral("Commander Keen"),
+            images::resetSizeValues(drive, set, images::DriveSizeValues {true, {}})),
+        "Canvas1", 48);
+}
+
+ShownPicture wizardPicture(const char *canvas)
+{
+    return labelPicture(std::make_unique<entries::AddGamesWizard>(-1), canvas, 32);
+}
+
+ShownPicture sheetSign(core::MessageSign sign)
+{
+    auto sheet = std::make_unique<QWidget>();
+    ui::createSheetIcon(sheet.get(), sign);
+    return labelPicture(std::move(sheet), "Canvas1", 64);
+}
+
+// Every place a window shows a standard picture at a size of its own, by name.
+const std::pair<const char *, ShownPicture (*)()> kStandardPictures[] = {
+    {"AUTOEXEC editor, lines page", [] { return autoexecPage("AeTbAutoButton"); }},
+    {"AUTOEXEC editor, path page", [] { return autoexecPage("AeTbPathButton"); }},
+    {"AUTOEXEC editor, DOS version page", [] { return autoexecPage("AeTbDosvButton"); }},
+    {"base drive C: page",
+     [] {
+         return labelPicture(std::make_unique<preferences::BaseDriveCPage>(), "PrefsDbCanvas", 32);
+     }},
+    {"free size of drive A:", [] { return freeSizeWindow(0); }},
+    {"free size of drive C:", [] { return freeSizeWindow(1); }},
+    {"size of drive A:", [] { return driveSizeWindow(0); }},
+    {"size of drive C:", [] { return driveSizeWindow(1); }},
+    {"size of drive D:", [] { return driveSizeWindow(3); }},
+    {"add games, floppy folder", [] { return wizardPicture("Canvas10"); }},
+    {"add games, floppy image", [] { return wizardPicture("Canvas11"); }},
+    {"add games, drive C: folder", [] { return wizardPicture("Canvas20"); }},
+    {"add games, program", [] { return wizardPicture("Canvas21"); }},
+    {"add games, CD-ROM folder", [] { return wizardPicture("Canvas30"); }},
+    {"add games, CD-ROM image", [] { return wizardPicture("Canvas31"); }},
+    {"add games, base drive C:", [] { return wizardPicture("Canvas40"); }},
+    {"add games, drive C: image", [] { return wizardPicture("Canvas41"); }},
+    {"add games, hard disk image", [] { return wizardPicture("Canvas5"); }},
+    {"warning sheet", [] { return sheetSign(core::MessageSign::Warning); }},
+    {"question sheet", [] { return sheetSign(core::MessageSign::Question); }},
+    {"message sheet", [] { return sheetSign(core::MessageSign::Information); }},
+    {"indication window",
+     [] { return labelPicture(std::make_unique<menus::IndicationWindow>(), "SignLabel", 32); }},
+    {"folder tile",
+     [] {
+         auto tiles = std::make_unique<ui::MountKindTiles>(
+             std::array {QStringLiteral("None"), QStringLiteral("Folder"),
+                         QStringLiteral("Images")},
+             QStringLiteral("TbFloppy32"), QStringLiteral("imageicon64"));
+         return buttonPicture(std::move(tiles), "Folder");
+     }},
+};
+
 } // namespace
 
 class TestPictures : public QObject
@@ -58,6 +167,15 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The desktop's icon theme may give the standard pictures; the ones Qt's own style carries are
+    // checked here, as on a desktop without one.
+    void initTestCase()
+    {
+        QIcon::setThemeSearchPaths({});
+        QIcon::setFallbackSearchPaths({});
+        QIcon::setThemeName(QString());
+    }
+
     // Read ahead as the program starts, while the first are asked for already; the test below
     // compares every one with its file.
     void readAheadWithoutImagePlugins()
@@ -140,6 +258,43 @@ private Q_SLOTS:
                                     .arg(pixels.width())
                                     .arg(pixels.height())));
         }
+    }
+
+    // Each standard picture of a window is as large as the window shows it, in the screen's
+    // pixels: Qt's own style has its computer and drives at 16 px only and its message signs at
+    // 32, which stood small beside their neighbours or blurred on a screen scaled to 200 %
+    // (ui/tst_pictures_scaled).
+    void standardPicturesFillTheirPlace_data()
+    {
+        QTest::addColumn<int>("place");
+        for (int place = 0; place < int(std::size(kStandardPictures)); ++place)
+            QTest::addRow("%s", kStandardPictures[place].first) << place;
+    }
+    void standardPicturesFillTheirPlace()
+    {
+        QFETCH(int, place);
+        const ShownPicture picture = kStandardPictures[place].second();
+        QVERIFY(!picture.shown.isNull());
+        QVERIFY(!picture.asked.isEmpty());
+        const qreal ratio = picture.window->devicePixelRatio();
+        QCOMPARE(picture.shown.devicePixelRatio(), ratio);
+        QCOMPARE(picture.shown.size(), (QSizeF(picture.asked) * ratio).toSize());
+        // Drawn as wide or as high as that, not a small picture amid a larger square.
+        const QImage pixels = picture.shown.toImage();
+        QRect drawn;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                if (qAlpha(pixels.pixel(x, y)) > 0)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(drawn.width() >= pixels.width() * 3 / 4
+                     || drawn.height() >= pixels.height() * 3 / 4,
+                 qPrintable(QStringLiteral("%1x%2 of %3x%4")
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(pixels.width())
+                                .arg(pixels.height())));
     }
 };
 

@@ -23,6 +23,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "ui/CountCdSheet.h"
+#include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SmallMessageSheet.h"
 
@@ -188,14 +189,15 @@ private slots:
         // A reset is a plain question: the sheet shows the question sign.
         const QImage shown
             = sheet.findChild<QLabel *>(QStringLiteral("Canvas1"))->pixmap().toImage();
-        const QImage question
-            = sheet.style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(64, 64).toImage();
+        const QImage question = ui::standardIcon(sheet.style(), QStyle::SP_MessageBoxQuestion)
+                                    .pixmap(64, 64)
+                                    .toImage();
         QCOMPARE(shown, question);
         // Deleting a copy of the games list cannot be undone: the warning sign.
         ui::ResetSettingsSheet deleting(ResetQuestion::DeleteGamesListCopy, inputs);
         QCOMPARE(
             deleting.findChild<QLabel *>(QStringLiteral("Canvas1"))->pixmap().toImage(),
-            sheet.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64).toImage());
+            ui::standardIcon(sheet.style(), QStyle::SP_MessageBoxWarning).pixmap(64, 64).toImage());
     }
 
     // ---- Small message sheet ----
@@ -245,8 +247,7 @@ private slots:
             QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("Label2"))->text(), text);
             // The sign of what it says: a warning, a question or a plain message.
             QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("Canvas1"))->pixmap().toImage(),
-                     sheet->style()
-                         ->standardIcon(QStyle::StandardPixmap(sign))
+                     ui::standardIcon(sheet->style(), QStyle::StandardPixmap(sign))
                          .pixmap(64, 64)
                          .toImage());
             auto *confirmButton = sheet->findChild<QPushButton *>(QStringLiteral("SmallMsgBtn1"));
