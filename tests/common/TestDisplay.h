@@ -2,6 +2,9 @@
 
 // The display every test draws on, whatever the desktop session's settings: see pinDisplay.
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QString>
 #include <QtGlobal>
 
 namespace mvtest {
@@ -20,6 +23,19 @@ inline void pinDisplay()
         qunsetenv(variable);
     if (const QByteArray scale = qgetenv("MV_TEST_SCALE_FACTOR"); !scale.isEmpty())
         qputenv("QT_SCALE_FACTOR", scale);
+}
+
+// What stands between the test and the display scale it names, once the application is made:
+// empty when its screen has it.
+inline QString displayScaleMissing()
+{
+    const QByteArray asked = qgetenv("MV_TEST_SCALE_FACTOR");
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (asked.isEmpty() || !screen || qFuzzyCompare(screen->devicePixelRatio(), asked.toDouble()))
+        return {};
+    return QStringLiteral("the test asks for a display scale of %1, its screen has %2")
+        .arg(QString::fromLatin1(asked))
+        .arg(screen->devicePixelRatio());
 }
 
 } // namespace mvtest

@@ -56,6 +56,10 @@ inline int runTest(QObject *test, int argc, char **argv)
         qCritical("%s", qPrintable(missing));
         return 1;
     }
+    if (const QString missing = displayScaleMissing(); !missing.isEmpty()) {
+        qCritical("%s", qPrintable(missing));
+        return 1;
+    }
     resetAppForTesting();
     installSandboxTestGrants();
     QTEST_SET_MAIN_SOURCE_PATH
