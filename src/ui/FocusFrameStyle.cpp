@@ -7,6 +7,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
 
+#include "ui/Pictures.h"
+#include "ui/StandardPictures.h"
+
 namespace ui {
 
 namespace {
@@ -102,6 +105,16 @@ void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
     else
         painter->drawRect(box);
     painter->restore();
+}
+
+QIcon FocusFrameStyle::standardIcon(StandardPixmap which, const QStyleOption *option,
+                                    const QWidget *widget) const
+{
+    // The pictures the program draws itself where the platform's style has them at one small
+    // size only; every other one is the platform's.
+    if (ownStandardPicture(which))
+        return ui::standardIcon(this, which);
+    return QProxyStyle::standardIcon(which, option, widget);
 }
 
 void useFocusFrameStyle()

@@ -6,7 +6,9 @@
 // its edge as well, and a list or text area with the focus a frame in the highlight colour. On a
 // dark ground the boxes and round buttons get an outline in the text's colour: the platform's
 // own, a shade darker than the ground, all but vanishes there. A column header shortens a caption
-// too wide for its section with "…", as its header is told to.
+// too wide for its section with "…", as its header is told to. Its standard pictures are the
+// program's (ui::standardIcon): the message boxes Qt makes show the same signs as the program's
+// sheets, whole at every size and scale.
 
 #include <QProxyStyle>
 
@@ -20,6 +22,8 @@ public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 };
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -18,6 +19,8 @@
 #include "menus/IndicationWindow.h"
 #include "preferences/BaseDriveCPage.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
+#include "ui/FocusFrameStyle.h"
+#include "ui/MessageDialog.h"
 #include "ui/MountKindTiles.h"
 #include "ui/Pictures.h"
 #include "ui/SheetIcon.h"
@@ -122,6 +125,14 @@ ShownPicture sheetSign(core::MessageSign sign)
     return labelPicture(std::move(sheet), "Canvas1", 64);
 }
 
+// The sign of one of the program's message boxes, as Qt's box shows it at the size its style
+// gives message signs.
+ShownPicture messageBoxSign(std::unique_ptr<QMessageBox> box)
+{
+    const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
+    return labelPicture(std::move(box), "qt_msgboxex_icon_label", side);
+}
+
 // Every place a window shows a standard picture at a size of its own, by name.
 const std::pair<const char *, ShownPicture (*)()> kStandardPictures[] = {
     {"AUTOEXEC editor, lines page", [] { return autoexecPage("AeTbAutoButton"); }},
@@ -148,6 +159,17 @@ const std::pair<const char *, ShownPicture (*)()> kStandardPictures[] = {
     {"warning sheet", [] { return sheetSign(core::MessageSign::Warning); }},
     {"question sheet", [] { return sheetSign(core::MessageSign::Question); }},
     {"message sheet", [] { return sheetSign(core::MessageSign::Information); }},
+    {"warning message box",
+     [] { return messageBoxSign(ui::makeMessageBox(nullptr, QStringLiteral("Gone."), {}, true)); }},
+    {"message box",
+     [] {
+         return messageBoxSign(ui::makeMessageBox(nullptr, QStringLiteral("Done."), {}, false));
+     }},
+    {"question box",
+     [] {
+         return messageBoxSign(ui::makeQuestionBox(nullptr, QStringLiteral("Go on?"), {},
+                                                   {QStringLiteral("Go on")}, 0, -1, false));
+     }},
     {"indication window",
      [] { return labelPicture(std::make_unique<menus::IndicationWindow>(), "SignLabel", 32); }},
     {"folder tile",
@@ -174,6 +196,8 @@ private Q_SLOTS:
         QIcon::setThemeSearchPaths({});
         QIcon::setFallbackSearchPaths({});
         QIcon::setThemeName(QString());
+        // In the program's style, whose standard pictures Qt's own message boxes show.
+        ui::useFocusFrameStyle();
     }
 
     // Read ahead as the program starts, while the first are asked for already; the test below
