@@ -206,14 +206,9 @@ bool galleryTranslated()
     return !qEnvironmentVariableIsEmpty("MV_GALLERY_LANGUAGE");
 }
 
-bool galleryDark()
-{
-    return qgetenv("MV_GALLERY_PALETTE") == "dark";
-}
-
 void useGalleryPalette()
 {
-    if (galleryDark())
+    if (qgetenv("MV_GALLERY_PALETTE") == "dark")
         QApplication::setPalette(mvtest::darkDesktopPalette());
 }
 

@@ -68,8 +68,6 @@ bool galleryTranslated();
 // dark desktop's (mvtest::darkDesktopPalette), as the program is shown on such a desktop. Called
 // once the application is made.
 void useGalleryPalette();
-// Whether the gallery is drawn in the dark desktop's palette.
-bool galleryDark();
 
 // A translation that makes every text 40% longer, the growth of a wordy language.
 class LongTextTranslator : public QTranslator
