@@ -211,37 +211,35 @@ private Q_SLOTS:
         QTest::addColumn<bool>("refused");
         for (const auto &[holds, name] : {std::pair {SandboxHolds::Yes, "sandboxed"},
                                           std::pair {SandboxHolds::No, "guard alone"}}) {
-            const auto row = [name](const char *what) {
-                return qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(what), name));
+            const auto row = [name](const char *what) -> QTestData & {
+                return QTest::addRow("%s, %s", what, name);
             };
-            QTest::newRow(row("DOSBox's settings")) << ".dosbox" << holds << true;
-            QTest::newRow(row("Staging's settings file"))
-                << ".config/dosbox/dosbox-staging.conf" << holds << true;
-            QTest::newRow(row("the folder above the settings")) << ".config" << holds << true;
-            QTest::newRow(row("the sound cookie")) << ".config/pulse/cookie" << holds << true;
-            QTest::newRow(row("the display's key")) << ".Xauthority" << holds << true;
-            QTest::newRow(row("the caches")) << ".cache" << holds << true;
-            QTest::newRow(row("shared memory")) << "/dev/shm" << holds << true;
+            row("DOSBox's settings") << ".dosbox" << holds << true;
+            row("Staging's settings file") << ".config/dosbox/dosbox-staging.conf" << holds << true;
+            row("the folder above the settings") << ".config" << holds << true;
+            row("the sound cookie") << ".config/pulse/cookie" << holds << true;
+            row("the display's key") << ".Xauthority" << holds << true;
+            row("the caches") << ".cache" << holds << true;
+            row("shared memory") << "/dev/shm" << holds << true;
             // The sandbox gives the run its own emulator's settings and configuration file.
-            QTest::newRow(row("the runs' emulator settings"))
+            row("the runs' emulator settings")
                 << ".local/share/mv/Emulator Settings/DOSBox Staging" << holds << true;
-            QTest::newRow(row("the runs' configurations"))
-                << ".local/share/mv/Configurations" << holds << true;
-            QTest::newRow(row("the program's data folder")) << ".local/share/mv" << holds << true;
+            row("the runs' configurations") << ".local/share/mv/Configurations" << holds << true;
+            row("the program's data folder") << ".local/share/mv" << holds << true;
             // Judged by where it leads, also before that is there: a profile folder made later,
             // DOSBox-X's settings before its first run, the game's captures folder.
-            QTest::newRow(row("a profile folder made later"))
+            row("a profile folder made later")
                 << ".local/share/mv/Configurations/LATER" << holds << true;
-            QTest::newRow(row("an emulator's settings before its first run"))
+            row("an emulator's settings before its first run")
                 << ".config/dosbox-x" << holds << true;
-            QTest::newRow(row("the captures folder")) << "Pictures/Shots" << holds << true;
-            QTest::newRow(row("another game")) << "Games/other" << holds << false;
-            QTest::newRow(row("a name like DOSBox's settings")) << ".dosboxgames" << holds << false;
-            QTest::newRow(row("a system folder")) << "/etc" << holds << (holds == SandboxHolds::No);
+            row("the captures folder") << "Pictures/Shots" << holds << true;
+            row("another game") << "Games/other" << holds << false;
+            row("a name like DOSBox's settings") << ".dosboxgames" << holds << false;
+            row("a system folder") << "/etc" << holds << (holds == SandboxHolds::No);
             // A folder that holds one of them leads DOS there too.
-            QTest::newRow(row("the root folder")) << "/" << holds << true;
-            QTest::newRow(row("the devices, with shared memory")) << "/dev" << holds << true;
-            QTest::newRow(row("the home folder")) << "" << holds << true;
+            row("the root folder") << "/" << holds << true;
+            row("the devices, with shared memory") << "/dev" << holds << true;
+            row("the home folder") << "" << holds << true;
         }
     }
 
