@@ -1692,11 +1692,12 @@ private Q_SLOTS:
                 ui::letRowsElideWithToolTips(lists);
                 const bool german = fault != QLatin1String("main lists en");
                 lists->setWordWrap(true);
-                for (const char *row : german
-                         ? std::initializer_list<const char *> {"Werkzeugkasten",
-                                                                "Enthaltene Spiele"}
-                         : std::initializer_list<const char *> {"Toolbox", "Included games"}) {
-                    auto *item = new QTreeWidgetItem(lists, {QString::fromLatin1(row)});
+                const QStringList rows = german
+                    ? QStringList {QStringLiteral("Werkzeugkasten"),
+                                   QStringLiteral("Enthaltene Spiele")}
+                    : QStringList {QStringLiteral("Toolbox"), QStringLiteral("Included games")};
+                for (const QString &row : rows) {
+                    auto *item = new QTreeWidgetItem(lists, {row});
                     item->setToolTip(0, item->text(0));
                 }
                 delete games;
