@@ -611,7 +611,9 @@ private Q_SLOTS:
             w->show();
         }
         QVERIFY(w);
-        QVERIFY(output(w)->toPlainText().contains(first->endText()));
+        // The first run goes once the second has taken its place: its last line is kept here.
+        const QString firstEnd = first->endText();
+        QVERIFY(output(w)->toPlainText().contains(firstEnd));
 
         App.AddTerminalLayer[0] = consoleChosen;
         qputenv("MV_FAKE_OUTPUT", "from the second run");
@@ -626,7 +628,7 @@ private Q_SLOTS:
         QTRY_VERIFY(output(w)->toPlainText().contains("from the second run"));
         const QString text = output(w)->toPlainText();
         QVERIFY2(!text.contains("from the first run"), qPrintable(text));
-        QVERIFY2(!text.contains(first->endText()), qPrintable(text));
+        QVERIFY2(!text.contains(firstEnd), qPrintable(text));
 
         w->checkEmulator();
         auto *end = control<QPushButton>(w, "DbQuitBtn");
