@@ -94,8 +94,16 @@ void SlotBinder::bind(QLineEdit *edit, const SlotField<SlotText> &field)
         const QSignalBlocker quiet(edit);
         edit->setText(field.of(g).toString());
     });
-    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) {
-        store(field, SlotText(core::toSingleLine(text)));
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString &text) {
+        const QString line = core::toSingleLine(text);
+        // A pasted line break is stored as a blank: the field shows the line that is stored, the
+        // cursor before what stood after it.
+        if (line != text) {
+            const qsizetype after = core::toSingleLine(text.mid(edit->cursorPosition())).size();
+            edit->setText(line);
+            edit->setCursorPosition(int(std::max<qsizetype>(0, line.size() - after)));
+        }
+        store(field, SlotText(line));
     });
 }
 

@@ -55,7 +55,7 @@ public:
     void bind(QComboBox *choice, const SlotField<SlotText> &field);
     // A number stores what the user typed or stepped to; shown within the box's range.
     void bind(QSpinBox *box, const SlotField<qint64> &field);
-    // A line of text stores every edit, kept to one line.
+    // A line of text stores every edit, kept to one line and shown as it is stored.
     void bind(QLineEdit *edit, const SlotField<SlotText> &field);
 
     // Fills every tied control from `shown` and takes `slot` as the game later edits go to.

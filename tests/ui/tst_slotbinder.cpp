@@ -3,8 +3,10 @@
 // of the game shown, through the one write path.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -223,6 +225,41 @@ private Q_SLOTS:
         Q_EMIT edit->textEdited(edit->text());
         QVERIFY(!slotAt(kFirst).GameTitle.contains(QLatin1Char('\n')));
         QVERIFY(slotAt(kFirst).GameTitle.startsWith(QStringLiteral("Commander")));
+    }
+
+    // A paste is kept to one line as it is stored, and the field shows that line: typing goes on
+    // after what was pasted, and an undo leaves the field and the game alike.
+    void pastedLinesShowAsStored_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("overTheTitle");
+        QTest::addColumn<QString>("typed"); // after the paste and an "X"
+        QTest::newRow("over the title") << "Commander\nKeen" << true << "Commander KeenX";
+        QTest::newRow("with its line end") << "Commander Keen\r\n" << true << "Commander KeenX";
+        QTest::newRow("before the title") << "Commander\n" << false << "Commander XKeen";
+    }
+
+    void pastedLinesShowAsStored()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(bool, overTheTitle);
+        QFETCH(QString, typed);
+        TiedPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.showSlot(kFirst, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+        auto *edit = control<QLineEdit>(&page, "GameTitle");
+        edit->setFocus();
+        QTest::keyClick(edit, overTheTitle ? Qt::Key_A : Qt::Key_Home,
+                        overTheTitle ? Qt::ControlModifier : Qt::NoModifier);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), slotAt(kFirst).GameTitle.toString());
+        QTest::keyClicks(edit, QStringLiteral("X"));
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(slotAt(kFirst).GameTitle.toString(), typed);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), slotAt(kFirst).GameTitle.toString());
     }
 
     void nothingShownNothingWritten()
