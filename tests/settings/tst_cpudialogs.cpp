@@ -499,6 +499,13 @@ private Q_SLOTS:
         QTest::newRow("typed, OK pressed") << "type 25000"
                                            << "ok"
                                            << "value" << qint64(25) << qint64(25);
+        // The arrows beside the slider take no focus: they step from the count typed.
+        QTest::newRow("typed, arrow down") << "type 5000, down"
+                                           << "ok"
+                                           << "value" << qint64(4) << qint64(5);
+        QTest::newRow("typed, arrow up") << "plus yes, plus yes, type 2000, up"
+                                         << "ok"
+                                         << "value" << qint64(3) << qint64(5);
         QTest::newRow("typed, cancel") << "type 25000"
                                        << "cancel"
                                        << "value" << qint64(0) << qint64(2);
@@ -535,8 +542,10 @@ private Q_SLOTS:
         QCOMPARE(App.Games[kGame], before);
 
         for (const QString &action : actions.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
-            if (action == QLatin1String("up")) {
-                QTest::mouseClick(child<QToolButton>(*dialog, "UpDownArrows1Up"), Qt::LeftButton);
+            if (action == QLatin1String("up") || action == QLatin1String("down")) {
+                const QString arrow = action == QLatin1String("up") ? "Up" : "Down";
+                QTest::mouseClick(child<QToolButton>(*dialog, "UpDownArrows1" + arrow),
+                                  Qt::LeftButton);
             } else if (action.startsWith(QLatin1String("plus"))) {
                 click(*dialog, "AddCyclesBtn0");
                 auto *question = dialog->findChild<settings::CyclesMaximumDialog *>();

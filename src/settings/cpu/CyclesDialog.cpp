@@ -100,10 +100,13 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
         else
             showValue(m_working); // a number between two thousands shows as the count it is
     });
-    connect(m_arrows, &ui::UpDownArrows::up, this,
-            [this] { chooseCount(countAfterArrow(m_working.count, true, m_working.maximum)); });
-    connect(m_arrows, &ui::UpDownArrows::down, this,
-            [this] { chooseCount(countAfterArrow(m_working.count, false, m_working.maximum)); });
+    // The arrows take no focus: a count typed into the field is taken before they step from it.
+    const auto stepCount = [this](bool up) {
+        m_countField->interpretText();
+        chooseCount(countAfterArrow(m_working.count, up, m_working.maximum));
+    };
+    connect(m_arrows, &ui::UpDownArrows::up, this, [stepCount] { stepCount(true); });
+    connect(m_arrows, &ui::UpDownArrows::down, this, [stepCount] { stepCount(false); });
     connect(m_maximumButtons[0], &QPushButton::clicked, this, [this] { askMaximum(true); });
     connect(m_maximumButtons[1], &QPushButton::clicked, this, [this] { askMaximum(false); });
     connect(m_reset, &QPushButton::clicked, this, &CyclesDialog::askReset);
