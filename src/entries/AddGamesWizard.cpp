@@ -36,6 +36,7 @@
 #include "mounting/MountState.h"
 #include "platform/SpecialFolders.h"
 #include "ui/Captions.h"
+#include "ui/CleanedLine.h"
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/PathField.h"
@@ -809,12 +810,9 @@ bool AddGamesWizard::takeProgram()
 
 void AddGamesWizard::titleEdited()
 {
-    const QString typed = m_title->text();
-    const QString clean = core::toSingleLine(typed);
-    if (clean != typed) {
+    {
         const QSignalBlocker block(m_title);
-        m_title->setText(clean);
-        m_title->setCursorPosition(int(clean.size()));
+        ui::keepOnOneLine(m_title);
     }
     refreshButtons();
 }

@@ -25,6 +25,7 @@
 #include "gamefiles/FileIdDiz.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "settings/autoexec/AutoexecTexts.h"
+#include "ui/CleanedLine.h"
 #include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
@@ -337,13 +338,7 @@ void GameInfoDialog::importFileIdDiz()
 
 void GameInfoDialog::cleanTitle()
 {
-    const QString text = m_title->text();
-    if (core::hasControlCharacter(text)) {
-        // The cursor stays where the user typed: after what was before it, cleaned.
-        const int cursor = int(core::toSingleLine(text.left(m_title->cursorPosition())).size());
-        m_title->setText(core::toSingleLine(text));
-        m_title->setCursorPosition(cursor);
-    }
+    ui::keepOnOneLine(m_title);
     updateButtons();
 }
 

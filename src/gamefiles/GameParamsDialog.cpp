@@ -15,6 +15,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/CleanedLine.h"
 #include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/WindowFit.h"
@@ -50,13 +51,8 @@ GameParamsDialog::GameParamsDialog(QWidget *parent)
         m_texts[p]->setMinimumWidth(m_texts[p]->fontMetrics().horizontalAdvance(QLatin1Char('M'))
                                     * 8);
         // A pasted line break would become a second DOS command: every text stays one line.
-        connect(m_texts[p], &QLineEdit::textEdited, this, [edit = m_texts[p]](const QString &text) {
-            if (!core::hasControlCharacter(text))
-                return;
-            const int cursor = int(core::toSingleLine(text.left(edit->cursorPosition())).size());
-            edit->setText(core::toSingleLine(text));
-            edit->setCursorPosition(cursor);
-        });
+        connect(m_texts[p], &QLineEdit::textEdited, this,
+                [edit = m_texts[p]] { ui::keepOnOneLine(edit); });
         grid->addWidget(m_switches[p], p, 0);
         grid->addWidget(m_texts[p], p, 1);
     }

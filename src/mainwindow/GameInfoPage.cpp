@@ -14,6 +14,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/CleanedLine.h"
 #include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
@@ -119,8 +120,7 @@ GameInfoPage::GameInfoPage(QWidget *parent)
     // The fields store what the user types, cleaned to one line and shown cleaned; text that the
     // program puts into them stores nothing (textEdited is the user's only).
     for (int i = Publisher; i <= Year; ++i)
-        connect(m_fields[i], &QLineEdit::textEdited, this,
-                [this, i](const QString &text) { storeTyped(i, text); });
+        connect(m_fields[i], &QLineEdit::textEdited, this, [this, i] { storeTyped(i); });
     // The game info dialog's OK (title, genre, description) shows here at once.
     followChangesOfShownGame([this] {
         if (m_gameShown)
@@ -129,16 +129,12 @@ GameInfoPage::GameInfoPage(QWidget *parent)
     retranslate();
 }
 
-void GameInfoPage::storeTyped(int field, const QString &text)
+void GameInfoPage::storeTyped(int field)
 {
     const qint64 slot = shownSlot();
     if (!hasSlot(slot) || App.DasProgrammStartet || !m_editable)
         return;
-    const QString clean = core::toSingleLine(text);
-    if (clean != text) {
-        m_fields[field]->setText(clean);
-        m_fields[field]->setCursorPosition(static_cast<int>(clean.size()));
-    }
+    const QString clean = ui::keepOnOneLine(m_fields[field]);
     SlotText GameSlot::*member = field == Publisher ? &GameSlot::GamePublisher
         : field == Developer                        ? &GameSlot::GameDeveloper
                                                     : &GameSlot::GameYear;

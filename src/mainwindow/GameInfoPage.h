@@ -38,7 +38,7 @@ public:
     void setDialogOpener(DialogOpener opener);
 
 private:
-    void storeTyped(int field, const QString &text);
+    void storeTyped(int field);
     // Shows the game's values; for the game shown already only those that changed.
     void fillFrom(const GameSlot &game, bool anotherGame);
 

@@ -11,7 +11,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
-#include "core/TextCleanup.h"
+#include "ui/CleanedLine.h"
 
 namespace ui {
 
@@ -94,17 +94,9 @@ void SlotBinder::bind(QLineEdit *edit, const SlotField<SlotText> &field)
         const QSignalBlocker quiet(edit);
         edit->setText(field.of(g).toString());
     });
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString &text) {
-        const QString line = core::toSingleLine(text);
-        // A pasted line break is stored as a blank: the field shows the line that is stored, the
-        // cursor before what stood after it.
-        if (line != text) {
-            const qsizetype after = core::toSingleLine(text.mid(edit->cursorPosition())).size();
-            edit->setText(line);
-            edit->setCursorPosition(int(std::max<qsizetype>(0, line.size() - after)));
-        }
-        store(field, SlotText(line));
-    });
+    // A pasted line break is stored as a blank: the field shows the line that is stored.
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, edit, field] { store(field, SlotText(ui::keepOnOneLine(edit))); });
 }
 
 void SlotBinder::show(qint64 slot, const GameSlot &shown)

@@ -24,6 +24,7 @@
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
+#include "ui/CleanedLine.h"
 #include "ui/FileChoosers.h"
 #include "ui/MachineTile.h"
 #include "ui/MachineTileRow.h"
@@ -128,14 +129,9 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
     connect(m_arrows, &ui::UpDownArrows::down, this,
             [this] { showFrameskip(m_working.frameskip - 1); });
     connect(m_browse, &QPushButton::clicked, this, &RunGameWindow::browse);
-    connect(m_parameterField, &QLineEdit::textEdited, this, [this](const QString &text) {
-        // A pasted line break or other control character has no place on a batch line.
-        const QString clean = cleanParameter(text);
-        if (clean != text) {
-            m_parameterField->setText(clean);
-            m_parameterField->setCursorPosition(int(clean.size()));
-        }
-    });
+    // A pasted line break or other control character has no place on a batch line.
+    connect(m_parameterField, &QLineEdit::textEdited, this,
+            [this] { ui::keepCleaned(m_parameterField, cleanParameter); });
     // The RAM disk belongs to slot 0 and its dialog keeps it there itself.
     connect(m_ramDisk, &QPushButton::clicked, this, [this] { RamDiskDialog::openFor(this, 0); });
 

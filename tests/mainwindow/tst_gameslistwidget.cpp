@@ -514,6 +514,13 @@ private slots:
         emit publisher->textEdited(publisher->text());
         QVERIFY(!slotAt(14).GamePublisher.contains(u'\n'));
         QVERIFY(!publisher->text().contains(u'\n'));
+        // A line pasted in the middle leaves the cursor after it, not at the end.
+        publisher->setText(QStringLiteral("IdSoftware"));
+        publisher->setCursorPosition(2);
+        publisher->insert(QStringLiteral("\n"));
+        emit publisher->textEdited(publisher->text());
+        QCOMPARE(slotAt(14).GamePublisher, QStringLiteral("Id Software"));
+        QCOMPARE(publisher->cursorPosition(), 3);
         // On its mark: the box reaches past the end of its caption, which takes no click.
         mvtest::click(m_splitter.get(), QStringLiteral("GameInfoCb"));
         QVERIFY(slotAt(14).isfavorite);

@@ -17,6 +17,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "ui/CleanedLine.h"
 #include "ui/GamePage.h"
 
 namespace {
@@ -260,6 +261,43 @@ private Q_SLOTS:
         QCOMPARE(slotAt(kFirst).GameTitle.toString(), typed);
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit->text(), slotAt(kFirst).GameTitle.toString());
+    }
+
+    // Every field of the program that keeps its text cleaned shows it so, the cursor where the
+    // user typed or pasted, not at the end.
+    void cleanedFieldKeepsTheCursor_data()
+    {
+        QTest::addColumn<QString>("text"); // as typed or pasted, before the cleaning
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<bool>("label"); // five letters at the most, else one line
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("shownCursor");
+        QTest::newRow("nothing to clean") << "Keen" << 2 << false << "Keen" << 2;
+        QTest::newRow("break pasted in the middle") << "Com\nKeen" << 4 << false << "Com Keen" << 4;
+        QTest::newRow("control and break before the rest")
+            << "Keen\x01\r\n2" << 7 << false << "Keen 2" << 5;
+        QTest::newRow("line end pasted at the end") << "Keen\r\n" << 6 << false << "Keen" << 4;
+        QTest::newRow("break pasted at the start") << "\nKeen" << 1 << false << "Keen" << 0;
+        QTest::newRow("letter too many at the start") << "XGAMES" << 1 << true << "XGAME" << 1;
+        QTest::newRow("letter too many at the end") << "GAMESX" << 6 << true << "GAMES" << 5;
+    }
+
+    void cleanedFieldKeepsTheCursor()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(bool, label);
+        QFETCH(QString, shown);
+        QFETCH(int, shownCursor);
+        QLineEdit field;
+        field.setText(text);
+        field.setCursorPosition(cursor);
+        const QString kept = label
+            ? ui::keepCleaned(&field, [](const QString &typed) { return typed.left(5); })
+            : ui::keepOnOneLine(&field);
+        QCOMPARE(kept, shown);
+        QCOMPARE(field.text(), shown);
+        QCOMPARE(field.cursorPosition(), shownCursor);
     }
 
     void nothingShownNothingWritten()

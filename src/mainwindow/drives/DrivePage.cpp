@@ -20,6 +20,7 @@
 #include "platform/FileManager.h"
 #include "platform/SpecialFolders.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/CleanedLine.h"
 #include "ui/ControlFit.h"
 #include "ui/EjectButton.h"
 #include "ui/FileChoosers.h"
@@ -77,8 +78,7 @@ DrivePage::FolderRows DrivePage::buildFolderRows(QWidget *page, QGridLayout *gri
     texts[1]->setBuddy(rows.label);
     texts[2]->setBuddy(rows.fields[1]);
     QLineEdit *label = rows.label;
-    connect(label, &QLineEdit::textEdited, this,
-            [this, label](const QString &text) { editLabel(label, text); });
+    connect(label, &QLineEdit::textEdited, this, [this, label] { editLabel(label); });
 
     grid->addWidget(rows.title, 0, 0, 1, 3);
     grid->addWidget(texts[0], 1, 0, 1, 3);
@@ -135,14 +135,12 @@ void DrivePage::chooseKind(int kind)
     fill();
 }
 
-void DrivePage::editLabel(QLineEdit *field, const QString &text)
+void DrivePage::editLabel(QLineEdit *field)
 {
-    const QString label = typedLabel(text);
-    if (label != text) {
+    const QString label = [field] {
         const QSignalBlocker quiet(field);
-        field->setText(label);
-        field->setCursorPosition(int(label.size()));
-    }
+        return ui::keepCleaned(field, typedLabel);
+    }();
     const qint64 slot = shownSlot();
     const int d = m_drive;
     if (!hasSlot(slot) || slotAt(slot).Drivelabels[at(d)] == label)

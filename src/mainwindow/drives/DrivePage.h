@@ -75,7 +75,7 @@ protected:
     void chooseKind(int kind);
     // Stores the label typed in `field` for the drive shown, first trimmed to what a drive label
     // can be (the field then shows the trimmed label).
-    void editLabel(QLineEdit *field, const QString &text);
+    void editLabel(QLineEdit *field);
     // Stores the drive shown as the boot drive, or no boot drive; a booted drive gives up its
     // folder size options.
     void storeBoot(bool boot);

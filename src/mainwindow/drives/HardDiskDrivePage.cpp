@@ -300,8 +300,7 @@ void HardDiskDrivePage::buildListsPage()
     lists->addWidget(m_listsGroup, 0, 0, 1, 3);
     m_listsTexts[2] = named(new ui::MeasuredLabel(listsPage), QStringLiteral("DrvLabelHDDFldrC2"));
     m_listsLabel = named(new QLineEdit(listsPage), QStringLiteral("DrvCLabel"));
-    connect(m_listsLabel, &QLineEdit::textEdited, this,
-            [this](const QString &text) { editLabel(m_listsLabel, text); });
+    connect(m_listsLabel, &QLineEdit::textEdited, this, [this] { editLabel(m_listsLabel); });
     lists->addLayout(labelRow(m_listsTexts[2], m_listsLabel, lists), 1, 0, 1, 3);
     m_listsTexts[1] = wrappedLabel(listsPage, QStringLiteral("DrvLabelHDDFldrC1"));
     lists->addWidget(m_listsTexts[1], 2, 0, 1, 3);
@@ -380,7 +379,7 @@ void HardDiskDrivePage::buildUsersPage()
             : readOnlyField(i == 0 ? static_cast<QWidget *>(m_usersGroup) : usersPage,
                             QStringLiteral("DriveFieldExeFldr%1").arg(i));
     connect(m_usersFields[2], &QLineEdit::textEdited, this,
-            [this](const QString &text) { editLabel(m_usersFields[2], text); });
+            [this] { editLabel(m_usersFields[2]); });
     for (int i = 0; i < 2; ++i) {
         m_usersEjects[at(i)]
             = named(new ui::EjectButton(i == 0 ? static_cast<QWidget *>(m_usersGroup) : usersPage),

@@ -36,6 +36,7 @@
 #include "settings/autoexec/AutoexecTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Captions.h"
+#include "ui/CleanedLine.h"
 #include "ui/ControlFit.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
@@ -688,12 +689,7 @@ void AutoexecEditorDialog::clearLines()
 
 void AutoexecEditorDialog::cleanPathField()
 {
-    const int caret = m_pathField->cursorPosition();
-    const QString clean = core::toSingleLine(m_pathField->text());
-    if (clean != m_pathField->text()) {
-        m_pathField->setText(clean);
-        m_pathField->setCursorPosition(std::min<int>(caret, clean.size()));
-    }
+    ui::keepOnOneLine(m_pathField);
 }
 
 void AutoexecEditorDialog::cleanLetterField()
