@@ -15,6 +15,7 @@
 #include "core/MorvalinthTexts.h"
 #include "menus/MenuDecisions.h"
 #include "menus/MenuTexts.h"
+#include "ui/FrameLines.h"
 #include "ui/Pictures.h"
 #include "ui/WindowPlacement.h"
 
@@ -221,13 +222,13 @@ void AboutWindow::paintEvent(QPaintEvent *event)
 {
     if (m_page == Page::Program) {
         QPainter p(this);
-        const QColor fill = palette().color(QPalette::Highlight);
-        p.setPen(palette().color(QPalette::Highlight).darker(130));
-        p.setBrush(fill);
-        // The band lies behind the maker's line however tall the font makes it.
+        // The band lies behind the maker's line however tall the font makes it, its outline on
+        // the screen's pixels up to the window's edges at every display scale.
         const int bottom
             = std::max(kBandHeight, m_maker->mapTo(this, QPoint(0, m_maker->height())).y() + 8);
-        p.drawRect(QRect(0, 0, width() - 1, bottom));
+        const QRect band(0, 0, width(), bottom + 1);
+        p.fillRect(band, palette().color(QPalette::Highlight));
+        ui::drawFrame(p, band, palette().color(QPalette::Highlight).darker(130));
     }
     QDialog::paintEvent(event);
 }

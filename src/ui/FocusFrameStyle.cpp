@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
 
+#include "ui/FrameLines.h"
 #include "ui/Pictures.h"
 #include "ui/StandardPictures.h"
 
@@ -55,11 +56,10 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *op
         return;
     // A list or a text to read frames itself in the highlight, as a field does.
     if (element == CE_ShapedFrame && qobject_cast<const QAbstractScrollArea *>(widget)) {
-        painter->save();
-        painter->setPen(option->palette.color(QPalette::Active, QPalette::Highlight));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->restore();
+        // A logical pixel wide, where the list's content starts behind the style's frame: up to
+        // it on every side, on a scaled screen too.
+        fillAround(*painter, option->rect, option->rect.adjusted(1, 1, -1, -1),
+                   option->palette.color(QPalette::Active, QPalette::Highlight));
         return;
     }
     if (element != CE_PushButton)
@@ -95,15 +95,23 @@ void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
                          : palette.color(QPalette::Disabled, QPalette::Text);
     if (enabled)
         ink.setAlpha(170);
+    if (element == PE_IndicatorCheckBox) {
+        // Opaque, mixed with the box's inside: on a scaled screen the style's own edge under it
+        // is thicker on some sides than on others, and would show through unevenly.
+        const QColor inside = palette.color(QPalette::Base);
+        const qreal share = ink.alphaF();
+        ink = QColor::fromRgbF(ink.redF() * share + inside.redF() * (1 - share),
+                               ink.greenF() * share + inside.greenF() * (1 - share),
+                               ink.blueF() * share + inside.blueF() * (1 - share));
+        drawFrame(*painter, option->rect, ink);
+        return;
+    }
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
+    painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(ink, 1));
     painter->setBrush(Qt::NoBrush);
     const QRect box = option->rect.adjusted(0, 0, -1, -1);
-    if (element == PE_IndicatorRadioButton)
-        painter->drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
-    else
-        painter->drawRect(box);
+    painter->drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
     painter->restore();
 }
 

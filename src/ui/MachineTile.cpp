@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include "ui/FrameLines.h"
 #include "ui/Pictures.h"
 #include "ui/TileKeys.h"
 
@@ -139,15 +140,13 @@ void MachineTile::paintEvent(QPaintEvent *)
     QPainter p(this);
     const bool dark = darkAppearance(palette());
     const int w = width();
-    const int h = height();
     QColor fill = dark ? QColor(0x33, 0x33, 0x33) : QColor(0xCC, 0xCC, 0xCC);
     if (m_marked)
         fill = palette().color(QPalette::Active, QPalette::Highlight);
-    // The frame is the whole tile in the frame's colour with the fill inside it: a line of one
-    // logical pixel falls between the pixels of a screen scaled to 125 % or 150 % and is lost
-    // where the tile lies, while each edge of a fill is rounded to the screen's pixels.
-    p.fillRect(rect(), dark ? Qt::white : Qt::black);
-    p.fillRect(QRectF(1, 1, w - 2, h - 2), fill);
+    // The edge on the screen's pixels, as thick on every side wherever the tile lies on a screen
+    // scaled to 125 % or 150 %.
+    p.fillRect(rect(), fill);
+    ui::drawFrame(p, rect(), dark ? Qt::white : Qt::black);
 
     const QPointF at(w / 2.0 - 16, 6);
     const bool disabled = !isEnabled();
@@ -181,9 +180,7 @@ void MachineTile::paintEvent(QPaintEvent *)
     if (hasFocus()) {
         const QColor ink = m_marked ? palette().color(QPalette::Active, QPalette::HighlightedText)
                                     : palette().color(QPalette::Active, QPalette::Highlight);
-        p.setPen(QPen(ink, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(2.5, 2.5, w - 5.0, h - 5.0));
+        ui::drawFrame(p, rect(), ink, 2, 2);
     }
 }
 
