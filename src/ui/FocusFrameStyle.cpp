@@ -75,7 +75,11 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *op
     pen.setStyle(Qt::DotLine);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(option->rect.adjusted(4, 4, -5, -5));
+    // Through the middle of the fifth pixel in from each edge. A line on whole logical
+    // coordinates runs along the pixels' edges: a screen at 100 % draws it on the pixels right
+    // of and below them, a scaled screen across them, nearer the button's left and top edges
+    // than its right and bottom ones.
+    painter->drawRect(QRectF(option->rect).adjusted(4.5, 4.5, -4.5, -4.5));
     painter->restore();
 }
 

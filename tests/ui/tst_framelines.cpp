@@ -1,7 +1,8 @@
 // The frames the program draws itself, on screens scaled as laptops' are: each frame as thick on
 // all four sides and as far from each edge, with nothing of what lies behind it showing between
-// the frame and the edge it belongs to. Each is drawn at a place that falls between the screen's
-// pixels, as a tile in a row or a window on a desktop does.
+// the frame and the edge it belongs to, and the dotted focus frame of a button centred in it. Each
+// is drawn at a place that falls between the screen's pixels, as a tile in a row or a window on a
+// desktop does.
 
 #include <cstdlib>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 #include "common/TestMain.h"
@@ -132,6 +134,36 @@ Framed aboutBand()
     return framed;
 }
 
+Framed focusedButton()
+{
+    Framed framed;
+    framed.window = plainWindow({160, 60});
+    auto *button = new QPushButton(QStringLiteral("Browse"), framed.window.get());
+    button->setObjectName(QStringLiteral("Button"));
+    button->setGeometry(3, 5, 101, 31);
+    showActive(framed.window.get(), button);
+    framed.widget = button;
+    framed.area = button->rect();
+    // The style's edge, and the dotted frame a few pixels inside it.
+    framed.depth = 8;
+    return framed;
+}
+
+// The window as a screen of `ratio` shows it, and where the framed area lies on it.
+QImage rendered(const Framed &framed, qreal ratio, QRect &area)
+{
+    QWidget *window = framed.window.get();
+    QImage image((QSizeF(window->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    window->render(&image);
+    const QRectF logical(framed.widget->mapTo(window, framed.area.topLeft()), framed.area.size());
+    const QRectF mapped(logical.topLeft() * ratio, logical.size() * ratio);
+    area = QRect(QPoint(qRound(mapped.left()), qRound(mapped.top())),
+                 QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+    return image;
+}
+
 // The colours from the edge inwards, each with the number of pixels it lasts.
 struct Run
 {
@@ -208,20 +240,12 @@ private slots:
         QFETCH(qreal, ratio);
         const Framed framed = build();
         QVERIFY(framed.widget);
-        QWidget *window = framed.window.get();
-        // The window as a screen of that scale shows it.
-        QImage image((QSizeF(window->size()) * ratio).toSize(),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::magenta);
-        window->render(&image);
-        const QRectF logical(framed.widget->mapTo(window, framed.area.topLeft()),
-                             framed.area.size());
-        const QRectF mapped(logical.topLeft() * ratio, logical.size() * ratio);
-        const int left = qRound(mapped.left());
-        const int top = qRound(mapped.top());
-        const int right = qRound(mapped.right()) - 1;
-        const int bottom = qRound(mapped.bottom()) - 1;
+        QRect area;
+        const QImage image = rendered(framed, ratio, area);
+        const int left = area.left();
+        const int top = area.top();
+        const int right = area.right();
+        const int bottom = area.bottom();
         const int depth = qRound(framed.depth * ratio);
         const int middleX = (left + right) / 2;
         const int middleY = (top + bottom) / 2;
@@ -238,6 +262,42 @@ private slots:
                 qPrintable(QStringLiteral("from the left edge inwards %1, from the %2 %3")
                                .arg(told(sides.first().second), QLatin1String(side), told(found))));
         }
+    }
+
+    // The dotted frame of a push button with the focus stands as far inside it on every side.
+    void dottedFocusFrameIsCentred_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+            QTest::addRow("at %d %%", qRound(ratio * 100)) << ratio;
+    }
+
+    void dottedFocusFrameIsCentred()
+    {
+        QFETCH(qreal, ratio);
+        const Framed framed = focusedButton();
+        QVERIFY(framed.widget);
+        QRect area;
+        const QImage image = rendered(framed, ratio, area);
+        const QRgb ink = framed.widget->palette().color(QPalette::ButtonText).rgb();
+        // The nearest dot to the edge anywhere along the middle half of the side: a single line
+        // across it may pass between two dots.
+        const int depth = qRound(framed.depth * ratio);
+        const auto nearest = [&](QPoint edge, QPoint along, QPoint inwards, int length) {
+            int found = depth;
+            for (int k = length / 4; k < length * 3 / 4; ++k) {
+                for (int i = 0; i < found; ++i) {
+                    if (image.pixel(edge + along * k + inwards * i) == ink)
+                        found = i;
+                }
+            }
+            return found;
+        };
+        const int fromLeft = nearest(area.topLeft(), {0, 1}, {1, 0}, area.height());
+        QVERIFY2(fromLeft < depth, "the button shows no dotted frame");
+        QCOMPARE(nearest(area.topRight(), {0, 1}, {-1, 0}, area.height()), fromLeft);
+        QCOMPARE(nearest(area.topLeft(), {1, 0}, {0, 1}, area.width()), fromLeft);
+        QCOMPARE(nearest(area.bottomLeft(), {1, 0}, {0, -1}, area.width()), fromLeft);
     }
 };
 
