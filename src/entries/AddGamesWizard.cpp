@@ -41,6 +41,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/PathField.h"
 #include "ui/Pictures.h"
+#include "ui/WindowEnd.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
@@ -156,6 +157,11 @@ void onChosen(QButtonGroup *group, AddGamesWizard *wizard, void (AddGamesWizard:
 }
 
 } // namespace
+
+AddGamesWizard::~AddGamesWizard()
+{
+    ui::stopChildSignals(this);
+}
 
 AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent)
     : QWizard(parent)

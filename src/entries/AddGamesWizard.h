@@ -30,6 +30,8 @@ public:
     // The wizard over the reserved `slot`. A slot that already holds a program (a dropped one)
     // opens with that program chosen on page 2 and its title.
     explicit AddGamesWizard(qint64 slot, QWidget *parent = nullptr);
+    // A typed path is not checked as the wizard goes with the program.
+    ~AddGamesWizard() override;
 
     qint64 slot() const { return m_slot; }
     const NewGameAnswers &answers() const { return m_answers; }
@@ -129,7 +131,7 @@ private:
     QLabel *m_label6 = nullptr;
     QLineEdit *m_title = nullptr;
     QCheckBox *m_description = nullptr;
-    // BrowseFldrButton0..3 and BrowseImgButton0..3, by the Parts' member numbers.
+    // BrowseFldrButton0..3 and BrowseImgButton0..3, numbered as their object names.
     std::array<QPushButton *, 4> m_browseFolder {};
     std::array<QPushButton *, 4> m_browseImage {};
 };

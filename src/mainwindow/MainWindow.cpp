@@ -195,6 +195,8 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The window closes as it goes, after this: its Close is no action of the user's.
+    delete m_userActions;
     data::forgetGamesListReadAhead();
     if (m_started) {
         startup::resetStartupHooks();
@@ -270,10 +272,11 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
     });
     m_autoSave = new startup::AutoSave({}, this);
     m_autoSave->beforeSave = [this] { storeUserSize(); };
-    qApp->installEventFilter(new UserActions(m_autoSave, [this] {
+    m_userActions = new UserActions(m_autoSave, [this] {
         if (!m_quit)
             m_autoSave->noteChange();
-    }));
+    });
+    qApp->installEventFilter(m_userActions);
     // The start chose the list to show first (the user's games when there are any).
     m_parts.games->showList(core::listNumber(App.CurrentSelList));
     refreshShellState();

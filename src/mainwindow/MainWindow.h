@@ -164,6 +164,8 @@ private:
     std::unique_ptr<emulator::ConsoleWindowOwner> m_console;
     mainwindow::RunDuties *m_runDuties = nullptr;
     startup::AutoSave *m_autoSave = nullptr;
+    // Tells the saving of the user's clicks, keys and window sizes.
+    QObject *m_userActions = nullptr;
     QSplitter *m_splitter = nullptr;
     mainwindow::PageHostWidget *m_pages = nullptr;
     QToolBar *m_toolbar = nullptr;

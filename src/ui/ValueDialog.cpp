@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/DialogKeys.h"
+#include "ui/WindowEnd.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
@@ -15,7 +16,8 @@ ValueDialogBase::ValueDialogBase(QWidget *parent)
     , m_content(new QVBoxLayout)
     , m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
-    // The buttons carry names of their own; a dialog whose Parts name them renames them.
+    // The buttons carry names of their own; a dialog whose buttons are known by other names
+    // renames them.
     m_buttons->setObjectName(QStringLiteral("DialogButtons"));
     m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton"));
     m_buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
@@ -26,6 +28,12 @@ ValueDialogBase::ValueDialogBase(QWidget *parent)
     layout->addWidget(m_buttons);
     setWindowModality(Qt::WindowModal);
     keepTextsWhole(this);
+}
+
+ValueDialogBase::~ValueDialogBase()
+{
+    // The derived dialog's members are gone by now; QDialog hides the dialog after this.
+    stopChildSignals(this);
 }
 
 void ValueDialogBase::showEvent(QShowEvent *event)

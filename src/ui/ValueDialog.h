@@ -27,6 +27,8 @@ class ValueDialogBase : public QDialog
 
 public:
     explicit ValueDialogBase(QWidget *parent = nullptr);
+    // A field of the dialog that ends its editing as the dialog goes reaches none of its slots.
+    ~ValueDialogBase() override;
 
     // OK stores the controls in the working value and announces it; then the dialog closes.
     void accept() override;

@@ -266,6 +266,23 @@ private slots:
         QCOMPARE(slotAt(slot).Drivepathes[1], QStringLiteral("~/Games/ROCKET"));
     }
 
+    // The program going (a quit at the end of the desktop session) takes the wizard with it while
+    // a path is being typed: nothing is checked, said or stored on the way.
+    void typedPathGoesWithTheWizard()
+    {
+        openWizard();
+        next();
+        auto *folder = control<QLineEdit>(QStringLiteral("TextField20"));
+        folder->setFocus();
+        QTest::keyClicks(folder, QStringLiteral("~/Games/NOWHERE"));
+        QVERIFY(folder->hasFocus());
+        const std::vector<GameSlot> before = App.Games;
+        delete wizard();
+        QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
+        QVERIFY(m_folders.isEmpty());
+        QVERIFY(App.Games == before);
+    }
+
     // An image or the program typed instead of chosen: it is checked as the field is left and
     // on Next; a file that is not there, not of the drive's kind or not a DOS program keeps the
     // page, says why once and gives the field back what it held.

@@ -747,6 +747,26 @@ private Q_SLOTS:
         QVERIFY(core::adaptedCpuSettings(g, conftest::dosbox074()).UseCyclRmDef);
     }
 
+    // A dialog that goes while shown (the program quitting) takes a half-typed count with it.
+    void typedCountGoesWithTheDialog()
+    {
+        GameSlot g = conftest::standardSlot(conftest::dosbox074());
+        g.UseCyclRmDef = true;
+        g.CpuCyclRmDef = QStringLiteral("2500");
+        auto *dialog = new settings::AdvancedCyclesDialog(g, conftest::dosbox074());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *field = child<QLineEdit>(*dialog, "AdvancedCpuEditfield0");
+        QVERIFY(field->isEnabled());
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("12ab"));
+        QVERIFY(field->hasFocus());
+        const QPointer<QLineEdit> kept(field);
+        delete dialog;
+        QVERIFY(!kept);
+    }
+
     // The steps and counts the dialogs take reach 0.74 as they are.
     void dialogValuesAreTakenBy074()
     {
