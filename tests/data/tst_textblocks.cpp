@@ -42,7 +42,9 @@ constexpr qint64 kHeapSlack = 16 * 1024;
 qint64 heapInUse()
 {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
-    return qint64(mallinfo2().uordblks);
+    // An allocator that takes the C library's place (a sanitizer's) leaves its figures at nought.
+    const qint64 inUse = qint64(mallinfo2().uordblks);
+    return inUse > 0 ? inUse : -1;
 #else
     return -1;
 #endif
