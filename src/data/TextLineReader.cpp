@@ -91,7 +91,9 @@ bool TextLineReader::readRaw(QByteArrayView &line)
         openFastWay();
         const void *lf = std::memchr(data + from, '\n', size_t(lfLimit - from));
         const qsizetype end = lf ? static_cast<const char *>(lf) - data : lfLimit;
-        if (end - m_pos > m_maxLineLength) {
+        const bool lineWhole = end < size || m_atEnd;
+        if (end - m_pos > m_maxLineLength
+            || (lineWhole && isTooLong(QByteArrayView(data + m_pos, end - m_pos)))) {
             m_error = Error::LineTooLong;
             return false;
         }
@@ -123,6 +125,15 @@ bool TextLineReader::readRaw(QByteArrayView &line)
         if (!fill())
             return false;
     }
+}
+
+bool TextLineReader::isTooLong(QByteArrayView line) const
+{
+    if (line.size() <= m_maxLineLength / 2 || line.isValidUtf8())
+        return false;
+    const qsizetype high = std::count_if(
+        line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return line.size() + high > m_maxLineLength;
 }
 
 bool TextLineReader::nextSlowly(QByteArrayView &line)

@@ -3,7 +3,8 @@
 // Reads a text file line by line without holding it whole, or the lines of a file read whole. Lines
 // may end with LF, CR (lists written on older Macs) or CRLF; a UTF-8 byte order mark at the start
 // is skipped. A line longer than the limit ends the reading with an error instead of growing the
-// buffer without bound.
+// buffer without bound; so does a line whose text would be longer than the limit once written as
+// UTF-8 (its bytes not UTF-8, each taken as a character of its own).
 
 #include <bit>
 #include <cstring>
@@ -65,12 +66,12 @@ public:
 
 private:
     // Lines found by looking at the bytes in place are shorter than this; a reader whose lines may
-    // be no longer than that takes every line the slow way.
+    // be no longer than twice that takes every line the slow way.
     static constexpr qsizetype kLookedAtInPlace = 32;
 
-    // The first LF in [from, end), or null, also where the line would be longer than the limit.
-    // Most lines are short: thirty-two bytes are looked at in place before the library's search
-    // is called.
+    // The first LF in [from, end), or null, also where the line may be longer than the limit
+    // once its text is written (see isTooLong). Most lines are short: thirty-two bytes are looked
+    // at in place before the library's search is called.
     const char *findLineFeed(const char *from, const char *end) const
     {
 #if defined(__SSE2__)
@@ -88,18 +89,24 @@ private:
 #endif
         const auto *lf
             = static_cast<const char *>(std::memchr(from, '\n', std::size_t(end - from)));
-        return lf && lf - from <= m_maxLineLength ? lf : nullptr;
+        return lf && lf - from <= m_maxLineLength / 2 ? lf : nullptr;
     }
 
     // The fast way of next() is open up to m_fastEnd: m_lfLimit while no line is held back and
-    // lines may be long enough, else 0.
+    // lines may be long enough, else 0. It hands out lines of up to half the limit, which no text
+    // makes longer than the limit.
     void openFastWay()
     {
         m_fastEnd
-            = m_pendingBlankLines == 0 && !m_hasHeldLine && m_maxLineLength >= kLookedAtInPlace
+            = m_pendingBlankLines == 0 && !m_hasHeldLine && m_maxLineLength >= 2 * kLookedAtInPlace
             ? m_lfLimit
             : 0;
     }
+
+    // Whether the text of the line (see decode) takes more bytes of UTF-8 than the limit: the
+    // writers write no longer line, so a file with one could be read but never saved again. A
+    // byte of a line that is not UTF-8 becomes a character of two bytes.
+    bool isTooLong(QByteArrayView line) const;
 
     bool nextSlowly(QByteArrayView &line);
     bool readRaw(QByteArrayView &line);

@@ -446,6 +446,8 @@ void TestGamesList::lineReader_data()
     QTest::newRow("CR CRLF across blocks") << block + "\r\r\nb" << Lines {block, "", "b"};
     QTest::newRow("line across blocks")
         << QByteArray(70000, 'x') + "\ny" << Lines {QByteArray(70000, 'x'), "y"};
+    const QByteArray longestUtf8 = QByteArray("\xc3\xa9").repeated(data::kLongestFileLine / 2);
+    QTest::newRow("UTF-8 line at the limit") << longestUtf8 + "\ny" << Lines {longestUtf8, "y"};
     QByteArray manyLines;
     Lines many;
     for (int k = 0; k < 20000; ++k) {
@@ -501,6 +503,11 @@ void TestGamesList::lineReaderLimitsLineLength_data()
     QTest::newRow("short limit") << qsizetype(8) << QByteArray("this one is far too long");
     // Beyond the bytes a short line is found in at once.
     QTest::newRow("long limit") << qsizetype(40) << QByteArray(60, 'x');
+    // Bytes that are not UTF-8 are each a character of two bytes once written: the writers could
+    // never save the text again.
+    QTest::newRow("not UTF-8, longer once written") << qsizetype(64) << QByteArray(40, '\xe9');
+    QTest::newRow("not UTF-8 at the program's limit")
+        << qsizetype(data::kLongestFileLine) << QByteArray(data::kLongestFileLine / 2 + 1, '\xff');
 }
 
 void TestGamesList::lineReaderLimitsLineLength()
@@ -979,6 +986,9 @@ void TestGamesList::badInput_data()
         << with(1, "16") << Problem::MissingRecords << qint64(2) << qint64(948);
     QTest::newRow("endless line") << QByteArray("2\n15\n") + QByteArray(3 << 20, 'x')
                                   << Problem::LineTooLong << qint64(0) << qint64(3);
+    QTest::newRow("line too long once written")
+        << QByteArray("2\n15\n") + QByteArray(600000, '\xff') + '\n'
+        << Problem::LineTooLong << qint64(0) << qint64(3);
 }
 
 void TestGamesList::badInput()
