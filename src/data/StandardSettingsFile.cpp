@@ -199,7 +199,11 @@ SettingsFileResult readProfileFile(Format format, const QString &path, SettingsR
         path,
         [previous](qint64 revision) {
             LayoutChoice choice;
-            choice.lineRevision = revision;
+            // A later revision only added lines at the end: its lines are read as those of the
+            // revision the layout knows, however high its number (the lines' own revision marks
+            // end at 127, past which no line would be read at all).
+            const qint64 known = previous ? kDOSbPrefs70FirstRevision : kDOSbPrefs80Revision;
+            choice.lineRevision = std::min(revision, known);
             if (revision < (previous ? kDOSbPrefs70FirstRevision : 1))
                 choice.refusal = SettingsFileStatus::OlderRevision;
             else

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -420,12 +422,21 @@ private Q_SLOTS:
         QCOMPARE(App.Games[20].MountRamdiskAsDrive, gameAfter);
     }
 
+    void newerRevisionIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<qint64>("revision");
+        QTest::newRow("next revision") << qint64(2);
+        // Past the highest revision a line of the layout can be marked with.
+        QTest::newRow("128") << qint64(128);
+        QTest::newRow("top of 64 bits") << std::numeric_limits<qint64>::max();
+    }
     void newerRevisionIsNeverWrittenOver()
     {
+        QFETCH(qint64, revision);
         fillProfile();
         QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
         QStringList l = fileLines(data::dosbPrefs80Path());
-        l[0] = QStringLiteral("2");
+        l[0] = QString::number(revision);
         l << QStringLiteral("a line of a newer program");
         writeLines(data::dosbPrefs80Path(), l);
         const QByteArray newer = fileBytes(data::dosbPrefs80Path());
@@ -434,7 +445,7 @@ private Q_SLOTS:
         const data::SettingsFileResult read = data::readStandardSettings();
         // A later revision is read like this one: it only added lines at the end.
         QCOMPARE(read.status, SettingsFileStatus::Done);
-        QCOMPARE(read.revision, qint64(2));
+        QCOMPARE(read.revision, revision);
         QCOMPARE(App.Games[0].Memsize, qint64(63));
         QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::NewerRevision);
         QCOMPARE(fileBytes(data::dosbPrefs80Path()), newer);
@@ -891,6 +902,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("revision");
         QTest::addColumn<int>("status");
         QTest::newRow("12 reads like 4") << "12" << int(SettingsFileStatus::Done);
+        QTest::newRow("128 reads like 4") << "128" << int(SettingsFileStatus::Done);
+        QTest::newRow("top of 64 bits reads like 4")
+            << "9223372036854775807" << int(SettingsFileStatus::Done);
         QTest::newRow("3 reads nothing") << "3" << int(SettingsFileStatus::OlderRevision);
         QTest::newRow("2 reads nothing") << "2" << int(SettingsFileStatus::OlderRevision);
         QTest::newRow("1 reads nothing") << "1" << int(SettingsFileStatus::OlderRevision);
