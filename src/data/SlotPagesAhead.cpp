@@ -37,7 +37,8 @@ RecordBounds recordBounds(const GamesListShape &shape, qint64 count)
         // lists have always been read.
         bounds.maxRecords = std::min(count, slotsForRecords) + 1;
         bounds.expectedRecords = count - 13;
-        bounds.numberOfGames = std::min(count + 14, kHighestNumberOfGames);
+        // A count near the top of 64 bits must not overflow on the way to the limit.
+        bounds.numberOfGames = std::min(count, kHighestNumberOfGames - 14) + 14;
     } else {
         // The count is the last slot stored: a record for each slot from the first user game on.
         bounds.expectedRecords = std::max<qint64>(count - core::kLastIncludedSlot, 0);

@@ -5,6 +5,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "data/ArraySizing.h"
+#include "data/SlotPagesAhead.h"
 
 namespace {
 
@@ -145,6 +146,30 @@ private Q_SLOTS:
         const std::size_t kept = std::min(before.size(), App.Games.size());
         for (std::size_t s = 0; s < kept; ++s)
             QVERIFY2(App.Games[s] == before[s], qPrintable(QString::number(s)));
+    }
+
+    // The App.NumberOfGames a whole list of the current format gives by its count: never past
+    // the slots the program holds, whatever the count.
+    void countBoundsTheGamesInUse_data()
+    {
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<qint64>("numberOfGames");
+        QTest::newRow("no games") << qint64(0) << qint64(14);
+        QTest::newRow("two games") << qint64(15) << qint64(29);
+        QTest::newRow("at the highest")
+            << data::kHighestNumberOfGames - 14 << data::kHighestNumberOfGames;
+        QTest::newRow("beyond the highest")
+            << data::kHighestNumberOfGames << data::kHighestNumberOfGames;
+        QTest::newRow("top of 64 bits")
+            << std::numeric_limits<qint64>::max() << data::kHighestNumberOfGames;
+    }
+    void countBoundsTheGamesInUse()
+    {
+        QFETCH(qint64, count);
+        QFETCH(qint64, numberOfGames);
+        data::GamesListShape shape;
+        shape.count = data::GamesListShape::Count::GamesAndBuiltIns;
+        QCOMPARE(data::recordBounds(shape, count).numberOfGames, numberOfGames);
     }
 
     void readerSizesSlotsNeverSized()
