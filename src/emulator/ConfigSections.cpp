@@ -1,5 +1,7 @@
 #include "emulator/ConfigSections.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -10,6 +12,7 @@
 #include "emulator/RunReach.h"
 #include "platform/PathForms.h"
 #include "platform/SerialDevices.h"
+#include "settings/cpu/CyclesRules.h"
 
 using core::ConfSetting;
 using core::EmulatorVariant;
@@ -455,7 +458,12 @@ QString cyclesValue(Context &c)
         return value;
     }
     if (sameText(mode, "value")) {
-        const QString count = QString::number(c.w.cpucycling * 1000);
+        // The count is kept in thousands. One past the most cycles the program takes, or below
+        // none, is what a spoilt list leaves: it is written as that most, or as none, so that
+        // the cycles cannot overflow.
+        const qint64 thousands = std::clamp<qint64>(
+            c.w.cpucycling, 0, settings::largestTypedCycles() / settings::kCyclesPerCount);
+        const QString count = QString::number(thousands * settings::kCyclesPerCount);
         if (!core::takesFixedCycles(c.vv))
             return count;
         return QStringLiteral("fixed ") + count;

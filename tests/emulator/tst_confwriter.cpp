@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include <QDir>
 #include <QFile>
@@ -778,6 +779,17 @@ void TestConfWriter::sectionGates_data()
         s.cpucycling = 0;
     }) << sameEnv << "cpu" << QStringList {"cycles=fixed 0"}
                                  << QStringList {};
+    // What a spoilt list may hold: the cycles stay within what the program takes.
+    QTest::newRow("cpu fixed beyond the most") << wrap(75) << SlotChange([](GameSlot &s) {
+        s.CpuCyclType = QStringLiteral("value");
+        s.cpucycling = std::numeric_limits<qint64>::max();
+    }) << sameEnv << "cpu" << QStringList {"cycles=fixed 9999000"}
+                                               << QStringList {};
+    QTest::newRow("cpu fixed below none") << wrap(75) << SlotChange([](GameSlot &s) {
+        s.CpuCyclType = QStringLiteral("value");
+        s.cpucycling = -5;
+    }) << sameEnv << "cpu" << QStringList {"cycles=fixed 0"}
+                                          << QStringList {};
 
     // [mouse]
     QTest::newRow("mouse staging 80") << conftest::staging080() << SlotChange([](GameSlot &s) {
