@@ -263,6 +263,10 @@ ToolboxListRead readToolboxListFile(ToolboxList list, const QString &filePath,
         if (format.finishRecord)
             format.finishRecord(slot);
     }
+    // A line left after the last record is one that was put into a record or is left of one
+    // lost: the records' values stand where others belong, and the count does not hold.
+    if (!in.onlyBlankLinesLeft())
+        return damaged(in.lineNumber() + 1, QStringLiteral("count"));
     read.gameSlots = std::move(copy);
     read.cdIoctl = state.cdIoctl;
     read.toolboxDrive = state.toolboxDrive;

@@ -394,6 +394,11 @@ private Q_SLOTS:
             << I << withLine(included, 1, "4") << ReadStatus::Newer << qint64(1);
         QTest::newRow("endless line") << P << withLine(programs, 3, QByteArray(3 << 20, 'a'))
                                       << ReadStatus::Damaged << qint64(3);
+        // What a line put into a record leaves after the last one; the line told is the first
+        // after the records.
+        QTest::newRow("line after the records")
+            << P << programs + "\n\nmore\n"
+            << ReadStatus::Damaged << qint64(programs.count('\n') + 1);
         QTest::newRow("folder in its place")
             << P << QByteArray() << ReadStatus::Damaged << qint64(0);
     }
