@@ -874,14 +874,22 @@ private Q_SLOTS:
         QVERIFY(mvtest::writeFile(m_profile + QStringLiteral("/SECRET.TXT"), "SECRET-PROFILE\r\n"));
         QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/KEYS.MAP"),
                                   "hand_shutdown \"key 293 mod1\"\n"));
-        for (const char *name : {"ENVIRON.TXT", "CMDLINE.TXT", "MOUNTS.TXT", "CONF.TXT", "READ.TXT",
-                                 "READ2.TXT", "NEXT.BAT", "NEXT2.BAT", "LIST.TXT", "DONE.TXT"})
+        for (const char *name :
+             {"ENVIRON.TXT", "CMDLINE.TXT", "MOUNTS.TXT", "CONF.TXT", "READ.TXT", "READ2.TXT",
+              "NEXT.BAT", "NEXT2.BAT", "LIST.TXT", "DONE.TXT", "WRITING.TMP"})
             QFile::remove(m_game + u'/' + QLatin1String(name));
         // DOS waits at each step until the test has written what it does next.
         const auto waitFor = [](const char *batch) {
             return QStringLiteral(":w%1\r\nc:\r\nrescan\r\nif not exist c:\\%1.BAT goto w%1\r\n"
                                   "call c:\\%1.BAT\r\n")
                 .arg(QLatin1String(batch));
+        };
+        // A step's batch file shows up whole: DOS would call it as soon as it is there, and on a
+        // busy machine it could read it half written.
+        const auto putStep = [this](const char *batch, const QString &lines) {
+            const QString ready = m_game + u'/' + QLatin1String(batch) + QStringLiteral(".BAT");
+            const QString writing = m_game + QStringLiteral("/WRITING.TMP");
+            return mvtest::writeFile(writing, lines.toUtf8()) && QFile::rename(writing, ready);
         };
         const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
         const QString text
@@ -894,6 +902,7 @@ private Q_SLOTS:
         int step = 0;
         QStringList found;
         int tried = 0;
+        bool stepsPut = true;
         const auto nextStep = [&] {
             if (step == 0 && QFileInfo::exists(m_game + QStringLiteral("/READ.TXT"))) {
                 step = 1;
@@ -908,7 +917,7 @@ private Q_SLOTS:
                                      .arg(QFileInfo(path).absolutePath());
                 }
                 batch += QStringLiteral("echo read> c:\\READ2.TXT\r\n") + waitFor("NEXT2");
-                mvtest::writeFile(m_game + QStringLiteral("/NEXT.BAT"), batch.toUtf8());
+                stepsPut = putStep("NEXT", batch) && stepsPut;
             }
             if (step == 1 && QFileInfo::exists(m_game + QStringLiteral("/READ2.TXT"))) {
                 step = 2;
@@ -945,11 +954,12 @@ private Q_SLOTS:
                                                 "x:\\MAPPER~1.MAP\r\nmount -u x\r\n")
                                      .arg(QFileInfo(value).absolutePath());
                 }
-                mvtest::writeFile(m_game + QStringLiteral("/NEXT2.BAT"), batch.toUtf8());
+                stepsPut = putStep("NEXT2", batch) && stepsPut;
             }
             return QFileInfo::exists(m_game + QStringLiteral("/DONE.TXT"));
         };
         const QString output = run(emulator, mode, text, {driveC}, nextStep, {}, true);
+        QVERIFY(stepsPut);
         QVERIFY2(
             written("DONE.TXT").startsWith("done"),
             qPrintable(
