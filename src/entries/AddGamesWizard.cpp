@@ -163,6 +163,13 @@ AddGamesWizard::~AddGamesWizard()
     ui::stopChildSignals(this);
 }
 
+void AddGamesWizard::done(int result)
+{
+    if (result != Accepted)
+        m_typing.fill(false);
+    QWizard::done(result);
+}
+
 AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent)
     : QWizard(parent)
     , m_slot(slot)
@@ -175,6 +182,9 @@ AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent)
     button(QWizard::NextButton)->setObjectName(QStringLiteral("AddGmsSwitchBtn1"));
     button(QWizard::FinishButton)->setObjectName(QStringLiteral("AddGmsOkBtn0"));
     button(QWizard::CancelButton)->setObjectName(QStringLiteral("AddGmsOkBtn1"));
+    // A click on Cancel leaves the focus where it is: taking it would check a typed path, and a
+    // refusal shown then would swallow the click.
+    button(QWizard::CancelButton)->setFocusPolicy(Qt::TabFocus);
     button(QWizard::CommitButton)->setObjectName(QStringLiteral("AddGmsCommitBtn"));
 
     // The folder OK takes for drive C: starts as the base drive C, as the pages show it.

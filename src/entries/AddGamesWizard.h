@@ -48,6 +48,9 @@ public:
 
     // OK: the slot gets its defaults and the answers, then the wizard closes as accepted.
     void accept() override;
+    // Any other way out (Cancel, Esc, the close button) drops what is typed and not yet taken,
+    // unchecked, before the wizard hides and the field with the focus loses it.
+    void done(int result) override;
 
 protected:
     void changeEvent(QEvent *event) override;

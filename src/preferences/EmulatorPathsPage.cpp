@@ -289,6 +289,11 @@ bool EmulatorPathsPage::takeTypedText()
     return takeTypedEmulator();
 }
 
+void EmulatorPathsPage::forgetTypedText()
+{
+    m_emulatorField->setText(m_shownPath);
+}
+
 void EmulatorPathsPage::browseForEmulator()
 {
     const QString shown

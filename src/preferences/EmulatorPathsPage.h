@@ -23,6 +23,7 @@ public:
     void retranslate() override;
     void setEmulatorRunning(bool running) override;
     bool takeTypedText() override;
+    void forgetTypedText() override;
 
     // Takes the emulator at `path` (chosen with Browse, in the list of installed ones, or typed
     // into the field) when it is one; otherwise says why and changes nothing.

@@ -25,6 +25,10 @@ public:
     // OK was pressed: what is typed into a field and not yet taken is taken now, checked as it
     // is when the field is left. False when the page refused it (and said why): the window stays.
     virtual bool takeTypedText() { return true; }
+    // The window goes without OK (Cancel, Esc, the close button, the program's quit): what is
+    // typed and not yet taken is dropped unchecked, so that the field's leaving finds nothing to
+    // refuse.
+    virtual void forgetTypedText() { }
     // An emulator run of this program is going (or has ended): a page that chooses the emulator
     // keeps the user from changing it meanwhile.
     virtual void setEmulatorRunning(bool running) { Q_UNUSED(running); }

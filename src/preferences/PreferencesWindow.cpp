@@ -95,6 +95,9 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     m_buttons->setObjectName(QStringLiteral("PrefsButtons"));
     m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton0"));
     m_buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("OKButton1"));
+    // A click on Cancel leaves the focus where it is: taking it would check what the field with
+    // the focus holds, and a refusal shown then would swallow the click.
+    m_buttons->button(QDialogButtonBox::Cancel)->setFocusPolicy(Qt::TabFocus);
     connect(m_setAllKeyboards, &QPushButton::clicked, this, [this] { m_keyboard->setAllGames(); });
     connect(m_buttons, &QDialogButtonBox::accepted, this, &PreferencesWindow::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &PreferencesWindow::reject);
@@ -299,8 +302,23 @@ void PreferencesWindow::accept()
     QDialog::accept();
 }
 
+PreferencesWindow::~PreferencesWindow()
+{
+    // QDialog's destructor hides the window, and the field with the focus then loses it.
+    forgetTypedText();
+}
+
+void PreferencesWindow::forgetTypedText()
+{
+    for (PreferencesPage *editor : m_editors)
+        editor->forgetTypedText();
+}
+
 void PreferencesWindow::done(int result)
 {
+    // OK has taken what was typed; any other way out drops it before the window hides.
+    if (result != Accepted)
+        forgetTypedText();
     QDialog::done(result);
     // Every close saves: the page shown is remembered even after Cancel.
     data::savePreferences();

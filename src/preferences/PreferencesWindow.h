@@ -28,6 +28,7 @@ class PreferencesWindow : public QDialog
 
 public:
     explicit PreferencesWindow(QWidget *parent = nullptr);
+    ~PreferencesWindow() override;
 
     Page page() const;
     void showPage(Page page);
@@ -50,6 +51,7 @@ private:
     // Follows the program's emulator runs: the pages learn whether one is going.
     void watchRun(QObject *run);
     void updateRunning();
+    void forgetTypedText();
 
     PreferencesValues m_values;
     QToolBar *m_toolbar;

@@ -266,10 +266,19 @@ private slots:
         QCOMPARE(slotAt(slot).Drivepathes[1], QStringLiteral("~/Games/ROCKET"));
     }
 
-    // The program going (a quit at the end of the desktop session) takes the wizard with it while
-    // a path is being typed: nothing is checked, said or stored on the way.
+    // The wizard left while a path is being typed (Cancel, Esc, its close button, or the program
+    // going at the end of the desktop session, which takes the wizard with it): nothing is
+    // checked, said or stored on the way. A refusal shown on the way would have swallowed the
+    // click on Cancel.
+    void typedPathGoesWithTheWizard_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"deleted", "Cancel clicked", "Esc", "close button"})
+            QTest::addRow("%s", way) << QString::fromLatin1(way);
+    }
     void typedPathGoesWithTheWizard()
     {
+        QFETCH(QString, way);
         openWizard();
         next();
         auto *folder = control<QLineEdit>(QStringLiteral("TextField20"));
@@ -277,10 +286,27 @@ private slots:
         QTest::keyClicks(folder, QStringLiteral("~/Games/NOWHERE"));
         QVERIFY(folder->hasFocus());
         const std::vector<GameSlot> before = App.Games;
-        delete wizard();
+        const qint64 slot = wizard()->slot();
+        if (way == QLatin1String("deleted"))
+            delete wizard();
+        else if (way == QLatin1String("Cancel clicked"))
+            QTest::mouseClick(control<QAbstractButton>(QStringLiteral("AddGmsOkBtn1")),
+                              Qt::LeftButton);
+        else if (way == QLatin1String("Esc"))
+            QTest::keyClick(folder, Qt::Key_Escape);
+        else
+            wizard()->close();
+        QTRY_VERIFY(!wizard() || !wizard()->isVisible());
+        // The user left the path: it is not checked, and nothing tells of it.
         QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
         QVERIFY(m_folders.isEmpty());
-        QVERIFY(App.Games == before);
+        // Cancelled, the new game's slot is emptied as ever; taken away, it is left as it was.
+        if (way == QLatin1String("deleted")) {
+            QVERIFY(App.Games == before);
+        } else {
+            QCOMPARE(App.NumberOfGames, 13);
+            QVERIFY(slotAt(slot) == GameSlot {});
+        }
     }
 
     // An image or the program typed instead of chosen: it is checked as the field is left and

@@ -552,6 +552,47 @@ private slots:
         QCOMPARE(App.PathToDbx, QStringLiteral("~/dosbox-x"));
     }
 
+    // The window left another way than OK while a path is being typed: the path is dropped
+    // unchecked. A refusal shown on the way would have swallowed the click on Cancel, and at
+    // the program's quit it would have held the quit up.
+    void typedEmulatorPathGoesWithoutOk_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"Cancel clicked", "Esc", "close button", "deleted"})
+            QTest::addRow("%s", way) << QString::fromLatin1(way);
+    }
+    void typedEmulatorPathGoesWithoutOk()
+    {
+        QFETCH(QString, way);
+        mvtest::putFile(mvtest::homePath() + QStringLiteral("/notes.txt"), "hello\n");
+        const PreferencesValues before = loadPreferencesValues();
+        mvtest::RecordingSink sink;
+        auto *window = new PreferencesWindow;
+        window->showPage(Page::EmulatorPaths);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *field = child<QLineEdit>(window, "EmulatorPathsPage", "PrefsEditfield0");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("~/notes.txt"));
+        if (way == QLatin1String("Cancel clicked"))
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("OKButton1")),
+                              Qt::LeftButton);
+        else if (way == QLatin1String("Esc"))
+            QTest::keyClick(field, Qt::Key_Escape);
+        else if (way == QLatin1String("close button"))
+            window->close();
+        if (way == QLatin1String("deleted"))
+            delete window;
+        else
+            QVERIFY(!window->isVisible());
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
+        QCOMPARE(loadPreferencesValues(), before);
+        if (way != QLatin1String("deleted"))
+            delete window;
+    }
+
     void debiansDosboxWithoutTyping()
     {
         const QString dosbox = QStandardPaths::findExecutable(QStringLiteral("dosbox"));
