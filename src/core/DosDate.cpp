@@ -111,9 +111,9 @@ QString dosDateCommandForAutomaticLayout(const EmulatorFacts &facts, const QStri
     return dateCommand(formOfStagingLanguage(language), year, month, day);
 }
 
-QString hostLanguage(const QString &lang, const QString &lcAll)
+QString hostLanguage(const QString &lang)
 {
-    return (lang.isEmpty() ? lcAll : lang).left(2).toLower();
+    return lang.left(2).toLower();
 }
 
 } // namespace core

@@ -26,7 +26,9 @@ QString dosDateCommandForAutomaticLayout(const EmulatorFacts &facts, const QStri
                                          int year, int month, int day);
 
 // The language DOSBox Staging takes from its environment when no language is set: the first two
-// letters of LANG, else of LC_ALL, in lower case ("de" for "de_DE.UTF-8"; "c." for "C.UTF-8").
-QString hostLanguage(const QString &lang, const QString &lcAll);
+// letters of LANG in lower case ("de" for "de_DE.UTF-8"; "c." for "C.UTF-8"). Staging 0.80.1
+// reads LANG alone: with LC_ALL=de_DE.UTF-8 and no LANG its messages, its layout and its dates
+// stay the United States' ones.
+QString hostLanguage(const QString &lang);
 
 } // namespace core

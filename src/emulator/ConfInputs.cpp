@@ -45,8 +45,7 @@ ConfEnvironment ConfEnvironment::fromApp()
     env.PathToLang = App.PathToLang;
     env.CvsVersion = emulator::CvsVersion;
     // The runs inherit the program's environment.
-    env.hostLanguage
-        = core::hostLanguage(qEnvironmentVariable("LANG"), qEnvironmentVariable("LC_ALL"));
+    env.hostLanguage = core::hostLanguage(qEnvironmentVariable("LANG"));
     env.MapperfileNameStr = App.MapperfileNameStr;
     // Only T: and Y: are Toolbox drives.
     env.MountToolboxasdrive = platform::sameText(App.MountToolboxasdrive, "Y:")

@@ -23,8 +23,7 @@ CommandLine dateTestCommandLine(int month, int day, int year)
     const EmulatorFacts facts = EmulatorFacts::fromApp();
     const QString setDate = keyboardLayoutSetting(0, facts, QString()) == QLatin1String("auto")
         ? core::dosDateCommandForAutomaticLayout(
-            facts, core::hostLanguage(qEnvironmentVariable("LANG"), qEnvironmentVariable("LC_ALL")),
-            year, month, day)
+            facts, core::hostLanguage(qEnvironmentVariable("LANG")), year, month, day)
         : core::dosDateCommand(facts, QString(), year, month, day);
     addCommands(line,
                 {echo(settings::AeDbDateMvRespond1()), QStringLiteral("@date"),

@@ -99,13 +99,24 @@ QString fork(const QString &relative)
 }
 
 // Runs `program` headless on the configuration `conf` in a fresh HOME; its output.
+// The desktop's locale variables for a run: LANG `lang` (empty: the tests' own) and, when
+// given, LC_ALL `lcAll`, with no LANG at all unless `lang` gives one.
+void putDesktopLocale(QProcessEnvironment &env, const QString &lang, const QString &lcAll)
+{
+    if (!lcAll.isEmpty()) {
+        env.insert(QStringLiteral("LC_ALL"), lcAll);
+        env.remove(QStringLiteral("LANG"));
+    }
+    if (!lang.isEmpty())
+        env.insert(QStringLiteral("LANG"), lang);
+}
+
 QString runFork(const QString &program, const QStringList &arguments, const QString &dir,
-                const QString &lang = QString())
+                const QString &lang = QString(), const QString &lcAll = QString())
 {
     QTemporaryDir home;
     QProcessEnvironment env = mvtest::headlessEnvironment(home.path());
-    if (!lang.isEmpty())
-        env.insert(QStringLiteral("LANG"), lang);
+    putDesktopLocale(env, lang, lcAll);
     env.remove(QStringLiteral("DISPLAY"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
@@ -243,6 +254,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("host"); // the desktop's LANG; empty: the tests' own
         QTest::addColumn<QString>("translation"); // the language file chosen
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("lcAll"); // the desktop's LC_ALL, with no LANG; empty: none
         const QString x = QStringLiteral("dosbox-x-2023.03.31/dosbox-x");
         const QStringList xOptions
             = {"-nogui", "-nomenu", "-fastlaunch", "-exit", "-time-limit", "60"};
@@ -253,63 +265,75 @@ private Q_SLOTS:
         QTest::newRow("DOSBox-X") << x << xOptions << dbx << ""
                                   << ""
                                   << ""
-                                  << "01/01/1980";
+                                  << "01/01/1980" << QString();
         QTest::newRow("DOSBox-X German") << x << xOptions << dbx << "gr"
                                          << ""
                                          << ""
-                                         << "01.01.1980";
+                                         << "01.01.1980" << QString();
         QTest::newRow("DOSBox-X Swedish") << x << xOptions << dbx << "sv"
                                           << ""
                                           << ""
-                                          << "1980-01-01";
+                                          << "1980-01-01" << QString();
         QTest::newRow("DOSBox-X on a German desktop") << x << xOptions << dbx << "auto"
                                                       << "de_DE.UTF-8"
                                                       << ""
-                                                      << "01/01/1980";
+                                                      << "01/01/1980" << QString();
         QTest::newRow("Staging") << s << sOptions << staging << ""
                                  << ""
                                  << ""
-                                 << "01/01/1980";
+                                 << "01/01/1980" << QString();
         QTest::newRow("Staging British") << s << sOptions << staging << "uk"
                                          << ""
                                          << ""
-                                         << "01/01/1980";
+                                         << "01/01/1980" << QString();
         QTest::newRow("Staging Hungarian") << s << sOptions << staging << "hu"
                                            << ""
                                            << ""
-                                           << "1980.01.01";
+                                           << "1980.01.01" << QString();
         // Staging's automatic layout is the one of its messages' language, and so is its
         // country.
         QTest::newRow("Staging on a German desktop") << s << sOptions << staging << "auto"
                                                      << "de_DE.UTF-8"
                                                      << ""
-                                                     << "01.01.1980";
+                                                     << "01.01.1980" << QString();
         QTest::newRow("Staging on a Swedish desktop") << s << sOptions << staging << "auto"
                                                       << "sv_SE.UTF-8"
                                                       << ""
-                                                      << "1980-01-01";
+                                                      << "1980-01-01" << QString();
         QTest::newRow("Staging on an English desktop") << s << sOptions << staging << "auto"
                                                        << "en_GB.UTF-8"
                                                        << ""
-                                                       << "01/01/1980";
+                                                       << "01/01/1980" << QString();
         QTest::newRow("Staging on a Dutch desktop") << s << sOptions << staging << "auto"
                                                     << "nl_NL.UTF-8"
                                                     << ""
-                                                    << "01/01/1980";
+                                                    << "01/01/1980" << QString();
         QTest::newRow("Staging in its German") << s << sOptions << staging << "auto"
                                                << ""
                                                << "de.lng"
-                                               << "01.01.1980";
+                                               << "01.01.1980" << QString();
         QTest::newRow("Staging in its English on a German desktop")
             << s << sOptions << staging << "auto"
             << "de_DE.UTF-8"
             << "en.lng"
-            << "01/01/1980";
+            << "01/01/1980" << QString();
         QTest::newRow("Staging's own layout off on a German desktop")
             << s << sOptions << staging << ""
             << "de_DE.UTF-8"
             << ""
-            << "01/01/1980";
+            << "01/01/1980" << QString();
+        // Staging reads LANG alone: LC_ALL without it leaves its messages, its layout and its
+        // dates in the United States' form, whatever language LC_ALL names.
+        QTest::newRow("Staging on a desktop with LC_ALL alone")
+            << s << sOptions << staging << "auto"
+            << ""
+            << ""
+            << "01/01/1980" << QStringLiteral("sv_SE.UTF-8");
+        QTest::newRow("Staging on a German desktop with a Swedish LC_ALL")
+            << s << sOptions << staging << "auto"
+            << "de_DE.UTF-8"
+            << ""
+            << "01.01.1980" << QStringLiteral("sv_SE.UTF-8");
     }
     void customDateSet()
     {
@@ -320,6 +344,7 @@ private Q_SLOTS:
         QFETCH(QString, host);
         QFETCH(QString, translation);
         QFETCH(QString, shown);
+        QFETCH(QString, lcAll);
         const QString emulator = fork(program);
         if (emulator.isEmpty()) {
             // In CI the forks must be there; elsewhere the test says where it looked.
@@ -348,7 +373,24 @@ private Q_SLOTS:
         env.home = QDir::homePath();
         env.KbdShortname = automatic ? QString() : layout;
         env.QuitDbwhengquits = true;
-        env.hostLanguage = core::hostLanguage(host, QString());
+        // What the program reads of the environment the run inherits.
+        {
+            QProcessEnvironment desktop = QProcessEnvironment::systemEnvironment();
+            putDesktopLocale(desktop, host, lcAll);
+            const QByteArray lang = qgetenv("LANG");
+            const bool hadLang = qEnvironmentVariableIsSet("LANG");
+            const QByteArray all = qgetenv("LC_ALL");
+            const bool hadAll = qEnvironmentVariableIsSet("LC_ALL");
+            for (const char *name : {"LANG", "LC_ALL"}) {
+                if (desktop.contains(QLatin1String(name)))
+                    qputenv(name, desktop.value(QLatin1String(name)).toLocal8Bit());
+                else
+                    qunsetenv(name);
+            }
+            env.hostLanguage = ConfEnvironment::fromApp().hostLanguage;
+            hadLang ? qputenv("LANG", lang) : qunsetenv("LANG");
+            hadAll ? qputenv("LC_ALL", all) : qunsetenv("LC_ALL");
+        }
         if (!translation.isEmpty()) {
             env.UseLanguageFile = true;
             env.PathToLang = m_dir->filePath(translation);
@@ -366,7 +408,7 @@ private Q_SLOTS:
         const QString file = m_dir->filePath(QStringLiteral("date.conf"));
         QVERIFY(mvtest::writeFile(file, conf.text.toUtf8()));
         const QString output
-            = runFork(emulator, options + QStringList {"-conf", file}, m_dir->path(), host);
+            = runFork(emulator, options + QStringList {"-conf", file}, m_dir->path(), host, lcAll);
         const QString date = readText(gameFolder() + QStringLiteral("/DATE.TXT"));
         QVERIFY2(date.contains(shown), qPrintable(date + QLatin1Char('\n') + conf.text + output));
     }

@@ -3,6 +3,7 @@
 // what DOSBox's AUTOEXEC.BAT cannot hold.
 
 #include <functional>
+#include <tuple>
 
 #include <QDir>
 #include <QFile>
@@ -1104,20 +1105,39 @@ void TestAutoexec::dateInTheCountryOfTheAutomaticLayout()
     QCOMPARE(dates, QStringList {expected});
 }
 
-// Staging reads the language from LANG, else from LC_ALL; a run's configuration gets the one of
-// the environment the run inherits.
+// Staging reads the language from LANG alone; a run's configuration gets the one of the
+// environment the run inherits. LC_ALL without LANG leaves Staging in English, with the United
+// States' layout and dates, and so the date line too.
 void TestAutoexec::hostLanguageIsStagingsReading()
 {
-    QCOMPARE(core::hostLanguage(QStringLiteral("de_DE.UTF-8"), QString()), QStringLiteral("de"));
-    QCOMPARE(core::hostLanguage(QString(), QStringLiteral("sv_SE.UTF-8")), QStringLiteral("sv"));
-    QCOMPARE(core::hostLanguage(QStringLiteral("FR_fr"), QStringLiteral("de_DE.UTF-8")),
-             QStringLiteral("fr"));
-    QCOMPARE(core::hostLanguage(QStringLiteral("C.UTF-8"), QString()), QStringLiteral("c."));
+    QCOMPARE(core::hostLanguage(QStringLiteral("de_DE.UTF-8")), QStringLiteral("de"));
+    QCOMPARE(core::hostLanguage(QStringLiteral("FR_fr")), QStringLiteral("fr"));
+    QCOMPARE(core::hostLanguage(QStringLiteral("C.UTF-8")), QStringLiteral("c."));
+    QCOMPARE(core::hostLanguage(QString()), QString());
     const QByteArray lang = qgetenv("LANG");
-    qputenv("LANG", "de_AT.UTF-8");
-    const QString fromApp = ConfEnvironment::fromApp().hostLanguage;
-    qputenv("LANG", lang);
-    QCOMPARE(fromApp, QStringLiteral("de"));
+    const bool hadLang = qEnvironmentVariableIsSet("LANG");
+    const QByteArray lcAll = qgetenv("LC_ALL");
+    const bool hadLcAll = qEnvironmentVariableIsSet("LC_ALL");
+    const auto restore = [&] {
+        hadLang ? qputenv("LANG", lang) : qunsetenv("LANG");
+        hadLcAll ? qputenv("LC_ALL", lcAll) : qunsetenv("LC_ALL");
+    };
+    const QList<std::tuple<const char *, const char *, QString>> desktops = {
+        {"de_AT.UTF-8", nullptr, QStringLiteral("de")},
+        {"fr_FR.UTF-8", "de_DE.UTF-8", QStringLiteral("fr")},
+        {nullptr, "sv_SE.UTF-8", QString()},
+        {"", "de_DE.UTF-8", QString()},
+    };
+    for (const auto &[desktopLang, desktopLcAll, expected] : desktops) {
+        desktopLang ? qputenv("LANG", desktopLang) : qunsetenv("LANG");
+        desktopLcAll ? qputenv("LC_ALL", desktopLcAll) : qunsetenv("LC_ALL");
+        const QString fromApp = ConfEnvironment::fromApp().hostLanguage;
+        restore();
+        QVERIFY2(
+            fromApp == expected,
+            qPrintable(QStringLiteral("LANG=%1 LC_ALL=%2: %3")
+                           .arg(QLatin1String(desktopLang), QLatin1String(desktopLcAll), fromApp)));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
