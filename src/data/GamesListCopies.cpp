@@ -110,13 +110,24 @@ QStringList backupCopiesInRestoreOrder(const QList<GamesListCopy> &found,
 
 namespace {
 
+constexpr int kMostKeptAside = 9999;
+
 QString keepListAside(const QString &path, const QString &suffix)
 {
     if (!QFileInfo::exists(path))
         return {};
+    // A name taken is never written over, however many lists were kept before: when every
+    // number is taken the list is not kept, and its caller does not replace it.
+    const auto taken = [](const QString &name) {
+        const QFileInfo info(name);
+        return info.exists() || info.isSymLink();
+    };
     QString kept = path + suffix;
-    for (int n = 2; QFileInfo::exists(kept) && n < 1000; ++n)
+    for (int n = 2; taken(kept); ++n) {
+        if (n > kMostKeptAside)
+            return {};
         kept = path + suffix + QStringLiteral("-%1").arg(n);
+    }
     return core::copyFileSafely(path, kept).ok() ? kept : QString();
 }
 

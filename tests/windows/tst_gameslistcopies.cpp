@@ -218,6 +218,34 @@ private slots:
         QCOMPARE(titlesInMemory(), QStringList({"Copied 1", "Copied 2"}));
     }
 
+    // Every restore keeps the list it replaces under a name of its own: one after a thousand
+    // restores writes over none of the lists kept before, nor over a name the user gave a file
+    // of the folder.
+    void restoresKeepEveryListReplaced()
+    {
+        mvtest::RecordingSink sink;
+        saveList({"Copied"});
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+        saveList({"Current"});
+        const QString list = windows::gamesListFilePath(GamesListFormat::Current);
+        const QString keptBefore = list + QStringLiteral(".before-restore");
+        QStringList names {keptBefore};
+        for (int n = 2; n <= 999; ++n)
+            names << keptBefore + QStringLiteral("-%1").arg(n);
+        for (const QString &name : std::as_const(names))
+            mvtest::putFile(name, "kept before: " + name.toUtf8());
+        const QByteArray replaced = mvtest::fileBytes(list);
+
+        const windows::RestoreResult result
+            = windows::restoreGamesListFromCopy(GamesListFormat::Current, kCopy8);
+        QCOMPARE(result.status, Status::Restored);
+        QCOMPARE(result.keptAs, keptBefore + QStringLiteral("-1000"));
+        QCOMPARE(mvtest::fileBytes(result.keptAs), replaced);
+        for (const QString &name : std::as_const(names))
+            QCOMPARE(mvtest::fileBytes(name), "kept before: " + name.toUtf8());
+        QCOMPARE(titlesInMemory(), QStringList({"Copied"}));
+    }
+
     void failedRestoresChangeNothing_data()
     {
         QTest::addColumn<QString>("name");
