@@ -7203,6 +7203,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>This run&apos;s key mapper file was saved as %1.</source>
         <translation>Die Key-Mapper-Datei dieses Starts wurde als %1 gespeichert.</translation>
     </message>
+    <message>
+        <source>What this run wrote could not all be put in %1. It is kept in %2 and put there at the next try, when the program or another run starts.</source>
+        <translation>Was bei diesem Start geschrieben wurde, konnte nicht ganz nach %1 gelegt werden. Es wird in %2 aufbewahrt und beim nächsten Versuch dorthin gelegt, wenn das Programm oder ein anderer Start beginnt.</translation>
+    </message>
 </context>
 <context>
     <name>Sandbox</name>

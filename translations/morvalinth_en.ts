@@ -7202,6 +7202,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>This run&apos;s key mapper file was saved as %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>What this run wrote could not all be put in %1. It is kept in %2 and put there at the next try, when the program or another run starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sandbox</name>

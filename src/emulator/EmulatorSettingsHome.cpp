@@ -235,8 +235,10 @@ void removeRunSettingsHome(const QString &runHome)
     const QFileInfo home(runHome);
     if (runHome.isEmpty() || !home.fileName().startsWith(kRunHomePrefix) || home.isSymLink())
         return;
-    QDir(runHome).removeRecursively();
-    QFile::remove(runOutputsNote(runHome));
+    // A home whose outputs could not all be put in their places stays with what they hold; its
+    // mark goes, so the next start tries again.
+    if (!outputsWait(runHome))
+        QDir(runHome).removeRecursively();
     // The mark goes last: until then the home is known to be in use.
     QFile::remove(lockOf(runHome));
     const QMutexLocker locker(&heldLock());

@@ -46,7 +46,9 @@ QString makeRunSettingsHome(const QString &familyHome);
 // tells the computer apart. Empty where the file is not there.
 QString runEtcFile(const QString &runHome, const char *name);
 
-// Removes a home made by makeRunSettingsHome(), and only such a home.
+// Removes a home made by makeRunSettingsHome(), and only such a home. A home whose outputs wait
+// to be put in their places (emulator::outputsWait) keeps what it holds and loses only its mark,
+// so that the next start tries again.
 void removeRunSettingsHome(const QString &runHome);
 
 // Removes every run home of every emulator family that no program holds (one that ended before

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -106,22 +107,41 @@ QStringList moveFiles(const QString &own, const QString &place, const QString &b
     return moved;
 }
 
+// Whether a plain file the run wrote is still below `own`: one that could not be moved.
+bool holdsFiles(const QString &own)
+{
+    QDirIterator it(own, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    return it.hasNext();
+}
+
+enum class Replacement { Replaced, Unchanged, Failed };
+
 // Puts the file the run left at `own` in place of `place` where it differs.
-bool replaceFile(const QString &own, const QString &place)
+Replacement replaceFile(const QString &own, const QString &place)
 {
     if (!plainFile(own))
-        return false;
+        return Replacement::Unchanged;
     QFile written(own);
     if (!written.open(QIODevice::ReadOnly))
-        return false;
+        return Replacement::Failed;
     const QByteArray bytes = written.readAll();
     QFile before(place);
     if (before.open(QIODevice::ReadOnly) && before.readAll() == bytes)
-        return false;
+        return Replacement::Unchanged;
     before.close();
     QSaveFile file(place);
     return QDir().mkpath(QFileInfo(place).absolutePath()) && file.open(QIODevice::WriteOnly)
-        && file.write(bytes) == bytes.size() && file.commit();
+            && file.write(bytes) == bytes.size() && file.commit()
+        ? Replacement::Replaced
+        : Replacement::Failed;
+}
+
+bool writeNote(const QString &path, const QJsonArray &note)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = QJsonDocument(note).toJson();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 QString deliveredText(const QString &place, const QStringList &names)
@@ -134,6 +154,15 @@ QString replacedText(const QString &place)
 {
     return QCoreApplication::translate("RunOutputs", "This run's key mapper file was saved as %1.")
         .arg(QDir::toNativeSeparators(place));
+}
+
+QString waitingText(const QString &place, const QString &kept)
+{
+    return QCoreApplication::translate("RunOutputs",
+                                       "What this run wrote could not all be put in %1. It is "
+                                       "kept in %2 and put there at the next try, when the "
+                                       "program or another run starts.")
+        .arg(QDir::toNativeSeparators(place), QDir::toNativeSeparators(kept));
 }
 
 } // namespace
@@ -184,10 +213,7 @@ bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs)
                                  {QStringLiteral("own"), output.own},
                                  {QStringLiteral("file"), output.file}});
     }
-    QSaveFile file(runOutputsNote(runHome));
-    const QByteArray bytes = QJsonDocument(note).toJson();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()
-        && ok;
+    return writeNote(runOutputsNote(runHome), note) && ok;
 }
 
 QStringList deliverRunOutputs(const QString &runHome)
@@ -199,6 +225,9 @@ QStringList deliverRunOutputs(const QString &runHome)
     const QJsonArray note = QJsonDocument::fromJson(noteFile.readAll()).array();
     noteFile.close();
     const QString own = outputsFolder(runHome) + u'/';
+    // What could not be put in its place stays noted, and with the note the home stays
+    // (removeRunSettingsHome): nothing the run wrote is lost with it.
+    QJsonArray waiting;
     for (const QJsonValue value : note) {
         const QJsonObject output = value.toObject();
         const QString place = output.value(QStringLiteral("place")).toString();
@@ -207,14 +236,34 @@ QStringList deliverRunOutputs(const QString &runHome)
         if (place.isEmpty() || !written.startsWith(own) || written.contains(QLatin1String("/..")))
             continue;
         if (output.value(QStringLiteral("file")).toBool()) {
-            if (replaceFile(written, place))
+            const Replacement replaced = replaceFile(written, place);
+            if (replaced == Replacement::Replaced)
                 told << replacedText(place);
-        } else if (const QStringList names = moveFiles(written, place); !names.isEmpty()) {
+            else if (replaced == Replacement::Failed) {
+                waiting.append(value);
+                told << waitingText(place, written);
+            }
+            continue;
+        }
+        if (const QStringList names = moveFiles(written, place); !names.isEmpty())
             told << deliveredText(place, names);
+        if (holdsFiles(written)) {
+            waiting.append(value);
+            told << waitingText(place, written);
         }
     }
-    QFile::remove(runOutputsNote(runHome));
+    // Where the shorter note cannot be written, the whole one stays: what was put in its place
+    // is not there any more to be put again, but for a key map, which is then put again.
+    if (waiting.isEmpty())
+        QFile::remove(runOutputsNote(runHome));
+    else
+        writeNote(runOutputsNote(runHome), waiting);
     return told;
+}
+
+bool outputsWait(const QString &runHome)
+{
+    return !runHome.isEmpty() && QFileInfo::exists(runOutputsNote(runHome));
 }
 
 } // namespace emulator

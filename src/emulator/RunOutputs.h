@@ -35,8 +35,14 @@ QList<RunOutput> runOutputs(const RunReach &reach);
 bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs);
 
 // Puts what the run of `runHome` wrote into its outputs in their places, by the note beside the
-// home, and removes the note. The lines tell where each place got something, for the console.
+// home, and removes the note. What could not be put in its place (a folder that cannot be made, a
+// full disk) stays in the home, and the note keeps only those outputs, so that the home stays and
+// the next try puts them there. The lines tell where each place got something, and what waits,
+// for the console.
 QStringList deliverRunOutputs(const QString &runHome);
+
+// Whether outputs of the run of `runHome` wait to be put in their places.
+bool outputsWait(const QString &runHome);
 
 // The note of the outputs of the run home `runHome`.
 QString runOutputsNote(const QString &runHome);

@@ -1061,6 +1061,61 @@ private Q_SLOTS:
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
+    // What a run wrote that cannot be put in its place (the captures folder cannot be made, the
+    // key map's folder is a file) is not lost with the run's home: the home keeps it, the console
+    // says where, and the next start puts it in place once the place takes it. What was put in
+    // its place stays where it was put.
+    void outputsThatCannotBePutInPlaceWait()
+    {
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        const QString home = emulator::makeRunSettingsHome(family);
+        QVERIFY(!home.isEmpty());
+        const QString root = m_home + QStringLiteral("/Waiting");
+        QVERIFY(QDir(root).removeRecursively() && QDir().mkpath(root));
+        const QString captures = root + QStringLiteral("/Captures");
+        const QString delivered = root + QStringLiteral("/Delivered");
+        const QString mapFolder = root + QStringLiteral("/Maps");
+        const QString map = mapFolder + QStringLiteral("/mapper.map");
+        // Places that cannot take anything now: a file where a folder must be.
+        QVERIFY(mvtest::writeFile(captures, "a file of the user's"));
+        QVERIFY(mvtest::writeFile(mapFolder, "another file of the user's"));
+        const QString own = home + QStringLiteral("/.outputs/");
+        QVERIFY(emulator::prepareRunOutputs(home,
+                                            {{captures, own + QStringLiteral("0"), false},
+                                             {delivered, own + QStringLiteral("1"), false},
+                                             {map, own + QStringLiteral("2/mapper.map"), true}}));
+        QVERIFY(mvtest::writeFile(own + QStringLiteral("0/game_000.png"), "capture 0"));
+        QVERIFY(mvtest::writeFile(own + QStringLiteral("0/game_001.png"), "capture 1"));
+        QVERIFY(mvtest::writeFile(own + QStringLiteral("1/game_000.png"), "delivered"));
+        QVERIFY(mvtest::writeFile(own + QStringLiteral("2/mapper.map"), "keys"));
+
+        // As the end of the run does it.
+        const QStringList told = emulator::deliverRunOutputs(home);
+        emulator::removeRunSettingsHome(home);
+        QCOMPARE(mvtest::fileBytes(delivered + QStringLiteral("/game_000.png")), "delivered");
+        QCOMPARE(mvtest::fileBytes(own + QStringLiteral("0/game_000.png")), "capture 0");
+        QCOMPARE(mvtest::fileBytes(own + QStringLiteral("0/game_001.png")), "capture 1");
+        QCOMPARE(mvtest::fileBytes(own + QStringLiteral("2/mapper.map")), "keys");
+        QCOMPARE(mvtest::fileBytes(captures), "a file of the user's");
+        QCOMPARE(mvtest::fileBytes(mapFolder), "another file of the user's");
+        const QString joined = told.join(u'\n');
+        QVERIFY2(joined.contains(QDir::toNativeSeparators(captures))
+                     && joined.contains(QDir::toNativeSeparators(own + QStringLiteral("0")))
+                     && joined.contains(QDir::toNativeSeparators(map)),
+                 qPrintable(joined));
+
+        // The places take them now.
+        QVERIFY(QFile::remove(captures) && QDir().mkpath(captures));
+        QVERIFY(QFile::remove(mapFolder) && QDir().mkpath(mapFolder));
+        emulator::removeLeftRunHomes();
+        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/game_000.png")), "capture 0");
+        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/game_001.png")), "capture 1");
+        QCOMPARE(mvtest::fileBytes(map), "keys");
+        QVERIFY(!QFileInfo::exists(home));
+        QVERIFY(!QFileInfo::exists(emulator::runOutputsNote(home)));
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
     // A run killed anywhere in its start leaves no process behind. Before bubblewrap has handed
     // the start over, the namespace's first process would wait for it forever, bubblewrap's end
     // notwithstanding: the kill reaches the run's whole process group. Once it has made a session
