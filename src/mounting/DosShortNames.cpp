@@ -5,15 +5,18 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QStringDecoder>
+
+#include <dirent.h>
 
 #include "core/TextCleanup.h"
 
@@ -215,27 +218,133 @@ private:
 
 } // namespace
 
-QStringList dosShortNames(const QStringList &names)
+namespace {
+
+using RawNames = std::vector<std::string>;
+
+std::vector<std::string> shortNamesOf(const RawNames &names)
 {
     FolderCache cache;
+    std::vector<std::string> shortNames;
+    shortNames.reserve(names.size());
+    for (const std::string &name : names)
+        shortNames.push_back(cache.add(name));
+    return shortNames;
+}
+
+// Whether the name reaches us: Qt leaves out of its listings a name whose bytes are not UTF-8 (a
+// Latin-1 or code page 437 name from an old archive), and so does DOSBox-X.
+bool isUtf8Name(const std::string &name)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = utf8(QByteArrayView(name.data(), qsizetype(name.size())));
+    return !utf8.hasError();
+}
+
+// The entries of the folder byte for byte, as the system reads them and DOSBox and Staging see
+// them, names that are not UTF-8 among them; nullopt when the folder cannot be read.
+std::optional<RawNames> rawFolderEntries(const QString &folder)
+{
+    if (folder.isEmpty())
+        return std::nullopt;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return std::nullopt;
+    RawNames names;
+    while (const dirent *entry = ::readdir(dir))
+        names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+// The short names of a folder's entries as every emulator gives them. DOSBox and Staging number
+// long names over every entry of the folder; DOSBox-X, like Qt, does not see the names that are
+// not UTF-8. Where the two differ, DOS would start or enter another entry in one of them than in
+// the other: such an entry has no name the program can give (empty). `shared` tells whether the
+// entry's short name is another entry's too, in either of them.
+struct AgreedNames
+{
+    std::vector<std::string> names;
+    std::vector<bool> shared;
+};
+
+// Whether each made-up name (with a "~") is another entry's too; counted once for the folder,
+// which may hold thousands of games.
+std::vector<bool> sharedMadeUpNames(const std::vector<std::string> &names)
+{
+    std::unordered_map<std::string, int> counts;
+    for (const std::string &name : names) {
+        if (name.find('~') != std::string::npos)
+            ++counts[name];
+    }
+    std::vector<bool> shared(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto count = counts.find(names[i]);
+        shared[i] = count != counts.end() && count->second > 1;
+    }
+    return shared;
+}
+
+AgreedNames agreedShortNames(const RawNames &entries)
+{
+    AgreedNames agreed;
+    agreed.names = shortNamesOf(entries);
+    agreed.shared = sharedMadeUpNames(agreed.names);
+    if (std::all_of(entries.begin(), entries.end(), isUtf8Name))
+        return agreed;
+    RawNames seen;
+    std::vector<std::size_t> seenAt;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (isUtf8Name(entries[i])) {
+            seen.push_back(entries[i]);
+            seenAt.push_back(i);
+        }
+    }
+    const std::vector<std::string> seenNames = shortNamesOf(seen);
+    const std::vector<bool> seenShared = sharedMadeUpNames(seenNames);
+    for (std::size_t j = 0; j < seen.size(); ++j) {
+        const std::size_t i = seenAt[j];
+        if (seenNames[j] != agreed.names[i])
+            agreed.names[i].clear();
+        else if (seenShared[j])
+            agreed.shared[i] = true;
+    }
+    return agreed;
+}
+
+std::optional<std::size_t> firstIndexOf(const RawNames &entries, const std::string &name)
+{
+    const auto at = std::find(entries.begin(), entries.end(), name);
+    if (at == entries.end())
+        return std::nullopt;
+    return std::size_t(at - entries.begin());
+}
+
+} // namespace
+
+QStringList dosShortNames(const QStringList &names)
+{
+    RawNames raw;
+    raw.reserve(std::size_t(names.size()));
+    for (const QString &name : names)
+        raw.push_back(QFile::encodeName(name).toStdString());
     QStringList shortNames;
     shortNames.reserve(names.size());
-    for (const QString &name : names)
-        shortNames << QFile::decodeName(
-            QByteArray::fromStdString(cache.add(QFile::encodeName(name).toStdString())));
+    for (const std::string &shortName : shortNamesOf(raw))
+        shortNames << QFile::decodeName(QByteArray::fromStdString(shortName));
     return shortNames;
 }
 
 QStringList hostFolderEntries(const QString &folder)
 {
-    if (folder.isEmpty() || !QDir(folder).isReadable())
-        return {};
-    // The iterator hands the entries on as the system reads them, unsorted: DOSBox reads them so.
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System);
+    // Unsorted, as the system reads them: DOSBox reads them so.
+    const std::optional<RawNames> raw = rawFolderEntries(folder);
     QStringList names;
-    while (it.hasNext()) {
-        it.next();
-        names << it.fileName();
+    if (!raw)
+        return names;
+    for (const std::string &name : *raw) {
+        if (isUtf8Name(name))
+            names << QFile::decodeName(QByteArray::fromStdString(name));
     }
     return names;
 }
@@ -248,10 +357,16 @@ struct FolderNames
 {
     QDateTime modified;
     QDateTime changed;
-    QStringList names;
-    QHash<QString, qsizetype> firstAt;
+    RawNames names;
+    QHash<QByteArray, std::size_t> firstAt;
     // Worked out for the whole folder at the first look-up, as DOSBox reads it.
-    QStringList shortNames;
+    std::optional<AgreedNames> shortNames;
+};
+
+struct KeptShortName
+{
+    QString name;
+    bool shared = false;
 };
 
 class FolderNamesCache
@@ -265,7 +380,7 @@ public:
 
     // The short name of `name` in `folder` when the folder's names are kept; nullopt when they
     // cannot be kept (the folder has just changed, or cannot be read), so that the caller reads it.
-    std::optional<QString> shortName(const QString &folder, const QString &name)
+    std::optional<KeptShortName> shortName(const QString &folder, const QString &name)
     {
         const QFileInfo info(folder);
         if (!info.isDir())
@@ -283,22 +398,27 @@ public:
         QMutexLocker lock(&m_mutex);
         auto kept = m_folders.find(folder);
         if (kept == m_folders.end() || kept->modified != modified || kept->changed != changed) {
+            std::optional<RawNames> raw = rawFolderEntries(folder);
+            if (!raw)
+                return std::nullopt;
             if (m_folders.size() >= kFoldersKept)
                 m_folders.clear();
             FolderNames names;
             names.modified = modified;
             names.changed = changed;
-            names.names = hostFolderEntries(folder);
-            for (qsizetype i = names.names.size() - 1; i >= 0; --i)
-                names.firstAt.insert(names.names.at(i), i);
+            names.names = std::move(*raw);
+            for (std::size_t i = names.names.size(); i-- > 0;)
+                names.firstAt.insert(QByteArray::fromStdString(names.names[i]), i);
             kept = m_folders.insert(folder, names);
         }
-        const auto at = kept->firstAt.constFind(name);
+        const auto at = kept->firstAt.constFind(QFile::encodeName(name));
         if (at == kept->firstAt.constEnd())
-            return QString();
-        if (kept->shortNames.isEmpty())
-            kept->shortNames = dosShortNames(kept->names);
-        return kept->shortNames.at(*at);
+            return KeptShortName();
+        if (!kept->shortNames)
+            kept->shortNames = agreedShortNames(kept->names);
+        return KeptShortName {
+            QFile::decodeName(QByteArray::fromStdString(kept->shortNames->names.at(*at))),
+            kept->shortNames->shared.at(*at)};
     }
 
 private:
@@ -309,47 +429,59 @@ private:
     QHash<QString, FolderNames> m_folders;
 };
 
-} // namespace
-
-QString dosShortName(const QString &folder, const QString &name)
+// The short name of the entry, and whether another entry has it too (only asked for a name
+// DOSBox made up).
+KeptShortName shortNameInFolder(const QString &folder, const QString &name, bool askShared)
 {
     if (folder.isEmpty())
         return {};
-    if (const std::optional<QString> kept = FolderNamesCache::instance().shortName(folder, name))
+    if (std::optional<KeptShortName> kept = FolderNamesCache::instance().shortName(folder, name))
         return *kept;
-    const QStringList names = hostFolderEntries(folder);
-    const qsizetype at = names.indexOf(name);
-    if (at < 0)
+    const std::optional<RawNames> names = rawFolderEntries(folder);
+    if (!names)
+        return {};
+    const std::string wanted = QFile::encodeName(name).toStdString();
+    const std::optional<std::size_t> at = firstIndexOf(*names, wanted);
+    if (!at)
         return {};
     // A name DOS takes as it is keeps it unless an entry the host lists before it has taken it
     // already; only then does the rest of the folder matter. A folder of thousands of games is
     // then read, not worked through.
-    const std::optional<std::string> unchanged
-        = FolderCache::unchangedName(QFile::encodeName(name).toStdString());
+    const std::optional<std::string> unchanged = FolderCache::unchangedName(wanted);
     if (unchanged && unchanged->find('~') == std::string::npos) {
         bool taken = false;
-        for (qsizetype i = 0; i < at && !taken; ++i)
-            taken = FolderCache::unchangedName(QFile::encodeName(names.at(i)).toStdString())
-                == unchanged;
+        for (std::size_t i = 0; i < *at && !taken; ++i)
+            taken = FolderCache::unchangedName(names->at(i)) == unchanged;
         if (!taken)
-            return QFile::decodeName(QByteArray::fromStdString(*unchanged));
+            return {QFile::decodeName(QByteArray::fromStdString(*unchanged)), false};
     }
-    return dosShortNames(names.mid(0, at + 1)).constLast();
+    if (!askShared) {
+        const AgreedNames agreed
+            = agreedShortNames(RawNames(names->begin(), names->begin() + long(*at) + 1));
+        return {QFile::decodeName(QByteArray::fromStdString(agreed.names.back())), false};
+    }
+    const AgreedNames agreed = agreedShortNames(*names);
+    return {QFile::decodeName(QByteArray::fromStdString(agreed.names.at(*at))),
+            agreed.shared.at(*at)};
+}
+
+} // namespace
+
+QString dosShortName(const QString &folder, const QString &name)
+{
+    return shortNameInFolder(folder, name, false).name;
 }
 
 QString enterableShortName(const QString &folder, const QString &name)
 {
-    const QString shortName = dosShortName(folder, name);
-    if (!isEnterableDosName(shortName))
+    const KeptShortName shortName = shortNameInFolder(folder, name, true);
+    if (!isEnterableDosName(shortName.name))
         return {};
     // Names DOSBox makes up carry a "~"; an entry that is really called so, or one made up later
     // in the listing, may end up with the same name, and DOS would take whichever it finds first.
-    if (shortName.contains(QLatin1Char('~'))) {
-        const QStringList all = dosShortNames(hostFolderEntries(folder));
-        if (all.count(shortName) > 1)
-            return {};
-    }
-    return shortName;
+    if (shortName.shared)
+        return {};
+    return shortName.name;
 }
 
 QString startableDosName(const QString &folder, const QString &program)

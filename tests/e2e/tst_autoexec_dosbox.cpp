@@ -17,6 +17,7 @@
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestMain.h"
+#include "common/UnseenNames.h"
 #include "core/App.h"
 #include "core/Dialect.h"
 #include "core/KeybLayoutTable.h"
@@ -164,6 +165,8 @@ private slots:
     void listedGameRun();
     void gameInLongNamedFolders();
     void longAutoexecThroughBatchFile();
+    void namesQtDoesNotSee_data();
+    void namesQtDoesNotSee();
     void secureModeBeforeTheGamesOwnPrograms_data();
     void secureModeBeforeTheGamesOwnPrograms();
     void testMountCommandsOfTheMenu_data();
@@ -249,6 +252,49 @@ void TestAutoexecDosbox::gameInLongNamedFolders()
              QStringLiteral("C:\\") + parent + QLatin1Char('\\') + child);
     QVERIFY(readText(collection + QStringLiteral("/PARAMS.TXT"))
                 .startsWith(QStringLiteral("one two three four five 100%")));
+}
+
+// Names that are not UTF-8 are left out of Qt's listings, but DOSBox numbers the long names of a
+// folder over them too: a game whose long name DOSBox numbers after one of them is not started
+// by a name that would start another file, and the user is told; one numbered before them
+// starts.
+void TestAutoexecDosbox::namesQtDoesNotSee_data()
+{
+    QTest::addColumn<bool>("unseenFirst");
+    QTest::newRow("listed after a name Qt does not see") << true;
+    QTest::newRow("listed before them") << false;
+}
+
+void TestAutoexecDosbox::namesQtDoesNotSee()
+{
+    QFETCH(bool, unseenFirst);
+    const QString games = QDir::home().filePath(QStringLiteral("Games"));
+    const QString folder = games + QStringLiteral("/UNSEEN");
+    QVERIFY(QDir().mkpath(folder));
+    const auto removeUnseen = qScopeGuard([&folder] { mvtest::removeRawEntries(folder); });
+    const QString seen = mvtest::arrangeUnseenNames(
+        folder, QStringLiteral("LongName%1B.bat"), QByteArray("LONGNAME\xc9%1.BAT"), unseenFirst,
+        QByteArray("@echo seen> c:\\SEEN.TXT\r\n"), QByteArray("@echo unseen> c:\\UNSEEN.TXT\r\n"));
+    QVERIFY2(!seen.isEmpty(), "the system never listed the names in the order needed");
+    GameSlot game = questGame(QStringLiteral("~/Games/UNSEEN"));
+    game.GameExefile = seen;
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    if (unseenFirst) {
+        // DOSBox is left at its prompt in the game folder, the user told why.
+        QVERIFY2(m_sink->messages.join('\n').contains(QStringLiteral("by any name")),
+                 qPrintable(m_sink->messages.join('\n')));
+        QVERIFY2(!readText(confPath()).contains(QStringLiteral("call LONGNA")),
+                 qPrintable(readText(confPath())));
+        return;
+    }
+    VERIFY_GOOD_END(run);
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
+    QVERIFY2(!QFileInfo::exists(games + QStringLiteral("/UNSEEN.TXT")),
+             "DOSBox started another file than the game's");
+    QCOMPARE(readText(games + QStringLiteral("/SEEN.TXT")).trimmed(), QStringLiteral("seen"));
 }
 
 // A section longer than DOSBox's AUTOEXEC.BAT holds runs through the batch file beside the

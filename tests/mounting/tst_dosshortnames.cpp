@@ -6,6 +6,7 @@
 #include <sys/time.h>
 
 #include "common/TestMain.h"
+#include "common/UnseenNames.h"
 #include "mounting/DosShortNames.h"
 
 class TestDosShortNames : public QObject
@@ -83,6 +84,47 @@ private Q_SLOTS:
                  mounting::dosShortNames(mounting::hostFolderEntries(dir.path()))
                      .at(mounting::hostFolderEntries(dir.path())
                              .indexOf(QStringLiteral("Long Folder C"))));
+    }
+
+    // Qt does not list a name that is not UTF-8 (a Latin-1 or code page 437 name from an old
+    // archive). DOSBox and Staging see it and number it with the other long names of its
+    // beginning; DOSBox-X does not see it either. Where the two would give an entry different
+    // names, the entry has none: DOS would start another file in one of them.
+    void namesQtDoesNotSee_data()
+    {
+        QTest::addColumn<QByteArray>("unseen"); // %1 is replaced by the number of the entry
+        QTest::addColumn<bool>("unseenFirst");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a long name of the same beginning listed before")
+            << QByteArray("LONGNAME\xc9%1.BAT") << true << QString();
+        QTest::newRow("a long name of the same beginning listed after")
+            << QByteArray("LONGNAME\xc9%1.BAT") << false << QStringLiteral("LONGNA~1.BAT");
+        QTest::newRow("a long name of another beginning")
+            << QByteArray("OTHERLONG\xc9%1.BAT") << true << QStringLiteral("LONGNA~1.BAT");
+        QTest::newRow("a name DOS takes as it is")
+            << QByteArray("SPI\xc9%1.EXE") << true << QStringLiteral("LONGNA~1.BAT");
+    }
+
+    void namesQtDoesNotSee()
+    {
+        QFETCH(QByteArray, unseen);
+        QFETCH(bool, unseenFirst);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto removeUnseen = qScopeGuard([&dir] { mvtest::removeRawEntries(dir.path()); });
+        const QString seen = mvtest::arrangeUnseenNames(
+            dir.path(), QStringLiteral("LongName%1B.bat"), unseen, unseenFirst);
+        QVERIFY2(!seen.isEmpty(), "the system never listed the names in the order needed");
+        // Qt's listing as it was: ".", ".." and the seen file.
+        QCOMPARE(mounting::hostFolderEntries(dir.path()).size(), 3);
+        QCOMPARE(mounting::dosShortName(dir.path(), seen), expected);
+        QCOMPARE(mounting::enterableShortName(dir.path(), seen), expected);
+        QCOMPARE(mounting::startableDosName(dir.path(), seen), expected);
+        // The same from the names kept of the folder.
+        QVERIFY(setModified(dir.path(), 3600));
+        QCOMPARE(mounting::dosShortName(dir.path(), seen), expected);
+        QCOMPARE(mounting::enterableShortName(dir.path(), seen), expected);
     }
 
 private:
