@@ -4,15 +4,17 @@
 #include <QFile>
 
 #include "core/SaveFile.h"
+#include "platform/RegularFile.h"
 
 namespace core {
 
 FileCopyResult copyFileSafely(const QString &from, const QString &to, qint64 maxBytes)
 {
     using Status = FileCopyResult::Status;
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return {Status::ReadFailed, source.errorString()};
+    QFile source;
+    QString problem;
+    if (!platform::openRegularFile(source, from, &problem))
+        return {Status::ReadFailed, problem};
     if (maxBytes >= 0 && source.size() > maxBytes)
         return {Status::ReadFailed,
                 QCoreApplication::translate("FileCopy", "The file is too large.")};

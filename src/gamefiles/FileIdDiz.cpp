@@ -10,6 +10,7 @@
 #include "core/TextCleanup.h"
 #include "data/GameRecordLayout.h"
 #include "platform/PathForms.h"
+#include "platform/RegularFile.h"
 
 namespace gamefiles {
 
@@ -46,8 +47,8 @@ QString fileIdDizIn(const QString &storedFolder, DizName which, const QString &h
         const QFileInfo file(folder.filePath(name));
         if (!file.isFile() || !file.isReadable())
             continue;
-        QFile probe(file.absoluteFilePath());
-        if (probe.open(QIODevice::ReadOnly))
+        QFile probe;
+        if (platform::openRegularFile(probe, file.absoluteFilePath()))
             return file.absoluteFilePath();
     }
     return {};
@@ -111,8 +112,8 @@ QString findFileIdDiz(const GameSlot &game, const QString &home)
 QStringList readFileIdDiz(const QString &path)
 {
     QStringList lines;
-    QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (path.isEmpty() || !platform::openRegularFile(file, path))
         return lines;
     // A line is cut to what the list keeps however long it is: no more of its bytes are held
     // than a kept line can be made of (four bytes for each character at most), the rest is

@@ -1,6 +1,7 @@
 #include "mainwindow/GameIcons.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -9,6 +10,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "platform/PathForms.h"
+#include "platform/RegularFile.h"
 
 namespace mainwindow {
 
@@ -135,7 +137,11 @@ QImage IconCache::picture(const QString &path)
     auto found = m_entries.constFind(path);
     if (found != m_entries.constEnd() && found->modified == modified && found->size == file.size())
         return found->image;
-    QImageReader reader(path);
+    // Opened here, never by the reader: a FIFO that took the file's place would hold the window.
+    QFile device;
+    if (!platform::openRegularFile(device, path))
+        return {};
+    QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     QImage image;
     const QSize size = reader.size();

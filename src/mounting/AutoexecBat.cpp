@@ -13,6 +13,7 @@
 #include "core/SaveFile.h"
 #include "core/TextCleanup.h"
 #include "mounting/MountPaths.h"
+#include "platform/RegularFile.h"
 
 namespace mounting {
 
@@ -65,20 +66,21 @@ AutoexecBatResult importAutoexecBat(GameSlot &game, const QString &home)
         return found;
     const QString path = autoexecBatPath(folder);
     QFile file(path);
-    if (!QFileInfo(path).isFile()) {
+    if (!platform::isRegularFile(path)) {
         core::showWarning(
             QCoreApplication::translate(
                 "MountModul", "There is no AUTOEXEC.BAT in the folder of drive C, \"%1\".")
                 .arg(folder));
         return AutoexecBatResult::NoFile;
     }
-    if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) {
+    QString problem;
+    const bool opened = platform::openRegularFile(file, path, &problem);
+    if (!opened || file.size() > kMaxFileSize) {
         core::showWarning(
             QCoreApplication::translate("MountModul", "\"%1\" could not be read.").arg(path),
-            file.size() > kMaxFileSize ? QCoreApplication::translate("MountModul",
-                                                                     "The file is too large for an "
-                                                                     "AUTOEXEC.BAT.")
-                                       : file.errorString());
+            opened ? QCoreApplication::translate("MountModul",
+                                                 "The file is too large for an AUTOEXEC.BAT.")
+                   : problem);
         return AutoexecBatResult::Failed;
     }
     QByteArray bytes = file.read(kMaxFileSize);

@@ -12,6 +12,7 @@
 
 #include "core/DocumentTypes.h"
 #include "mounting/ToolboxDrive.h"
+#include "platform/RegularFile.h"
 
 namespace mounting {
 
@@ -140,8 +141,8 @@ bool hasAudioHeader(QFile &file)
 // Whether the track holds what its FILE line says.
 bool holdsTrack(const QString &path, const CueFile &entry)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+    QFile file;
+    if (!platform::openRegularFile(file, path) || file.size() == 0)
         return false;
     if (entry.kind == QLatin1String("BINARY") || entry.kind == QLatin1String("MOTOROLA"))
         return file.size() % entry.sectorBytes == 0;
@@ -153,8 +154,8 @@ bool holdsTrack(const QString &path, const CueFile &entry)
 CueSheet readCueSheet(const QString &path)
 {
     CueSheet sheet;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::openRegularFile(file, path))
         return sheet;
     if (file.size() > kMaxCueSheetBytes) {
         sheet.tooLarge = true;
@@ -219,8 +220,8 @@ bool isCdImageName(const QString &name)
 
 bool holdsCdVolume(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::openRegularFile(file, path))
         return false;
     // The first volume descriptor lies in sector 16: in plain sectors of 2048 bytes, or in raw
     // ones of 2352 after the sync and header (mode 1) or the subheader too (mode 2).
@@ -304,8 +305,8 @@ ImageFault imageFault(const QString &path, ImageMedium medium)
     }
     if (medium == ImageMedium::Cd)
         return holdsCdVolume(path) ? ImageFault::None : ImageFault::WrongBytes;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::openRegularFile(file, path))
         return ImageFault::NotPlainFile;
     bool fits = false;
     if (name.endsWith(QLatin1String(".jrc"), Qt::CaseInsensitive))

@@ -9,6 +9,7 @@
 #include "core/DocumentTypes.h"
 #include "core/GameSlot.h"
 #include "mounting/MountPaths.h"
+#include "platform/RegularFile.h"
 
 namespace mounting {
 
@@ -25,7 +26,8 @@ QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList 
     QStringList describedByCue;
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
-        if (name.startsWith(QLatin1Char('.')))
+        // A FIFO or a device is offered as no image, even through a link.
+        if (name.startsWith(QLatin1Char('.')) || !platform::isRegularFile(entry.filePath()))
             continue;
         if (drive == 0) {
             // Judged by its bytes as a run judges it: a file only named as a floppy is none.

@@ -16,6 +16,7 @@
 #include "emulator/RunSupport.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountPreview.h"
+#include "platform/RegularFile.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "windows/ViewerTexts.h"
 
@@ -65,11 +66,12 @@ ViewedText readTextForViewing(const QString &path, TextFallback fallback, qint64
                              .arg(QDir::toNativeSeparators(path));
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    QString problem;
+    if (!platform::openRegularFile(file, path, &problem)) {
         result.problem
             = QCoreApplication::translate("ContentViewers", "The file \"%1\" could not be read: %2")
-                  .arg(QDir::toNativeSeparators(path), file.errorString());
+                  .arg(QDir::toNativeSeparators(path), problem);
         return result;
     }
     QByteArray bytes = file.read(limit + 1);
