@@ -1,5 +1,7 @@
 #include "gamefiles/FileIdDiz.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +55,10 @@ QString fileIdDizIn(const QString &storedFolder, DizName which, const QString &h
     }
     return {};
 }
+
+// A description is a few lines of text. No more of a file is read than a description could
+// fill, so that a huge file under the name (a sparse file, a disk image) holds nothing up.
+constexpr qint64 kMostBytesRead = qint64(16) << 20;
 
 // A line as the games list can keep it: cut where its UTF-8 would pass the longest line the
 // list's reader takes, and never between the two halves of a character.
@@ -142,8 +148,10 @@ QStringList readFileIdDiz(const QString &path)
         lineOpen = false;
     };
     QByteArray block;
-    while (lines.size() < qsizetype(GameSlot::kDescriptionLines)) {
-        block = file.read(64 * 1024);
+    qint64 read = 0;
+    while (lines.size() < qsizetype(GameSlot::kDescriptionLines) && read < kMostBytesRead) {
+        block = file.read(std::min<qint64>(64 * 1024, kMostBytesRead - read));
+        read += block.size();
         if (block.isEmpty())
             break;
         qsizetype from = 0;

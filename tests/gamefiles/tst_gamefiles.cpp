@@ -352,6 +352,22 @@ private Q_SLOTS:
                  (QStringList {QStringLiteral("second"), QString(), QStringLiteral("last")}));
     }
 
+    // A file of gigabytes under the name is no description: what lies past the first 16 MiB is
+    // not read at all.
+    void fileIdDizReadsNoFurtherThanADescription()
+    {
+        const QString path = inHome("huge/FILE_ID.DIZ");
+        mvtest::writeFile(path, "A GAME\r\n");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(qint64(8) << 30));
+        QVERIFY(file.write("\nsecond\r\n") > 0);
+        file.close();
+        const QStringList lines = readFileIdDiz(path);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), QStringLiteral("A GAME"));
+    }
+
     void iconFiles()
     {
         const QString folder = inHome("icons");
