@@ -109,9 +109,10 @@ ProfileCleanup cleanUpFolderOfShortName(const QString &shortName, const QString 
             return failed(result, file.filePath(), item.errorString());
     }
 
-    if (dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (!QDir(configurations).rmdir(shortName))
-            return failed(result, folder, QString());
+    // Qt lists no entry whose name is not UTF-8, so a folder it finds empty may still hold one:
+    // the folder is then marked like any other that holds what is not ours.
+    if (dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        && QDir(configurations).rmdir(shortName)) {
         result.outcome = ProfileCleanup::Outcome::Deleted;
         result.folder.clear();
         return result;

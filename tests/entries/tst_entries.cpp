@@ -12,6 +12,7 @@
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "common/UnseenNames.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
@@ -627,6 +628,9 @@ private slots:
         QTest::newRow("read-only file")
             << "readonly" << QStringList {"Keen (deactivated) -1", "Keen (deactivated)/Keen.conf 4"}
             << int(ProfileCleanup::Outcome::Marked);
+        QTest::newRow("a file whose name is not UTF-8")
+            << "unseen" << QStringList {"Keen (deactivated) -1"}
+            << int(ProfileCleanup::Outcome::Marked);
         QTest::newRow("no folder")
             << "none" << QStringList {} << int(ProfileCleanup::Outcome::Untouched);
         QTest::newRow("marked name taken")
@@ -704,6 +708,17 @@ private slots:
         } else if (fixture == QLatin1String("dotdot")) {
             game.ProfilShortname = QStringLiteral("..");
         }
+        // Qt does not list the file (nor can QTemporaryDir remove it): it is looked for and
+        // taken away byte for byte.
+        const QByteArray unseen("KEEN\xc9.SAV");
+        const auto removeUnseen = qScopeGuard([&] {
+            mvtest::removeRawEntries(keen);
+            mvtest::removeRawEntries(c + QStringLiteral("/Keen (deactivated)"));
+        });
+        if (fixture == QLatin1String("unseen")) {
+            programFiles();
+            QVERIFY(mvtest::makeRawFile(QFile::encodeName(keen) + '/' + unseen, "save"));
+        }
         const QStringList homeBefore = listing(home());
         const QStringList outsideBefore = listing(outside);
 
@@ -738,6 +753,8 @@ private slots:
                 profile << line.mid(prefix.size());
         }
         QCOMPARE(profile, expected);
+        if (fixture == QLatin1String("unseen"))
+            QVERIFY(mvtest::rawEntries(c + QStringLiteral("/Keen (deactivated)")).contains(unseen));
     }
 
     void failedRenameIsReported()
