@@ -12,12 +12,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/SandboxSetups.h"
 #include "common/TestMain.h"
 #include "core/FileCopy.h"
 #include "gamefiles/FileIdDiz.h"
 #include "mainwindow/GameIcons.h"
 #include "mounting/ImageContent.h"
 #include "mounting/ImageScan.h"
+#include "mounting/SystemLocationGuard.h"
 #include "windows/ViewerContent.h"
 
 namespace {
@@ -191,6 +193,36 @@ private Q_SLOTS:
         // A sparse file is a file; what it holds is for the reader to judge.
         if (odd != Odd::Sparse)
             QVERIFY(!result.get());
+    }
+
+    // The guard walks a game folder to judge its links; links in a circle and a link to the
+    // folder's parent do not take it round for ever. The circle leads nowhere; the parent is
+    // no system folder.
+    void theGuardsWalkEnds()
+    {
+        mvtest::holdRunsIn(platform::SandboxMode::None);
+        const auto sandboxBack = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString game = dir.filePath(QStringLiteral("games/quest"));
+        QVERIFY(QDir().mkpath(game + QStringLiteral("/DATA")));
+        QVERIFY(QFile::link(game + QStringLiteral("/B"), game + QStringLiteral("/A")));
+        QVERIFY(QFile::link(game + QStringLiteral("/A"), game + QStringLiteral("/B")));
+        QVERIFY(QFile::link(QStringLiteral(".."), game + QStringLiteral("/DATA/UP")));
+        QVERIFY(QFile::link(game, game + QStringLiteral("/DATA/SELF")));
+        std::promise<QString> promise;
+        std::future<QString> result = promise.get_future();
+        std::thread worker([&] {
+            promise.set_value(
+                mounting::refusedMountLine(QStringLiteral("mount c \"") + game + QLatin1Char('"')));
+        });
+        const bool ended = result.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        if (!ended)
+            worker.detach();
+        else
+            worker.join();
+        QVERIFY2(ended, "the guard went round the links");
+        QCOMPARE(result.get(), QString());
     }
 };
 
