@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QMutex>
 
+#include <cerrno>
+#include <vector>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -157,21 +160,36 @@ void removeLeftHomesIn(const QString &familyHome)
     }
 }
 
-// A line of /etc/passwd for `entry`, and one of /etc/group for `group`.
-QByteArray passwdLine(const struct passwd *entry)
+// A line of /etc/passwd for the account `uid`, and one of /etc/group for the group `gid`. Read
+// with the calls that fill a buffer of the caller's: getpwuid() and getgrgid() fill one of the C
+// library's for every thread, and a version query ahead makes its run's home on a thread of the
+// pool while a run's start may make another here.
+QByteArray passwdLine(uid_t uid)
 {
-    if (!entry)
+    passwd entry = {};
+    passwd *found = nullptr;
+    std::vector<char> buffer(16384);
+    while (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == ERANGE
+           && buffer.size() < (std::size_t(1) << 20))
+        buffer.resize(buffer.size() * 2);
+    if (!found)
         return {};
-    return QByteArray(entry->pw_name) + ":x:" + QByteArray::number(entry->pw_uid) + ':'
-        + QByteArray::number(entry->pw_gid) + ':' + QByteArray(entry->pw_gecos) + ':'
-        + QByteArray(entry->pw_dir) + ':' + QByteArray(entry->pw_shell) + '\n';
+    return QByteArray(entry.pw_name) + ":x:" + QByteArray::number(entry.pw_uid) + ':'
+        + QByteArray::number(entry.pw_gid) + ':' + QByteArray(entry.pw_gecos) + ':'
+        + QByteArray(entry.pw_dir) + ':' + QByteArray(entry.pw_shell) + '\n';
 }
 
-QByteArray groupLine(const struct group *entry)
+QByteArray groupLine(gid_t gid)
 {
-    if (!entry)
+    group entry = {};
+    group *found = nullptr;
+    std::vector<char> buffer(16384);
+    while (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE
+           && buffer.size() < (std::size_t(1) << 20))
+        buffer.resize(buffer.size() * 2);
+    if (!found)
         return {};
-    return QByteArray(entry->gr_name) + ":x:" + QByteArray::number(entry->gr_gid) + ":\n";
+    return QByteArray(entry.gr_name) + ":x:" + QByteArray::number(entry.gr_gid) + ":\n";
 }
 
 // The files of /etc a run is given from its own home: the accounts it needs to name its files
@@ -181,12 +199,12 @@ void makeEtcFiles(const QString &runHome)
 {
     if (!QDir().mkpath(runHome + QStringLiteral("/.etc")))
         return;
-    QByteArray users = passwdLine(::getpwuid(0));
-    QByteArray groups = groupLine(::getgrgid(0));
+    QByteArray users = passwdLine(0);
+    QByteArray groups = groupLine(0);
     if (::getuid() != 0)
-        users += passwdLine(::getpwuid(::getuid()));
+        users += passwdLine(::getuid());
     if (::getgid() != 0)
-        groups += groupLine(::getgrgid(::getgid()));
+        groups += groupLine(::getgid());
     writeRunHomeFile(runHome + QStringLiteral("/.etc/passwd"), users);
     writeRunHomeFile(runHome + QStringLiteral("/.etc/group"), groups);
     // 128 random bits in the 32 lower-case hex digits the format asks for.

@@ -2,7 +2,10 @@
 // and configuration, and a real process held to them in each mode.
 #include <QtTest>
 
+#include <array>
 #include <csignal>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -1113,6 +1116,50 @@ private Q_SLOTS:
         QCOMPARE(mvtest::fileBytes(map), "keys");
         QVERIFY(!QFileInfo::exists(home));
         QVERIFY(!QFileInfo::exists(emulator::runOutputsNote(home)));
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
+    // Homes made on several threads at once (a version query ahead makes its home on a thread of
+    // the pool while a run starts here) each name the same accounts, whole: root and the user
+    // running the program, each with its group.
+    void homesMadeSideBySideNameTheirAccounts()
+    {
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        constexpr int kThreads = 4;
+        constexpr int kHomesEach = 6;
+        std::array<QStringList, kThreads> made;
+        {
+            std::vector<std::jthread> makers;
+            for (QStringList &homes : made) {
+                makers.emplace_back([&family, &homes] {
+                    for (int i = 0; i < kHomesEach; ++i)
+                        homes << emulator::makeRunSettingsHome(family);
+                });
+            }
+        }
+        const auto accountNames = [](const QByteArray &bytes) {
+            QStringList names;
+            for (const QByteArray &entry : bytes.split('\n')) {
+                if (!entry.isEmpty())
+                    names << QString::fromUtf8(entry.left(entry.indexOf(':')));
+            }
+            return names;
+        };
+        for (const QStringList &homes : made) {
+            QCOMPARE(homes.size(), kHomesEach);
+            for (const QString &home : homes) {
+                QVERIFY(!home.isEmpty());
+                for (const char *name : {"passwd", "group"}) {
+                    const QByteArray bytes = mvtest::fileBytes(emulator::runEtcFile(home, name));
+                    const QStringList names = accountNames(bytes);
+                    const bool ownAccount = (name[0] == 'p' ? ::getuid() : ::getgid()) != 0;
+                    QCOMPARE(names.value(0), QStringLiteral("root"));
+                    QCOMPARE(names.size(), ownAccount ? 2 : 1);
+                    QVERIFY2(bytes.startsWith("root:x:0:"), bytes.constData());
+                }
+                emulator::removeRunSettingsHome(home);
+            }
+        }
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
