@@ -11,6 +11,7 @@
 #include <QThreadPool>
 
 #include "data/SlotRepairs.h"
+#include "platform/PoolTasks.h"
 
 namespace data {
 
@@ -180,7 +181,7 @@ void beginReadAhead(const std::function<void(NamesHandOver &)> &prepareNames)
             // checks then start their helpers themselves.
             if (read.ok() && slotChecksTakeHelpers(qint64(read.library.gameSlots.size()))) {
                 if (QThreadPool *pool = QThreadPool::globalInstance())
-                    pool->start(&startSlotHelpers);
+                    platform::startOnPool(*pool, &startSlotHelpers);
             }
             return read;
         });

@@ -10,6 +10,7 @@
 #include <QThreadPool>
 
 #include "core/StartupProgress.h"
+#include "platform/PoolTasks.h"
 #include "platform/TextCompare.h"
 
 namespace data {
@@ -66,7 +67,7 @@ void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk
     work->run = &run;
     helpers = std::min(helpers, mostHelpers());
     for (int i = 0; i < std::min<qint64>(helpers, chunks - 1); ++i)
-        QThreadPool::globalInstance()->start([work] { work->take(); });
+        platform::startOnPool(*QThreadPool::globalInstance(), [work] { work->take(); });
     work->take();
     std::unique_lock lock(work->mutex);
     work->allDone.wait(lock, [&work] { return work->done == work->chunks; });
@@ -86,7 +87,7 @@ void startSlotHelpers()
     const int helpers = mostHelpers();
     const auto gate = std::make_shared<Gate>();
     for (int i = 0; i < helpers; ++i) {
-        QThreadPool::globalInstance()->start([gate, helpers] {
+        platform::startOnPool(*QThreadPool::globalInstance(), [gate, helpers] {
             std::unique_lock lock(gate->mutex);
             if (++gate->started == helpers)
                 gate->allStarted.notify_all();

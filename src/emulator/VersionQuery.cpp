@@ -16,6 +16,7 @@
 
 #include "emulator/CommandLine.h"
 #include "emulator/RunSandbox.h"
+#include "platform/PoolTasks.h"
 #include "platform/Sandbox.h"
 
 namespace emulator {
@@ -213,7 +214,7 @@ void askVersionAhead(const QString &executable)
     pending().insert(key, {info.lastModified(), info.size(), answer->get_future().share()});
     // A thread of the pool runs the query the way it runs here, waiting with its own time limit.
     // The answer is handed over before the throw-away home is removed, which nobody waits for.
-    QThreadPool::globalInstance()->start([answer, key] {
+    platform::startOnPool(*QThreadPool::globalInstance(), [answer, key] {
         const QTemporaryDir home;
         answer->set_value(runQuery(key, home));
     });

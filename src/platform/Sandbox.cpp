@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#include "platform/PoolTasks.h"
 #include "platform/WindowClose.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ const SandboxDetection &SandboxDetection::ofThisComputer()
 
 void SandboxDetection::findAhead()
 {
-    QThreadPool::globalInstance()->start([] { ofThisComputer(); });
+    startOnPool(*QThreadPool::globalInstance(), [] { ofThisComputer(); });
 }
 
 SandboxSetup runsSandbox()
