@@ -197,6 +197,8 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     // lasts as long as the process: it goes when the run ends, or when a run that never started
     // is let go.
     const QString runHome = makeRunSettingsHome(settingsHome);
+    // What the emulator left running goes before its home does.
+    platform::endGroupWithProcess(process);
     // What the run wrote besides its drives goes to its places when it ends, before its home.
     const auto endOfRun = [](QProcess *process, const QString &home) {
         const QStringList told = deliverRunOutputs(home);
@@ -224,8 +226,10 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     QProcessEnvironment ownEnvironment = runEnvironment(environment, reach);
     platform::giveWindowMark(process, ownEnvironment);
     process.setProcessEnvironment(ownEnvironment);
-    if (start.mode == platform::SandboxMode::None)
+    if (start.mode == platform::SandboxMode::None) {
+        platform::leadGroupOfItsOwn(process);
         return start;
+    }
     // With no sandbox DOSBox opens the link itself.
     start.linkedImages = reach.linkedImages;
     if (start.mode == platform::SandboxMode::Namespace && !line.program.isEmpty()) {
@@ -267,6 +271,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         process.setArguments(arguments);
         start.sandboxed = true;
         start.sharesNetwork = places.sharesNetwork;
+        platform::leadGroupOfItsOwn(process);
         return start;
     }
     // The kernel's ruleset holds the run in the computer's file system: it is told the paths of
@@ -285,6 +290,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         start.sandbox->applyTo(process);
     else
         start.mode = platform::SandboxMode::None;
+    platform::leadGroupOfItsOwn(process);
     return start;
 }
 

@@ -230,6 +230,37 @@ void handPlacesTo(QProcess &process, const std::shared_ptr<const OpenedPlaces> &
 #endif
 }
 
+void endGroupWithProcess(QProcess &process)
+{
+#ifdef Q_OS_LINUX
+    // Its number is gone from the process once it has ended; the group keeps it as long as one
+    // of its processes lives, so no other process can have been given it meanwhile.
+    auto leader = std::make_shared<qint64>(0);
+    QObject::connect(&process, &QProcess::started, &process,
+                     [leader, p = &process] { *leader = p->processId(); });
+    QObject::connect(&process, &QProcess::finished, &process, [leader] {
+        if (*leader > 0)
+            ::kill(-pid_t(*leader), SIGKILL);
+        *leader = 0;
+    });
+#else
+    Q_UNUSED(process);
+#endif
+}
+
+void leadGroupOfItsOwn(QProcess &process)
+{
+#ifdef Q_OS_LINUX
+    process.setChildProcessModifier([before = process.childProcessModifier()] {
+        ::setpgid(0, 0);
+        if (before)
+            before();
+    });
+#else
+    Q_UNUSED(process);
+#endif
+}
+
 void killProcess(QProcess &process)
 {
 #ifdef Q_OS_LINUX

@@ -133,7 +133,16 @@ bool quitKeepsWrites(const QProcess &process);
 // process group of its own.
 void handPlacesTo(QProcess &process, const std::shared_ptr<const OpenedPlaces> &opened);
 
-// Kills `process`, what it started that is still in its process group (handPlacesTo) and the
+// Ends what is left in the process group `process` leads (leadGroupOfItsOwn) when it ends: a
+// helper the emulator started and left running goes with the run, as every process of a
+// namespace goes with the namespace. Called before anything else is connected to the process's
+// end, which then finds the run's processes gone.
+void endGroupWithProcess(QProcess &process);
+// Has `process` lead a process group of its own, after whatever else its start was given: called
+// once the rest of its start is set.
+void leadGroupOfItsOwn(QProcess &process);
+
+// Kills `process`, what it started that is still in its process group (leadGroupOfItsOwn) and the
 // processes it started itself: a namespace's first process that bubblewrap had made but not yet
 // handed its start to waits for that forever once bubblewrap is gone, and one that has made a
 // session of its own but not yet asked to end with its parent runs the game on; no end of

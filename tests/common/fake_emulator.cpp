@@ -10,6 +10,8 @@
 //   MV_FAKE_IGNORE_TERM "1": ignore the polite request to quit (only a kill ends it then)
 //   MV_FAKE_EXIT        exit status (0 when unset)
 //   MV_FAKE_STDIN       file to write, before ending, whatever arrived on standard input
+//   MV_FAKE_CHILD_MS    milliseconds a child of its own lives on after it ends (as a MIDI
+//                       synthesizer or a helper an emulator starts), with the same output
 
 #include <csignal>
 #include <cstdio>
@@ -87,6 +89,14 @@ int main(int argc, char **argv)
         } else {
             std::printf("cannot read %s: %s\n", qPrintable(print), qPrintable(file.errorString()));
         }
+    }
+
+    const int childMs = qEnvironmentVariableIntValue("MV_FAKE_CHILD_MS");
+    if (childMs > 0 && ::fork() == 0) {
+        // Only what the system offers after a fork: this is no Qt program any more.
+        for (int left = childMs; left > 0; left -= 100)
+            ::usleep(100 * 1000);
+        ::_exit(0);
     }
 
     const int sleepMs = qEnvironmentVariableIntValue("MV_FAKE_SLEEP_MS");

@@ -18,6 +18,7 @@
 #include "common/ConfValues.h"
 #include "common/DiskImages.h"
 #include "common/ListNames.h"
+#include "common/MarkedProcesses.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/SandboxSetups.h"
@@ -1451,6 +1452,57 @@ private Q_SLOTS:
                                 "the game wrote last may be lost."));
         QVERIFY(run->output().contains(run->endText()));
         QVERIFY(m_sink->messages.isEmpty());
+    }
+
+    // A helper the emulator started (a MIDI synthesizer, a program its shell put in the
+    // background) and left running goes with the run in every mode, as the processes of a
+    // namespace go with it; it would run on with its run home gone, one more with each run.
+    void helperLeftRunningEndsWithTheRun_data()
+    {
+        QTest::addColumn<std::optional<platform::SandboxMode>>("mode");
+        QTest::addColumn<bool>("quit");
+        for (const auto &[name, mode] :
+             {std::pair {"no sandbox", platform::SandboxMode::None},
+              std::pair {"kernel ruleset", platform::SandboxMode::KernelRuleset},
+              std::pair {"namespace", platform::SandboxMode::Namespace}}) {
+            QTest::addRow("%s, ends by itself", name) << std::optional(mode) << false;
+            QTest::addRow("%s, quit by the program", name) << std::optional(mode) << true;
+        }
+    }
+
+    void helperLeftRunningEndsWithTheRun()
+    {
+        QFETCH(std::optional<platform::SandboxMode>, mode);
+        QFETCH(bool, quit);
+        if (mode == platform::SandboxMode::Namespace
+            && platform::SandboxDetection::ofThisComputer().bestMode()
+                != platform::SandboxMode::Namespace)
+            QSKIP("the computer offers no namespace");
+        if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
+            QSKIP("the computer offers no kernel ruleset");
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] {
+            mvtest::holdRunsIn(std::nullopt);
+            qunsetenv("MV_FAKE_CHILD_MS");
+        });
+        mvtest::markProcesses();
+        QCOMPARE(mvtest::markedProcessesAlive(), 0);
+        qputenv("MV_FAKE_CHILD_MS", "60000");
+        qputenv("MV_FAKE_SLEEP_MS", quit ? "60000" : "0");
+        for (int i = 0; i < 3; ++i) {
+            EmulatorRun *run = runPlainDosbox();
+            QVERIFY(run);
+            if (quit) {
+                QTRY_VERIFY(QFile::exists(m_record));
+                QTRY_COMPARE(mvtest::markedProcessesAlive() >= 2, true);
+                run->quit(100);
+            }
+            QVERIFY(waitForEnd(run));
+            QFile::remove(m_record);
+            // Sent as the run ended; the kernel may take a moment to end them.
+            QTRY_COMPARE(mvtest::markedProcessesAlive(), 0);
+            QCOMPARE(mvtest::runHomesLeft(), QStringList());
+        }
     }
 
     void aRunningRunIsKept()
