@@ -35,6 +35,9 @@ void trackEmulatorProcess(QProcess *process)
 {
     if (!process)
         return;
+    // The runs of a day of use come and go: what has ended or gone is let go as the next comes,
+    // so that the list holds only what may still run.
+    dropEnded();
     for (const QPointer<QProcess> &p : std::as_const(tracked())) {
         if (p == process)
             return;
@@ -105,6 +108,11 @@ QString endInItsWindowFirstText()
 void forgetAllEmulatorProcessesForTesting()
 {
     tracked().clear();
+}
+
+qsizetype trackedEmulatorProcessesForTesting()
+{
+    return tracked().size();
 }
 
 void updateRunningEmulatorState()

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 class QProcess;
 
@@ -34,6 +35,8 @@ QString endInItsWindowFirstText();
 
 // Forgets every tracked process without touching it (tests).
 void forgetAllEmulatorProcessesForTesting();
+// How many processes are kept, the ended ones not yet let go included (tests).
+qsizetype trackedEmulatorProcessesForTesting();
 
 // Whether an emulator started by this program runs: App.DbCurrentlyRunsVar.
 void updateRunningEmulatorState();

@@ -103,6 +103,27 @@ private Q_SLOTS:
         QVERIFY(!emulator::isAnyEmulatorRunning());
     }
 
+    // A day of runs, one after another: what has ended or gone is let go as the next comes, and
+    // one still running is kept all along.
+    void manyRunsKeepOnlyWhatMayStillRun()
+    {
+        auto going = startFake(60000);
+        emulator::trackEmulatorProcess(going.get());
+        std::vector<std::unique_ptr<QProcess>> kept;
+        for (int i = 0; i < 20; ++i) {
+            auto quick = startFake(0);
+            emulator::trackEmulatorProcess(quick.get());
+            QVERIFY2(emulator::trackedEmulatorProcessesForTesting() <= 2,
+                     qPrintable(QString::number(emulator::trackedEmulatorProcessesForTesting())));
+            QVERIFY(quick->waitForFinished(5000));
+            // Every other one is destroyed once it has ended, the rest are kept by their owner.
+            if (i % 2)
+                kept.push_back(std::move(quick));
+        }
+        QCOMPARE(emulator::runningEmulatorProcesses(), QList<QProcess *> {going.get()});
+        QVERIFY(emulator::quitAllEmulators(2000));
+    }
+
     void activationIsNeverAnError() { QVERIFY(!activateEmulator()); }
 };
 
