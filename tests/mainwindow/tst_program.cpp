@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -46,8 +47,11 @@
 #include <sys/wait.h>
 
 #include "common/FileDialogs.h"
+#include "common/MarkedProcesses.h"
 #include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
+#include "common/RunWaits.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/AppEvents.h"
@@ -62,6 +66,7 @@
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/EmulatorFixtures.h"
 #include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
 #include "emulator/RunCommands.h"
 #include "entries/GameEntries.h"
 #include "mainwindow/ConfigFileForViewing.h"
@@ -318,6 +323,34 @@ void chooseEmulatorByTyping(MainWindow &window, const QString &path, QString *ve
     QTRY_VERIFY(!prefs);
 }
 
+// The descriptors the program holds open, the threads' wake-up descriptors left out: the pool's
+// threads come and go with the work given them.
+int openDescriptors()
+{
+    int open = 0;
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System)) {
+        if (!fd.symLinkTarget().contains(QLatin1String("eventfd"))
+            && !QFile::symLinkTarget(fd.filePath()).contains(QLatin1String("eventfd")))
+            ++open;
+    }
+    return open;
+}
+
+// The objects of the program: the application's and those of every window.
+int programObjects()
+{
+    int objects = int(qApp->findChildren<QObject *>().size());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        objects += 1 + int(top->findChildren<QObject *>().size());
+    return objects;
+}
+
+int visibleWindows()
+{
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    return int(std::count_if(tops.begin(), tops.end(), [](QWidget *w) { return w->isVisible(); }));
+}
+
 } // namespace
 
 class TestProgram : public QObject
@@ -491,6 +524,96 @@ private slots:
         }
         QVERIFY(App.GamesHasBeenSaved);
         qunsetenv("MV_FAKE_SLEEP_MS");
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A day of games started from the window, one after another: runs that are ended from the
+    // console, end by themselves, end with an error, are killed from outside, or cannot start,
+    // each leaving a helper of its emulator running. After them nothing is left that was not
+    // there after the first: no process, run home, descriptor, window or object.
+    void manyRunsLeaveNothingBehind()
+    {
+        mvtest::holdRunsIn(platform::SandboxMode::None);
+        const auto back = qScopeGuard([] {
+            mvtest::holdRunsIn(std::nullopt);
+            for (const char *name : {"MV_FAKE_CHILD_MS", "MV_FAKE_SLEEP_MS", "MV_FAKE_EXIT"})
+                qunsetenv(name);
+        });
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qint64 first = core::kFirstUserGameSlot;
+        for (const SlotText &folder : slotAt(first).Drivepathes) {
+            if (!folder.isEmpty())
+                QVERIFY(QDir().mkpath(platform::expandHome(folder.toString())));
+        }
+        QVERIFY(window.parts().games->selectSlot(first));
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        qputenv("MV_FAKE_OUTPUT", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
+        mvtest::markProcesses();
+        qputenv("MV_FAKE_CHILD_MS", "60000");
+        auto *run = window.findChild<QAction *>(QStringLiteral("RunMenu"));
+        QVERIFY(run);
+        const auto current = [] { return emulator::Runs::instance().current(); };
+        run->trigger();
+        QVERIFY(mvtest::waitForEnd(current()));
+        QTRY_COMPARE(mvtest::markedProcessesAlive(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int descriptors = openDescriptors();
+        const int objects = programObjects();
+
+        enum Kind { EndedFromConsole, EndsItself, EndsWithError, KilledFromOutside, CannotStart };
+        for (int i = 0; i < 15; ++i) {
+            const Kind kind = Kind(i % 5);
+            qputenv("MV_FAKE_EXIT", kind == EndsWithError ? "3" : "0");
+            qputenv("MV_FAKE_SLEEP_MS",
+                    kind == KilledFromOutside || kind == EndedFromConsole ? "60000" : "0");
+            App.PathToDosbox = kind == CannotStart ? QDir::tempPath() + QStringLiteral("/none")
+                                                   : QStringLiteral(MV_FAKE_EMULATOR);
+            App.AddTerminalLayer[0] = kind == EndedFromConsole;
+            run->trigger();
+            if (kind == CannotStart)
+                continue;
+            emulator::EmulatorRun *started = current();
+            QVERIFY(started);
+            if (kind == KilledFromOutside || kind == EndedFromConsole) {
+                QTRY_VERIFY(started->state() == emulator::EmulatorRun::State::Running);
+                // The emulator and its helper.
+                QTRY_VERIFY(mvtest::markedProcessesAlive() >= 2);
+            }
+            if (kind == KilledFromOutside)
+                ::kill(pid_t(started->process()->processId()), SIGKILL);
+            if (kind == EndedFromConsole) {
+                QWidget *console = nullptr;
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    if (top->objectName() == QLatin1String("ConsoleWndw") && top->isVisible())
+                        console = top;
+                }
+                QVERIFY(console);
+                auto *end = console->findChild<QPushButton *>(QStringLiteral("DbQuitBtn"));
+                QVERIFY(end);
+                QTRY_VERIFY(end->isEnabled());
+                end->click();
+                QVERIFY(mvtest::waitForEnd(started));
+                console->close();
+            }
+            QVERIFY(mvtest::waitForEnd(started));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE(mvtest::markedProcessesAlive(), 0);
+        QCOMPARE(mvtest::runHomesLeft(), QStringList());
+        QVERIFY2(emulator::trackedEmulatorProcessesForTesting() <= 1,
+                 qPrintable(QString::number(emulator::trackedEmulatorProcessesForTesting())));
+        QCOMPARE(visibleWindows(), 1);
+        QVERIFY2(openDescriptors() <= descriptors,
+                 qPrintable(QStringLiteral("%1 > %2").arg(openDescriptors()).arg(descriptors)));
+        // A few of Qt's own come and go (a style's animations).
+        QVERIFY2(programObjects() <= objects + 8,
+                 qPrintable(QStringLiteral("%1 > %2").arg(programObjects()).arg(objects)));
         program.sink.answers = {1};
         QVERIFY(program.quitByCloseButton());
     }
