@@ -164,15 +164,25 @@ void removeLeftHomesIn(const QString &familyHome)
 // with the calls that fill a buffer of the caller's: getpwuid() and getgrgid() fill one of the C
 // library's for every thread, and a version query ahead makes its run's home on a thread of the
 // pool while a run's start may make another here.
+// Asks `lookUp`, one of those calls, for the entry of `id`, with a buffer that grows until the
+// entry fits in it; false when there is none.
+template<typename Entry, typename Id>
+bool lookUpAccount(int (*lookUp)(Id, Entry *, char *, std::size_t, Entry **), Id id, Entry &entry,
+                   std::vector<char> &buffer)
+{
+    Entry *found = nullptr;
+    buffer.resize(16384);
+    while (lookUp(id, &entry, buffer.data(), buffer.size(), &found) == ERANGE
+           && buffer.size() < (std::size_t(1) << 20))
+        buffer.resize(buffer.size() * 2);
+    return found != nullptr;
+}
+
 QByteArray passwdLine(uid_t uid)
 {
     passwd entry = {};
-    passwd *found = nullptr;
-    std::vector<char> buffer(16384);
-    while (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == ERANGE
-           && buffer.size() < (std::size_t(1) << 20))
-        buffer.resize(buffer.size() * 2);
-    if (!found)
+    std::vector<char> buffer;
+    if (!lookUpAccount(::getpwuid_r, uid, entry, buffer))
         return {};
     return QByteArray(entry.pw_name) + ":x:" + QByteArray::number(entry.pw_uid) + ':'
         + QByteArray::number(entry.pw_gid) + ':' + QByteArray(entry.pw_gecos) + ':'
@@ -182,12 +192,8 @@ QByteArray passwdLine(uid_t uid)
 QByteArray groupLine(gid_t gid)
 {
     group entry = {};
-    group *found = nullptr;
-    std::vector<char> buffer(16384);
-    while (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE
-           && buffer.size() < (std::size_t(1) << 20))
-        buffer.resize(buffer.size() * 2);
-    if (!found)
+    std::vector<char> buffer;
+    if (!lookUpAccount(::getgrgid_r, gid, entry, buffer))
         return {};
     return QByteArray(entry.gr_name) + ":x:" + QByteArray::number(entry.gr_gid) + ":\n";
 }
