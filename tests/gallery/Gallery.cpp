@@ -212,6 +212,12 @@ void useGalleryPalette()
         QApplication::setPalette(mvtest::darkDesktopPalette());
 }
 
+void useGalleryDirection()
+{
+    if (qgetenv("MV_GALLERY_DIRECTION") == "rtl")
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+}
+
 bool useGalleryLanguage()
 {
     if (!galleryTranslated())

@@ -68,6 +68,11 @@ bool galleryTranslated();
 // dark desktop's (mvtest::darkDesktopPalette), as the program is shown on such a desktop. Called
 // once the application is made.
 void useGalleryPalette();
+// The gallery is laid out left to right unless MV_GALLERY_DIRECTION is "rtl": then mirrored, as
+// Qt's catalogue of a language written from right to left (Hebrew, Arabic, Persian) lays out the
+// program on such a desktop while its own texts stay English. Called once the application is
+// made, before any window.
+void useGalleryDirection();
 
 // A translation that makes every text 40% longer, the growth of a wordy language.
 class LongTextTranslator : public QTranslator

@@ -49,6 +49,8 @@ int main(int argc, char **argv)
     gallery::giveScreensAPanel();
     // In the palette the check sees (MV_GALLERY_PALETTE).
     gallery::useGalleryPalette();
+    // In the direction the check sees (MV_GALLERY_DIRECTION).
+    gallery::useGalleryDirection();
     // As the program does.
     ui::nameControlsByTheirCaptions();
     ui::useFocusFrameStyle();

@@ -146,6 +146,7 @@ private Q_SLOTS:
         QVERIFY2(gallery::useGalleryLanguage(),
                  "the program's catalogue of MV_GALLERY_LANGUAGE is built beside the program");
         gallery::useGalleryPalette();
+        gallery::useGalleryDirection();
         m_font = QApplication::font();
         gallery::giveScreensAPanel();
         // As the program does.
