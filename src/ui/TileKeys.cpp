@@ -39,15 +39,18 @@ QList<QAbstractButton *> rowOf(QAbstractButton *tile)
                                          || other->focusPolicy() == Qt::NoFocus);
                              }),
               row.end());
-    std::sort(row.begin(), row.end(), [](const QAbstractButton *a, const QAbstractButton *b) {
-        const QPoint pa = a->mapToGlobal(QPoint(0, 0));
-        const QPoint pb = b->mapToGlobal(QPoint(0, 0));
-        if (pa.y() + a->height() <= pb.y())
-            return true;
-        if (pb.y() + b->height() <= pa.y())
-            return false;
-        return pa.x() < pb.x();
-    });
+    // A mirrored window reads a row from the right.
+    const bool fromTheRight = tile->isRightToLeft();
+    std::sort(row.begin(), row.end(),
+              [fromTheRight](const QAbstractButton *a, const QAbstractButton *b) {
+                  const QPoint pa = a->mapToGlobal(QPoint(0, 0));
+                  const QPoint pb = b->mapToGlobal(QPoint(0, 0));
+                  if (pa.y() + a->height() <= pb.y())
+                      return true;
+                  if (pb.y() + b->height() <= pa.y())
+                      return false;
+                  return fromTheRight ? pa.x() + a->width() > pb.x() + b->width() : pa.x() < pb.x();
+              });
     return row;
 }
 
@@ -64,20 +67,27 @@ protected:
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() & ~Qt::KeypadModifier)
             return false;
+        auto *tile = static_cast<QAbstractButton *>(watched);
+        // A step in reading order. Left and Right go the way they point, as in Qt's own rows: in
+        // a mirrored window Left goes on to the next tile. Up and Down go back and on.
+        const int forward = tile->isRightToLeft() ? -1 : 1;
         int step = 0;
         switch (key->key()) {
         case Qt::Key_Left:
+            step = -forward;
+            break;
+        case Qt::Key_Right:
+            step = forward;
+            break;
         case Qt::Key_Up:
             step = -1;
             break;
-        case Qt::Key_Right:
         case Qt::Key_Down:
             step = 1;
             break;
         default:
             return false;
         }
-        auto *tile = static_cast<QAbstractButton *>(watched);
         const QList<QAbstractButton *> row = rowOf(tile);
         const qsizetype at = row.indexOf(tile);
         const qsizetype next = at + step;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QScrollBar>
+#include <QStyle>
 
 namespace ui {
 
@@ -138,6 +139,13 @@ void TileStrip::resizeEvent(QResizeEvent *event)
     layOut();
 }
 
+void TileStrip::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        layOut();
+}
+
 void TileStrip::layOut()
 {
     // A strip not yet given its place shows the tiles it asks room for.
@@ -169,12 +177,17 @@ void TileStrip::layOut()
             const int own = least ? tile->minimumSizeHint().width() : tile->sizeHint().width();
             tileWidth = own + spare / shown + (i < spare % shown ? 1 : 0);
         }
-        tile->setGeometry(x, 0, tileWidth, height);
+        // From the end a line starts at: a mirrored window reads its first item at the right,
+        // where its scroll bar starts too.
+        tile->setGeometry(
+            QStyle::visualRect(layoutDirection(), rect(), QRect(x, 0, tileWidth, height)));
         tile->show();
         x += tileWidth;
     }
     const bool scrolls = shown < m_items;
-    m_bar->setGeometry(0, height, m_fill ? width() : x, m_bar->sizeHint().height());
+    m_bar->setGeometry(
+        QStyle::visualRect(layoutDirection(), rect(),
+                           QRect(0, height, m_fill ? width() : x, m_bar->sizeHint().height())));
     m_bar->setVisible(scrolls);
     if (shown != m_shown) {
         m_shown = shown;

@@ -26,11 +26,12 @@ public:
     explicit TileStrip(const QString &objectName, const QString &barName,
                        QWidget *parent = nullptr);
 
-    // Adds the next tile; the strip shows its tiles from the first on.
+    // Adds the next tile; the strip shows its tiles from the first on, from the end a line of
+    // its window starts at (the right in a mirrored window).
     void addTile(QWidget *tile);
     QWidget *tile(int index) const { return m_tiles.value(index); }
     // The number of items the page has now (at most the number of tiles), and whether the tiles
-    // widen to share the strip's width (else they keep their own width, from the left).
+    // widen to share the strip's width (else they keep their own width, from the start).
     void setItemCount(int items);
     // The fewest tiles shown however narrow the strip is, and the tiles it asks room for.
     void setLeastTiles(int least, int wanted = 0);
@@ -60,6 +61,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int tileWidth() const;

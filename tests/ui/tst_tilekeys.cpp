@@ -50,9 +50,23 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), row->segment(0));
     }
 
+    // In a mirrored window (a language written from right to left) the strip starts at the
+    // right: Left goes on to the next item, as in Qt's own rows, and Up goes back in either.
+    void aStripScrollsOnUnderTheFocus_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<Qt::Key>("onwards");
+        QTest::addColumn<Qt::Key>("back");
+        QTest::newRow("left to right") << Qt::LeftToRight << Qt::Key_Right << Qt::Key_Left;
+        QTest::newRow("mirrored") << Qt::RightToLeft << Qt::Key_Left << Qt::Key_Right;
+    }
     void aStripScrollsOnUnderTheFocus()
     {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(Qt::Key, onwards);
+        QFETCH(Qt::Key, back);
         QWidget window;
+        window.setLayoutDirection(direction);
         auto *strip = new ui::TileStrip(QStringLiteral("Strip"), QStringLiteral("Bar"), &window);
         QList<ui::MachineTile *> tiles;
         for (int i = 0; i < 5; ++i) {
@@ -70,14 +84,30 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(strip->shownTiles(), 2);
+        // The first tile where a line starts, the scroll bar under the tiles.
+        const int start = direction == Qt::LeftToRight ? 0 : strip->width();
+        QCOMPARE(qAbs(tiles[0]->geometry().center().x() - start)
+                     < qAbs(tiles[1]->geometry().center().x() - start),
+                 true);
+        QVERIFY(strip->rect().contains(tiles[0]->geometry()));
+        QVERIFY(strip->rect().contains(tiles[1]->geometry()));
+        QCOMPARE(bar->geometry().left(), qMin(tiles[0]->x(), tiles[1]->x()));
         QSignalSpy clicked(tiles[1], &ui::MachineTile::clicked);
         tiles[0]->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(tiles[0], Qt::Key_Right);
+        QTest::keyClick(tiles[0], onwards);
         QCOMPARE(QApplication::focusWidget(), tiles[1]);
         QCOMPARE(bar->value(), 0);
-        QTest::keyClick(tiles[1], Qt::Key_Right);
+        QTest::keyClick(tiles[1], onwards);
         QCOMPARE(QApplication::focusWidget(), tiles[1]);
         QCOMPARE(bar->value(), 1);
+        QTest::keyClick(tiles[1], back);
+        QCOMPARE(QApplication::focusWidget(), tiles[0]);
+        QTest::keyClick(tiles[0], Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), tiles[1]);
+        QTest::keyClick(tiles[1], Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), tiles[0]);
+        QCOMPARE(bar->value(), 1);
+        tiles[1]->setFocus(Qt::TabFocusReason);
         QCOMPARE(clicked.size(), 0);
         QTest::keyClick(tiles[1], Qt::Key_Space);
         QCOMPARE(clicked.size(), 1);
