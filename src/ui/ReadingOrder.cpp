@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QRect>
+#include <QStyle>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -13,9 +14,12 @@ namespace ui {
 
 namespace {
 
+// A control's place as it is read: a mirrored window (a language written from right to left)
+// is read from the right, so its places are mirrored back to be read as any other.
 QRect placeOf(const QWidget *widget, const QWidget *window)
 {
-    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return QStyle::visualRect(window->layoutDirection(), window->rect(),
+                              QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
 }
 
 // Whether `a` is read before `b` by their places alone: left of it in its row, or above it and

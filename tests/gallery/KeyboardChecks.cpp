@@ -106,9 +106,14 @@ QImage looks(QWidget *widget)
 }
 
 // The space a control takes on the screen.
+// A control's place as it is read: a mirrored window is read from the right, so its places are
+// mirrored to be held to the same order as any other ("left" is where a line starts).
 QRect placeOf(const QWidget *widget)
 {
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    if (!widget->window()->isRightToLeft())
+        return place;
+    return QRect(QPoint(-place.right(), place.top()), place.size());
 }
 
 // A window of its own that shows a text (not a page shown alone, which has no title, and not a
