@@ -78,6 +78,38 @@ void storeOtherEmulatorsValues(GameSlot &g)
 using mvtest::child;
 using mvtest::click;
 
+// Where `label` shows its text, in `window`'s coordinates: the columns its drawing differs from
+// its background in.
+QRect inkOf(QLabel *label, const QWidget *window)
+{
+    const QImage drawn = label->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    const QRgb background = drawn.pixel(0, 0);
+    int left = drawn.width();
+    int right = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    const QPoint at = label->mapTo(window, QPoint(0, 0));
+    return QRect(at.x() + int(left / ratio), at.y(), int((right - left + 1) / ratio),
+                 label->height());
+}
+
+// The third of `slider`'s width next to the end its lowest value stands at.
+QRect lowestThirdOf(const QSlider *slider, const QWidget *window)
+{
+    const QRect place(slider->mapTo(window, QPoint(0, 0)), slider->size());
+    const int third = place.width() / 3;
+    const bool mirrored = slider->isRightToLeft() != slider->invertedAppearance();
+    return mirrored ? place.adjusted(place.width() - third, 0, 0, 0)
+                    : place.adjusted(0, 0, third - place.width(), 0);
+}
+
 } // namespace
 
 class TestInputDevices : public QObject
@@ -115,6 +147,8 @@ private slots:
     void sheetButtons();
     void sheetShapes();
     void sheetThroughTheShell();
+    void scaleEndsUnderTheirEnds_data();
+    void scaleEndsUnderTheirEnds();
 };
 
 void TestInputDevices::offersByEmulator_data()
@@ -760,3 +794,57 @@ void TestInputDevices::sheetThroughTheShell()
 
 MV_TEST_MAIN(TestInputDevices)
 #include "tst_inputdevices.moc"
+
+// The lowest and the highest value stand under the ends of the slider they are set at, also in
+// a mirrored window (a language written from right to left), where the lowest is at the right.
+void TestInputDevices::scaleEndsUnderTheirEnds_data()
+{
+    QTest::addColumn<bool>("sheet");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    for (const bool sheet : {false, true}) {
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
+            QTest::addRow("%s, %s", sheet ? "sheet" : "page",
+                          direction == Qt::LeftToRight ? "left to right" : "mirrored")
+                << sheet << direction;
+    }
+}
+
+void TestInputDevices::scaleEndsUnderTheirEnds()
+{
+    QFETCH(bool, sheet);
+    QFETCH(Qt::LayoutDirection, direction);
+    setUpGames();
+    std::unique_ptr<QWidget> window;
+    if (sheet) {
+        GameSlot game;
+        game.UseMouseSensV = true;
+        window = std::make_unique<MouseSensitivitySheet>(game, facts("DOSBox", 74, "SVN", "2009"));
+    } else {
+        auto *page = new InputDevicesPage;
+        window.reset(page);
+        // Both rows offered.
+        page->showSlot(kGame, facts("DOSBox", 74, "sdl2", "2019"));
+    }
+    window->setLayoutDirection(direction);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    for (const auto &[slider, lowest, highest] :
+         {std::tuple {"MouseSlider0", "SubLabel2", "SubLabel3"},
+          std::tuple {"MouseSlider1", "SubLabel4", "SubLabel5"}}) {
+        const QSlider *bar = child<QSlider>(window.get(), slider);
+        QVERIFY2(bar->isVisible(), slider);
+        const QRect low = lowestThirdOf(bar, window.get());
+        const QRect ink = inkOf(child<QLabel>(window.get(), lowest), window.get());
+        QVERIFY2(low.left() <= ink.center().x() && ink.center().x() <= low.right(),
+                 qPrintable(QStringLiteral("%1 at %2..%3, the lowest third of %4 at %5..%6")
+                                .arg(QLatin1String(lowest))
+                                .arg(ink.left())
+                                .arg(ink.right())
+                                .arg(QLatin1String(slider))
+                                .arg(low.left())
+                                .arg(low.right())));
+        const QRect high = inkOf(child<QLabel>(window.get(), highest), window.get());
+        QVERIFY2(!low.intersects(QRect(high.left(), low.top(), high.width(), low.height())),
+                 highest);
+    }
+}

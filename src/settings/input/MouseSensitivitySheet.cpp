@@ -81,9 +81,12 @@ MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const Emula
     // The values stand beside their sliders: centred between the end labels they would read as
     // the scale's middle.
     const auto scale = [this](std::size_t low, std::size_t high) {
+        // Each end label at its end of the row, which the row mirrors with the slider: a
+        // label's own alignment follows its text, which stays English in a mirrored window.
         auto *row = new QHBoxLayout;
-        row->addWidget(m_subLabels[low], 1);
-        row->addWidget(m_subLabels[high], 1);
+        row->addWidget(m_subLabels[low]);
+        row->addStretch(1);
+        row->addWidget(m_subLabels[high]);
         return row;
     };
     for (std::size_t value : {0, 1}) {
