@@ -32,18 +32,24 @@ namespace {
 constexpr char kMarksWrappedRows[] = "mvMarksWrappedRows";
 
 // The lines of `text` wrapped between its words in `room` px, the lines after the first indented
-// by `indent` px, so that a row that wraps reads as one entry beside the rows under it.
-std::vector<QTextLine> hangingLines(QTextLayout &layout, int room, int indent)
+// by `indent` px, so that a row that wraps reads as one entry beside the rows under it. In a
+// mirrored row (a window in a language written from right to left) the lines start at the right
+// and are indented from there; the text reads in its own direction.
+std::vector<QTextLine> hangingLines(QTextLayout &layout, int room, int indent,
+                                    Qt::LayoutDirection direction = Qt::LeftToRight)
 {
+    const bool mirrored = direction == Qt::RightToLeft;
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WordWrap);
+    wrap.setTextDirection(layout.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    wrap.setAlignment(Qt::AlignAbsolute | (mirrored ? Qt::AlignRight : Qt::AlignLeft));
     layout.setTextOption(wrap);
     std::vector<QTextLine> lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         const int shift = lines.empty() ? 0 : indent;
         line.setLineWidth(qMax(1, room - shift));
-        line.setPosition(QPointF(shift, qreal(lines.size()) * line.height()));
+        line.setPosition(QPointF(mirrored ? 0 : shift, qreal(lines.size()) * line.height()));
         lines.push_back(line);
     }
     layout.endLayout();
@@ -199,7 +205,8 @@ public:
             return;
         }
         QTextLayout layout(text, item.font);
-        const auto lines = hangingLines(layout, room, indentOf(text, item.font, room));
+        const auto lines
+            = hangingLines(layout, room, indentOf(text, item.font, room), item.direction);
         item.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
         const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled)

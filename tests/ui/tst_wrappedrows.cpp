@@ -1,6 +1,7 @@
 // How a row that wraps is drawn: a list's row indents its further lines, so that it reads as one
 // entry; the lines of a text (a game's description) wrap as a paragraph's, with no indent.
 
+#include <array>
 #include <memory>
 
 #include <QFont>
@@ -61,6 +62,8 @@ private Q_SLOTS:
         QTest::newRow("a list's rows") << false << true;
         QTest::newRow("the game's description on the info page") << true << false;
     }
+    // In a window mirrored for a language written from right to left the rows are mirrored:
+    // each line starts at the right, the further lines indented from there.
     void furtherLinesIndentOnlyInLists()
     {
         QFETCH(bool, description);
@@ -83,19 +86,40 @@ private Q_SLOTS:
         list.setFixedHeight(6 * list.fontMetrics().lineSpacing());
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        const QRect row = list.visualItemRect(list.item(0));
-        const int line = list.fontMetrics().lineSpacing();
-        QVERIFY2(row.height() >= 2 * line, "the row does not wrap");
-        const QImage picture = list.viewport()->grab(row).toImage();
-        const int first = inkStart(picture, 0, row.height() / 2);
-        const int second = inkStart(picture, row.height() / 2, row.height());
-        QVERIFY(first >= 0 && second >= 0);
-        if (indented)
-            QVERIFY2(second > first + 4,
-                     qPrintable(QStringLiteral("%1, %2").arg(first).arg(second)));
-        else
-            QVERIFY2(qAbs(second - first) <= 2,
-                     qPrintable(QStringLiteral("%1, %2").arg(first).arg(second)));
+        std::array<int, 2> leftToRight {};
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            list.setLayoutDirection(direction);
+            QApplication::processEvents();
+            const QRect row = list.visualItemRect(list.item(0));
+            const int line = list.fontMetrics().lineSpacing();
+            QVERIFY2(row.height() >= 2 * line, "the row does not wrap");
+            // Read from the side its lines start at.
+            QImage picture = list.viewport()->grab(row).toImage();
+            if (direction == Qt::RightToLeft)
+                picture = picture.mirrored(true, false);
+            const int first = inkStart(picture, 0, row.height() / 2);
+            const int second = inkStart(picture, row.height() / 2, row.height());
+            const QString where
+                = QStringLiteral("%1: %2, %3")
+                      .arg(direction == Qt::LeftToRight ? QStringLiteral("left to right")
+                                                        : QStringLiteral("mirrored"))
+                      .arg(first)
+                      .arg(second);
+            QVERIFY2(first >= 0 && second >= 0, qPrintable(where));
+            if (indented)
+                QVERIFY2(second > first + 4, qPrintable(where));
+            else
+                QVERIFY2(qAbs(second - first) <= 2, qPrintable(where));
+            if (direction == Qt::LeftToRight) {
+                leftToRight = {first, second};
+            } else {
+                QVERIFY2(qAbs(first - leftToRight[0]) <= 2 && qAbs(second - leftToRight[1]) <= 2,
+                         qPrintable(QStringLiteral("%1, where left to right: %2, %3")
+                                        .arg(where)
+                                        .arg(leftToRight[0])
+                                        .arg(leftToRight[1])));
+            }
+        }
     }
 
     // A row that wraps is as tall as the lines it draws, each as a text layout lays it out:
