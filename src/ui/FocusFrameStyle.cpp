@@ -129,6 +129,20 @@ QIcon FocusFrameStyle::standardIcon(StandardPixmap which, const QStyleOption *op
     return QProxyStyle::standardIcon(which, option, widget);
 }
 
+void FocusFrameStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
+                                   const QPalette &palette, bool enabled, const QString &text,
+                                   QPalette::ColorRole textRole) const
+{
+    // Qt reads every caption of a mirrored window from the right, whatever its language: an
+    // English one there shows "…Set values to default" and "axes 4". A label reads its text by
+    // the text's own direction; so do the other captions. The place stays the window's.
+    if (painter->layoutDirection() == Qt::RightToLeft && !text.isRightToLeft()
+        && !(flags & (Qt::TextForceLeftToRight | Qt::TextForceRightToLeft)))
+        flags = int(QStyle::visualAlignment(Qt::RightToLeft, Qt::Alignment(flags)))
+            | Qt::TextForceLeftToRight;
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+}
+
 void useFocusFrameStyle()
 {
     if (!dynamic_cast<FocusFrameStyle *>(QApplication::style()))

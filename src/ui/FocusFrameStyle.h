@@ -8,7 +8,9 @@
 // own, a shade darker than the ground, all but vanishes there. A column header shortens a caption
 // too wide for its section with "…", as its header is told to. Its standard pictures are the
 // program's (ui::standardIcon): the message boxes Qt makes show the same signs as the program's
-// sheets, whole at every size and scale.
+// sheets, whole at every size and scale. A caption reads in the direction of its own text, where
+// its place and alignment follow the window's: in a window mirrored for a language written from
+// right to left, an English caption keeps its "…" and its numbers where English puts them.
 
 #include <QProxyStyle>
 
@@ -25,6 +27,9 @@ public:
                        const QWidget *widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+                      bool enabled, const QString &text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
 
 // Gives the program that style (once; the application owns it).

@@ -175,6 +175,8 @@ void MachineTile::paintEvent(QPaintEvent *)
         p.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
     else
         p.setPen(dark ? Qt::white : Qt::black);
+    // In the caption's own direction, also in a mirrored window.
+    p.setLayoutDirection(toolTip().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     p.drawText(captionOrigin(), toolTip());
     // The focus is a frame inside the border, in a colour that stands out of the tile's fill.
     if (hasFocus()) {

@@ -76,7 +76,9 @@ bool drawRowOnOneLine(QPainter *painter, const QStyleOptionViewItem &item)
     QTextOption option;
     option.setWrapMode((item.features & QStyleOptionViewItem::WrapText) ? QTextOption::WordWrap
                                                                         : QTextOption::ManualWrap);
-    option.setTextDirection(item.direction);
+    // The text reads in its own direction, at the side the row's direction puts it: an English
+    // title in a mirrored window keeps its "…" at its end, on the right ("Starlight Cour…").
+    option.setTextDirection(item.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setAlignment(QStyle::visualAlignment(item.direction, item.displayAlignment));
     QTextLayout whole(item.text, item.font);
     if (!layOutOnOneLine(whole, option, line.width()))

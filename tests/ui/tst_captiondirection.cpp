@@ -1,0 +1,235 @@
+// In a window mirrored for a language written from right to left (Qt's catalogue of Hebrew,
+// Arabic or Persian lays the program out so, while its own texts stay English), a caption or a
+// row keeps the place and alignment the mirrored window gives it but reads in its own text's
+// direction: "4 axes" is not shown as "axes 4", nor "Set values to default…" as "…Set values to
+// default", nor a shortened title with its "…" before it. What each draws is recorded as the
+// pieces of text the painter is given, in the order they stand from left to right.
+
+#include <algorithm>
+#include <memory>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTextItem>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/TestMain.h"
+#include "ui/CutOffToolTipDelegate.h"
+#include "ui/FocusFrameStyle.h"
+#include "ui/MachineTile.h"
+#include "ui/TileButton.h"
+
+namespace {
+
+// Keeps the pieces of text drawn on it, with where each starts.
+class TextRecorder : public QPaintEngine
+{
+public:
+    TextRecorder()
+        : QPaintEngine(AllFeatures)
+    {
+    }
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override { }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawTextItem(const QPointF &at, const QTextItem &item) override
+    {
+        m_pieces.push_back({painter()->transform().map(at), item.text()});
+    }
+    Type type() const override { return User; }
+
+    // What was drawn, its pieces put together line by line from left to right.
+    QString readFromTheLeft() const
+    {
+        std::vector<std::pair<QPointF, QString>> pieces = m_pieces;
+        std::stable_sort(pieces.begin(), pieces.end(), [](const auto &a, const auto &b) {
+            if (qAbs(a.first.y() - b.first.y()) > 2)
+                return a.first.y() < b.first.y();
+            return a.first.x() < b.first.x();
+        });
+        QString text;
+        for (const auto &piece : pieces)
+            text += piece.second;
+        return text;
+    }
+
+private:
+    std::vector<std::pair<QPointF, QString>> m_pieces;
+};
+
+class RecordingDevice : public QPaintDevice
+{
+public:
+    explicit RecordingDevice(QSize size)
+        : m_size(size)
+    {
+    }
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    const TextRecorder &recorder() const { return m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric which) const override
+    {
+        switch (which) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(which);
+        }
+    }
+
+private:
+    QSize m_size;
+    mutable TextRecorder m_engine;
+};
+
+// What `widget` shows of text, read from the left.
+QString shownText(QWidget *widget)
+{
+    RecordingDevice device(widget->size());
+    {
+        // A widget drawn into a painter of another device draws with that painter's direction,
+        // as it draws with its own on the screen.
+        QPainter painter(&device);
+        painter.setLayoutDirection(widget->layoutDirection());
+        widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    return device.recorder().readFromTheLeft();
+}
+
+enum class Control { PushButton, CheckBox, ToolButton, GroupBox, Tile, MachineTile, Row };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Control)
+
+class TestCaptionDirection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::useFocusFrameStyle(); }
+
+    void englishReadsLeftToRight_data()
+    {
+        QTest::addColumn<Control>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString ellipsis(QChar(0x2026));
+        const QString more = QStringLiteral("Set values to default") + ellipsis;
+        QTest::newRow("push button") << Control::PushButton << more << more;
+        QTest::newRow("check box")
+            << Control::CheckBox << QStringLiteral("4 axes") << QStringLiteral("4 axes");
+        QTest::newRow("tool button")
+            << Control::ToolButton << QStringLiteral("Game info") + ellipsis
+            << QStringLiteral("Game info") + ellipsis;
+        QTest::newRow("group box") << Control::GroupBox << QStringLiteral("Screen options:")
+                                   << QStringLiteral("Screen options:");
+        QTest::newRow("tile") << Control::Tile << QStringLiteral("4 axes")
+                              << QStringLiteral("4 axes");
+        QTest::newRow("machine tile")
+            << Control::MachineTile << QStringLiteral("2 x") << QStringLiteral("2 x");
+        // A title too long for its row is shortened at its end.
+        QTest::newRow("row shortened")
+            << Control::Row << QStringLiteral("Starlight Courier 4: The Hidden Oracle")
+            << QStringLiteral("Starlight Cour") + ellipsis;
+    }
+    void englishReadsLeftToRight()
+    {
+        QFETCH(Control, control);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QWidget window;
+            window.setLayoutDirection(direction);
+            auto *layout = new QVBoxLayout(&window);
+            QWidget *drawn = nullptr;
+            switch (control) {
+            case Control::PushButton:
+                drawn = new QPushButton(text);
+                break;
+            case Control::CheckBox:
+                drawn = new QCheckBox(text);
+                break;
+            case Control::ToolButton: {
+                auto *button = new QToolButton;
+                button->setText(text);
+                drawn = button;
+                break;
+            }
+            case Control::GroupBox:
+                drawn = new QGroupBox(text);
+                drawn->setMinimumSize(200, 60);
+                break;
+            case Control::Tile: {
+                // On one line, as a joystick tile with room for it shows it.
+                auto *tile = new ui::TileButton(text);
+                tile->setSingleLineCaption(true);
+                drawn = tile;
+                break;
+            }
+            case Control::MachineTile: {
+                auto *tile = new ui::MachineTile(QStringLiteral("Tile"));
+                tile->setKey(text, {});
+                drawn = tile;
+                break;
+            }
+            case Control::Row: {
+                // A list of one column as wide as the list, as the games list's titles.
+                auto *list = new QTreeWidget;
+                list->setItemDelegate(new ui::CutOffToolTipDelegate(list));
+                list->setHeaderHidden(true);
+                list->setRootIsDecorated(false);
+                list->addTopLevelItem(new QTreeWidgetItem({text}));
+                list->setFixedWidth(list->fontMetrics().horizontalAdvance(
+                                        QStringLiteral("Starlight Cour") + QChar(0x2026))
+                                    + 2 * list->frameWidth() + 12);
+                list->setFixedHeight(4 * list->fontMetrics().lineSpacing());
+                drawn = list;
+                break;
+            }
+            }
+            layout->addWidget(drawn);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QWidget *surface
+                = control == Control::Row ? static_cast<QTreeWidget *>(drawn)->viewport() : drawn;
+            QString read = shownText(surface);
+            if (control == Control::Row) {
+                // Shortened where the row's room ends, whatever font the test has.
+                const qsizetype cut = read.indexOf(QChar(0x2026));
+                QVERIFY2(cut > 0 && read.endsWith(QChar(0x2026)), qPrintable(read));
+                QVERIFY2(text.startsWith(read.left(cut)), qPrintable(read));
+                continue;
+            }
+            // A caption may wrap between its words.
+            QCOMPARE(read.remove(QLatin1Char(' ')), QString(shown).remove(QLatin1Char(' ')));
+        }
+    }
+};
+
+MV_TEST_MAIN(TestCaptionDirection)
+#include "tst_captiondirection.moc"
