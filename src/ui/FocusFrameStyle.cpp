@@ -38,6 +38,13 @@ QStyleOptionHeader fittedHeaderCaption(const QStyleOptionHeader &header, QFont f
     return fitted;
 }
 
+// Whether `caption` is a step along a row of buttons: an arrow before or after its words.
+bool pointsAlongTheRow(const QString &caption)
+{
+    const QString words = caption.trimmed();
+    return words.startsWith(QLatin1Char('<')) || words.endsWith(QLatin1Char('>'));
+}
+
 } // namespace
 
 void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *option,
@@ -135,8 +142,11 @@ void FocusFrameStyle::drawItemText(QPainter *painter, const QRect &rect, int fla
 {
     // Qt reads every caption of a mirrored window from the right, whatever its language: an
     // English one there shows "…Set values to default" and "axes 4". A label reads its text by
-    // the text's own direction; so do the other captions. The place stays the window's.
+    // the text's own direction; so do the other captions. The place stays the window's. A caption
+    // that points along the row ("< Back", "Next >") is read as Qt reads it, its arrow mirrored
+    // with the row it points along.
     if (painter->layoutDirection() == Qt::RightToLeft && !text.isRightToLeft()
+        && !pointsAlongTheRow(text)
         && !(flags & (Qt::TextForceLeftToRight | Qt::TextForceRightToLeft)))
         flags = int(QStyle::visualAlignment(Qt::RightToLeft, Qt::Alignment(flags)))
             | Qt::TextForceLeftToRight;

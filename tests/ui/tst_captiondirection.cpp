@@ -41,6 +41,8 @@ public:
     bool end() override { return true; }
     void updateState(const QPaintEngineState &) override { }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    // The engine's own falls back on the other of its overloads, which falls back on this one.
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
     void drawTextItem(const QPointF &at, const QTextItem &item) override
     {
         m_pieces.push_back({painter()->transform().map(at), item.text()});
@@ -138,30 +140,37 @@ private slots:
         QTest::addColumn<Control>("control");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("shownMirrored");
         const QString ellipsis(QChar(0x2026));
         const QString more = QStringLiteral("Set values to default") + ellipsis;
-        QTest::newRow("push button") << Control::PushButton << more << more;
-        QTest::newRow("check box")
-            << Control::CheckBox << QStringLiteral("4 axes") << QStringLiteral("4 axes");
-        QTest::newRow("tool button")
-            << Control::ToolButton << QStringLiteral("Game info") + ellipsis
-            << QStringLiteral("Game info") + ellipsis;
-        QTest::newRow("group box") << Control::GroupBox << QStringLiteral("Screen options:")
-                                   << QStringLiteral("Screen options:");
-        QTest::newRow("tile") << Control::Tile << QStringLiteral("4 axes")
-                              << QStringLiteral("4 axes");
-        QTest::newRow("machine tile")
-            << Control::MachineTile << QStringLiteral("2 x") << QStringLiteral("2 x");
+        const QString info = QStringLiteral("Game info") + ellipsis;
+        const QString axes = QStringLiteral("4 axes");
+        QTest::newRow("push button") << Control::PushButton << more << more << more;
+        QTest::newRow("check box") << Control::CheckBox << axes << axes << axes;
+        QTest::newRow("tool button") << Control::ToolButton << info << info << info;
+        const QString options = QStringLiteral("Screen options:");
+        QTest::newRow("group box") << Control::GroupBox << options << options << options;
+        QTest::newRow("tile") << Control::Tile << axes << axes << axes;
+        const QString scale = QStringLiteral("2 x");
+        QTest::newRow("machine tile") << Control::MachineTile << scale << scale << scale;
+        // A wizard's step back points the way the row goes: in a mirrored window its arrow
+        // stands at the right, drawn mirrored to point there.
+        QTest::newRow("step back") << Control::PushButton << QStringLiteral("< &Back")
+                                   << QStringLiteral("< Back") << QStringLiteral("Back <");
+        QTest::newRow("step on") << Control::PushButton << QStringLiteral("&Next >")
+                                 << QStringLiteral("Next >") << QStringLiteral("> Next");
         // A title too long for its row is shortened at its end.
+        const QString shortened = QStringLiteral("Starlight Cour") + ellipsis;
         QTest::newRow("row shortened")
-            << Control::Row << QStringLiteral("Starlight Courier 4: The Hidden Oracle")
-            << QStringLiteral("Starlight Cour") + ellipsis;
+            << Control::Row << QStringLiteral("Starlight Courier 4: The Hidden Oracle") << shortened
+            << shortened;
     }
     void englishReadsLeftToRight()
     {
         QFETCH(Control, control);
         QFETCH(QString, text);
         QFETCH(QString, shown);
+        QFETCH(QString, shownMirrored);
         for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
             QWidget window;
             window.setLayoutDirection(direction);
@@ -226,7 +235,8 @@ private slots:
                 continue;
             }
             // A caption may wrap between its words.
-            QCOMPARE(read.remove(QLatin1Char(' ')), QString(shown).remove(QLatin1Char(' ')));
+            const QString expected = direction == Qt::LeftToRight ? shown : shownMirrored;
+            QCOMPARE(read.remove(QLatin1Char(' ')), QString(expected).remove(QLatin1Char(' ')));
         }
     }
 };
