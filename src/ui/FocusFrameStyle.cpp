@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
 
@@ -45,6 +46,29 @@ bool pointsAlongTheRow(const QString &caption)
     return words.startsWith(QLatin1Char('<')) || words.endsWith(QLatin1Char('>'));
 }
 
+// `text` held to the left-to-right reading by embedding marks, which draw nothing: for what the
+// style draws without asking drawItemText (a menu's items), in a mirrored window.
+QString readFromTheLeft(const QString &text)
+{
+    return QChar(0x202A) + text + QChar(0x202C);
+}
+
+// A menu item's caption and its shortcut, each read in its own text's direction.
+QString menuItemReadInItsDirection(const QString &text)
+{
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    const QString caption = text.left(tab);
+    QString shown = caption.isRightToLeft() || pointsAlongTheRow(caption)
+        ? caption
+        : readFromTheLeft(caption);
+    if (tab >= 0) {
+        const QString shortcut = text.mid(tab + 1);
+        shown += QLatin1Char('\t')
+            + (shortcut.isRightToLeft() ? shortcut : readFromTheLeft(shortcut));
+    }
+    return shown;
+}
+
 } // namespace
 
 void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *option,
@@ -55,6 +79,17 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *op
             const QStyleOptionHeader fitted
                 = fittedHeaderCaption(*header, painter->font(), widget, this);
             QProxyStyle::drawControl(element, &fitted, painter, widget);
+            return;
+        }
+    }
+    // As drawItemText reads a caption: a menu of a mirrored window showed "…Game info" and a
+    // shortcut "++Ctrl".
+    if (element == CE_MenuItem && option->direction == Qt::RightToLeft) {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+            item && !item->text.isEmpty()) {
+            QStyleOptionMenuItem read = *item;
+            read.text = menuItemReadInItsDirection(item->text);
+            QProxyStyle::drawControl(element, &read, painter, widget);
             return;
         }
     }

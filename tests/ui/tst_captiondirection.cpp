@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -61,6 +62,8 @@ public:
         QString text;
         for (const auto &piece : pieces)
             text += piece.second;
+        // The marks that hold a text's direction draw nothing.
+        text.remove(QChar(0x202A)).remove(QChar(0x202C));
         return text;
     }
 
@@ -122,7 +125,7 @@ QString shownText(QWidget *widget)
     return device.recorder().readFromTheLeft();
 }
 
-enum class Control { PushButton, CheckBox, ToolButton, GroupBox, Tile, MachineTile, Row };
+enum class Control { PushButton, CheckBox, ToolButton, GroupBox, Tile, MachineTile, Row, MenuItem };
 
 } // namespace
 
@@ -159,6 +162,9 @@ private slots:
                                    << QStringLiteral("< Back") << QStringLiteral("Back <");
         QTest::newRow("step on") << Control::PushButton << QStringLiteral("&Next >")
                                  << QStringLiteral("Next >") << QStringLiteral("> Next");
+        // A menu item's shortcut stands at its other end.
+        QTest::newRow("menu item") << Control::MenuItem << info << info + QStringLiteral("Ctrl++")
+                                   << QStringLiteral("Ctrl++") + info;
         // A title too long for its row is shortened at its end.
         const QString shortened = QStringLiteral("Starlight Cour") + ellipsis;
         QTest::newRow("row shortened")
@@ -206,6 +212,9 @@ private slots:
                 drawn = tile;
                 break;
             }
+            case Control::MenuItem:
+                // A window of its own, drawn below.
+                break;
             case Control::Row: {
                 // A list of one column as wide as the list, as the games list's titles.
                 auto *list = new QTreeWidget;
@@ -220,6 +229,17 @@ private slots:
                 drawn = list;
                 break;
             }
+            }
+            if (control == Control::MenuItem) {
+                QMenu menu;
+                menu.setLayoutDirection(direction);
+                menu.addAction(text)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+                menu.ensurePolished();
+                menu.adjustSize();
+                QCOMPARE(shownText(&menu).remove(QLatin1Char(' ')),
+                         QString(direction == Qt::LeftToRight ? shown : shownMirrored)
+                             .remove(QLatin1Char(' ')));
+                continue;
             }
             layout->addWidget(drawn);
             window.show();
