@@ -2043,6 +2043,29 @@ private slots:
                      && strings("messageButtons").first().remove(u'&') == QStringLiteral("OK"),
                  qPrintable(strings("messageButtons").join(u',')));
         QCOMPARE(strings("titlesShown").size(), 2);
+        QVERIFY(!state.value("mirrored").toBool());
+    }
+
+    // A system in a language written from right to left, which the program has no catalogue of,
+    // gets the program in English, laid out mirrored by Qt's own catalogue of the language as
+    // every program of such a desktop is.
+    void rightToLeftSystemMirrorsTheProgram_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("Hebrew") << QStringLiteral("he_IL.UTF-8");
+        QTest::newRow("Arabic") << QStringLiteral("ar_EG.UTF-8");
+    }
+    void rightToLeftSystemMirrorsTheProgram()
+    {
+        QFETCH(QString, lang);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        const QJsonObject state = runDrivenProgram(systemLanguageEnvironment(scratch, report, lang),
+                                                   report, "language");
+        QVERIFY2(state.value("done").toBool(), qPrintable(state.value("error").toString()));
+        QVERIFY(reportedTexts(state, "menus").contains(QStringLiteral("&File")));
+        QVERIFY(state.value("mirrored").toBool());
     }
 
     // The program's own backup copy brings a damaged list back whichever language saved it: a

@@ -15,7 +15,8 @@
 //             buttons' captions into "messageButtons") and closed with its OK.
 //   "language" as "message", and the texts a user reads first: the menu bar's titles ("menus"),
 //             the toolbar's captions ("toolbar"), and the system's folder dialog the add-games
-//             wizard opens ("folderDialog": its title, labels and buttons), closed with Cancel.
+//             wizard opens ("folderDialog": its title, labels and buttons), closed with Cancel;
+//             and whether the main window is laid out from right to left ("mirrored").
 // Either ends with "done" true and what the program holds: the titles the user's list shows, each
 // game's record as the games list stores it ("written"), the settings the scenario changes, the
 // preferences and the main window's icon.
@@ -270,6 +271,7 @@ private:
             }
             note(QStringLiteral("menus"), menus);
             note(QStringLiteral("toolbar"), toolbar);
+            note(QStringLiteral("mirrored"), window->isRightToLeft());
             return true;
         });
         showList(1);
