@@ -601,14 +601,18 @@ QStringList sliderValueUnderneathProblems(QWidget *window)
                 || label->text().trimmed().isEmpty())
                 return false;
             const QRect at(label->mapTo(window, QPoint(0, 0)), label->size());
-            const int gap = at.left() - bar.right();
+            // A mirrored slider ends at the left, and its value stands there.
+            const int gap
+                = slider->isRightToLeft() ? bar.left() - at.right() : at.left() - bar.right();
             return gap >= -2 && gap <= 3 * label->fontMetrics().height()
                 && at.center().y() >= bar.top() - 4 && at.center().y() <= bar.bottom() + 4;
         });
         if (!valueAtEnd)
             problems << pathOf(slider)
-                    + QStringLiteral(": no value stands at its right end, where the other sliders "
-                                     "show theirs");
+                    + QStringLiteral(": no value stands at its %1 end, where the other sliders "
+                                     "show theirs")
+                          .arg(slider->isRightToLeft() ? QStringLiteral("left")
+                                                       : QStringLiteral("right"));
     }
     return problems;
 }
