@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QStyleOption>
 #include <QStyleOptionButton>
@@ -169,6 +170,17 @@ QIcon FocusFrameStyle::standardIcon(StandardPixmap which, const QStyleOption *op
     if (ownStandardPicture(which))
         return ui::standardIcon(this, which);
     return QProxyStyle::standardIcon(which, option, widget);
+}
+
+void FocusFrameStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    // A label aligns its text by the text's own direction, the other controls by the window's:
+    // in a mirrored window an English label stood at the left among controls standing at the
+    // right, and a page scrolled to its start (its right) cut every label's beginning off.
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (label && label->isRightToLeft() && !(label->alignment() & Qt::AlignAbsolute))
+        label->setAlignment(QStyle::visualAlignment(Qt::RightToLeft, label->alignment()));
 }
 
 void FocusFrameStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,

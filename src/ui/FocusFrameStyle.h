@@ -10,7 +10,8 @@
 // program's (ui::standardIcon): the message boxes Qt makes show the same signs as the program's
 // sheets, whole at every size and scale. A caption reads in the direction of its own text, where
 // its place and alignment follow the window's: in a window mirrored for a language written from
-// right to left, an English caption keeps its "…" and its numbers where English puts them.
+// right to left, an English caption keeps its "…" and its numbers where English puts them, and a
+// label stands where the window's lines start, as every other control of the window does.
 
 #include <QProxyStyle>
 
@@ -27,6 +28,8 @@ public:
                        const QWidget *widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
+    using QProxyStyle::polish;
+    void polish(QWidget *widget) override;
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
                       bool enabled, const QString &text,
                       QPalette::ColorRole textRole = QPalette::NoRole) const override;

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -67,6 +68,17 @@ public:
         return text;
     }
 
+    // Where the leftmost piece starts; -1 where nothing was drawn.
+    qreal leftmost() const
+    {
+        qreal left = -1;
+        for (const auto &piece : m_pieces) {
+            if (left < 0 || piece.first.x() < left)
+                left = piece.first.x();
+        }
+        return left;
+    }
+
 private:
     std::vector<std::pair<QPointF, QString>> m_pieces;
 };
@@ -111,18 +123,22 @@ private:
     mutable TextRecorder m_engine;
 };
 
+// What `widget` draws of text.
+std::unique_ptr<RecordingDevice> drawnText(QWidget *widget)
+{
+    auto device = std::make_unique<RecordingDevice>(widget->size());
+    // A widget drawn into a painter of another device draws with that painter's direction, as it
+    // draws with its own on the screen.
+    QPainter painter(device.get());
+    painter.setLayoutDirection(widget->layoutDirection());
+    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return device;
+}
+
 // What `widget` shows of text, read from the left.
 QString shownText(QWidget *widget)
 {
-    RecordingDevice device(widget->size());
-    {
-        // A widget drawn into a painter of another device draws with that painter's direction,
-        // as it draws with its own on the screen.
-        QPainter painter(&device);
-        painter.setLayoutDirection(widget->layoutDirection());
-        widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-    return device.recorder().readFromTheLeft();
+    return drawnText(widget)->recorder().readFromTheLeft();
 }
 
 enum class Control { PushButton, CheckBox, ToolButton, GroupBox, Tile, MachineTile, Row, MenuItem };
@@ -257,6 +273,34 @@ private slots:
             // A caption may wrap between its words.
             const QString expected = direction == Qt::LeftToRight ? shown : shownMirrored;
             QCOMPARE(read.remove(QLatin1Char(' ')), QString(expected).remove(QLatin1Char(' ')));
+        }
+    }
+
+    // A label stands where the window's lines start, as the controls around it do: at the right
+    // in a mirrored window, whatever language its text is in.
+    void labelsStartWhereLinesStart_data()
+    {
+        QTest::addColumn<bool>("wrapped");
+        QTest::newRow("one line") << false;
+        QTest::newRow("wrapped") << true;
+    }
+    void labelsStartWhereLinesStart()
+    {
+        QFETCH(bool, wrapped);
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QWidget window;
+            window.setLayoutDirection(direction);
+            auto *layout = new QVBoxLayout(&window);
+            auto *label = new QLabel(QStringLiteral("Choose a mode:"));
+            label->setWordWrap(wrapped);
+            label->setMinimumWidth(4 * label->fontMetrics().horizontalAdvance(label->text()));
+            layout->addWidget(label);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const qreal start = drawnText(label)->recorder().leftmost();
+            QVERIFY(start >= 0);
+            QCOMPARE(start > label->width() / 2.0, direction == Qt::RightToLeft);
+            QCOMPARE(shownText(label), label->text());
         }
     }
 };
