@@ -56,14 +56,14 @@ QWidget *shownValueOf(const QAbstractSlider *slider)
     QWidget *parent = slider->parentWidget();
     if (!parent)
         return nullptr;
-    const QRect place = slider->geometry();
+    const QRect place = placeOf(slider, parent);
     QLabel *nearest = nullptr;
     for (QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        const QRect at = label->geometry();
+        const QRect at = placeOf(label, parent);
         if (!isSliderValue(label) || at.left() < place.right() || at.center().y() < place.top()
             || at.center().y() > place.bottom())
             continue;
-        if (!nearest || at.left() < nearest->geometry().left())
+        if (!nearest || at.left() < placeOf(nearest, parent).left())
             nearest = label;
     }
     if (nearest)

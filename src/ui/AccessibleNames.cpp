@@ -36,6 +36,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -55,7 +56,10 @@ QString plainCaption(const QString &text)
 
 QRect placeOf(const QWidget *widget, const QWidget *window)
 {
-    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    // A mirrored window (a language written from right to left) is read from the right: its
+    // places are mirrored back, so that a caption stands before its control in either.
+    return QStyle::visualRect(window->layoutDirection(), window->rect(),
+                              QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
 }
 
 } // namespace naming

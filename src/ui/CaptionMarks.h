@@ -27,7 +27,8 @@ inline constexpr char kDescribesSegments[] = "mvDescribesSegments";
 
 // A caption's text as a reader says it: without access keys and markup.
 QString plainCaption(const QString &text);
-// The place of `widget` in `window`.
+// The place of `widget` in `window`, as it is read: mirrored in a mirrored window, where "left"
+// is where a line starts.
 QRect placeOf(const QWidget *widget, const QWidget *window);
 // Describes the segments of `row` by `caption`, else by the title of the box the row stands in.
 void describeSegments(SegmentedWidget *row, QLabel *caption);

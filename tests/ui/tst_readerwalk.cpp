@@ -824,6 +824,8 @@ private slots:
         gallery::useUsersHome();
         QVERIFY2(gallery::useGalleryLanguage(),
                  "the program's catalogue of MV_GALLERY_LANGUAGE is built beside the program");
+        // In the direction the gallery is checked in (MV_GALLERY_DIRECTION).
+        gallery::useGalleryDirection();
         // As the program does.
         ui::nameControlsByTheirCaptions();
         ui::useFocusFrameStyle();
@@ -835,6 +837,41 @@ private slots:
     {
         m_walk.reset();
         m_reader.reset();
+    }
+
+    // In a window mirrored for a language written from right to left a caption stands right of
+    // its field: each field of a row of two is read by its own caption, not by the caption of
+    // the other that stands left of it.
+    void mirroredFieldsAreReadByTheirOwnCaptions()
+    {
+        QWidget window;
+        window.setObjectName(QStringLiteral("Planted"));
+        window.setLayoutDirection(Qt::RightToLeft);
+        auto *grid = new QGridLayout(&window);
+        const QStringList captions {QStringLiteral("Cycles up:"), QStringLiteral("Cycles down:")};
+        QList<QLineEdit *> fields;
+        for (int i = 0; i < 2; ++i) {
+            auto *caption = new QLabel(captions.at(i));
+            caption->setObjectName(QStringLiteral("Caption%1").arg(i));
+            auto *field = new QLineEdit;
+            field->setObjectName(QStringLiteral("Field%1").arg(i));
+            grid->addWidget(caption, 0, 2 * i);
+            grid->addWidget(field, 0, 2 * i + 1);
+            fields << field;
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < 2; ++i) {
+            const QString wanted = captions.at(i).chopped(1);
+            QString heard;
+            QVERIFY2(QTest::qWaitFor([&] {
+                         heard = m_reader->read(fields.at(i)).name;
+                         return heard.startsWith(wanted);
+                     }),
+                     qPrintable(QStringLiteral("Field%1 read as '%2', not by '%3'")
+                                    .arg(i)
+                                    .arg(heard, captions.at(i))));
+        }
     }
 
     void plantedFaultsAreFound_data()
