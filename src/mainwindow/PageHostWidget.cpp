@@ -137,16 +137,20 @@ private:
         const int bar
             = verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->sizeHint().width() : 0;
         const bool cut = page->minimumSizeHint().width() > width() - 2 * frameWidth() - bar;
-        const int right = cut ? kPageMargin : 0;
+        // The cut edge is the page's end: at the right, or at the left in a mirrored area,
+        // which shows a page from its right.
+        const int end = cut ? kPageMargin : 0;
+        const int left = isRightToLeft() ? end : 0;
+        const int right = isRightToLeft() ? 0 : end;
         // Taller at the area's whole width, the page is taller still beside a scroll bar.
         const int wholeWidth = qMax(width() - 2 * frameWidth(), page->minimumSizeHint().width());
         const int pageHeight = page->hasHeightForWidth() ? page->heightForWidth(wholeWidth) : -1;
         const bool tall
             = qMax(pageHeight, page->minimumSizeHint().height()) > height() - 2 * frameWidth();
         const int bottom = tall ? kPageEndMargin : 0;
-        if (viewportMargins().right() == right && viewportMargins().bottom() == bottom)
+        if (viewportMargins() == QMargins(left, 0, right, bottom))
             return;
-        setViewportMargins(0, 0, right, bottom);
+        setViewportMargins(left, 0, right, bottom);
         // The page is fitted to the viewport the margin leaves at once (setting the area
         // resizable again fits it). Otherwise a hidden page would be fitted only while its
         // held-back resize is delivered as it is shown, and that second resize would never reach

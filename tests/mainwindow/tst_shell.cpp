@@ -3,6 +3,7 @@
 // window follows each run of the emulator, and one text size serves every list.
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionGroup>
 #include <QDropEvent>
@@ -590,6 +591,47 @@ private slots:
         QCOMPARE(page->layout()->geometry(), page->rect());
         const QMargins margins = page->layout()->contentsMargins();
         QCOMPARE(field->width(), page->width() - margins.left() - margins.right());
+    }
+
+    // A page cut at the area's width keeps a margin at its cut edge, so that its cut text does
+    // not run into the window's edge: at the right, or at the left in a mirrored area (a language
+    // written from right to left), which shows a page from its right.
+    void aCutPageKeepsAMarginAtItsCutEdge_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("mirrored") << Qt::RightToLeft;
+    }
+    void aCutPageKeepsAMarginAtItsCutEdge()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        resetAppForTesting();
+        auto *page = new TextPage(words(3));
+        auto *field = new QLineEdit;
+        field->setMinimumWidth(700);
+        page->layout()->addWidget(field);
+        mainwindow::PageHostWidget host;
+        host.setLayoutDirection(direction);
+        host.setPage(ShellPage::Floppy, page);
+        host.showPage(ShellPage::Floppy, -1);
+        // Narrower than the page, as the window gives it at its largest text size.
+        host.setLeastWidth(200);
+        host.resize(400, 400);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCoreApplication::processEvents();
+        auto *area = qobject_cast<QAbstractScrollArea *>(page->parentWidget()->parentWidget());
+        QVERIFY(area);
+        const QRect inside = area->contentsRect();
+        const QRect shown = area->viewport()->geometry();
+        const int atCut = direction == Qt::LeftToRight ? inside.right() - shown.right()
+                                                       : shown.left() - inside.left();
+        const int atStart = direction == Qt::LeftToRight ? shown.left() - inside.left()
+                                                         : inside.right() - shown.right();
+        QVERIFY2(
+            atCut >= 8 && atStart == 0,
+            qPrintable(
+                QStringLiteral("%1 px at the cut edge, %2 at the start").arg(atCut).arg(atStart)));
     }
 
     void textSizeServesEveryList()
