@@ -127,6 +127,15 @@ bool holdLockOf(const QString &runHome)
     return true;
 }
 
+// Gives up the lock of `runHome` and its file, the home left as it is.
+void letGoOfLock(const QString &runHome)
+{
+    QFile::remove(lockOf(runHome));
+    const QMutexLocker locker(&heldLock());
+    if (heldLocks().contains(runHome))
+        ::close(heldLocks().take(runHome));
+}
+
 // Whether no program holds the lock of `runHome`: the home was left by one that ended before it
 // could remove it (or by one that marked none).
 bool leftBehind(const QString &runHome)
@@ -160,10 +169,9 @@ void removeLeftHomesIn(const QString &familyHome)
     }
 }
 
-// A line of /etc/passwd for the account `uid`, and one of /etc/group for the group `gid`. Read
-// with the calls that fill a buffer of the caller's: getpwuid() and getgrgid() fill one of the C
-// library's for every thread, and a version query ahead makes its run's home on a thread of the
-// pool while a run's start may make another here.
+// The accounts of a run's home are read with the calls that fill a buffer of the caller's:
+// getpwuid() and getgrgid() fill one of the C library's for every thread, and a version query
+// ahead makes its run's home on a thread of the pool while a run's start may make another here.
 // Asks `lookUp`, one of those calls, for the entry of `id`, with a buffer that grows until the
 // entry fits in it; false when there is none.
 template<typename Entry, typename Id>
@@ -178,6 +186,7 @@ bool lookUpAccount(int (*lookUp)(Id, Entry *, char *, std::size_t, Entry **), Id
     return found != nullptr;
 }
 
+// A line of /etc/passwd for the account `uid`, and one of /etc/group for the group `gid`.
 QByteArray passwdLine(uid_t uid)
 {
     passwd entry = {};
@@ -239,17 +248,20 @@ QString makeRunSettingsHome(const QString &familyHome)
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString name
             = kRunHomePrefix + QString::number(random->generate64(), 36).rightJustified(13, u'0');
+        const QString home = family.filePath(name);
+        // The mark is held before the home is made: a home without it is one left behind, and
+        // another start, of this program or of another thread here, removes such homes as it
+        // makes its own.
+        if (!holdLockOf(home))
+            continue;
         // Made here and nowhere else: a home of that name that is there already is not ours.
-        if (family.mkdir(name)) {
-            const QString home = family.filePath(name);
-            if (!holdLockOf(home)) {
-                QDir(home).removeRecursively();
-                return {};
-            }
-            makeSettingsFolders(home);
-            makeEtcFiles(home);
-            return home;
+        if (!family.mkdir(name)) {
+            letGoOfLock(home);
+            continue;
         }
+        makeSettingsFolders(home);
+        makeEtcFiles(home);
+        return home;
     }
     return {};
 }
@@ -264,10 +276,7 @@ void removeRunSettingsHome(const QString &runHome)
     if (!outputsWait(runHome))
         QDir(runHome).removeRecursively();
     // The mark goes last: until then the home is known to be in use.
-    QFile::remove(lockOf(runHome));
-    const QMutexLocker locker(&heldLock());
-    if (heldLocks().contains(runHome))
-        ::close(heldLocks().take(runHome));
+    letGoOfLock(runHome);
 }
 
 void removeLeftRunHomes()

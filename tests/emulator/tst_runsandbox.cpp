@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <thread>
 #include <vector>
@@ -1160,6 +1161,34 @@ private Q_SLOTS:
                 emulator::removeRunSettingsHome(home);
             }
         }
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
+    // A home being made is not taken for one left behind by the clean-up of another start going
+    // on beside it: each home made here is whole, with its accounts, while other threads clear
+    // what runs left as fast as they can.
+    void aHomeBeingMadeIsNotTakenForLeft()
+    {
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        std::atomic<bool> making = true;
+        QStringList spoilt;
+        {
+            std::vector<std::jthread> clearers;
+            for (int i = 0; i < 3; ++i) {
+                clearers.emplace_back([&making] {
+                    while (making)
+                        emulator::removeLeftRunHomes();
+                });
+            }
+            for (int i = 0; i < 1000; ++i) {
+                const QString home = emulator::makeRunSettingsHome(family);
+                if (home.isEmpty() || emulator::runEtcFile(home, "passwd").isEmpty())
+                    spoilt << (home.isEmpty() ? QStringLiteral("(none made)") : home);
+                emulator::removeRunSettingsHome(home);
+            }
+            making = false;
+        }
+        QVERIFY2(spoilt.isEmpty(), qPrintable(spoilt.join(u'\n')));
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
