@@ -322,7 +322,7 @@ std::optional<std::size_t> firstIndexOf(const RawNames &entries, const std::stri
 
 } // namespace
 
-QStringList dosShortNames(const QStringList &names)
+QStringList dosShortNamesForTesting(const QStringList &names)
 {
     RawNames raw;
     raw.reserve(std::size_t(names.size()));
@@ -335,7 +335,7 @@ QStringList dosShortNames(const QStringList &names)
     return shortNames;
 }
 
-QStringList hostFolderEntries(const QString &folder)
+QStringList hostFolderEntriesForTesting(const QString &folder)
 {
     // Unsorted, as the system reads them: DOSBox reads them so.
     const std::optional<RawNames> raw = rawFolderEntries(folder);
@@ -467,7 +467,7 @@ KeptShortName shortNameInFolder(const QString &folder, const QString &name, bool
 
 } // namespace
 
-QString dosShortName(const QString &folder, const QString &name)
+QString dosShortNameForTesting(const QString &folder, const QString &name)
 {
     return shortNameInFolder(folder, name, false).name;
 }

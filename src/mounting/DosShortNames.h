@@ -10,21 +10,23 @@
 
 namespace mounting {
 
+// The three ...ForTesting look-ups show the tests what the program's own rest on.
+
 // The short names DOSBox gives `names`, the entries of one folder in the order the host lists
 // them ("." and ".." may be among them). Names are compared as the bytes of the host's file names,
 // as DOSBox compares them.
-QStringList dosShortNames(const QStringList &names);
+QStringList dosShortNamesForTesting(const QStringList &names);
 
 // The entries of the host folder `folder` in the order the host lists them, hidden ones
 // included, as Qt lists them: without the names that are not UTF-8. Empty when it cannot be read.
-QStringList hostFolderEntries(const QString &folder);
+QStringList hostFolderEntriesForTesting(const QString &folder);
 
 // The short name of the entry `name` of the host folder `folder`; empty when the folder cannot be
 // read or has no such entry. The numbers of made-up names count every entry of the folder, those
 // whose names are not UTF-8 too, as DOSBox and Staging count them; where DOSBox-X, which does
 // not see those, would give the entry another name, it is empty as well. A folder's names are
 // read once and kept while the folder is unchanged.
-QString dosShortName(const QString &folder, const QString &name);
+QString dosShortNameForTesting(const QString &folder, const QString &name);
 
 // The name DOS types for the entry `name` of the host folder `folder` (after "cd", or to start a
 // program): DOSBox's short name for it, when DOS can read that name back and no other entry of the

@@ -240,9 +240,10 @@ void TestAutoexecDosbox::gameInLongNamedFolders()
     // Running leaves the level the user chose.
     QCOMPARE(App.Games[std::size_t(App.CurrentSelGame)].Mntnumber, qint64(2));
 
-    const QString parent = mounting::dosShortName(collection, QStringLiteral("Dos Games"));
-    const QString child = mounting::dosShortName(collection + QStringLiteral("/Dos Games"),
-                                                 QStringLiteral("Quest For Glory"));
+    const QString parent
+        = mounting::dosShortNameForTesting(collection, QStringLiteral("Dos Games"));
+    const QString child = mounting::dosShortNameForTesting(
+        collection + QStringLiteral("/Dos Games"), QStringLiteral("Quest For Glory"));
     QVERIFY(parent.startsWith(QLatin1String("DOSGAM~")));
     QVERIFY(child.startsWith(QLatin1String("QUESTF~")));
     QVERIFY(readText(confPath())

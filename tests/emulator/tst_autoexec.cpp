@@ -1303,7 +1303,7 @@ void TestAutoexec::shortNames()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, expected);
-    QCOMPARE(mounting::dosShortNames(names), expected);
+    QCOMPARE(mounting::dosShortNamesForTesting(names), expected);
 }
 
 void TestAutoexec::driveChangeUsesShortNames()
@@ -1378,15 +1378,16 @@ void TestAutoexec::hostFolderEntriesInDirectoryOrder()
     QVERIFY(dir.isValid());
     for (const char *name : {"Dos Games", "DOSGAMES", ".hidden", "Dos Gamez"})
         QVERIFY(makeFolder(dir.filePath(QString::fromLatin1(name))));
-    QStringList entries = mounting::hostFolderEntries(dir.path());
+    QStringList entries = mounting::hostFolderEntriesForTesting(dir.path());
     QVERIFY(entries.contains(QStringLiteral(".hidden")));
     QVERIFY(entries.contains(QStringLiteral(".")));
-    const QStringList shortNames = mounting::dosShortNames(entries);
-    QCOMPARE(mounting::dosShortName(dir.path(), QStringLiteral("Dos Games")),
+    const QStringList shortNames = mounting::dosShortNamesForTesting(entries);
+    QCOMPARE(mounting::dosShortNameForTesting(dir.path(), QStringLiteral("Dos Games")),
              shortNames.at(entries.indexOf(QStringLiteral("Dos Games"))));
-    QCOMPARE(mounting::dosShortName(dir.path(), QStringLiteral("missing")), QString());
-    QCOMPARE(mounting::dosShortName(dir.filePath(QStringLiteral("none")), QStringLiteral("x")),
-             QString());
+    QCOMPARE(mounting::dosShortNameForTesting(dir.path(), QStringLiteral("missing")), QString());
+    QCOMPARE(
+        mounting::dosShortNameForTesting(dir.filePath(QStringLiteral("none")), QStringLiteral("x")),
+        QString());
 }
 
 // DOSBox keeps a name such as "doom.1.9" as it is, and DOS cannot read it back after "cd": the
@@ -1428,12 +1429,14 @@ void TestAutoexec::foldersDosCannotReadBackLowerTheLevel()
 // enter whichever it finds first.
 void TestAutoexec::shortNameClashIsNotEnterable()
 {
-    QCOMPARE(mounting::dosShortNames({QStringLiteral("DOSGAM~1"), QStringLiteral("Dos Games 3")}),
+    QCOMPARE(mounting::dosShortNamesForTesting(
+                 {QStringLiteral("DOSGAM~1"), QStringLiteral("Dos Games 3")}),
              (QStringList {"DOSGAM~1", "DOSGAM~1"}));
     QTemporaryDir dir;
     QVERIFY(makeFolder(dir.filePath(QStringLiteral("DOSGAM~1"))));
     QVERIFY(makeFolder(dir.filePath(QStringLiteral("Dos Games 3"))));
-    const QStringList shortNames = mounting::dosShortNames(mounting::hostFolderEntries(dir.path()));
+    const QStringList shortNames
+        = mounting::dosShortNamesForTesting(mounting::hostFolderEntriesForTesting(dir.path()));
     const bool clash = shortNames.count(QStringLiteral("DOSGAM~1")) > 1;
     for (const char *name : {"DOSGAM~1", "Dos Games 3"}) {
         const QString entered = mounting::enterableShortName(dir.path(), QLatin1String(name));

@@ -43,17 +43,18 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         for (const QString &entry : entries)
             QVERIFY(QDir().mkpath(dir.filePath(entry)));
-        const QStringList listed = mounting::hostFolderEntries(dir.path());
-        const QStringList whole = mounting::dosShortNames(listed);
+        const QStringList listed = mounting::hostFolderEntriesForTesting(dir.path());
+        const QStringList whole = mounting::dosShortNamesForTesting(listed);
         QCOMPARE(whole.size(), listed.size());
         for (qsizetype i = 0; i < listed.size(); ++i)
-            QCOMPARE(mounting::dosShortName(dir.path(), listed.at(i)), whole.at(i));
+            QCOMPARE(mounting::dosShortNameForTesting(dir.path(), listed.at(i)), whole.at(i));
 
         // The same from the names kept of a folder that has not changed for a while.
         QVERIFY(setModified(dir.path(), 3600));
         for (qsizetype i = 0; i < listed.size(); ++i)
-            QCOMPARE(mounting::dosShortName(dir.path(), listed.at(i)), whole.at(i));
-        QVERIFY(mounting::dosShortName(dir.path(), QStringLiteral("not there")).isEmpty());
+            QCOMPARE(mounting::dosShortNameForTesting(dir.path(), listed.at(i)), whole.at(i));
+        QVERIFY(
+            mounting::dosShortNameForTesting(dir.path(), QStringLiteral("not there")).isEmpty());
     }
 
     void keptNamesFollowTheFolder()
@@ -62,28 +63,30 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Long Folder B"))));
         QVERIFY(setModified(dir.path(), 3600));
-        QCOMPARE(mounting::dosShortName(dir.path(), QStringLiteral("Long Folder B")),
+        QCOMPARE(mounting::dosShortNameForTesting(dir.path(), QStringLiteral("Long Folder B")),
                  QStringLiteral("LONGFO~1"));
 
         // A folder added takes a number; one taken away gives its number back.
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Long Folder A"))));
         QVERIFY(setModified(dir.path(), 1800));
-        const QStringList listed = mounting::hostFolderEntries(dir.path());
-        const QStringList whole = mounting::dosShortNames(listed);
+        const QStringList listed = mounting::hostFolderEntriesForTesting(dir.path());
+        const QStringList whole = mounting::dosShortNamesForTesting(listed);
         for (qsizetype i = 0; i < listed.size(); ++i)
-            QCOMPARE(mounting::dosShortName(dir.path(), listed.at(i)), whole.at(i));
+            QCOMPARE(mounting::dosShortNameForTesting(dir.path(), listed.at(i)), whole.at(i));
         QVERIFY(QDir().rmdir(dir.filePath(QStringLiteral("Long Folder B"))));
         QVERIFY(setModified(dir.path(), 900));
-        QCOMPARE(mounting::dosShortName(dir.path(), QStringLiteral("Long Folder A")),
+        QCOMPARE(mounting::dosShortNameForTesting(dir.path(), QStringLiteral("Long Folder A")),
                  QStringLiteral("LONGFO~1"));
-        QVERIFY(mounting::dosShortName(dir.path(), QStringLiteral("Long Folder B")).isEmpty());
+        QVERIFY(mounting::dosShortNameForTesting(dir.path(), QStringLiteral("Long Folder B"))
+                    .isEmpty());
 
         // A folder that has only just changed is read again, whatever was kept of it.
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Long Folder C"))));
-        QCOMPARE(mounting::dosShortName(dir.path(), QStringLiteral("Long Folder C")),
-                 mounting::dosShortNames(mounting::hostFolderEntries(dir.path()))
-                     .at(mounting::hostFolderEntries(dir.path())
-                             .indexOf(QStringLiteral("Long Folder C"))));
+        QCOMPARE(
+            mounting::dosShortNameForTesting(dir.path(), QStringLiteral("Long Folder C")),
+            mounting::dosShortNamesForTesting(mounting::hostFolderEntriesForTesting(dir.path()))
+                .at(mounting::hostFolderEntriesForTesting(dir.path())
+                        .indexOf(QStringLiteral("Long Folder C"))));
     }
 
     // Qt does not list a name that is not UTF-8 (a Latin-1 or code page 437 name from an old
@@ -117,13 +120,13 @@ private Q_SLOTS:
             dir.path(), QStringLiteral("LongName%1B.bat"), unseen, unseenFirst);
         QVERIFY2(!seen.isEmpty(), "the system never listed the names in the order needed");
         // Qt's listing as it was: ".", ".." and the seen file.
-        QCOMPARE(mounting::hostFolderEntries(dir.path()).size(), 3);
-        QCOMPARE(mounting::dosShortName(dir.path(), seen), expected);
+        QCOMPARE(mounting::hostFolderEntriesForTesting(dir.path()).size(), 3);
+        QCOMPARE(mounting::dosShortNameForTesting(dir.path(), seen), expected);
         QCOMPARE(mounting::enterableShortName(dir.path(), seen), expected);
         QCOMPARE(mounting::startableDosName(dir.path(), seen), expected);
         // The same from the names kept of the folder.
         QVERIFY(setModified(dir.path(), 3600));
-        QCOMPARE(mounting::dosShortName(dir.path(), seen), expected);
+        QCOMPARE(mounting::dosShortNameForTesting(dir.path(), seen), expected);
         QCOMPARE(mounting::enterableShortName(dir.path(), seen), expected);
     }
 
