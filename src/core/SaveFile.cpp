@@ -8,11 +8,32 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#ifdef Q_OS_UNIX
+#include <QRandomGenerator>
+
+#include <atomic>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace core {
+
+namespace {
+
+// Links a save follows to the file they lead to before it gives up (the system's own limit).
+constexpr int kMostLinks = 40;
+// Names tried for a new file before the save gives up: one is taken only by another save's.
+constexpr int kNameTries = 100;
+// The most bytes a file's name may have on the systems the program runs on.
+constexpr qsizetype kLongestName = 255;
+
+std::atomic_bool &namelessFiles()
+{
+    static std::atomic_bool nameless {true};
+    return nameless;
+}
+
+} // namespace
 
 QString SaveResult::detail() const
 {
@@ -59,10 +80,58 @@ bool SaveFile::open(bool makeFolder)
             return false;
         }
     }
-    errno = 0;
-    // Unbuffered: a write the disk refuses fails at once, not later in a flush nobody checks.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // A save writes through links to the file they lead to, as an editor does.
+    m_target = m_result.path;
+    for (int hops = 0; QFileInfo(m_target).isSymLink(); ++hops) {
+        if (hops == kMostLinks)
+            return fail(SaveResult::Status::OpenFailed, ELOOP);
+        m_target = QFileInfo(m_target).symLinkTarget();
+    }
+    const QByteArray target = QFile::encodeName(m_target);
+    struct stat existing
+    {
+    };
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return fail(SaveResult::Status::OpenFailed, EISDIR);
+    // A file its owner made read-only stays as it is: the new one would take its place.
+    if (exists && ::access(target.constData(), W_OK) != 0)
         return fail(SaveResult::Status::OpenFailed, errno);
+    errno = 0;
+    int handle = -1;
+#ifdef O_TMPFILE
+    // Where the system can, the new file has no name until it is complete: a save cut short
+    // leaves nothing behind. It is given one through /proc.
+    if (namelessFiles() && ::access("/proc/self/fd", F_OK) == 0)
+        handle = ::open(QFile::encodeName(QFileInfo(m_target).absolutePath()).constData(),
+                        O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#endif
+    if (handle < 0) {
+        for (int tries = 0; handle < 0 && tries < kNameTries; ++tries) {
+            m_newName = newFileNameOf(m_target);
+            handle = ::open(QFile::encodeName(m_newName).constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (handle < 0 && errno != EEXIST)
+                break;
+        }
+        if (handle < 0) {
+            const int osError = errno;
+            m_newName.clear();
+            return fail(SaveResult::Status::OpenFailed, osError);
+        }
+    }
+    // The file keeps the access rights it had; a new one gets the usual ones.
+    if (exists)
+        (void)::fchmod(handle, existing.st_mode & 07777);
+    // Unbuffered: a write the disk refuses fails at once, not later in a flush nobody checks.
+    if (!m_file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        if (!m_newName.isEmpty())
+            ::unlink(QFile::encodeName(m_newName).constData());
+        m_newName.clear();
+        return fail(SaveResult::Status::OpenFailed, 0);
+    }
     m_open = true;
     return true;
 }
@@ -107,7 +176,6 @@ SaveResult SaveFile::commit()
         cancel();
         return m_result;
     }
-#ifdef Q_OS_UNIX
     // A disk that delays its allocation reports a full disk only here; a file system that cannot
     // sync (EINVAL) has nothing more to report.
     if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
@@ -115,13 +183,45 @@ SaveResult SaveFile::commit()
         cancel();
         return m_result;
     }
-#endif
-    errno = 0;
+    if (m_newName.isEmpty()) {
+        const QByteArray own = "/proc/self/fd/" + QByteArray::number(m_file.handle());
+        // Where there is no old file, the new one takes its name at once.
+        if (::linkat(AT_FDCWD, own.constData(), AT_FDCWD, QFile::encodeName(m_target).constData(),
+                     AT_SYMLINK_FOLLOW)
+            == 0) {
+            m_file.close();
+            m_open = false;
+            m_result.status = SaveResult::Status::Saved;
+            return m_result;
+        }
+        // Else it takes a name of its own first: the rename that puts it in place of the old
+        // one is then one step, and the old file is there until it is done.
+        bool named = false;
+        for (int tries = 0; !named && tries < kNameTries; ++tries) {
+            m_newName = newFileNameOf(m_target);
+            named = ::linkat(AT_FDCWD, own.constData(), AT_FDCWD,
+                             QFile::encodeName(m_newName).constData(), AT_SYMLINK_FOLLOW)
+                == 0;
+            if (!named && errno != EEXIST)
+                break;
+        }
+        if (!named) {
+            m_newName.clear();
+            fail(SaveResult::Status::ReplaceFailed, errno);
+            cancel();
+            return m_result;
+        }
+    }
+    m_file.close();
     m_open = false;
-    if (m_file.commit())
+    const QByteArray newName = QFile::encodeName(m_newName);
+    m_newName.clear();
+    if (::rename(newName.constData(), QFile::encodeName(m_target).constData()) == 0) {
         m_result.status = SaveResult::Status::Saved;
-    else
+    } else {
         fail(SaveResult::Status::ReplaceFailed, errno);
+        ::unlink(newName.constData());
+    }
     return m_result;
 }
 
@@ -130,8 +230,10 @@ void SaveFile::cancel()
     if (!m_open)
         return;
     m_open = false;
-    m_file.cancelWriting();
-    m_file.commit(); // after cancelWriting this only removes the temporary file
+    m_file.close();
+    if (!m_newName.isEmpty())
+        ::unlink(QFile::encodeName(m_newName).constData());
+    m_newName.clear();
 }
 
 SaveResult SaveFile::save(const QString &path, QByteArrayView bytes, bool makeFolder)
@@ -154,12 +256,35 @@ SaveResult SaveFile::saveChanged(const QString &path, QByteArrayView bytes)
     return save(path, bytes);
 }
 
+QString SaveFile::newFileNameOf(const QString &path)
+{
+    // The mark and its letters fit in a name of the system's longest: a longer name gives up
+    // characters of its end for them.
+    const QFileInfo file(path);
+    QString own = file.fileName();
+    const qsizetype added = qsizetype(qstrlen(kNewFileMark)) + kNewFileLetters;
+    while (!own.isEmpty() && QFile::encodeName(own).size() + added > kLongestName)
+        own.chop(own.size() >= 2 && own.at(own.size() - 1).isLowSurrogate() ? 2 : 1);
+    QString name = (own.size() == file.fileName().size() ? path : file.path() + u'/' + own)
+        + QLatin1String(kNewFileMark);
+    for (int letter = 0; letter < kNewFileLetters; ++letter) {
+        const int pick = int(QRandomGenerator::global()->bounded(52));
+        name += QChar(pick < 26 ? u'a' + pick : u'A' + (pick - 26));
+    }
+    return name;
+}
+
+void SaveFile::useNamelessFilesForTesting(bool nameless)
+{
+    namelessFiles() = nameless;
+}
+
 QStringList SaveFile::leftOverFiles(const QString &folder)
 {
-    // Qt names them with six random letters of either case, all of one case now and then too.
     static const QRegularExpression unfinished(
-        QStringLiteral("^.+\\.(?i:txt|conf|bat|html|MvGamesX64|MvToolbX64|MvToolbGmsX64)"
-                       "\\.[A-Za-z]{6}$"));
+        QStringLiteral("^.+%1[A-Za-z]{%2}$")
+            .arg(QRegularExpression::escape(QLatin1String(kNewFileMark)))
+            .arg(kNewFileLetters));
     QStringList found;
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
@@ -171,13 +296,7 @@ QStringList SaveFile::leftOverFiles(const QString &folder)
 
 QString SaveFile::savedFileOf(const QString &leftOver)
 {
-    return leftOver.left(leftOver.size() - 7);
-}
-
-bool SaveFile::mayBeUsersOwn(const QString &leftOver)
-{
-    const QString suffix = leftOver.right(6);
-    return suffix == suffix.toLower() || suffix == suffix.toUpper();
+    return leftOver.left(leftOver.size() - qsizetype(qstrlen(kNewFileMark)) - kNewFileLetters);
 }
 
 } // namespace core

@@ -5,12 +5,15 @@
 // it was and gives the operating system's own reason ("No space left on device"), so that the user
 // can be told which file could not be written and why.
 //
-// QSaveFile alone is not enough: its commit() succeeds when the last bytes still in its buffer fail
-// to reach a full disk, and the old file is then replaced by an empty one. A failed write of a few
-// bytes after others went through also leaves Qt with no reason to give ("Unknown error").
+// QSaveFile is not enough: its commit() succeeds when the last bytes still in its buffer fail to
+// reach a full disk, and the old file is then replaced by an empty one. A failed write of a few
+// bytes after others went through also leaves Qt with no reason to give ("Unknown error"). And the
+// new file it leaves when a save is cut short is named only by six random letters after the old
+// one's name, which a user's own copy ("Keen.conf.Backup") may have as well: the program could
+// not tell its own left-overs from the user's files. This one marks its new files.
 
 #include <QByteArrayView>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -69,22 +72,34 @@ public:
     // The same, but a file that holds `bytes` already is not written again.
     static SaveResult saveChanged(const QString &path, QByteArrayView bytes);
 
-    // The new files that saves cut short (a crash, a kill) left in `folder`: the new one is
-    // "<name>.XXXXXX" beside the old one until it takes its place, unfinished where the system
-    // cannot make a nameless temporary file, or whole when the save was cut just before the
-    // rename. Only names of the kinds of file this program writes count.
+    // A name for the new file of a save of `path`: "<path>.morvalinth-new-" and six random
+    // letters, the end of a name too long for them cut. The new file bears it beside the old one
+    // until it takes its place: while it is written where the system cannot make a nameless
+    // file, or only for its last step.
+    static QString newFileNameOf(const QString &path);
+    // The new files that saves cut short (a crash, a kill) left in `folder`, known by their
+    // names' mark: unfinished, or whole when the save was cut just before the rename. No other
+    // file is taken for one, whatever its name.
     static QStringList leftOverFiles(const QString &folder);
-    // The file a left-over new file was meant to replace.
+    // The file a left-over new file was meant to replace (cut as its name was).
     static QString savedFileOf(const QString &leftOver);
-    // A left-over name whose six letters are all of one case may be a name of the user's own
-    // ("backup"); the saves' own names mostly mix the cases.
-    static bool mayBeUsersOwn(const QString &leftOver);
+
+    // Whether new files may be nameless while they are written, where the system can make them
+    // so (the usual); false writes them as on the systems that cannot.
+    static void useNamelessFilesForTesting(bool nameless);
 
 private:
+    static constexpr const char *kNewFileMark = ".morvalinth-new-";
+    static constexpr int kNewFileLetters = 6;
+
     bool fail(SaveResult::Status status, int osError);
 
-    QSaveFile m_file;
+    QFile m_file;
     SaveResult m_result;
+    // The file written: the one the path names, or the one its links lead to.
+    QString m_target;
+    // The new file's name while it has one; empty while it is nameless.
+    QString m_newName;
     bool m_open = false;
 };
 

@@ -9,8 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include "core/SaveFile.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunReach.h"
 #include "platform/PathForms.h"
@@ -130,18 +130,13 @@ Replacement replaceFile(const QString &own, const QString &place)
     if (before.open(QIODevice::ReadOnly) && before.readAll() == bytes)
         return Replacement::Unchanged;
     before.close();
-    QSaveFile file(place);
-    return QDir().mkpath(QFileInfo(place).absolutePath()) && file.open(QIODevice::WriteOnly)
-            && file.write(bytes) == bytes.size() && file.commit()
-        ? Replacement::Replaced
-        : Replacement::Failed;
+    return core::SaveFile::save(place, bytes, true).ok() ? Replacement::Replaced
+                                                         : Replacement::Failed;
 }
 
 bool writeNote(const QString &path, const QJsonArray &note)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = QJsonDocument(note).toJson();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return core::SaveFile::save(path, QJsonDocument(note).toJson()).ok();
 }
 
 QString deliveredText(const QString &place, const QStringList &names)

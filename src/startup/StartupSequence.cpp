@@ -182,9 +182,7 @@ void offerWholeLeftOver(const QString &leftOver)
                                   + qt_error_string(errno));
         return;
     }
-    // A name of one letter case may be the user's own copy, which stays.
-    if (!core::SaveFile::mayBeUsersOwn(leftOver))
-        QFile::remove(leftOver);
+    QFile::remove(leftOver);
 }
 
 // A save cut short leaves its new file beside the old one, unseen, and every further crash adds
@@ -207,7 +205,7 @@ void handleLeftOverSaves()
         for (const QString &path : core::SaveFile::leftOverFiles(folder)) {
             if (leftOverReadsWhole(path))
                 offerWholeLeftOver(path);
-            else if (!core::SaveFile::mayBeUsersOwn(path))
+            else
                 (QFile::remove(path) ? removed : kept) << QDir::toNativeSeparators(path);
         }
     }

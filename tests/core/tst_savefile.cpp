@@ -3,17 +3,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "common/FileSizeLimit.h"
 #include "common/TestMain.h"
 #include "core/SaveFile.h"
 
 using core::SaveFile;
 using core::SaveResult;
+using mvtest::FileSizeLimit;
 
 namespace {
 
@@ -22,25 +27,6 @@ QByteArray bytesOf(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
-
-// Files larger than `bytes` cannot be written while it lives; the write fails with EFBIG instead
-// of the signal that would end the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
-
-private:
-    rlimit m_before {};
-};
 
 } // namespace
 
@@ -56,6 +42,11 @@ private Q_SLOTS:
     void nothingWrittenIsNoSave();
     void leftOverFiles_data();
     void leftOverFiles();
+    void aSaveCutShortLeavesOnlyItsOwnMark_data();
+    void aSaveCutShortLeavesOnlyItsOwnMark();
+    void longestNamesAreSavedAgain();
+    void savesKeepWhatTheFileWas_data();
+    void savesKeepWhatTheFileWas();
 };
 
 // Fewer bytes than a write buffer are where a save used to report success and leave an empty file.
@@ -151,15 +142,17 @@ void TestSaveFile::leftOverFiles_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("leftOver");
-    QTest::newRow("games list") << "User's Games8.MvGamesX64.qWeRtY" << true;
-    QTest::newRow("preferences") << "Mv 8 Prefs.txt.AbcDef" << true;
-    QTest::newRow("configuration") << "Keen.conf.XYZabc" << true;
-    // The six letters are random: now and then all of one case.
-    QTest::newRow("lower case only") << "User's Games8.MvGamesX64.backup" << true;
-    QTest::newRow("upper case only") << "Morvalinth8 (Toolbox).MvToolbX64.QWERTY" << true;
-    QTest::newRow("digits") << "Keen.conf.Ab3dEf" << false;
-    QTest::newRow("kept damaged list") << "User's Games8.MvGamesX64.damaged" << false;
-    QTest::newRow("not a kind of ours") << "notes.doc.AbcDef" << false;
+    // The new files of saves bear the program's mark, whatever the kind of file.
+    QTest::newRow("games list") << SaveFile::newFileNameOf("User's Games8.MvGamesX64") << true;
+    QTest::newRow("preferences") << SaveFile::newFileNameOf("Mv 8 Prefs.txt") << true;
+    QTest::newRow("a game's file") << SaveFile::newFileNameOf("AUTOEXEC.BAT") << true;
+    QTest::newRow("mark, all one case") << "Keen.conf.morvalinth-new-qwerty" << true;
+    // The user's own copies, however they are named, are not taken for a save's.
+    QTest::newRow("user's copy") << "Keen.conf.Backup" << false;
+    QTest::newRow("user's copy of six letters") << "AUTOEXEC.BAT.OldOne" << false;
+    QTest::newRow("random letters alone") << "User's Games8.MvGamesX64.qWeRtY" << false;
+    QTest::newRow("mark with digits") << "Keen.conf.morvalinth-new-Ab3dEf" << false;
+    QTest::newRow("mark too short") << "Keen.conf.morvalinth-new-AbcDe" << false;
     QTest::newRow("the file itself") << "Keen.conf" << false;
 }
 
@@ -169,8 +162,175 @@ void TestSaveFile::leftOverFiles()
     QFETCH(bool, leftOver);
     QTemporaryDir dir;
     QVERIFY(SaveFile::save(dir.filePath(name), "x").ok());
-    QCOMPARE(SaveFile::leftOverFiles(dir.path()),
-             leftOver ? QStringList {dir.filePath(name)} : QStringList {});
+    const QStringList found = SaveFile::leftOverFiles(dir.path());
+    QCOMPARE(found, leftOver ? QStringList {dir.filePath(name)} : QStringList {});
+    if (leftOver)
+        QCOMPARE(SaveFile::savedFileOf(found.first()), dir.filePath(name).section(u'.', 0, -2));
+}
+
+// A save cut short (the process killed while it writes) leaves the old file as it was and, beside
+// it, nothing (where the new file is nameless while it is written) or only a new file bearing the
+// mark; a save that ends leaves nothing.
+void TestSaveFile::aSaveCutShortLeavesOnlyItsOwnMark_data()
+{
+    QTest::addColumn<bool>("nameless");
+    QTest::newRow("nameless new file") << true;
+    QTest::newRow("named new file") << false;
+}
+
+void TestSaveFile::aSaveCutShortLeavesOnlyItsOwnMark()
+{
+    QFETCH(bool, nameless);
+    SaveFile::useNamelessFilesForTesting(nameless);
+    const auto usual = qScopeGuard([] { SaveFile::useNamelessFilesForTesting(true); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Keen.conf"));
+    QVERIFY(SaveFile::save(path, "old").ok());
+    const pid_t child = fork();
+    if (child == 0) {
+        SaveFile file(path);
+        if (file.open())
+            file.write(QByteArray(100000, 'n'));
+        _exit(0); // no commit, no destructor
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QCOMPARE(bytesOf(path), QByteArray("old"));
+    QStringList others = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    others.removeOne(QStringLiteral("Keen.conf"));
+    if (!nameless)
+        QCOMPARE(others.size(), 1);
+    for (const QString &other : std::as_const(others))
+        QVERIFY2(SaveFile::leftOverFiles(dir.path()).contains(dir.filePath(other))
+                     && SaveFile::savedFileOf(dir.filePath(other)) == path,
+                 qPrintable(other));
+
+    // While a save is being written, only names with the mark stand beside the old file.
+    SaveFile file(path);
+    QVERIFY(file.open());
+    QVERIFY(file.write("new"));
+    QStringList whileWritten = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : std::as_const(whileWritten))
+        QVERIFY2(name == QLatin1String("Keen.conf") || others.contains(name)
+                     || SaveFile::leftOverFiles(dir.path()).contains(dir.filePath(name)),
+                 qPrintable(name));
+    QVERIFY(file.commit().ok());
+    QCOMPARE(bytesOf(path), QByteArray("new"));
+    QStringList after = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &other : std::as_const(others))
+        after.removeOne(other);
+    QCOMPARE(after, QStringList {QStringLiteral("Keen.conf")});
+}
+
+// A file whose name is of the system's longest is saved again, its new file's name cut to fit.
+void TestSaveFile::longestNamesAreSavedAgain()
+{
+    QTemporaryDir dir;
+    for (const QString &name : {QString(251, u'a') + QStringLiteral(".txt"),
+                                QString(125, QChar(0x00e9)) + QStringLiteral(".conf")}) {
+        const QString path = dir.filePath(name);
+        QVERIFY(QFile::encodeName(name).size() <= 255);
+        for (const bool nameless : {true, false}) {
+            SaveFile::useNamelessFilesForTesting(nameless);
+            QVERIFY(SaveFile::save(path, "old").ok());
+            const SaveResult again = SaveFile::save(path, "new");
+            SaveFile::useNamelessFilesForTesting(true);
+            QVERIFY2(again.ok(), qPrintable(again.detail()));
+            QCOMPARE(bytesOf(path), QByteArray("new"));
+        }
+        const QString leftOver = SaveFile::newFileNameOf(path);
+        QVERIFY(QFile::encodeName(QFileInfo(leftOver).fileName()).size() <= 255);
+        QVERIFY(SaveFile::save(leftOver, "cut").ok());
+        QCOMPARE(SaveFile::leftOverFiles(dir.path()), QStringList {leftOver});
+        QVERIFY(QFile::remove(leftOver));
+    }
+}
+
+// A save writes the file as an editor does: through a link to the file it leads to, with the
+// access rights the file had, a new file with the usual ones; a folder or a file its owner made
+// read-only is not replaced.
+void TestSaveFile::savesKeepWhatTheFileWas_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("nameless");
+    for (const bool nameless : {true, false}) {
+        const char *how = nameless ? "nameless" : "named";
+        QTest::addRow("new file, %s", how) << "new" << nameless;
+        QTest::addRow("private file, %s", how) << "private" << nameless;
+        QTest::addRow("link, %s", how) << "link" << nameless;
+        QTest::addRow("link to a link, %s", how) << "link to a link" << nameless;
+        QTest::addRow("dangling link, %s", how) << "dangling link" << nameless;
+        QTest::addRow("read-only file, %s", how) << "read-only" << nameless;
+        QTest::addRow("folder, %s", how) << "folder" << nameless;
+    }
+}
+
+void TestSaveFile::savesKeepWhatTheFileWas()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, nameless);
+    SaveFile::useNamelessFilesForTesting(nameless);
+    const auto usual = qScopeGuard([] { SaveFile::useNamelessFilesForTesting(true); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Keen.conf"));
+    const QString target = dir.filePath(QStringLiteral("Elsewhere/Keen.conf"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Elsewhere"))));
+    const auto modeOf = [](const QString &file) {
+        struct stat info
+        {
+        };
+        return lstat(QFile::encodeName(file).constData(), &info) == 0 ? int(info.st_mode & 07777)
+                                                                      : -1;
+    };
+    const mode_t mask = umask(022);
+    int expectedMode = 0644;
+    QString written = path;
+    bool refused = false;
+    if (kind == QLatin1String("private")) {
+        QVERIFY(SaveFile::save(path, "old").ok());
+        QVERIFY(chmod(QFile::encodeName(path).constData(), 0600) == 0);
+        expectedMode = 0600;
+    } else if (kind.contains(QLatin1String("link"))) {
+        if (kind != QLatin1String("dangling link")) {
+            QVERIFY(SaveFile::save(target, "old").ok());
+            QVERIFY(chmod(QFile::encodeName(target).constData(), 0640) == 0);
+            expectedMode = 0640;
+        }
+        if (kind == QLatin1String("link to a link")) {
+            QVERIFY(QFile::link(QStringLiteral("Elsewhere/Keen.conf"),
+                                dir.filePath(QStringLiteral("middle.conf"))));
+            QVERIFY(QFile::link(QStringLiteral("middle.conf"), path));
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("Elsewhere/Keen.conf"), path));
+        }
+        written = target;
+    } else if (kind == QLatin1String("read-only")) {
+        if (geteuid() == 0)
+            QSKIP("Access rights do not stop root.");
+        QVERIFY(SaveFile::save(path, "old").ok());
+        QVERIFY(chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        refused = true;
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+        refused = true;
+    }
+    const SaveResult result = SaveFile::save(path, "new");
+    umask(mask);
+    if (refused) {
+        QCOMPARE(result.status, SaveResult::Status::OpenFailed);
+        QVERIFY(!result.reason.isEmpty());
+        if (kind == QLatin1String("read-only"))
+            QCOMPARE(bytesOf(path), QByteArray("old"));
+        QVERIFY(SaveFile::leftOverFiles(dir.path()).isEmpty());
+        return;
+    }
+    QVERIFY2(result.ok(), qPrintable(result.detail()));
+    QCOMPARE(bytesOf(written), QByteArray("new"));
+    QCOMPARE(modeOf(written), expectedMode);
+    if (written != path)
+        QVERIFY(QFileInfo(path).isSymLink());
+    QVERIFY(SaveFile::leftOverFiles(dir.path()).isEmpty());
+    QVERIFY(SaveFile::leftOverFiles(dir.filePath(QStringLiteral("Elsewhere"))).isEmpty());
 }
 
 MV_TEST_MAIN(TestSaveFile)

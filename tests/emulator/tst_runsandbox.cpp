@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include "common/DiskImages.h"
+#include "common/FileSizeLimit.h"
 #include "common/RecordingSink.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/SaveFile.h"
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfInputs.h"
@@ -1117,6 +1119,42 @@ private Q_SLOTS:
         QCOMPARE(mvtest::fileBytes(map), "keys");
         QVERIFY(!QFileInfo::exists(home));
         QVERIFY(!QFileInfo::exists(emulator::runOutputsNote(home)));
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
+    // A disk that takes only part of a run's new key map leaves the user's map as it was, whole:
+    // the new one waits in the run's home, as what cannot be put in place does, until the disk
+    // takes it.
+    void keyMapTheDiskRefusesLeavesTheOldOne()
+    {
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        const QString home = emulator::makeRunSettingsHome(family);
+        QVERIFY(!home.isEmpty());
+        const QString mapFolder = m_home + QStringLiteral("/Full disk maps");
+        QVERIFY(QDir(mapFolder).removeRecursively() && QDir().mkpath(mapFolder));
+        const QString map = mapFolder + QStringLiteral("/mapper.map");
+        QVERIFY(mvtest::writeFile(map, "the user's keys"));
+        const QString own = home + QStringLiteral("/.outputs/");
+        QVERIFY(
+            emulator::prepareRunOutputs(home, {{map, own + QStringLiteral("0/mapper.map"), true}}));
+        const QByteArray newMap(8 * 1024, 'k');
+        QVERIFY(mvtest::writeFile(own + QStringLiteral("0/mapper.map"), newMap));
+
+        QStringList told;
+        {
+            const mvtest::FileSizeLimit full(4 * 1024);
+            told = emulator::deliverRunOutputs(home);
+        }
+        QCOMPARE(mvtest::fileBytes(map), "the user's keys");
+        QCOMPARE(mvtest::fileBytes(own + QStringLiteral("0/mapper.map")), newMap);
+        QVERIFY2(told.join(u'\n').contains(QDir::toNativeSeparators(map)),
+                 qPrintable(told.join(u'\n')));
+        QVERIFY(core::SaveFile::leftOverFiles(mapFolder).isEmpty());
+
+        emulator::removeRunSettingsHome(home);
+        emulator::removeLeftRunHomes();
+        QCOMPARE(mvtest::fileBytes(map), newMap);
+        QVERIFY(!QFileInfo::exists(home));
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 

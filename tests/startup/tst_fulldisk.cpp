@@ -76,7 +76,7 @@ void fillUp(const QString &folder)
     while (filler.write(one) == 1) { }
 }
 
-// Files left beside `path` by a save that did not end: "<name>.XXXXXX".
+// Files left beside `path` by a save that did not end: "<name>.morvalinth-new-XXXXXX".
 QStringList leftovers(const QString &path)
 {
     const QFileInfo file(path);

@@ -10,6 +10,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
+#include "core/SaveFile.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListReadAhead.h"
@@ -177,17 +178,24 @@ private Q_SLOTS:
     }
 
     // Saves cut short where the system names its temporary files leave the unfinished new file
-    // beside the old one: the next start tells the user and removes them, and nothing else.
+    // beside the old one: the next start tells the user and removes them, and nothing else. The
+    // user's own copies stay whatever their names, those of six letters too.
     void leftOverSavesAreToldAndRemoved()
     {
         QVERIFY(core::prepareDataFolders());
         const QDir data(QDir::fromNativeSeparators(App.PathToAppSupport));
-        const QStringList leftOvers = {data.filePath("Games List/User's Games8.MvGamesX64.aBcDeF"),
-                                       data.filePath("Preferences/Mv 8 Prefs.txt.QwErTy"),
-                                       data.filePath("Configurations/Keen/Keen.conf.ZxCvBn")};
+        const QStringList leftOvers
+            = {core::SaveFile::newFileNameOf(data.filePath("Games List/User's Games8.MvGamesX64")),
+               core::SaveFile::newFileNameOf(data.filePath("Preferences/Mv 8 Prefs.txt")),
+               core::SaveFile::newFileNameOf(data.filePath("Configurations/Keen/Keen.conf")),
+               core::SaveFile::newFileNameOf(data.filePath("Configurations/Keen/AUTOEXEC.BAT"))};
         const QStringList kept = {data.filePath("Games List/User's Games8.MvGamesX64.backup"),
                                   data.filePath("Games List/notes.txt.old"),
-                                  data.filePath("Configurations/Keen/Keen.conf")};
+                                  data.filePath("Configurations/Keen/Keen.conf"),
+                                  data.filePath("Configurations/Keen/Keen.conf.Backup"),
+                                  data.filePath("Configurations/Keen/AUTOEXEC.BAT.OldOne"),
+                                  data.filePath("Preferences/Mv 8 Prefs.txt.MyCopy"),
+                                  data.filePath("Games List/User's Games8.MvGamesX64.aBcDeF")};
         QVERIFY(QDir().mkpath(data.filePath("Configurations/Keen")));
         for (const QString &path : leftOvers + kept)
             QVERIFY(mvtest::writeFile(path, "unfinished"));
@@ -206,32 +214,24 @@ private Q_SLOTS:
                      qPrintable(told.first()));
     }
 
-    // A save cut at its rename leaves the complete new list beside the old one, under a name of
-    // six random letters of any case: the next start offers it, and takes it or keeps the old
-    // list as the user says. A name of one letter case may be the user's own copy, which the old
-    // list's choice leaves alone.
+    // A save cut at its rename leaves the complete new list beside the old one, under the name
+    // the save gave it: the next start offers it, and takes it or keeps the old list as the user
+    // says; either way the left-over goes.
     void wholeLeftOverListIsOffered_data()
     {
-        QTest::addColumn<QString>("suffix");
         QTest::addColumn<int>("answer"); // 0 the new file, 1 the old one
-        QTest::addColumn<bool>("leftOverStays");
-        QTest::newRow("mixed case, new file") << "aBcDeF" << 0 << false;
-        QTest::newRow("mixed case, old file") << "aBcDeF" << 1 << false;
-        QTest::newRow("upper case, new file") << "QWERTY" << 0 << false;
-        QTest::newRow("lower case, new file") << "qwerty" << 0 << false;
-        QTest::newRow("lower case, old file") << "qwerty" << 1 << true;
+        QTest::newRow("new file") << 0;
+        QTest::newRow("old file") << 1;
     }
 
     void wholeLeftOverListIsOffered()
     {
-        QFETCH(QString, suffix);
         QFETCH(int, answer);
-        QFETCH(bool, leftOverStays);
         const qint64 changed = core::kFirstUserGameSlot + 1;
         writeTwoGames([](GameSlot &g) { g.GameTitle = QStringLiteral("Changed since"); });
         const QString list = data::gamesListFolder() + QLatin1Char('/')
             + QString::fromUtf16(data::kGamesListFileName);
-        const QString leftOver = list + QLatin1Char('.') + suffix;
+        const QString leftOver = core::SaveFile::newFileNameOf(list);
         QVERIFY(QFile::rename(list, leftOver));
         writeTwoGames();
         QVERIFY(mvtest::fileBytes(list) != mvtest::fileBytes(leftOver));
@@ -249,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(App.Games[std::size_t(changed)].GameTitle,
                  answer == 0 ? QStringLiteral("Changed since")
                              : QStringLiteral("Game %1").arg(changed));
-        QCOMPARE(QFileInfo::exists(leftOver), leftOverStays);
+        QVERIFY(!QFileInfo::exists(leftOver));
     }
 
     // The settings files take the same way as the lists: a save cut at its rename leaves the
@@ -281,7 +281,7 @@ private Q_SLOTS:
         const auto settingsKind = SettingsKind(kind);
         saveSettingsWith(settingsKind, true);
         const QString file = settingsPathOf(settingsKind);
-        const QString leftOver = file + QStringLiteral(".tYuIoP");
+        const QString leftOver = core::SaveFile::newFileNameOf(file);
         QVERIFY(QFile::rename(file, leftOver));
         if (cut) {
             const QByteArray whole = mvtest::fileBytes(leftOver);
@@ -314,14 +314,14 @@ private Q_SLOTS:
     }
 
     // An unfinished new list (the save was cut before its last byte) is removed as before, the
-    // list as it was saved last, whatever the letter case of its name's six letters.
+    // list as it was saved last.
     void unfinishedLeftOverListGoes()
     {
         writeTwoGames();
         const QString list = data::gamesListFolder() + QLatin1Char('/')
             + QString::fromUtf16(data::kGamesListFileName);
         const QByteArray saved = mvtest::fileBytes(list);
-        const QString leftOver = list + QStringLiteral(".XyZzYx");
+        const QString leftOver = core::SaveFile::newFileNameOf(list);
         QVERIFY(mvtest::writeFile(leftOver, saved.left(saved.size() / 2)));
         forgetEverything();
 
