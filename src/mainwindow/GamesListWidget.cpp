@@ -125,10 +125,26 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     };
     connect(m_filter, &QAbstractItemModel::modelReset, this, titlesMayDiffer);
     connect(m_filter, &QAbstractItemModel::layoutChanged, this, titlesMayDiffer);
-    connect(m_filter, &QAbstractItemModel::rowsInserted, this, titlesMayDiffer);
-    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, titlesMayDiffer);
-    connect(m_filter, &QAbstractItemModel::rowsMoved, this, titlesMayDiffer);
-    connect(m_filter, &QAbstractItemModel::dataChanged, this, titlesMayDiffer);
+    // A filter that changes removes and inserts the rows it hides and shows range by range, a
+    // thousand ranges and more in a big list: the titles are looked at once all of them are
+    // done, not after each one.
+    const auto rowsMayDiffer = [this] {
+        m_titlesMayDiffer = true;
+        if (m_followingRows)
+            return;
+        m_followingRows = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_followingRows = false;
+                followLeastTitleWidth();
+            },
+            Qt::QueuedConnection);
+    };
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, rowsMayDiffer);
+    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, rowsMayDiffer);
+    connect(m_filter, &QAbstractItemModel::rowsMoved, this, rowsMayDiffer);
+    connect(m_filter, &QAbstractItemModel::dataChanged, this, rowsMayDiffer);
     m_games = new QTableView(this);
     m_games->setObjectName(QStringLiteral("GametitleLb"));
     m_games->setModel(m_filter);
@@ -537,6 +553,7 @@ int GamesListWidget::widestTitle() const
     }
     if (sameFont && m_widestTitleTexts == titles)
         return m_widestTitle;
+    ++m_titleMeasures;
     // No title asks for more than the whole-title width: once one takes it, the others need not
     // be measured. The titles of the most characters are the likeliest to, so they go first.
     const int most = kWholeTitleCharacters * metrics.averageCharWidth();

@@ -88,6 +88,8 @@ public:
     // longest title (as far as a title reads as a name).
     QSize sizeHint() const override;
     GamesFilter *filter() const { return m_filter; }
+    // How many times the titles were measured since the list was made.
+    int titleMeasuresForTesting() const { return m_titleMeasures; }
 
 signals:
     // The game in `slot` became the current game.
@@ -178,8 +180,11 @@ private:
     mutable QFont m_widestTitleFont;
     mutable ui::FontMeasures m_widestTitleMeasures {};
     mutable std::vector<SlotText> m_widestTitleTexts;
+    mutable int m_titleMeasures = 0;
     // Whether the list told of changed rows since the titles were last compared.
     mutable bool m_titlesMayDiffer = true;
+    // Whether the least width is to follow rows the list changed, once they are all changed.
+    bool m_followingRows = false;
     // The least width kept for titles as the list was last fitted.
     int m_leastTitle = -1;
     bool m_leastWithBar = true;

@@ -2,6 +2,9 @@
 // bar switches lists and tools, the genre and filter tools filter, and only the user's own edits
 // store.
 
+#include <functional>
+#include <utility>
+
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -182,6 +185,46 @@ private slots:
         const int whole = askedFor(titles);
         QVERIFY(whole > askedFor({}));
         QCOMPARE(whole, askedFor({alone}));
+    }
+
+    // A filter that changes over a big list hides and shows its rows range by range, thousands
+    // of ranges: the titles are measured again once the filter has changed, not after every
+    // range, as a genre is chosen, the favourites are switched on or off, or a title changes.
+    void aBigListIsMeasuredOncePerChange()
+    {
+        constexpr qint64 first = 14;
+        constexpr qint64 games = 3000;
+        App.Games.resize(std::size_t(first + games));
+        App.MaxNumberOfGames = first + games - 1;
+        App.NumberOfGames = first + games - 1;
+        for (qint64 slot = first; slot < first + games; ++slot) {
+            GameSlot &g = slotAt(slot);
+            g.GameTitle = QStringLiteral("A game with a title of some length %1").arg(slot);
+            g.GameGenre = slot % 15;
+            g.isfavorite = slot % 7 == 0;
+        }
+        m_parts.games->showList(UsersGamesList);
+        QCoreApplication::processEvents();
+        auto *genres = find<QTreeWidget>("GenreListbox");
+        auto *favourites = find<QToolButton>("ListFavsCanvas");
+        const std::pair<const char *, std::function<void()>> changes[] = {
+            {"a genre chosen", [genres] { genres->setCurrentItem(genres->topLevelItem(5)); }},
+            {"all genres again", [genres] { genres->setCurrentItem(genres->topLevelItem(0)); }},
+            {"favourites only", [favourites] { favourites->click(); }},
+            {"every game again", [favourites] { favourites->click(); }},
+            {"a title changed",
+             [] {
+                 editSlot(first + 1, [](GameSlot &g) { g.GameTitle = QStringLiteral("Zork"); });
+             }},
+        };
+        for (const auto &[what, change] : changes) {
+            const int before = m_parts.games->titleMeasuresForTesting();
+            change();
+            QCoreApplication::processEvents();
+            const int measures = m_parts.games->titleMeasuresForTesting() - before;
+            QVERIFY2(measures >= 1 && measures <= 2,
+                     qPrintable(QStringLiteral("%1: measured %2 times").arg(what).arg(measures)));
+        }
     }
 
     void leftBarRowsSwitchListsAndTools_data()
