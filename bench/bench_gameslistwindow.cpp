@@ -1,16 +1,19 @@
 // How fast the games list of the main window answers over a library of 10,000 games: filling the
-// user's list, filtering it by a genre, switching favourites-only on or off, and selecting the last
-// row until its information page shows it. Each is something the user does and waits for, so each
-// should stay under a tenth of a second, where a pause becomes visible. The left column and the
-// pages are the main window's own, offscreen; every step includes the events it posts.
+// user's list, filtering it by a genre, switching favourites-only on or off, sorting it by title,
+// and selecting the last row until its information page shows it. Each is something the user does
+// and waits for, so each should stay under a tenth of a second, where a pause becomes visible. The
+// left column and the pages are the main window's own, offscreen; every step includes the events it
+// posts.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -18,6 +21,7 @@
 #include "core/App.h"
 #include "mainwindow/GameInfoPage.h"
 #include "mainwindow/GamesFilter.h"
+#include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/WindowPartsActions.h"
@@ -150,6 +154,27 @@ static void BM_FavouritesSwitch(benchmark::State &state)
         button->click();
 }
 BENCHMARK(BM_FavouritesSwitch)->Unit(benchmark::kMillisecond);
+
+// A click on the titles' header: the rows sorted by title, the other way at the next click.
+static void BM_SortByTitle(benchmark::State &state)
+{
+    Column &column = Column::instance();
+    column.games()->showList(1);
+    settle();
+    auto *list = column.find<QTableView>("GametitleLb");
+    for (auto _ : state) {
+        const int section = mainwindow::GamesListModel::TitleColumn;
+        list->horizontalHeader()->setSortIndicator(section,
+                                                   list->horizontalHeader()->sortIndicatorOrder()
+                                                           == Qt::AscendingOrder
+                                                       ? Qt::DescendingOrder
+                                                       : Qt::AscendingOrder);
+        settle();
+    }
+    list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    settle();
+}
+BENCHMARK(BM_SortByTitle)->Unit(benchmark::kMillisecond);
 
 // The last row selected, until the information page shows its title; then the first, the same.
 static void BM_SelectLastRowUntilShown(benchmark::State &state)
