@@ -1,10 +1,12 @@
 #pragma once
 
 // The system's requests to end the program: on Linux the termination signal (the session ends, a
-// service manager or `kill` stops the program) and the hang-up signal (its terminal went away).
-// Both arrive here as a Qt signal on the main thread, where the program can quit properly, with
-// its files written, instead of dying on the spot. Other systems end programs through their own
-// application events; there is nothing to catch there.
+// service manager or `kill` stops the program), the hang-up signal (its terminal went away) and
+// the interrupt (Ctrl+C in the terminal it was started from). Each arrives here as a Qt signal on
+// the main thread, where the program can quit properly, with its files written and its runs
+// ended, instead of dying on the spot: an emulator leads a process group of its own, which the
+// terminal's Ctrl+C does not reach, and would run on without the program. Other systems end
+// programs through their own application events; there is nothing to catch there.
 
 #include <QObject>
 

@@ -1138,6 +1138,65 @@ private slots:
         }
     }
 
+    // The system's or the terminal's request to end the program (the session ends, `kill`,
+    // Ctrl+C in the terminal it was started from) quits it as a quit does, without a question:
+    // the run going ends, with the helper it left, its home goes and the files are written. The
+    // emulator leads a process group of its own, which Ctrl+C does not reach.
+    void endedBySystemOrTerminalEndsTheRun_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("termination") << int(SIGTERM);
+        QTest::newRow("Ctrl+C") << int(SIGINT);
+    }
+    void endedBySystemOrTerminalEndsTheRun()
+    {
+        QFETCH(int, signalNumber);
+        mvtest::holdRunsIn(platform::SandboxMode::None);
+        const auto back = qScopeGuard([] {
+            mvtest::holdRunsIn(std::nullopt);
+            for (const char *name : {"MV_FAKE_CHILD_MS", "MV_FAKE_SLEEP_MS"})
+                qunsetenv(name);
+        });
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qint64 first = core::kFirstUserGameSlot;
+        for (const SlotText &folder : slotAt(first).Drivepathes) {
+            if (!folder.isEmpty())
+                QVERIFY(QDir().mkpath(platform::expandHome(folder.toString())));
+        }
+        QVERIFY(window.parts().games->selectSlot(first));
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        qputenv("MV_FAKE_OUTPUT", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
+        mvtest::markProcesses();
+        auto *run = window.findChild<QAction *>(QStringLiteral("RunMenu"));
+        QVERIFY(run);
+        // A first run that ends at once: the emulator's answer to the version query is kept from
+        // before it takes its time.
+        run->trigger();
+        QVERIFY(mvtest::waitForEnd(emulator::Runs::instance().current()));
+        qputenv("MV_FAKE_SLEEP_MS", "60000");
+        qputenv("MV_FAKE_CHILD_MS", "60000");
+        run->trigger();
+        emulator::EmulatorRun *started = emulator::Runs::instance().current();
+        QVERIFY(started);
+        QTRY_VERIFY(started->state() == emulator::EmulatorRun::State::Running);
+        // The emulator and its helper.
+        QTRY_VERIFY(mvtest::markedProcessesAlive() >= 2);
+        QFile::remove(data::prefs80Path());
+
+        // Without the program's handler this test's own process would end here.
+        QCOMPARE(std::raise(signalNumber), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(window.hasQuit(), 10000);
+        QVERIFY(program.sink.questions.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
+        QTRY_COMPARE(mvtest::runHomesLeft(), QStringList());
+        QVERIFY(QFileInfo::exists(data::prefs80Path()));
+    }
+
     // The keyboard-shortcuts window, opened from the Window menu, lists the keys of the emulator
     // chosen in Preferences while it is open: Staging's own, and DOSBox 0.74's again.
     void shortcutsWindowFollowsTheChosenEmulator()

@@ -20,6 +20,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("termination") << int(SIGTERM);
         QTest::newRow("hang-up") << int(SIGHUP);
+        QTest::newRow("interrupt") << int(SIGINT);
     }
     void signalsArriveAsRequests()
     {
