@@ -151,6 +151,27 @@ const KeybLayoutPages kStagingKeyb[] = {
     {"tr179", {857}},
 };
 
+// The code page DOSBox-X 2023.03.31 loads each layout with when no code page is asked for.
+struct LayoutCodePage
+{
+    const char *layout;
+    qint64 page;
+};
+
+const LayoutCodePage kDosboxXLayoutPage[] = {
+    {"sq", 852},    {"sq448", 852}, {"be", 859},    {"br", 858},    {"br274", 858}, {"bg", 872},
+    {"bg241", 872}, {"cf", 858},    {"cf445", 858}, {"cz", 852},    {"cz243", 852}, {"dk", 858},
+    {"fo", 850},    {"su", 858},    {"fr", 859},    {"fr120", 859}, {"gk", 869},    {"gk220", 869},
+    {"gk459", 869}, {"gr", 858},    {"gr453", 858}, {"hr", 852},    {"hu", 852},    {"hu208", 852},
+    {"is", 858},    {"is161", 858}, {"it", 858},    {"it142", 858}, {"la", 858},    {"mk", 872},
+    {"ml", 853},    {"nl", 858},    {"no", 858},    {"ph", 858},    {"po", 858},    {"pl", 852},
+    {"pl214", 852}, {"ro", 852},    {"ro446", 852}, {"ru", 808},    {"ru443", 808}, {"sk", 852},
+    {"sp", 858},    {"sv", 858},    {"sf", 858},    {"sg", 858},    {"tr", 857},    {"tr440", 857},
+    {"tm", 852},    {"uk", 858},    {"uk168", 858}, {"us", 437},    {"ux", 437},    {"dv", 858},
+    {"lh", 858},    {"rh", 858},    {"yu", 852},    {"yc", 872},    {"yc450", 872}, {"cf501", 437},
+    {"ml47", 437},  {"tr179", 857}, {"none", 437},
+};
+
 // The layouts Staging 0.80's "keyb" loads only with a code page: alone they give "No layout in fo
 // for codepage -1" (or "Keyboard file fr120 not found") and US stays.
 const char *const kStagingNeedsCodePage[] = {"fo", "ml", "yu", "fr120", "tr179"};
@@ -224,6 +245,17 @@ bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const 
     // Both Maltese layouts lack 858 ("No layout in ml47 for codepage 858" on 0.74-3).
     const QString code = layout.trimmed();
     return !((sameText(code, "ml") || sameText(code, "ml47")) && page == 858);
+}
+
+qint64 dosboxXLayoutCodePage(const EmulatorFacts &facts, const QString &layout)
+{
+    if (familyOf(facts) != EmulatorFamily::DOSBoxX)
+        return 0;
+    for (const LayoutCodePage &row : kDosboxXLayoutPage) {
+        if (sameText(layout.trimmed(), row.layout))
+            return row.page;
+    }
+    return 0;
 }
 
 } // namespace core

@@ -26,5 +26,9 @@ bool layoutSettingLoadsLayout(const EmulatorFacts &facts, const QString &layout)
 // Staging 0.80.1 load the pairs they were found to load as asked; Staging says "loaded" for some
 // others while it loads another code page.
 bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const QString &codePage);
+// The code page DOSBox-X loads a layout with when none is asked for, by "keyboardlayout=" in
+// [dos] or by "keyb <layout>" ("none", "us" and a layout it has no file for: 437), as DOSBox-X
+// 2023.03.31 answered; 0 for another emulator and for a layout it was not asked.
+qint64 dosboxXLayoutCodePage(const EmulatorFacts &facts, const QString &layout);
 
 } // namespace core
