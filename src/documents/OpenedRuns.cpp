@@ -44,7 +44,12 @@ QString modeCommand(const MountChoice &choice, const QString &folder, QString *p
         return {};
     if (folder.isEmpty())
         return emulator::dosText(choice.program);
-    const QString program = mounting::startableDosName(folder, choice.program);
+    // The run is one of the standard profile, with its keyboard layout.
+    const mounting::NameReading reading = hasSlot(core::kStandardProfileSlot)
+        ? emulator::standardRunNameReading(slotAt(core::kStandardProfileSlot),
+                                           EmulatorFacts::fromApp())
+        : mounting::NameReading {EmulatorFacts::fromApp(), 0};
+    const QString program = mounting::startableDosName(folder, choice.program, reading);
     if (program.isEmpty()) {
         if (problem)
             *problem

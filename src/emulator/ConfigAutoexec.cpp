@@ -137,14 +137,22 @@ QString dosVersionLine(const GameSlot &g)
 // The name to type after "cd" for the folder `name`, which lies in the host folder `parent`
 // (empty when that folder is not known): DOSBox's short name for it, or the name itself when it
 // is a DOS name already. Empty when DOS cannot enter the folder at all.
-QString enterableName(const QString &name, const QString &parent)
+QString enterableName(const QString &name, const QString &parent,
+                      const mounting::NameReading &reading)
 {
     QString dosName;
     if (!parent.isEmpty() && QDir(parent).isReadable())
-        dosName = mounting::enterableShortName(parent, name);
+        dosName = mounting::enterableShortName(parent, name, reading);
     else if (mounting::isDosName(name) && mounting::isEnterableDosName(name))
         dosName = name;
     return dosName.replace(QLatin1Char('%'), QLatin1String("%%"));
+}
+
+// How the emulator reads the game's folders on the way to its program: the "cd" lines come
+// before the game's own lines, the program after them (`afterOwnLines`).
+mounting::NameReading nameReading(const Context &c, bool afterOwnLines)
+{
+    return runNameReading(c.w, c.facts, c.env.KbdShortname, true, afterOwnLines);
 }
 
 // The program to start as DOS can type it: DOSBox's short name for the file in the game folder,
@@ -154,7 +162,7 @@ QString enterableName(const QString &name, const QString &parent)
 QString startProgramName(Context &c, const QString &program)
 {
     const QString folder = mounting::fullHostPath(c.w.PathToGameFldr.toString(), c.env.home);
-    const QString dosName = mounting::startableDosName(folder, program);
+    const QString dosName = mounting::startableDosName(folder, program, nameReading(c, true));
     if (dosName.isEmpty()) {
         c.problems << QCoreApplication::translate(
                           "ConfigWriter",
@@ -196,7 +204,8 @@ QStringList driveChangeLines(Context &c)
         const QString name = g.Mntpath[std::size_t(level)].toString();
         const QString &folder = folders[std::size_t(level)];
         const bool known = !folder.isEmpty() && QFileInfo(folder).fileName() == name;
-        const QString dosName = enterableName(name, known ? parentOf(folder) : QString());
+        const QString dosName
+            = enterableName(name, known ? parentOf(folder) : QString(), nameReading(c, false));
         if (dosName.isEmpty()) {
             c.problems << QCoreApplication::translate(
                               "ConfigWriter",

@@ -63,7 +63,8 @@ GameSlot adaptForEmulator(const GameSlot &stored, const EmulatorFacts &facts,
     const GameSlot shown = adaptedSettings(stored, facts, env.MountToolboxasdrive);
     GameSlot written = settingsForConfigFile(shown, facts, env.standardProfile);
     // Drive C is mounted at the level the run can change down from.
-    written.Mntnumber = mounting::enterableMountLevel(written, env.home);
+    written.Mntnumber = mounting::enterableMountLevel(
+        written, runNameReading(written, facts, env.KbdShortname, true, false), env.home);
     return written;
 }
 

@@ -81,7 +81,8 @@ CommandLine anotherGameCommandLine()
 
     // DOS knows a long name, or one with blanks, only by the short name DOSBox gives it.
     const QString exeFile
-        = mounting::startableDosName(platform::fullHostPath(folder), slot.GameExefile.trimmed());
+        = mounting::startableDosName(platform::fullHostPath(folder), slot.GameExefile.trimmed(),
+                                     standardRunNameReading(slot, facts));
     if (exeFile.isEmpty()) {
         line.error = core::NotaDosNameText();
         return line;

@@ -1,5 +1,7 @@
 #include "emulator/RunCommands.h"
 
+#include <algorithm>
+
 #include <QDir>
 
 #include "core/Adaptation.h"
@@ -173,6 +175,78 @@ QString keyboardCommand(const GameSlot &standard, const EmulatorFacts &facts, bo
     const QString loading = settings::keybCommandForLayout(
         standard.kbdlayout.toString(), standard.KbdLayoutNmbr, code, {}, false, facts);
     return loading.isEmpty() ? command : loading;
+}
+
+namespace {
+
+// Whether a line of the game's own may change the code page: "keyb", "chcp" or "mode", typed by
+// name or by path.
+bool mayChangeCodePage(const QString &line)
+{
+    QString word = line.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
+    word = word.mid(
+        std::max(word.lastIndexOf(QLatin1Char('\\')), word.lastIndexOf(QLatin1Char(':'))) + 1);
+    if (word.startsWith(QLatin1Char('@')))
+        word.remove(0, 1);
+    for (const char *suffix : {".com", ".exe"}) {
+        if (word.endsWith(QLatin1String(suffix)))
+            word.chop(4);
+    }
+    return word == QLatin1String("keyb") || word == QLatin1String("chcp")
+        || word == QLatin1String("mode");
+}
+
+} // namespace
+
+mounting::NameReading runNameReading(const GameSlot &game, const EmulatorFacts &facts,
+                                     const QString &layoutCode, bool gameCodePage, bool ownLines)
+{
+    mounting::NameReading reading;
+    reading.emulator = facts;
+    if (core::familyOf(facts) != core::EmulatorFamily::DOSBoxX)
+        return reading;
+    if (core::pc98OnDosboxX(game.machinetype.toString(), facts))
+        return reading;
+    if (ownLines && game.RunAutoexec) {
+        for (const SlotText &line : game.Autoexec) {
+            if (mayChangeCodePage(line.toString()))
+                return reading;
+        }
+    }
+    const qint64 mode = game.KbdLayoutlistindex;
+    const QString code = core::takesKeyboardLayout(facts.vv)
+        ? keyboardLayoutSetting(mode, facts, layoutCode)
+        : QStringLiteral("none");
+    qint64 page = core::dosboxXLayoutCodePage(facts, code);
+    if (mode == 2 && core::takesKeyboardLayout(facts.vv)) {
+        // As the run writes it: by the layout's own code, which the setting replaces with "us"
+        // where the emulator has no file for it, and "keyb" then loads nothing.
+        const QString keyb = settings::keybCommandForLayout(
+            game.kbdlayout.toString(), game.KbdLayoutNmbr, layoutCode,
+            gameCodePage && game.KbdUseCodepage ? game.KbdCodpageString.toString() : QString(),
+            true, facts);
+        const QStringList words = keyb.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() == 3)
+            page = words.at(2).toLongLong();
+        else if (words.size() == 2)
+            page = core::dosboxXLayoutCodePage(facts, words.at(1));
+    }
+    reading.codePage = int(std::clamp<qint64>(page, 0, 99999));
+    return reading;
+}
+
+mounting::NameReading standardRunNameReading(const GameSlot &standard, const EmulatorFacts &facts)
+{
+    return runNameReading(standard, facts, runLayoutCode(standard, facts), false, false);
+}
+
+mounting::NameReading previewNameReading(const GameSlot &game)
+{
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    return runNameReading(
+        game, facts,
+        settings::keyboardLayoutCodeInList(game.kbdlayout.toString(), facts.vv, game.KbdLayoutNmbr),
+        true, false);
 }
 
 QString settingCommand(const EmulatorFacts &facts, const QString &section,

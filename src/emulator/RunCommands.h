@@ -11,6 +11,7 @@
 
 #include "core/EmulatorFacts.h"
 #include "emulator/CommandLine.h"
+#include "mounting/DosShortNames.h"
 
 struct GameSlot;
 
@@ -53,6 +54,20 @@ QString keyboardLayoutSetting(qint64 mode, const EmulatorFacts &facts, const QSt
 // tried its own default "auto" without a host layout to find. keyboardCommand() then gives only
 // the "keyb" a game's file would get as well. Empty for every other emulator.
 QStringList keyboardSettingArguments(const GameSlot &standard, const EmulatorFacts &facts);
+
+// How the emulator `facts` reads the folders of a run of `game` whose layout has the DOS code
+// `layoutCode`: DOSBox-X reads file names in the code page DOS is in when it reads them, the one
+// its "keyboardlayout=" setting loads with the layout, or that "keyb" loads, asked for the game's
+// own code page where the run writes it (`gameCodePage`). Not known on DOSBox-X's PC-98 machine,
+// nor where the game's own lines, which run before its program, may change it (`ownLines`).
+mounting::NameReading runNameReading(const GameSlot &game, const EmulatorFacts &facts,
+                                     const QString &layoutCode, bool gameCodePage, bool ownLines);
+// The same for a run of the standard profile `standard`, as keyboardSettingArguments and
+// keyboardCommand give its layout.
+mounting::NameReading standardRunNameReading(const GameSlot &standard, const EmulatorFacts &facts);
+// The same for the cd lines of a run of `game` by the emulator chosen now, as a preview of the
+// run shows them.
+mounting::NameReading previewNameReading(const GameSlot &game);
 
 // A setting given at the DOS prompt as `assignment` ("Frameskip=5"): as it is where the shell takes
 // a key and its value as a command, "config -set <section> frameskip=5" on DOSBox-X, whose shell

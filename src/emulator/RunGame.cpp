@@ -34,6 +34,7 @@
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/Sandbox.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 
 using core::updateNumericVersion;
 using platform::sameText;
@@ -57,6 +58,13 @@ struct RunDrives
     QStringList systemFolder; // why drive C was left out (a system folder, a link in it)
 };
 
+// The DOS code of the game's keyboard layout, as the configuration writer works it out.
+QString gameLayoutCode(const GameSlot &game, const EmulatorFacts &facts)
+{
+    return settings::keyboardLayoutCodeInList(game.kbdlayout.toString(), facts.vv,
+                                              game.KbdLayoutNmbr);
+}
+
 // The drive commands of the run: the game's drives and images when the run adds them, and the
 // change to the start drive. They are built for this run alone, from the drive letters of its
 // request, so that nothing of one run is left behind for the next. `game` is the slot itself, whose
@@ -78,7 +86,8 @@ RunDrives buildRunDrives(const RunRequest &request, GameSlot &game, const Emulat
     GameSlot run;
     if (request.slot != 0 && !in.toolboxLists()) {
         mounting::updateMountPoint(game);
-        run = mounting::runMountPoint(game);
+        run = mounting::runMountPoint(
+            game, runNameReading(game, facts, gameLayoutCode(game, facts), true, false));
         in.game = &run;
     }
     mounting::buildMountLines(state, in);
@@ -148,8 +157,14 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
         if (game.GameExefile.trimmed().isEmpty())
             return core::FileNotGivenText();
         // DOS knows a long name, or one with blanks, only by the short name DOSBox gives it.
-        const QString program = mounting::startableDosName(
-            platform::fullHostPath(game.PathToGameFldr.toString()), game.GameExefile.trimmed());
+        // The standard profile's run loads its layout; another game's run on this road loads
+        // none of its own.
+        const mounting::NameReading reading = request.slot == 0
+            ? standardRunNameReading(game, facts)
+            : mounting::NameReading {facts, 0};
+        const QString program
+            = mounting::startableDosName(platform::fullHostPath(game.PathToGameFldr.toString()),
+                                         game.GameExefile.trimmed(), reading);
         if (program.isEmpty())
             return core::NotaDosNameText();
         commands << QStringLiteral("call ") + dosText(program);

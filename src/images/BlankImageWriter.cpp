@@ -412,7 +412,9 @@ WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folde
         const QString fileName = QFileInfo(result.imagePath).fileName();
         QByteArray written;
         for (int round = 0; round < 3; ++round) {
-            QString dosName = mounting::enterableShortName(folder, fileName);
+            // Whichever emulator runs the batch file later: a name every way of reading the
+            // folder gives.
+            QString dosName = mounting::enterableShortName(folder, fileName, {});
             if (dosName.isEmpty())
                 dosName = fileName.toUpper();
             const QByteArray line = batchLine(target, dosName);

@@ -5,6 +5,7 @@
 #include "core/App.h"
 #include "emulator/ConfInputs.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/RunCommands.h"
 #include "emulator/RunRequest.h"
 #include "emulator/RunSupport.h"
 #include "mounting/MountPreview.h"
@@ -17,7 +18,8 @@ QString writeConfigurationForViewing(qint64 slot)
         return {};
     // Building the file as a run would works out the game's mount point and CD-ROM letters: they
     // are worked out on a copy, as showing the file must not change the game.
-    const std::optional<mounting::MountPreview> preview = mounting::mountPreview(slot);
+    const std::optional<mounting::MountPreview> preview
+        = mounting::mountPreview(slot, emulator::previewNameReading(slotAt(slot)));
     if (!preview)
         return {};
     // The file a run of the game gets, without the repairs a run keeps.

@@ -18,7 +18,9 @@
 
 #include <dirent.h>
 
+#include "core/Dialect.h"
 #include "core/TextCleanup.h"
+#include "mounting/DosboxXNameTables.h"
 
 namespace mounting {
 
@@ -30,11 +32,13 @@ namespace {
 class FolderCache
 {
 public:
-    std::string add(const std::string &name)
+    // `madeUp`: the emulator makes up a short name for the entry whatever its length (DOSBox-X
+    // for a name with a character that became a control byte, now "_").
+    std::string add(const std::string &name, bool madeUp = false)
     {
         m_entries.push_back({name, {}, 0});
         Entry &entry = m_entries.back();
-        createShortName(entry);
+        createShortName(entry, madeUp);
         insertSorted(m_files, &entry);
         return entry.shortname;
     }
@@ -147,12 +151,12 @@ private:
         return foundNr + 1;
     }
 
-    void createShortName(Entry &entry)
+    void createShortName(Entry &entry, bool madeUp)
     {
         std::string upper = upcase(entry.orgname);
         const std::size_t before = upper.size();
         upper.erase(std::remove(upper.begin(), upper.end(), ' '), upper.end());
-        bool createShort = upper.size() != before;
+        bool createShort = madeUp || upper.size() != before;
 
         std::string tmpName = upper;
         std::size_t len = 0;
@@ -222,13 +226,13 @@ namespace {
 
 using RawNames = std::vector<std::string>;
 
-std::vector<std::string> shortNamesOf(const RawNames &names)
+std::vector<std::string> shortNamesOf(const RawNames &names, const std::vector<bool> &madeUp = {})
 {
     FolderCache cache;
     std::vector<std::string> shortNames;
     shortNames.reserve(names.size());
-    for (const std::string &name : names)
-        shortNames.push_back(cache.add(name));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        shortNames.push_back(cache.add(names[i], i < madeUp.size() && madeUp[i]));
     return shortNames;
 }
 
@@ -239,6 +243,128 @@ bool isUtf8Name(const std::string &name)
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString decoded = utf8(QByteArrayView(name.data(), qsizetype(name.size())));
     return !utf8.hasError();
+}
+
+bool isAsciiName(const std::string &name)
+{
+    return std::all_of(name.begin(), name.end(), [](char ch) { return uchar(ch) < 0x80; });
+}
+
+// A name as one emulator's directory cache takes it: the bytes it numbers it by, and whether it
+// makes up a short name for it whatever its length.
+struct SeenName
+{
+    std::string bytes;
+    bool madeUp = false;
+};
+
+// One way an emulator reads a folder's names: byte for byte (DOSBox, Staging 0.80), only the
+// UTF-8 ones byte for byte (as Qt lists them), or turned into a code page as DOSBox-X does.
+struct NameView
+{
+    enum class Kind { Bytes, Utf8, Page };
+    Kind kind = Kind::Bytes;
+    const FileNamePage *page = nullptr;
+
+    // How the view sees the entry `name`; nullopt for an entry it does not list.
+    std::optional<SeenName> see(const std::string &name) const
+    {
+        if (kind == Kind::Bytes || isAsciiName(name))
+            return SeenName {name, false};
+        if (kind == Kind::Utf8)
+            return isUtf8Name(name) ? std::optional<SeenName>(SeenName {name, false})
+                                    : std::nullopt;
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString decoded = utf8(QByteArrayView(name.data(), qsizetype(name.size())));
+        if (utf8.hasError())
+            return std::nullopt;
+        SeenName seen;
+        seen.bytes.reserve(std::size_t(decoded.size()));
+        for (const QChar ch : decoded) {
+            const char16_t u = ch.unicode();
+            if (u < 0x80) {
+                seen.bytes.push_back(char(u));
+                continue;
+            }
+            const auto at = std::lower_bound(
+                page->chars.begin(), page->chars.end(), u,
+                [](const CodePageChar &c, char16_t wanted) { return c.unicode < wanted; });
+            if (at == page->chars.end() || at->unicode != u)
+                return std::nullopt;
+            if (at->byte == 0) {
+                seen.bytes.push_back('_');
+                seen.madeUp = true;
+            } else {
+                seen.bytes.push_back(char(at->byte));
+            }
+        }
+        return seen;
+    }
+
+    std::string key() const
+    {
+        switch (kind) {
+        case Kind::Bytes:
+            return "b";
+        case Kind::Utf8:
+            return "u";
+        case Kind::Page:
+            break;
+        }
+        return "p" + std::to_string(page->codePage);
+    }
+};
+
+// Every way of reading a folder the program knows of: byte for byte, only the UTF-8 names, and
+// DOSBox-X in each of its code pages (one for each list of characters).
+std::vector<NameView> everyNameView()
+{
+    std::vector<NameView> views {{NameView::Kind::Bytes, nullptr}, {NameView::Kind::Utf8, nullptr}};
+    std::vector<const CodePageChar *> lists;
+    for (const FileNamePage &page : dosboxXFileNamePages()) {
+        if (std::find(lists.begin(), lists.end(), page.chars.data()) != lists.end())
+            continue;
+        lists.push_back(page.chars.data());
+        views.push_back({NameView::Kind::Page, &page});
+    }
+    return views;
+}
+
+// The ways the emulator of `reading` may read a folder. DOSBox 0.74-3 and Staging 0.80.1 take the
+// names byte for byte; DOSBox-X 2023.03.31 (and the DOSBox-X releases the program knows with it)
+// turns them into the code page DOS is in. For another emulator, a DOSBox-X in a code page it was
+// not seen in, or one older than those, every way the program knows.
+std::vector<NameView> nameViewsOf(const NameReading &reading)
+{
+    const EmulatorFacts &facts = reading.emulator;
+    if (facts.variant == core::EmulatorVariant::None)
+        return everyNameView();
+    switch (core::familyOf(facts)) {
+    case core::EmulatorFamily::PlainDOSBox:
+        return {{NameView::Kind::Bytes, nullptr}};
+    case core::EmulatorFamily::Staging:
+        if (core::stagingRelease(facts) == 80)
+            return {{NameView::Kind::Bytes, nullptr}};
+        return everyNameView();
+    case core::EmulatorFamily::DOSBoxX:
+        break;
+    }
+    const int year = facts.buildYear();
+    if (year != 0 && year < 2022)
+        return everyNameView();
+    if (const FileNamePage *page = dosboxXFileNamePage(reading.codePage))
+        return {{NameView::Kind::Page, page}};
+    std::vector<NameView> views = everyNameView();
+    views.erase(views.begin(), views.begin() + 2);
+    return views;
+}
+
+std::string viewsKey(const std::vector<NameView> &views)
+{
+    std::string key;
+    for (const NameView &view : views)
+        key += view.key() + ' ';
+    return key;
 }
 
 // The entries of the folder byte for byte, as the system reads them and DOSBox and Staging see
@@ -257,11 +383,11 @@ std::optional<RawNames> rawFolderEntries(const QString &folder)
     return names;
 }
 
-// The short names of a folder's entries as every emulator gives them. DOSBox and Staging number
-// long names over every entry of the folder; DOSBox-X, like Qt, does not see the names that are
-// not UTF-8. Where the two differ, DOS would start or enter another entry in one of them than in
-// the other: such an entry has no name the program can give (empty). `shared` tells whether the
-// entry's short name is another entry's too, in either of them.
+// The short names of a folder's entries as the emulator gives them, read in each of the ways
+// `views` it may read the folder. Where they differ, or one of them does not list the entry, DOS
+// could start or enter another entry than the one meant: such an entry has no name the program
+// can give (empty). `shared` tells whether the entry's short name is another entry's too, in any
+// of them.
 struct AgreedNames
 {
     std::vector<std::string> names;
@@ -285,29 +411,47 @@ std::vector<bool> sharedMadeUpNames(const std::vector<std::string> &names)
     return shared;
 }
 
-AgreedNames agreedShortNames(const RawNames &entries)
+AgreedNames agreedShortNames(const RawNames &entries, std::vector<NameView> views)
 {
+    // A folder of ASCII names reads alike in every way.
+    if (views.size() > 1 && std::all_of(entries.begin(), entries.end(), isAsciiName))
+        views.resize(1);
     AgreedNames agreed;
-    agreed.names = shortNamesOf(entries);
-    agreed.shared = sharedMadeUpNames(agreed.names);
-    if (std::all_of(entries.begin(), entries.end(), isUtf8Name))
-        return agreed;
-    RawNames seen;
-    std::vector<std::size_t> seenAt;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (isUtf8Name(entries[i])) {
-            seen.push_back(entries[i]);
-            seenAt.push_back(i);
+    agreed.names.resize(entries.size());
+    agreed.shared.assign(entries.size(), false);
+    std::vector<bool> differ(entries.size(), false);
+    for (std::size_t v = 0; v < views.size(); ++v) {
+        RawNames seen;
+        std::vector<bool> madeUp;
+        std::vector<std::size_t> seenAt;
+        std::vector<bool> listed(entries.size(), false);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (std::optional<SeenName> name = views[v].see(entries[i])) {
+                seen.push_back(std::move(name->bytes));
+                madeUp.push_back(name->madeUp);
+                seenAt.push_back(i);
+                listed[i] = true;
+            }
+        }
+        const std::vector<std::string> names = shortNamesOf(seen, madeUp);
+        const std::vector<bool> shared = sharedMadeUpNames(names);
+        for (std::size_t j = 0; j < seen.size(); ++j) {
+            const std::size_t i = seenAt[j];
+            if (v == 0)
+                agreed.names[i] = names[j];
+            else if (agreed.names[i] != names[j])
+                differ[i] = true;
+            if (shared[j])
+                agreed.shared[i] = true;
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (!listed[i])
+                differ[i] = true;
         }
     }
-    const std::vector<std::string> seenNames = shortNamesOf(seen);
-    const std::vector<bool> seenShared = sharedMadeUpNames(seenNames);
-    for (std::size_t j = 0; j < seen.size(); ++j) {
-        const std::size_t i = seenAt[j];
-        if (seenNames[j] != agreed.names[i])
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (differ[i])
             agreed.names[i].clear();
-        else if (seenShared[j])
-            agreed.shared[i] = true;
     }
     return agreed;
 }
@@ -359,8 +503,8 @@ struct FolderNames
     QDateTime changed;
     RawNames names;
     QHash<QByteArray, std::size_t> firstAt;
-    // Worked out for the whole folder at the first look-up, as DOSBox reads it.
-    std::optional<AgreedNames> shortNames;
+    // Worked out for the whole folder at the first look-up of each way of reading it.
+    std::unordered_map<std::string, AgreedNames> shortNames;
 };
 
 struct KeptShortName
@@ -380,7 +524,8 @@ public:
 
     // The short name of `name` in `folder` when the folder's names are kept; nullopt when they
     // cannot be kept (the folder has just changed, or cannot be read), so that the caller reads it.
-    std::optional<KeptShortName> shortName(const QString &folder, const QString &name)
+    std::optional<KeptShortName> shortName(const QString &folder, const QString &name,
+                                           const std::vector<NameView> &views)
     {
         const QFileInfo info(folder);
         if (!info.isDir())
@@ -414,11 +559,13 @@ public:
         const auto at = kept->firstAt.constFind(QFile::encodeName(name));
         if (at == kept->firstAt.constEnd())
             return KeptShortName();
-        if (!kept->shortNames)
-            kept->shortNames = agreedShortNames(kept->names);
+        const std::string key = viewsKey(views);
+        auto agreed = kept->shortNames.find(key);
+        if (agreed == kept->shortNames.end())
+            agreed = kept->shortNames.emplace(key, agreedShortNames(kept->names, views)).first;
         return KeptShortName {
-            QFile::decodeName(QByteArray::fromStdString(kept->shortNames->names.at(*at))),
-            kept->shortNames->shared.at(*at)};
+            QFile::decodeName(QByteArray::fromStdString(agreed->second.names.at(*at))),
+            agreed->second.shared.at(*at)};
     }
 
 private:
@@ -431,11 +578,14 @@ private:
 
 // The short name of the entry, and whether another entry has it too (only asked for a name
 // DOSBox made up).
-KeptShortName shortNameInFolder(const QString &folder, const QString &name, bool askShared)
+KeptShortName shortNameInFolder(const QString &folder, const QString &name, bool askShared,
+                                const NameReading &reading)
 {
     if (folder.isEmpty())
         return {};
-    if (std::optional<KeptShortName> kept = FolderNamesCache::instance().shortName(folder, name))
+    const std::vector<NameView> views = nameViewsOf(reading);
+    if (std::optional<KeptShortName> kept
+        = FolderNamesCache::instance().shortName(folder, name, views))
         return *kept;
     const std::optional<RawNames> names = rawFolderEntries(folder);
     if (!names)
@@ -446,9 +596,10 @@ KeptShortName shortNameInFolder(const QString &folder, const QString &name, bool
         return {};
     // A name DOS takes as it is keeps it unless an entry the host lists before it has taken it
     // already; only then does the rest of the folder matter. A folder of thousands of games is
-    // then read, not worked through.
+    // then read, not worked through. An entry listed before it whose name is not ASCII never
+    // takes an ASCII name, however an emulator reads it.
     const std::optional<std::string> unchanged = FolderCache::unchangedName(wanted);
-    if (unchanged && unchanged->find('~') == std::string::npos) {
+    if (unchanged && unchanged->find('~') == std::string::npos && isAsciiName(wanted)) {
         bool taken = false;
         for (std::size_t i = 0; i < *at && !taken; ++i)
             taken = FolderCache::unchangedName(names->at(i)) == unchanged;
@@ -457,24 +608,25 @@ KeptShortName shortNameInFolder(const QString &folder, const QString &name, bool
     }
     if (!askShared) {
         const AgreedNames agreed
-            = agreedShortNames(RawNames(names->begin(), names->begin() + long(*at) + 1));
+            = agreedShortNames(RawNames(names->begin(), names->begin() + long(*at) + 1), views);
         return {QFile::decodeName(QByteArray::fromStdString(agreed.names.back())), false};
     }
-    const AgreedNames agreed = agreedShortNames(*names);
+    const AgreedNames agreed = agreedShortNames(*names, views);
     return {QFile::decodeName(QByteArray::fromStdString(agreed.names.at(*at))),
             agreed.shared.at(*at)};
 }
 
 } // namespace
 
-QString dosShortNameForTesting(const QString &folder, const QString &name)
+QString dosShortNameForTesting(const QString &folder, const QString &name,
+                               const NameReading &reading)
 {
-    return shortNameInFolder(folder, name, false).name;
+    return shortNameInFolder(folder, name, false, reading).name;
 }
 
-QString enterableShortName(const QString &folder, const QString &name)
+QString enterableShortName(const QString &folder, const QString &name, const NameReading &reading)
 {
-    const KeptShortName shortName = shortNameInFolder(folder, name, true);
+    const KeptShortName shortName = shortNameInFolder(folder, name, true, reading);
     if (!isEnterableDosName(shortName.name))
         return {};
     // Names DOSBox makes up carry a "~"; an entry that is really called so, or one made up later
@@ -484,12 +636,12 @@ QString enterableShortName(const QString &folder, const QString &name)
     return shortName.name;
 }
 
-QString startableDosName(const QString &folder, const QString &program)
+QString startableDosName(const QString &folder, const QString &program, const NameReading &reading)
 {
     const bool inFolder = !folder.isEmpty() && !program.contains(QLatin1Char('/'))
         && !program.contains(QLatin1Char('\\')) && QFileInfo(folder, program).isFile();
     if (inFolder)
-        return enterableShortName(folder, program);
+        return enterableShortName(folder, program, reading);
     return core::toSingleLine(program);
 }
 

@@ -134,7 +134,7 @@ void updateMountPoint(GameSlot &game, const QString &home)
     shortenMountPoint(game, home);
 }
 
-qint64 enterableMountLevel(const GameSlot &game, const QString &home)
+qint64 enterableMountLevel(const GameSlot &game, const NameReading &reading, const QString &home)
 {
     const qint64 level = game.Mntnumber;
     const QString g = fullHostPath(game.PathToGameFldr.toString(), home);
@@ -142,10 +142,10 @@ qint64 enterableMountLevel(const GameSlot &game, const QString &home)
         return level;
     // DOS changes from the mount point down into the game folder by name; long names are typed
     // as DOSBox's short names for them.
-    const auto enterable = [](const QString &folder) {
+    const auto enterable = [&reading](const QString &folder) {
         const QString name = nameOf(folder);
         if (QDir(parentOf(folder)).isReadable())
-            return !enterableShortName(parentOf(folder), name).isEmpty();
+            return !enterableShortName(parentOf(folder), name, reading).isEmpty();
         return isDosName(name) && isEnterableDosName(name);
     };
     if (!enterable(g))
@@ -155,10 +155,10 @@ qint64 enterableMountLevel(const GameSlot &game, const QString &home)
     return level;
 }
 
-GameSlot runMountPoint(const GameSlot &game, const QString &home)
+GameSlot runMountPoint(const GameSlot &game, const NameReading &reading, const QString &home)
 {
     GameSlot run = game;
-    run.Mntnumber = enterableMountLevel(game, home);
+    run.Mntnumber = enterableMountLevel(game, reading, home);
     updateMountPoint(run, home);
     return run;
 }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "mounting/DosShortNames.h"
+
 struct GameSlot;
 
 namespace mounting {
@@ -37,11 +39,12 @@ void updateMountPoint(GameSlot &game, const QString &home = {});
 // down into the game folder. Long names are entered by DOSBox's short names; only names that have
 // none DOS can type (non-ASCII letters, two dots, a short name another entry of the folder has
 // too, ...) lower it. Other levels and a game folder that does not exist give Mntnumber.
-qint64 enterableMountLevel(const GameSlot &game, const QString &home = {});
+qint64 enterableMountLevel(const GameSlot &game, const NameReading &reading,
+                           const QString &home = {});
 
 // A working copy of `game` for one run: its level as enterableMountLevel gives it and the mount
 // point worked out for that level. The stored settings keep the level the user chose.
-GameSlot runMountPoint(const GameSlot &game, const QString &home = {});
+GameSlot runMountPoint(const GameSlot &game, const NameReading &reading, const QString &home = {});
 
 // Stores the mount point in the home-relative form ("~/...") when it lies in the home folder; any
 // other value stays as it is.

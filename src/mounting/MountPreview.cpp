@@ -13,16 +13,17 @@
 
 namespace mounting {
 
-std::optional<MountPreview> mountPreview(qint64 slot)
+std::optional<MountPreview> mountPreview(qint64 slot, const NameReading &reading)
 {
     if (!hasSlot(slot))
-        return mountPreview(slot, GameSlot {});
-    return mountPreview(slot, slotAt(slot));
+        return mountPreview(slot, GameSlot {}, reading);
+    return mountPreview(slot, slotAt(slot), reading);
 }
 
 namespace {
 
-std::optional<MountPreview> previewOf(qint64 slot, const GameSlot &game, bool told)
+std::optional<MountPreview> previewOf(qint64 slot, const GameSlot &game, bool told,
+                                      const NameReading &reading)
 {
     if (!hasSlot(slot)) {
         if (told)
@@ -41,7 +42,7 @@ std::optional<MountPreview> previewOf(qint64 slot, const GameSlot &game, bool to
     if (slot != 0 && !in.toolboxLists()) {
         recordDriveCCandidates(preview.game, App.BaseDrivecName);
         updateMountPoint(preview.game);
-        run = runMountPoint(preview.game);
+        run = runMountPoint(preview.game, reading);
         in.game = &run;
     }
     buildMountLines(preview.drives, in);
@@ -54,14 +55,16 @@ std::optional<MountPreview> previewOf(qint64 slot, const GameSlot &game, bool to
 
 } // namespace
 
-std::optional<MountPreview> mountPreview(qint64 slot, const GameSlot &game)
+std::optional<MountPreview> mountPreview(qint64 slot, const GameSlot &game,
+                                         const NameReading &reading)
 {
-    return previewOf(slot, game, true);
+    return previewOf(slot, game, true, reading);
 }
 
-std::optional<MountPreview> quietMountPreview(qint64 slot, const GameSlot &game)
+std::optional<MountPreview> quietMountPreview(qint64 slot, const GameSlot &game,
+                                              const NameReading &reading)
 {
-    return previewOf(slot, game, false);
+    return previewOf(slot, game, false, reading);
 }
 
 } // namespace mounting

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/GameSlot.h"
+#include "mounting/DosShortNames.h"
 #include "mounting/MountState.h"
 
 namespace mounting {
@@ -20,11 +21,14 @@ struct MountPreview
 
 // The preview of the game in `slot`, built on a copy of it: its drive-C mount point (when its
 // drive C is built from the game folder) and the lines a run of it would get. Problems are
-// reported to the user. Nothing when the slot does not exist.
-std::optional<MountPreview> mountPreview(qint64 slot);
+// reported to the user. Nothing when the slot does not exist. `reading`: how the run's emulator
+// reads the folders DOS changes down into.
+std::optional<MountPreview> mountPreview(qint64 slot, const NameReading &reading);
 // The same on `game`, a working copy of the slot (the standard profile as a run prepares it).
-std::optional<MountPreview> mountPreview(qint64 slot, const GameSlot &game);
+std::optional<MountPreview> mountPreview(qint64 slot, const GameSlot &game,
+                                         const NameReading &reading);
 // The same, telling the user nothing: what a window judges before a run without showing it.
-std::optional<MountPreview> quietMountPreview(qint64 slot, const GameSlot &game);
+std::optional<MountPreview> quietMountPreview(qint64 slot, const GameSlot &game,
+                                              const NameReading &reading);
 
 } // namespace mounting

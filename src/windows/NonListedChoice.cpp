@@ -8,12 +8,26 @@
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
+#include "emulator/RunCommands.h"
 #include "mounting/DosShortNames.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "settings/display/MachineChoices.h"
 
 namespace windows {
+
+namespace {
+
+// How the run of the standard profile, which starts the chosen program, reads its folder.
+mounting::NameReading standardReading()
+{
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    if (!hasSlot(core::kStandardProfileSlot))
+        return {facts, 0};
+    return emulator::standardRunNameReading(slotAt(core::kStandardProfileSlot), facts);
+}
+
+} // namespace
 
 NonListedValue storedNonListedValue(const EmulatorFacts &facts)
 {
@@ -93,7 +107,7 @@ ProgramChoice chooseProgram(const NonListedValue &current, const QString &path, 
     // short form DOS cannot type back cannot be started at all.
     const QString folder = file.absolutePath();
     if (!mounting::isEnterableDosName(name)
-        && mounting::enterableShortName(folder, name).isEmpty()) {
+        && mounting::enterableShortName(folder, name, standardReading()).isEmpty()) {
         choice.message = core::NotaDosNameText();
         return choice;
     }

@@ -12,6 +12,7 @@
 #include "core/ProgramMessages.h"
 #include "emulator/ConfInputs.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/RunCommands.h"
 #include "emulator/RunRequest.h"
 #include "emulator/RunSupport.h"
 #include "mounting/DriveTexts.h"
@@ -192,9 +193,10 @@ MountCommands mountCommandsText(qint64 slot)
     // The lines are built as a run would, on a copy of the game: showing the commands changes
     // nothing (the standard profile is prepared on the copy as a run prepares it).
     const GameSlot stored = slotAt(slot);
-    const std::optional<mounting::MountPreview> preview = mounting::mountPreview(
-        slot,
-        slot == core::kStandardProfileSlot ? emulator::preparedStandardProfile(stored) : stored);
+    const GameSlot game
+        = slot == core::kStandardProfileSlot ? emulator::preparedStandardProfile(stored) : stored;
+    const std::optional<mounting::MountPreview> preview
+        = mounting::mountPreview(slot, game, emulator::previewNameReading(game));
     if (!preview)
         return result;
     // The commands of a run that starts the game.

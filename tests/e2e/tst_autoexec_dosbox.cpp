@@ -14,6 +14,7 @@
 #include "common/DiskImages.h"
 #include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
+#include "common/RealForks.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestMain.h"
@@ -259,43 +260,107 @@ void TestAutoexecDosbox::gameInLongNamedFolders()
 // folder over them too: a game whose long name DOSBox numbers after one of them is not started
 // by a name that would start another file, and the user is told; one numbered before them
 // starts.
+// Which names of the game's folder the emulator lists decides the short name DOS starts the
+// game's program by. DOSBox 0.74-3 and Staging 0.80.1 list every name byte for byte, those that
+// are not UTF-8 too (Qt lists none of these); DOSBox-X 2023.03.31 lists only the UTF-8 names it
+// can turn into the code page DOS is in, and numbers them in that code page. The run starts the
+// game's file, or where the program cannot know which name the emulator gives, tells the user and
+// starts none.
 void TestAutoexecDosbox::namesQtDoesNotSee_data()
 {
-    QTest::addColumn<bool>("unseenFirst");
-    QTest::newRow("listed after a name Qt does not see") << true;
-    QTest::newRow("listed before them") << false;
+    QTest::addColumn<QString>("emulator"); // empty: Debian's DOSBox 0.74-3
+    QTest::addColumn<QString>("codePage"); // the game's code page, loaded with its layout
+    QTest::addColumn<QByteArray>("others"); // %1 is replaced by the number of the entry
+    QTest::addColumn<QString>("seenPattern");
+    QTest::addColumn<bool>("othersFirst");
+    QTest::addColumn<QString>("ownLine");
+    QTest::addColumn<bool>("runs");
+    const QString x = QStringLiteral("DOSBox-X");
+    const QString staging = QStringLiteral("Staging");
+    const QString longName = QStringLiteral("LongName%1B.bat");
+    const QByteArray latin1("LONGNAME\xc9%1.BAT");
+    const QByteArray macron("LONGNAME\xc4\x80%1.BAT"); // U+0100, in no code page of DOS
+    const QByteArray acute("LONGNAME\xc3\xa9%1.BAT"); // U+00E9, in 437 and 850
+    const QByteArray slashed("LONGNAME\xc3\x98%1.BAT"); // U+00D8, in 850, not in 437
+    QTest::newRow("DOSBox: listed after names that are not UTF-8")
+        << QString() << "850" << latin1 << longName << true << QString() << true;
+    QTest::newRow("DOSBox: listed before them")
+        << QString() << "850" << latin1 << longName << false << QString() << true;
+    QTest::newRow("Staging: listed after names that are not UTF-8")
+        << staging << "850" << latin1 << longName << true << QString() << true;
+    QTest::newRow("Staging: listed after a letter of no code page")
+        << staging << "437" << macron << longName << true << QString() << true;
+    QTest::newRow("DOSBox-X: listed after names that are not UTF-8")
+        << x << "850" << latin1 << longName << true << QString() << true;
+    QTest::newRow("DOSBox-X 437: listed after a letter of no code page")
+        << x << "437" << macron << longName << true << QString() << true;
+    QTest::newRow("DOSBox-X 437: listed after a letter of 850 alone")
+        << x << "437" << slashed << longName << true << QString() << true;
+    QTest::newRow("DOSBox-X 850: listed after a letter of 850")
+        << x << "850" << slashed << longName << true << QString() << true;
+    QTest::newRow("DOSBox-X 437: listed after a letter of 437")
+        << x << "437" << acute << longName << true << QString() << true;
+    // Eight bytes in code page 437, nine in UTF-8: DOSBox-X keeps the name as it is.
+    QTest::newRow("DOSBox-X 437: a name the code page makes short enough")
+        << x << "437" << QByteArray("ABCDEF\xc3\xa9%1.BAT") << QStringLiteral("Abcdefgh%1B.bat")
+        << true << QString() << true;
+    QTest::newRow("DOSBox-X: the game's own line changes the code page")
+        << x << "437" << acute << longName << true << QStringLiteral("keyb gr 850") << false;
 }
 
 void TestAutoexecDosbox::namesQtDoesNotSee()
 {
-    QFETCH(bool, unseenFirst);
+    QFETCH(QString, emulator);
+    QFETCH(QString, codePage);
+    QFETCH(QByteArray, others);
+    QFETCH(QString, seenPattern);
+    QFETCH(bool, othersFirst);
+    QFETCH(QString, ownLine);
+    QFETCH(bool, runs);
+    const mvtest::Fork fork
+        = emulator == QLatin1String("Staging") ? mvtest::Fork::Staging : mvtest::Fork::DosboxX;
+    if (!emulator.isEmpty())
+        MV_REQUIRE_FORK(fork);
     const QString games = QDir::home().filePath(QStringLiteral("Games"));
     const QString folder = games + QStringLiteral("/UNSEEN");
     QVERIFY(QDir().mkpath(folder));
-    const auto removeUnseen = qScopeGuard([&folder] { mvtest::removeRawEntries(folder); });
-    const QString seen = mvtest::arrangeUnseenNames(
-        folder, QStringLiteral("LongName%1B.bat"), QByteArray("LONGNAME\xc9%1.BAT"), unseenFirst,
-        QByteArray("@echo seen> c:\\SEEN.TXT\r\n"), QByteArray("@echo unseen> c:\\UNSEEN.TXT\r\n"));
+    const auto removeUnseen = qScopeGuard([&folder, &games] {
+        mvtest::removeRawEntries(folder);
+        QFile::remove(games + QStringLiteral("/SEEN.TXT"));
+        QFile::remove(games + QStringLiteral("/UNSEEN.TXT"));
+    });
+    const QString seen = mvtest::arrangeUnseenNames(folder, seenPattern, others, othersFirst,
+                                                    QByteArray("@echo seen> c:\\SEEN.TXT\r\n"),
+                                                    QByteArray("@echo unseen> c:\\UNSEEN.TXT\r\n"));
     QVERIFY2(!seen.isEmpty(), "the system never listed the names in the order needed");
     GameSlot game = questGame(QStringLiteral("~/Games/UNSEEN"));
     game.GameExefile = seen;
+    game.KbdCodpageString = codePage;
+    game.Autoexec[1] = ownLine;
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+    // A fork at the plain emulator's path: the run takes its dialect from its version answer.
+    if (!emulator.isEmpty())
+        App.PathToDosbox = mvtest::realFork(fork);
 
     QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
-    if (unseenFirst) {
-        // DOSBox is left at its prompt in the game folder, the user told why.
+    const QString conf = readText(confPath());
+    if (!runs) {
+        // The emulator is left at its prompt in the game folder, the user told why.
         QVERIFY2(m_sink->messages.join('\n').contains(QStringLiteral("by any name")),
                  qPrintable(m_sink->messages.join('\n')));
-        QVERIFY2(!readText(confPath()).contains(QStringLiteral("call LONGNA")),
-                 qPrintable(readText(confPath())));
+        QVERIFY2(!conf.contains(QStringLiteral("call ") + seen.left(6).toUpper()),
+                 qPrintable(conf));
         return;
     }
-    VERIFY_GOOD_END(run);
+    QVERIFY2(waitForEnd(run, 30000), qPrintable(run->output()));
+    QVERIFY2(run->endedWell(), qPrintable(run->output()));
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
-    QVERIFY2(!QFileInfo::exists(games + QStringLiteral("/UNSEEN.TXT")),
-             "DOSBox started another file than the game's");
-    QCOMPARE(readText(games + QStringLiteral("/SEEN.TXT")).trimmed(), QStringLiteral("seen"));
+    QVERIFY2(
+        !QFileInfo::exists(games + QStringLiteral("/UNSEEN.TXT")),
+        qPrintable(QStringLiteral("the emulator started another file than the game's:\n") + conf));
+    QVERIFY2(readText(games + QStringLiteral("/SEEN.TXT")).trimmed() == QLatin1String("seen"),
+             qPrintable(QStringLiteral("the emulator started no file:\n") + conf + run->output()));
 }
 
 // A section longer than DOSBox's AUTOEXEC.BAT holds runs through the batch file beside the

@@ -134,7 +134,7 @@ void TestBlankImagesDosbox::batchFilesMountTheirImages()
         const WriteResult result = writeBlankImage(disk.target, imagesFolder, name, true, false);
         QVERIFY2(result.written && !result.batchPath.isEmpty(), qPrintable(result.failure));
         const QString batch = QFileInfo(result.batchPath).fileName();
-        const QString dosBatch = mounting::enterableShortName(imagesFolder, batch);
+        const QString dosBatch = mounting::enterableShortName(imagesFolder, batch, {});
         const QChar letter = disk.target.kind == ImageKind::Floppy ? u'a' : u'd';
         lines << QStringLiteral("call %1").arg(dosBatch)
               << QStringLiteral("md %1:\\%2").arg(letter).arg(disk.name.left(8))

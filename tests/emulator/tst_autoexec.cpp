@@ -22,6 +22,7 @@
 #include "core/DosDate.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/RunCommands.h"
 #include "emulator/RunRequest.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountState.h"
@@ -188,6 +189,8 @@ private slots:
     void shortNameClashIsNotEnterable();
     void startProgramByItsShortName_data();
     void startProgramByItsShortName();
+    void codePageTheRunReadsNamesIn_data();
+    void codePageTheRunReadsNamesIn();
 
     void longSectionMovesOwnLinesIntoBatchFile();
     void veryLongSectionMovesEveryDriveCommand();
@@ -1439,13 +1442,13 @@ void TestAutoexec::shortNameClashIsNotEnterable()
         = mounting::dosShortNamesForTesting(mounting::hostFolderEntriesForTesting(dir.path()));
     const bool clash = shortNames.count(QStringLiteral("DOSGAM~1")) > 1;
     for (const char *name : {"DOSGAM~1", "Dos Games 3"}) {
-        const QString entered = mounting::enterableShortName(dir.path(), QLatin1String(name));
+        const QString entered = mounting::enterableShortName(dir.path(), QLatin1String(name), {});
         QCOMPARE(entered.isEmpty(), clash);
     }
     if (!clash) {
-        QCOMPARE(mounting::enterableShortName(dir.path(), QStringLiteral("Dos Games 3")),
+        QCOMPARE(mounting::enterableShortName(dir.path(), QStringLiteral("Dos Games 3"), {}),
                  QStringLiteral("DOSGAM~1"));
-        QVERIFY(mounting::enterableShortName(dir.path(), QStringLiteral("DOSGAM~1"))
+        QVERIFY(mounting::enterableShortName(dir.path(), QStringLiteral("DOSGAM~1"), {})
                 != QStringLiteral("DOSGAM~1"));
     }
 }
@@ -1870,6 +1873,83 @@ void TestAutoexec::answerableCommandsStartGameFiles()
         QVERIFY(!image.lines.contains(own.first()));
         QCOMPARE(image.conf.problems.size(), 1);
     }
+}
+
+// DOSBox-X reads the game folder's names in the code page DOS is in when the run reaches the
+// program: the one the layout's setting loads, or the one "keyb" loads with the game's own code
+// page. Not known where the game's own lines may change it, or on the PC-98 machine; the other
+// emulators read names byte for byte, whatever the code page.
+void TestAutoexec::codePageTheRunReadsNamesIn_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<qint64>("mode"); // 0 automatic layout, 1 none, 2 the layout "gr"
+    QTest::addColumn<QString>("codePage"); // the game's own, empty for none
+    QTest::addColumn<QString>("ownLine");
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<int>("expected");
+    const EmulatorFacts x = conftest::dosboxX2022();
+    QTest::newRow("DOSBox-X, automatic layout") << x << qint64(0) << ""
+                                                << ""
+                                                << "svga_s3" << 437;
+    QTest::newRow("DOSBox-X, no layout") << x << qint64(1) << ""
+                                         << ""
+                                         << "svga_s3" << 437;
+    QTest::newRow("DOSBox-X, German layout alone") << x << qint64(2) << ""
+                                                   << ""
+                                                   << "svga_s3" << 858;
+    QTest::newRow("DOSBox-X, German layout with 437") << x << qint64(2) << "437"
+                                                      << ""
+                                                      << "svga_s3" << 437;
+    QTest::newRow("DOSBox-X, German layout with 850") << x << qint64(2) << "850"
+                                                      << ""
+                                                      << "svga_s3" << 850;
+    QTest::newRow("DOSBox-X, a code page the layout does not load") << x << qint64(2) << "866"
+                                                                    << ""
+                                                                    << "svga_s3" << 858;
+    QTest::newRow("DOSBox-X, the game's own keyb") << x << qint64(2) << "850"
+                                                   << "keyb gr 437"
+                                                   << "svga_s3" << 0;
+    QTest::newRow("DOSBox-X, the game's own chcp by its path") << x << qint64(2) << "850"
+                                                               << "@Z:\\CHCP.COM 437"
+                                                               << "svga_s3" << 0;
+    QTest::newRow("DOSBox-X, another own line") << x << qint64(2) << "850"
+                                                << "echo mode> c:\\MODE.TXT"
+                                                << "svga_s3" << 850;
+    QTest::newRow("DOSBox-X, PC-98") << x << qint64(2) << "850"
+                                     << ""
+                                     << "pc98" << 0;
+    QTest::newRow("DOSBox 0.74") << conftest::dosbox074() << qint64(2) << "850"
+                                 << ""
+                                 << "svga_s3" << 0;
+    QTest::newRow("Staging 0.80") << conftest::staging080() << qint64(2) << "850"
+                                  << ""
+                                  << "svga_s3" << 0;
+}
+
+void TestAutoexec::codePageTheRunReadsNamesIn()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(qint64, mode);
+    QFETCH(QString, codePage);
+    QFETCH(QString, ownLine);
+    QFETCH(QString, machine);
+    QFETCH(int, expected);
+    GameSlot game = conftest::standardSlot(emulator);
+    game.kbdlayout = QStringLiteral("Germany (Standard)");
+    game.KbdLayoutlistindex = mode;
+    game.KbdUseCodepage = !codePage.isEmpty();
+    game.KbdCodpageString = codePage;
+    game.machinetype = machine;
+    game.RunAutoexec = true;
+    game.Autoexec[0] = ownLine;
+    const mounting::NameReading reading
+        = emulator::runNameReading(game, emulator, QStringLiteral("gr"), true, true);
+    QCOMPARE(reading.emulator.variant, emulator.variant);
+    QCOMPARE(reading.codePage, expected);
+    // The "cd" lines come before the game's own lines.
+    const int beforeOwnLines = expected == 0 && !ownLine.isEmpty() ? 850 : expected;
+    QCOMPARE(emulator::runNameReading(game, emulator, QStringLiteral("gr"), true, false).codePage,
+             beforeOwnLines);
 }
 
 #include "tst_autoexec.moc"

@@ -10,6 +10,7 @@
 #include "core/App.h"
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
+#include "emulator/ConfFixtures.h"
 #include "mounting/AutoexecBat.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/ImageLists.h"
@@ -131,7 +132,8 @@ private Q_SLOTS:
         game.PathToGameFldr = gameFolder.replace(QLatin1String("<root>"), root);
         game.Mntnumber = level;
         const GameSlot before = game;
-        const GameSlot run = mounting::runMountPoint(game, m_home);
+        // As DOSBox 0.74 reads the folders.
+        const GameSlot run = mounting::runMountPoint(game, {conftest::dosbox074(), 437}, m_home);
         QCOMPARE(run.Mntnumber, runLevel);
         QCOMPARE(run.Mntpnt1, mntpnt1.replace(QLatin1String("<root>"), root));
         QCOMPARE(run.Mntpnt2, mntpnt2);
@@ -610,7 +612,7 @@ private Q_SLOTS:
         stored.Drivepathes[2] = m_root.filePath(QStringLiteral("srv"));
         const GameSlot before = stored;
         const std::optional<mounting::MountPreview> preview
-            = mounting::mountPreview(App.CurrentSelGame);
+            = mounting::mountPreview(App.CurrentSelGame, {});
         QVERIFY(preview);
         // The preview is built on a copy: the game itself is left as it was.
         QVERIFY(App.Games[20] == before);
@@ -632,7 +634,7 @@ private Q_SLOTS:
         QVERIFY(sink.messages.isEmpty());
 
         App.CurrentSelGame = 99;
-        QVERIFY(!mounting::mountPreview(App.CurrentSelGame));
+        QVERIFY(!mounting::mountPreview(App.CurrentSelGame, {}));
         QCOMPARE(sink.messages.size(), 1);
     }
 };

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "core/Dialect.h"
+#include "core/EmulatorFacts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
 #include "mounting/MountPreview.h"
@@ -249,7 +250,10 @@ QStringList linesLeftOut(const QStringList &rows, const QString &home, const QSt
     QList<mounting::LeftOutLine> out;
     std::optional<mounting::MountPreview> preview;
     if (game)
-        preview = mounting::quietMountPreview(game->first, game->second);
+        // The lines are judged by the drives alone: the folders' short names count every way
+        // the chosen emulator may read them.
+        preview
+            = mounting::quietMountPreview(game->first, game->second, {EmulatorFacts::fromApp(), 0});
     if (preview)
         out = mounting::gameLinesLeftOut(preview->drives, preview->game, lines, systemDrive, home);
     else
