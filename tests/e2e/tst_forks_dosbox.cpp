@@ -49,6 +49,7 @@
 #include "menus/AboutWindow.h"
 #include "menus/MenuActions.h"
 #include "mounting/BaseDriveC.h"
+#include "mounting/DosboxXNameTables.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
@@ -1972,6 +1973,139 @@ private slots:
         // A layout the fork lacks is not offered for it.
         QVERIFY(!core::keybHasLayout(facts, QStringLiteral("cf501")));
         QVERIFY(!core::keybHasLayout(facts, QStringLiteral("ml47")));
+    }
+
+    // The code pages DOSBox-X reads host file names in, against the fork: a folder holds a file
+    // for every character of the tables and for a few that none has; after "keyb" has loaded each
+    // code page, "dir" lists the files whose characters the table has, each by the byte the table
+    // gives ("_" in a made-up name for a control byte), and none of the others. The layouts'
+    // own code pages by the fork's "keyb" report, after "keyb <layout>" and by the setting.
+    void fileNameCodePagesHoldOnDosboxX()
+    {
+        MV_REQUIRE_FORK(Fork::DosboxX);
+        const EmulatorFacts facts = emulatorFacts(QStringLiteral("DbxApp"), 74);
+        QList<char16_t> chars = {0x0100, 0x0152, 0x1E9E, 0x20AC, 0x2116, 0x4E2D, 0xFB01};
+        for (const mounting::FileNamePage &page : mounting::dosboxXFileNamePages()) {
+            for (const mounting::CodePageChar &c : page.chars) {
+                if (!chars.contains(c.unicode))
+                    chars << c.unicode;
+            }
+        }
+        QTemporaryDir dir;
+        const QString c = dir.filePath(QStringLiteral("c"));
+        QVERIFY(QDir().mkpath(c + QStringLiteral("/P")));
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+            const QString name
+                = QStringLiteral("N%1%2.T").arg(i, 4, 10, QLatin1Char('0')).arg(QChar(chars[i]));
+            QVERIFY(writeFile(c + QStringLiteral("/P/") + name, {}));
+        }
+        // A layout that loads each code page.
+        QStringList codes;
+        for (const QString &name : settings::keyboardLayoutNames(74)) {
+            const QString code = settings::keyboardLayoutCodeFor(name, 74);
+            if (!codes.contains(code))
+                codes << code;
+        }
+        // More lines than [autoexec] holds: a batch file on drive C runs them.
+        QString conf = QStringLiteral("cd P\n");
+        QList<int> pages;
+        for (const mounting::FileNamePage &page : mounting::dosboxXFileNamePages()) {
+            const auto layout = std::find_if(codes.begin(), codes.end(), [&](const QString &code) {
+                return core::keybCodePageLoads(facts, code, QString::number(page.codePage));
+            });
+            QVERIFY2(layout != codes.end(), qPrintable(QString::number(page.codePage)));
+            pages << page.codePage;
+            conf += QStringLiteral("keyb %1 %2\nkeyb > c:\\K%2.TXT\ndir /b > c:\\D%2.TXT\n")
+                        .arg(*layout)
+                        .arg(page.codePage);
+        }
+        for (qsizetype i = 0; i < codes.size(); ++i)
+            conf += QStringLiteral("keyb %1\nkeyb > c:\\L%2.TXT\n").arg(codes[i]).arg(i);
+        QVERIFY(writeFile(c + QStringLiteral("/RUN.BAT"), conf.replace(u'\n', "\r\n").toUtf8()));
+        const QString path = dir.filePath(QStringLiteral("names.conf"));
+        QVERIFY(writeFile(path,
+                          (QStringLiteral("[autoexec]\nmount c \"") + c
+                           + QStringLiteral("\"\nc:\ncall RUN.BAT\nexit\n"))
+                              .toUtf8()));
+        const ForkRun run = runFork(Fork::DosboxX, path, dir.path(), 120000);
+        QVERIFY2(run.finished, qPrintable(run.output.right(2000)));
+
+        QStringList wrong;
+        static const QRegularExpression loaded(QStringLiteral("Codepage (\\d+) has been loaded"));
+        for (const int number : std::as_const(pages)) {
+            const QString report = fileText(c + QStringLiteral("/K%1.TXT").arg(number));
+            if (loaded.match(report).captured(1) != QString::number(number)) {
+                wrong << QStringLiteral("%1 not loaded: %2").arg(number).arg(report.trimmed());
+                continue;
+            }
+            QHash<int, QByteArray> listed;
+            const QByteArray names = mvtest::fileBytes(c + QStringLiteral("/D%1.TXT").arg(number));
+            for (const QByteArray &line : names.split('\n')) {
+                const QByteArray name = line.trimmed();
+                if (name.size() > 7 && name.startsWith('N') && name.endsWith(".T"))
+                    listed.insert(name.mid(1, 4).toInt(), name.mid(5, name.size() - 7));
+            }
+            const mounting::FileNamePage *page = mounting::dosboxXFileNamePage(number);
+            for (qsizetype i = 0; i < chars.size(); ++i) {
+                const auto at = std::find_if(
+                    page->chars.begin(), page->chars.end(),
+                    [&](const mounting::CodePageChar &ch) { return ch.unicode == chars[i]; });
+                QByteArray expected;
+                if (at != page->chars.end())
+                    expected = at->byte == 0 ? QByteArray("_~1") : QByteArray(1, char(at->byte));
+                const QByteArray got = listed.value(int(i));
+                if (got != expected)
+                    wrong << QStringLiteral("%1: U+%2 listed as \"%3\", the table says \"%4\"")
+                                 .arg(number)
+                                 .arg(int(chars[i]), 4, 16, QLatin1Char('0'))
+                                 .arg(QString::fromLatin1(got.toHex()),
+                                      QString::fromLatin1(expected.toHex()));
+            }
+        }
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            // "keyb" of a layout the fork has no file for keeps the code page it had; the
+            // setting then loads US (layoutSettingCodePageOnDosboxX).
+            if (!core::keybHasLayout(facts, codes[i]))
+                continue;
+            const QString report = fileText(c + QStringLiteral("/L%1.TXT").arg(i));
+            const qint64 page = loaded.match(report).captured(1).toLongLong();
+            if (page != core::dosboxXLayoutCodePage(facts, codes[i]))
+                wrong << QStringLiteral("keyb %1 loads %2, the table says %3")
+                             .arg(codes[i])
+                             .arg(page)
+                             .arg(core::dosboxXLayoutCodePage(facts, codes[i]));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 40).join(u'\n')));
+    }
+
+    // The code page a layout of the setting loads, as a game's file gives it.
+    void layoutSettingCodePageOnDosboxX_data()
+    {
+        QTest::addColumn<QString>("layout");
+        for (const char *layout : {"none", "gr", "ru", "fo", "gk", "tr", "pl", "be", "cf501"})
+            QTest::newRow(layout) << QString::fromLatin1(layout);
+    }
+
+    void layoutSettingCodePageOnDosboxX()
+    {
+        QFETCH(QString, layout);
+        MV_REQUIRE_FORK(Fork::DosboxX);
+        const EmulatorFacts facts = emulatorFacts(QStringLiteral("DbxApp"), 74);
+        QTemporaryDir dir;
+        const QString c = dir.filePath(QStringLiteral("c"));
+        QVERIFY(QDir().mkpath(c));
+        const QString path = dir.filePath(QStringLiteral("layout.conf"));
+        QVERIFY(writeFile(path,
+                          (QStringLiteral("[dos]\nkeyboardlayout=") + layout
+                           + QStringLiteral("\n[autoexec]\nmount c \"") + c
+                           + QStringLiteral("\"\nkeyb > c:\\K.TXT\nexit\n"))
+                              .toUtf8()));
+        const ForkRun run = runFork(Fork::DosboxX, path, dir.path(), 60000);
+        QVERIFY2(run.finished, qPrintable(run.output.right(2000)));
+        static const QRegularExpression loaded(QStringLiteral("Codepage (\\d+) has been loaded"));
+        const QString report = fileText(c + QStringLiteral("/K.TXT"));
+        QCOMPARE(loaded.match(report).captured(1).toLongLong(),
+                 core::dosboxXLayoutCodePage(facts, layout));
     }
 
     // Every layout the keyboard page offers for the emulator chosen in the preferences window,
