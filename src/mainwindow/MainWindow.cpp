@@ -57,6 +57,7 @@
 #include "startup/StartupSequence.h"
 #include "startup/StoredSizes.h"
 #include "toolbox/ToolboxActions.h"
+#include "ui/MirroredSplitter.h"
 #include "ui/Pictures.h"
 #include "ui/SmallMessageSheet.h"
 #include "ui/TextSizeControl.h"
@@ -120,7 +121,7 @@ MainWindow::MainWindow(QWidget *parent)
     // The start reads the games list: a big one is read while the window is built.
     data::readGamesListAhead(App.KeyboardLayoutNames);
     setObjectName(QStringLiteral("Window2"));
-    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter = new ui::MirroredSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("MainSplitter"));
     m_splitter->setChildrenCollapsible(false);
     auto *listArea = new QWidget(m_splitter);

@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -130,6 +129,7 @@
 #include "toolbox/ToolboxEntries.h"
 #include "ui/CountCdSheet.h"
 #include "ui/MessageDialog.h"
+#include "ui/MirroredSplitter.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SmallMessageSheet.h"
 #include "ui/WindowFit.h"
@@ -757,7 +757,7 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
     window->setObjectName(QStringLiteral("GamesColumnHost"));
     auto *layout = new QVBoxLayout(window.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *splitter = new QSplitter(window.get());
+    auto *splitter = new ui::MirroredSplitter(Qt::Horizontal, window.get());
     splitter->setObjectName(QStringLiteral("MainSplitter"));
     splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter);

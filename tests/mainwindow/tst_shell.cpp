@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSplitter>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -126,6 +128,61 @@ QStringList checkedItems(MainWindow &window)
             names << action->objectName();
     }
     return names;
+}
+
+// Where the main window's parts stand in its splitter: the games list, the handle beside it and
+// the pages, and the splitter's width.
+struct PartsInSplitter
+{
+    QRect games;
+    QRect handle;
+    QRect pages;
+    int width = 0;
+};
+
+PartsInSplitter partsOf(MainWindow &window)
+{
+    QCoreApplication::processEvents();
+    QSplitter *splitter = window.splitter();
+    return {window.findChild<mainwindow::GamesListWidget *>()->geometry(),
+            splitter->handle(1)->geometry(), window.pageHost()->geometry(), splitter->width()};
+}
+
+// The window's parts after each step the user or the window takes, in a window laid out in
+// `direction`; empty when the window did not start.
+QList<PartsInSplitter> partsAfterEachStep(Qt::LayoutDirection direction)
+{
+    QGuiApplication::setLayoutDirection(direction);
+    const auto leftToRightAgain
+        = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    ProgramFixture program;
+    if (!program.startWithTwoGames())
+        return {};
+    MainWindow &window = *program.window;
+    window.resize(1100, 600);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {};
+    QList<PartsInSplitter> steps {partsOf(window)};
+    QSplitter *splitter = window.splitter();
+    // The pages given 40 px more, as the window's sharing does it.
+    const QList<int> sizes = splitter->sizes();
+    splitter->setSizes({sizes.at(0) - 40, sizes.at(1) + 40});
+    steps << partsOf(window);
+    // The handle dragged 30 px into the games list.
+    QSplitterHandle *handle = splitter->handle(1);
+    const QPoint middle = handle->rect().center();
+    const QPoint intoTheList(direction == Qt::LeftToRight ? -30 : 30, 0);
+    QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(handle, middle + intoTheList);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + intoTheList);
+    steps << partsOf(window);
+    // The window one pixel narrower: the games list gives it.
+    window.resize(window.width() - 1, window.height());
+    steps << partsOf(window);
+    if (!program.quitByCloseButton())
+        return {};
+    return steps;
 }
 
 } // namespace
@@ -632,6 +689,50 @@ private slots:
             atCut >= 8 && atStart == 0,
             qPrintable(
                 QStringLiteral("%1 px at the cut edge, %2 at the start").arg(atCut).arg(atStart)));
+    }
+
+    // A mirrored window (a language written from right to left) lays its games list and its
+    // pages out as the left-to-right one does, mirrored: the list stands at the window's right
+    // edge and not past it, and neither part covers the handle between them, as the window
+    // opens, after the pages are given more, after a drag of the handle and after a resize.
+    void mirroredWindowPlacesItsPartsAsTheLeftToRightOne()
+    {
+        const QList<PartsInSplitter> leftToRight = partsAfterEachStep(Qt::LeftToRight);
+        const QList<PartsInSplitter> mirrored = partsAfterEachStep(Qt::RightToLeft);
+        QCOMPARE(leftToRight.size(), 4);
+        QCOMPARE(mirrored.size(), leftToRight.size());
+        const char *steps[] = {"opened", "pages given more", "handle dragged", "window narrower"};
+        for (int step = 0; step < leftToRight.size(); ++step) {
+            const PartsInSplitter &ltr = leftToRight.at(step);
+            const PartsInSplitter &rtl = mirrored.at(step);
+            const auto mirror = [&ltr](const QRect &place) {
+                return QRect(ltr.width - place.x() - place.width(), place.y(), place.width(),
+                             place.height());
+            };
+            const auto text = [&](const char *part, const QRect &wanted, const QRect &got) {
+                return QStringLiteral("%1, %2: at %3,%4 %5x%6, not %7,%8 %9x%10")
+                    .arg(QLatin1String(steps[step]), QLatin1String(part))
+                    .arg(got.x())
+                    .arg(got.y())
+                    .arg(got.width())
+                    .arg(got.height())
+                    .arg(wanted.x())
+                    .arg(wanted.y())
+                    .arg(wanted.width())
+                    .arg(wanted.height());
+            };
+            QCOMPARE(rtl.width, ltr.width);
+            QVERIFY2(ltr.games.left() == 0 && ltr.games.right() + 1 == ltr.handle.left()
+                         && ltr.handle.right() + 1 == ltr.pages.left()
+                         && ltr.pages.right() == ltr.width - 1,
+                     steps[step]);
+            QVERIFY2(rtl.games == mirror(ltr.games),
+                     qPrintable(text("games", mirror(ltr.games), rtl.games)));
+            QVERIFY2(rtl.handle == mirror(ltr.handle),
+                     qPrintable(text("handle", mirror(ltr.handle), rtl.handle)));
+            QVERIFY2(rtl.pages == mirror(ltr.pages),
+                     qPrintable(text("pages", mirror(ltr.pages), rtl.pages)));
+        }
     }
 
     void textSizeServesEveryList()
