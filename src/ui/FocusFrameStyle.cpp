@@ -94,6 +94,20 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *op
             return;
         }
     }
+    // Qt puts a push button's caption beside its icon by aligning it at the icon's end of the
+    // room left to it, an alignment already mirrored for the window, which the painter of a
+    // mirrored window mirrors again: "Run in windowed mode" stood at the button's far end, away
+    // from its icon. A painter left to right takes the alignment as it is given.
+    if (element == CE_PushButtonLabel && option->direction == Qt::RightToLeft) {
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option); button
+            && !button->icon.isNull() && !button->text.isEmpty() && !button->text.isRightToLeft()) {
+            painter->save();
+            painter->setLayoutDirection(Qt::LeftToRight);
+            QProxyStyle::drawControl(element, option, painter, widget);
+            painter->restore();
+            return;
+        }
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     if (!(option->state & State_HasFocus) || !(option->state & State_KeyboardFocusChange))
         return;

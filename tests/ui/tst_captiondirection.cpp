@@ -26,6 +26,7 @@
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/MachineTile.h"
+#include "ui/SegmentedWidget.h"
 #include "ui/TileButton.h"
 
 namespace {
@@ -42,7 +43,10 @@ public:
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState &) override { }
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawPixmap(const QRectF &place, const QPixmap &, const QRectF &) override
+    {
+        m_pictures.push_back(painter()->transform().mapRect(place));
+    }
     // The engine's own falls back on the other of its overloads, which falls back on this one.
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
     void drawTextItem(const QPointF &at, const QTextItem &item) override
@@ -79,8 +83,13 @@ public:
         return left;
     }
 
+    // Where the pieces of text start and the pictures stand.
+    const std::vector<std::pair<QPointF, QString>> &pieces() const { return m_pieces; }
+    const std::vector<QRectF> &pictures() const { return m_pictures; }
+
 private:
     std::vector<std::pair<QPointF, QString>> m_pieces;
+    std::vector<QRectF> m_pictures;
 };
 
 class RecordingDevice : public QPaintDevice
@@ -273,6 +282,59 @@ private slots:
             // A caption may wrap between its words.
             const QString expected = direction == Qt::LeftToRight ? shown : shownMirrored;
             QCOMPARE(read.remove(QLatin1Char(' ')), QString(expected).remove(QLatin1Char(' ')));
+        }
+    }
+
+    // A push button's caption stands beside its icon, at the icon's left in a mirrored window as
+    // at its right in a left-to-right one: not at the button's far end.
+    void captionStandsBesideItsIcon_data()
+    {
+        QTest::addColumn<bool>("segment");
+        QTest::newRow("push button") << false;
+        QTest::newRow("chosen segment") << true;
+    }
+    void captionStandsBesideItsIcon()
+    {
+        QFETCH(bool, segment);
+        const QString caption = QStringLiteral("Run in windowed mode");
+        QPixmap picture(16, 16);
+        picture.fill(Qt::darkBlue);
+        // Where the icon stands left to right.
+        QRectF iconLeftToRight;
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QWidget window;
+            window.setLayoutDirection(direction);
+            auto *layout = new QVBoxLayout(&window);
+            QPushButton *button
+                = segment ? new ui::SegmentButton(caption) : new QPushButton(caption);
+            button->setIcon(QIcon(picture));
+            button->setIconSize(picture.size());
+            button->setChecked(segment);
+            button->setFixedWidth(3 * button->sizeHint().width());
+            layout->addWidget(button);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const std::unique_ptr<RecordingDevice> drawn = drawnText(button);
+            const auto &pictures = drawn->recorder().pictures();
+            const auto shown
+                = std::find_if(pictures.begin(), pictures.end(), [&](const QRectF &at) {
+                      return at.size() == QSizeF(picture.size());
+                  });
+            QVERIFY(shown != pictures.end());
+            const auto &pieces = drawn->recorder().pieces();
+            QCOMPARE(pieces.size(), size_t(1));
+            const qreal start = pieces.front().first.x();
+            const qreal end = start + button->fontMetrics().horizontalAdvance(caption);
+            const bool mirrored = direction == Qt::RightToLeft;
+            const qreal gap = mirrored ? shown->left() - end : start - shown->right();
+            QVERIFY2(gap >= 0 && gap < 2 * button->fontMetrics().averageCharWidth(),
+                     qPrintable(QStringLiteral("%1 px between the icon and the caption, %2")
+                                    .arg(gap)
+                                    .arg(QLatin1String(mirrored ? "mirrored" : "left to right"))));
+            if (mirrored)
+                QCOMPARE(shown->left(), button->width() - iconLeftToRight.right());
+            else
+                iconLeftToRight = *shown;
         }
     }
 
