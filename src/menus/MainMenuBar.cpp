@@ -215,7 +215,13 @@ protected:
         QRect row = list->visualRect(list->currentIndex());
         if (!row.isValid() || !list->viewport()->rect().intersects(row))
             row = QRect(QPoint(0, 0), QSize(1, 1));
-        m_menu->popup(list->viewport()->mapToGlobal(row.bottomLeft()));
+        // Below the row from where it starts: at its right end in a mirrored list. A menu opens
+        // to the right of the point it is given, in a mirrored window too.
+        QPoint at = list->viewport()->mapToGlobal(row.bottomLeft());
+        if (list->isRightToLeft())
+            at.setX(list->viewport()->mapToGlobal(row.bottomRight()).x()
+                    - m_menu->sizeHint().width() + 1);
+        m_menu->popup(at);
         // Opened by a key, it stands on its first item, which a screen reader says.
         for (QAction *item : m_menu->actions()) {
             if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {

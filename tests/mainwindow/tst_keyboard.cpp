@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -220,25 +221,47 @@ private slots:
         QVERIFY2(!(App.Games[std::size_t(kGame)] == before), "nothing was stored");
     }
 
-    // The menu key and Shift+F10 in the games list open the Games menu, as a context menu.
+    // The menu key and Shift+F10 in the games list open the Games menu, as a context menu, below
+    // the chosen game's row from where the row starts: its left end, or its right end in a
+    // mirrored window (a language written from right to left).
     void theMenuKeyOpensTheGamesMenu_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
-        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            const char *mirrored = direction == Qt::LeftToRight ? "" : ", mirrored";
+            QTest::addRow("menu key%s", mirrored)
+                << int(Qt::Key_Menu) << int(Qt::NoModifier) << direction;
+            QTest::addRow("Shift+F10%s", mirrored)
+                << int(Qt::Key_F10) << int(Qt::ShiftModifier) << direction;
+        }
     }
 
     void theMenuKeyOpensTheGamesMenu()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
+        QFETCH(Qt::LayoutDirection, direction);
+        window().setLayoutDirection(direction);
+        const auto leftToRightAgain
+            = qScopeGuard([this] { window().setLayoutDirection(Qt::LeftToRight); });
         start(ShellPage::GameInfo);
+        auto *list = qobject_cast<QAbstractItemView *>(gamesList());
+        QVERIFY(list);
+        // The list laid out in the direction it was given.
+        QCoreApplication::processEvents();
+        const QRect row = list->visualRect(list->currentIndex());
+        QVERIFY(list->viewport()->rect().contains(row));
+        const QPoint rowStart = list->viewport()->mapToGlobal(
+            direction == Qt::LeftToRight ? row.bottomLeft() : row.bottomRight());
         QTest::keyClick(gamesList(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(QApplication::activePopupWidget());
         auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(open);
         QCOMPARE(open->objectName(), QStringLiteral("GamesMenuitem"));
+        const QRect menu = open->geometry();
+        QCOMPARE(direction == Qt::LeftToRight ? menu.left() : menu.right(), rowStart.x());
         // The item under the key is the chosen game's: its info opens from here.
         QVERIFY(std::any_of(open->actions().cbegin(), open->actions().cend(),
                             [](QAction *item) { return item->isVisible() && item->isEnabled(); }));
