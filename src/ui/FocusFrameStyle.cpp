@@ -1,10 +1,14 @@
 #include "ui/FocusFrameStyle.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QItemDelegate>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
@@ -69,6 +73,65 @@ QString menuItemReadInItsDirection(const QString &text)
     }
     return shown;
 }
+
+// The rows of a drop-down list that the style shows as a list, as Qt's own delegate of them draws
+// them, each read in its own text's direction at the side the window's direction puts it: in a
+// mirrored window Qt read an English row from the right ("axes 4", "…Set values to default").
+class DropDownRowDelegate : public QItemDelegate
+{
+public:
+    explicit DropDownRowDelegate(QComboBox *combo)
+        : QItemDelegate(combo)
+        , m_combo(combo)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        if (!isSeparator(index)) {
+            QItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOption line;
+        line.rect = option.rect;
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
+            line.rect.setWidth(view->viewport()->width());
+        m_combo->style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &line, painter,
+                                        m_combo);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!isSeparator(index))
+            return QItemDelegate::sizeHint(option, index);
+        const int frame
+            = m_combo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_combo);
+        return {frame, frame};
+    }
+
+protected:
+    void drawDisplay(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect,
+                     const QString &text) const override
+    {
+        if (option.direction != Qt::RightToLeft || text.isRightToLeft()) {
+            QItemDelegate::drawDisplay(painter, option, rect, text);
+            return;
+        }
+        QStyleOptionViewItem read = option;
+        read.displayAlignment = QStyle::visualAlignment(Qt::RightToLeft, option.displayAlignment);
+        read.direction = Qt::LeftToRight;
+        QItemDelegate::drawDisplay(painter, read, rect, text);
+    }
+
+private:
+    static bool isSeparator(const QModelIndex &index)
+    {
+        return index.data(Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
+    }
+
+    QComboBox *m_combo;
+};
 
 } // namespace
 
@@ -195,6 +258,17 @@ void FocusFrameStyle::polish(QWidget *widget)
     auto *label = qobject_cast<QLabel *>(widget);
     if (label && label->isRightToLeft() && !(label->alignment() & Qt::AlignAbsolute))
         label->setAlignment(QStyle::visualAlignment(Qt::RightToLeft, label->alignment()));
+    // A drop-down list that the style shows as a list, not as a menu, gets Qt's rows in their
+    // texts' direction. Qt's own delegate of them is the combo box's, which leaves it alone.
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        const QPointer<QAbstractItemDelegate> rows = combo->itemDelegate();
+        if (rows && qstrcmp(rows->metaObject()->className(), "QComboBoxDelegate") == 0) {
+            combo->setItemDelegate(new DropDownRowDelegate(combo));
+            // The combo box lets go of its own without deleting it.
+            if (rows)
+                rows->deleteLater();
+        }
+    }
 }
 
 void FocusFrameStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <memory>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +18,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextItem>
 #include <QToolButton>
@@ -335,6 +339,48 @@ private slots:
                 QCOMPARE(shown->left(), button->width() - iconLeftToRight.right());
             else
                 iconLeftToRight = *shown;
+        }
+    }
+
+    // The rows of a drop-down list read in their own text's direction too, where the style shows
+    // the list as a list and not as a menu (QComboBox's own rows, not the program's delegates):
+    // "4 axes", "Set values to default…", at the right of a mirrored window's list.
+    void dropDownRowsReadLeftToRight()
+    {
+        const QString axes = QStringLiteral("4 axes");
+        const QString more = QStringLiteral("Set values to default") + QChar(0x2026);
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QWidget window;
+            window.setLayoutDirection(direction);
+            auto *layout = new QVBoxLayout(&window);
+            auto *combo = new QComboBox;
+            // The program's style over one whose drop-down lists are lists.
+            auto *style = new ui::FocusFrameStyle(QStyleFactory::create(QStringLiteral("Windows")));
+            style->setParent(&window);
+            combo->setStyle(style);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            QVERIFY(!style->styleHint(QStyle::SH_ComboBox_Popup, &option, combo));
+            combo->addItems({axes, more});
+            combo->insertSeparator(1);
+            combo->setMinimumWidth(4 * combo->fontMetrics().horizontalAdvance(more));
+            layout->addWidget(combo);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            combo->showPopup();
+            QWidget *rows = combo->view()->viewport();
+            QTRY_VERIFY(rows->isVisible());
+            const std::unique_ptr<RecordingDevice> drawn = drawnText(rows);
+            QCOMPARE(drawn->recorder().readFromTheLeft().remove(QLatin1Char(' ')),
+                     QString(axes + more).remove(QLatin1Char(' ')));
+            // At the side the window's lines start.
+            const qreal start = drawn->recorder().leftmost();
+            QCOMPARE(start > rows->width() / 2.0, direction == Qt::RightToLeft);
+            // The separator keeps its thin row.
+            const int separator = combo->view()->visualRect(combo->model()->index(1, 0)).height();
+            QVERIFY2(separator < combo->fontMetrics().height(),
+                     qPrintable(QString::number(separator)));
+            combo->hidePopup();
         }
     }
 
