@@ -71,9 +71,13 @@ bool MirroredSplitter::event(QEvent *event)
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
     case QEvent::LayoutRequest:
-    case QEvent::LayoutDirectionChange:
     case QEvent::StyleChange:
         placeWidgetsMirrored();
+        break;
+    // A new direction the splitter leaves to its next layout, its handles where they stood: it
+    // lays itself out in it now, and its widgets are placed with that.
+    case QEvent::LayoutDirectionChange:
+        refresh();
         break;
     default:
         break;

@@ -735,6 +735,34 @@ private slots:
         }
     }
 
+    // A shown window given the other direction lays its parts out mirrored at once, its handle
+    // too, and back again.
+    void aShownWindowMirroredMirrorsItsParts()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.resize(1100, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const PartsInSplitter leftToRight = partsOf(window);
+        const auto mirror = [&leftToRight](const QRect &place) {
+            return QRect(leftToRight.width - place.x() - place.width(), place.y(), place.width(),
+                         place.height());
+        };
+        window.setLayoutDirection(Qt::RightToLeft);
+        const PartsInSplitter mirrored = partsOf(window);
+        QCOMPARE(mirrored.games, mirror(leftToRight.games));
+        QCOMPARE(mirrored.handle, mirror(leftToRight.handle));
+        QCOMPARE(mirrored.pages, mirror(leftToRight.pages));
+        window.setLayoutDirection(Qt::LeftToRight);
+        const PartsInSplitter back = partsOf(window);
+        QCOMPARE(back.games, leftToRight.games);
+        QCOMPARE(back.handle, leftToRight.handle);
+        QCOMPARE(back.pages, leftToRight.pages);
+        QVERIFY(program.quitByCloseButton());
+    }
+
     void textSizeServesEveryList()
     {
         ProgramFixture program;
