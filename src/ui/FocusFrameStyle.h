@@ -11,7 +11,9 @@
 // sheets, whole at every size and scale. A caption reads in the direction of its own text, where
 // its place and alignment follow the window's: in a window mirrored for a language written from
 // right to left, an English caption keeps its "…" and its numbers where English puts them, and a
-// label stands where the window's lines start, as every other control of the window does.
+// label stands where the window's lines start, as every other control of the window does; a push
+// button's caption stays beside its icon, and a drop-down list's rows read as the captions do
+// where the style shows the list as a list.
 
 #include <QProxyStyle>
 
