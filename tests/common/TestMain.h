@@ -60,6 +60,10 @@ inline int runTest(QObject *test, int argc, char **argv)
         qCritical("%s", qPrintable(missing));
         return 1;
     }
+    if (const QString missing = styleMissing(); !missing.isEmpty()) {
+        qCritical("%s", qPrintable(missing));
+        return 1;
+    }
     resetAppForTesting();
     installSandboxTestGrants();
     QTEST_SET_MAIN_SOURCE_PATH

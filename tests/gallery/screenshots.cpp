@@ -54,6 +54,11 @@ int main(int argc, char **argv)
     // As the program does.
     ui::nameControlsByTheirCaptions();
     ui::useFocusFrameStyle();
+    // In the style the check sees (MV_TEST_STYLE), under the program's own.
+    if (const QString missing = mvtest::styleMissing(); !missing.isEmpty()) {
+        qCritical("%s", qPrintable(missing));
+        return 1;
+    }
     // In the language MV_GALLERY_LANGUAGE names, as ui/tst_gallery checks it.
     if (!gallery::useGalleryLanguage()) {
         qCritical("no catalogue of the program for %s", qgetenv("MV_GALLERY_LANGUAGE").constData());

@@ -152,6 +152,9 @@ private Q_SLOTS:
         // As the program does.
         ui::nameControlsByTheirCaptions();
         ui::useFocusFrameStyle();
+        // The style a user chose (MV_TEST_STYLE for the gallery) stays under the program's own.
+        const QString styleMissing = mvtest::styleMissing();
+        QVERIFY2(styleMissing.isEmpty(), qPrintable(styleMissing));
     }
     // The windows are drawn on the screen MV_GALLERY_SCREEN names, counted in device pixels; at
     // a display scale (MV_TEST_SCALE_FACTOR, which the tests hand to Qt) they see the logical
