@@ -7,13 +7,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
 #include "common/Controls.h"
 #include "common/FactsFixtures.h"
+#include "common/ProgramStyle.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
 #include "core/App.h"
@@ -141,6 +144,8 @@ private slots:
     void optionsAndDeadzone();
     void sensitivityRows();
     void resetButton();
+    void resetButtonWholeBesideTheTabs_data();
+    void resetButtonWholeBesideTheTabs();
     void startupStoresNothing();
     void optionKeySwapsRowsAndButton();
     void sheetButtons_data();
@@ -606,6 +611,46 @@ void TestInputDevices::resetButton()
     QCOMPARE(child<QLabel>(&page, "Label13")->text(), QStringLiteral("10"));
     QVERIFY(!child<QCheckBox>(&page, "JoystCb4")->isChecked());
     QCOMPARE(child<QSlider>(&page, "MouseSlider0")->value(), 100);
+}
+
+// The reset button stands whole in the corner of the row of tabs, in the styles Qt has on Linux
+// (a user may choose the Windows style) and at the smallest and largest text size.
+void TestInputDevices::resetButtonWholeBesideTheTabs_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("points");
+    for (const char *style : {"Fusion", "Windows"}) {
+        for (int points : {10, 14})
+            QTest::addRow("%s, %d pt", style, points) << QString::fromLatin1(style) << points;
+    }
+}
+
+void TestInputDevices::resetButtonWholeBesideTheTabs()
+{
+    QFETCH(QString, style);
+    QFETCH(int, points);
+    setUpGames();
+    const mvtest::ProgramStyleOver styled(style);
+    const QFont font = QApplication::font();
+    const auto restore = qScopeGuard([font] { QApplication::setFont(font); });
+    QFont sized = font;
+    sized.setPointSize(points);
+    QApplication::setFont(sized);
+    InputDevicesPage page;
+    page.show();
+    page.showSlot(kGame, dosbox074());
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const auto *reset = child<QPushButton>(&page, "ResetValuesBtn");
+    const auto *tabs = child<QTabWidget>(&page, "TabPanel1");
+    QCOMPARE_GE(reset->height(), reset->minimumSizeHint().height());
+    QCOMPARE_GE(reset->width(), reset->minimumSizeHint().width());
+    QVERIFY(tabs->rect().contains(reset->geometry()));
+    // Beside the tabs, not over them or over the pane under them.
+    const QTabBar *tabRow = tabs->tabBar();
+    QCOMPARE_LE(tabRow->geometry().right(), reset->geometry().left());
+    QCOMPARE_LE(reset->geometry().bottom(),
+                tabRow->geometry().bottom()
+                    + tabs->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, tabs));
 }
 
 void TestInputDevices::startupStoresNothing()

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -78,12 +80,49 @@ QIcon joystickPicture(const QString &type)
     return {};
 }
 
+// Tabs as high as the button in the row's corner needs. A tab widget gives its corner widget no
+// more height than its tabs have, less the pane's edge they overlap: in a style of low tabs (Qt's
+// Windows style) the button lost its bottom.
+class TabsAsHighAsTheirCorner : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        const auto *tabs = qobject_cast<const QTabWidget *>(parentWidget());
+        const QWidget *corner = tabs ? tabs->cornerWidget(Qt::TopRightCorner) : nullptr;
+        if (corner && !corner->isHidden() && shape() == QTabBar::RoundedNorth)
+            size.setHeight(
+                std::max(size.height(),
+                         corner->sizeHint().height()
+                             + style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, tabs)));
+        return size;
+    }
+};
+
+class TabsWithCornerButton : public QTabWidget
+{
+public:
+    explicit TabsWithCornerButton(QWidget *parent)
+        : QTabWidget(parent)
+    {
+        // As the tab widget makes its own tabs.
+        auto *tabs = new TabsAsHighAsTheirCorner(this);
+        tabs->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+        tabs->setDrawBase(false);
+        setTabBar(tabs);
+    }
+};
+
 } // namespace
 
 InputDevicesPage::InputDevicesPage(QWidget *parent)
     : ui::GamePage(parent)
     , m_title(named(new ui::MeasuredLabel(this), QStringLiteral("JoystickTitleLabel")))
-    , m_tabs(named(new QTabWidget(this), QStringLiteral("TabPanel1")))
+    , m_tabs(named(new TabsWithCornerButton(this), QStringLiteral("TabPanel1")))
     , m_deadzoneArrows(new ui::UpDownArrows(QStringLiteral("UpDownJst"), this))
     , m_deadzone(slider(this, QStringLiteral("Slider1"), 0, 100))
     , m_deadzoneNote(named(new ui::MeasuredLabel(this), QStringLiteral("DeadzoneNoteLabel")))
