@@ -93,6 +93,11 @@ void TileButton::paintEvent(QPaintEvent *)
     // The frame and the chosen state as the style draws a button; picture and caption our own.
     option.text.clear();
     option.icon = QIcon();
+    // The chosen tile as a pressed one, filled with the highlight its style sheet gives it. A
+    // style may draw a chosen button in a pattern of its light colour over the button's own (Qt's
+    // Windows style), and the caption, in the highlight's text colour, was lost among the dots.
+    if (isChecked())
+        option.state |= QStyle::State_Sunken;
     p.drawControl(QStyle::CE_PushButton, option);
 
     const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);

@@ -9,9 +9,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/ProgramStyle.h"
 #include "common/TestMain.h"
 #include "ui/MachineTile.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/TileButton.h"
 #include "ui/TileKeys.h"
 #include "ui/TileStrip.h"
 
@@ -159,6 +161,40 @@ private slots:
                     QVERIFY2(!(c.red() > 150 && c.green() < 100 && c.blue() < 100),
                              qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
                 }
+            }
+        }
+    }
+
+    // The chosen tile's caption, in the highlight's text colour, stands out of every pixel of the
+    // tile's fill, in the styles Qt has on Linux (a user may choose the Windows style).
+    void aChosenTilesCaptionStandsOutOfItsFill_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Fusion", "Windows"})
+            QTest::addRow("%s", style) << QString::fromLatin1(style);
+    }
+    void aChosenTilesCaptionStandsOutOfItsFill()
+    {
+        QFETCH(QString, style);
+        const mvtest::ProgramStyleOver styled(style);
+        ui::TileButton tile(QStringLiteral("4 axes"));
+        tile.setIconSize(QSize(32, 32));
+        tile.setChecked(true);
+        tile.resize(tile.sizeHint());
+        const QImage drawn = tile.grab().toImage();
+        const QColor ink = tile.palette().color(QPalette::Active, QPalette::HighlightedText);
+        // The fill above the caption, where a tile without a picture shows nothing but its fill,
+        // inside the frame.
+        const QRect fill(8, 8, tile.width() - 16, tile.iconSize().height() - 4);
+        for (int y = fill.top(); y <= fill.bottom(); ++y) {
+            for (int x = fill.left(); x <= fill.right(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                QVERIFY2(std::abs(c.lightness() - ink.lightness()) > 60,
+                         qPrintable(QStringLiteral("%1 at %2,%3 beside a caption of %4")
+                                        .arg(c.name())
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(ink.name())));
             }
         }
     }
