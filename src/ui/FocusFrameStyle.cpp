@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemDelegate>
 #include <QLabel>
 #include <QPainter>
@@ -203,10 +204,46 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *op
     painter->restore();
 }
 
+bool FocusFrameStyle::fieldsShowTheirFocus() const
+{
+    const QStyle *base = baseStyle();
+    if (m_fieldsProbed == base)
+        return m_fieldsShowFocus;
+    // A field drawn with the focus and without it, in the style's own colours.
+    QStyleOptionFrame field;
+    field.rect = QRect(0, 0, 48, 24);
+    field.palette = base->standardPalette();
+    field.lineWidth = base->pixelMetric(PM_DefaultFrameWidth, &field);
+    field.state = State_Enabled | State_Active | State_Sunken;
+    const auto drawn = [&](State focus) {
+        QImage image(field.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QStyleOptionFrame shown = field;
+        shown.state |= focus;
+        base->drawPrimitive(PE_PanelLineEdit, &shown, &painter);
+        return image;
+    };
+    m_fieldsShowFocus = drawn(State_HasFocus | State_KeyboardFocusChange) != drawn(State_None);
+    m_fieldsProbed = base;
+    return m_fieldsShowFocus;
+}
+
 void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                     QPainter *painter, const QWidget *widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // A field whose style draws it alike with the focus and without (Qt's Windows style) shows
+    // the focus in a frame of the highlight, as a list does: a field to read, and an empty one,
+    // had no caret or selection to show it either.
+    if (element == PE_PanelLineEdit && (option->state & State_HasFocus)
+        && (option->state & State_KeyboardFocusChange)) {
+        const auto *field = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if (field && field->lineWidth > 0 && !fieldsShowTheirFocus())
+            fillAround(*painter, option->rect, option->rect.adjusted(1, 1, -1, -1),
+                       option->palette.color(QPalette::Active, QPalette::Highlight));
+        return;
+    }
     if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
         return;
     const QPalette &palette = option->palette;

@@ -35,6 +35,12 @@ public:
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
                       bool enabled, const QString &text,
                       QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+private:
+    // Whether the platform's style shows the focus of a field, found out once for each style.
+    bool fieldsShowTheirFocus() const;
+    mutable const QStyle *m_fieldsProbed = nullptr;
+    mutable bool m_fieldsShowFocus = true;
 };
 
 // Gives the program that style (once; the application owns it).

@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
+#include "common/ProgramStyle.h"
 #include "common/TestMain.h"
 #include "common/TestPalette.h"
 #include "menus/AboutWindow.h"
@@ -262,6 +264,42 @@ private slots:
                 qPrintable(QStringLiteral("from the left edge inwards %1, from the %2 %3")
                                .arg(told(sides.first().second), QLatin1String(side), told(found))));
         }
+    }
+
+    // A field to read shows where the focus stands, in the styles Qt has on Linux (a user may
+    // choose the Windows style): it has no caret, and when empty, or scrolled back to its start
+    // as Tab leaves it, no selection to show the focus either.
+    void aFieldToReadShowsItsFocus_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("text");
+        for (const char *style : {"Fusion", "Windows"}) {
+            QTest::addRow("%s", style)
+                << QString::fromLatin1(style) << QStringLiteral("/usr/bin/dosbox");
+            QTest::addRow("%s, empty", style) << QString::fromLatin1(style) << QString();
+        }
+    }
+
+    void aFieldToReadShowsItsFocus()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, text);
+        const mvtest::ProgramStyleOver styled(style);
+        std::unique_ptr<QWidget> window = plainWindow({200, 90});
+        auto *field = new QLineEdit(text, window.get());
+        field->setObjectName(QStringLiteral("Field"));
+        field->setReadOnly(true);
+        field->setGeometry(3, 5, 151, field->sizeHint().height());
+        auto *next = new QPushButton(QStringLiteral("Browse"), window.get());
+        next->setObjectName(QStringLiteral("Button"));
+        next->setGeometry(3, 50, 101, 31);
+        showActive(window.get(), field);
+        field->deselect();
+        const QImage focused = field->grab().toImage();
+        next->setFocus(Qt::TabFocusReason);
+        QVERIFY(!field->hasFocus());
+        QVERIFY2(field->grab().toImage() != focused,
+                 "the field looks the same with the focus as without");
     }
 
     // The dotted frame of a push button with the focus stands as far inside it on every side.
