@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -18,6 +19,7 @@
 
 #include "common/Controls.h"
 #include "common/FactsFixtures.h"
+#include "common/ProgramStyle.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -143,6 +145,8 @@ private slots:
     void deviceListCounts();
     void countWindow_data();
     void countWindow();
+    void countWindowsNoteWholeAtItsLeastSize_data();
+    void countWindowsNoteWholeAtItsLeastSize();
     void dialogThroughTheShell();
 };
 
@@ -857,6 +861,39 @@ void TestNetwork::countWindow()
     QVERIFY(child<QPushButton>(&window, "CountButton0")->isDefault());
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
+}
+
+// Made as small as it lets itself, the window still shows its note whole, in the styles Qt has on
+// Linux (a user may choose the Windows style), at the gallery's text sizes and a larger one.
+void TestNetwork::countWindowsNoteWholeAtItsLeastSize_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("points");
+    for (const char *style : {"Fusion", "Windows"}) {
+        for (int points : {10, 14, 18})
+            QTest::addRow("%s, %d pt", style, points) << QString::fromLatin1(style) << points;
+    }
+}
+
+void TestNetwork::countWindowsNoteWholeAtItsLeastSize()
+{
+    QFETCH(QString, style);
+    QFETCH(int, points);
+    resetAppForTesting();
+    const mvtest::ProgramStyleOver styled(style);
+    const QFont font = QApplication::font();
+    const auto restore = qScopeGuard([font] { QApplication::setFont(font); });
+    QFont sized = font;
+    sized.setPointSize(points);
+    QApplication::setFont(sized);
+    DeviceFolder folder(ttyNames(2));
+    CountSerialPortsWindow window(folder.lister());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.minimumSize().expandedTo(QSize(1, 1)));
+    QCoreApplication::processEvents();
+    const auto *note = child<QLabel>(&window, "StaticText2");
+    QCOMPARE_GE(note->height(), note->heightForWidth(note->width()));
 }
 
 // The page's options button opens the dialog over the window on the game and port shown; OK

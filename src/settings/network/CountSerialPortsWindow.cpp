@@ -15,6 +15,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/ListHeaders.h"
 #include "ui/MeasuredLabel.h"
+#include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
 namespace settings {
@@ -67,6 +68,9 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     setTabOrder(m_count, m_list);
     setTabOrder(m_list, m_countButton);
     setTabOrder(m_countButton, m_cancel);
+
+    // The note wraps: the window keeps the height it needs at its width, as every window does.
+    ui::keepTextsWhole(this);
 
     connect(m_countButton, &QPushButton::clicked, this, &CountSerialPortsWindow::countNow);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
