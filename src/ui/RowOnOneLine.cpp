@@ -13,12 +13,17 @@ namespace ui {
 
 namespace {
 
-// The styles whose rows are drawn by Qt's common item drawing, which this one follows.
+// The styles whose rows are drawn by Qt's common item drawing, which this one follows: Qt's two on
+// Linux, Fusion and Windows (a user may choose it).
 bool drawsRowsInCommon(const QStyle *style)
 {
     const auto *proxy = qobject_cast<const QProxyStyle *>(style);
     const QStyle *base = proxy ? proxy->baseStyle() : style;
-    return base && base->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    if (!base)
+        return false;
+    const QString name = base->name();
+    return name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
 }
 
 // Lays `layout` out as the style lays out a row's text, on lines of `width` px: false where the

@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/ProgramStyle.h"
 #include "common/TestMain.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/FocusFrameStyle.h"
@@ -167,8 +168,10 @@ class TestCaptionDirection : public QObject
 private slots:
     void initTestCase() { ui::useFocusFrameStyle(); }
 
+    // In the styles Qt has on Linux: a user may choose the Windows style.
     void englishReadsLeftToRight_data()
     {
+        QTest::addColumn<QString>("style");
         QTest::addColumn<Control>("control");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
@@ -177,31 +180,47 @@ private slots:
         const QString more = QStringLiteral("Set values to default") + ellipsis;
         const QString info = QStringLiteral("Game info") + ellipsis;
         const QString axes = QStringLiteral("4 axes");
-        QTest::newRow("push button") << Control::PushButton << more << more << more;
-        QTest::newRow("check box") << Control::CheckBox << axes << axes << axes;
-        QTest::newRow("tool button") << Control::ToolButton << info << info << info;
         const QString options = QStringLiteral("Screen options:");
-        QTest::newRow("group box") << Control::GroupBox << options << options << options;
-        QTest::newRow("tile") << Control::Tile << axes << axes << axes;
         const QString scale = QStringLiteral("2 x");
-        QTest::newRow("machine tile") << Control::MachineTile << scale << scale << scale;
-        // A wizard's step back points the way the row goes: in a mirrored window its arrow
-        // stands at the right, drawn mirrored to point there.
-        QTest::newRow("step back") << Control::PushButton << QStringLiteral("< &Back")
-                                   << QStringLiteral("< Back") << QStringLiteral("Back <");
-        QTest::newRow("step on") << Control::PushButton << QStringLiteral("&Next >")
-                                 << QStringLiteral("Next >") << QStringLiteral("> Next");
-        // A menu item's shortcut stands at its other end.
-        QTest::newRow("menu item") << Control::MenuItem << info << info + QStringLiteral("Ctrl++")
-                                   << QStringLiteral("Ctrl++") + info;
         // A title too long for its row is shortened at its end.
         const QString shortened = QStringLiteral("Starlight Cour") + ellipsis;
-        QTest::newRow("row shortened")
-            << Control::Row << QStringLiteral("Starlight Courier 4: The Hidden Oracle") << shortened
-            << shortened;
+        const struct
+        {
+            const char *name;
+            Control control;
+            QString text;
+            QString shown;
+            QString shownMirrored;
+        } rows[] = {
+            {"push button", Control::PushButton, more, more, more},
+            {"check box", Control::CheckBox, axes, axes, axes},
+            {"tool button", Control::ToolButton, info, info, info},
+            {"group box", Control::GroupBox, options, options, options},
+            {"tile", Control::Tile, axes, axes, axes},
+            {"machine tile", Control::MachineTile, scale, scale, scale},
+            // A wizard's step back points the way the row goes: in a mirrored window its arrow
+            // stands at the right, drawn mirrored to point there.
+            {"step back", Control::PushButton, QStringLiteral("< &Back"), QStringLiteral("< Back"),
+             QStringLiteral("Back <")},
+            {"step on", Control::PushButton, QStringLiteral("&Next >"), QStringLiteral("Next >"),
+             QStringLiteral("> Next")},
+            // A menu item's shortcut stands at its other end.
+            {"menu item", Control::MenuItem, info, info + QStringLiteral("Ctrl++"),
+             QStringLiteral("Ctrl++") + info},
+            {"row shortened", Control::Row,
+             QStringLiteral("Starlight Courier 4: The Hidden Oracle"), shortened, shortened},
+        };
+        for (const char *style : {"Fusion", "Windows"}) {
+            for (const auto &row : rows)
+                QTest::addRow("%s, %s", row.name, style)
+                    << QString::fromLatin1(style) << row.control << row.text << row.shown
+                    << row.shownMirrored;
+        }
     }
     void englishReadsLeftToRight()
     {
+        QFETCH(QString, style);
+        const mvtest::ProgramStyleOver styled(style);
         QFETCH(Control, control);
         QFETCH(QString, text);
         QFETCH(QString, shown);

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "common/ProgramStyle.h"
 #include "common/TestMain.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/FocusFrameStyle.h"
@@ -85,8 +86,11 @@ class TestRowOnOneLine : public QObject
 private Q_SLOTS:
     void initTestCase() { ui::useFocusFrameStyle(); }
 
+    // In the styles Qt has on Linux, both of which draw rows by Qt's common item drawing: a user
+    // may choose the Windows style.
     void rowsLookAsTheStyleDrawsThem_data()
     {
+        QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("selected");
@@ -98,36 +102,48 @@ private Q_SLOTS:
         QTest::addColumn<bool>("wraps");
         const QString title = QStringLiteral("Starlight Courier 4: The Hidden Oracle");
         const int left = Qt::AlignLeft | Qt::AlignVCenter;
-        QTest::newRow("a title that fits") << title << 400 << false << true << left
-                                           << int(Qt::ElideRight) << false << false << false;
-        QTest::newRow("selected and focused") << title << 400 << true << true << left
-                                              << int(Qt::ElideRight) << false << false << false;
-        QTest::newRow("shortened at its end") << title << 120 << false << true << left
-                                              << int(Qt::ElideRight) << false << false << false;
-        QTest::newRow("shortened in its middle, selected")
-            << title << 120 << true << true << left << int(Qt::ElideMiddle) << false << false
-            << false;
-        QTest::newRow("not shortened") << title << 120 << false << true << left
-                                       << int(Qt::ElideNone) << false << false << false;
-        QTest::newRow("disabled") << title << 400 << true << false << left << int(Qt::ElideRight)
-                                  << false << false << false;
-        QTest::newRow("to the right, with an icon")
-            << title << 400 << false << true << int(Qt::AlignRight | Qt::AlignVCenter)
-            << int(Qt::ElideRight) << true << false << false;
-        QTest::newRow("centred at the top, with a check box")
-            << title << 400 << true << true << int(Qt::AlignHCenter | Qt::AlignTop)
-            << int(Qt::ElideRight) << false << true << false;
-        QTest::newRow("wrapped where it must, fits")
-            << title << 400 << true << true << left << int(Qt::ElideRight) << false << false
-            << true;
-        QTest::newRow("two lines") << QStringLiteral("Part one\nPart two") << 400 << false << true
-                                   << left << int(Qt::ElideRight) << false << false << false;
-        QTest::newRow("letters of other scripts")
-            << QStringLiteral("Ça, ß, Ωμέγα and Жук") << 400 << false << true << left
-            << int(Qt::ElideRight) << false << false << false;
+        for (const char *style : {"Fusion", "Windows"}) {
+            QTest::addRow("a title that fits, %s", style)
+                << QString::fromLatin1(style) << title << 400 << false << true << left
+                << int(Qt::ElideRight) << false << false << false;
+            QTest::addRow("selected and focused, %s", style)
+                << QString::fromLatin1(style) << title << 400 << true << true << left
+                << int(Qt::ElideRight) << false << false << false;
+            QTest::addRow("shortened at its end, %s", style)
+                << QString::fromLatin1(style) << title << 120 << false << true << left
+                << int(Qt::ElideRight) << false << false << false;
+            QTest::addRow("shortened in its middle, selected, %s", style)
+                << QString::fromLatin1(style) << title << 120 << true << true << left
+                << int(Qt::ElideMiddle) << false << false << false;
+            QTest::addRow("not shortened, %s", style)
+                << QString::fromLatin1(style) << title << 120 << false << true << left
+                << int(Qt::ElideNone) << false << false << false;
+            QTest::addRow("disabled, %s", style)
+                << QString::fromLatin1(style) << title << 400 << true << false << left
+                << int(Qt::ElideRight) << false << false << false;
+            QTest::addRow("to the right, with an icon, %s", style)
+                << QString::fromLatin1(style) << title << 400 << false << true
+                << int(Qt::AlignRight | Qt::AlignVCenter) << int(Qt::ElideRight) << true << false
+                << false;
+            QTest::addRow("centred at the top, with a check box, %s", style)
+                << QString::fromLatin1(style) << title << 400 << true << true
+                << int(Qt::AlignHCenter | Qt::AlignTop) << int(Qt::ElideRight) << false << true
+                << false;
+            QTest::addRow("wrapped where it must, fits, %s", style)
+                << QString::fromLatin1(style) << title << 400 << true << true << left
+                << int(Qt::ElideRight) << false << false << true;
+            QTest::addRow("two lines, %s", style)
+                << QString::fromLatin1(style) << QStringLiteral("Part one\nPart two") << 400
+                << false << true << left << int(Qt::ElideRight) << false << false << false;
+            QTest::addRow("letters of other scripts, %s", style)
+                << QString::fromLatin1(style) << QStringLiteral("Ça, ß, Ωμέγα and Жук") << 400
+                << false << true << left << int(Qt::ElideRight) << false << false << false;
+        }
     }
     void rowsLookAsTheStyleDrawsThem()
     {
+        QFETCH(QString, style);
+        const mvtest::ProgramStyleOver styled(style);
         QFETCH(QString, text);
         QFETCH(int, width);
         QFETCH(bool, selected);
