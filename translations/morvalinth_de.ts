@@ -3664,7 +3664,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Select a Joystick type to use for #GameTitle:</source>
         <comment>JoystickTitleText</comment>
-        <translation>Wählen Sie einen Joystick-Typ für „#GameTitle“:</translation>
+        <translation>Wählen Sie einen Joystick-Typ für #GameTitle:</translation>
     </message>
     <message>
         <source>First joystick</source>

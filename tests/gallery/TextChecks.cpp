@@ -201,8 +201,8 @@ const QList<Rule> &englishRules()
     return all;
 }
 
-// The German texts quote „so“: an English closing mark, or a quotation opened and not closed,
-// is a slip.
+// The German texts quote „so“: an English closing mark, a quotation opened and not closed, or
+// one quoted twice, is a slip.
 const QList<Rule> &germanRules()
 {
     using RE = QRegularExpression;
@@ -211,6 +211,9 @@ const QList<Rule> &germanRules()
          QStringLiteral("has an English closing quotation mark in a German text")},
         {RE(QStringLiteral("\\x{201E}[^\\x{201C}]*$")),
          QStringLiteral("opens a quotation it does not close")},
+        // A name quoted twice: the text quotes what the program has quoted already.
+        {RE(QStringLiteral("\\x{201E}\\s*\\x{201E}|\\x{201C}\\s*\\x{201C}")),
+         QStringLiteral("quotes a name twice")},
         // A name or word quoted 'so' or "so"; an apostrophe inside a word ("User's") is none.
         {RE(QStringLiteral("(^|[\\s(:])(['\"])[^'\"\\s][^'\"]*\\2(?!\\p{L})")),
          QStringLiteral(

@@ -690,6 +690,9 @@ private Q_SLOTS:
                                                    << "English closing quotation mark";
             QTest::newRow("quotation not closed") << "die Datei \u201Edosbox.conf bleibt"
                                                   << "does not close";
+            QTest::newRow("name quoted twice")
+                << "Joystick-Typ f\u00FCr \u201E\u201EWing Commander\u201C\u201C:"
+                << "quotes a name twice";
             QTest::newRow("straight quotes") << "Einstellungen f\u00FCr 'Wing Commander':"
                                              << "straight quotation marks";
             QTest::newRow("straight double quotes") << "Die Datei \"dosbox.conf\" bleibt."
