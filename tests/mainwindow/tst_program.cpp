@@ -232,6 +232,31 @@ QJsonObject runDrivenProgram(QProcessEnvironment env, const QString &report, con
     return state;
 }
 
+// The program started with two games and shown, the first one selected, with its folders, and its
+// emulator the stand-in, which answers the version query as DOSBox 0.74-3 does, its processes
+// marked: the Run item, or null where any of it failed.
+QAction *readyToRunTheFirstGame(ProgramFixture &program)
+{
+    if (!program.startWithTwoGames())
+        return nullptr;
+    MainWindow &window = *program.window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    const qint64 first = core::kFirstUserGameSlot;
+    for (const SlotText &folder : slotAt(first).Drivepathes) {
+        if (!folder.isEmpty() && !QDir().mkpath(platform::expandHome(folder.toString())))
+            return nullptr;
+    }
+    if (!window.parts().games->selectSlot(first))
+        return nullptr;
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+    App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+    qputenv("MV_FAKE_OUTPUT", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
+    mvtest::markProcesses();
+    return window.findChild<QAction *>(QStringLiteral("RunMenu"));
+}
+
 QStringList reportedTexts(const QJsonObject &state, const char *key)
 {
     QStringList all;
@@ -541,23 +566,9 @@ private slots:
                 qunsetenv(name);
         });
         ProgramFixture program;
-        QVERIFY(program.startWithTwoGames());
-        MainWindow &window = *program.window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const qint64 first = core::kFirstUserGameSlot;
-        for (const SlotText &folder : slotAt(first).Drivepathes) {
-            if (!folder.isEmpty())
-                QVERIFY(QDir().mkpath(platform::expandHome(folder.toString())));
-        }
-        QVERIFY(window.parts().games->selectSlot(first));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
-        qputenv("MV_FAKE_OUTPUT", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
-        mvtest::markProcesses();
-        qputenv("MV_FAKE_CHILD_MS", "60000");
-        auto *run = window.findChild<QAction *>(QStringLiteral("RunMenu"));
+        QAction *run = readyToRunTheFirstGame(program);
         QVERIFY(run);
+        qputenv("MV_FAKE_CHILD_MS", "60000");
         const auto current = [] { return emulator::Runs::instance().current(); };
         run->trigger();
         QVERIFY(mvtest::waitForEnd(current()));
@@ -1158,22 +1169,9 @@ private slots:
                 qunsetenv(name);
         });
         ProgramFixture program;
-        QVERIFY(program.startWithTwoGames());
-        MainWindow &window = *program.window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const qint64 first = core::kFirstUserGameSlot;
-        for (const SlotText &folder : slotAt(first).Drivepathes) {
-            if (!folder.isEmpty())
-                QVERIFY(QDir().mkpath(platform::expandHome(folder.toString())));
-        }
-        QVERIFY(window.parts().games->selectSlot(first));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
-        qputenv("MV_FAKE_OUTPUT", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
-        mvtest::markProcesses();
-        auto *run = window.findChild<QAction *>(QStringLiteral("RunMenu"));
+        QAction *run = readyToRunTheFirstGame(program);
         QVERIFY(run);
+        const MainWindow &window = *program.window;
         // A first run that ends at once: the emulator's answer to the version query is kept from
         // before it takes its time.
         run->trigger();
