@@ -1,8 +1,10 @@
 #pragma once
 
-// The program's own style over one of Qt's, as a user who chose that style sees the program.
+// The program's own style over one of Qt's, and a font size of its own, as a user who chose
+// them sees the program.
 
 #include <QApplication>
+#include <QFont>
 #include <QProxyStyle>
 #include <QString>
 #include <QStyleFactory>
@@ -36,6 +38,25 @@ public:
 private:
     QString m_before;
     bool m_hadProgramStyle = false;
+};
+
+// The application's font at `points` while it lives, the font before back after.
+class ApplicationFontAt
+{
+public:
+    explicit ApplicationFontAt(int points)
+        : m_before(QApplication::font())
+    {
+        QFont sized = m_before;
+        sized.setPointSize(points);
+        QApplication::setFont(sized);
+    }
+    ~ApplicationFontAt() { QApplication::setFont(m_before); }
+    ApplicationFontAt(const ApplicationFontAt &) = delete;
+    ApplicationFontAt &operator=(const ApplicationFontAt &) = delete;
+
+private:
+    QFont m_before;
 };
 
 } // namespace mvtest

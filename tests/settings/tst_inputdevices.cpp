@@ -631,11 +631,7 @@ void TestInputDevices::resetButtonWholeBesideTheTabs()
     QFETCH(int, points);
     setUpGames();
     const mvtest::ProgramStyleOver styled(style);
-    const QFont font = QApplication::font();
-    const auto restore = qScopeGuard([font] { QApplication::setFont(font); });
-    QFont sized = font;
-    sized.setPointSize(points);
-    QApplication::setFont(sized);
+    const mvtest::ApplicationFontAt sized(points);
     InputDevicesPage page;
     page.show();
     page.showSlot(kGame, dosbox074());

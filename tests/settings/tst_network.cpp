@@ -881,11 +881,7 @@ void TestNetwork::countWindowsNoteWholeAtItsLeastSize()
     QFETCH(int, points);
     resetAppForTesting();
     const mvtest::ProgramStyleOver styled(style);
-    const QFont font = QApplication::font();
-    const auto restore = qScopeGuard([font] { QApplication::setFont(font); });
-    QFont sized = font;
-    sized.setPointSize(points);
-    QApplication::setFont(sized);
+    const mvtest::ApplicationFontAt sized(points);
     DeviceFolder folder(ttyNames(2));
     CountSerialPortsWindow window(folder.lister());
     window.show();
