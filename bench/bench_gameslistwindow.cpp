@@ -4,13 +4,22 @@
 // and waits for, so each should stay under a tenth of a second, where a pause becomes visible. The
 // left column and the pages are the main window's own, offscreen; every step includes the events it
 // posts.
+//
+// With --reader the program runs as it does for a screen reader: on an X server of its own with
+// Qt's bridge to AT-SPI and a reader's client on the accessibility bus
+// (tests/common/ScreenReader.h). The genre and the favourites are then measured again, with the
+// events one change gives Qt's accessibility ("events") and those that reach the reader ("read")
+// counted.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
@@ -25,6 +34,9 @@
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/WindowPartsActions.h"
+#include "ui/AccessibleNames.h"
+
+#include "common/ScreenReader.h"
 
 namespace {
 
@@ -84,6 +96,8 @@ private:
         m_splitter->addWidget(pages);
         m_parts = mainwindow::installMainWindowParts(m_splitter.get(), pages);
         m_parts.games->setEntryActions([] {}, [](qint64) {});
+        // As the program does for a screen reader.
+        ui::nameControlsByTheirCaptions();
         m_splitter->resize(1000, 600);
         m_splitter->show();
         QApplication::processEvents();
@@ -102,6 +116,73 @@ private:
 void settle()
 {
     QApplication::processEvents();
+}
+
+// The reader's client on the accessibility bus, with --reader.
+std::unique_ptr<mvtest::ScreenReader> &reader()
+{
+    static std::unique_ptr<mvtest::ScreenReader> client;
+    return client;
+}
+
+// Counts the events Qt's accessibility is given and passes them on to the program's handler,
+// which gives them to the bridge.
+class CountedEvents
+{
+public:
+    CountedEvents() { s_passOn = QAccessible::installUpdateHandler(&count); }
+    CountedEvents(const CountedEvents &) = delete;
+    CountedEvents &operator=(const CountedEvents &) = delete;
+    ~CountedEvents() { QAccessible::installUpdateHandler(s_passOn); }
+
+    static inline qint64 counted = 0;
+
+private:
+    static void count(QAccessibleEvent *event)
+    {
+        ++counted;
+        if (s_passOn)
+            s_passOn(event);
+        // The program's handler reaches the bridge with no handler installed and installs its own
+        // again.
+        QAccessible::installUpdateHandler(&count);
+    }
+
+    static inline QAccessible::UpdateHandler s_passOn = nullptr;
+};
+
+// Runs `change` as the benchmark's step while a screen reader reads the program, and counts the
+// events it gives. Before each change the reader reads the rows the list shows, as it does when
+// it reviews them, which Qt keeps interfaces of that every change must follow.
+template<class Change> void readWhile(benchmark::State &state, QTableView *list, Change change)
+{
+    if (!QAccessible::isActive() || !reader()) {
+        state.SkipWithError("the accessibility bridge is not active");
+        return;
+    }
+    reader()->takeEvents();
+    const CountedEvents counting;
+    CountedEvents::counted = 0;
+    qint64 read = 0;
+    const auto review = [list] {
+        const int shown = list->viewport()->height() / qMax(1, list->rowHeight(0));
+        for (int row = 0; row < qMin(shown, list->model()->rowCount()); ++row)
+            reader()->cellAt(list, row, mainwindow::GamesListModel::TitleColumn);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        review();
+        reader()->takeEvents();
+        state.ResumeTiming();
+        change();
+        settle();
+        state.PauseTiming();
+        read += reader()->takeEvents().size();
+        state.ResumeTiming();
+    }
+    state.counters["events"]
+        = benchmark::Counter(double(CountedEvents::counted), benchmark::Counter::kAvgIterations);
+    state.counters["read"] = benchmark::Counter(double(read), benchmark::Counter::kAvgIterations);
 }
 
 } // namespace
@@ -155,6 +236,34 @@ static void BM_FavouritesSwitch(benchmark::State &state)
 }
 BENCHMARK(BM_FavouritesSwitch)->Unit(benchmark::kMillisecond);
 
+// With a screen reader: a genre and "All genres" again.
+static void BM_GenreFilterRead(benchmark::State &state)
+{
+    Column &column = Column::instance();
+    column.games()->showList(1);
+    settle();
+    auto *genres = column.find<QTreeWidget>("GenreListbox");
+    int row = 0;
+    readWhile(state, column.find<QTableView>("GametitleLb"), [&] {
+        row = row == 0 ? 5 : 0;
+        genres->setCurrentItem(genres->topLevelItem(row));
+    });
+}
+
+// With a screen reader: the favourites on and off in turn.
+static void BM_FavouritesSwitchRead(benchmark::State &state)
+{
+    Column &column = Column::instance();
+    column.games()->showList(1);
+    settle();
+    auto *button = column.find<QToolButton>("ListFavsCanvas");
+    readWhile(state, column.find<QTableView>("GametitleLb"), [button] { button->click(); });
+    if (App.ListFavsOnly) {
+        button->click();
+        settle();
+    }
+}
+
 // A click on the titles' header: the rows sorted by title, the other way at the next click.
 static void BM_SortByTitle(benchmark::State &state)
 {
@@ -200,6 +309,24 @@ BENCHMARK(BM_SelectLastRowUntilShown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // --reader: the screen reader's benchmarks, over the accessibility bus.
+    bool withReader = false;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--reader") == 0) {
+            withReader = true;
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            break;
+        }
+    }
+    std::optional<mvtest::AccessibilityBus> bus;
+    if (withReader) {
+        bus.emplace();
+        if (!bus->ready()) {
+            qWarning("%s", qPrintable(bus->failure().isEmpty() ? bus->missing() : bus->failure()));
+            return 1;
+        }
+    }
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
@@ -210,6 +337,17 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     const Column::Scope column;
+    // The reader's client goes before the column does, and before the bus.
+    const auto endReading = qScopeGuard([] { reader().reset(); });
+    if (withReader) {
+        reader() = std::make_unique<mvtest::ScreenReader>();
+        if (!reader()->ready())
+            return 1;
+        benchmark::RegisterBenchmark("BM_GenreFilterRead", BM_GenreFilterRead)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_FavouritesSwitchRead", BM_FavouritesSwitchRead)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
