@@ -88,9 +88,7 @@ bool SaveFile::open(bool makeFolder)
         m_target = QFileInfo(m_target).symLinkTarget();
     }
     const QByteArray target = QFile::encodeName(m_target);
-    struct stat existing
-    {
-    };
+    struct stat existing = {};
     const bool exists = ::stat(target.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return fail(SaveResult::Status::OpenFailed, EISDIR);

@@ -276,9 +276,7 @@ void TestSaveFile::savesKeepWhatTheFileWas()
     const QString target = dir.filePath(QStringLiteral("Elsewhere/Keen.conf"));
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Elsewhere"))));
     const auto modeOf = [](const QString &file) {
-        struct stat info
-        {
-        };
+        struct stat info = {};
         return lstat(QFile::encodeName(file).constData(), &info) == 0 ? int(info.st_mode & 07777)
                                                                       : -1;
     };
