@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QtMath>
 
+#include "common/ProgramStyle.h"
 #include "common/TestMain.h"
 #include "mainwindow/GameInfoPage.h"
 #include "ui/ControlFit.h"
@@ -57,15 +58,23 @@ class TestWrappedRows : public QObject
 private Q_SLOTS:
     void furtherLinesIndentOnlyInLists_data()
     {
+        QTest::addColumn<QString>("style");
         QTest::addColumn<bool>("description");
         QTest::addColumn<bool>("indented");
-        QTest::newRow("a list's rows") << false << true;
-        QTest::newRow("the game's description on the info page") << true << false;
+        for (const char *style : {"Fusion", "Windows"}) {
+            QTest::addRow("a list's rows, %s", style)
+                << QString::fromLatin1(style) << false << true;
+            QTest::addRow("the game's description on the info page, %s", style)
+                << QString::fromLatin1(style) << true << false;
+        }
     }
     // In a window mirrored for a language written from right to left the rows are mirrored:
-    // each line starts at the right, the further lines indented from there.
+    // each line starts at the right, the further lines indented from there. In Qt's styles on
+    // Linux, Fusion and Windows, which a user may choose.
     void furtherLinesIndentOnlyInLists()
     {
+        QFETCH(QString, style);
+        const mvtest::ProgramStyleOver styled(style);
         QFETCH(bool, description);
         QFETCH(bool, indented);
         mainwindow::GameInfoPage page;
@@ -93,12 +102,13 @@ private Q_SLOTS:
             const QRect row = list.visualItemRect(list.item(0));
             const int line = list.fontMetrics().lineSpacing();
             QVERIFY2(row.height() >= 2 * line, "the row does not wrap");
-            // Read from the side its lines start at.
-            QImage picture = list.viewport()->grab(row).toImage();
+            // Read from the side its lines start at, inside the frame the style draws around
+            // the focused list's current row: the Windows style dots it as dark as the text.
+            QImage picture = list.viewport()->grab(row.adjusted(1, 1, -1, -1)).toImage();
             if (direction == Qt::RightToLeft)
                 picture = picture.mirrored(true, false);
-            const int first = inkStart(picture, 0, row.height() / 2);
-            const int second = inkStart(picture, row.height() / 2, row.height());
+            const int first = inkStart(picture, 0, picture.height() / 2);
+            const int second = inkStart(picture, picture.height() / 2, picture.height());
             const QString where
                 = QStringLiteral("%1: %2, %3")
                       .arg(direction == Qt::LeftToRight ? QStringLiteral("left to right")
