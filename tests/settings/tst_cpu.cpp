@@ -360,6 +360,33 @@ private Q_SLOTS:
         QTRY_COMPARE(heading->text(), whole);
         QVERIFY(heading->toolTip().isEmpty());
     }
+
+    // The page's height at a width is the one it takes once it is that wide, asked while it is
+    // wider or narrower: asked while the heading showed a long title whole, the page counted the
+    // heading on two lines at a width where it shortens the title onto one, and View > Reset
+    // window size made the main window a line taller than it named as the pages' need.
+    void heightAtAWidthIsTheOneItTakesThere()
+    {
+        setUpGame("auto", "auto", "Higher", "Normal", "auto");
+        App.Games[kGame].GameTitle
+            = QStringLiteral("Starlight Courier 4: The Hidden Oracle of the Deep");
+        settings::CpuPage page;
+        page.resize(1200, 600);
+        page.show();
+        page.showSlot(kGame, conftest::dosbox074());
+        auto *heading = page.findChild<QLabel *>("CpuLabel0");
+        const int wide = 1200;
+        const int narrow = 450;
+        QTRY_VERIFY(heading->toolTip().isEmpty());
+        const int narrowAsked = page.heightForWidth(narrow);
+        page.resize(narrow, 600);
+        QTRY_VERIFY(!heading->toolTip().isEmpty());
+        QCOMPARE(narrowAsked, page.heightForWidth(narrow));
+        const int wideAsked = page.heightForWidth(wide);
+        page.resize(wide, 600);
+        QTRY_VERIFY(heading->toolTip().isEmpty());
+        QCOMPARE(wideAsked, page.heightForWidth(wide));
+    }
 };
 
 MV_TEST_MAIN(TestCpu)

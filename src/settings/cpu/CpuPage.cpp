@@ -50,13 +50,35 @@ class HeadingLabel : public QLabel
 public:
     using QLabel::QLabel;
 
-    void setWhole(const QString &whole)
+    // The heading's whole text, the game's title `titleSize` characters of it from `titleAt`
+    // (-1 where it names none).
+    void setWhole(const QString &whole, qsizetype titleAt, qsizetype titleSize)
     {
+        m_titleAt = titleAt;
+        m_titleSize = titleSize;
         if (whole == m_whole)
             return;
         m_whole = whole;
         updateGeometry();
     }
+
+    // The text the heading shows where its text has `room` px: the title shortened as far as
+    // it must, never below a dozen characters.
+    QString shownIn(int room) const
+    {
+        if (m_titleAt < 0 || room <= 0)
+            return m_whole;
+        const QFontMetrics metrics(font());
+        return ui::fitNameInText(metrics, m_whole, m_titleAt, m_titleSize, room - 1,
+                                 12 * metrics.averageCharWidth());
+    }
+
+    // The room its text has at the width `width`.
+    int roomAt(int width) const
+    {
+        return width - (this->width() - contentsRect().width()) - 2 * margin();
+    }
+
     QSize sizeHint() const override
     {
         QSize hint = QLabel::sizeHint();
@@ -66,8 +88,30 @@ public:
         return hint;
     }
 
+    // As tall as the text it shows at that width: asked while it is wider, where it shows the
+    // title whole, that text would wrap onto a second line it does not take once it is there.
+    int heightForWidth(int width) const override
+    {
+        const QString shown = shownIn(roomAt(width));
+        if (shown == text())
+            return QLabel::heightForWidth(width);
+        m_measure.setFont(font());
+        m_measure.setWordWrap(wordWrap());
+        m_measure.setAlignment(alignment());
+        m_measure.setMargin(margin());
+        m_measure.setIndent(indent());
+        m_measure.setContentsMargins(contentsMargins());
+        m_measure.setTextFormat(textFormat());
+        m_measure.setText(shown);
+        return m_measure.heightForWidth(width);
+    }
+
 private:
     QString m_whole;
+    qsizetype m_titleAt = -1;
+    qsizetype m_titleSize = 0;
+    // Measures a text it does not show; never shown itself.
+    mutable QLabel m_measure;
 };
 
 } // namespace
@@ -251,13 +295,10 @@ void CpuPage::fitHeading()
     if (at >= 0)
         whole.replace(at, placeholder.size(), m_title);
     auto *label = static_cast<HeadingLabel *>(m_labels[0]);
-    label->setWhole(whole);
-    const QFontMetrics metrics(label->font());
-    const int room = label->contentsRect().width() - 2 * label->margin();
-    QString shown = whole;
-    if (at >= 0 && label->testAttribute(Qt::WA_Resized) && room > 0)
-        shown = ui::fitNameInText(metrics, whole, at, m_title.size(), room - 1,
-                                  12 * metrics.averageCharWidth());
+    label->setWhole(whole, at, m_title.size());
+    const QString shown = label->testAttribute(Qt::WA_Resized)
+        ? label->shownIn(label->contentsRect().width() - 2 * label->margin())
+        : whole;
     const bool shortened = shown != whole;
     if (label->text() != shown)
         label->setText(shown);
