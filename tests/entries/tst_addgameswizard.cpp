@@ -14,6 +14,7 @@
 
 #include "common/DiskImages.h"
 #include "common/FileDialogs.h"
+#include "common/ProgramStyle.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -794,6 +795,33 @@ private slots:
         QVERIFY2(answer.isEmpty(), qPrintable(answer));
         shown->reject();
         QTRY_VERIFY(!wizard());
+    }
+
+    // Made as narrow as it lets itself, the wizard keeps its page as wide as the page needs, in
+    // Qt's styles on Linux: in the Windows style QWizard let itself be narrower, and the page's
+    // choices were cut and its wrapped note measured too short for its text.
+    void pageKeepsItsLeastWidth_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Fusion") << QStringLiteral("Fusion");
+        QTest::newRow("Windows") << QStringLiteral("Windows");
+    }
+    void pageKeepsItsLeastWidth()
+    {
+        QFETCH(QString, style);
+        const mvtest::ProgramStyleOver styled(style);
+        openWizard();
+        AddGamesWizard *shown = wizard();
+        shown->resize(1, shown->height());
+        QCoreApplication::processEvents();
+        const QWidget *page = shown->currentPage();
+        QVERIFY(page);
+        QVERIFY2(page->width() >= page->minimumSizeHint().width(),
+                 qPrintable(QStringLiteral("%1 px wide, it needs %2")
+                                .arg(page->width())
+                                .arg(page->minimumSizeHint().width())));
+        shown->close();
+        QTRY_VERIFY(!wizard() || !wizard()->isVisible());
     }
 };
 
