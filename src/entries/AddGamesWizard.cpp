@@ -586,9 +586,9 @@ void AddGamesWizard::keepPageWhole()
     const int least = qMin(height() - shown->height() + needed, ui::roomOnItsScreen(this).height());
     if (least != minimumHeight())
         setMinimumHeight(least);
-    // Nor narrower than the page: QWizard keeps to its page's least width in its classic look
-    // (Fusion's), not in its modern one (Qt's Windows style), where the wizard could be made
-    // narrower than its choices' captions and its wrapped texts were measured too short.
+    // Nor narrower than the page: QWizard does not hold to its page's least width in every style
+    // (in Qt's Windows style the wizard could be made narrower than its choices' captions, and its
+    // wrapped texts were measured too short).
     const int leastWidth = width() - shown->width() + shown->minimumSizeHint().width();
     if (minimumWidth() < leastWidth)
         setMinimumWidth(qMin(leastWidth, ui::roomOnItsScreen(this).width()));
