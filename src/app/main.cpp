@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WindowActivation.h"
 #include "startup/DocumentHandOver.h"
 #include "startup/ProgramArguments.h"
 #include "startup/SingleInstance.h"
@@ -78,6 +79,9 @@ int main(int argc, char *argv[])
     // The pictures are read meanwhile too, and the fonts looked up once the application is made.
     const ui::PicturesReadAhead picturesAhead;
 
+    // Read before the application is made: Qt's X11 platform takes the start's id from the
+    // environment for the first window it shows.
+    const QByteArray startToken = platform::activationTokenOfThisStart();
     QApplication app(argc, argv);
     const ui::FontsLookedUpAhead fontsAhead;
     QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
@@ -120,11 +124,11 @@ int main(int argc, char *argv[])
     if (!unnamable.isEmpty())
         core::showWarning(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
 
-    // Documents given to a second start go to the copy that runs, and this one ends.
+    // Documents given to a second start go to the copy that runs, and this one ends; a second
+    // start without any brings that copy's window forward.
     const QStringList &handed = arguments.documents;
-    if (!handed.isEmpty()
-        && startup::handDocumentsToRunningCopy(handed,
-                                               startup::SingleInstance::defaultDataFolder())) {
+    if (startup::handDocumentsToRunningCopy({handed, startToken},
+                                            startup::SingleInstance::defaultDataFolder())) {
         core::installMessageSink(nullptr);
         return 0;
     }
@@ -139,7 +143,7 @@ int main(int argc, char *argv[])
         startup::SingleInstance::acquireAhead();
         // Reads the games list while it is built, unless the reading began above.
         MainWindow window;
-        const MainWindow::StartOutcome outcome = window.startProgram(handed);
+        const MainWindow::StartOutcome outcome = window.startProgram(handed, startToken);
         if (outcome == MainWindow::StartOutcome::HandedOver)
             result = 0;
         if (outcome == MainWindow::StartOutcome::Started) {

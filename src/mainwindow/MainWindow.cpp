@@ -49,6 +49,7 @@
 #include "menus/MenuItemId.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WindowActivation.h"
 #include "startup/AutoSave.h"
 #include "startup/Fixes.h"
 #include "startup/FullScreenOfferDialog.h"
@@ -207,11 +208,12 @@ MainWindow::~MainWindow()
         QApplication::restoreOverrideCursor();
 }
 
-MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
+MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents,
+                                                  const QByteArray &startToken)
 {
     // A second copy would write the same files over the first one's at quit.
     const startup::SingleInstance::Status instance = startup::takeLockOrHandOver(
-        m_instance, documents, startup::SingleInstance::defaultDataFolder());
+        m_instance, {documents, startToken}, startup::SingleInstance::defaultDataFolder());
     if (instance == startup::SingleInstance::Status::HandedOver)
         return StartOutcome::HandedOver;
     if (instance == startup::SingleInstance::Status::AlreadyRunning) {
@@ -222,6 +224,8 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
     }
     m_started = true;
     m_documents = new startup::DocumentReceiver(this);
+    connect(m_documents, &startup::DocumentReceiver::comeForwardAsked, this,
+            &MainWindow::comeForward);
     m_documents->hold();
     m_documents->listen(startup::SingleInstance::defaultDataFolder());
 
@@ -545,6 +549,18 @@ void MainWindow::toggleMinimised()
         showMinimized();
         App.Waitformaximize = true;
     }
+}
+
+void MainWindow::comeForward(const QByteArray &startToken)
+{
+    if (!isVisible() || m_quit)
+        return;
+    // Minimised by the program's own command or by the window manager.
+    if (std::exchange(App.Waitformaximize, false) || isMinimized())
+        showNormal();
+    raise();
+    if (!platform::activateForStart(windowHandle(), startToken))
+        activateWindow();
 }
 
 QSize MainWindow::resetSize() const

@@ -63,8 +63,10 @@ public:
 
     // The whole start: one copy only, the start-up sequence under the progress window and the
     // wait cursor, the window at its stored size fitted to the screen, then the full-screen offer.
-    // `documents` are the ones this start was given: when another copy runs they go to it.
-    StartOutcome startProgram(const QStringList &documents = {});
+    // `documents` are the ones this start was given: when another copy runs they go to it, with
+    // `startToken`, the one the desktop gave this start (platform::activationTokenOfThisStart),
+    // and that copy's window comes forward.
+    StartOutcome startProgram(const QStringList &documents = {}, const QByteArray &startToken = {});
 
     // The quit sequence; true when the program ends (the window then closes and the event loop
     // stops), false when the user chose to stay.
@@ -83,6 +85,9 @@ public:
     void applyStoredSize();
     // Minimises the window, or brings it back when it is minimised.
     void toggleMinimised();
+    // Brings the shown window forward for a second start of the program, with the token the
+    // desktop gave that start: back from minimised, raised and given the keyboard.
+    void comeForward(const QByteArray &startToken);
     // Back to the initial size, and the stored frames of the text windows to theirs.
     void resetWindowSize();
     // The size resetWindowSize gives: 860x480, or as much more as the window's least size at

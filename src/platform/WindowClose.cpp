@@ -4,12 +4,9 @@
 #include <QByteArray>
 #include <QList>
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
 
-#include <xcb/xcb.h>
+#include "platform/XcbReplies.h"
 #endif
 
 namespace platform {
@@ -18,11 +15,8 @@ namespace platform {
 
 namespace {
 
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-template<typename T> using Reply = std::unique_ptr<T, FreeReply>;
+using xcb::atomNamed;
+using xcb::Reply;
 
 struct Connection
 {
@@ -30,13 +24,6 @@ struct Connection
     ~Connection() { xcb_disconnect(c); }
     bool ok() const { return c && !xcb_connection_has_error(c); }
 };
-
-xcb_atom_t atomNamed(xcb_connection_t *c, const char *name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 // The windows below the root, down to the clients a window manager frames.
 std::vector<xcb_window_t> windowsBelow(xcb_connection_t *c, xcb_window_t root)

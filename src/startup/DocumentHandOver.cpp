@@ -20,7 +20,10 @@ namespace startup {
 
 namespace {
 
-constexpr char Magic[] = "MORVALINTH-OPEN-1";
+// The first builds sent documents alone; the second form carries the launcher's token first.
+constexpr char DocumentsMagic[] = "MORVALINTH-OPEN-1";
+constexpr char Magic[] = "MORVALINTH-OPEN-2";
+constexpr qsizetype MaxTokenBytes = 1000;
 constexpr qint64 MaxMessageBytes = 1024 * 1024;
 constexpr qsizetype MaxPaths = 1000;
 // A socket path is at most 107 bytes on Linux.
@@ -65,16 +68,47 @@ QString unnamableDocumentsText()
         "Rename them (a file manager can), then open them once more.");
 }
 
-QByteArray handOverMessage(const QStringList &paths)
+namespace {
+
+QByteArray messageOf(const char *magic, const HandOver &handOver)
 {
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);
-    out << QByteArray(Magic) << paths;
+    out << QByteArray(magic);
+    if (qstrcmp(magic, Magic) == 0)
+        out << handOver.token;
+    out << handOver.paths;
     return message;
 }
 
-std::optional<QStringList> readHandOverMessage(const QByteArray &message)
+enum class Sent { NoCopy, Taken, NotTaken };
+
+Sent sendMessage(const QByteArray &message, const QString &dataFolder, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(handOverServerName(dataFolder));
+    if (!socket.waitForConnected(timeoutMs))
+        return Sent::NoCopy;
+    socket.write(message);
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return Sent::NotTaken;
+    // The running copy answers once it has read the message whole.
+    if (!socket.waitForReadyRead(timeoutMs))
+        return Sent::NotTaken;
+    const bool taken = socket.readAll().startsWith("OK");
+    socket.disconnectFromServer();
+    return taken ? Sent::Taken : Sent::NotTaken;
+}
+
+} // namespace
+
+QByteArray handOverMessage(const HandOver &handOver)
+{
+    return messageOf(Magic, handOver);
+}
+
+std::optional<HandOver> readHandOverMessage(const QByteArray &message)
 {
     if (message.size() > MaxMessageBytes)
         return std::nullopt;
@@ -82,41 +116,47 @@ std::optional<QStringList> readHandOverMessage(const QByteArray &message)
     in.setVersion(QDataStream::Qt_6_4);
     QByteArray magic;
     in >> magic;
-    if (in.status() != QDataStream::Ok || magic != Magic)
+    if (in.status() != QDataStream::Ok || (magic != Magic && magic != DocumentsMagic))
         return std::nullopt;
-    // The count comes first: read it ourselves so that a huge one allocates nothing.
+    HandOver handOver;
+    if (magic == Magic) {
+        // The length comes first: read it ourselves so that a huge one allocates nothing.
+        quint32 length = 0;
+        in >> length;
+        if (in.status() != QDataStream::Ok
+            || (length != 0xffffffffU && length > quint32(MaxTokenBytes)))
+            return std::nullopt;
+        if (length != 0xffffffffU) {
+            handOver.token.resize(qsizetype(length));
+            if (in.readRawData(handOver.token.data(), int(length)) != int(length))
+                return std::nullopt;
+        }
+    }
     quint32 count = 0;
     in >> count;
     if (in.status() != QDataStream::Ok || count > MaxPaths)
         return std::nullopt;
-    QStringList paths;
     for (quint32 i = 0; i < count; ++i) {
         QString path;
         in >> path;
         if (in.status() != QDataStream::Ok)
             return std::nullopt;
-        paths << path;
+        handOver.paths << path;
     }
     if (!in.atEnd())
         return std::nullopt;
-    return paths;
+    return handOver;
 }
 
-bool handDocumentsOver(const QStringList &paths, const QString &dataFolder, int timeoutMs)
+bool handDocumentsOver(const HandOver &handOver, const QString &dataFolder, int timeoutMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(handOverServerName(dataFolder));
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(handOverMessage(paths));
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    // The running copy answers once it has read the message whole.
-    if (!socket.waitForReadyRead(timeoutMs))
-        return false;
-    const bool taken = socket.readAll().startsWith("OK");
-    socket.disconnectFromServer();
-    return taken;
+    const Sent sent = sendMessage(handOverMessage(handOver), dataFolder, timeoutMs);
+    if (sent != Sent::NotTaken)
+        return sent == Sent::Taken;
+    // A copy of an earlier build, still running after an update, waits for more of a message it
+    // does not know: it takes the documents in its own form, without the token.
+    return !handOver.paths.isEmpty()
+        && sendMessage(messageOf(DocumentsMagic, handOver), dataFolder, timeoutMs) == Sent::Taken;
 }
 
 // The listening end, on a thread of its own: a copy that is still starting (reading a big list,
@@ -143,7 +183,7 @@ public:
     }
 
 Q_SIGNALS:
-    void received(const QStringList &paths);
+    void received(const QStringList &paths, const QByteArray &token);
 
 private:
     void takeConnection()
@@ -163,13 +203,13 @@ private:
                     socket->abort();
                     return;
                 }
-                const std::optional<QStringList> paths = readHandOverMessage(*buffer);
-                if (!paths)
+                const std::optional<HandOver> handOver = readHandOverMessage(*buffer);
+                if (!handOver)
                     return; // not whole yet, or never: the sender's end or the timer closes it
                 buffer->clear();
                 socket->write("OK");
                 socket->flush();
-                emit received(*paths);
+                emit received(handOver->paths, handOver->token);
             });
         }
     }
@@ -177,12 +217,12 @@ private:
     QLocalServer *m_server;
 };
 
-bool handDocumentsToRunningCopy(const QStringList &paths, const QString &dataFolder, int patienceMs)
+bool handDocumentsToRunningCopy(const HandOver &handOver, const QString &dataFolder, int patienceMs)
 {
     QElapsedTimer waited;
     waited.start();
     while (true) {
-        if (handDocumentsOver(paths, dataFolder))
+        if (handDocumentsOver(handOver, dataFolder))
             return true;
         if (!SingleInstance::heldByAnotherCopy(dataFolder) || waited.elapsed() > patienceMs)
             return false;
@@ -190,16 +230,14 @@ bool handDocumentsToRunningCopy(const QStringList &paths, const QString &dataFol
     }
 }
 
-SingleInstance::Status takeLockOrHandOver(SingleInstance &instance, const QStringList &paths,
+SingleInstance::Status takeLockOrHandOver(SingleInstance &instance, const HandOver &handOver,
                                           const QString &dataFolder, int patienceMs)
 {
     SingleInstance::Status status = instance.acquire(dataFolder);
-    if (paths.isEmpty())
-        return status;
     QElapsedTimer waited;
     waited.start();
     while (status == SingleInstance::Status::AlreadyRunning) {
-        if (handDocumentsOver(paths, dataFolder))
+        if (handDocumentsOver(handOver, dataFolder))
             return SingleInstance::Status::HandedOver;
         if (waited.elapsed() > patienceMs)
             break;
@@ -247,15 +285,22 @@ void DocumentReceiver::hold()
 void DocumentReceiver::release()
 {
     m_holding = false;
+    if (m_waitingToken)
+        emit comeForwardAsked(*std::exchange(m_waitingToken, std::nullopt));
     if (!m_waiting.isEmpty())
         emit documentsReceived(std::exchange(m_waiting, {}));
 }
 
-void DocumentReceiver::take(const QStringList &paths)
+void DocumentReceiver::take(const QStringList &paths, const QByteArray &token)
 {
-    if (m_holding)
+    if (m_holding) {
+        // The last start's token: the one whose launcher still waits.
+        m_waitingToken = token;
         m_waiting << paths;
-    else
+        return;
+    }
+    emit comeForwardAsked(token);
+    if (!paths.isEmpty())
         emit documentsReceived(paths);
 }
 

@@ -28,17 +28,27 @@ QStringList commandLineArguments(int argc, const char *const *argv, QStringList 
 // What the user is told of such documents.
 QString unnamableDocumentsText();
 
-// The message of a hand-over, and its reading: nothing for a message that is not one, is cut
-// short, holds more than 1,000 paths or is larger than 1 MB.
-QByteArray handOverMessage(const QStringList &paths);
-std::optional<QStringList> readHandOverMessage(const QByteArray &message);
+// What a second start hands over: its documents, none where it only asks the running copy to come
+// forward, and the token its launcher gave it for the window it would have shown
+// (platform/WindowActivation.h).
+struct HandOver
+{
+    QStringList paths;
+    QByteArray token;
+};
 
-// Sends `paths` to the copy that uses `dataFolder`. True when it took them.
-bool handDocumentsOver(const QStringList &paths, const QString &dataFolder, int timeoutMs = 3000);
+// The message of a hand-over, and its reading: nothing for a message that is not one, is cut
+// short, holds more than 1,000 paths or is larger than 1 MB. A message of an earlier build, which
+// carries documents alone, is read too.
+QByteArray handOverMessage(const HandOver &handOver);
+std::optional<HandOver> readHandOverMessage(const QByteArray &message);
+
+// Sends `handOver` to the copy that uses `dataFolder`. True when it took it.
+bool handDocumentsOver(const HandOver &handOver, const QString &dataFolder, int timeoutMs = 3000);
 // The same for a second start: while another copy holds the data folder's lock it may still be
 // starting, before it listens, so the hand-over is tried again for up to `patienceMs`. False when
-// no copy runs, or none took them.
-bool handDocumentsToRunningCopy(const QStringList &paths, const QString &dataFolder,
+// no copy runs, or none took it.
+bool handDocumentsToRunningCopy(const HandOver &handOver, const QString &dataFolder,
                                 int patienceMs = 20000);
 
 // The start of a copy given `paths`: it takes the lock of `dataFolder` through `instance`, and when
@@ -46,7 +56,7 @@ bool handDocumentsToRunningCopy(const QStringList &paths, const QString &dataFol
 // lock, and the winner listens only a moment after it took it: the hand-over is tried again for up
 // to `patienceMs`, and should the winner end meanwhile, this copy takes the lock and runs itself.
 // HandedOver when another copy took the documents; AlreadyRunning when none did in time.
-SingleInstance::Status takeLockOrHandOver(SingleInstance &instance, const QStringList &paths,
+SingleInstance::Status takeLockOrHandOver(SingleInstance &instance, const HandOver &handOver,
                                           const QString &dataFolder, int patienceMs = 20000);
 
 // The listening side, for as long as it lives. It listens on a thread of its own, so that a copy
@@ -68,15 +78,19 @@ public:
     void release();
 
 Q_SIGNALS:
+    // A second start asked this copy's window to come forward, under its launcher's token; before
+    // its documents, if it brought any.
+    void comeForwardAsked(const QByteArray &token);
     void documentsReceived(const QStringList &paths);
 
 private:
     class ListeningEnd;
-    void take(const QStringList &paths);
+    void take(const QStringList &paths, const QByteArray &token);
 
     QThread m_thread;
     ListeningEnd *m_end;
     QStringList m_waiting;
+    std::optional<QByteArray> m_waitingToken;
     bool m_holding = false;
 };
 

@@ -3,11 +3,13 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QTimer>
-
+#include <QElapsedTimer>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
 #include <atomic>
 #include <thread>
 
@@ -420,21 +422,52 @@ private Q_SLOTS:
                      .contains(secure));
     }
 
+    // A second start's hand-over: its documents and its launcher's token, as sent and as an
+    // earlier build sent documents alone; anything else, cut short or too big is not one.
     void handOverMessages()
     {
         const QStringList paths {QStringLiteral("/a/GAME.EXE"), QStringLiteral("/b/ü c/$x'%")};
-        QCOMPARE(startup::readHandOverMessage(startup::handOverMessage(paths)).value(), paths);
-        QVERIFY(!startup::readHandOverMessage("garbage").has_value());
-        QVERIFY(!startup::readHandOverMessage(QByteArray()).has_value());
-        QByteArray cut = startup::handOverMessage(paths);
+        const auto read
+            = [](const QByteArray &message) { return startup::readHandOverMessage(message); };
+        const QByteArray token("launcher/Morvalinth/4-0-host_TIME123");
+        for (const startup::HandOver &sent :
+             {startup::HandOver {paths, token}, startup::HandOver {paths, {}},
+              startup::HandOver {{}, token}, startup::HandOver {}}) {
+            const std::optional<startup::HandOver> got = read(startup::handOverMessage(sent));
+            QVERIFY(got.has_value());
+            QCOMPARE(got->paths, sent.paths);
+            QCOMPARE(got->token, sent.token);
+        }
+        // An earlier build's message: its documents, no token.
+        QByteArray earlier;
+        {
+            QDataStream out(&earlier, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_6_4);
+            out << QByteArray("MORVALINTH-OPEN-1") << paths;
+        }
+        QCOMPARE(read(earlier).value().paths, paths);
+        QVERIFY(read(earlier).value().token.isEmpty());
+
+        QVERIFY(!read("garbage").has_value());
+        QVERIFY(!read(QByteArray()).has_value());
+        QByteArray cut = startup::handOverMessage({paths, token});
         cut.chop(3);
-        QVERIFY(!startup::readHandOverMessage(cut).has_value());
-        QVERIFY(!startup::readHandOverMessage(QByteArray(2 * 1024 * 1024, 'x')).has_value());
+        QVERIFY(!read(cut).has_value());
+        QVERIFY(!read(QByteArray(2 * 1024 * 1024, 'x')).has_value());
         // A count of four thousand million allocates nothing.
         QByteArray huge = startup::handOverMessage({});
         huge.chop(4);
         huge += QByteArray("\xff\xff\xff\xf0", 4);
-        QVERIFY(!startup::readHandOverMessage(huge).has_value());
+        QVERIFY(!read(huge).has_value());
+        // Nor does a token that long, and one longer than any launcher's is no hand-over.
+        QByteArray longToken;
+        {
+            QDataStream out(&longToken, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_6_4);
+            out << QByteArray("MORVALINTH-OPEN-2") << quint32(0xfffffff0U);
+        }
+        QVERIFY(!read(longToken).has_value());
+        QVERIFY(!read(startup::handOverMessage({paths, QByteArray(1001, 'a')})).has_value());
     }
 
     // The command line: its documents as full paths in the working folder, the help and the
@@ -495,7 +528,14 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(data));
         startup::DocumentReceiver receiver;
         QVERIFY(receiver.listen(data).get());
-        QSignalSpy received(&receiver, &startup::DocumentReceiver::documentsReceived);
+        // What the copy hears, in order: "forward <token>" and the documents.
+        QStringList heard;
+        connect(&receiver, &startup::DocumentReceiver::comeForwardAsked, this,
+                [&heard](const QByteArray &token) {
+                    heard << QStringLiteral("forward ") + QString::fromLatin1(token);
+                });
+        connect(&receiver, &startup::DocumentReceiver::documentsReceived, this,
+                [&heard](const QStringList &paths) { heard << paths; });
 
         // Garbage and a huge message are dropped; the receiver still takes the next one.
         QLocalSocket rogue;
@@ -504,19 +544,85 @@ private Q_SLOTS:
         rogue.write("this is not a hand-over");
         rogue.write(QByteArray(1100 * 1024, 'z'));
         rogue.flush();
-        QTRY_VERIFY(rogue.state() == QLocalSocket::UnconnectedState || received.isEmpty());
+        QTRY_VERIFY(rogue.state() == QLocalSocket::UnconnectedState || heard.isEmpty());
 
-        const QStringList paths {QStringLiteral("/games/GAME.EXE")};
         // The sender waits for the answer, so it runs on a thread of its own.
-        std::atomic<bool> taken = false;
-        std::thread sender([&] { taken = startup::handDocumentsOver(paths, data, 5000); });
-        QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 8000);
-        sender.join();
-        QVERIFY(taken);
-        QCOMPARE(received.size(), 1);
-        QCOMPARE(received.first().first().toStringList(), paths);
+        const auto handOver = [&data](const startup::HandOver &handed) {
+            std::atomic<bool> taken = false;
+            std::thread sender([&] { taken = startup::handDocumentsOver(handed, data, 5000); });
+            QElapsedTimer waited;
+            waited.start();
+            while (!taken && waited.elapsed() < 8000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            sender.join();
+            QCoreApplication::processEvents();
+            return bool(taken);
+        };
+        const QStringList paths {QStringLiteral("/games/GAME.EXE")};
+        QVERIFY(handOver({paths, "start-1_TIME77"}));
+        QCOMPARE(heard, QStringList({QStringLiteral("forward start-1_TIME77"), paths.first()}));
+        // A second start without documents only asks the window to come forward.
+        heard.clear();
+        QVERIFY(handOver({{}, {}}));
+        QCOMPARE(heard, QStringList({QStringLiteral("forward ")}));
+
+        // While the copy is still starting, both wait; the last start's token is the one used.
+        heard.clear();
+        receiver.hold();
+        QVERIFY(handOver({paths, "start-2"}));
+        QVERIFY(handOver({{}, "start-3"}));
+        QVERIFY(heard.isEmpty());
+        receiver.release();
+        QCOMPARE(heard, QStringList({QStringLiteral("forward start-3"), paths.first()}));
+
         // No copy listens for another data folder.
-        QVERIFY(!startup::handDocumentsOver(paths, m_dir.filePath(QStringLiteral("other")), 500));
+        QVERIFY(
+            !startup::handDocumentsOver({paths, {}}, m_dir.filePath(QStringLiteral("other")), 500));
+    }
+
+    // A copy of an earlier build still running after an update takes documents in its own form
+    // alone: they reach it all the same, without the token.
+    void handOverToAnEarlierBuild()
+    {
+        const QString data = m_dir.filePath(QStringLiteral("earlier"));
+        QVERIFY(QDir().mkpath(data));
+        QLocalServer earlier;
+        QVERIFY(earlier.listen(startup::handOverServerName(data)));
+        QStringList received;
+        connect(&earlier, &QLocalServer::newConnection, this, [&earlier, &received] {
+            QLocalSocket *socket = earlier.nextPendingConnection();
+            connect(socket, &QLocalSocket::readyRead, socket, [socket, &received] {
+                QDataStream in(socket->readAll());
+                in.setVersion(QDataStream::Qt_6_4);
+                QByteArray magic;
+                QStringList paths;
+                in >> magic >> paths;
+                if (magic != "MORVALINTH-OPEN-1" || in.status() != QDataStream::Ok)
+                    return; // waits for more, as the earlier build did
+                received << paths;
+                socket->write("OK");
+                socket->flush();
+            });
+        });
+        const auto handOver = [&data](const startup::HandOver &handed) {
+            std::atomic<bool> taken = false;
+            std::atomic<bool> done = false;
+            std::thread sender([&] {
+                taken = startup::handDocumentsOver(handed, data, 1000);
+                done = true;
+            });
+            QElapsedTimer waited;
+            waited.start();
+            while (!done && waited.elapsed() < 8000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            sender.join();
+            return bool(taken);
+        };
+        const QStringList paths {QStringLiteral("/games/GAME.EXE")};
+        QVERIFY(handOver({paths, "start-1"}));
+        QCOMPARE(received, paths);
+        // Nothing to bring it: an earlier build knows no request to come forward.
+        QVERIFY(!handOver({{}, "start-2"}));
     }
 };
 

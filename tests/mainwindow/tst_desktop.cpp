@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -43,6 +44,7 @@
 #include "data/ArraySizing.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
+#include "documents/DocumentActions.h"
 #include "emulator/RunCommands.h"
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MenuActions.h"
@@ -388,6 +390,103 @@ private Q_SLOTS:
         const double unpainted = mvtest::unpaintedInOwnImage(&progress);
         QVERIFY2(unpainted < 0.02,
                  qPrintable(QStringLiteral("%1 of the window not painted").arg(unpainted)));
+#endif
+    }
+
+    // The program started again from a launcher while it runs: the launcher's busy pointer ends
+    // (its start's id told done to the root window), and the running copy's window bears that id
+    // and is activated at the time of that start, as a fresh start's window is; the second start
+    // ends without a word.
+    void aSecondStartCompletesItsLaunch()
+    {
+#ifndef MV_HAVE_XCB
+        QSKIP("built without the xcb headers (Debian: apt-get install libxcb1-dev)");
+#else
+        mvtest::ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        MainWindow *window = program.window.get();
+        documents::startDocumentRoad(window, window->parts().games, {}, window->documentReceiver());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        // What a launcher and a window manager hear on the root window, on a connection of their
+        // own.
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
+        QVERIFY(!xcb_connection_has_error(c));
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+        const auto atom = [c](const char *name) {
+            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+                c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
+            const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            free(reply);
+            return found;
+        };
+        const xcb_atom_t begin = atom("_NET_STARTUP_INFO_BEGIN");
+        const xcb_atom_t more = atom("_NET_STARTUP_INFO");
+        const xcb_atom_t activate = atom("_NET_ACTIVE_WINDOW");
+        const xcb_atom_t startupId = atom("_NET_STARTUP_ID");
+        QStringList messages;
+        QByteArray message;
+        QStringList activations;
+        const auto listen = [&] {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+                if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                    const auto *m = reinterpret_cast<xcb_client_message_event_t *>(event);
+                    if (m->type == begin || m->type == more) {
+                        if (m->type == begin)
+                            message.clear();
+                        const QByteArray part(reinterpret_cast<const char *>(m->data.data8), 20);
+                        const qsizetype end = part.indexOf('\0');
+                        message += end < 0 ? part : part.first(end);
+                        if (end >= 0)
+                            messages << QString::fromLatin1(message);
+                    } else if (m->type == activate) {
+                        activations << QStringLiteral("window %1 by %2 at %3")
+                                           .arg(m->window)
+                                           .arg(m->data.data32[0])
+                                           .arg(m->data.data32[1]);
+                    }
+                }
+                free(event);
+            }
+        };
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+
+        const QByteArray id("test-launcher/Morvalinth/4-0-host_TIME4321");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), mvtest::homePath());
+        env.insert(QStringLiteral("XDG_DATA_HOME"),
+                   QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        env.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(id));
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(MV_PROGRAM), QStringList());
+        QVERIFY(second.waitForStarted(5000));
+        // The wait serves this copy's receiver while the second start talks to it.
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
+        const QByteArray said = second.readAllStandardError();
+        QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0
+                     && !said.contains("already running"),
+                 said.constData());
+
+        const QString own = QString::number(window->winId());
+        QTRY_VERIFY2_WITH_TIMEOUT((listen(), messages.contains("remove: ID=" + id)),
+                                  qPrintable(messages.join(QStringLiteral(" / "))), 5000);
+        QTRY_VERIFY2((listen(), activations.contains("window " + own + " by 1 at 4321")),
+                     qPrintable(activations.join(QStringLiteral(", "))));
+        xcb_get_property_reply_t *borne
+            = xcb_get_property_reply(c,
+                                     xcb_get_property(c, 0, xcb_window_t(window->winId()),
+                                                      startupId, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                                     nullptr);
+        QVERIFY(borne);
+        const QByteArray value(static_cast<const char *>(xcb_get_property_value(borne)),
+                               xcb_get_property_value_length(borne));
+        free(borne);
+        QCOMPARE(value, id);
+        QVERIFY(program.quitByCloseButton());
 #endif
     }
 

@@ -1679,6 +1679,72 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // The program started again while it runs, from the launcher or with a document from the file
+    // manager: the window comes back from minimised, by the program's own command or by the
+    // window manager, before a document's question; the second start ends without a word.
+    void aSecondStartBringsTheWindowForward_data()
+    {
+        QTest::addColumn<bool>("ownCommand");
+        QTest::addColumn<bool>("withProgram");
+        QTest::newRow("minimised by its command, started again") << true << false;
+        QTest::newRow("minimised by the window manager, started again") << false << false;
+        QTest::newRow("minimised by its command, a program opened") << true << true;
+    }
+
+    void aSecondStartBringsTheWindowForward()
+    {
+        QFETCH(bool, ownCommand);
+        QFETCH(bool, withProgram);
+        const QString folder = QDir::homePath() + QStringLiteral("/Game folder");
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/GAME.EXE"), "MZ"));
+        ProgramFixture program;
+        mvtest::RecordingSink sink;
+        sink.answers = {2}; // Cancel
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        documents::startDocumentRoad(program.window.get(), program.window->parts().games, {},
+                                     program.window->documentReceiver());
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (ownCommand)
+            window.toggleMinimised();
+        else
+            window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", QDir::homePath());
+        // The data folder of this copy, which runs with the test locations.
+        env.insert("XDG_DATA_HOME",
+                   QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setWorkingDirectory(folder);
+        second.start(QStringLiteral(MV_PROGRAM),
+                     withProgram ? QStringList {QStringLiteral("GAME.EXE")} : QStringList());
+        QVERIFY(second.waitForStarted(5000));
+        // The wait serves this copy's receiver while the second start talks to it.
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
+        const QByteArray said = second.readAllStandardError();
+        QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0
+                     && !said.contains("already running"),
+                 said.constData());
+
+        QTRY_VERIFY(!window.isMinimized());
+        QVERIFY(!App.Waitformaximize);
+        QVERIFY(window.isVisible());
+        if (withProgram) {
+            QTRY_COMPARE_WITH_TIMEOUT(sink.questions.filter(mounting::WantToRunDOSappText()).size(),
+                                      1, 5000);
+        } else {
+            QVERIFY(sink.questions.isEmpty());
+        }
+        documents::setDocumentDialogs({});
+        documents::clearDocuments();
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // What the user did reaches the disk soon, not only at the quit: preferences changed, three
     // games added through the wizard and given settings on two
     // pages, all in the real program; killed without a chance to save, it starts again with all
@@ -1881,7 +1947,7 @@ private slots:
     }
 
     // The program as a child process: the system's termination request saves and ends with 0; a
-    // second copy says so and ends without touching anything.
+    // second copy hands over to the first and ends with 0 without a word, touching nothing.
     void realProgram()
     {
         QTemporaryDir home;
@@ -1907,13 +1973,11 @@ private slots:
         second.setProcessEnvironment(env);
         second.start(QStringLiteral(MV_PROGRAM), {});
         QVERIFY(second.waitForStarted(5000));
-        QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (said += second.readAllStandardError()).contains("already running"), 10000);
-        // Its message waits for a user who is not there; the termination request ends it.
-        ::kill(second.processId(), SIGTERM);
-        QVERIFY(second.waitForFinished(5000));
-        QVERIFY(second.exitCode() != 0);
+        QVERIFY(second.waitForFinished(20000));
+        const QByteArray said = second.readAllStandardError();
+        QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0
+                     && !said.contains("already running"),
+                 said.constData());
 
         QCOMPARE(allFiles(data), before);
         ::kill(first.processId(), SIGTERM);

@@ -8,6 +8,7 @@
 #include "core/AppSupportFolders.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
+#include "platform/WindowActivation.h"
 
 class TestPlatform : public QObject
 {
@@ -151,6 +152,51 @@ private Q_SLOTS:
             support, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!ok);
         QVERIFY(App.PathToConfigurations.isEmpty());
+    }
+
+    // A launcher's token for a start, as another start of the program hands it over: what is
+    // passed on to the window system, what tells an X11 launcher the start is done, and the time
+    // the window manager weighs the activation by.
+    void startTokens_data()
+    {
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<QByteArray>("usable");
+        QTest::addColumn<QByteArray>("doneMessage");
+        QTest::addColumn<uint>("time");
+        QTest::newRow("GNOME's X11 id")
+            << QByteArray("gnome-shell/Morvalinth/2731-3-host_TIME93484")
+            << QByteArray("gnome-shell/Morvalinth/2731-3-host_TIME93484")
+            << QByteArray("remove: ID=gnome-shell/Morvalinth/2731-3-host_TIME93484") << 93484U;
+        QTest::newRow("a Wayland token")
+            << QByteArray("e1a2b3c4-0d9f") << QByteArray("e1a2b3c4-0d9f")
+            << QByteArray("remove: ID=e1a2b3c4-0d9f") << 0U;
+        QTest::newRow("the last _TIME counts")
+            << QByteArray("a_TIME1-b_TIME42") << QByteArray("a_TIME1-b_TIME42")
+            << QByteArray("remove: ID=a_TIME1-b_TIME42") << 42U;
+        QTest::newRow("no number after _TIME") << QByteArray("x_TIMEnow") << QByteArray("x_TIMEnow")
+                                               << QByteArray("remove: ID=x_TIMEnow") << 0U;
+        QTest::newRow("a space and a quote are quoted")
+            << QByteArray("my launcher \"1\"_TIME5") << QByteArray("my launcher \"1\"_TIME5")
+            << QByteArray("remove: ID=\"my launcher \\\"1\\\"_TIME5\"") << 5U;
+        QTest::newRow("a line break is not passed on")
+            << QByteArray("id\nremove: ID=other") << QByteArray() << QByteArray() << 0U;
+        QTest::newRow("too long") << QByteArray(1001, 'a') << QByteArray() << QByteArray() << 0U;
+    }
+
+    void startTokens()
+    {
+        QFETCH(QByteArray, token);
+        QFETCH(QByteArray, usable);
+        QFETCH(QByteArray, doneMessage);
+        QFETCH(uint, time);
+        QCOMPARE(platform::usableActivationToken(token), usable);
+        if (!usable.isEmpty()) {
+            QCOMPARE(platform::startupDoneMessage(usable), doneMessage);
+            QCOMPARE(platform::startupTimeOf(usable), time);
+        }
+        // Without a usable token the caller activates the window as it always does.
+        if (usable.isEmpty())
+            QVERIFY(!platform::activateForStart(nullptr, token));
     }
 };
 
