@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QHash>
 #include <QSet>
 
 namespace ui {
@@ -47,22 +48,44 @@ QList<qsizetype> candidates(const QString &text)
     return starts + others;
 }
 
-} // namespace
-
-void giveMnemonics(const QList<QAction *> &items)
+// `text` without the mark of its access key; a doubled "&" stays.
+QString withoutAccessKey(const QString &text)
 {
-    QSet<QChar> taken;
-    for (const QAction *item : items) {
-        if (const QChar key = mnemonicOf(item->text()); !key.isNull() && item->isVisible())
-            taken.insert(key);
-    }
-    for (QAction *item : items) {
-        const QString text = item->text();
-        if (!item->isVisible() || item->isSeparator() || text.isEmpty()
-            || !mnemonicOf(text).isNull())
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
             continue;
-        // The letter the item had keeps its place when its caption changes (with the page
-        // shown, the game chosen), so that the key a user learnt stays.
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.left(i) + text.mid(i + 1);
+    }
+    return text;
+}
+
+// The access keys of a menu: which item has each, and which of them were given here (a text's
+// own stays where its translator put it).
+class AccessKeys
+{
+public:
+    explicit AccessKeys(const QList<QAction *> &items)
+    {
+        for (QAction *item : items) {
+            const QChar key = mnemonicOf(item->text());
+            if (key.isNull() || !item->isVisible())
+                continue;
+            m_holders.insert(key, item);
+            if (item->property(kGivenKey).toChar() == key)
+                m_given.insert(item);
+        }
+    }
+
+    // Gives `item` the first free key of its places, the one it had first; where none of them is
+    // free, one that an item holding it, given its key here, can change for another free one of
+    // its own (a menu with many items of the same few letters: the German genres).
+    bool give(QAction *item, QSet<QChar> &asked)
+    {
+        const QString text = item->text();
         QList<qsizetype> places = candidates(text);
         const QChar had = item->property(kGivenKey).toChar();
         if (!had.isNull()) {
@@ -73,14 +96,53 @@ void giveMnemonics(const QList<QAction *> &items)
                 places.prepend(*same);
         }
         for (const qsizetype at : places) {
-            const QChar key = text.at(at).toLower();
-            if (taken.contains(key))
-                continue;
-            taken.insert(key);
-            item->setProperty(kGivenKey, key);
-            item->setText(text.left(at) + QLatin1Char('&') + text.mid(at));
-            break;
+            if (!m_holders.contains(text.at(at).toLower())) {
+                take(item, text, at);
+                return true;
+            }
         }
+        for (const qsizetype at : places) {
+            const QChar key = text.at(at).toLower();
+            QAction *holder = m_holders.value(key);
+            if (asked.contains(key) || !m_given.contains(holder))
+                continue;
+            asked.insert(key);
+            const QString held = holder->text();
+            holder->setText(withoutAccessKey(held));
+            if (give(holder, asked)) {
+                take(item, text, at);
+                return true;
+            }
+            holder->setText(held);
+        }
+        return false;
+    }
+
+private:
+    void take(QAction *item, const QString &text, qsizetype at)
+    {
+        const QChar key = text.at(at).toLower();
+        m_holders.insert(key, item);
+        m_given.insert(item);
+        item->setProperty(kGivenKey, key);
+        item->setText(text.left(at) + QLatin1Char('&') + text.mid(at));
+    }
+
+    QHash<QChar, QAction *> m_holders;
+    QSet<QAction *> m_given;
+};
+
+} // namespace
+
+void giveMnemonics(const QList<QAction *> &items)
+{
+    AccessKeys keys(items);
+    for (QAction *item : items) {
+        if (!item->isVisible() || item->isSeparator() || item->text().isEmpty()
+            || !mnemonicOf(item->text()).isNull())
+            continue;
+        QSet<QChar> asked;
+        keys.give(item, asked);
     }
 }
 

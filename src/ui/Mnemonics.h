@@ -14,7 +14,9 @@ namespace ui {
 // The access key of `text` in lower case; a null character for none ("&&" is a plain "&").
 QChar mnemonicOf(const QString &text);
 
-// Gives each visible item of `items` without an access key the first one no other item has.
+// Gives each visible item of `items` without an access key the first one no other item has; where
+// every letter of its text is taken, an item whose key was given here changes to another free
+// letter of its own, so that it has one too.
 void giveMnemonics(const QList<QAction *> &items);
 
 } // namespace ui

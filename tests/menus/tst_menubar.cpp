@@ -18,7 +18,10 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
+
+#include <memory>
 
 #include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
@@ -27,6 +30,7 @@
 #include "common/TestMain.h"
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
+#include "core/Translations.h"
 #include "data/GamesListReader.h"
 #include "emulator/EmulatorRun.h"
 #include "mainwindow/GamesFilter.h"
@@ -470,18 +474,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("screenWidth");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("wide") << 1600 << false;
-        QTest::newRow("laptop") << 1366 << false;
-        QTest::newRow("narrow") << 1024 << false;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("wide") << 1600 << false << "en";
+        QTest::newRow("laptop") << 1366 << false << "en";
+        QTest::newRow("narrow") << 1024 << false << "en";
         // Opened as a user opens them: the menu shows, takes the focus, and the refresh that
         // the focus change brings rewrites the captions of the moment while the menu is open.
-        QTest::newRow("laptop, each menu open") << 1366 << true;
+        QTest::newRow("laptop, each menu open") << 1366 << true << "en";
+        // The German captions, from the catalogue the program ships: its own letters, and the
+        // seventeen genres of few letters.
+        QTest::newRow("German, wide") << 1600 << false << "de";
+        QTest::newRow("German, narrow") << 1024 << false << "de";
+        QTest::newRow("German, laptop, each menu open") << 1366 << true << "de";
     }
 
     void everyTitleAndItemHasItsOwnAccessKey()
     {
         QFETCH(int, screenWidth);
         QFETCH(bool, opened);
+        QFETCH(QString, language);
+        std::unique_ptr<QTranslator> texts;
+        if (language != QLatin1String("en")) {
+            texts.reset(core::installTranslation(QLocale(language),
+                                                 {QStringLiteral(MV_PROGRAM_CATALOGUES)}));
+            QVERIFY(texts);
+        }
         resetAppForTesting();
         App.Games.resize(std::size_t(core::kFirstUserGameSlot) + 1);
         App.NumberOfGames = core::kFirstUserGameSlot;
