@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -517,6 +518,46 @@ QStringList escapeProblems(QWidget *window)
     return {};
 }
 
+QStringList accessKeyClashes(QWidget *window)
+{
+    // Every access key the window's shown controls answer with Alt, as Qt reads it from their
+    // captions: a button's, a label's for its buddy, a checkable group box's, a tab's.
+    QHash<QKeySequence, QString> seen;
+    QStringList problems;
+    const auto take = [&](const QString &caption, const QWidget *control) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (key.isEmpty())
+            return;
+        const QString where = QStringLiteral("\"%1\" (%2)").arg(caption, control->objectName());
+        if (const auto found = seen.constFind(key); found != seen.constEnd())
+            problems << QStringLiteral("%1 and %2 share the access key %3")
+                            .arg(*found, where, key.toString(QKeySequence::NativeText));
+        else
+            seen.insert(key, where);
+    };
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(window) && button->isEnabled())
+            take(button->text(), button);
+    }
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(window) && label->buddy() && label->textFormat() != Qt::RichText)
+            take(label->text(), label);
+    }
+    for (const QGroupBox *group : window->findChildren<QGroupBox *>()) {
+        if (group->isVisibleTo(window) && group->isCheckable())
+            take(group->title(), group);
+    }
+    for (const QTabBar *tabs : window->findChildren<QTabBar *>()) {
+        if (!tabs->isVisibleTo(window))
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->isTabVisible(i) && tabs->isTabEnabled(i))
+                take(tabs->tabText(i), tabs);
+        }
+    }
+    return problems;
+}
+
 QStringList keyboardProblems(QWidget *window)
 {
     // Where the focus stands as the window opens, before Tab moves it.
@@ -527,6 +568,7 @@ QStringList keyboardProblems(QWidget *window)
     problems << namingProblems(window);
     problems << tabOrderProblems(walk);
     problems << focusNotDrawn(window);
+    problems << accessKeyClashes(window);
     problems << escapeProblems(window);
     return problems;
 }

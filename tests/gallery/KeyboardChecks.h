@@ -40,6 +40,10 @@ QStringList tabOrderProblems(const QList<QWidget *> &walk);
 // A window that only shows a text and that Esc does not close. It is closed after the check.
 QStringList escapeProblems(QWidget *window);
 
+// Two shown controls of the window that answer the same Alt and letter: the key reaches one of
+// them alone, and not the same one each time.
+QStringList accessKeyClashes(QWidget *window);
+
 // All of them, the Esc check last.
 QStringList keyboardProblems(QWidget *window);
 

@@ -252,6 +252,11 @@ private Q_SLOTS:
                                                           << "Planted: Esc does not close it";
         QTest::newRow("a text window Esc closes") << "escape ok"
                                                   << "";
+        QTest::newRow("two buttons of one access key")
+            << "same key"
+            << "\"&First\" (First) and \"&Fine\" (Second) share the access key Alt+F";
+        QTest::newRow("buttons of their own access keys") << "own keys"
+                                                          << "";
     }
 
     void plantedKeyboardFaultsAreFound()
@@ -294,6 +299,10 @@ private Q_SLOTS:
             second->setIcon(window.style()->standardIcon(QStyle::SP_DirIcon));
             if (fault == QLatin1String("named"))
                 second->setAccessibleName(QStringLiteral("Open the folder"));
+        } else if (fault == QLatin1String("same key") || fault == QLatin1String("own keys")) {
+            first->setText(QStringLiteral("&First"));
+            second->setText(fault == QLatin1String("same key") ? QStringLiteral("&Fine")
+                                                               : QStringLiteral("&Second"));
         } else if (fault.startsWith(QLatin1String("escape"))) {
             window.setWindowTitle(QStringLiteral("A text"));
             if (fault == QLatin1String("escape ok"))
