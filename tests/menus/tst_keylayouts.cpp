@@ -13,8 +13,10 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QShortcutEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
@@ -492,6 +494,74 @@ private Q_SLOTS:
         QTRY_VERIFY(opened->isVisible());
         QTest::keyClick(opened, Qt::Key_Escape);
         QTRY_VERIFY(!opened->isVisible());
+    }
+
+    // A German access key on an umlaut or "ß" is reached as any letter is: Alt and the key of
+    // the German keyboard open a menu so titled, and the key alone chooses such an item of an
+    // open menu (Qt reads both as the upper-case letter, "ß" as itself).
+    void umlautAccessKeysAreReached_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Ä") << "de"
+                           << "&Ärger"
+                           << "&Äpfel";
+        QTest::newRow("Ö") << "de"
+                           << "&Öl"
+                           << "&Öfen";
+        QTest::newRow("Ü") << "de"
+                           << "&Über"
+                           << "&Übung";
+        QTest::newRow("ß") << "de"
+                           << "Fu&ß"
+                           << "Ma&ße";
+        QTest::newRow("Ü, Swiss") << "ch"
+                                  << "&Über"
+                                  << "&Übung";
+    }
+
+    void umlautAccessKeysAreReached()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, title);
+        QFETCH(QString, item);
+        QVERIFY2(setLayout(layout), qPrintable(QStringLiteral("layout %1 not set").arg(layout)));
+        QMainWindow window;
+        auto *bar = window.menuBar();
+        bar->addMenu(QStringLiteral("&Datei"))->addAction(QStringLiteral("&Neu"));
+        QMenu *menu = bar->addMenu(title);
+        menu->addAction(QStringLiteral("&Andere"));
+        QAction *chosen = menu->addAction(item);
+        QSignalSpy triggered(chosen, &QAction::triggered);
+        window.setCentralWidget(new QWidget(&window));
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto press = [](QChar letter, bool alt) {
+            const std::optional<PhysicalKey> key = findKey(letter.toLower().unicode());
+            if (!key)
+                return false;
+            const quint8 altKey = findKey(kAltL)->keycode;
+            const quint8 shiftKey = findKey(kShiftL)->keycode;
+            if (alt)
+                fakeKey(altKey, true);
+            if (key->shift)
+                fakeKey(shiftKey, true);
+            fakeKey(key->keycode, true);
+            fakeKey(key->keycode, false);
+            if (key->shift)
+                fakeKey(shiftKey, false);
+            if (alt)
+                fakeKey(altKey, false);
+            return true;
+        };
+        QVERIFY2(press(ui::mnemonicOf(title), true), "no key of the layout gives it");
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(press(ui::mnemonicOf(item), false));
+        QTRY_COMPARE(triggered.count(), 1);
     }
 
     // Alt and each top menu's letter opens that menu, and each item's letter in the open menu
