@@ -207,9 +207,10 @@ private:
                 if (!handOver)
                     return; // not whole yet, or never: the sender's end or the timer closes it
                 buffer->clear();
+                // Queued for the copy before the sender hears that it may end.
+                emit received(handOver->paths, handOver->token);
                 socket->write("OK");
                 socket->flush();
-                emit received(handOver->paths, handOver->token);
             });
         }
     }
