@@ -7194,6 +7194,14 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
 </context>
 <context>
+    <name>RunDisplay</name>
+    <message>
+        <source>Plain DOSBox shows its window only on an X display, and this Wayland session has none (Xwayland is not running: DISPLAY is not set). Without one DOSBox would run where you cannot see it. Turn Xwayland on for the session, or choose DOSBox Staging or DOSBox-X, which open their windows on Wayland itself.</source>
+        <comment>NoXDisplayText</comment>
+        <translation>Das einfache DOSBox zeigt sein Fenster nur auf einem X-Display, und diese Wayland-Sitzung hat keines (Xwayland läuft nicht: DISPLAY ist nicht gesetzt). Ohne eines liefe DOSBox, wo Sie es nicht sehen können. Schalten Sie Xwayland für die Sitzung ein, oder wählen Sie DOSBox Staging oder DOSBox-X, die ihre Fenster unter Wayland selbst öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>RunOutputs</name>
     <message>
         <source>What this run wrote was put in %1: %2</source>

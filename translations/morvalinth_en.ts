@@ -7193,6 +7193,14 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>RunDisplay</name>
+    <message>
+        <source>Plain DOSBox shows its window only on an X display, and this Wayland session has none (Xwayland is not running: DISPLAY is not set). Without one DOSBox would run where you cannot see it. Turn Xwayland on for the session, or choose DOSBox Staging or DOSBox-X, which open their windows on Wayland itself.</source>
+        <comment>NoXDisplayText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunOutputs</name>
     <message>
         <source>What this run wrote was put in %1: %2</source>

@@ -12,6 +12,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorSettingsHome.h"
+#include "emulator/RunDisplay.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
 #include "mounting/MountInputs.h"
@@ -31,6 +32,11 @@ namespace {
 bool heldBySandbox(QProcess &process, const CommandLine &line,
                    const QProcessEnvironment &environment)
 {
+    if (showsNoWindowIn(EmulatorFacts::fromApp(), environment)) {
+        core::showWarning(noXDisplayText(), {});
+        process.deleteLater();
+        return false;
+    }
     const platform::SandboxSetup setup = platform::runsSandbox();
     tellWhenNoSandbox(setup.modeOfRuns());
     const SandboxStart sandbox = sandboxProcess(process, line, environment, setup,

@@ -9,10 +9,12 @@
 #include <csignal>
 
 #include "core/App.h"
+#include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorSettingsHome.h"
+#include "emulator/RunDisplay.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
 #include "platform/Sandbox.h"
@@ -73,6 +75,18 @@ bool EmulatorRun::start()
         return false;
     }
 
+    const QProcessEnvironment environment
+        = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
+    if (showsNoWindowIn(EmulatorFacts::fromApp(), environment)) {
+        m_state = State::FailedToStart;
+        appendOutput(tr("DOSBox could not be started.") + QLatin1Char('\n') + noXDisplayText()
+                     + QLatin1Char('\n'));
+        core::showWarning(tr("DOSBox could not be started."), noXDisplayText());
+        Q_EMIT outputChanged();
+        Q_EMIT ended();
+        return false;
+    }
+
     auto *process = new QProcess(this);
     m_process = process;
     platform::setQuitRequest(*process, m_quitRequest);
@@ -105,8 +119,6 @@ bool EmulatorRun::start()
     connect(process, &QProcess::readyReadStandardOutput, this, &EmulatorRun::readOutput);
     connect(process, &QProcess::errorOccurred, this, &EmulatorRun::onError);
 
-    const QProcessEnvironment environment
-        = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
     const platform::SandboxSetup setup = platform::runsSandbox();
     tellWhenNoSandbox(setup.modeOfRuns());
     const SandboxStart sandbox = sandboxProcess(*process, m_commandLine, environment, setup,

@@ -1,0 +1,23 @@
+#pragma once
+
+// Whether a run's emulator has a display to show its window on in the user's desktop session.
+
+#include <QProcessEnvironment>
+#include <QString>
+
+#include "core/EmulatorFacts.h"
+
+namespace emulator {
+
+// Whether a run of the emulator `facts` tell would show no window in the session of
+// `environment`: plain DOSBox is built on SDL 1.2, which shows a window on an X display alone.
+// In a Wayland session without Xwayland (WAYLAND_DISPLAY without DISPLAY) SDL 1.2 falls back on
+// a text terminal's output: started from a terminal, the run goes on where nobody sees it and
+// fills the console with the terminal's codes; started from the desktop, it ends at once on
+// "Error opening terminal". A video driver the user chose for SDL stays the user's.
+bool showsNoWindowIn(const EmulatorFacts &facts, const QProcessEnvironment &environment);
+
+// What the user is told of a run that was not started for that.
+QString noXDisplayText();
+
+} // namespace emulator

@@ -1,0 +1,139 @@
+#pragma once
+
+// A Wayland session of the test's own: Weston on its headless output, with Xwayland for the X
+// clients or without, its socket in a runtime folder of its own. The compositor lives as long as
+// the process, and not longer, however the process ends (XDesktop.h's endsWithTheTest).
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+#include "common/XDesktop.h"
+
+namespace mvtest {
+
+class WestonSession
+{
+public:
+    static constexpr const char *kSocket = "mv-wayland-test";
+
+    // Starts Weston, with Xwayland when `withX`; false, with why() telling why, when it cannot.
+    bool start(bool withX)
+    {
+        const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+        if (weston.isEmpty()) {
+            m_why = QStringLiteral("weston is not installed (Debian: apt-get install weston)");
+            return false;
+        }
+        if (withX && QStandardPaths::findExecutable(QStringLiteral("Xwayland")).isEmpty()) {
+            m_why = QStringLiteral("Xwayland is not installed (Debian: apt-get install xwayland)");
+            return false;
+        }
+        // Xwayland's socket goes where every X client looks for it; the folder is the system's,
+        // made by the first X server of the computer.
+        const QString xSockets = QStringLiteral("/tmp/.X11-unix");
+        if (withX && !QFileInfo(xSockets).isDir()
+            && !(QDir().mkpath(xSockets)
+                 && ::chmod(QFile::encodeName(xSockets).constData(), 01777) == 0)) {
+            m_why = QStringLiteral("/tmp/.X11-unix is not there for Xwayland's socket");
+            return false;
+        }
+        if (!m_runtime.isValid()
+            || !QFile::setPermissions(m_runtime.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner)) {
+            m_why = QStringLiteral("no runtime folder for Weston");
+            return false;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        m_process = std::make_unique<QProcess>();
+        m_process->setProcessEnvironment(env);
+        // Into a file: a pipe nobody reads once the session is up would stop the compositor, and
+        // Xwayland with it, when it is full.
+        const QString log = m_runtime.filePath(QStringLiteral("weston.log"));
+        m_process->setProcessChannelMode(QProcess::MergedChannels);
+        m_process->setStandardOutputFile(log);
+        m_process->setStandardInputFile(QProcess::nullDevice());
+        endsWithTheTest(*m_process);
+        QStringList arguments {QStringLiteral("--backend=headless-backend.so"),
+                               QStringLiteral("--no-config"),
+                               QStringLiteral("--socket=") + QLatin1String(kSocket),
+                               QStringLiteral("--width=1024"), QStringLiteral("--height=768")};
+        if (withX)
+            arguments << QStringLiteral("--xwayland");
+        m_process->start(weston, arguments);
+        if (!m_process->waitForStarted(10000)) {
+            m_why = QStringLiteral("weston did not start");
+            return false;
+        }
+        // Xwayland's display is told once its socket listens, the compositor's once it runs.
+        static const QRegularExpression listening(QStringLiteral("display (:[0-9]+)"));
+        QString said;
+        const bool ready = QTest::qWaitFor(
+            [&] {
+                QFile file(log);
+                if (file.open(QIODevice::ReadOnly))
+                    said = QString::fromLocal8Bit(file.readAll());
+                if (withX && m_xDisplay.isEmpty()) {
+                    const QRegularExpressionMatch match = listening.match(said);
+                    if (match.hasMatch())
+                        m_xDisplay = match.captured(1).toLatin1();
+                }
+                return m_process->state() != QProcess::Running
+                    || (QFileInfo::exists(socketPath()) && (!withX || !m_xDisplay.isEmpty()));
+            },
+            30000);
+        if (!ready || m_process->state() != QProcess::Running) {
+            m_why = QStringLiteral("weston did not come up:\n") + said.right(2000);
+            return false;
+        }
+        return true;
+    }
+
+    ~WestonSession()
+    {
+        if (m_process) {
+            m_process->kill();
+            m_process->waitForFinished(5000);
+        }
+    }
+
+    QString why() const { return m_why; }
+    QString runtimeFolder() const { return m_runtime.path(); }
+    QString socketPath() const { return m_runtime.filePath(QLatin1String(kSocket)); }
+    // Xwayland's display (":1"); empty in a session without it.
+    QByteArray xDisplay() const { return m_xDisplay; }
+
+    // The session's variables, as a desktop session hands them to its programs: the socket by
+    // its name in the runtime folder, or (`absolute`) by its full path.
+    void enter(bool absolute = false) const
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        qputenv("WAYLAND_DISPLAY",
+                absolute ? QFile::encodeName(socketPath()) : QByteArray(kSocket));
+        if (m_xDisplay.isEmpty())
+            qunsetenv("DISPLAY");
+        else
+            qputenv("DISPLAY", m_xDisplay);
+    }
+
+private:
+    QTemporaryDir m_runtime;
+    std::unique_ptr<QProcess> m_process;
+    QByteArray m_xDisplay;
+    QString m_why;
+};
+
+} // namespace mvtest

@@ -1,0 +1,305 @@
+// Runs of the real DOSBox 0.74-3 in a Wayland session of the test's own (Weston on its headless
+// output), started as a double click starts a listed game, in each sandbox mode the computer
+// offers. DOSBox 0.74 is built on SDL 1.2, which shows a window on an X display alone: with
+// Xwayland the run's window is on Xwayland's display, where the program finds it by the run's
+// mark, inside the namespace too. Without Xwayland (the session has WAYLAND_DISPLAY and no
+// DISPLAY) SDL 1.2 fell back on its text-terminal output: started from a terminal, the run went on
+// with no window anyone could see and filled the console with the terminal's escape codes; started
+// from the desktop, it ended at once on "Error opening terminal", told as an exit status. The run
+// is not started now, and the user is told that plain DOSBox needs an X display there.
+#include <QtTest>
+
+#include "common/RealDosbox.h"
+#include "common/RecordingSink.h"
+#include "common/RunWaits.h"
+#include "common/SandboxSetups.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "common/WestonSession.h"
+#include "core/App.h"
+#include "data/Defaults.h"
+#include "emulator/AuxiliaryRuns.h"
+#include "emulator/EmulatorExamination.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/RunDisplay.h"
+#include "emulator/RunExecutable.h"
+#include "emulator/RunGame.h"
+#include "emulator/RunRequest.h"
+#include "emulator/RunSandbox.h"
+#include "emulator/VersionQuery.h"
+#include "platform/Sandbox.h"
+#include "platform/WindowClose.h"
+
+using platform::SandboxMode;
+
+namespace {
+
+// Whether the process `pid` or one it started holds the file at `path` open.
+bool holdsOpen(qint64 pid, const QString &path, int depth = 0)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo &fd :
+         fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == path)
+            return true;
+    }
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (depth > 4 || !children.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &child : children.readAll().simplified().split(' ')) {
+        if (!child.isEmpty() && holdsOpen(child.toLongLong(), path, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+bool modeOffered(SandboxMode mode)
+{
+    mvtest::holdRunsIn(std::nullopt);
+    return mode == SandboxMode::None || platform::sandboxMode() == mode;
+}
+
+} // namespace
+
+class TestWaylandDosbox : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+
+    QString savedFile() const
+    {
+        return QDir::homePath() + QStringLiteral("/Games/Saver/SAVED.TXT");
+    }
+
+    // Lists on the real DOSBox 0.74 a game whose DOS program writes SAVED.TXT in its folder,
+    // keeps it open and idles, and selects it.
+    bool prepareGame()
+    {
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
+        emulator::clearVersionQueryCacheForTesting();
+        emulator::Runs::instance().clear();
+        const QString executable = mvtest::realDosbox();
+        const emulator::EmulatorExamination examined = emulator::examineEmulator(executable);
+        App.CurrentDOSbName = examined.variant;
+        App.dosboxversion[1] = examined.versionText();
+        App.DosbMbStr = examined.buildTag;
+        App.dbCreationdate = examined.buildYear;
+        App.PathToDosbox = executable;
+        App.DosbVersionLatest = 74;
+        App.PathToAppSupport = QDir::homePath() + QStringLiteral("/support");
+        App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
+        QDir().mkpath(App.PathToConfigurations);
+        App.CurrentSelList = core::LeftBarList::UsersGames;
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        data::applyStandardSettings(0);
+        data::applyStandardSettings(20);
+        App.AddTerminalLayer[0] = false;
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+
+        const QString folder = QFileInfo(savedFile()).path();
+        QDir().mkpath(folder);
+        QFile::remove(savedFile());
+        // Creates SAVED.TXT, writes "saved" to it and idles with the file open.
+        const char program[]
+            = {char(0xB4), char(0x3C), char(0x31), char(0xC9), char(0xBA), char(0x19), char(0x01),
+               char(0xCD), char(0x21), char(0x89), char(0xC3), char(0xB4), char(0x40), char(0xB9),
+               char(0x05), char(0x00), char(0xBA), char(0x23), char(0x01), char(0xCD), char(0x21),
+               char(0xFB), char(0xF4), char(0xEB), char(0xFD)};
+        if (!mvtest::writeFile(folder + QStringLiteral("/SAVER.COM"),
+                               QByteArray(program, sizeof program) + "SAVED.TXT" + '\0' + "saved"))
+            return false;
+        GameSlot &game = App.Games[20];
+        game.GameTitle = QStringLiteral("Saver");
+        game.ProfilShortname = QStringLiteral("Saver");
+        game.DrivesMntType[1] = 1;
+        game.PathToGameFldr = QStringLiteral("~/Games/Saver/");
+        game.GameExefile = QStringLiteral("SAVER.COM");
+        App.CurrentSelGame = 20;
+        return true;
+    }
+
+    QPointer<emulator::EmulatorRun> startGame()
+    {
+        if (!prepareGame())
+            return nullptr;
+        return emulator::runGame(
+            emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The video driver SDL picks for the session by itself, as in a user's session.
+        qunsetenv("SDL_VIDEODRIVER");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    void cleanup()
+    {
+        mvtest::quitRunningEmulators();
+        mvtest::holdRunsIn(std::nullopt);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        emulator::Runs::instance().clear();
+        m_sink.reset();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "TERM"})
+            qunsetenv(name);
+    }
+
+    void sandboxModes_data()
+    {
+        QTest::addColumn<int>("mode_");
+        QTest::newRow("no sandbox") << int(SandboxMode::None);
+        QTest::newRow("namespace") << int(SandboxMode::Namespace);
+    }
+
+    // With Xwayland the run's window is on its display, bearing the run's mark, and the quit ends
+    // the run well.
+    void plainDosboxShowsItsWindowOnXwayland_data() { sandboxModes_data(); }
+    void plainDosboxShowsItsWindowOnXwayland()
+    {
+        QFETCH(int, mode_);
+        const auto mode = SandboxMode(mode_);
+        MV_REQUIRE_DOSBOX();
+        if (!modeOffered(mode))
+            QSKIP("this computer offers no namespace of its own to a run");
+        mvtest::WestonSession session;
+        if (!session.start(true))
+            QSKIP(qPrintable(session.why()));
+        session.enter();
+        mvtest::holdRunsIn(mode);
+
+        QPointer<emulator::EmulatorRun> run = startGame();
+        QVERIFY2(run && run->process(), qPrintable(m_sink->messages.join(u'\n')));
+        const QString mark = platform::windowMarkOf(*run->process());
+        // The game runs once it holds its file open: DOSBox 0.74 does not hear a quit that comes
+        // while it still starts, on any X server.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !run->isRunning()
+                    || (platform::hasWindowsMarked(mark)
+                        && holdsOpen(run->process()->processId(), savedFile()));
+            },
+            60000));
+        QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
+        QVERIFY(emulator::quitAllEmulators());
+        QVERIFY(mvtest::waitForEnd(run, 15000));
+        QCOMPARE(mvtest::fileBytes(savedFile()), QByteArray("saved"));
+        QVERIFY2(run->endedWell(), qPrintable(run->endText() + u'\n' + run->output().right(2000)));
+    }
+
+    // The Wayland socket is there inside each sandbox, named by the session as desktops name it
+    // (a name in the runtime folder) or by its full path: a Wayland client started as a run is,
+    // DOSBox Staging's and DOSBox-X's SDL on Wayland, reaches the compositor.
+    void waylandClientReachesTheSession_data()
+    {
+        QTest::addColumn<int>("mode_");
+        QTest::addColumn<bool>("absolute");
+        for (const bool absolute : {false, true}) {
+            const char *named = absolute ? "full path" : "name in the runtime folder";
+            QTest::addRow("%s, namespace", named) << int(SandboxMode::Namespace) << absolute;
+            QTest::addRow("%s, kernel ruleset", named)
+                << int(SandboxMode::KernelRuleset) << absolute;
+        }
+    }
+
+    void waylandClientReachesTheSession()
+    {
+        QFETCH(int, mode_);
+        QFETCH(bool, absolute);
+        const auto mode = SandboxMode(mode_);
+        const bool offered
+            = mode == SandboxMode::Namespace ? modeOffered(mode) : platform::sandboxAvailable();
+        if (!offered)
+            QSKIP("this computer offers no such sandbox to a run");
+        const QString client = QStandardPaths::findExecutable(QStringLiteral("weston-info"));
+        if (client.isEmpty())
+            QSKIP("weston-info is not installed (Debian: apt-get install weston)");
+        mvtest::WestonSession session;
+        if (!session.start(false))
+            QSKIP(qPrintable(session.why()));
+        session.enter(absolute);
+        emulator::CommandLine line;
+        line.program = client;
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setProgram(line.program);
+        const emulator::SandboxStart start = emulator::sandboxProcess(
+            process, line, QProcessEnvironment::systemEnvironment(), mvtest::testSandbox(mode));
+        QVERIFY2(start.ok() && start.sandboxed && start.mode == mode, qPrintable(start.error));
+        process.start();
+        QVERIFY(process.waitForFinished(20000));
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        QVERIFY2(process.exitCode() == 0 && output.contains(QLatin1String("wl_compositor")),
+                 qPrintable(output.right(2000)));
+    }
+
+    // Without Xwayland plain DOSBox is not started, and the user is told why; the program was
+    // started from a terminal or from the desktop, whose session has no terminal.
+    void plainDosboxWithoutXwaylandIsTold_data()
+    {
+        QTest::addColumn<int>("mode_");
+        QTest::addColumn<bool>("terminal");
+        for (const bool terminal : {true, false}) {
+            const char *from = terminal ? "from a terminal" : "from the desktop";
+            QTest::addRow("%s, no sandbox", from) << int(SandboxMode::None) << terminal;
+            QTest::addRow("%s, namespace", from) << int(SandboxMode::Namespace) << terminal;
+        }
+    }
+
+    void plainDosboxWithoutXwaylandIsTold()
+    {
+        QFETCH(int, mode_);
+        QFETCH(bool, terminal);
+        const auto mode = SandboxMode(mode_);
+        MV_REQUIRE_DOSBOX();
+        if (!modeOffered(mode))
+            QSKIP("this computer offers no namespace of its own to a run");
+        mvtest::WestonSession session;
+        if (!session.start(false))
+            QSKIP(qPrintable(session.why()));
+        session.enter();
+        if (terminal)
+            qputenv("TERM", "xterm-256color");
+        mvtest::holdRunsIn(mode);
+
+        QPointer<emulator::EmulatorRun> run = startGame();
+        // Given a moment to go, as it went before.
+        if (run)
+            mvtest::waitForEnd(run, 3000);
+        const QString output = run ? run->output().right(2000) : QString();
+        QVERIFY2(!run || !run->process(), qPrintable(output));
+        QVERIFY(!run || run->hasEnded());
+        const QString told = m_sink->warnings.join(u'\n');
+        QVERIFY2(told.contains(emulator::noXDisplayText()), qPrintable(told));
+    }
+
+    // The emulator's runs of the program's own (the image maker's, the CD count's, a program
+    // that is not listed) open the same window.
+    void auxiliaryRunWithoutXwaylandIsTold()
+    {
+        MV_REQUIRE_DOSBOX();
+        mvtest::WestonSession session;
+        if (!session.start(false))
+            QSKIP(qPrintable(session.why()));
+        session.enter();
+        QVERIFY(prepareGame());
+        emulator::CommandLine line = emulator::executableForCurrentVariant();
+        QVERIFY2(line.canStart(), qPrintable(line.error));
+        line.arguments << QStringLiteral("-c") << QStringLiteral("exit");
+        emulator::AuxiliaryRun run;
+        const bool started = run.start(line);
+        if (started)
+            QTRY_VERIFY_WITH_TIMEOUT(!run.isRunning(), 10000);
+        QVERIFY(!started);
+        const QString told = m_sink->warnings.join(u'\n');
+        QVERIFY2(told.contains(emulator::noXDisplayText()), qPrintable(told));
+    }
+};
+
+MV_TEST_MAIN(TestWaylandDosbox)
+#include "tst_wayland_dosbox.moc"
