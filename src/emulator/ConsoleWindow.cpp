@@ -396,8 +396,10 @@ void ConsoleWindow::closeEvent(QCloseEvent *event)
 {
     App.AddTerminalLayer[1] = false;
     App.ConsoleWndwisOpen = false;
-    App.WndwPosH[2] = geometry().x();
-    App.WndwPosV[2] = geometry().y();
+    if (ui::windowSystemTellsPlaces()) {
+        App.WndwPosH[2] = geometry().x();
+        App.WndwPosV[2] = geometry().y();
+    }
     App.WndwWidth[2] = geometry().width();
     App.WndwHeight[2] = geometry().height();
     if (m_run)

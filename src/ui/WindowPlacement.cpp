@@ -17,6 +17,11 @@ QMargins frameOf(const QWidget *window)
             outer.right() - inner.right(), outer.bottom() - inner.bottom()};
 }
 
+bool windowSystemTellsPlaces()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QRect placedGeometry(const QRect &parentFrame, QSize size, const QMargins &frame,
                      const QRect &workArea, QSize minimum)
 {

@@ -24,6 +24,12 @@ inline constexpr int kTitleBarHeight = 30;
 // its bottom edge below the screen's.
 QMargins frameOf(const QWidget *window);
 
+// Whether the window system tells a program where its windows stand. Wayland tells none: Qt
+// reports every window at the screen's corner, whatever place it was given or the user dragged it
+// to, and a place stored from there would be the window's the next time, under X too. There a
+// window's stored place is kept as it was, its size stored alone.
+bool windowSystemTellsPlaces();
+
 // The geometry (without the frame) of a window of `size` with a frame of `frame`, centred on
 // `parentFrame` and moved inside `workArea`; a window larger than the work area is made smaller
 // to fit it, but not below `minimum`.

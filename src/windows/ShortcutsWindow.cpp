@@ -27,6 +27,7 @@
 #include "ui/NoRowChosen.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowPlacement.h"
 #include "windows/RunWindowTexts.h"
 
 namespace windows {
@@ -302,8 +303,10 @@ void ShortcutsWindow::closeEvent(QCloseEvent *event)
 {
     // The frame the user left it in, whatever the text size's table says.
     const QRect frame = geometry();
-    App.WndwPosH[1] = frame.x();
-    App.WndwPosV[1] = frame.y();
+    if (ui::windowSystemTellsPlaces()) {
+        App.WndwPosH[1] = frame.x();
+        App.WndwPosV[1] = frame.y();
+    }
     App.WndwWidth[1] = frame.width();
     App.WndwHeight[1] = frame.height();
     QWidget::closeEvent(event);

@@ -14,6 +14,7 @@
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowPlacement.h"
 #include "windows/ViewerContent.h"
 #include "windows/ViewerTexts.h"
 
@@ -133,8 +134,10 @@ void TextFileWindow::applyTextSize()
 
 void TextFileWindow::closeEvent(QCloseEvent *event)
 {
-    App.WndwPosH[0] = pos().x();
-    App.WndwPosV[0] = pos().y();
+    if (ui::windowSystemTellsPlaces()) {
+        App.WndwPosH[0] = pos().x();
+        App.WndwPosV[0] = pos().y();
+    }
     App.WndwWidth[0] = width();
     App.WndwHeight[0] = height();
     QWidget::closeEvent(event);
