@@ -27,7 +27,10 @@ public:
     static constexpr const char *kSocket = "mv-wayland-test";
 
     // Starts Weston, with Xwayland when `withX`; false, with why() telling why, when it cannot.
-    bool start(bool withX)
+    // Its headless output has no seat, on which SDL 2's Wayland video crashes as it starts:
+    // `withSeat` shows the compositor in a window of an Xvfb of its own, whose keyboard and mouse
+    // are the seat.
+    bool start(bool withX, bool withSeat = false)
     {
         const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
         if (weston.isEmpty()) {
@@ -58,6 +61,12 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (withSeat) {
+            const QByteArray screen = startScreen();
+            if (screen.isEmpty())
+                return false;
+            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(screen));
+        }
         m_process = std::make_unique<QProcess>();
         m_process->setProcessEnvironment(env);
         // Into a file: a pipe nobody reads once the session is up would stop the compositor, and
@@ -67,10 +76,14 @@ public:
         m_process->setStandardOutputFile(log);
         m_process->setStandardInputFile(QProcess::nullDevice());
         endsWithTheTest(*m_process);
-        QStringList arguments {QStringLiteral("--backend=headless-backend.so"),
+        QStringList arguments {withSeat ? QStringLiteral("--backend=x11-backend.so")
+                                        : QStringLiteral("--backend=headless-backend.so"),
                                QStringLiteral("--no-config"),
                                QStringLiteral("--socket=") + QLatin1String(kSocket),
                                QStringLiteral("--width=1024"), QStringLiteral("--height=768")};
+        // Drawn by the processor: the machine may have no graphics of its own.
+        if (withSeat)
+            arguments << QStringLiteral("--use-pixman");
         if (withX)
             arguments << QStringLiteral("--xwayland");
         m_process->start(weston, arguments);
@@ -104,9 +117,11 @@ public:
 
     ~WestonSession()
     {
-        if (m_process) {
-            m_process->kill();
-            m_process->waitForFinished(5000);
+        for (const auto *process : {&m_process, &m_screen}) {
+            if (*process) {
+                (*process)->kill();
+                (*process)->waitForFinished(5000);
+            }
         }
     }
 
@@ -130,8 +145,37 @@ public:
     }
 
 private:
+    // The Xvfb the compositor's window is on; its display (":5"), empty when it did not start.
+    QByteArray startScreen()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) {
+            m_why = QStringLiteral("Xvfb is not installed (Debian: apt-get install xvfb)");
+            return {};
+        }
+        m_screen = std::make_unique<QProcess>();
+        m_screen->setStandardInputFile(QProcess::nullDevice());
+        m_screen->setStandardErrorFile(QProcess::nullDevice());
+        endsWithTheTest(*m_screen);
+        m_screen->start(xvfb,
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                         QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1280x1024x24")});
+        QByteArray display;
+        if (m_screen->waitForStarted()) {
+            while (!display.contains('\n') && m_screen->waitForReadyRead(10000))
+                display += m_screen->readAllStandardOutput();
+        }
+        display = display.trimmed();
+        if (display.isEmpty())
+            m_why = QStringLiteral("Xvfb did not start");
+        return display.isEmpty() ? QByteArray() : ":" + display;
+    }
+
     QTemporaryDir m_runtime;
     std::unique_ptr<QProcess> m_process;
+    std::unique_ptr<QProcess> m_screen;
     QByteArray m_xDisplay;
     QString m_why;
 };

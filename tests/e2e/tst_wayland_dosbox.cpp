@@ -1,15 +1,19 @@
-// Runs of the real DOSBox 0.74-3 in a Wayland session of the test's own (Weston on its headless
-// output), started as a double click starts a listed game, in each sandbox mode the computer
-// offers. DOSBox 0.74 is built on SDL 1.2, which shows a window on an X display alone: with
-// Xwayland the run's window is on Xwayland's display, where the program finds it by the run's
-// mark, inside the namespace too. Without Xwayland (the session has WAYLAND_DISPLAY and no
-// DISPLAY) SDL 1.2 fell back on its text-terminal output: started from a terminal, the run went on
-// with no window anyone could see and filled the console with the terminal's escape codes; started
-// from the desktop, it ended at once on "Error opening terminal", told as an exit status. The run
-// is not started now, and the user is told that plain DOSBox needs an X display there.
+// Runs of the real emulators in a Wayland session of the test's own (Weston), started as a double
+// click starts a listed game, in each sandbox mode the computer offers. DOSBox 0.74 is built on
+// SDL 1.2, which shows a window on an X display alone: with Xwayland the run's window is on
+// Xwayland's display, where the program finds it by the run's mark, inside the namespace too.
+// Without Xwayland (the session has WAYLAND_DISPLAY and no DISPLAY) SDL 1.2 fell back on its
+// text-terminal output: started from a terminal, the run went on with no window anyone could see
+// and filled the console with the terminal's escape codes; started from the desktop, it ended at
+// once on "Error opening terminal", told as an exit status. The run is not started now, and the
+// user is told that plain DOSBox needs an X display there. DOSBox Staging opens a window of
+// Wayland's own there, or beside Xwayland where the user's SDL_VIDEODRIVER asks for it, which the
+// program cannot close: the quit question says first what may be lost. A Wayland client in each
+// sandbox reaches the compositor by the socket's name in the runtime folder and by its full path.
 #include <QtTest>
 
 #include "common/RealDosbox.h"
+#include "common/RealForks.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/SandboxSetups.h"
@@ -30,6 +34,7 @@
 #include "emulator/VersionQuery.h"
 #include "platform/Sandbox.h"
 #include "platform/WindowClose.h"
+#include "startup/ShutdownSequence.h"
 
 using platform::SandboxMode;
 
@@ -76,19 +81,18 @@ private:
 
     // Lists on the real DOSBox 0.74 a game whose DOS program writes SAVED.TXT in its folder,
     // keeps it open and idles, and selects it.
-    bool prepareGame()
+    bool prepareGame(const QString &executable = mvtest::realDosbox())
     {
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::clearVersionQueryCacheForTesting();
         emulator::Runs::instance().clear();
-        const QString executable = mvtest::realDosbox();
         const emulator::EmulatorExamination examined = emulator::examineEmulator(executable);
         App.CurrentDOSbName = examined.variant;
         App.dosboxversion[1] = examined.versionText();
         App.DosbMbStr = examined.buildTag;
         App.dbCreationdate = examined.buildYear;
-        App.PathToDosbox = executable;
+        App.PathToDosbox = App.PathToStaging = executable;
         App.DosbVersionLatest = 74;
         App.PathToAppSupport = QDir::homePath() + QStringLiteral("/support");
         App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
@@ -123,9 +127,9 @@ private:
         return true;
     }
 
-    QPointer<emulator::EmulatorRun> startGame()
+    QPointer<emulator::EmulatorRun> startGame(const QString &executable = mvtest::realDosbox())
     {
-        if (!prepareGame())
+        if (!prepareGame(executable))
             return nullptr;
         return emulator::runGame(
             emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
@@ -146,7 +150,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         emulator::Runs::instance().clear();
         m_sink.reset();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "TERM"})
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "TERM", "SDL_VIDEODRIVER"})
             qunsetenv(name);
     }
 
@@ -190,6 +194,66 @@ private Q_SLOTS:
         QVERIFY(mvtest::waitForEnd(run, 15000));
         QCOMPARE(mvtest::fileBytes(savedFile()), QByteArray("saved"));
         QVERIFY2(run->endedWell(), qPrintable(run->endText() + u'\n' + run->output().right(2000)));
+    }
+
+    // DOSBox Staging on Wayland itself, as SDL chooses it where the session has no Xwayland, or
+    // as the user's SDL_VIDEODRIVER asks beside Xwayland: the program cannot close a Wayland
+    // window, which is Staging's one clean end, so the quit question says first that the game's
+    // last writes may be lost, and the end is told as the signal's.
+    void stagingOnWaylandWarnsBeforeTheQuit_data()
+    {
+        QTest::addColumn<bool>("xwayland");
+        QTest::addColumn<int>("mode_");
+        for (const bool xwayland : {false, true}) {
+            const char *session
+                = xwayland ? "SDL_VIDEODRIVER=wayland beside Xwayland" : "no Xwayland";
+            QTest::addRow("%s, no sandbox", session) << xwayland << int(SandboxMode::None);
+            QTest::addRow("%s, namespace", session) << xwayland << int(SandboxMode::Namespace);
+        }
+    }
+
+    void stagingOnWaylandWarnsBeforeTheQuit()
+    {
+        QFETCH(bool, xwayland);
+        QFETCH(int, mode_);
+        const auto mode = SandboxMode(mode_);
+        MV_REQUIRE_FORK(mvtest::Fork::Staging);
+        if (!modeOffered(mode))
+            QSKIP("this computer offers no namespace of its own to a run");
+        mvtest::WestonSession session;
+        if (!session.start(xwayland, true))
+            QSKIP(qPrintable(session.why()));
+        session.enter();
+        if (xwayland)
+            qputenv("SDL_VIDEODRIVER", "wayland");
+        mvtest::holdRunsIn(mode);
+
+        QPointer<emulator::EmulatorRun> run = startGame(mvtest::realFork(mvtest::Fork::Staging));
+        QVERIFY2(run && run->process(), qPrintable(m_sink->messages.join(u'\n')));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !run->isRunning() || holdsOpen(run->process()->processId(), savedFile());
+            },
+            60000));
+        QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
+        // Its window is Wayland's: none on Xwayland bears the run's mark.
+        QVERIFY(!platform::hasWindowsMarked(platform::windowMarkOf(*run->process())));
+        QVERIFY(emulator::quitMayLoseWrites());
+        m_sink->answers = {1};
+        const startup::QuitOutcome quit = startup::runQuitSequence(startup::QuitRequest::ByUser);
+        QVERIFY(quit.askedAboutEmulator);
+        QVERIFY(mvtest::waitForEnd(run, 15000));
+        QVERIFY(!m_sink->lossQuestions.isEmpty());
+        QVERIFY2(m_sink->lossQuestions.first().contains(emulator::quitMayLoseWritesText()),
+                 qPrintable(m_sink->lossQuestions.first()));
+        // The signal's end: Staging's own handler of it may hang (in the namespace without
+        // Xwayland it did), and the kill that follows ends it.
+        QVERIFY(!run->endedWell());
+        const QString end = run->endText();
+        QVERIFY2(end.startsWith(QLatin1String("DOSBox was stopped by the signal SIG"))
+                     && end.endsWith(QLatin1String(
+                         " when told to quit; what the game wrote last may be lost.")),
+                 qPrintable(end));
     }
 
     // The Wayland socket is there inside each sandbox, named by the session as desktops name it
