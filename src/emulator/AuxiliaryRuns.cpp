@@ -30,9 +30,11 @@ namespace {
 // Puts the process of `line` into the run's sandbox; where that cannot be done, or the emulator
 // cannot be started at all, the user is told, the process is let go and false is returned.
 bool heldBySandbox(QProcess &process, const CommandLine &line,
-                   const QProcessEnvironment &environment)
+                   const QProcessEnvironment &sessionEnvironment)
 {
-    if (showsNoWindowIn(EmulatorFacts::fromApp(), environment)) {
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    const QProcessEnvironment environment = runDisplayEnvironment(facts, sessionEnvironment);
+    if (showsNoWindowIn(facts, environment)) {
         core::showWarning(noXDisplayText(), {});
         process.deleteLater();
         return false;

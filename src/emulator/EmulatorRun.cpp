@@ -75,9 +75,10 @@ bool EmulatorRun::start()
         return false;
     }
 
-    const QProcessEnvironment environment
-        = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
-    if (showsNoWindowIn(EmulatorFacts::fromApp(), environment)) {
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    const QProcessEnvironment environment = runDisplayEnvironment(
+        facts, m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment());
+    if (showsNoWindowIn(facts, environment)) {
         m_state = State::FailedToStart;
         appendOutput(tr("DOSBox could not be started.") + QLatin1Char('\n') + noXDisplayText()
                      + QLatin1Char('\n'));

@@ -6,7 +6,9 @@
 // text-terminal output: started from a terminal, the run went on with no window anyone could see
 // and filled the console with the terminal's escape codes; started from the desktop, it ended at
 // once on "Error opening terminal", told as an exit status. The run is not started now, and the
-// user is told that plain DOSBox needs an X display there. DOSBox Staging opens a window of
+// user is told that plain DOSBox needs an X display there. A session's SDL_VIDEODRIVER=wayland,
+// which SDL 1.2 does not know, stopped every plain DOSBox run at once ("No available video
+// device"): SDL 1.2 takes Xwayland's display now. DOSBox Staging opens a window of
 // Wayland's own there, or beside Xwayland where the user's SDL_VIDEODRIVER asks for it, which the
 // program cannot close: the quit question says first what may be lost. A Wayland client in each
 // sandbox reaches the compositor by the socket's name in the runtime folder and by its full path.
@@ -162,11 +164,26 @@ private Q_SLOTS:
     }
 
     // With Xwayland the run's window is on its display, bearing the run's mark, and the quit ends
-    // the run well.
-    void plainDosboxShowsItsWindowOnXwayland_data() { sandboxModes_data(); }
+    // the run well; also where the session asks SDL for Wayland's own video driver, as SDL 2 games
+    // are given it, which SDL 1.2 does not have.
+    void plainDosboxShowsItsWindowOnXwayland_data()
+    {
+        QTest::addColumn<int>("mode_");
+        QTest::addColumn<QByteArray>("driver");
+        for (const QByteArray &driver :
+             {QByteArray(), QByteArray("wayland"), QByteArray("wayland,x11")}) {
+            const QByteArray asked
+                = driver.isEmpty() ? QByteArray("SDL's own choice") : "SDL_VIDEODRIVER=" + driver;
+            QTest::addRow("%s, no sandbox", asked.constData()) << int(SandboxMode::None) << driver;
+            QTest::addRow("%s, namespace", asked.constData())
+                << int(SandboxMode::Namespace) << driver;
+        }
+    }
+
     void plainDosboxShowsItsWindowOnXwayland()
     {
         QFETCH(int, mode_);
+        QFETCH(QByteArray, driver);
         const auto mode = SandboxMode(mode_);
         MV_REQUIRE_DOSBOX();
         if (!modeOffered(mode))
@@ -175,6 +192,8 @@ private Q_SLOTS:
         if (!session.start(true))
             QSKIP(qPrintable(session.why()));
         session.enter();
+        if (!driver.isEmpty())
+            qputenv("SDL_VIDEODRIVER", driver);
         mvtest::holdRunsIn(mode);
 
         QPointer<emulator::EmulatorRun> run = startGame();
@@ -308,17 +327,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("mode_");
         QTest::addColumn<bool>("terminal");
+        QTest::addColumn<QByteArray>("driver");
         for (const bool terminal : {true, false}) {
             const char *from = terminal ? "from a terminal" : "from the desktop";
-            QTest::addRow("%s, no sandbox", from) << int(SandboxMode::None) << terminal;
-            QTest::addRow("%s, namespace", from) << int(SandboxMode::Namespace) << terminal;
+            QTest::addRow("%s, no sandbox", from)
+                << int(SandboxMode::None) << terminal << QByteArray();
+            QTest::addRow("%s, namespace", from)
+                << int(SandboxMode::Namespace) << terminal << QByteArray();
         }
+        QTest::newRow("SDL_VIDEODRIVER=wayland, no sandbox")
+            << int(SandboxMode::None) << false << QByteArray("wayland");
+        QTest::newRow("SDL_VIDEODRIVER=wayland, namespace")
+            << int(SandboxMode::Namespace) << false << QByteArray("wayland");
     }
 
     void plainDosboxWithoutXwaylandIsTold()
     {
         QFETCH(int, mode_);
         QFETCH(bool, terminal);
+        QFETCH(QByteArray, driver);
         const auto mode = SandboxMode(mode_);
         MV_REQUIRE_DOSBOX();
         if (!modeOffered(mode))
@@ -329,6 +356,8 @@ private Q_SLOTS:
         session.enter();
         if (terminal)
             qputenv("TERM", "xterm-256color");
+        if (!driver.isEmpty())
+            qputenv("SDL_VIDEODRIVER", driver);
         mvtest::holdRunsIn(mode);
 
         QPointer<emulator::EmulatorRun> run = startGame();
