@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -117,13 +118,75 @@ public:
 
     ~WestonSession()
     {
-        for (const auto *process : {&m_process, &m_screen}) {
+        for (const auto *process : {&m_xwayland, &m_process, &m_screen}) {
             if (*process) {
                 (*process)->kill();
                 (*process)->waitForFinished(5000);
             }
         }
     }
+
+    // Starts an Xwayland of the test's own on the session, as GNOME's compositor starts it: it
+    // takes only the clients that show the key of an authority file in the runtime folder, which
+    // XAUTHORITY names. Its display, or empty when it cannot.
+    QByteArray startGuardedXwayland()
+    {
+        const QString xwayland = QStandardPaths::findExecutable(QStringLiteral("Xwayland"));
+        const QString xauth = QStandardPaths::findExecutable(QStringLiteral("xauth"));
+        if (xwayland.isEmpty() || xauth.isEmpty()) {
+            m_why = QStringLiteral("Xwayland or xauth is not installed (Debian: apt-get install "
+                                   "xwayland xauth)");
+            return {};
+        }
+        m_authority = m_runtime.filePath(QStringLiteral(".mutter-Xwaylandauth.TEST01"));
+        const QByteArray key
+            = QByteArray::number(quint64(QRandomGenerator::system()->generate64()), 16)
+                  .rightJustified(16, '0')
+            + QByteArray::number(quint64(QRandomGenerator::system()->generate64()), 16)
+                  .rightJustified(16, '0');
+        // The server takes every key of the file; a client the one of its display, known once
+        // the server has chosen it.
+        const auto addKey = [&](const QString &display) {
+            return QProcess::execute(xauth,
+                                     {QStringLiteral("-q"), QStringLiteral("-f"), m_authority,
+                                      QStringLiteral("add"), display,
+                                      QStringLiteral("MIT-MAGIC-COOKIE-1"),
+                                      QString::fromLatin1(key)})
+                == 0;
+        };
+        if (!addKey(QStringLiteral(":9999"))) {
+            m_why = QStringLiteral("xauth could not write the authority file");
+            return {};
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), QLatin1String(kSocket));
+        env.remove(QStringLiteral("DISPLAY"));
+        m_xwayland = std::make_unique<QProcess>();
+        m_xwayland->setProcessEnvironment(env);
+        m_xwayland->setStandardInputFile(QProcess::nullDevice());
+        m_xwayland->setStandardErrorFile(m_runtime.filePath(QStringLiteral("xwayland.log")));
+        endsWithTheTest(*m_xwayland);
+        m_xwayland->start(xwayland,
+                          {QStringLiteral("-auth"), m_authority, QStringLiteral("-noreset"),
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                           QStringLiteral("-displayfd"), QStringLiteral("1")});
+        QByteArray display;
+        if (m_xwayland->waitForStarted()) {
+            while (!display.contains('\n') && m_xwayland->waitForReadyRead(20000))
+                display += m_xwayland->readAllStandardOutput();
+        }
+        display = display.trimmed();
+        if (display.isEmpty() || !addKey(QStringLiteral(":") + QString::fromLatin1(display))) {
+            m_why = QStringLiteral("Xwayland did not start");
+            return {};
+        }
+        m_xDisplay = ":" + display;
+        return m_xDisplay;
+    }
+
+    // The authority file of startGuardedXwayland.
+    QString authorityFile() const { return m_authority; }
 
     QString why() const { return m_why; }
     QString runtimeFolder() const { return m_runtime.path(); }
@@ -142,6 +205,10 @@ public:
             qunsetenv("DISPLAY");
         else
             qputenv("DISPLAY", m_xDisplay);
+        if (m_authority.isEmpty())
+            qunsetenv("XAUTHORITY");
+        else
+            qputenv("XAUTHORITY", QFile::encodeName(m_authority));
     }
 
 private:
@@ -173,9 +240,14 @@ private:
         return display.isEmpty() ? QByteArray() : ":" + display;
     }
 
-    QTemporaryDir m_runtime;
+    // Not named as the test's scratch folders are, which the tests' sandbox grants every run
+    // (SandboxSetups.h): a run reaches the session's sockets and keys by what the program gives
+    // it alone, as in a desktop session.
+    QTemporaryDir m_runtime {QDir::tempPath() + QStringLiteral("/session-runtime-XXXXXX")};
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<QProcess> m_screen;
+    std::unique_ptr<QProcess> m_xwayland;
+    QString m_authority;
     QByteArray m_xDisplay;
     QString m_why;
 };

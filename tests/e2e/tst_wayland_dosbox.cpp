@@ -38,6 +38,10 @@
 #include "platform/WindowClose.h"
 #include "startup/ShutdownSequence.h"
 
+#ifdef MV_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
 using platform::SandboxMode;
 
 namespace {
@@ -59,6 +63,20 @@ bool holdsOpen(qint64 pid, const QString &path, int depth = 0)
             return true;
     }
     return false;
+}
+
+// Whether the X display `display` takes this process as a client, with the key XAUTHORITY names.
+bool xDisplayTakes(const QByteArray &display)
+{
+#ifdef MV_HAVE_XCB
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+    const bool taken = c && !xcb_connection_has_error(c);
+    xcb_disconnect(c);
+    return taken;
+#else
+    Q_UNUSED(display);
+    return true;
+#endif
 }
 
 bool modeOffered(SandboxMode mode)
@@ -152,7 +170,8 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         emulator::Runs::instance().clear();
         m_sink.reset();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "TERM", "SDL_VIDEODRIVER"})
+        for (const char *name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "TERM", "SDL_VIDEODRIVER", "XAUTHORITY"})
             qunsetenv(name);
     }
 
@@ -212,6 +231,46 @@ private Q_SLOTS:
         QVERIFY(emulator::quitAllEmulators());
         QVERIFY(mvtest::waitForEnd(run, 15000));
         QCOMPARE(mvtest::fileBytes(savedFile()), QByteArray("saved"));
+        QVERIFY2(run->endedWell(), qPrintable(run->endText() + u'\n' + run->output().right(2000)));
+    }
+
+    // Xwayland as GNOME's compositor starts it takes only the clients that show the key of its
+    // authority file, which lies in the session's runtime folder, out of a run's sight: the run
+    // is shown the key, in each sandbox mode, and its window comes up there.
+    void plainDosboxShowsItsWindowOnAGuardedXwayland_data() { sandboxModes_data(); }
+    void plainDosboxShowsItsWindowOnAGuardedXwayland()
+    {
+        QFETCH(int, mode_);
+        const auto mode = SandboxMode(mode_);
+        MV_REQUIRE_DOSBOX();
+        if (!modeOffered(mode))
+            QSKIP("this computer offers no namespace of its own to a run");
+        mvtest::WestonSession session;
+        if (!session.start(false))
+            QSKIP(qPrintable(session.why()));
+        if (session.startGuardedXwayland().isEmpty())
+            QSKIP(qPrintable(session.why()));
+        session.enter();
+        // Without the key the display is refused.
+        qputenv("XAUTHORITY", "/dev/null");
+        QVERIFY(!xDisplayTakes(qgetenv("DISPLAY")));
+        session.enter();
+        QVERIFY(xDisplayTakes(qgetenv("DISPLAY")));
+        mvtest::holdRunsIn(mode);
+
+        QPointer<emulator::EmulatorRun> run = startGame();
+        QVERIFY2(run && run->process(), qPrintable(m_sink->messages.join(u'\n')));
+        const QString mark = platform::windowMarkOf(*run->process());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !run->isRunning()
+                    || (platform::hasWindowsMarked(mark)
+                        && holdsOpen(run->process()->processId(), savedFile()));
+            },
+            60000));
+        QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
+        QVERIFY(emulator::quitAllEmulators());
+        QVERIFY(mvtest::waitForEnd(run, 15000));
         QVERIFY2(run->endedWell(), qPrintable(run->endText() + u'\n' + run->output().right(2000)));
     }
 
