@@ -47,6 +47,7 @@
 #include "ui/ListToolTips.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
+#include "ui/RowsChangeTold.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TextWidths.h"
 #include "ui/WrappedRows.h"
@@ -261,7 +262,13 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     connect(m_genres, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *row) {
         if (!row)
             return;
-        m_filter->setGenre(row->data(0, Qt::UserRole).toLongLong());
+        // As refill() does, the selection is quiet while the filter takes rows away: the pages
+        // and a screen reader follow only the row it ends on.
+        const ui::RowsChange told(m_games);
+        {
+            const QSignalBlocker quiet(m_games->selectionModel());
+            m_filter->setGenre(row->data(0, Qt::UserRole).toLongLong());
+        }
         refill();
     });
     connect(m_games->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -270,6 +277,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     // its selected game, and the pages show it as it is now. A list switch or refill made here
     // selects on its own; it quiets the selection while the model changes.
     connect(m_filter, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        ui::beginRowsChange(m_games);
         m_slotBeforeReset = m_games->selectionModel()->signalsBlocked()
             ? -1
             : m_filter->slotOfRow(m_games->currentIndex().row());
@@ -278,6 +286,22 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         const qint64 slot = std::exchange(m_slotBeforeReset, -1);
         if (slot >= 0 && !m_games->selectionModel()->signalsBlocked())
             selectSlot(slot);
+        ui::endRowsChange(m_games);
+    });
+    // A sort makes every cell anew: a screen reader is told of the current one once it is done
+    // (these follow the list's own handling, connected as the model was set).
+    connect(m_filter, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            [this] { ui::beginRowsChange(m_games); });
+    connect(m_filter, &QAbstractItemModel::layoutChanged, this,
+            [this] { ui::endRowsChange(m_games); });
+    // A screen reader hears the current game's new title as its cell's new name.
+    connect(m_filter, &QAbstractItemModel::dataChanged, this, [this] {
+        const QModelIndex current = m_games->currentIndex();
+        const QString title = GamesListModel::titleOf(m_filter->slotOfRow(current.row()));
+        if (!current.isValid() || title == m_toldTitle)
+            return;
+        m_toldTitle = title;
+        ui::tellCellRenamed(m_games, current.siblingAtColumn(GamesListModel::TitleColumn));
     });
     // A program put into the Toolbox folder takes its row out of italics.
     connect(m_filter, &QAbstractItemModel::dataChanged, this, &GamesListWidget::updateItalicsNote);
@@ -328,6 +352,7 @@ void GamesListWidget::showList(qint64 list)
 {
     if (list < 0 || list >= kListCount)
         return;
+    const ui::RowsChange told(m_games);
     mainwindow::showList(list);
     m_list = list;
     {
@@ -371,6 +396,7 @@ void GamesListWidget::updateItalicsNote()
 
 void GamesListWidget::fillGenreRows()
 {
+    const ui::RowsChange told(m_genres);
     const QSignalBlocker quiet(m_genres);
     m_genres->clear();
     if (!isGamesList(m_list))
@@ -389,6 +415,9 @@ void GamesListWidget::fillGenreRows()
 
 void GamesListWidget::refill()
 {
+    // The selection moves through rows the filter takes away: a screen reader hears only of the
+    // row it ends on.
+    const ui::RowsChange told(m_games);
     const int oldRow = m_games->currentIndex().row();
     const qint64 oldSlot = m_filter->slotOfRow(oldRow);
     {
@@ -415,6 +444,7 @@ void GamesListWidget::showGenre(qint64 genre)
 
 void GamesListWidget::showNewGame(qint64 slot)
 {
+    const ui::RowsChange told(m_games);
     fillEmptyTitle(slot);
     m_model->followRange();
     refill();
@@ -647,6 +677,7 @@ void GamesListWidget::selectRow(int row)
 void GamesListWidget::followSelection()
 {
     const qint64 slot = m_filter->slotOfRow(m_games->currentIndex().row());
+    m_toldTitle = GamesListModel::titleOf(slot);
     if (slot < 0) {
         emit noGameSelected();
         return;

@@ -175,6 +175,8 @@ private:
     bool m_favouritesOffered = false;
     // The game selected when the list was replaced as a whole (-1: none).
     qint64 m_slotBeforeReset = -1;
+    // The title of the game selected, as a screen reader was told it.
+    QString m_toldTitle;
     // widestTitle() as last measured (-1: to be measured), and the font and titles it measured.
     mutable int m_widestTitle = -1;
     mutable QFont m_widestTitleFont;

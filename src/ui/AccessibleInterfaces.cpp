@@ -3,11 +3,13 @@
 // caption it is read by, a text view's drawing area that claims no focus. The factory also gives
 // the buttons' (ui/ButtonActions.h) and the focus claims' (ui/FocusClaims.h) interfaces. The
 // update handler passes every update on to the bridge but the focus events of a list that does
-// not have the keyboard, and tells a change of a name or description once.
+// not have the keyboard and those of a list amid a change of its rows, and tells a change of a
+// name or description once.
 #include "ui/AccessibleNames.h"
 #include "ui/ButtonActions.h"
 #include "ui/CaptionMarks.h"
 #include "ui/FocusClaims.h"
+#include "ui/RowsChangeTold.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/SliderValue.h"
 
@@ -499,10 +501,11 @@ void tellChangeOnce(QObject *object, QAccessible::Event type)
 // item views do), so a reader would say the rows of the lists that follow a choice, not the
 // one chosen: only the list with the keyboard tells it. A change of a table's model has already
 // been applied to its interface before the handler is called, and the bridge passes nothing of
-// it on. A control's change of name or description is told once (tellChangeOnce).
+// it on. A control's change of name or description is told once (tellChangeOnce). A list amid a
+// change of its rows tells its selection and focus once the change is done (ui/RowsChangeTold.h).
 void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::TableModelChanged)
+    if (event->type() == QAccessible::TableModelChanged || heldBackAmidRowsChange(event))
         return;
     if (event->type() == QAccessible::Focus) {
         if (auto *view = qobject_cast<QAbstractItemView *>(event->object());
