@@ -90,14 +90,15 @@ private:
             g.GameYear = QString::number(1985 + slot % 15);
             g.isfavorite = slot % 7 == 0;
         }
+        // As the program does for a screen reader, before any window is made: an interface Qt
+        // made before the program's factory was installed stays Qt's own.
+        ui::nameControlsByTheirCaptions();
         m_splitter = std::make_unique<QSplitter>();
         m_splitter->addWidget(new QWidget);
         auto *pages = new mainwindow::PageHostWidget;
         m_splitter->addWidget(pages);
         m_parts = mainwindow::installMainWindowParts(m_splitter.get(), pages);
         m_parts.games->setEntryActions([] {}, [](qint64) {});
-        // As the program does for a screen reader.
-        ui::nameControlsByTheirCaptions();
         m_splitter->resize(1000, 600);
         m_splitter->show();
         QApplication::processEvents();
