@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSet>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
@@ -496,17 +497,46 @@ void tellChangeOnce(QObject *object, QAccessible::Event type)
         Qt::QueuedConnection);
 }
 
+// Qt's table tells a row selected or no longer selected by the row's first cell, which in a list
+// of games is its picture, with no name: `event` is made to tell of the row's cell in the column
+// the list's current cell stands in, where the list selects whole rows.
+void tellRowByItsCurrentColumn(QAccessibleEvent *event)
+{
+    const QAccessible::Event type = event->type();
+    if ((type != QAccessible::SelectionAdd && type != QAccessible::SelectionRemove
+         && type != QAccessible::Selection)
+        || event->child() < 0)
+        return;
+    const auto *view = qobject_cast<QTableView *>(event->object());
+    if (!view || view->selectionBehavior() != QAbstractItemView::SelectRows
+        || !view->currentIndex().isValid())
+        return;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(event->object());
+    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface *told = table ? list->child(event->child()) : nullptr;
+    const QAccessibleTableCellInterface *cell = told ? told->tableCellInterface() : nullptr;
+    const int column = view->currentIndex().column();
+    if (!cell || cell->columnIndex() == column)
+        return;
+    QAccessibleInterface *named = table->cellAt(cell->rowIndex(), column);
+    const int child = named ? list->indexOfChild(named) : -1;
+    if (child >= 0)
+        event->setChild(child);
+}
+
 // Passes the program's events on to the platform's bridge, but for three kinds. A list whose
 // current row changes tells it as a focus event whether or not it has the keyboard (Qt 6.4's
 // item views do), so a reader would say the rows of the lists that follow a choice, not the
 // one chosen: only the list with the keyboard tells it. A change of a table's model has already
 // been applied to its interface before the handler is called, and the bridge passes nothing of
 // it on. A control's change of name or description is told once (tellChangeOnce). A list amid a
-// change of its rows tells its selection and focus once the change is done (ui/RowsChangeTold.h).
+// change of its rows tells its selection and focus once the change is done (ui/RowsChangeTold.h),
+// and a row selected is told by its cell that has a name (tellRowByItsCurrentColumn).
 void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::TableModelChanged || heldBackAmidRowsChange(event))
         return;
+    tellRowByItsCurrentColumn(event);
     if (event->type() == QAccessible::Focus) {
         if (auto *view = qobject_cast<QAbstractItemView *>(event->object());
             view && !hasTheKeyboard(view))

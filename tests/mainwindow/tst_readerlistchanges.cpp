@@ -212,34 +212,45 @@ private slots:
             << kFirst + 1 << Keyboard::InGenres << remove << "Gamma" << true;
         QTest::newRow("current game removed, keyboard in the list")
             << kFirst + 1 << Keyboard::InGames << remove << "Gamma" << true;
-        QTest::newRow("game added") << kFirst << Keyboard::InGenres
-                                    << Change([](GamesListWidget *list, QWidget *, const auto &) {
-                                           const qint64 slot = entries::reserveNewGameSlot();
-                                           QVERIFY(slot > kFirst + 3);
-                                           QVERIFY(editSlot(slot, [](GameSlot &game) {
-                                               game.GameTitle = QStringLiteral("Epsilon");
-                                           }));
-                                           entries::acceptNewGame(slot);
-                                           list->showNewGame(slot);
-                                       })
-                                    << "Epsilon" << true;
-        QTest::newRow("current game renamed") << kFirst
-                + 1 << Keyboard::InGenres << Change([](GamesListWidget *, QWidget *, const auto &) {
+        const Change add = [](GamesListWidget *list, QWidget *, const auto &) {
+            const qint64 slot = entries::reserveNewGameSlot();
+            QVERIFY(slot > kFirst + 3);
+            QVERIFY(
+                editSlot(slot, [](GameSlot &game) { game.GameTitle = QStringLiteral("Epsilon"); }));
+            entries::acceptNewGame(slot);
+            list->showNewGame(slot);
+        };
+        QTest::newRow("game added") << kFirst << Keyboard::InGenres << add << "Epsilon" << true;
+        const Change rename = [](GamesListWidget *, QWidget *, const auto &) {
             QVERIFY(editSlot(kFirst + 1,
                              [](GameSlot &game) { game.GameTitle = QStringLiteral("Beta II"); }));
-        }) << "Beta II" << true;
-        QTest::newRow("list read again") << kFirst
-                + 2 << Keyboard::InGenres << Change([](GamesListWidget *, QWidget *, const auto &) {
+        };
+        QTest::newRow("current game renamed")
+            << kFirst + 1 << Keyboard::InGenres << rename << "Beta II" << true;
+        const Change readAgain = [](GamesListWidget *, QWidget *, const auto &) {
             emit AppEvents::instance().gamesListReset();
-        }) << "Gamma" << true;
+        };
+        QTest::newRow("list read again")
+            << kFirst + 2 << Keyboard::InGenres << readAgain << "Gamma" << true;
+        const Change switchLists = [](GamesListWidget *list, QWidget *, const auto &step) {
+            list->showList(IncludedGamesList);
+            step();
+            list->showList(UsersGamesList);
+        };
         QTest::newRow("list switched")
-            << kFirst + 2 << Keyboard::InGenres
-            << Change([](GamesListWidget *list, QWidget *, const auto &step) {
-                   list->showList(IncludedGamesList);
-                   step();
-                   list->showList(UsersGamesList);
-               })
-            << "Alpha" << true;
+            << kFirst + 2 << Keyboard::InGenres << switchLists << "Alpha" << true;
+        // And a row chosen with no change of the rows: the reader hears of the title chosen, not
+        // of the row's picture, which has no name.
+        const Change choose = [](GamesListWidget *list, QWidget *, const auto &) {
+            QVERIFY(list->selectSlot(kFirst + 3));
+        };
+        QTest::newRow("another game chosen")
+            << kFirst + 1 << Keyboard::InGenres << choose << "Delta" << true;
+        const Change down = [](GamesListWidget *, QWidget *column, const auto &) {
+            QTest::keyClick(column->findChild<QTableView *>("GametitleLb"), Qt::Key_Down);
+        };
+        QTest::newRow("next row by the arrow key")
+            << kFirst + 1 << Keyboard::InGames << down << "Gamma" << true;
     }
     void toldOfTheRowNowCurrent()
     {
