@@ -30,6 +30,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
 #include "ui/NoRowChosen.h"
+#include "ui/RowsChangeTold.h"
 #include "ui/TextSizeControl.h"
 
 namespace gamefiles {
@@ -317,6 +318,8 @@ void GameInfoDialog::deleteRow()
     const int row = m_description->currentRow();
     if (row < 0 || !m_description->currentItem()->isSelected())
         return;
+    // A screen reader hears of the row that takes its place, not of the row gone.
+    const ui::RowsChange told(m_description);
     delete m_description->takeItem(row);
     m_descriptionChanged = true;
     updateButtons();

@@ -9,6 +9,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSplitter>
 #include <QTableView>
@@ -20,13 +24,16 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/EmulatorFacts.h"
 #include "entries/GameEntries.h"
+#include "gamefiles/GameInfoDialog.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/WindowPartsActions.h"
+#include "settings/autoexec/AutoexecEditorDialog.h"
 #include "ui/AccessibleNames.h"
 
 using namespace mvtest;
@@ -43,6 +50,9 @@ constexpr qint64 kNoGames = 6;
 
 // What the keyboard is in while the list changes.
 enum class Keyboard { InGenres, InGames };
+
+// A dialog opened over `over` for the game in `slot`, holding a list of three lines.
+using OpenDialog = std::function<QDialog *(QWidget *over, qint64 slot)>;
 
 // One change of the list's rows, made on the list the fixture shows; `step` lets the reader hear
 // one step of the user's before the next.
@@ -73,6 +83,7 @@ bool tellsOfAnObject(const ReadEvent &event)
 
 Q_DECLARE_METATYPE(Keyboard)
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(OpenDialog)
 
 class ReaderListChangesTest : public QObject
 {
@@ -327,6 +338,70 @@ private slots:
                 QVERIFY2(!focus.isEmpty() && focus.last().id == currentCell.id, qPrintable(heard));
             }
         }
+    }
+
+    // A line removed with the list's "-" button takes the line after it as the current one: the
+    // reader is told of that line, never of the one that went.
+    void lineRemovedTellsTheLineNowCurrent_data()
+    {
+        QTest::addColumn<OpenDialog>("open");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("remove");
+        QTest::newRow("autoexec lines") << OpenDialog([](QWidget *over, qint64 slot) -> QDialog * {
+            return settings::AutoexecEditorDialog::openFor(over, slot, EmulatorFacts::fromApp());
+        }) << "AutoeListbox"
+                                        << "AddLineBtn1";
+        QTest::newRow("description rows")
+            << OpenDialog([](QWidget *over, qint64 slot) -> QDialog * {
+                   return gamefiles::GameInfoDialog::openFor(over, slot, 1);
+               })
+            << "GameDescrListbox"
+            << "DescrEditBtn1";
+    }
+    void lineRemovedTellsTheLineNowCurrent()
+    {
+        QFETCH(OpenDialog, open);
+        QFETCH(QString, list);
+        QFETCH(QString, remove);
+        const char *lines[] = {"one", "two", "three"};
+        for (int i = 0; i < 3; ++i) {
+            slotAt(kFirst).Autoexec[std::size_t(i)] = QString::fromLatin1(lines[i]);
+            slotAt(kFirst).GameDescription[std::size_t(i)] = QString::fromLatin1(lines[i]);
+        }
+        const QPointer<QDialog> dialog = open(m_column.get(), kFirst);
+        QVERIFY(dialog);
+        const auto closing = qScopeGuard([&dialog] {
+            if (dialog)
+                dialog->reject();
+        });
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *rows = dialog->findChild<QListWidget *>(list);
+        auto *button = dialog->findChild<QPushButton *>(remove);
+        QVERIFY(rows && button && rows->count() >= 3);
+        rows->setCurrentRow(1);
+        button->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        QSet<QString> cells;
+        for (int row = 0; row < rows->count(); ++row)
+            cells.insert(reader().cellAt(rows, row, 0).id);
+        reader().takeEvents();
+        button->click();
+        const QList<ReadEvent> events = reader().takeEvents();
+        QCOMPARE(rows->currentItem() ? rows->currentItem()->text() : QString(),
+                 QStringLiteral("three"));
+        const ReadObject current = reader().cellAt(rows, rows->currentRow(), 0);
+        const QString heard = saidAll(events);
+        bool told = false;
+        for (const ReadEvent &event : events) {
+            if (!tellsOfAnObject(event) || !(event.role.isEmpty() || cells.contains(event.id)))
+                continue;
+            QVERIFY2(!event.role.isEmpty(), qPrintable(QStringLiteral("a gone object:\n") + heard));
+            told = told
+                || (event.type == QLatin1String("object:state-changed:selected")
+                    && event.detail1 == 1 && event.id == current.id && event.name == u"three");
+        }
+        QVERIFY2(told, qPrintable(QStringLiteral("not told:\n") + heard));
     }
 };
 

@@ -43,6 +43,7 @@
 #include "ui/ListToolTips.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
+#include "ui/RowsChangeTold.h"
 #include "ui/SliderValue.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileKeys.h"
@@ -676,6 +677,9 @@ void AutoexecEditorDialog::addLine()
 void AutoexecEditorDialog::removeLine()
 {
     const int row = m_lines->currentRow();
+    // The line after it becomes current as this one goes: a screen reader hears of that one, not
+    // of the line gone.
+    const ui::RowsChange told(m_lines);
     if (row >= 0)
         delete m_lines->takeItem(row);
 }
