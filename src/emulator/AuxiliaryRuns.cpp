@@ -20,6 +20,7 @@
 #include "mounting/RamDisk.h"
 #include "mounting/SelectedGameInputs.h"
 #include "mounting/ToolboxDrive.h"
+#include "platform/ProcessStart.h"
 #include "platform/Sandbox.h"
 #include "platform/StoredPaths.h"
 
@@ -159,7 +160,7 @@ bool startVadi()
     held.workingDirectory = process->workingDirectory();
     if (!heldBySandbox(*process, held, QProcessEnvironment::systemEnvironment()))
         return false;
-    process->start();
+    platform::startProcess(*process);
     // A start that fails does so at once; the caller learns of it rather than of a run that never
     // came.
     if (!process->waitForStarted()) {
@@ -246,7 +247,7 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
             });
 
     m_latest = process;
-    process->start();
+    platform::startProcess(*process);
     emulator::trackEmulatorProcess(process);
     return true;
 }

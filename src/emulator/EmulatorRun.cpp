@@ -17,6 +17,7 @@
 #include "emulator/RunDisplay.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
+#include "platform/ProcessStart.h"
 #include "platform/Sandbox.h"
 
 namespace emulator {
@@ -160,7 +161,7 @@ bool EmulatorRun::start()
         appendOutput(linkedImageText(image) + QLatin1Char('\n'));
 
     m_state = State::Starting;
-    process->start();
+    platform::startProcess(*process);
     emulator::trackEmulatorProcess(process);
     return true;
 }

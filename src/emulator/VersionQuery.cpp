@@ -17,6 +17,7 @@
 #include "emulator/CommandLine.h"
 #include "emulator/RunSandbox.h"
 #include "platform/PoolTasks.h"
+#include "platform/ProcessStart.h"
 #include "platform/Sandbox.h"
 
 namespace emulator {
@@ -102,7 +103,7 @@ std::optional<QString> runQuery(const QString &executable, const QTemporaryDir &
                                                 home.isValid() ? home.path() : QString());
     if (!sandbox.ok())
         return std::nullopt;
-    process.start();
+    platform::startProcess(process);
     const QDeadlineTimer deadline(g_timeoutMs);
     if (!process.waitForStarted(int(qMax<qint64>(1, deadline.remainingTime()))))
         return std::nullopt;

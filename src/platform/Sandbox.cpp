@@ -11,6 +11,7 @@
 #include <QThreadPool>
 
 #include "platform/PoolTasks.h"
+#include "platform/ProcessStart.h"
 #include "platform/WindowClose.h"
 
 #include <algorithm>
@@ -62,7 +63,9 @@ bool namespaceWorks(const QString &tool)
     handPlacesTo(process, opened);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.start(tool, arguments);
+    process.setProgram(tool);
+    process.setArguments(arguments);
+    startProcess(process);
     if (!process.waitForFinished(5000)) {
         killProcess(process);
         process.waitForFinished(1000);

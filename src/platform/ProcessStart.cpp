@@ -1,0 +1,128 @@
+#include "platform/ProcessStart.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include <QDir>
+#include <QList>
+#include <QProcess>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+#ifdef Q_OS_LINUX
+
+namespace {
+
+// One open end of a pipe of this program.
+struct PipeEnd
+{
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool writes = false;
+
+    bool operator==(const PipeEnd &other) const
+    {
+        return fd == other.fd && device == other.device && inode == other.inode
+            && writes == other.writes;
+    }
+};
+
+std::optional<PipeEnd> pipeEndAt(int fd)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISFIFO(info.st_mode))
+        return std::nullopt;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0)
+        return std::nullopt;
+    return PipeEnd {fd, info.st_dev, info.st_ino, (flags & O_ACCMODE) == O_WRONLY};
+}
+
+// The ends of pipes this program has open.
+QList<PipeEnd> openPipeEnds()
+{
+    QList<PipeEnd> ends;
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System);
+    for (const QString &name : fds) {
+        bool number = false;
+        const int fd = name.toInt(&number);
+        if (!number)
+            continue;
+        if (const std::optional<PipeEnd> end = pipeEndAt(fd))
+            ends.append(*end);
+    }
+    return ends;
+}
+
+bool samePipe(const PipeEnd &a, const PipeEnd &b)
+{
+    return a.device == b.device && a.inode == b.inode;
+}
+
+} // namespace
+
+void startProcess(QProcess &process)
+{
+    const QList<PipeEnd> before = openPipeEnds();
+    process.start();
+    // A start whose exec went through leaves this program only the read ends of its pipes; one
+    // the system refused leaves, beside them, the write end of the pipe on which the child told
+    // of it: a pipe both of whose ends are new. Every start of the program reads its input from
+    // the null device, so no pipe to another child's input, opened on another thread meanwhile,
+    // looks like one.
+    const QList<PipeEnd> after = openPipeEnds();
+    QList<PipeEnd> writeEnds;
+    for (const PipeEnd &end : after) {
+        if (!end.writes || before.contains(end))
+            continue;
+        const bool readEndNew = std::any_of(after.begin(), after.end(), [&](const PipeEnd &e) {
+            return !e.writes && samePipe(e, end) && !before.contains(e);
+        });
+        if (readEndNew)
+            writeEnds.append(end);
+    }
+    if (writeEnds.isEmpty())
+        return;
+    // Closed once the process is gone, when Qt has done all it does with its pipes, and only
+    // after a start it told as failed: then its read end is closed, and the write end is one no
+    // one writes to, reads or closes any more.
+    const auto failed = std::make_shared<bool>(false);
+    QObject::connect(&process, &QProcess::errorOccurred, &process,
+                     [failed](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             *failed = true;
+                     });
+    QObject::connect(&process, &QObject::destroyed, [failed, writeEnds] {
+        if (!*failed)
+            return;
+        const QList<PipeEnd> open = openPipeEnds();
+        for (const PipeEnd &end : writeEnds) {
+            const bool readEndOpen = std::any_of(open.begin(), open.end(), [&](const PipeEnd &e) {
+                return !e.writes && samePipe(e, end);
+            });
+            if (!readEndOpen && pipeEndAt(end.fd) == end)
+                ::close(end.fd);
+        }
+    });
+}
+
+#else
+
+void startProcess(QProcess &process)
+{
+    process.start();
+}
+
+#endif
+
+} // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+// What this test program holds of the system, counted as the kernel lists it: its open
+// descriptors, its threads, and the processes it started that are still there (running, or ended
+// and not yet reaped). A long session that gives back what each run took keeps them level.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QString>
+
+#include <unistd.h>
+
+namespace mvtest {
+
+// The descriptors this program has open, by kind: "pipe", "socket", "anon_inode:[eventfd]", or
+// the path of a file.
+inline QMap<QString, int> openDescriptors()
+{
+    QMap<QString, int> kinds;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::NoDotAndDotDot | QDir::System)) {
+        char link[4096];
+        const ssize_t size
+            = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), link, sizeof link);
+        QString target = size > 0 ? QString::fromLocal8Bit(link, qsizetype(size)) : QString();
+        if (target.startsWith(QLatin1String("pipe:"))
+            || target.startsWith(QLatin1String("socket:")))
+            target = target.left(target.indexOf(u':'));
+        kinds[target] += 1;
+    }
+    return kinds;
+}
+
+inline int openDescriptorCount()
+{
+    int count = 0;
+    for (const int n : openDescriptors())
+        count += n;
+    // The listing itself held one while it was read.
+    return count - 1;
+}
+
+inline int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::NoDotAndDotDot | QDir::Dirs)
+                   .size());
+}
+
+// The processes whose parent is this program; with `zombiesOnly`, those that have ended and wait
+// to be reaped.
+inline int childProcessCount(bool zombiesOnly = false)
+{
+    const QByteArray self = QByteArray::number(::getpid());
+    int count = 0;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        pid.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // pid (name) state ppid ...
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields.at(1) != self)
+            continue;
+        if (!zombiesOnly || fields.at(0) == "Z")
+            ++count;
+    }
+    return count;
+}
+
+// Every file and folder below `folder`, however deep.
+inline int entriesBelow(const QString &folder)
+{
+    int count = 0;
+    const QDir dir(folder);
+    for (const QFileInfo &entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        ++count;
+        if (entry.isDir() && !entry.isSymLink())
+            count += entriesBelow(entry.absoluteFilePath());
+    }
+    return count;
+}
+
+} // namespace mvtest
