@@ -629,6 +629,51 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // DOSBox's help asked for again and again from the DOSBox menu, of an emulator the system
+    // cannot execute (a build for another processor, a file that is no program): each time the
+    // user is told, and nothing of the failed starts stays open.
+    void helpOfAnEmulatorThatCannotRunLeavesNothingOpen()
+    {
+        mvtest::holdRunsIn(platform::SandboxMode::None);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        ProgramFixture program;
+        QVERIFY(readyToRunTheFirstGame(program));
+        const QString noProgram = QDir::tempPath() + QStringLiteral("/dosbox");
+        QVERIFY(mvtest::writeFile(noProgram,
+                                  "\x7f"
+                                  "ELF garbage",
+                                  true));
+        App.PathToDosbox = noProgram;
+        auto *actions
+            = program.window->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        QVERIFY(actions);
+        const auto askForHelp = [&] {
+            const qsizetype told = program.sink.messages.size();
+            actions->action(mvtest::menuItemNamed(u"RunDosbHelpMenu"))->trigger();
+            QPointer<QWidget> help;
+            QTRY_VERIFY(help = windowNamed("RunDosbHelpWndw"));
+            auto *ok = help->findChild<QPushButton *>(QStringLiteral("RunDosbHelpPushBtn0"));
+            QVERIFY(ok);
+            ok->click();
+            // After the one notice that no sandbox holds the runs.
+            QTRY_VERIFY(program.sink.messages.mid(told).join(u'\n').contains(noProgram));
+            QTRY_VERIFY(!help);
+        };
+        askForHelp();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int descriptors = openDescriptors();
+        for (int i = 0; i < 20; ++i) {
+            askForHelp();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(openDescriptors() <= descriptors,
+                 qPrintable(QStringLiteral("%1 > %2").arg(openDescriptors()).arg(descriptors)));
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // A FILE_ID.DIZ with an endless line of block characters (one byte each in the file, three
     // in the games list) taken in by the add-game wizard: the description keeps as much of the
     // line as the list holds, the quit writes the list, and the second start reads every game.
