@@ -8,18 +8,27 @@
 
 namespace ui {
 
-QChar mnemonicOf(const QString &text)
+namespace {
+
+// Where the "&" that marks `text`'s access key stands; -1 where none does ("&&" is a plain "&").
+qsizetype accessKeyMark(const QString &text)
 {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text.at(i) != QLatin1Char('&'))
             continue;
-        if (text.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text.at(i + 1).toLower();
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return i;
+        ++i;
     }
-    return {};
+    return -1;
+}
+
+} // namespace
+
+QChar mnemonicOf(const QString &text)
+{
+    const qsizetype mark = accessKeyMark(text);
+    return mark < 0 ? QChar() : text.at(mark + 1).toLower();
 }
 
 namespace {
@@ -51,16 +60,8 @@ QList<qsizetype> candidates(const QString &text)
 // `text` without the mark of its access key; a doubled "&" stays.
 QString withoutAccessKey(const QString &text)
 {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&'))
-            continue;
-        if (text.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text.left(i) + text.mid(i + 1);
-    }
-    return text;
+    const qsizetype mark = accessKeyMark(text);
+    return mark < 0 ? text : text.left(mark) + text.mid(mark + 1);
 }
 
 // The access keys of a menu: which item has each, and which of them were given here (a text's

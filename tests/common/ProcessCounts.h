@@ -2,7 +2,8 @@
 
 // What this test program holds of the system, counted as the kernel lists it: its open
 // descriptors, its threads, and the processes it started that are still there (running, or ended
-// and not yet reaped). A long session that gives back what each run took keeps them level.
+// and not yet reaped). A long session that gives back what each run took keeps them level. And
+// what a process it started holds open.
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,25 @@
 #include <unistd.h>
 
 namespace mvtest {
+
+// Whether the process `pid` or one it started holds the file at `path` open.
+inline bool holdsOpen(qint64 pid, const QString &path, int depth = 0)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo &fd :
+         fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == path)
+            return true;
+    }
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (depth > 4 || !children.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &child : children.readAll().simplified().split(' ')) {
+        if (!child.isEmpty() && holdsOpen(child.toLongLong(), path, depth + 1))
+            return true;
+    }
+    return false;
+}
 
 // The descriptors this program has open, by kind: "pipe", "socket", "anon_inode:[eventfd]", or
 // the path of a file.

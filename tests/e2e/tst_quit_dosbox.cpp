@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "common/DiskImages.h"
+#include "common/ProcessCounts.h"
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
@@ -59,25 +60,6 @@ QString executableOf(Emulator e)
         return mvtest::realFork(mvtest::Fork::Staging);
     }
     return {};
-}
-
-// Whether the process `pid` or one it started holds the file at `path` open.
-bool holdsOpen(qint64 pid, const QString &path, int depth = 0)
-{
-    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-    for (const QFileInfo &fd :
-         fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        if (fd.symLinkTarget() == path)
-            return true;
-    }
-    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
-    if (depth > 4 || !children.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &child : children.readAll().simplified().split(' ')) {
-        if (!child.isEmpty() && holdsOpen(child.toLongLong(), path, depth + 1))
-            return true;
-    }
-    return false;
 }
 
 // Whether the process `pid`, or one it started, runs the program `path` (its executable).
@@ -312,7 +294,7 @@ private:
         constexpr qint64 kHeldForMs = 1500;
         QElapsedTimer held;
         const auto holdsItStill = [&] {
-            if (!run->process() || !holdsOpen(run->process()->processId(), written)) {
+            if (!run->process() || !mvtest::holdsOpen(run->process()->processId(), written)) {
                 held.invalidate();
                 return false;
             }

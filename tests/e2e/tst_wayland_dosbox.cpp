@@ -14,6 +14,7 @@
 // sandbox reaches the compositor by the socket's name in the runtime folder and by its full path.
 #include <QtTest>
 
+#include "common/ProcessCounts.h"
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
@@ -45,25 +46,6 @@
 using platform::SandboxMode;
 
 namespace {
-
-// Whether the process `pid` or one it started holds the file at `path` open.
-bool holdsOpen(qint64 pid, const QString &path, int depth = 0)
-{
-    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-    for (const QFileInfo &fd :
-         fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        if (fd.symLinkTarget() == path)
-            return true;
-    }
-    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
-    if (depth > 4 || !children.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &child : children.readAll().simplified().split(' ')) {
-        if (!child.isEmpty() && holdsOpen(child.toLongLong(), path, depth + 1))
-            return true;
-    }
-    return false;
-}
 
 // Whether the X display `display` takes this process as a client, with the key XAUTHORITY names.
 bool xDisplayTakes(const QByteArray &display)
@@ -224,7 +206,7 @@ private Q_SLOTS:
             [&] {
                 return !run->isRunning()
                     || (platform::hasWindowsMarked(mark)
-                        && holdsOpen(run->process()->processId(), savedFile()));
+                        && mvtest::holdsOpen(run->process()->processId(), savedFile()));
             },
             60000));
         QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
@@ -265,7 +247,7 @@ private Q_SLOTS:
             [&] {
                 return !run->isRunning()
                     || (platform::hasWindowsMarked(mark)
-                        && holdsOpen(run->process()->processId(), savedFile()));
+                        && mvtest::holdsOpen(run->process()->processId(), savedFile()));
             },
             60000));
         QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
@@ -310,7 +292,8 @@ private Q_SLOTS:
         QVERIFY2(run && run->process(), qPrintable(m_sink->messages.join(u'\n')));
         QVERIFY(QTest::qWaitFor(
             [&] {
-                return !run->isRunning() || holdsOpen(run->process()->processId(), savedFile());
+                return !run->isRunning()
+                    || mvtest::holdsOpen(run->process()->processId(), savedFile());
             },
             60000));
         QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
