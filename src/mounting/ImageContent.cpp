@@ -1,17 +1,19 @@
 #include "mounting/ImageContent.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <sys/stat.h>
 
 #include "core/DocumentTypes.h"
-#include "mounting/ToolboxDrive.h"
 #include "platform/RegularFile.h"
 
 namespace mounting {
@@ -255,7 +257,27 @@ QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet)
     QList<CueTrack> tracks;
     if (!isPlainFile(cueSheet))
         return tracks;
-    const QString folder = QFileInfo(cueSheet).absolutePath();
+    const QDir folder(QFileInfo(cueSheet).absolutePath());
+    // The folder is listed once for the whole sheet, not once for each of its FILE lines: a
+    // sheet of a megabyte names a hundred thousand files, and a folder of many files listed that
+    // often held the program for minutes. A name is found as findInFolder() finds it: the file
+    // of that very name, else the first of the folder's names that differs only in letter case.
+    std::optional<QHash<QString, QString>> byFoldedName;
+    const auto fileNamed = [&](const QString &name) -> QString {
+        if (QFileInfo::exists(folder.filePath(name)))
+            return folder.filePath(name);
+        if (!byFoldedName) {
+            byFoldedName.emplace();
+            for (const QString &entry : folder.entryList(QDir::AllEntries | QDir::Hidden
+                                                         | QDir::System | QDir::NoDotAndDotDot)) {
+                const QString folded = entry.toCaseFolded();
+                if (!byFoldedName->contains(folded))
+                    byFoldedName->insert(folded, entry);
+            }
+        }
+        const auto found = byFoldedName->constFind(name.toCaseFolded());
+        return found == byFoldedName->cend() ? QString() : folder.filePath(*found);
+    };
     for (const CueFile &entry : readCueSheet(cueSheet).files) {
         CueTrack track {entry.written, {}, TrackFault::None};
         QString name = entry.written;
@@ -263,8 +285,7 @@ QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet)
         if (name.contains(QLatin1Char('/')) || name == QLatin1String("..")
             || name == QLatin1String(".") || name.isEmpty()) {
             track.fault = TrackFault::NotBeside;
-        } else if (const QString path = findInFolder(folder, name);
-                   path.isEmpty() || !isPlainFile(path)) {
+        } else if (const QString path = fileNamed(name); path.isEmpty() || !isPlainFile(path)) {
             track.fault = TrackFault::NotPlainFile;
         } else if (!isTrackName(path)) {
             track.fault = TrackFault::WrongName;

@@ -393,6 +393,32 @@ private Q_SLOTS:
             QVERIFY2(w.state.problems.join(u'\n').contains(track),
                      qPrintable(w.state.problems.join(u'\n')));
     }
+
+    // A sheet as large as a sheet may be, naming a file on each of its lines, in a folder of
+    // many files: each name is looked for, and the folder is not listed again for each of them
+    // (which held the program for many minutes).
+    void aSheetOfManyFilesInAFullFolder()
+    {
+        const QString folder = at(QStringLiteral("FULL"));
+        QVERIFY(QDir().mkpath(folder));
+        for (int n = 0; n < 10000; ++n) {
+            QFile file(folder + QStringLiteral("/SAVE%1.DAT").arg(n));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/Track1.Bin"), QByteArray(2352, '\0')));
+        QByteArray sheet = "FILE \"TRACK1.BIN\" BINARY\n  TRACK 01 MODE2/2352\n";
+        for (int n = 0; sheet.size() < kMaxCueSheetBytes - 64; ++n)
+            sheet += "FILE T" + QByteArray::number(n + 2) + ".BIN BINARY\n";
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/MANY.CUE"), sheet));
+        const QList<CueTrack> tracks = cueSheetTrackFiles(folder + QStringLiteral("/MANY.CUE"));
+        QVERIFY(tracks.size() > 40000);
+        QCOMPARE(tracks.at(0).fault, TrackFault::None);
+        QCOMPARE(tracks.at(0).path, folder + QStringLiteral("/Track1.Bin"));
+        QCOMPARE(tracks.at(1).fault, TrackFault::NotPlainFile);
+        QCOMPARE(tracks.last().fault, TrackFault::NotPlainFile);
+        QCOMPARE(imageFault(folder + QStringLiteral("/MANY.CUE"), ImageMedium::Cd),
+                 ImageFault::BadTrack);
+    }
 };
 
 MV_TEST_MAIN(TestImagesBeside)
