@@ -90,7 +90,8 @@ QString batchExpanded(const QString &line, const ShellVariables &env, bool &unkn
             continue;
         const QString name = line.mid(i + 1, end - i - 1).toUpper();
         const auto value = env.values.constFind(name);
-        if (value != env.values.constEnd() && !env.unknown.contains(name))
+        if (value != env.values.constEnd() && !env.unknown.contains(name)
+            && out.size() + value->size() <= kLongestExpansion)
             out += *value;
         else
             unknown = true;
@@ -118,7 +119,8 @@ QString setExpanded(const QString &value, const ShellVariables &env, bool &unkno
             continue;
         const QString name = value.mid(i + 1, end - i - 1).toUpper();
         const auto known = env.values.constFind(name);
-        if (known != env.values.constEnd() && !env.unknown.contains(name))
+        if (known != env.values.constEnd() && !env.unknown.contains(name)
+            && out.size() + known->size() <= kLongestExpansion)
             out += *known;
         else
             unknown = true;

@@ -24,14 +24,21 @@ struct ShellVariables
     QSet<QString> unknown;
 };
 
+// The longest text a line's variables are expanded to, far above the 4096 bytes a line of
+// DOSBox's shell holds: lines that each SET a variable to itself twice over ("SET A=%A%%A%")
+// double its value from line to line, and thirty of them would ask for gigabytes.
+inline constexpr qsizetype kLongestExpansion = 64 * 1024;
+
 // A line as DOSBox's batch reader hands it to the shell: "%%" becomes "%", "%1" to "%9" the batch
 // parameters (AUTOEXEC has none: nothing), "%NAME%" the variable's value (nothing when it is not
 // set), a lone "%" that no second one closes is dropped. `unknown` tells that a value went in that
-// is not known here (a variable the lines do not set, "%0", the batch file's name).
+// is not known here (a variable the lines do not set, "%0", the batch file's name), or a value
+// that would make the text longer than kLongestExpansion, which is left out.
 QString batchExpanded(const QString &line, const ShellVariables &env, bool &unknown);
 
 // The value SET gives its variable: SET expands the text once more, "%%" as "%", "%NAME%" as the
-// value, a lone "%" dropped.
+// value, a lone "%" dropped; a value that would make it longer than kLongestExpansion is left out
+// and not known.
 QString setExpanded(const QString &value, const ShellVariables &env, bool &unknown);
 
 // A line without its redirections, as the shell takes them away before it runs the command:

@@ -81,6 +81,12 @@ private Q_SLOTS:
             << "mount e %P%%tc" << QStringList {"P=/e"} << "mount e /etc" << false;
         QTest::newRow("the reader expands once")
             << "echo %%P%%" << QStringList {"P=/games"} << "echo %P%" << false;
+        // A value that would make the line longer than any the shell takes is left out.
+        const QString half(kLongestExpansion / 2, u'x');
+        QTest::newRow("values up to the longest expansion")
+            << "%P%%P%" << QStringList {"P=" + half} << half + half << false;
+        QTest::newRow("a value beyond the longest expansion")
+            << "e%P%%P%" << QStringList {"P=" + half} << u'e' + half << true;
     }
 
     void batchReader()
@@ -107,6 +113,9 @@ private Q_SLOTS:
         QTest::newRow("not set") << "%Q%" << QStringList {} << "" << true;
         QTest::newRow("parameters are no variables here") << "%1x%" << QStringList {} << "" << true;
         QTest::newRow("a lone percent is dropped") << "/etc%" << QStringList {} << "/etc" << false;
+        const QString half(kLongestExpansion / 2, u'x');
+        QTest::newRow("a value beyond the longest expansion")
+            << "%P%%%%P%" << QStringList {"P=" + half} << half + u'%' << true;
     }
 
     void setValue()

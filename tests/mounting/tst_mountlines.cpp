@@ -981,6 +981,13 @@ private Q_SLOTS:
         QTest::newRow("set expands a second time")
             << QStringList {"set P=/etc", "set Q=%%P%%", "mount e %Q%"}
             << QStringList {"set P=/etc", "set Q=%%P%%", ""} << 1;
+        // Each SET doubles the value, which no line may expand past the longest expansion: what
+        // lies beyond is not known, and a drive command that gives it is left out.
+        QStringList doubled {QStringLiteral("set P=/games/keen")};
+        while (doubled.size() < qsizetype(GameSlot::kAutoexecLines) - 1)
+            doubled << QStringLiteral("set P=%P%%P%");
+        QTest::newRow("a value doubled by every line")
+            << (doubled + QStringList {"mount e %P%"}) << (doubled + QStringList {""}) << 1;
         QTest::newRow("second expansion of a game folder")
             << QStringList {"set P=/games", "set Q=%%P%%", "mount e %Q%"}
             << QStringList {"set P=/games", "set Q=%%P%%", "mount e %Q%"} << 0;
