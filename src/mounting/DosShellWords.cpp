@@ -173,26 +173,29 @@ ShellLine withoutRedirections(const QString &line)
 ShellCommandWords shellCommand(const QString &text)
 {
     qsizetype i = 0;
-    while (i < text.size() && (text.at(i).isSpace() || text.at(i) == QLatin1Char('@')))
-        ++i;
-    if (i < text.size() && text.at(i) == QLatin1Char(':'))
-        return {QStringLiteral(":"), text.mid(i + 1)};
-    QString name;
-    for (; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('/')
-            || ch == QLatin1Char('='))
-            break;
-        if ((ch == QLatin1Char('.') || ch == QLatin1Char('\\'))
-            && internalCommands().contains(name, Qt::CaseInsensitive))
-            break;
-        name += ch;
+    // LOADHIGH runs the command that follows it, which is read on from where it ends: a line of
+    // "LH LH LH ..." is read in one pass, without a copy of the rest of the line for each of them
+    // (a long one asked for gigabytes).
+    while (true) {
+        while (i < text.size() && (text.at(i).isSpace() || text.at(i) == QLatin1Char('@')))
+            ++i;
+        if (i < text.size() && text.at(i) == QLatin1Char(':'))
+            return {QStringLiteral(":"), text.mid(i + 1)};
+        QString name;
+        for (; i < text.size(); ++i) {
+            const QChar ch = text.at(i);
+            if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('/')
+                || ch == QLatin1Char('='))
+                break;
+            if ((ch == QLatin1Char('.') || ch == QLatin1Char('\\'))
+                && internalCommands().contains(name, Qt::CaseInsensitive))
+                break;
+            name += ch;
+        }
+        name = name.toLower();
+        if (name != QLatin1String("lh") && name != QLatin1String("loadhigh"))
+            return {name, text.mid(i)};
     }
-    name = name.toLower();
-    // LOADHIGH runs the command that follows it.
-    if (name == QLatin1String("lh") || name == QLatin1String("loadhigh"))
-        return shellCommand(text.mid(i));
-    return {name, text.mid(i)};
 }
 
 bool isDriveChange(const QString &name)

@@ -206,6 +206,10 @@ private Q_SLOTS:
         QTest::newRow("loadhigh written out") << "LOADHIGH keen"
                                               << "keen"
                                               << "";
+        // As long a line as a game's AUTOEXEC.BAT holds: read in one pass.
+        QTest::newRow("loadhigh after loadhigh, a whole line long")
+            << QString(QStringLiteral("lh @ LOADHIGH ").repeated(20000) + "mount e /x") << "mount"
+            << " e /x";
         QTest::newRow("a label") << ":again x"
                                  << ":"
                                  << "again x";
