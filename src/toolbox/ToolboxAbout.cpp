@@ -7,6 +7,7 @@
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "mounting/ToolboxDrive.h"
+#include "platform/RegularFile.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxTexts.h"
 
@@ -101,8 +102,9 @@ DocumentText documentText(ToolboxDocument document, const QString &copyFolder)
                 break;
         }
     }
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // A plain file only: a FIFO of the document's name would hold the window at its open.
+    QFile file;
+    if (path.isEmpty() || !platform::openRegularFile(file, path)) {
         result.text = DocumentMissingText()
                           .replace(QLatin1String("#File"), source.fileNames.first())
                           .replace(QLatin1String("#Folder"), source.folder);

@@ -12,6 +12,7 @@
 #include "core/TextCleanup.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
+#include "platform/RegularFile.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxTexts.h"
 
@@ -19,11 +20,16 @@ namespace toolbox {
 
 namespace {
 
-QByteArray contentOf(const QString &path, bool *ok)
+// The information program is a short batch file.
+constexpr qint64 kMostProgramBytes = 1024 * 1024;
+
+// The bytes of the plain file at `path`, at most `most` of them: a FIFO of that name would hold
+// the program at its start, and a huge file is read no further than the shipped program is long.
+QByteArray contentOf(const QString &path, bool *ok, qint64 most = kMostProgramBytes)
 {
-    QFile file(path);
-    *ok = file.open(QIODevice::ReadOnly);
-    return *ok ? file.readAll() : QByteArray();
+    QFile file;
+    *ok = platform::openRegularFile(file, path);
+    return *ok ? file.read(most) : QByteArray();
 }
 
 } // namespace
@@ -89,7 +95,8 @@ InformationProgramCheck checkInformationProgram(const QString &shippedFolder,
         = mounting::findInFolder(copyFolder, QLatin1String(InformationProgramName));
     if (inCopy.isEmpty())
         return InformationProgramCheck::Different;
-    const QByteArray copied = contentOf(inCopy, &ok);
+    // One byte more than the shipped program tells a longer copy from it.
+    const QByteArray copied = contentOf(inCopy, &ok, shipped.size() + 1);
     return ok && copied == shipped ? InformationProgramCheck::Equal
                                    : InformationProgramCheck::Different;
 }

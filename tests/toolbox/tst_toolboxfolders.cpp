@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "common/ToolboxCopyReport.h"
@@ -220,6 +222,23 @@ private Q_SLOTS:
         QCOMPARE(int(checkInformationProgram(m_shipped, m_copy)), check);
         QCOMPARE(informationProgramQuestionDue(m_shipped, m_copy),
                  check == int(InformationProgramCheck::Different));
+    }
+
+    // A FIFO of a file's name in the copy is none: the start and the document windows would wait
+    // at its open for a writer that never comes.
+    void aFifoIsNoFileOfTheCopy()
+    {
+        QVERIFY(QDir().mkpath(m_copy + QStringLiteral("/SB16INST")));
+        for (const char *name : {"DB-INFO.BAT", "SB16INST/README.TXT"})
+            QVERIFY(
+                ::mkfifo(QFile::encodeName(m_copy + u'/' + QLatin1String(name)).constData(), 0600)
+                == 0);
+        QCOMPARE(checkInformationProgram(m_shipped, m_copy), InformationProgramCheck::Different);
+        QVERIFY(informationProgramQuestionDue(m_shipped, m_copy));
+        const DocumentText text = documentText(ToolboxDocument::SoundBlasterReadme, m_copy);
+        QVERIFY(!text.found);
+        QVERIFY2(text.text.startsWith(QLatin1String("This document is not")),
+                 qPrintable(text.text));
     }
 
     void informationProgramWithoutCopyOrShipped()
