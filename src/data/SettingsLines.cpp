@@ -15,6 +15,7 @@
 #include "data/GamesListReader.h"
 #include "data/RecordComposer.h"
 #include "data/TextLineReader.h"
+#include "platform/RegularFile.h"
 #include "platform/SpecialFolders.h"
 
 namespace data {
@@ -211,8 +212,9 @@ SettingsFileResult readSettingsFile(const QString &path,
 
 std::optional<qint64> revisionOnDisk(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A plain file only: a FIFO of the file's name would hold every save at its open.
+    QFile file;
+    if (!platform::openRegularFile(file, path))
         return std::nullopt;
     TextLineReader in(&file, 64);
     QByteArrayView first;

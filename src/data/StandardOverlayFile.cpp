@@ -6,6 +6,7 @@
 #include "core/SaveFile.h"
 #include "core/TextCleanup.h"
 #include "data/SettingsLines.h"
+#include "platform/RegularFile.h"
 
 namespace data {
 
@@ -52,8 +53,9 @@ struct OverlayFile
 OverlayFile readOverlayFile(const QString &path)
 {
     OverlayFile read;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A plain file only: a FIFO of the file's name would hold the start at its open.
+    QFile file;
+    if (!platform::openRegularFile(file, path))
         return read;
     read.opened = true;
     // One line is all the file holds; a longer file is not ours to take whole.

@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "common/RecordingSink.h"
 #include "common/SettingsFixtures.h"
 #include "common/TestFiles.h"
@@ -491,6 +493,18 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(data::prefs80Path()), bytes);
         // The reader itself tells nothing; the start-up tells the user once.
         QVERIFY(sink.messages.isEmpty());
+    }
+
+    // A FIFO of a settings file's name holds no revision: the save puts the file in its place
+    // instead of waiting at its open for a writer that never comes.
+    void aFifoIsWrittenOver()
+    {
+        fillPrefs();
+        QVERIFY(::mkfifo(QFile::encodeName(data::prefs80Path()).constData(), 0600) == 0);
+        QCOMPARE(data::revisionOnDisk(data::prefs80Path()), std::nullopt);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
+        QVERIFY(QFileInfo(data::prefs80Path()).isFile());
+        QCOMPARE(data::readPreferences().status, SettingsFileStatus::Done);
     }
 
     void newerRevisionIsNeverWrittenOver()

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "common/RecordingSink.h"
 #include "common/SettingsFixtures.h"
 #include "common/TestFiles.h"
@@ -796,6 +798,18 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(data::standardOverlayPath()));
         QVERIFY(!data::readStandardOverlay());
         QCOMPARE(App.Games[0].DrivesOverlay[1], folder);
+    }
+
+    // A FIFO of the overlay file's name is no file: the start would wait at its open for a
+    // writer that never comes.
+    void aFifoIsNoOverlayFile()
+    {
+        QVERIFY(::mkfifo(QFile::encodeName(data::standardOverlayPath()).constData(), 0600) == 0);
+        App.Games[0].DrivesOverlay[1] = QStringLiteral("/before");
+        QVERIFY(!data::standardOverlayReadsWhole(data::standardOverlayPath()));
+        QVERIFY(!data::readStandardOverlay());
+        QCOMPARE(App.Games[0].DrivesOverlay[1], QStringLiteral("/before"));
+        QVERIFY(QFile::remove(data::standardOverlayPath()));
     }
 
     void previousFormat()
