@@ -15,9 +15,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     mvfuzz::start(argc, argv);
     if (!mvfuzz::seedsFolder().isEmpty()) {
-        mvfuzz::putSeed(QStringLiteral("handover"), 0,
-                        startup::handOverMessage({QStringLiteral("/home/ann/Games/KEEN.MvGamesX64"),
-                                                  QStringLiteral("/tmp/a b.conf")}));
+        mvfuzz::putSeed(
+            QStringLiteral("handover"), 0,
+            startup::handOverMessage({{QStringLiteral("/home/ann/Games/KEEN.MvGamesX64"),
+                                       QStringLiteral("/tmp/a b.conf")},
+                                      QByteArray("launcher/Morvalinth/1-0-host_TIME12")}));
         mvfuzz::putSeed(QStringLiteral("dosbox"), 1,
                         "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.\n");
         mvfuzz::putSeed(QStringLiteral("staging"), 1,
