@@ -137,6 +137,21 @@ private:
             emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
     }
 
+    // The run once its window is up and it holds its file open, the game running: DOSBox 0.74
+    // does not hear a quit that comes while it still starts, on any X server. A run that ended
+    // before is given back as it ended.
+    bool waitUntilItsWindowRuns(const QPointer<emulator::EmulatorRun> &run)
+    {
+        const QString mark = platform::windowMarkOf(*run->process());
+        return QTest::qWaitFor(
+            [&] {
+                return !run->isRunning()
+                    || (platform::hasWindowsMarked(mark)
+                        && mvtest::holdsOpen(run->process()->processId(), savedFile()));
+            },
+            60000);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -199,16 +214,7 @@ private Q_SLOTS:
 
         QPointer<emulator::EmulatorRun> run = startGame();
         QVERIFY2(run && run->process(), qPrintable(m_sink->messages.join(u'\n')));
-        const QString mark = platform::windowMarkOf(*run->process());
-        // The game runs once it holds its file open: DOSBox 0.74 does not hear a quit that comes
-        // while it still starts, on any X server.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                return !run->isRunning()
-                    || (platform::hasWindowsMarked(mark)
-                        && mvtest::holdsOpen(run->process()->processId(), savedFile()));
-            },
-            60000));
+        QVERIFY(waitUntilItsWindowRuns(run));
         QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
         QVERIFY(emulator::quitAllEmulators());
         QVERIFY(mvtest::waitForEnd(run, 15000));
@@ -242,14 +248,7 @@ private Q_SLOTS:
 
         QPointer<emulator::EmulatorRun> run = startGame();
         QVERIFY2(run && run->process(), qPrintable(m_sink->messages.join(u'\n')));
-        const QString mark = platform::windowMarkOf(*run->process());
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                return !run->isRunning()
-                    || (platform::hasWindowsMarked(mark)
-                        && mvtest::holdsOpen(run->process()->processId(), savedFile()));
-            },
-            60000));
+        QVERIFY(waitUntilItsWindowRuns(run));
         QVERIFY2(run->isRunning(), qPrintable(run->output().right(2000)));
         QVERIFY(emulator::quitAllEmulators());
         QVERIFY(mvtest::waitForEnd(run, 15000));
