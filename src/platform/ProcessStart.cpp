@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include <QDir>
@@ -69,10 +70,24 @@ bool samePipe(const PipeEnd &a, const PipeEnd &b)
     return a.device == b.device && a.inode == b.inode;
 }
 
+// Orders the starts and the closes of every thread: the version queries and the sandbox's probe
+// start their processes on threads of the pool while the GUI thread starts runs. A start whose
+// listing after it fell into another start's would take that one's pipes for its own, and two
+// failed starts noting each other's end would both close it, the second maybe a descriptor another
+// thread had opened under the freed number meanwhile. Recursive: a handler of the failed start's
+// error, told inside start(), may start or destroy another process. The standard library's lock,
+// whose order ThreadSanitizer sees, where Qt's is hidden inside its library.
+std::recursive_mutex &startsLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 } // namespace
 
 void startProcess(QProcess &process)
 {
+    std::unique_lock locker(startsLock());
     const QList<PipeEnd> before = openPipeEnds();
     process.start();
     // A start whose exec went through leaves this program only the read ends of its pipes; one
@@ -81,6 +96,7 @@ void startProcess(QProcess &process)
     // the null device, so no pipe to another child's input, opened on another thread meanwhile,
     // looks like one.
     const QList<PipeEnd> after = openPipeEnds();
+    locker.unlock();
     QList<PipeEnd> writeEnds;
     for (const PipeEnd &end : after) {
         if (!end.writes || before.contains(end))
@@ -105,6 +121,7 @@ void startProcess(QProcess &process)
     QObject::connect(&process, &QObject::destroyed, [failed, writeEnds] {
         if (!*failed)
             return;
+        const std::lock_guard closing(startsLock());
         const QList<PipeEnd> open = openPipeEnds();
         for (const PipeEnd &end : writeEnds) {
             const bool readEndOpen = std::any_of(open.begin(), open.end(), [&](const PipeEnd &e) {
