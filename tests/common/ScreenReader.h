@@ -19,6 +19,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -349,6 +351,48 @@ public:
                                 {QStringLiteral("action"), action}})
             .value(QStringLiteral("done"))
             .toBool();
+    }
+
+    // Presses and lets go of `key` on `widget` as the user's keyboard does, and waits until the
+    // widget has had both. With a reader on the bus, Qt's bridge holds every key the window
+    // system gives (QTest's keys count as such) until the bus's registry says no reader took it,
+    // and only then passes it on: the key lands some time after QTest::keyClick returns, later
+    // still on a busy machine.
+    static bool keyClick(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        class Arrival : public QObject
+        {
+        public:
+            explicit Arrival(Qt::Key key)
+                : m_key(key)
+            {
+            }
+            bool pressed = false;
+            bool released = false;
+
+        protected:
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+                    if (static_cast<QKeyEvent *>(event)->key() == m_key)
+                        (event->type() == QEvent::KeyPress ? pressed : released) = true;
+                }
+                return false;
+            }
+
+        private:
+            Qt::Key m_key;
+        };
+        QPointer<QWidget> target(widget);
+        Arrival arrival(key);
+        widget->installEventFilter(&arrival);
+        QTest::keyClick(widget, key, modifiers);
+        // Handled, the press may well close or delete the widget: then it had it.
+        const bool landed = QTest::qWaitFor(
+            [&] { return !target || (arrival.pressed && arrival.released); }, 30000);
+        if (target)
+            target->removeEventFilter(&arrival);
+        return landed;
     }
 
     // The events sent since the last call, once every one the program sent so far has come.

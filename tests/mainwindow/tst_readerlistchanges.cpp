@@ -258,7 +258,8 @@ private slots:
         QTest::newRow("another game chosen")
             << kFirst + 1 << Keyboard::InGenres << choose << "Delta" << true;
         const Change down = [](GamesListWidget *, QWidget *column, const auto &) {
-            QTest::keyClick(column->findChild<QTableView *>("GametitleLb"), Qt::Key_Down);
+            QVERIFY(ScreenReader::keyClick(column->findChild<QTableView *>("GametitleLb"),
+                                           Qt::Key_Down));
         };
         QTest::newRow("next row by the arrow key")
             << kFirst + 1 << Keyboard::InGames << down << "Gamma" << true;
