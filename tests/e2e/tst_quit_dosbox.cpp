@@ -20,6 +20,7 @@
 
 #include "common/DiskImages.h"
 #include "common/ProcessCounts.h"
+#include "common/ProcessSignals.h"
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
@@ -585,7 +586,7 @@ private Q_SLOTS:
         QPointer<emulator::EmulatorRun> run = startGame(Emulator::Staging);
         QVERIFY2(run, qPrintable(m_why));
         QVERIFY(run->process());
-        ::kill(pid_t(run->process()->processId()), SIGTERM);
+        QVERIFY(mvtest::signalRunning(*run->process(), SIGTERM));
         QVERIFY(mvtest::waitForEnd(run, 10000));
         QVERIFY2(run->output().contains(QLatin1String("Loguru caught a signal: SIGTERM")),
                  qPrintable(run->output().right(2000)));

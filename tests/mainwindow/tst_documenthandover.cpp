@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "common/ProcessSignals.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
@@ -188,7 +189,7 @@ private Q_SLOTS:
 
         for (const auto &copy : started) {
             if (copy->state() != QProcess::NotRunning) {
-                ::kill(pid_t(copy->processId()), SIGTERM);
+                QVERIFY(mvtest::signalRunning(*copy, SIGTERM));
                 QVERIFY(copy->waitForFinished(15000));
                 QCOMPARE(copy->exitCode(), 0);
             }

@@ -49,6 +49,7 @@
 #include "common/FileDialogs.h"
 #include "common/MarkedProcesses.h"
 #include "common/MenuItems.h"
+#include "common/ProcessSignals.h"
 #include "common/ProgramFixture.h"
 #include "common/RunWaits.h"
 #include "common/SandboxSetups.h"
@@ -227,7 +228,7 @@ QJsonObject runDrivenProgram(QProcessEnvironment env, const QString &report, con
             return state.value("done").toBool() || state.contains("error");
         },
         60000);
-    ::kill(program.processId(), SIGTERM);
+    mvtest::signalRunning(program, SIGTERM);
     program.waitForFinished(10000);
     return state;
 }
@@ -597,7 +598,7 @@ private slots:
                 QTRY_VERIFY(mvtest::markedProcessesAlive() >= 2);
             }
             if (kind == KilledFromOutside)
-                ::kill(pid_t(started->process()->processId()), SIGKILL);
+                QVERIFY(mvtest::signalRunning(*started->process(), SIGKILL));
             if (kind == EndedFromConsole) {
                 QWidget *console = nullptr;
                 for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -1840,7 +1841,7 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(listHoldsEveryRecord(), 30000);
         // The preferences are written by the same save, before the list.
-        ::kill(first.processId(), SIGKILL);
+        QVERIFY(mvtest::signalRunning(first, SIGKILL));
         QVERIFY(first.waitForFinished(10000));
         QCOMPARE(first.exitStatus(), QProcess::CrashExit);
 
@@ -1852,7 +1853,7 @@ private slots:
         QVERIFY(second.waitForStarted(5000));
         QJsonObject started;
         QTRY_VERIFY_WITH_TIMEOUT(!(started = reportOnceDone()).isEmpty(), 60000);
-        ::kill(second.processId(), SIGTERM);
+        QVERIFY(mvtest::signalRunning(second, SIGTERM));
         QVERIFY(second.waitForFinished(10000));
         QVERIFY2(!started.contains("error"), qPrintable(started.value("error").toString()));
         QCOMPARE(started.value("listShown").toInt(), 1);
@@ -2025,7 +2026,7 @@ private slots:
                  said.constData());
 
         QCOMPARE(allFiles(data), before);
-        ::kill(first.processId(), SIGTERM);
+        QVERIFY2(mvtest::signalRunning(first, SIGTERM), first.readAllStandardError().constData());
         QVERIFY(first.waitForFinished(10000));
         QCOMPARE(first.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.exitCode(), 0);
@@ -2052,7 +2053,7 @@ private slots:
                 .value("done")
                 .toBool(),
             60000);
-        ::kill(program.processId(), SIGTERM);
+        QVERIFY(mvtest::signalRunning(program, SIGTERM));
         QVERIFY(program.waitForFinished(10000));
         QList<int> sizes;
         for (const QJsonValue &size : state.value("iconSizes").toArray())
