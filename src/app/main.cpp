@@ -16,6 +16,7 @@
 #include "platform/WindowActivation.h"
 #include "startup/DocumentHandOver.h"
 #include "startup/ProgramArguments.h"
+#include "startup/ShutdownSequence.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
 #include "ui/AccessibleNames.h"
@@ -130,6 +131,10 @@ int main(int argc, char *argv[])
     if (startup::handDocumentsToRunningCopy({handed, startToken},
                                             startup::SingleInstance::defaultDataFolder())) {
         core::installMessageSink(nullptr);
+        // The list and the pictures may still be read ahead on their threads, which the
+        // program's objects must not be taken apart under: the process ends at once, as after a
+        // quit, with nothing of its own to write.
+        startup::endProcessAfterQuit(0);
         return 0;
     }
     // A termination request while the start still asks something ends that question too.

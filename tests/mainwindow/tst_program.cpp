@@ -58,6 +58,7 @@
 #include "core/AppEvents.h"
 #include "core/Translations.h"
 #include "data/GameRecordLayout.h"
+#include "data/GamesListComposer.h"
 #include "data/GamesListReadAhead.h"
 #include "data/GamesListReader.h"
 #include "data/PreferencesFile.h"
@@ -1785,6 +1786,47 @@ private slots:
                                       1, 5000);
         } else {
             QVERIFY(sink.questions.isEmpty());
+        }
+        documents::setDocumentDialogs({});
+        documents::clearDocuments();
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // Started again while a big list is on the disk: the second start reads the list ahead, as
+    // every start does, hands over to this copy and ends with 0; the threads still reading are
+    // not taken apart under it (it aborted in nearly half of such starts).
+    void aSecondStartReadingABigListEndsCleanly()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        documents::startDocumentRoad(program.window.get(), program.window->parts().games, {},
+                                     program.window->documentReceiver());
+        const qint64 first = App.NumberOfGames + 1;
+        constexpr qint64 games = 8000;
+        App.Games.resize(std::size_t(first + games));
+        App.MaxNumberOfGames = first + games - 1;
+        App.NumberOfGames = first + games - 1;
+        for (qint64 slot = first; slot < first + games; ++slot)
+            slotAt(slot).GameTitle = QStringLiteral("A game of the big list %1").arg(slot);
+        putFile(ProgramFixture::gamesListPath(), data::composeGamesList());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", QDir::homePath());
+        env.insert("XDG_DATA_HOME",
+                   QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        for (int start = 0; start < 12; ++start) {
+            QProcess second;
+            second.setProcessEnvironment(env);
+            second.start(QStringLiteral(MV_PROGRAM), QStringList());
+            QVERIFY(second.waitForStarted(5000));
+            // The wait serves this copy's receiver while the second start talks to it.
+            QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
+            const QByteArray said = second.readAllStandardError();
+            QVERIFY2(
+                second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
+                qPrintable(
+                    QStringLiteral("start %1: %2").arg(start).arg(QString::fromLocal8Bit(said))));
         }
         documents::setDocumentDialogs({});
         documents::clearDocuments();
