@@ -9,7 +9,11 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
 
 #include "common/RecordingSink.h"
 #include "core/App.h"
@@ -73,6 +77,46 @@ public:
         return restart() == MainWindow::StartOutcome::Started
             && App.NumberOfGames >= core::kFirstUserGameSlot;
     }
+
+#ifdef MV_PROGRAM
+    // The program started again beside this copy, as a launcher or a file manager starts it: in
+    // `folder` with `arguments`, in this copy's home and data folder, with the variables of
+    // `environment` over this process's own. Waited for while this copy serves its receiver,
+    // which the second start talks to. Empty when it ended with 0 within 30 s without saying
+    // that a copy is already running; else what went wrong and what it said.
+    static QString startAgain(const QStringList &arguments = {}, const QString &folder = {},
+                              const QProcessEnvironment &environment = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), QDir::homePath());
+        env.insert(QStringLiteral("XDG_DATA_HOME"),
+                   QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        env.insert(environment);
+        QProcess second;
+        second.setProcessEnvironment(env);
+        if (!folder.isEmpty())
+            second.setWorkingDirectory(folder);
+        second.start(QStringLiteral(MV_PROGRAM), arguments);
+        if (!second.waitForStarted(5000))
+            return QStringLiteral("not started: ") + second.errorString();
+        for (int waited = 0; second.state() != QProcess::NotRunning && waited < 30000; waited += 50)
+            QTest::qWait(50);
+        if (second.state() != QProcess::NotRunning) {
+            second.kill();
+            second.waitForFinished(5000);
+            return QStringLiteral("still running after 30 s");
+        }
+        const QByteArray said = second.readAllStandardError();
+        if (second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0
+            && !said.contains("already running"))
+            return {};
+        return QStringLiteral("ended with %1%2: %3")
+            .arg(second.exitCode())
+            .arg(second.exitStatus() == QProcess::NormalExit ? QString()
+                                                             : QStringLiteral(" (crashed)"))
+            .arg(QString::fromLocal8Bit(said));
+    }
+#endif
 
     static QString gamesListPath()
     {

@@ -455,21 +455,10 @@ private Q_SLOTS:
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 
         const QByteArray id("test-launcher/Morvalinth/4-0-host_TIME4321");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), mvtest::homePath());
-        env.insert(QStringLiteral("XDG_DATA_HOME"),
-                   QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-        env.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(id));
-        QProcess second;
-        second.setProcessEnvironment(env);
-        second.start(QStringLiteral(MV_PROGRAM), QStringList());
-        QVERIFY(second.waitForStarted(5000));
-        // The wait serves this copy's receiver while the second start talks to it.
-        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
-        const QByteArray said = second.readAllStandardError();
-        QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0
-                     && !said.contains("already running"),
-                 said.constData());
+        QProcessEnvironment launcher;
+        launcher.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(id));
+        const QString failed = mvtest::ProgramFixture::startAgain({}, {}, launcher);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
         const QString own = QString::number(window->winId());
         QTRY_VERIFY2_WITH_TIMEOUT((listen(), messages.contains("remove: ID=" + id)),

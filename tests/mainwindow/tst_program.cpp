@@ -1759,24 +1759,12 @@ private slots:
             window.showMinimized();
         QTRY_VERIFY(window.isMinimized());
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", QDir::homePath());
-        // The data folder of this copy, which runs with the test locations.
-        env.insert("XDG_DATA_HOME",
-                   QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        QProcess second;
-        second.setProcessEnvironment(env);
-        second.setWorkingDirectory(folder);
-        second.start(QStringLiteral(MV_PROGRAM),
-                     withProgram ? QStringList {QStringLiteral("GAME.EXE")} : QStringList());
-        QVERIFY(second.waitForStarted(5000));
-        // The wait serves this copy's receiver while the second start talks to it.
-        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
-        const QByteArray said = second.readAllStandardError();
-        QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0
-                     && !said.contains("already running"),
-                 said.constData());
+        QProcessEnvironment offscreen;
+        offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QString failed = ProgramFixture::startAgain(
+            withProgram ? QStringList {QStringLiteral("GAME.EXE")} : QStringList(), folder,
+            offscreen);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
         QTRY_VERIFY(!window.isMinimized());
         QVERIFY(!App.Waitformaximize);
@@ -1810,23 +1798,12 @@ private slots:
             slotAt(slot).GameTitle = QStringLiteral("A game of the big list %1").arg(slot);
         putFile(ProgramFixture::gamesListPath(), data::composeGamesList());
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", QDir::homePath());
-        env.insert("XDG_DATA_HOME",
-                   QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcessEnvironment offscreen;
+        offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         for (int start = 0; start < 12; ++start) {
-            QProcess second;
-            second.setProcessEnvironment(env);
-            second.start(QStringLiteral(MV_PROGRAM), QStringList());
-            QVERIFY(second.waitForStarted(5000));
-            // The wait serves this copy's receiver while the second start talks to it.
-            QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
-            const QByteArray said = second.readAllStandardError();
-            QVERIFY2(
-                second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
-                qPrintable(
-                    QStringLiteral("start %1: %2").arg(start).arg(QString::fromLocal8Bit(said))));
+            const QString failed = ProgramFixture::startAgain({}, {}, offscreen);
+            QVERIFY2(failed.isEmpty(),
+                     qPrintable(QStringLiteral("start %1: %2").arg(start).arg(failed)));
         }
         documents::setDocumentDialogs({});
         documents::clearDocuments();
