@@ -1,6 +1,8 @@
 // The desktop's part of the program: the shared-mime-info file is taken by update-mime-database,
-// claims only endings of the program's own document types and DOS files, none generic, and the
-// desktop entry passes desktop-file-validate and takes files.
+// claims only endings of the program's own document types and DOS files, none generic and none of
+// files that are mostly other programs' (".bat": Windows scripts of source trees), and the desktop
+// entry passes desktop-file-validate and takes the program's own files, no type the desktop shares
+// with other programs.
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -52,13 +54,13 @@ private Q_SLOTS:
         }
         QVERIFY(endings.contains(QStringLiteral(".mvgamesx64")));
         QVERIFY(endings.contains(QStringLiteral(".mvtoolbx64")));
-        QVERIFY(endings.contains(QStringLiteral(".bat")));
+        QVERIFY(endings.contains(QStringLiteral(".com")));
         QVERIFY(endings.contains(QStringLiteral(".ima")));
         QStringList known;
         for (const FileType &type : core::allFileTypes())
             known << type.Extensions;
-        const QStringList generic {".bin", ".dat", ".tmp", ".000", ".conf", ".lng",
-                                   ".map", ".txt", ".exe", ".iso", ".img",  ".cue"};
+        const QStringList generic {".bin", ".dat", ".tmp", ".000", ".conf", ".lng", ".map",
+                                   ".txt", ".exe", ".iso", ".img", ".cue",  ".bat"};
         for (const QString &ending : endings) {
             QVERIFY2(known.contains(ending), qPrintable(ending));
             QVERIFY2(!generic.contains(ending), qPrintable(ending));
@@ -71,7 +73,10 @@ private Q_SLOTS:
         const QString text = mvtest::fileText(entry);
         QVERIFY(text.contains(QLatin1String("\nExec=morvalinth %F\n")));
         QVERIFY(text.contains(QLatin1String("application/x-morvalinth-games-list;")));
-        QVERIFY(text.contains(QLatin1String("application/x-ms-dos-executable;")));
+        QVERIFY(text.contains(QLatin1String("application/x-morvalinth-dos-com;")));
+        // Every Windows program and every Linux installer's CD image is of these types too.
+        QVERIFY(!text.contains(QLatin1String("application/x-ms-dos-executable;")));
+        QVERIFY(!text.contains(QLatin1String("application/x-cd-image;")));
         const QString tool
             = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         if (tool.isEmpty())
