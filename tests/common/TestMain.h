@@ -12,6 +12,7 @@
 #include "TestDisplay.h"
 #include "TestFonts.h"
 #include "TestLocale.h"
+#include "TestSessionBus.h"
 
 // From core/App.h, declared alone so that a test that never reads `App` does not rebuild when a
 // member is added to it.
@@ -44,6 +45,7 @@ inline int runTest(QObject *test, int argc, char **argv)
         return 1;
     pinLocale();
     pinDisplay();
+    pinSessionBus(scratch.path());
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", QByteArray());
     qputenv("XDG_CONFIG_HOME", QByteArray());
