@@ -53,6 +53,7 @@
 #include "ui/FocusFrameStyle.h"
 #include "ui/FontsAhead.h"
 #include "ui/Pictures.h"
+#include "ui/WheelOverControls.h"
 
 #include "BenchGoals.h"
 #include "BenchLibrary.h"
@@ -244,6 +245,7 @@ int runStartAndQuit(QApplication &app)
                                system);
     ui::nameControlsByTheirCaptions();
     ui::useFocusFrameStyle();
+    ui::letTheWheelScrollPastControls();
     startup::installProgramHooks();
     data::letReadAheadReadRecords(App.KeyboardLayoutNames);
     QApplication::setWindowIcon(ui::programIcon());

@@ -24,6 +24,7 @@
 #include "ui/FontsAhead.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
+#include "ui/WheelOverControls.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ int main(int argc, char *argv[])
     ui::nameControlsByTheirCaptions();
     // The focus shows wherever it stands, on the default button too.
     ui::useFocusFrameStyle();
+    // The wheel scrolls a page on past the controls it meets, unless the user chose the control.
+    ui::letTheWheelScrollPastControls();
 
     // The arguments as the system gave their bytes: a path that cannot be named again is told,
     // not opened as some other path.

@@ -37,6 +37,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/Mnemonics.h"
+#include "ui/WheelOverControls.h"
 
 using namespace mvtest;
 using mainwindow::ShellPage;
@@ -123,6 +124,7 @@ private slots:
         // As main() does.
         ui::nameControlsByTheirCaptions();
         ui::useFocusFrameStyle();
+        ui::letTheWheelScrollPastControls();
         QVERIFY(m_program.startWithTwoGames());
     }
     void cleanupTestCase() { m_program.window.reset(); }

@@ -1810,6 +1810,51 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // The wheel in the real program, as its start sets it up: its pages scroll in a window as
+    // small as it goes with the texts a large system font makes, and a notch of the wheel over a
+    // slider, a drop-down or a row of tabs the user did not choose, handed to the window as the
+    // platform hands it, scrolls the page on and leaves the control and the game as they were.
+    void wheelScrollsThePagesOfTheRealProgram()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = drivenProgramEnvironment(QDir::homePath(), scratch, report);
+        QVERIFY(runDrivenProgram(env, report, "report").value("done").toBool());
+        const QString list = scratch.filePath(
+            QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
+            + QStringLiteral("/Games List/") + QString::fromUtf16(data::kGamesListFileName));
+        QVERIFY(mvtest::writeFile(
+            list,
+            fileBytesOrMissing(
+                QStringLiteral(MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64"))));
+        const QStringList controls = {
+            QStringLiteral("TbMemMenu:MemSlider"),
+            QStringLiteral("TbMixerMenu:MixerSlider0"),
+            QStringLiteral("TbInpDevs:JoystickPopupmenu"),
+            QStringLiteral("TbInpDevs:qt_tabwidget_tabbar"),
+            QStringLiteral("Tb_Sndmenu:qt_tabwidget_tabbar"),
+        };
+        env.insert("MV_DRIVER_CONTROLS", controls.join(u'|'));
+        const QJsonObject state = runDrivenProgram(env, report, "wheel");
+        QVERIFY2(!state.contains("error"), qPrintable(state.value("error").toString()));
+        QVERIFY(state.value("done").toBool());
+        const QJsonArray turns = state.value("wheel").toArray();
+        QCOMPARE(turns.size(), controls.size());
+        for (const QJsonValue &value : turns) {
+            const QJsonObject turn = value.toObject();
+            const QByteArray name = turn.value("control").toString().toUtf8();
+            QVERIFY2(turn.value("valueAfter") == turn.value("valueBefore"), name);
+            QVERIFY2(turn.value("recordAfter") == turn.value("recordBefore"), name);
+            QVERIFY2(!turn.value("recordBefore").toString().isEmpty(), name);
+            const int before = turn.value("pageBefore").toInt();
+            const int after = turn.value("pageAfter").toInt();
+            QVERIFY2(turn.value("down").toBool() ? after > before : after < before,
+                     name + " stayed at " + QByteArray::number(before));
+            QVERIFY2(turn.value("keyboardStayed").toBool(), name);
+        }
+    }
+
     // What the user did reaches the disk soon, not only at the quit: preferences changed, three
     // games added through the wizard and given settings on two
     // pages, all in the real program; killed without a chance to save, it starts again with all

@@ -53,6 +53,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/MountKindTiles.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/WheelOverControls.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/MountCommandsWindow.h"
 #include "windows/ShortcutsWindow.h"
@@ -264,6 +265,7 @@ private slots:
         // As main() does.
         ui::nameControlsByTheirCaptions();
         ui::useFocusFrameStyle();
+        ui::letTheWheelScrollPastControls();
         QVERIFY(m_program.startWithTwoGames());
         m_reader = std::make_unique<ScreenReader>();
         QVERIFY(reader().ready());

@@ -81,6 +81,7 @@
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
 #include "ui/TileStrip.h"
+#include "ui/WheelOverControls.h"
 #include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
@@ -152,6 +153,7 @@ private Q_SLOTS:
         // As the program does.
         ui::nameControlsByTheirCaptions();
         ui::useFocusFrameStyle();
+        ui::letTheWheelScrollPastControls();
         // The style a user chose (MV_TEST_STYLE for the gallery) stays under the program's own.
         const QString styleMissing = mvtest::styleMissing();
         QVERIFY2(styleMissing.isEmpty(), qPrintable(styleMissing));

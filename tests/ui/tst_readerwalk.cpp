@@ -55,6 +55,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/TileButton.h"
+#include "ui/WheelOverControls.h"
 
 using namespace mvtest;
 
@@ -829,6 +830,7 @@ private slots:
         // As the program does.
         ui::nameControlsByTheirCaptions();
         ui::useFocusFrameStyle();
+        ui::letTheWheelScrollPastControls();
         m_reader = std::make_unique<ScreenReader>();
         QVERIFY(m_reader->ready());
         m_walk = std::make_unique<ReaderWalk>(*m_reader);

@@ -13,6 +13,12 @@
 //   "report"  only what the program shows once it has started.
 //   "message" the same, and every message box shown on the way is read into "messages" (its
 //             buttons' captions into "messageButtons") and closed with its OK.
+//   "wheel"   the first game of the user's list chosen, in a window as small as it goes and the
+//             program's texts twice their size, as a user with a large system font has them, so
+//             that the pages scroll; on each of MV_DRIVER_CONTROLS ("page:control", separated by
+//             '|') one notch of the wheel, the keyboard in the games list, handed to the window as
+//             the platform hands it: what the control, the game's record and the page were before
+//             and after go into "wheel", one object each.
 //   "language" as "message", and the texts a user reads first: the menu bar's titles ("menus"),
 //             the toolbar's captions ("toolbar"), and the system's folder dialog the add-games
 //             wizard opens ("folderDialog": its title, labels and buttons), closed with Cancel;
@@ -45,7 +51,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +62,7 @@
 #include <QTreeWidget>
 #include <QWizard>
 
+#include "common/Wheel.h"
 #include "core/App.h"
 #include "core/GameSlot.h"
 #include "data/GameRecordLayout.h"
@@ -128,6 +138,8 @@ public:
             change(qEnvironmentVariable("MV_DRIVER_FOLDERS").split(u'|', Qt::SkipEmptyParts));
         if (scenario == QLatin1String("language"))
             readTexts();
+        if (scenario == QLatin1String("wheel"))
+            turnWheel(qEnvironmentVariable("MV_DRIVER_CONTROLS").split(u'|', Qt::SkipEmptyParts));
         m_steps.push_back([this] {
             describe();
             m_state[QStringLiteral("done")] = true;
@@ -405,6 +417,90 @@ private:
             trigger("TbMixerMenu");
             keys("MixerSlider0", Qt::Key_Down, 3);
             break;
+        }
+    }
+
+    static QByteArray recordOf(qint64 slot)
+    {
+        QByteArray stored;
+        if (hasSlot(slot))
+            data::writeRecord(stored, data::gamesListRecordLayout(), slotAt(slot));
+        return stored;
+    }
+
+    static QJsonValue valueOf(const QWidget *control)
+    {
+        if (const auto *slider = qobject_cast<const QAbstractSlider *>(control))
+            return slider->value();
+        if (const auto *combo = qobject_cast<const QComboBox *>(control))
+            return combo->currentIndex();
+        if (const auto *tabs = qobject_cast<const QTabBar *>(control))
+            return tabs->currentIndex();
+        return {};
+    }
+
+    void turnWheel(const QStringList &controls)
+    {
+        showList(1);
+        m_steps.push_back([] {
+            auto *games = shown<QTableView>("GametitleLb");
+            if (!games || games->model()->rowCount() == 0)
+                return false;
+            games->setCurrentIndex(games->model()->index(0, 1));
+            return App.CurrentSelGame >= core::kFirstUserGameSlot;
+        });
+        m_steps.push_back([] {
+            QFont font = QApplication::font();
+            font.setPointSizeF(font.pointSizeF() * 2);
+            QApplication::setFont(font);
+            QWidget *window = mainWindow();
+            window->resize(window->minimumSize());
+            return true;
+        });
+        for (const QString &entry : controls) {
+            const QString page = entry.section(u':', 0, 0);
+            const QString name = entry.section(u':', 1);
+            m_steps.push_back([page] {
+                QAction *item = action(qPrintable(page));
+                if (!item || !item->isEnabled())
+                    return false;
+                item->trigger();
+                return true;
+            });
+            m_steps.push_back([this, page, name] {
+                auto *area = shown<QScrollArea>(qPrintable(page + QLatin1String("Area")));
+                auto *games = shown<QTableView>("GametitleLb");
+                if (!area || !games)
+                    return false;
+                QScrollBar *bar = area->verticalScrollBar();
+                QWidget *control = nullptr;
+                for (QWidget *found : area->findChildren<QWidget *>(name)) {
+                    if (found->isVisible())
+                        control = found;
+                }
+                if (!control || bar->maximum() <= bar->minimum())
+                    return false;
+                area->ensureWidgetVisible(
+                    control, 0, qMax(0, (area->viewport()->height() - control->height()) / 2));
+                games->setFocus(Qt::TabFocusReason);
+                QJsonObject turn {{QStringLiteral("control"), name},
+                                  {QStringLiteral("valueBefore"), valueOf(control)},
+                                  {QStringLiteral("pageBefore"), bar->value()},
+                                  {QStringLiteral("recordBefore"),
+                                   QString::fromUtf8(recordOf(App.CurrentSelGame))}};
+                const bool down = bar->value() < bar->maximum();
+                mvtest::turnWheelOver(control, down ? mvtest::notchDown() : mvtest::notchUp());
+                turn[QStringLiteral("down")] = down;
+                turn[QStringLiteral("valueAfter")] = valueOf(control);
+                turn[QStringLiteral("pageAfter")] = bar->value();
+                turn[QStringLiteral("recordAfter")]
+                    = QString::fromUtf8(recordOf(App.CurrentSelGame));
+                turn[QStringLiteral("keyboardStayed")] = games->hasFocus();
+                QJsonArray turns = m_state.value(QStringLiteral("wheel")).toArray();
+                turns.append(turn);
+                note(QStringLiteral("wheel"), turns);
+                return true;
+            });
         }
     }
 
