@@ -1,7 +1,6 @@
 #include "data/SlotRepairs.h"
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -75,27 +74,30 @@ void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk
 
 void startSlotHelpers()
 {
-    // Each start holds its thread until all have started, for a moment at most: the pool then
-    // starts a thread for each, where it would hand a later start to a thread done with an
-    // earlier one. Nothing waits for them.
+    // Each start holds its thread until the last start is made, no longer: the pool then starts a
+    // thread for each, where it would hand a later start to a thread done with an earlier one.
+    // A clock would let an early start go while this thread still makes the later ones (a busy
+    // machine, a slow start of threads), and fewer threads would be started. A start the pool
+    // queues behind other work finds the gate open. Nothing waits for them.
     struct Gate
     {
         std::mutex mutex;
-        std::condition_variable allStarted;
-        int started = 0;
+        std::condition_variable open;
+        bool allStarted = false;
     };
     const int helpers = mostHelpers();
     const auto gate = std::make_shared<Gate>();
     for (int i = 0; i < helpers; ++i) {
-        platform::startOnPool(*QThreadPool::globalInstance(), [gate, helpers] {
+        platform::startOnPool(*QThreadPool::globalInstance(), [gate] {
             std::unique_lock lock(gate->mutex);
-            if (++gate->started == helpers)
-                gate->allStarted.notify_all();
-            else
-                gate->allStarted.wait_for(lock, std::chrono::milliseconds(5),
-                                          [&gate, helpers] { return gate->started == helpers; });
+            gate->open.wait(lock, [&gate] { return gate->allStarted; });
         });
     }
+    {
+        const std::lock_guard lock(gate->mutex);
+        gate->allStarted = true;
+    }
+    gate->open.notify_all();
 }
 
 namespace {

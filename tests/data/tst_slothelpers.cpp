@@ -2,6 +2,11 @@
 // beside the one that starts them, none of them held for long; by the thread that read a big list
 // ahead, never for a small one.
 
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -15,6 +20,71 @@
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/SlotRepairs.h"
+
+namespace {
+
+// While set on a thread, each of its allocations takes 10 ms longer, as on a machine so busy
+// that the thread is set aside now and then.
+thread_local bool t_slowAllocations = false;
+
+void *allocate(std::size_t size)
+{
+    if (t_slowAllocations)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void *allocateOrThrow(std::size_t size)
+{
+    if (void *memory = allocate(size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+// Every allocation of this process goes through here (the standard lets a program put its own),
+// every form of it, so that a sanitizer's own never frees what these allocate.
+void *operator new(std::size_t size)
+{
+    return allocateOrThrow(size);
+}
+void *operator new[](std::size_t size)
+{
+    return allocateOrThrow(size);
+}
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    return allocate(size);
+}
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+    return allocate(size);
+}
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void *memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void *memory, const std::nothrow_t &) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void *memory, const std::nothrow_t &) noexcept
+{
+    std::free(memory);
+}
 
 namespace {
 
@@ -65,14 +135,31 @@ class TestSlotHelpers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every helper gets a thread of its own, however slowly the thread that starts them goes (a
+    // busy machine, ThreadSanitizer's checks): a helper started early must not be done before
+    // the last one is started, or the pool hands the later starts to its thread.
+    void helpersWaitInThePool_data()
+    {
+        QTest::addColumn<bool>("slow");
+        QTest::newRow("starts at once") << false;
+        QTest::newRow("starts slowly") << true;
+    }
+
     void helpersWaitInThePool()
     {
         if (!QDir(QStringLiteral("/proc/self/task")).exists())
             QSKIP("The system does not list a process's threads.");
+        QFETCH(bool, slow);
         QThreadPool *pool = QThreadPool::globalInstance();
         pool->setMaxThreadCount(QThread::idealThreadCount());
+        // The helpers of an earlier case are gone.
+        pool->setExpiryTimeout(0);
+        pool->waitForDone();
+        pool->setExpiryTimeout(30000);
         const qsizetype before = threadsSettled();
+        t_slowAllocations = slow;
         data::startSlotHelpers();
+        t_slowAllocations = false;
         // None of them is held: they are all done at once, and wait in the pool for more.
         QTRY_COMPARE_WITH_TIMEOUT(pool->activeThreadCount(), 0, 2000);
         const qsizetype helpers = QThread::idealThreadCount() - 1;
