@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <new>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/SlotRepairs.h"
+#include "platform/PoolTasks.h"
 
 namespace {
 
@@ -168,6 +170,25 @@ private Q_SLOTS:
         data::startSlotHelpers();
         QTRY_COMPARE_WITH_TIMEOUT(pool->activeThreadCount(), 0, 2000);
         QCOMPARE(threadsRunning(), before + helpers);
+    }
+
+    // A helper the pool queues behind other work does not hold the helper started before it:
+    // none waits for one that has not run.
+    void helpersQueuedBehindOtherWorkHoldNoThread()
+    {
+        if (QThread::idealThreadCount() < 3)
+            QSKIP("Fewer than two helpers: none is queued behind another.");
+        QThreadPool *pool = QThreadPool::globalInstance();
+        pool->setMaxThreadCount(2);
+        std::promise<void> letGo;
+        std::shared_future<void> released = letGo.get_future().share();
+        platform::startOnPool(*pool, [released] { released.wait(); });
+        data::startSlotHelpers();
+        // The first helper had the pool's other thread; the rest run there after it, one by one.
+        QTRY_COMPARE_WITH_TIMEOUT(pool->activeThreadCount(), 1, 2000);
+        letGo.set_value();
+        QVERIFY(pool->waitForDone(2000));
+        pool->setMaxThreadCount(QThread::idealThreadCount());
     }
 
     // The thread that read a list ahead starts the helpers where the slots it read are checked
