@@ -332,11 +332,11 @@ int main(int argc, char **argv)
     if (child && qstrcmp(argv[1], "--start-and-quit") == 0) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        // As the program reads its list and its pictures ahead before it makes its application,
-        // and looks its fonts up once it is made.
+        // As the program reads its list ahead before it makes its application, and reads its
+        // pictures and looks its fonts up once it is made.
         data::readGamesListAheadOfItsNames();
-        const ui::PicturesReadAhead picturesAhead;
         QApplication app(argc, argv);
+        const ui::PicturesReadAhead picturesAhead;
         const ui::FontsLookedUpAhead fontsAhead;
         QApplication::setQuitOnLastWindowClosed(false);
         platform::setApplicationFoldersForTesting(qEnvironmentVariable("MV_BENCH_APPLICATIONS"),

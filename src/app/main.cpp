@@ -78,13 +78,15 @@ int main(int argc, char *argv[])
     // window.
     if (!documentsGiven)
         data::readGamesListAheadOfItsNames();
-    // The pictures are read meanwhile too, and the fonts looked up once the application is made.
-    const ui::PicturesReadAhead picturesAhead;
 
     // Read before the application is made: Qt's X11 platform takes the start's id from the
     // environment for the first window it shows.
     const QByteArray startToken = platform::activationTokenOfThisStart();
     QApplication app(argc, argv);
+    // The pictures are read and the fonts looked up meanwhile, once the application is made and
+    // until before it goes: a picture's reader asks Qt for its plugin folders, which the making
+    // of the application sets anew without a lock, and taking it apart clears.
+    const ui::PicturesReadAhead picturesAhead;
     const ui::FontsLookedUpAhead fontsAhead;
     QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
     speakTheSystemsLanguage();

@@ -17,9 +17,11 @@ namespace ui {
 const QPixmap &picture(const QString &name);
 
 // Reads every picture on a thread of its own, the program's icon first, for picture() to take
-// instead of reading it itself: begun before the application is made, the start finds its
-// pictures read. A picture asked for before its reading ends is read where it is asked for. The
-// reading ends before the object goes.
+// instead of reading it itself: begun as soon as the application is made, the start finds its
+// pictures read. Made once the application is, and gone before it: a picture's reader asks for
+// the application's plugin folders, which its making sets anew and its end clears. A picture
+// asked for before its reading ends is read where it is asked for. The reading ends before the
+// object goes.
 class PicturesReadAhead
 {
 public:
