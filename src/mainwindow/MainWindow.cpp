@@ -58,6 +58,7 @@
 #include "startup/StartupSequence.h"
 #include "startup/StoredSizes.h"
 #include "toolbox/ToolboxActions.h"
+#include "ui/MessageDialog.h"
 #include "ui/MirroredSplitter.h"
 #include "ui/Pictures.h"
 #include "ui/SmallMessageSheet.h"
@@ -122,6 +123,16 @@ MainWindow::MainWindow(QWidget *parent)
     // The start reads the games list: a big one is read while the window is built.
     data::readGamesListAhead(App.KeyboardLayoutNames);
     setObjectName(QStringLiteral("Window2"));
+    // A message or question asked while no window of the program is active (the user at another
+    // program, this window minimised for a run) stands over this window, and over the start-up's
+    // progress window before this one shows.
+    ui::setMessagesOwner(this, [this]() -> QWidget * {
+        if (isVisible())
+            return this;
+        if (m_progress && m_progress->isVisible())
+            return m_progress;
+        return nullptr;
+    });
     m_splitter = new ui::MirroredSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("MainSplitter"));
     m_splitter->setChildrenCollapsible(false);

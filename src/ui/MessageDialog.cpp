@@ -41,9 +41,39 @@ void titleBox(QMessageBox *box)
     box->setWindowTitle(QString::fromLatin1(mainwindow::kShortWindowTitle));
 }
 
+struct MessagesOwner
+{
+    QPointer<const QObject> handedBy;
+    std::function<QWidget *()> window;
+
+    QWidget *operator()() const { return handedBy && window ? window() : nullptr; }
+};
+
+MessagesOwner &messagesOwner()
+{
+    static MessagesOwner owner;
+    return owner;
+}
+
+// A box over a minimised window stands on a window the task bar holds, and most window managers
+// keep it hidden with that window: the windows it stands over come back first. (The main window
+// knows itself no longer minimised once it is back.)
+void bringIntoSight(QWidget *owner)
+{
+    for (QWidget *window = owner ? owner->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (window->isMinimized()) {
+            window->showNormal();
+            window->raise();
+        }
+    }
+}
+
 // The window a box stands over: the active one; where none is active (a box before it closed,
 // and without a window manager nothing gives the activation back), the one the box before it
-// stood over, while it shows.
+// stood over, while it shows; else the modal window that waits, else the one the main window
+// hands. Without one the box would belong to no window of the user's: the window manager could
+// leave it behind the main window and give it a place in the task bar of its own.
 QWidget *owningWindow()
 {
     static QPointer<QWidget> last;
@@ -52,11 +82,19 @@ QWidget *owningWindow()
         owner = last;
     if (!owner)
         owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = messagesOwner()();
     last = owner;
+    bringIntoSight(owner);
     return owner;
 }
 
 } // namespace
+
+void setMessagesOwner(const QObject *handedBy, std::function<QWidget *()> owner)
+{
+    messagesOwner() = {handedBy, std::move(owner)};
+}
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text,
                                             const QString &detail, bool warning)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/Messages.h"
 
 class QMessageBox;
+class QObject;
 class QWidget;
 
 namespace ui {
@@ -20,6 +22,12 @@ std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &tex
                                              const QString &detail, const QStringList &buttons,
                                              int defaultIndex, int cancelIndex,
                                              bool beforeLoss = false);
+
+// The window the boxes belong to where none of the program's windows is active (the user at
+// another program, the program's own window minimised for a run): the main window once it
+// shows, the start-up's progress window before that, nullptr while neither shows. The main
+// window hands it over; it holds while `handedBy` lives.
+void setMessagesOwner(const QObject *handedBy, std::function<QWidget *()> owner);
 
 // Shows the core's messages and questions as message boxes over the active window.
 class MessageDialog : public core::MessageSink

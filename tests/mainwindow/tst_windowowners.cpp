@@ -1,0 +1,454 @@
+// Every window the program opens, as a window manager sees it on a real X server: whom the window
+// says it belongs to (the top-level it stands over, which keeps it above that window and out of
+// the task bar), what kind of window it says it is, whether it holds its owner modal, and whether
+// the user can see it at all. The offscreen platform keeps none of this. The test starts Xvfb and
+// twm and runs on the xcb platform; where Xvfb or twm is not installed it skips.
+
+#include <algorithm>
+#include <functional>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "common/MenuItems.h"
+#include "common/ProgramFixture.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "common/XDesktop.h"
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/SaveFile.h"
+#include "mainwindow/PageHostWidget.h"
+#include "mainwindow/ShellPageTable.h"
+#include "menus/MenuActions.h"
+#include "startup/StartupSequence.h"
+#include "ui/MessageDialog.h"
+
+namespace {
+
+#ifdef MV_HAVE_XCB
+xcb_atom_t atom(const char *name)
+{
+    xcb_connection_t *c = mvtest::xConnection();
+    xcb_intern_atom_reply_t *reply
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return found;
+}
+
+QString atomName(xcb_atom_t value)
+{
+    xcb_connection_t *c = mvtest::xConnection();
+    xcb_get_atom_name_reply_t *reply
+        = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, value), nullptr);
+    if (!reply)
+        return QString::number(value);
+    const QString name
+        = QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+    free(reply);
+    return name;
+}
+
+// The 32-bit values of the window's property, as the server holds them.
+QList<uint32_t> property(xcb_window_t window, const char *name)
+{
+    xcb_connection_t *c = mvtest::xConnection();
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr);
+    QList<uint32_t> values;
+    if (reply && reply->format == 32) {
+        const auto *data = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            values << data[i];
+    }
+    free(reply);
+    return values;
+}
+#endif
+
+// Whether the window stands over `owner`, near it: its middle within the owner's frame, or the
+// window as near to that as the screen's work area lets it (not in a corner of the desktop where
+// the window manager puts a window that names no place).
+bool standsOver(const QWidget *window, const QRect &owner)
+{
+    const QRect room = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QRect wanted = frame;
+    wanted.moveCenter(owner.center());
+    wanted.moveLeft(qBound(room.left(), wanted.left(), room.right() + 1 - wanted.width()));
+    wanted.moveTop(qBound(room.top(), wanted.top(), room.bottom() + 1 - wanted.height()));
+    const QPoint apart = frame.center() - wanted.center();
+    return qAbs(apart.x()) <= owner.width() / 4 && qAbs(apart.y()) <= owner.height() / 4;
+}
+
+// What the window manager reads of a shown window.
+struct Seen
+{
+    QString name;
+    // The program's top-level the window says it belongs to, by its object name; "root" for the
+    // root window, "none" where it names none, "hidden leader" for a window of Qt's own that no
+    // user sees.
+    QString owner;
+    QStringList types;
+    bool modal = false;
+    // Mapped and not iconic: the user has it before them.
+    bool inSight = false;
+    // Over the window it belongs to (see standsOver).
+    bool placedOverOwner = false;
+    QRect frame;
+    QRect ownerFrame;
+
+    QString describe() const
+    {
+        const auto place = [](const QRect &rect) {
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(rect.width())
+                .arg(rect.height());
+        };
+        return QStringLiteral("%1: owner %2, type %3%4%5, at %6 (owner at %7)")
+            .arg(name, owner, types.join(u'/'), modal ? QStringLiteral(", modal") : QString(),
+                 inSight ? QString() : QStringLiteral(", out of sight"), place(frame),
+                 place(ownerFrame));
+    }
+};
+
+Seen seen(QWidget *window)
+{
+    Seen what;
+    what.name = window->objectName();
+    what.frame = window->frameGeometry();
+#ifdef MV_HAVE_XCB
+    const auto id = xcb_window_t(window->winId());
+    const QList<uint32_t> transient = property(id, "WM_TRANSIENT_FOR");
+    xcb_connection_t *c = mvtest::xConnection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (transient.isEmpty() || transient.first() == 0) {
+        what.owner = QStringLiteral("none");
+    } else if (transient.first() == root) {
+        what.owner = QStringLiteral("root");
+    } else {
+        what.owner = QStringLiteral("hidden leader");
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->internalWinId() && xcb_window_t(top->internalWinId()) == transient.first()) {
+                what.owner = top->objectName();
+                what.ownerFrame = top->frameGeometry();
+                what.placedOverOwner = standsOver(window, what.ownerFrame);
+            }
+        }
+    }
+    for (uint32_t type : property(id, "_NET_WM_WINDOW_TYPE"))
+        what.types << atomName(type).remove(QStringLiteral("_NET_WM_WINDOW_TYPE_")).toLower();
+    const xcb_atom_t modal = atom("_NET_WM_STATE_MODAL");
+    for (uint32_t state : property(id, "_NET_WM_STATE"))
+        what.modal = what.modal || state == modal;
+    xcb_get_window_attributes_reply_t *attributes
+        = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    const QList<uint32_t> wmState = property(id, "WM_STATE");
+    // WM_STATE 1 is NormalState, 3 IconicState.
+    what.inSight = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+        && !wmState.isEmpty() && wmState.first() == 1;
+    free(attributes);
+#endif
+    return what;
+}
+
+// Each window that shows while `open` runs, as the window manager has it once it framed it; each
+// is then closed as its Cancel or Escape would close it.
+QList<Seen> windowsOpenedBy(const std::function<void()> &open)
+{
+    QList<QWidget *> before;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            before << top;
+    }
+    QList<Seen> found;
+    QList<QWidget *> handled;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || before.contains(top) || handled.contains(top)
+                || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip
+                || qobject_cast<MainWindow *>(top)
+                || top->objectName() == QLatin1String("MvStartWndw"))
+                continue;
+            handled << top;
+            (void)QTest::qWaitForWindowExposed(top, 2000);
+            (void)QTest::qWaitFor([top] { return mvtest::framedByWindowManager(top); }, 3000);
+            QTest::qWait(100);
+            found << seen(top);
+            if (auto *dialog = qobject_cast<QDialog *>(top))
+                dialog->reject();
+            else
+                top->close();
+        }
+    });
+    watch.start(50);
+    QTimer::singleShot(0, &watch, open);
+    for (int wait = 0; wait < 60 && found.isEmpty(); ++wait)
+        QTest::qWait(50);
+    QTest::qWait(300);
+    watch.stop();
+    return found;
+}
+
+// The windows the program opens from its menus and its pages' buttons: each of them a dialog that
+// belongs to the main window and holds it modal, over it and in sight; the Toolbox's documents are
+// viewers of their own, normal windows that belong to none.
+struct Opened
+{
+    const char *menuItem; // or nullptr, for a button of `page`
+    mainwindow::ShellPage page;
+    const char *button;
+    const char *window;
+    bool ownWindow; // a normal window of its own, not a dialog of the main window's
+};
+
+const Opened kOpened[] = {
+    {nullptr, mainwindow::ShellPage::GameInfo, "GmsinfoBtn1", "GameInfoWndw", false},
+    {nullptr, mainwindow::ShellPage::Display, "ScreenResOptionsBtn", "GraphicsFullScrWndw", false},
+    {nullptr, mainwindow::ShellPage::Cpu, "CpuPushBtn0", "CpuTypeWndw", false},
+    {nullptr, mainwindow::ShellPage::Keyboard, "KbdPushBtn2", "KeymapperWndw", false},
+    {nullptr, mainwindow::ShellPage::Sound, "SndPushBtn1", "SndBaseAdressWndw", false},
+    {nullptr, mainwindow::ShellPage::Mixer, "MixerBtn1", "SndSamplerateWndwModal", false},
+    {nullptr, mainwindow::ShellPage::Midi, "ListMidiBtn", "CountCDWndw", false},
+    {nullptr, mainwindow::ShellPage::Memory, "ResetBtn", "ResetSettingsWndw", false},
+    {"AnotherGameMenu", {}, nullptr, "RunGameWindow", false},
+    {"FileRestoreGmsListMenuitem0", {}, nullptr, "SaveGmsCopyWndw", false},
+    {"FileSpecDrvCMenuitem", {}, nullptr, "PrefsWindow", false},
+    {"SetCapturesMenuitem", {}, nullptr, "CapturesPathWndw", false},
+    {"PreferencesMenu", {}, nullptr, "PrefsWindow", false},
+    {"FileResetWndwSizeMenuitem", {}, nullptr, "SmallMsgWndw", false},
+    {"GamesParametersMenu", {}, nullptr, "GameParamsWndw", false},
+    {"AddGamesMenu0", {}, nullptr, "AddGamesWndw", false},
+    {"GraphicsMenuitem1", {}, nullptr, "ScalerWndw3", false},
+    {"FileRunDosboxMenu", {}, nullptr, "RunDOSbWndw", false},
+    {"RunDosbHelpMenu", {}, nullptr, "RunDosbHelpWndw", false},
+    {"DosbMountMenu0", {}, nullptr, "CountCDWndw", false},
+    {"DosbImgMakeGuiMenuitem", {}, nullptr, "ImgMakeGuiWndw", false},
+    {"MvToolbMenuitem0", {}, nullptr, "AboutToolboxWndw", false},
+    {"AboutMenuitem0", {}, nullptr, "AboutWindow", false},
+    {"HelpSB16Menu0", {}, nullptr, "SndBlasterLicenseWindow", true},
+};
+
+// How a message or question reaches the user.
+enum class Asking { Message, Warning, Question, LossQuestion };
+
+void ask(Asking asking)
+{
+    const QStringList buttons {QStringLiteral("Go On"), QStringLiteral("Stop")};
+    switch (asking) {
+    case Asking::Message:
+        core::showMessage(QStringLiteral("The run ended."));
+        break;
+    case Asking::Warning:
+        core::showWarning(QStringLiteral("The run ended with an error."));
+        break;
+    case Asking::Question:
+        (void)core::askUser(QStringLiteral("Go on?"), {}, buttons, 0, 1);
+        break;
+    case Asking::LossQuestion:
+        (void)core::askBeforeLoss(QStringLiteral("Throw it away?"), {}, buttons, 0, 1);
+        break;
+    }
+}
+
+} // namespace
+
+class TestWindowOwners : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+#ifndef MV_HAVE_XCB
+        QSKIP("built without the xcb headers (Debian: apt-get install libxcb1-dev)");
+#endif
+        if (!mvtest::noXServer().isEmpty())
+            QSKIP(qPrintable(mvtest::noXServer()));
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        resetAppForTesting();
+    }
+
+    // Every window of the table, opened as the user opens it, as the window manager has it.
+    void windowsBelongToTheMainWindow()
+    {
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        mvtest::ProgramFixture program;
+        ui::MessageDialog messages;
+        core::MessageSink *beforeSink = core::installMessageSink(&messages);
+        const auto sinkBack = qScopeGuard([beforeSink] { core::installMessageSink(beforeSink); });
+        QVERIFY(program.startWithTwoGames());
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(mvtest::framedByWindowManager(window));
+        auto *actions = window->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        QVERIFY(actions);
+        QStringList faults;
+        for (const Opened &row : kOpened) {
+            const QString how = row.menuItem ? QString::fromLatin1(row.menuItem)
+                                             : QString::fromLatin1(row.button);
+            std::function<void()> open;
+            if (row.menuItem) {
+                actions->refresh();
+                QAction *action
+                    = actions->action(mvtest::menuItemNamed(QString::fromLatin1(row.menuItem)));
+                QVERIFY2(action && action->isEnabled(), row.menuItem);
+                open = [action] { action->trigger(); };
+            } else {
+                window->showToolbarPage(row.page);
+                // Pages hidden behind the shown one have buttons of the same name.
+                QAbstractButton *shown = nullptr;
+                const auto find = [&] {
+                    for (auto *button : window->pageHost()->findChildren<QAbstractButton *>(
+                             QLatin1String(row.button))) {
+                        if (button->isVisible() && button->isEnabled())
+                            shown = button;
+                    }
+                    return shown != nullptr;
+                };
+                QVERIFY2(QTest::qWaitFor(find), row.button);
+                open = [shown] { shown->click(); };
+            }
+            QRect frame;
+            const QList<Seen> opened = windowsOpenedBy(open);
+            const auto it = std::find_if(opened.begin(), opened.end(), [&row](const Seen &one) {
+                return one.name == QLatin1String(row.window);
+            });
+            if (it == opened.end()) {
+                faults << how + QStringLiteral(": ") + QLatin1String(row.window)
+                        + QStringLiteral(" did not open");
+                continue;
+            }
+            const Seen &one = *it;
+            const bool right = row.ownWindow
+                ? one.owner == QLatin1String("none")
+                    && one.types.value(0) == QLatin1String("normal")
+                : one.owner == window->objectName() && one.types.value(0) == QLatin1String("dialog")
+                    && one.modal && one.placedOverOwner;
+            if (!right || !one.inSight)
+                faults << how + QStringLiteral(" -> ") + one.describe();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A message or question the program asks while none of its windows is active: the user at
+    // another program while the main window is minimised for a run, the first box then or one
+    // after another; and the start-up's own, under its progress window before the main window
+    // shows. Each box belongs to the window the user has of the program, which is in sight
+    // under it, not minimised with the box on it nor missing from the box.
+    void boxesBelongToTheWindowInSight_data()
+    {
+        QTest::addColumn<int>("situation");
+        QTest::addColumn<int>("asking");
+        QTest::addColumn<QString>("owner");
+        const struct
+        {
+            const char *name;
+            int situation;
+        } situations[] = {
+            {"minimised", 0},
+            {"minimised, after a box", 1},
+            {"start-up", 2},
+        };
+        const struct
+        {
+            const char *name;
+            Asking asking;
+        } askings[] = {
+            {"message", Asking::Message},
+            {"warning", Asking::Warning},
+            {"question", Asking::Question},
+            {"question before a loss", Asking::LossQuestion},
+        };
+        for (const auto &situation : situations) {
+            for (const auto &asking : askings) {
+                QTest::addRow("%s, %s", situation.name, asking.name)
+                    << situation.situation << int(asking.asking)
+                    << (situation.situation == 2 ? QStringLiteral("MvStartWndw")
+                                                 : QStringLiteral("Window2"));
+            }
+        }
+    }
+    void boxesBelongToTheWindowInSight()
+    {
+        QFETCH(int, situation);
+        QFETCH(int, asking);
+        QFETCH(QString, owner);
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        mvtest::ProgramFixture program;
+        ui::MessageDialog messages;
+        core::MessageSink *beforeSink = core::installMessageSink(&messages);
+        const auto sinkBack = qScopeGuard([beforeSink] { core::installMessageSink(beforeSink); });
+        QList<Seen> opened;
+        MainWindow *window = nullptr;
+        if (situation == 2) {
+            QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+            QVERIFY(program.quitByCloseButton());
+            if (asking == int(Asking::Message)) {
+                // A save cut short: the start tells of it.
+                const QDir data(QDir::fromNativeSeparators(App.PathToAppSupport));
+                QVERIFY(mvtest::writeFile(core::SaveFile::newFileNameOf(data.filePath(
+                                              QStringLiteral("Preferences/Mv 8 Prefs.txt"))),
+                                          "unfinished"));
+            } else {
+                // The start's other boxes, asked where it checks the Toolbox's folders.
+                program.standIns = [asking] {
+                    startup::startupHooks().checkToolbox = [asking] { ask(Asking(asking)); };
+                };
+            }
+            opened = windowsOpenedBy([&program] { (void)program.restart(); });
+        } else {
+            QVERIFY(program.startWithTwoGames());
+            window = program.window.get();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTRY_VERIFY(mvtest::framedByWindowManager(window));
+            if (situation == 1)
+                QCOMPARE(windowsOpenedBy([] { ask(Asking::Message); }).size(), 1);
+            // As a run minimises it; the user goes on at the emulator's window.
+            window->toggleMinimised();
+            QTRY_VERIFY(window->isMinimized());
+            QTRY_VERIFY(!seen(window).inSight);
+            QTRY_VERIFY(!QApplication::activeWindow());
+            opened = windowsOpenedBy([asking] { ask(Asking(asking)); });
+        }
+        QCOMPARE(opened.size(), 1);
+        const Seen &box = opened.first();
+        QVERIFY2(box.owner == owner && box.types.value(0) == QLatin1String("dialog") && box.modal
+                     && box.inSight && box.placedOverOwner,
+                 qPrintable(box.describe()));
+        if (window) {
+            QVERIFY2(seen(window).inSight, "the main window stays minimised under the box");
+            // The program knows it back: its next minimising minimises.
+            QVERIFY(!App.Waitformaximize);
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    const std::unique_ptr<QProcess> server = mvtest::startXServer(QStringLiteral("1366x768x24"));
+    TestWindowOwners test;
+    const int result = mvtest::runTest(&test, argc, argv);
+    if (server) {
+        server->terminate();
+        server->waitForFinished();
+    }
+    return result;
+}
+
+#include "tst_windowowners.moc"
