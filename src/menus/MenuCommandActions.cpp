@@ -533,7 +533,7 @@ const std::vector<MenuActions::CommandEntry> &MenuActions::commands()
         // closed on its own.
         {MenuItem::WndwMainMenuitem, 2,
          [](M &m, int) {
-             windows::toggleShortcutsWindow();
+             windows::toggleShortcutsWindow(m.m_window);
              if (windows::ShortcutsWindow *shortcuts = windows::shortcutsWindow())
                  QObject::connect(shortcuts, &windows::ShortcutsWindow::visibilityChanged, &m,
                                   &MenuActions::refresh, Qt::UniqueConnection);

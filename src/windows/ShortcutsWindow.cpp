@@ -337,16 +337,21 @@ bool shortcutsWindowShown()
     return theWindow() && theWindow()->isVisible();
 }
 
-bool toggleShortcutsWindow()
+bool toggleShortcutsWindow(const QWidget *mainWindow)
 {
     if (shortcutsWindowShown()) {
         theWindow()->hide();
         return false;
     }
     if (!theWindow()) {
-        // Closing ends it; the next showing builds it afresh at the frame it left.
+        // Closing ends it; the next showing builds it afresh at the frame it left. One never
+        // placed (no position stored) opens beside the main window, as the console does, not
+        // in the screen's corner with its title bar above the screen.
+        const bool placed = App.WndwPosH[1] != 0 || App.WndwPosV[1] != 0;
         theWindow() = new ShortcutsWindow;
         theWindow()->setAttribute(Qt::WA_DeleteOnClose);
+        if (!placed && mainWindow)
+            ui::placeBeside(theWindow(), mainWindow, true);
     }
     theWindow()->show();
     theWindow()->raise();

@@ -64,8 +64,9 @@ private:
 ShortcutsWindow *shortcutsWindow();
 // Whether the shortcuts window is on screen.
 bool shortcutsWindowShown();
-// Shows the shortcuts window (creating it at its stored frame when there is none) or hides it
-// when it is shown; returns whether it is shown now.
-bool toggleShortcutsWindow();
+// Shows the shortcuts window (creating it at its stored frame when there is none; one never
+// placed opens beside `mainWindow`) or hides it when it is shown; returns whether it is shown
+// now.
+bool toggleShortcutsWindow(const QWidget *mainWindow = nullptr);
 
 } // namespace windows

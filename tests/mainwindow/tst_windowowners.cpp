@@ -344,6 +344,62 @@ private Q_SLOTS:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // A window of its own that was never placed (no position stored, as for a new user) opens
+    // beside the main window, level with its top, as the console does: not in the desktop's
+    // corner, where the window manager puts a window that asks for 0,0, over the main window's
+    // menus. It opens whole on the screen.
+    void windowNeverPlacedOpensBesideTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("frame"); // its stored frame's index
+        QTest::newRow("shortcuts window")
+            << QStringLiteral("WndwMainMenuitem2") << QStringLiteral("ShortCutWndw") << 1;
+    }
+    void windowNeverPlacedOpensBesideTheMainWindow()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, name);
+        QFETCH(int, frame);
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        mvtest::ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(mvtest::framedByWindowManager(window));
+        App.WndwPosH[std::size_t(frame)] = 0;
+        App.WndwPosV[std::size_t(frame)] = 0;
+        auto *actions = window->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        QVERIFY(actions);
+        actions->refresh();
+        QAction *action = actions->action(mvtest::menuItemNamed(menuItem));
+        QVERIFY(action && action->isEnabled());
+        QWidget *opened = nullptr;
+        QTimer::singleShot(0, action, &QAction::trigger);
+        QTRY_VERIFY((opened = [&name]() -> QWidget * {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == name && top->isVisible())
+                    return top;
+            }
+            return nullptr;
+        }()));
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QTRY_VERIFY(mvtest::framedByWindowManager(opened));
+        QTest::qWait(200);
+        const QRect room = opened->screen()->availableGeometry();
+        const QRect placed = opened->frameGeometry();
+        const QRect main = window->frameGeometry();
+        const QString where = seen(opened).describe()
+            + QStringLiteral(", main window at %1,%2").arg(main.x()).arg(main.y());
+        QVERIFY2(qAbs(placed.top() - main.top()) <= 30 && placed.left() > room.left() + 40,
+                 qPrintable(where));
+        QVERIFY2(room.contains(placed), qPrintable(where));
+        opened->close();
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // A message or question the program asks while none of its windows is active: the user at
     // another program while the main window is minimised for a run, the first box then or one
     // after another; and the start-up's own, under its progress window before the main window
