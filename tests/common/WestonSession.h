@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -251,5 +252,29 @@ private:
     QByteArray m_xDisplay;
     QString m_why;
 };
+
+// Why the tests cannot open windows on Wayland here: Qt's platform for it is missing; empty when
+// it is installed.
+inline QString waylandPlatformMissing()
+{
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    if (QFileInfo::exists(plugins + QStringLiteral("/platforms/libqwayland-generic.so")))
+        return {};
+    return QStringLiteral("Qt's Wayland platform is not installed (Debian: apt-get install "
+                          "qt6-wayland)");
+}
+
+// Starts `session` without Xwayland and enters it with Qt's Wayland platform, before the test's
+// application is made, which connects to it as it is made. Empty, or why there is no session.
+inline QString enterWaylandSession(WestonSession &session)
+{
+    if (const QString missing = waylandPlatformMissing(); !missing.isEmpty())
+        return missing;
+    if (!session.start(false))
+        return session.why();
+    session.enter();
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    return {};
+}
 
 } // namespace mvtest

@@ -5,7 +5,6 @@
 // shell knows a window by its WM_CLASS: "morvalinth", "Morvalinth", which named no entry, so the
 // windows stood apart from the entry with an icon of their own. The entry names that class now
 // (StartupWMClass), as GNOME Shell and KDE Plasma read it.
-#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -98,9 +97,8 @@ private Q_SLOTS:
     // On Wayland the window's application id is the entry's name.
     void windowsOnWaylandNameTheEntry()
     {
-        const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-        if (!QFileInfo::exists(plugins + QStringLiteral("/platforms/libqwayland-generic.so")))
-            QSKIP("Qt's Wayland platform is not installed (Debian: apt-get install qt6-wayland)");
+        if (const QString missing = mvtest::waylandPlatformMissing(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         StartedProgram program(QStringLiteral("wayland"), true);
         QProcess &process = program.process();
         QVERIFY(process.waitForStarted(10000));

@@ -4,7 +4,6 @@
 // (xdg_toplevel.set_parent); without it the compositor has a box of no window's, which it may
 // put behind the main window.
 #include <QDialog>
-#include <QLibraryInfo>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -81,16 +80,7 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     static mvtest::WestonSession session;
-    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    if (!QFileInfo::exists(plugins + QStringLiteral("/platforms/libqwayland-generic.so"))) {
-        noSession() = QStringLiteral("Qt's Wayland platform is not installed (Debian: apt-get "
-                                     "install qt6-wayland)");
-    } else if (session.start(false)) {
-        session.enter();
-        qputenv("QT_QPA_PLATFORM", "wayland");
-    } else {
-        noSession() = session.why();
-    }
+    noSession() = mvtest::enterWaylandSession(session);
     TestWaylandOwners test;
     return mvtest::runTest(&test, argc, argv);
 }

@@ -4,7 +4,6 @@
 // help's text window, the shortcuts window and the console stored that corner as their place, and
 // opened there the next time, under X too, with the title bar above the screen. Their stored place
 // is kept now, and their size stored as before.
-#include <QLibraryInfo>
 #include <QtTest>
 
 #include "common/TestMain.h"
@@ -82,18 +81,10 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     static mvtest::WestonSession session;
-    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    if (!QFileInfo::exists(plugins + QStringLiteral("/platforms/libqwayland-generic.so"))) {
-        noSession() = QStringLiteral("Qt's Wayland platform is not installed (Debian: apt-get "
-                                     "install qt6-wayland)");
-    } else if (session.start(false)) {
-        session.enter();
-        qputenv("QT_QPA_PLATFORM", "wayland");
-        // Qt's own title bar, as GNOME's Wayland session gets it.
+    noSession() = mvtest::enterWaylandSession(session);
+    // Qt's own title bar, as GNOME's Wayland session gets it.
+    if (noSession().isEmpty())
         qunsetenv("QT_WAYLAND_DISABLE_WINDOWDECORATION");
-    } else {
-        noSession() = session.why();
-    }
     TestWaylandPlaces test;
     return mvtest::runTest(&test, argc, argv);
 }
