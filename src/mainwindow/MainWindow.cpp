@@ -487,6 +487,8 @@ void MainWindow::showSmallMessageSheet()
     if (!sheet)
         return;
     sheet->setAttribute(Qt::WA_DeleteOnClose);
+    // The sheet stands over this window, which may be minimised for a run or by the user.
+    ui::bringIntoSight(this);
     sheet->open();
 }
 

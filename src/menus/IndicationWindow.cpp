@@ -13,6 +13,7 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "ui/DialogKeys.h"
+#include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
 #include "ui/WindowFit.h"
 
@@ -127,6 +128,9 @@ IndicationWindow *showPendingIndication(QWidget *parent)
 {
     if (App.ErrMsgVar.isEmpty())
         return sharedWindow();
+    // The note stands over its owner: over a minimised one the window manager keeps it hidden, a
+    // note already open as well as a new one.
+    ui::bringIntoSight(sharedWindow() ? sharedWindow()->parentWidget() : parent);
     if (!sharedWindow()) {
         sharedWindow() = new IndicationWindow(parent);
         sharedWindow()->show();

@@ -55,20 +55,6 @@ MessagesOwner &messagesOwner()
     return owner;
 }
 
-// A box over a minimised window stands on a window the task bar holds, and most window managers
-// keep it hidden with that window: the windows it stands over come back first. (The main window
-// knows itself no longer minimised once it is back.)
-void bringIntoSight(QWidget *owner)
-{
-    for (QWidget *window = owner ? owner->window() : nullptr; window;
-         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
-        if (window->isMinimized()) {
-            window->showNormal();
-            window->raise();
-        }
-    }
-}
-
 // The window a box stands over: the active one; where none is active (a box before it closed,
 // and without a window manager nothing gives the activation back), the one the box before it
 // stood over, while it shows; else the modal window that waits, else the one the main window
@@ -90,6 +76,20 @@ QWidget *owningWindow()
 }
 
 } // namespace
+
+// A window over a minimised one stands on a window the task bar holds, and most window managers
+// keep it hidden with that window: the windows it stands over come back first. (The main window
+// knows itself no longer minimised once it is back.)
+void bringIntoSight(QWidget *owner)
+{
+    for (QWidget *window = owner ? owner->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (window->isMinimized()) {
+            window->showNormal();
+            window->raise();
+        }
+    }
+}
 
 void setMessagesOwner(const QObject *handedBy, std::function<QWidget *()> owner)
 {

@@ -23,6 +23,10 @@ std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &tex
                                              int defaultIndex, int cancelIndex,
                                              bool beforeLoss = false);
 
+// Brings back the minimised windows `owner` stands over, `owner` first: a box, note or sheet over
+// a minimised window is hidden with it by most window managers. Activates none of them.
+void bringIntoSight(QWidget *owner);
+
 // The window the boxes belong to where none of the program's windows is active (the user at
 // another program, the program's own window minimised for a run): the main window once it
 // shows, the start-up's progress window before that, nullptr while neither shows. The main

@@ -22,7 +22,9 @@
 #include "common/TestMain.h"
 #include "common/XDesktop.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
 #include "core/SaveFile.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
@@ -261,6 +263,29 @@ void ask(Asking asking)
     }
 }
 
+// How a note reaches the user.
+enum class Noting { Note, PendingAtTick, BoxerSheet, VadiSheet };
+
+void note(Noting noting)
+{
+    switch (noting) {
+    case Noting::Note:
+        core::showNote(QStringLiteral("IRQ 5 is taken by another device."));
+        break;
+    case Noting::PendingAtTick:
+        App.ErrMsgVar = QStringLiteral("The emulator cannot be found.");
+        break;
+    case Noting::BoxerSheet:
+        App.ErrMsgVar = core::DbCantExecuteTitleText();
+        emit AppEvents::instance().smallMessageSheetRequested();
+        break;
+    case Noting::VadiSheet:
+        App.ErrMsgVar = core::VadiConfFldrDescrText();
+        emit AppEvents::instance().smallMessageSheetRequested();
+        break;
+    }
+}
+
 } // namespace
 
 class TestWindowOwners : public QObject
@@ -492,6 +517,84 @@ private Q_SLOTS:
             // The program knows it back: its next minimising minimises.
             QVERIFY(!App.Waitformaximize);
         }
+    }
+
+    // A note or sheet the program shows by itself while the main window is minimised, for a run or
+    // by the user, and the user is at another program: a note given to the indication window (the
+    // sound page's IRQ note, the Boxer notice), a pending note the one-second tick hands over, the
+    // small sheets of the Boxer and Vadi notices; a note while an older one still stands, minimised
+    // with the main window. Each stands in sight, and so does the window it belongs to: a window
+    // manager keeps a window over a minimised one hidden with it, or hides it when it minimises its
+    // owner later.
+    void notesShownWhileMinimisedStayInSight_data()
+    {
+        QTest::addColumn<int>("showing");
+        QTest::addColumn<bool>("olderNote");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("note") << int(Noting::Note) << false << QStringLiteral("ErrMsgWindow");
+        QTest::newRow("note, an older one standing")
+            << int(Noting::Note) << true << QStringLiteral("ErrMsgWindow");
+        QTest::newRow("note pending at the tick")
+            << int(Noting::PendingAtTick) << false << QStringLiteral("ErrMsgWindow");
+        QTest::newRow("note pending at the tick, an older one standing")
+            << int(Noting::PendingAtTick) << true << QStringLiteral("ErrMsgWindow");
+        QTest::newRow("Boxer sheet")
+            << int(Noting::BoxerSheet) << false << QStringLiteral("SmallMsgWndw");
+        QTest::newRow("Vadi sheet")
+            << int(Noting::VadiSheet) << false << QStringLiteral("SmallMsgWndw");
+    }
+    void notesShownWhileMinimisedStayInSight()
+    {
+        QFETCH(int, showing);
+        QFETCH(bool, olderNote);
+        QFETCH(QString, name);
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        mvtest::ProgramFixture program;
+        ui::MessageDialog messages;
+        core::MessageSink *beforeSink = core::installMessageSink(&messages);
+        const auto sinkBack = qScopeGuard([beforeSink] { core::installMessageSink(beforeSink); });
+        QVERIFY(program.startWithTwoGames());
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(mvtest::framedByWindowManager(window));
+        const auto shownNamed = [&name]() -> QWidget * {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == name && top->isVisible())
+                    return top;
+            }
+            return nullptr;
+        };
+        if (olderNote) {
+            core::showNote(QStringLiteral("An older note."));
+            QTRY_VERIFY(shownNamed());
+            QTRY_VERIFY(mvtest::framedByWindowManager(shownNamed()));
+        }
+        window->toggleMinimised();
+        QTRY_VERIFY(window->isMinimized());
+        QTRY_VERIFY(!seen(window).inSight);
+        QTRY_VERIFY(!QApplication::activeWindow());
+        note(Noting(showing));
+        QWidget *shown = nullptr;
+        QTRY_VERIFY((shown = shownNamed()));
+        (void)QTest::qWaitForWindowExposed(shown, 2000);
+        QTRY_VERIFY(mvtest::framedByWindowManager(shown));
+        // What the window manager does with it once it has it.
+        QTest::qWait(300);
+        const Seen what = seen(shown);
+        QVERIFY2(what.inSight, qPrintable(what.describe()));
+        if (what.owner == window->objectName()) {
+            QVERIFY2(seen(window).inSight,
+                     qPrintable(what.describe() + QStringLiteral(", its owner minimised")));
+            // The program knows it back: its next minimising minimises.
+            QVERIFY(!App.Waitformaximize);
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(shown))
+            dialog->reject();
+        else
+            shown->close();
+        QVERIFY(program.quitByCloseButton());
     }
 };
 
