@@ -35,6 +35,7 @@
 #include "common/ListWithACopy.h"
 #include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
+#include "common/ProgramMessageBoxes.h"
 #include "common/TestMain.h"
 #include "common/XDesktop.h"
 #include "core/App.h"
@@ -50,7 +51,6 @@
 #include "menus/MenuActions.h"
 #include "startup/ProgramArguments.h"
 #include "startup/StartupProgressWindow.h"
-#include "ui/MessageDialog.h"
 #include "ui/TileStrip.h"
 #include "windows/GamesListCopiesWindow.h"
 
@@ -484,9 +484,7 @@ private Q_SLOTS:
     // Restore window, as the message before it, not in the middle of the screen.
     void questionAfterRestoreOverTheRestoreWindow()
     {
-        ui::MessageDialog messages;
-        core::MessageSink *before = core::installMessageSink(&messages);
-        const auto sinkBack = qScopeGuard([before] { core::installMessageSink(before); });
+        const mvtest::ProgramMessageBoxes messages;
         mvtest::listWithACopy();
         QVERIFY(QDir().mkpath(emulator::configurationsFolder() + QStringLiteral("/Stranger")));
         windows::GamesListCopiesWindow copies(windows::GamesListCopiesWindow::Mode::Restore);

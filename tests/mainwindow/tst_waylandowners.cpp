@@ -8,10 +8,10 @@
 #include <QtTest>
 
 #include "common/ProgramFixture.h"
+#include "common/ProgramMessageBoxes.h"
 #include "common/TestMain.h"
 #include "common/WestonSession.h"
 #include "core/Messages.h"
-#include "ui/MessageDialog.h"
 
 namespace {
 
@@ -45,9 +45,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, question);
         mvtest::ProgramFixture program;
-        ui::MessageDialog messages;
-        core::MessageSink *beforeSink = core::installMessageSink(&messages);
-        const auto sinkBack = qScopeGuard([beforeSink] { core::installMessageSink(beforeSink); });
+        const mvtest::ProgramMessageBoxes messages;
         QVERIFY(program.startWithTwoGames());
         MainWindow *window = program.window.get();
         QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -18,6 +18,7 @@
 
 #include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
+#include "common/ProgramMessageBoxes.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "common/XDesktop.h"
@@ -30,7 +31,6 @@
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MenuActions.h"
 #include "startup/StartupSequence.h"
-#include "ui/MessageDialog.h"
 
 namespace {
 
@@ -311,9 +311,7 @@ private Q_SLOTS:
         if (!manager.running())
             QSKIP("twm is not installed (Debian: apt-get install twm)");
         mvtest::ProgramFixture program;
-        ui::MessageDialog messages;
-        core::MessageSink *beforeSink = core::installMessageSink(&messages);
-        const auto sinkBack = qScopeGuard([beforeSink] { core::installMessageSink(beforeSink); });
+        const mvtest::ProgramMessageBoxes messages;
         QVERIFY(program.startWithTwoGames());
         MainWindow *window = program.window.get();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -472,9 +470,7 @@ private Q_SLOTS:
         if (!manager.running())
             QSKIP("twm is not installed (Debian: apt-get install twm)");
         mvtest::ProgramFixture program;
-        ui::MessageDialog messages;
-        core::MessageSink *beforeSink = core::installMessageSink(&messages);
-        const auto sinkBack = qScopeGuard([beforeSink] { core::installMessageSink(beforeSink); });
+        const mvtest::ProgramMessageBoxes messages;
         QList<Seen> opened;
         MainWindow *window = nullptr;
         if (situation == 2) {
@@ -552,9 +548,7 @@ private Q_SLOTS:
         if (!manager.running())
             QSKIP("twm is not installed (Debian: apt-get install twm)");
         mvtest::ProgramFixture program;
-        ui::MessageDialog messages;
-        core::MessageSink *beforeSink = core::installMessageSink(&messages);
-        const auto sinkBack = qScopeGuard([beforeSink] { core::installMessageSink(beforeSink); });
+        const mvtest::ProgramMessageBoxes messages;
         QVERIFY(program.startWithTwoGames());
         MainWindow *window = program.window.get();
         QVERIFY(QTest::qWaitForWindowExposed(window));

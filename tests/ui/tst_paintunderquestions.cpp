@@ -29,6 +29,7 @@
 
 #include "common/FactsFixtures.h"
 #include "common/ListWithACopy.h"
+#include "common/ProgramMessageBoxes.h"
 #include "common/TestMain.h"
 #include "common/XDesktop.h"
 #include "core/App.h"
@@ -37,7 +38,6 @@
 #include "data/GamesListWriter.h"
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
-#include "ui/MessageDialog.h"
 #include "windows/GamesListCopiesWindow.h"
 
 namespace {
@@ -182,9 +182,7 @@ private Q_SLOTS:
     void windowsStayPaintedWhileAsked()
     {
         QFETCH(Case, which);
-        ui::MessageDialog messages;
-        core::MessageSink *before = core::installMessageSink(&messages);
-        const auto sinkBack = qScopeGuard([before] { core::installMessageSink(before); });
+        const mvtest::ProgramMessageBoxes messages;
         std::unique_ptr<QWidget> behind;
         std::function<void()> ask;
         switch (which) {
@@ -270,9 +268,7 @@ private Q_SLOTS:
         const WindowManager manager;
         if (!manager.running())
             QSKIP("twm is not installed (Debian: apt-get install twm)");
-        ui::MessageDialog messages;
-        core::MessageSink *before = core::installMessageSink(&messages);
-        const auto sinkBack = qScopeGuard([before] { core::installMessageSink(before); });
+        const mvtest::ProgramMessageBoxes messages;
         mvtest::listWithACopy();
         windows::GamesListCopiesWindow copies(windows::GamesListCopiesWindow::Mode::Restore);
         copies.showPage(1);
