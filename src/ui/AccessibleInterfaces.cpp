@@ -1,7 +1,8 @@
 // The program's accessibility factory and update handler, and the interfaces the factory gives
 // where Qt's would mislead a reader: a slider read as the value it shows, a drop-down with the
 // caption it is read by, a text view's drawing area that claims no focus. The factory also gives
-// the buttons' (ui/ButtonActions.h) and the focus claims' (ui/FocusClaims.h) interfaces. The
+// the buttons' (ui/ButtonActions.h), the menus' (ui/MenuItemKeys.h) and the focus claims'
+// (ui/FocusClaims.h) interfaces. The
 // update handler passes every update on to the bridge but the focus events of a list that does
 // not have the keyboard and those of a list amid a change of its rows, and tells a change of a
 // name or description once.
@@ -9,6 +10,7 @@
 #include "ui/ButtonActions.h"
 #include "ui/CaptionMarks.h"
 #include "ui/FocusClaims.h"
+#include "ui/MenuItemKeys.h"
 #include "ui/RowsChangeTold.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/SliderValue.h"
@@ -419,8 +421,9 @@ public:
     }
 };
 
-// The program's own interfaces: drop-downs and sliders as above, tab bars and lists whose current
-// tab or cell claims the focus only with the keyboard (ui/FocusClaims.h), and a window of its own
+// The program's own interfaces: drop-downs and sliders as above, menus whose items say their keys
+// as they show them (ui/MenuItemKeys.h), tab bars and lists whose current tab or cell claims the
+// focus only with the keyboard (ui/FocusClaims.h), and a window of its own
 // that is neither a dialog nor a main window is a window to a screen reader too, not a filler of
 // another.
 QAccessibleInterface *accessibleOf(const QString &, QObject *object)
@@ -433,6 +436,8 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget);
         slider && !qobject_cast<QScrollBar *>(widget))
         return new SliderWithValueText(slider);
+    if (QAccessibleInterface *menu = menuWithShownKeys(widget))
+        return menu;
     if (QAccessibleInterface *told = interfaceWithTruthfulFocus(widget))
         return told;
     if (auto *area = qobject_cast<QAbstractScrollArea *>(widget->parentWidget());

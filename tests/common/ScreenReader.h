@@ -231,6 +231,16 @@ private:
     QString m_failure;
 };
 
+// An action of an object as a reader speaks it.
+struct SpokenAction
+{
+    // In the user's language ("Drücken" for "Press").
+    QString name;
+    QString description;
+    // The keys that do it, as the reader announces them ("Strg+O").
+    QString keys;
+};
+
 // One object as the screen reader reads it.
 struct ReadObject
 {
@@ -243,6 +253,8 @@ struct ReadObject
     QStringList states;
     QStringList interfaces;
     QStringList actions;
+    // Only as treeSpoken() reads them.
+    QList<SpokenAction> spokenActions;
     QHash<QString, QStringList> relations;
     std::optional<double> value;
     std::optional<double> minimum;
@@ -307,6 +319,8 @@ public:
     // Every object on screen of `window` (of the program when none), in the order a reader walks
     // them.
     QList<ReadObject> tree(QObject *window = nullptr) { return walk("tree", window); }
+    // As tree(), with each object's actions as a reader speaks them (ReadObject::spokenActions).
+    QList<ReadObject> treeSpoken(QObject *window) { return walk("tree", window, true); }
 
     // `object` as the reader reads it now.
     ReadObject read(QObject *object)
@@ -438,10 +452,12 @@ private:
 
     // The objects on screen of `window` (of the program when none) that the client's walk of
     // `kind` gives.
-    QList<ReadObject> walk(const char *kind, QObject *window)
+    QList<ReadObject> walk(const char *kind, QObject *window, bool spoken = false)
     {
         QList<ReadObject> objects;
         QJsonObject command {{QStringLiteral("cmd"), QLatin1String(kind)}};
+        if (spoken)
+            command.insert(QStringLiteral("spoken"), true);
         if (window)
             command.insert(QStringLiteral("path"), pathOf(window));
         const QJsonObject reply = ask(command);
@@ -502,6 +518,13 @@ private:
             object.interfaces << face.toString();
         for (const QJsonValue &action : node.value(QStringLiteral("actions")).toArray())
             object.actions << action.toString();
+        for (const QJsonValue &value : node.value(QStringLiteral("spoken_actions")).toArray()) {
+            const QJsonObject action = value.toObject();
+            object.spokenActions << SpokenAction {
+                action.value(QStringLiteral("name")).toString(),
+                action.value(QStringLiteral("description")).toString(),
+                action.value(QStringLiteral("keys")).toString()};
+        }
         const QJsonObject relations = node.value(QStringLiteral("relations")).toObject();
         for (auto it = relations.begin(); it != relations.end(); ++it) {
             for (const QJsonValue &target : it.value().toArray())

@@ -6,7 +6,9 @@ JSON line on its standard output, and answers the commands it reads from its sta
 JSON object a line:
 
   {"cmd": "tree", "path": [..]}            the showing objects from the one at that path on (the
-                                           program's by default), in reading order
+                                           program's by default), in reading order; with
+                                           "spoken": true, each with its actions as a reader
+                                           speaks them (name, description, keys)
   {"cmd": "read", "path": [..]}            the object at that path
   {"cmd": "focused", "path": [..]}         as tree, only the objects that claim the focus
   {"cmd": "act", "path": [..], "action": "Toggle"}   does an action of the object at that path
@@ -80,7 +82,16 @@ def names_of(targets):
     return [fresh(t).get_name() for t in targets if t is not None]
 
 
-def describe(accessible, path):
+def said(ask, index):
+    # What the program answers, or the error it gives instead: a question the bridge cannot
+    # answer is the program's fault to tell, not the end of the walk.
+    try:
+        return ask(index) or ""
+    except GLib.Error as error:
+        return "(error: %s)" % error.message
+
+
+def describe(accessible, path, spoken=False):
     fresh(accessible)
     states = accessible.get_state_set()
     node = {
@@ -109,18 +120,30 @@ def describe(accessible, path):
         node["text"] = text.get_text(0, min(text.get_character_count(), 400))
     if "Action" in node["interfaces"]:
         action = accessible.get_action_iface()
-        node["actions"] = [action.get_action_name(i) for i in range(action.get_n_actions())]
+        count = action.get_n_actions()
+        node["actions"] = [action.get_action_name(i) for i in range(count)]
+    if "Action" in node["interfaces"] and spoken:
+        # What a reader says of each: its name in the user's language, what it does, and the
+        # keys that do it.
+        node["spoken_actions"] = [
+            {
+                "name": said(action.get_localized_name, i),
+                "description": said(action.get_action_description, i),
+                "keys": said(action.get_key_binding, i),
+            }
+            for i in range(count)
+        ]
     return node
 
 
-def walk(accessible, path, nodes, focused_only=False):
+def walk(accessible, path, nodes, focused_only=False, spoken=False):
     try:
         states = fresh(accessible).get_state_set()
         # What is not on screen is not read: a hidden page, a closed window.
         if path and not states.contains(Atspi.StateType.SHOWING):
             return
         if not focused_only or states.contains(Atspi.StateType.FOCUSED):
-            nodes.append(describe(accessible, path))
+            nodes.append(describe(accessible, path, spoken))
     except GLib.Error:
         return
     count = min(accessible.get_child_count(), MOST_CHILDREN)
@@ -130,7 +153,7 @@ def walk(accessible, path, nodes, focused_only=False):
         except GLib.Error:
             continue
         if child is not None:
-            walk(child, path + [i], nodes, focused_only)
+            walk(child, path + [i], nodes, focused_only, spoken)
 
 
 def at_path(app, path):
@@ -199,11 +222,12 @@ def main():
         if kind in ("tree", "focused"):
             nodes = []
             path = command.get("path", [])
-            walk(at_path(app, path), path, nodes, focused_only=kind == "focused")
+            walk(at_path(app, path), path, nodes, kind == "focused", command.get("spoken", False))
             write({"reply": kind, "nodes": nodes})
         elif kind == "read":
             path = command["path"]
-            write({"reply": kind, "nodes": [describe(at_path(app, path), path)]})
+            node = describe(at_path(app, path), path, command.get("spoken", False))
+            write({"reply": kind, "nodes": [node]})
         elif kind == "cell":
             path = command["path"]
             table = at_path(app, path).get_table_iface()

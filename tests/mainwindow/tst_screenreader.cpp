@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -181,6 +182,26 @@ private:
     QPointer<QWizard> m_wizard;
 };
 
+// Whether the test reads the program in a language of its catalogue, not in its own English.
+bool translated()
+{
+    return !qEnvironmentVariableIsEmpty("MV_READER_LANGUAGE");
+}
+
+// What Qt's bridge says of the actions of a control in English, which Qt's catalogue of the
+// user's language translates.
+const QStringList &englishActionTexts()
+{
+    static const QStringList texts {
+        QStringLiteral("Press"),    QStringLiteral("Triggers the action"),
+        QStringLiteral("Toggle"),   QStringLiteral("Toggles the state"),
+        QStringLiteral("ShowMenu"), QStringLiteral("Shows the menu"),
+        QStringLiteral("SetFocus"), QStringLiteral("Sets the focus"),
+        QStringLiteral("Increase"), QStringLiteral("Increase the value"),
+        QStringLiteral("Decrease"), QStringLiteral("Decrease the value")};
+    return texts;
+}
+
 QString saidAll(const QList<ReadEvent> &events)
 {
     QStringList lines;
@@ -259,8 +280,11 @@ private slots:
         MV_REQUIRE_ACCESSIBILITY_BUS(m_bus);
         if (const QString language = qEnvironmentVariable("MV_READER_LANGUAGE");
             !language.isEmpty()) {
-            QVERIFY(core::installTranslation(
-                QLocale(language), {QFileInfo(QStringLiteral(MV_PROGRAM)).absolutePath()}));
+            const QTranslator *program = core::installTranslation(
+                QLocale(language), {QFileInfo(QStringLiteral(MV_PROGRAM)).absolutePath()});
+            QVERIFY(program);
+            // And Qt's own beside it, as main() loads them: the words of Qt's bridge.
+            QVERIFY(core::installQtTranslation(program, QLocale(language)));
         }
         // As main() does.
         ui::nameControlsByTheirCaptions();
@@ -1037,6 +1061,74 @@ private slots:
             }
             QVERIFY2(selected, qPrintable(told.join(u'\n')));
         }
+    }
+
+    // Each item of the menus is named, says the keys its menu shows beside it in the words of
+    // the user's language ("Strg+O" in German, not Qt's portable "Ctrl+O"), and says what its
+    // actions do in that language. A submenu is read as it opens from its item.
+    void menuItemsSayTheirKeysAsTheMenuShows_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<QAction *> tops = window().menuBar()->actions();
+        for (int i = 0; i < tops.size(); ++i) {
+            if (tops.at(i)->menu())
+                QTest::newRow(qPrintable(tops.at(i)->menu()->objectName())) << i;
+        }
+    }
+    void menuItemsSayTheirKeysAsTheMenuShows()
+    {
+        QFETCH(int, index);
+        start(ShellPage::GameInfo);
+        QList<QPointer<QMenu>> menus {window().menuBar()->actions().at(index)->menu()};
+        QStringList wrong;
+        for (qsizetype next = 0; next < menus.size(); ++next) {
+            QMenu *menu = menus.at(next);
+            if (!menu)
+                continue;
+            menu->popup(window().mapToGlobal(QPoint(20, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QApplication::processEvents();
+            const QList<ReadObject> items = reader().treeSpoken(menu);
+            // The items' interfaces are made as the reader first asks for them.
+            QHash<QString, QAction *> actions;
+            for (QAction *action : menu->actions()) {
+                actions.insert(ScreenReader::busPathOf(action), action);
+                if (action->menu() && action->isVisible() && action->isEnabled())
+                    menus << action->menu();
+            }
+            for (const ReadObject &item : items) {
+                QAction *action = actions.value(item.id);
+                if (item.role != QLatin1String("menu item"))
+                    continue;
+                if (!action) {
+                    wrong << menu->objectName()
+                            + QStringLiteral(": '%1' is no item of it at %2")
+                                  .arg(item.name, item.id);
+                    continue;
+                }
+                const QString who
+                    = menu->objectName() + u'/' + action->objectName() + QStringLiteral(": ");
+                if (item.name.trimmed().isEmpty())
+                    wrong << who + QStringLiteral("no name");
+                for (const SpokenAction &spoken : item.spokenActions) {
+                    if (translated() && englishActionTexts().contains(spoken.description))
+                        wrong << who + QStringLiteral("its action is described in English: ")
+                                + spoken.description;
+                }
+                if (action->shortcut().isEmpty())
+                    continue;
+                const QString shown = action->shortcut().toString(QKeySequence::NativeText);
+                const QString said
+                    = item.spokenActions.isEmpty() ? QString() : item.spokenActions.first().keys;
+                if (said != shown)
+                    wrong << who
+                            + QStringLiteral("says the keys '%1', its menu shows '%2'")
+                                  .arg(said, shown);
+            }
+            menu->close();
+            QApplication::processEvents();
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     // A joystick tile is described by what it chooses, not by the stored word of its tool tip.

@@ -1,0 +1,108 @@
+#include "ui/MenuItemKeys.h"
+
+#include "ui/QtInterfacePassage.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace ui {
+
+namespace {
+
+// Qt's interface of a menu item, with its keys in the words its menu shows them in.
+class ItemWithShownKeys : public QtInterfacePassage, public QAccessibleActionInterface
+{
+public:
+    ItemWithShownKeys(QAction *action, QAccessibleInterface *qt)
+        : QtInterfacePassage(action, qt)
+        , m_action(action)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Accelerator && m_action && !m_action->shortcut().isEmpty())
+            return m_action->shortcut().toString(QKeySequence::NativeText);
+        return QtInterfacePassage::text(t);
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return qtActions() ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+        return QtInterfacePassage::interface_cast(type);
+    }
+
+    QStringList actionNames() const override { return qtActions()->actionNames(); }
+    QString localizedActionName(const QString &name) const override
+    {
+        return qtActions()->localizedActionName(name);
+    }
+    QString localizedActionDescription(const QString &name) const override
+    {
+        return qtActions()->localizedActionDescription(name);
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        QStringList keys = qtActions()->keyBindingsForAction(name);
+        if (m_action && !keys.isEmpty())
+            keys.first() = m_action->shortcut().toString(QKeySequence::NativeText);
+        return keys;
+    }
+    void doAction(const QString &name) override { qtActions()->doAction(name); }
+
+private:
+    QAccessibleActionInterface *qtActions() const { return qt()->actionInterface(); }
+
+    QPointer<QAction> m_action;
+};
+
+// Qt's interface of a menu or a menu bar, whose items are the ones above. Qt makes an item's
+// interface the first time it is asked for and keeps it: the one it made first is put behind
+// the program's, which the accessibility cache gives from then on, to Qt's menu as well.
+class MenuWithShownKeys : public QtInterfacePassage
+{
+public:
+    using QtInterfacePassage::QtInterfacePassage;
+
+    QAccessibleInterface *child(int index) const override
+    {
+        return withShownKeys(QtInterfacePassage::child(index));
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return withShownKeys(QtInterfacePassage::focusChild());
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        return withShownKeys(QtInterfacePassage::childAt(x, y));
+    }
+
+private:
+    static QAccessibleInterface *withShownKeys(QAccessibleInterface *item)
+    {
+        auto *action = item ? qobject_cast<QAction *>(item->object()) : nullptr;
+        if (!action || dynamic_cast<ItemWithShownKeys *>(item))
+            return item;
+        auto *shown = new ItemWithShownKeys(action, item);
+        QAccessible::registerAccessibleInterface(shown);
+        return shown;
+    }
+};
+
+} // namespace
+
+QAccessibleInterface *menuWithShownKeys(QObject *object)
+{
+    if ((!qobject_cast<QMenu *>(object) && !qobject_cast<QMenuBar *>(object))
+        || askingQtFor(object))
+        return nullptr;
+    QAccessibleInterface *qt = qtInterfaceOf(object);
+    return qt ? new MenuWithShownKeys(object, qt) : nullptr;
+}
+
+} // namespace ui
