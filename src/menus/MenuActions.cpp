@@ -29,6 +29,7 @@
 #include "startup/StartupTexts.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
+#include "ui/MenuItemKeys.h"
 #include "ui/Mnemonics.h"
 #include "ui/NameInCaption.h"
 
@@ -493,6 +494,8 @@ void MenuActions::applyStates(const MenuStates &states)
             }
             const QString &caption = fitted.caption;
             toolTip = fitted.shownToolTip;
+            // A caption shortened, here or by the rules, is read whole, as its tool tip shows it.
+            ui::readMenuItemAs(action, toolTip);
             if (action->text() != caption) {
                 action->setText(caption);
                 for (QObject *shown : action->associatedObjects()) {

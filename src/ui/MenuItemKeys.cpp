@@ -8,12 +8,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QVariant>
 
 namespace ui {
 
 namespace {
 
-// Qt's interface of a menu item, with its keys in the words its menu shows them in.
+// The whole caption of an item its menu shows shortened.
+constexpr char kWholeCaption[] = "mvMenuItemWholeCaption";
+
+// Qt's interface of a menu item, with its keys in the words its menu shows them in, named by its
+// whole caption.
 class ItemWithShownKeys : public QtInterfacePassage, public QAccessibleActionInterface
 {
 public:
@@ -27,6 +32,11 @@ public:
     {
         if (t == QAccessible::Accelerator && m_action && !m_action->shortcut().isEmpty())
             return m_action->shortcut().toString(QKeySequence::NativeText);
+        if (t == QAccessible::Name && m_action) {
+            if (const QString whole = m_action->property(kWholeCaption).toString();
+                !whole.isEmpty())
+                return whole;
+        }
         return QtInterfacePassage::text(t);
     }
 
@@ -95,6 +105,13 @@ private:
 };
 
 } // namespace
+
+void readMenuItemAs(QAction *action, const QString &whole)
+{
+    if (action->property(kWholeCaption).toString() == whole)
+        return;
+    action->setProperty(kWholeCaption, whole.isEmpty() ? QVariant() : QVariant(whole));
+}
 
 QAccessibleInterface *menuWithShownKeys(QObject *object)
 {

@@ -1063,9 +1063,10 @@ private slots:
         }
     }
 
-    // Each item of the menus is named, says the keys its menu shows beside it in the words of
-    // the user's language ("Strg+O" in German, not Qt's portable "Ctrl+O"), and says what its
-    // actions do in that language. A submenu is read as it opens from its item.
+    // Each item of the menus is named, by its whole caption where the menu shows it shortened
+    // (a game's long title), says the keys its menu shows beside it in the words of the user's
+    // language ("Strg+O" in German, not Qt's portable "Ctrl+O"), and says what its actions do in
+    // that language. A submenu is read as it opens from its item.
     void menuItemsSayTheirKeysAsTheMenuShows_data()
     {
         QTest::addColumn<int>("index");
@@ -1078,6 +1079,13 @@ private slots:
     void menuItemsSayTheirKeysAsTheMenuShows()
     {
         QFETCH(int, index);
+        // A title too long for the menus' items, which show it shortened.
+        const QString title
+            = QStringLiteral("Tom & Jerry: The Long Chase Through Every Room of the "
+                             "House, Garden, Cellar, Attic and Shed Too");
+        const QString before = App.Games[kGame].GameTitle.toString();
+        App.Games[kGame].GameTitle = title;
+        const auto back = qScopeGuard([before] { App.Games[kGame].GameTitle = before; });
         start(ShellPage::GameInfo);
         QList<QPointer<QMenu>> menus {window().menuBar()->actions().at(index)->menu()};
         QStringList wrong;
@@ -1110,6 +1118,11 @@ private slots:
                     = menu->objectName() + u'/' + action->objectName() + QStringLiteral(": ");
                 if (item.name.trimmed().isEmpty())
                     wrong << who + QStringLiteral("no name");
+                // The title its menu shows shortened is read whole.
+                if (action->toolTip().contains(title) && !item.name.contains(title))
+                    wrong << who
+                            + QStringLiteral("read as '%1', its whole caption is '%2'")
+                                  .arg(item.name, action->toolTip());
                 for (const SpokenAction &spoken : item.spokenActions) {
                     if (translated() && englishActionTexts().contains(spoken.description))
                         wrong << who + QStringLiteral("its action is described in English: ")
