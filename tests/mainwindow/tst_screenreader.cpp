@@ -26,11 +26,13 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWizard>
 
 #include "common/FactsFixtures.h"
 #include "common/ProgramFixture.h"
+#include "common/ProgramMessageBoxes.h"
 #include "common/ScreenReader.h"
 #include "common/TestMain.h"
 #include "core/AppEvents.h"
@@ -1141,6 +1143,103 @@ private slots:
             menu->close();
             QApplication::processEvents();
         }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // As a window opens over the games list, a reader is told where the keyboard lands in it,
+    // on an object that claims the focus with a name; as it closes, the keyboard is back on the
+    // list, and the reader is told so. A message box and a question block while they are
+    // open: they are read from within.
+    void focusIsToldAsAWindowOpensAndClosesAgain_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"message", "warning", "question", "preferences"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void focusIsToldAsAWindowOpensAndClosesAgain()
+    {
+        QFETCH(QString, kind);
+        const mvtest::ProgramMessageBoxes boxes;
+        start(ShellPage::GameInfo);
+        auto *games = window().findChild<QAbstractItemView *>(QStringLiteral("GametitleLb"));
+        QVERIFY(games && games->currentIndex().isValid());
+        games->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(games->hasFocus());
+        reader().takeEvents();
+        QStringList wrong;
+        // What the reader was told as the window opened, and what claims the focus there.
+        const auto readOpened = [&](QWidget *opened) {
+            if (!opened) {
+                wrong << QStringLiteral("no window opened");
+                return;
+            }
+            if (!QTest::qWaitFor([opened] {
+                    QWidget *focus = QApplication::focusWidget();
+                    return opened->isVisible() && focus && opened->isAncestorOf(focus);
+                })) {
+                wrong << QStringLiteral("the keyboard is not in the window opened");
+                return;
+            }
+            const QList<ReadEvent> told = ScreenReader::focusEvents(reader().takeEvents());
+            QStringList claiming;
+            for (const ReadObject &object : reader().focused(opened))
+                claiming << object.id;
+            if (told.isEmpty())
+                wrong << QStringLiteral("opened: no focus event");
+            else if (!claiming.contains(told.last().id) || told.last().name.trimmed().isEmpty())
+                wrong << QStringLiteral("opened: told of %1, which claims no focus among %2")
+                             .arg(told.last().said(), claiming.join(u','));
+        };
+        if (kind == QLatin1String("preferences")) {
+            QPointer<preferences::PreferencesWindow> prefs
+                = preferences::openPreferencesWindow(&window());
+            if (prefs)
+                QApplication::setActiveWindow(prefs);
+            readOpened(prefs);
+            if (prefs)
+                prefs->reject();
+        } else {
+            QTimer::singleShot(0, &window(), [&] {
+                QTimer::singleShot(0, &window(), [&] {
+                    QPointer<QWidget> box = QApplication::activeModalWidget();
+                    if (!box)
+                        (void)QTest::qWaitFor([&box] {
+                            box = QApplication::activeModalWidget();
+                            return !box.isNull();
+                        });
+                    readOpened(box);
+                    if (auto *dialog = qobject_cast<QDialog *>(box.data()))
+                        dialog->reject();
+                });
+                const QString text = QStringLiteral("Ein Satz");
+                if (kind == QLatin1String("message"))
+                    core::showMessage(text);
+                else if (kind == QLatin1String("warning"))
+                    core::showWarning(text);
+                else
+                    core::askUser(text, {}, {QStringLiteral("Ja"), QStringLiteral("Nein")}, 0, 1);
+            });
+            QTest::qWait(0);
+        }
+        QApplication::setActiveWindow(&window());
+        if (!QTest::qWaitFor([games] { return games->hasFocus(); }))
+            wrong << QStringLiteral("closed: the keyboard is not back on the list but on %1")
+                         .arg(QApplication::focusWidget()
+                                  ? QApplication::focusWidget()->objectName()
+                                  : QStringLiteral("nothing"));
+        const QList<ReadEvent> back = ScreenReader::focusEvents(reader().takeEvents());
+        // Told as Tab tells it: of the list, or of its row.
+        const QString list = read(games).name;
+        const QString row = games->currentIndex().data().toString();
+        QStringList claiming;
+        for (const ReadObject &object : reader().focused(&window()))
+            claiming << object.id;
+        if (back.isEmpty())
+            wrong << QStringLiteral("closed: no focus event");
+        else if (!claiming.contains(back.last().id)
+                 || (back.last().name != list && back.last().name != row))
+            wrong << QStringLiteral("closed: told of %1, not of the list '%2' or its row '%3'")
+                         .arg(back.last().said(), list, row);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
