@@ -5,12 +5,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace ui {
 
 namespace {
 
-// Qt's interface of a button, with its actions as the button's keys give them.
+// Qt's interface of a button, with its actions as the button's keys give them, named by the
+// words of its caption.
 class PressedButton : public QtInterfacePassage, public QAccessibleActionInterface
 {
 public:
@@ -25,6 +27,18 @@ public:
         if (type == QAccessible::ActionInterface)
             return qtActions() ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
         return QtInterfacePassage::interface_cast(type);
+    }
+
+    // A caption's "<" before it or ">" after it is an arrow drawn in letters ("< Zurück",
+    // "Weiter >"): a reader would say "kleiner als Zurück". The button is read by its words.
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QtInterfacePassage::text(t);
+        if (t != QAccessible::Name || !m_button || !m_button->accessibleName().isEmpty())
+            return text;
+        static const QRegularExpression arrows(QStringLiteral("^[<\\s]+|[>\\s]+$"));
+        const QString words = QString(text).remove(arrows);
+        return words.isEmpty() ? text : words;
     }
 
     QStringList actionNames() const override { return qtActions()->actionNames(); }

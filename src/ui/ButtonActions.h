@@ -4,7 +4,8 @@
 // checkable button flips its checked state and no more: no click, so a tile that shows its page
 // on a click, a toolbar's action or a check box whose window follows its clicks would be checked
 // and leave the window as it was. Here it is a press of the button, as Space gives: what the key
-// does is what the action does, for every button of the program.
+// does is what the action does, for every button of the program. And a caption's arrow drawn in
+// letters ("< Back", "Next >") is not read as words.
 
 class QAccessibleInterface;
 class QObject;

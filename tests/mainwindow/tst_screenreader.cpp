@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSlider>
@@ -41,6 +42,7 @@
 #include "core/Translations.h"
 #include "emulator/ConsoleWindow.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "images/ImageMakerWizard.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "mounting/DriveTexts.h"
@@ -1142,6 +1144,53 @@ private slots:
             }
             menu->close();
             QApplication::processEvents();
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // A wizard's Back and Next are read by their words, not by the arrows their captions draw in
+    // letters ("< Zurück", "Weiter >"), which a reader says as "kleiner als" and "größer als".
+    void wizardButtonsAreReadByTheirWords_data()
+    {
+        QTest::addColumn<QString>("wizard");
+        for (const char *wizard : {"add games", "disk image"})
+            QTest::newRow(wizard) << QString::fromLatin1(wizard);
+    }
+    void wizardButtonsAreReadByTheirWords()
+    {
+        QFETCH(QString, wizard);
+        start(ShellPage::GameInfo);
+        const auto check = [this](QWizard *shown) {
+            QStringList wrong;
+            for (const QWizard::WizardButton which : {QWizard::BackButton, QWizard::NextButton}) {
+                QAbstractButton *button = shown->button(which);
+                if (!button->isVisible()) {
+                    wrong << button->objectName() + QStringLiteral(": not shown");
+                    continue;
+                }
+                static const QRegularExpression arrows(QStringLiteral("^[<\\s]+|[>\\s]+$"));
+                const QString words = button->text().remove(QLatin1Char('&')).remove(arrows);
+                const QString heard = read(button).name;
+                if (heard != words)
+                    wrong << button->objectName()
+                            + QStringLiteral(": read as '%1', its words are '%2'")
+                                  .arg(heard, words);
+            }
+            return wrong;
+        };
+        QStringList wrong;
+        if (wizard == QLatin1String("add games")) {
+            OpenWizard opened(&window());
+            QVERIFY(opened.onFloppyPage());
+            wrong = check(opened.get());
+        } else {
+            Shown<images::ImageMakerWizard> shown(
+                std::make_unique<images::ImageMakerWizard>(EmulatorFacts::fromApp()));
+            QVERIFY(shown.ready());
+            shown->restart();
+            shown->next();
+            QApplication::processEvents();
+            wrong = check(shown.get());
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
