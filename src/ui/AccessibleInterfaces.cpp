@@ -5,7 +5,8 @@
 // (ui/FocusClaims.h) interfaces. The
 // update handler passes every update on to the bridge but the focus events of a list that does
 // not have the keyboard and those of a list amid a change of its rows, and tells a change of a
-// name or description once.
+// name or description once; the focus given back as a menu or a window over it closes is told
+// too.
 #include "ui/AccessibleNames.h"
 #include "ui/ButtonActions.h"
 #include "ui/CaptionMarks.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -459,6 +461,9 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
 // Sends `event` to the platform's bridge, past the program's handler.
 void toTheBridge(QAccessibleEvent *event);
 
+// The object the bridge was last told has the focus.
+QPointer<QObject> focusTold;
+
 // The names and descriptions a reader was told last, by object.
 constexpr char kToldName[] = "mvToldName";
 constexpr char kToldDescription[] = "mvToldDescription";
@@ -546,6 +551,7 @@ void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
         if (auto *view = qobject_cast<QAbstractItemView *>(event->object());
             view && !hasTheKeyboard(view))
             return;
+        focusTold = event->object();
     }
     const bool renamed = event->type() == QAccessible::NameChanged
         || event->type() == QAccessible::DescriptionChanged;
@@ -574,12 +580,46 @@ void toTheBridge(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(&passOnWhatTheKeyboardDoes);
 }
 
+// The keyboard back where it was as a menu closes, or as a window closes over its own (a
+// wizard opened with open()): Qt gives the widget the focus again without telling the bridge, so
+// a reader was left on the item or the window gone and said nothing of where the keyboard is.
+// Told as Tab tells it, unless Qt told it itself.
+class FocusBackTold : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            return false;
+        // Once Qt has done with the focus, and only if it did not tell it.
+        QMetaObject::invokeMethod(
+            this,
+            [widget = QPointer<QWidget>(static_cast<QWidget *>(watched))] {
+                if (!widget || !widget->hasFocus() || focusTold == widget.data()
+                    || QApplication::activePopupWidget())
+                    return;
+                QAccessibleEvent told(widget.data(), QAccessible::Focus);
+                QAccessible::updateAccessibility(&told);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
+
 } // namespace
 
 void naming::installProgramInterfaces()
 {
     QAccessible::installFactory(&accessibleOf);
     QAccessible::installUpdateHandler(&passOnWhatTheKeyboardDoes);
+    QCoreApplication::instance()->installEventFilter(
+        new FocusBackTold(QCoreApplication::instance()));
 }
 
 } // namespace ui

@@ -1202,7 +1202,8 @@ private slots:
     void focusIsToldAsAWindowOpensAndClosesAgain_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *kind : {"message", "warning", "question", "preferences"})
+        for (const char *kind : {"message", "warning", "question", "preferences",
+                                 "add games wizard", "games menu", "autoexec editor"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void focusIsToldAsAWindowOpensAndClosesAgain()
@@ -1247,6 +1248,40 @@ private slots:
             readOpened(prefs);
             if (prefs)
                 prefs->reject();
+        } else if (kind == QLatin1String("add games wizard")) {
+            OpenWizard wizard(&window());
+            if (wizard.get())
+                QApplication::setActiveWindow(wizard.get());
+            readOpened(wizard.get());
+        } else if (kind == QLatin1String("autoexec editor")) {
+            auto *edit = window().findChild<QAction *>(QStringLiteral("EditAutoeMenu"));
+            QVERIFY(edit && edit->isEnabled());
+            edit->trigger();
+            QPointer<QDialog> editor;
+            (void)QTest::qWaitFor([&editor] {
+                editor = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                return !editor.isNull();
+            });
+            if (editor)
+                QApplication::setActiveWindow(editor);
+            readOpened(editor);
+            if (editor)
+                editor->reject();
+        } else if (kind == QLatin1String("games menu")) {
+            press(Qt::Key_Menu);
+            QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            // A menu keeps the keyboard itself: the reader is told of its item.
+            if (!menu) {
+                wrong << QStringLiteral("no menu opened");
+            } else {
+                const QList<ReadEvent> told = ScreenReader::focusEvents(reader().takeEvents());
+                if (told.isEmpty() || told.last().role != QLatin1String("menu item")
+                    || told.last().name.trimmed().isEmpty())
+                    wrong << QStringLiteral("opened: told of %1")
+                                 .arg(told.isEmpty() ? QStringLiteral("nothing")
+                                                     : told.last().said());
+                menu->close();
+            }
         } else {
             QTimer::singleShot(0, &window(), [&] {
                 QTimer::singleShot(0, &window(), [&] {
