@@ -1327,6 +1327,32 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
+    // A drop-down's list closed gives the drop-down the keyboard back, and a reader is told so,
+    // with the value it shows.
+    void focusIsToldBackAsADropDownListCloses()
+    {
+        start(ShellPage::GameInfo);
+        OpenPreferences prefs(&window());
+        QVERIFY(prefs.ready());
+        auto *tile
+            = prefs->findChild<QToolButton *>(QStringLiteral("PrefsToolitemMvSettingsButton"));
+        QVERIFY(tile);
+        tile->click();
+        auto *combo = prefs->findChild<QComboBox *>(QStringLiteral("PrefsPopupMenu1"));
+        QVERIFY(combo && combo->isVisible());
+        combo->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(combo->hasFocus());
+        combo->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        reader().takeEvents();
+        combo->hidePopup();
+        QTRY_VERIFY(!QApplication::activePopupWidget() && combo->hasFocus());
+        const QList<ReadEvent> back = ScreenReader::focusEvents(reader().takeEvents());
+        QVERIFY2(!back.isEmpty(), "no focus event");
+        QCOMPARE(back.last().id, ScreenReader::busPathOf(combo));
+        QCOMPARE(back.last().name, combo->currentText());
+    }
+
     // A joystick tile is described by what it chooses, not by the stored word of its tool tip.
     void joystickTileDescribedByWhatItChooses()
     {
