@@ -1,7 +1,6 @@
 #include "mounting/SystemLocationGuard.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -9,8 +8,16 @@
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/AppSupportFolders.h"
 #include "core/EmulatorFacts.h"
@@ -101,26 +108,111 @@ RefusedPlace refusedPath(const QString &path, const Judge &judge)
     return {};
 }
 
+// `path` with its links resolved, by its bytes; empty where it is not there.
+QByteArray canonicalBytes(const QByteArray &path)
+{
+    char *resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return {};
+    QByteArray real(resolved);
+    std::free(resolved);
+    return real;
+}
+
+// `path` without "." and ".." and doubled slashes, as QDir::cleanPath() makes it, by its bytes.
+QByteArray cleanBytes(const QByteArray &path)
+{
+    QList<QByteArray> kept;
+    for (const QByteArray &part : path.split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (!kept.isEmpty())
+                kept.removeLast();
+            continue;
+        }
+        kept.append(part);
+    }
+    return '/' + kept.join('/');
+}
+
 // Where a link leads: the path it resolves to, or, where that is not there (yet), the path it
 // names, resolved as far as it exists. A place made after the check would be there for the run.
-QString linkDestination(const QFileInfo &link)
+// The link is named by its bytes: its name, or one of its folders', may not be UTF-8.
+QString linkDestination(const QByteArray &link)
 {
-    const QString real = link.canonicalFilePath();
-    if (!real.isEmpty())
-        return real;
-    QString target = link.symLinkTarget();
-    if (target.isEmpty())
+    if (const QByteArray real = canonicalBytes(link); !real.isEmpty())
+        return QFile::decodeName(real);
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(link.constData(), target.data(), std::size_t(target.size()));
+    if (length <= 0 || length >= target.size())
         return {};
+    target.truncate(length);
+    if (!target.startsWith('/'))
+        target = link.left(link.lastIndexOf('/') + 1) + target;
     // The part that exists, with its links resolved, and the rest as named.
-    QString existing = target;
-    QString rest;
-    while (!existing.isEmpty() && existing != QLatin1String("/")
-           && QFileInfo(existing).canonicalFilePath().isEmpty()) {
-        rest = QLatin1Char('/') + QFileInfo(existing).fileName() + rest;
-        existing = QFileInfo(existing).path();
+    QByteArray existing = cleanBytes(target);
+    QByteArray rest;
+    while (existing != "/" && canonicalBytes(existing).isEmpty()) {
+        const qsizetype slash = existing.lastIndexOf('/');
+        rest = existing.mid(slash) + rest;
+        existing = slash > 0 ? existing.left(slash) : QByteArray("/");
     }
-    const QString base = QFileInfo(existing).canonicalFilePath();
-    return QDir::cleanPath((base.isEmpty() ? existing : base) + rest);
+    const QByteArray base = canonicalBytes(existing);
+    return QDir::cleanPath(QFile::decodeName((base.isEmpty() ? existing : base) + rest));
+}
+
+// Calls `atLink` with the path of every link below `folder`, in the order the host lists each
+// folder, until it answers true; whether it did. Links are not followed. The entries are read by
+// their bytes: Qt lists none whose name is not UTF-8 (a folder of an old Latin-1 archive), and
+// DOSBox lists, enters and follows them all.
+template<typename AtLink> bool anyLinkBelow(const QByteArray &folder, const AtLink &atLink)
+{
+    struct Open
+    {
+        DIR *dir;
+        QByteArray path;
+    };
+    std::vector<Open> open;
+    const auto enter = [&open](const QByteArray &path) {
+        if (DIR *dir = ::opendir(path.constData()))
+            open.push_back({dir, path});
+    };
+    const auto closeAll = [&open] {
+        for (const Open &each : open)
+            ::closedir(each.dir);
+        open.clear();
+    };
+    enter(folder);
+    while (!open.empty()) {
+        const dirent *entry = ::readdir(open.back().dir);
+        if (!entry) {
+            ::closedir(open.back().dir);
+            open.pop_back();
+            continue;
+        }
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        const QByteArray &in = open.back().path;
+        const QByteArray path = (in.endsWith('/') ? in : in + '/') + name;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat info
+            {
+            };
+            if (::lstat(path.constData(), &info) != 0)
+                continue;
+            type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : DT_REG;
+        }
+        if (type == DT_LNK && atLink(path)) {
+            closeAll();
+            return true;
+        }
+        if (type == DT_DIR)
+            enter(path);
+    }
+    return false;
 }
 
 // The system's folders a run reads where no sandbox holds it, which a link may lead to.
@@ -166,37 +258,40 @@ RefusedLink refusedLinkIn(QString folder, const Judge &judge)
     const QFileInfo top(folder);
     if (!top.isDir() || top.isSymLink())
         return {};
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo entry = it.fileInfo();
-        if (!entry.isSymLink())
-            continue;
-        const QString real = linkDestination(entry);
+    RefusedLink found;
+    anyLinkBelow(QFile::encodeName(QDir::cleanPath(folder)), [&](const QByteArray &link) {
+        const QString real = linkDestination(link);
         if (real.isEmpty())
-            continue;
+            return false;
+        const QString linkPath = QFile::decodeName(link);
         RefusedPlace place = refusedPlace(real, judge.realPlaces);
         // The sandbox gives every run a part of the data folder (its configuration file, the
         // emulator's settings), which a link would lead DOS to.
         if (judge.sandboxed && !noGameNeeds(place.kind) && place.kind != PlaceKind::ProgramData)
             place = placeNoGameNeeds(real, judge.realPlaces);
-        if (place.refused())
-            return {entry.filePath(), place, {}, real};
+        if (place.refused()) {
+            found = {linkPath, place, {}, real};
+            return true;
+        }
         // A place that is also a drive of the game is there as a drive anyway.
         const bool onADrive
             = judge.gamePlaces && insideGamePlaces(real, judge.realGamePlaces, false);
         for (const QString &own : judge.privatePlaces) {
             if (!onADrive
                 && (platform::isInsideFolder(real, own)
-                    || platform::isInsideFolder(real, realOr(own))))
-                return {entry.filePath(), {real, PlaceKind::RunFolder}, {}, real};
+                    || platform::isInsideFolder(real, realOr(own)))) {
+                found = {linkPath, {real, PlaceKind::RunFolder}, {}, real};
+                return true;
+            }
         }
         if (!judge.sandboxed && judge.gamePlaces && !inReadOnlySystem(real) && !onADrive
-            && !linkGivesAnImage(real, judge.realGamePlaces))
-            return {entry.filePath(), {}, real, {}};
-    }
-    return {};
+            && !linkGivesAnImage(real, judge.realGamePlaces)) {
+            found = {linkPath, {}, real, {}};
+            return true;
+        }
+        return false;
+    });
+    return found;
 }
 
 // What a drive command (already expanded as the shell expands it) gives DOS that it must not: a

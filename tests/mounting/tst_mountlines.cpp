@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "common/ListNames.h"
 #include "common/MountFixtures.h"
 #include "common/RecordingSink.h"
@@ -936,6 +939,58 @@ private Q_SLOTS:
             mvtest::holdRunsIn(mode);
             QCOMPARE(refusedMountLine("mount c \"" + games + "/quest\"", kHome), QString());
         }
+    }
+
+    // DOSBox lists, enters and follows every entry of a mounted folder, also those whose names
+    // are not UTF-8 (Latin-1 names from an old archive), which Qt does not list: a link among
+    // them, or below a folder so named, is judged as any other, where it leads and whether that
+    // place is there yet.
+    void guardFindsLinksOfEveryName_data()
+    {
+        QTest::addColumn<QByteArray>("link"); // below the game folder
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("a link named in Latin-1")
+            << QByteArray("H\xf6hle") << QByteArray("/etc") << "/etc";
+        QTest::newRow("in a folder named in Latin-1")
+            << QByteArray("\xf6l/deep/LINK") << QByteArray("/etc") << "/etc";
+        QTest::newRow("in Latin-1 folders, a link named so")
+            << QByteArray("Caf\xe9/\xe9t\xe9") << QByteArray("/etc") << "/etc";
+        QTest::newRow("not there yet")
+            << QByteArray("\xe9") << QByteArray("/etc/later/secret") << "/etc";
+        QTest::newRow("by a relative path")
+            << QByteArray("Caf\xe9/UP") << QByteArray("../../../../../../../../../../etc")
+            << "/etc";
+        QTest::newRow("to a folder of the game")
+            << QByteArray("\xe9") << QByteArray(".") << QString();
+    }
+
+    void guardFindsLinksOfEveryName()
+    {
+        QFETCH(QByteArray, link);
+        QFETCH(QByteArray, target);
+        QFETCH(QString, refused);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString game = dir.filePath(QStringLiteral("game"));
+        QVERIFY(QDir().mkpath(game));
+        const QByteArray linkPath = QFile::encodeName(game) + '/' + link;
+        for (qsizetype at = linkPath.indexOf('/', QFile::encodeName(game).size() + 1); at > 0;
+             at = linkPath.indexOf('/', at + 1))
+            QCOMPARE(::mkdir(linkPath.left(at).constData(), 0755), 0);
+        QCOMPARE(::symlink(target.constData(), linkPath.constData()), 0);
+        // The folder holds the link and nothing Qt would list.
+        QCOMPARE(QDir(game).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                      | QDir::NoDotAndDotDot),
+                 QStringList());
+        mvtest::holdRunsIn(platform::SandboxMode::None);
+        const auto sandboxBack = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        QCOMPARE(refusedMountLine("mount c \"" + game + "\"", kHome), refused);
+        // QTemporaryDir cannot remove what Qt does not list.
+        QCOMPARE(::unlink(linkPath.constData()), 0);
+        for (qsizetype at = linkPath.lastIndexOf('/'); at > QFile::encodeName(game).size();
+             at = linkPath.lastIndexOf('/', at - 1))
+            QCOMPARE(::rmdir(linkPath.left(at).constData()), 0);
     }
 
     // A path the game's own lines give through a variable is judged as DOSBox will expand it; a
