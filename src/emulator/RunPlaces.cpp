@@ -189,6 +189,25 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
         if (!there)
             places.append({Kind::Symlink, realRunPath(reach.program), reach.program});
     }
+    // A place is there where the kernel names it; the emulator opens it by the path it was told,
+    // which goes through a link where the game folder, a folder above it or the home lies on
+    // another disk. That path is a link to it too, unless a place brings it already: the one
+    // inside the folder of another such link is there through that link, so the shorter come
+    // first.
+    QList<std::pair<QString, QString>> linked = reach.linkedPaths;
+    std::stable_sort(linked.begin(), linked.end(), [](const auto &a, const auto &b) {
+        return a.first.count(QLatin1Char('/')) < b.first.count(QLatin1Char('/'));
+    });
+    for (const auto &[named, real] : std::as_const(linked)) {
+        bool there = false;
+        for (const RunPlace &entry : std::as_const(out) + std::as_const(places)) {
+            const bool brings = entry.kind == Kind::System || entry.kind == Kind::ReadOnly
+                || entry.kind == Kind::ReadWrite || entry.kind == Kind::Symlink;
+            there = there || (brings && platform::isInsideFolder(named, entry.target));
+        }
+        if (!there)
+            places.append({Kind::Symlink, real, named});
+    }
     std::stable_sort(places.begin(), places.end(), [](const RunPlace &a, const RunPlace &b) {
         return a.target.count(QLatin1Char('/')) < b.target.count(QLatin1Char('/'));
     });

@@ -1,5 +1,7 @@
 #include "emulator/RunReach.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,16 @@ QString cleanAbsolute(const QString &path)
     if (path.isEmpty())
         return {};
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// Keeps `path`, as the emulator is told it, with the path the kernel names, where a link on the
+// way makes them differ.
+void addLinkedPath(const QString &path, RunReach &reach)
+{
+    const QString named = cleanAbsolute(path);
+    const QString real = QFileInfo(named).canonicalFilePath();
+    if (!real.isEmpty() && real != named)
+        reach.linkedPaths.append({named, real});
 }
 
 QString environmentFolder(const QProcessEnvironment &environment, const char *name,
@@ -105,6 +117,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             // A value that is a word (a language's name, a shader of the emulator's own) names
             // no file.
             reach.readable << path;
+            addLinkedPath(path, reach);
         }
     }
 }
@@ -200,6 +213,7 @@ void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunR
         // Named by its folder: had it become a link since it was looked at, what that leads to is
         // not given.
         const QString real = realRunPathOfItself(path);
+        addLinkedPath(file.absolutePath(), reach);
         if (cmd.kind == mounting::CommandKind::ImgMount && isCdImage(cmd)) {
             reach.readOnlyDrives << real;
             if (real.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
@@ -348,6 +362,7 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
         if (cmd.kind == mounting::CommandKind::Mount) {
             if (paths.isEmpty())
                 continue;
+            addLinkedPath(paths.first(), reach);
             if (cmd.type == QLatin1String("cdrom")) {
                 reach.readOnlyDrives << realRunPath(paths.first());
                 // The disc itself is played through its device only where the drive asks for it.
@@ -383,8 +398,10 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
     for (const QString &folder : line.writableFolders)
         reach.writable << cleanAbsolute(platform::fullHostPath(folder, reach.home));
     reach.configurations = confFiles(line.arguments);
-    for (const QString &conf : std::as_const(reach.configurations))
+    for (const QString &conf : std::as_const(reach.configurations)) {
         readNamedPaths(conf, reach.home, reach);
+        addLinkedPath(QFileInfo(conf).absolutePath(), reach);
+    }
     if (reach.configurations.isEmpty() && !reach.settingsHome.isEmpty()) {
         const QDir own(reach.home + QStringLiteral("/.dosbox"));
         for (const QFileInfo &file :
@@ -395,6 +412,9 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
          {&reach.drives, &reach.readOnlyDrives, &reach.writable, &reach.writableFiles,
           &reach.readable, &reach.devices, &reach.refusedPorts})
         list->removeDuplicates();
+    std::sort(reach.linkedPaths.begin(), reach.linkedPaths.end());
+    reach.linkedPaths.erase(std::unique(reach.linkedPaths.begin(), reach.linkedPaths.end()),
+                            reach.linkedPaths.end());
     return reach;
 }
 

@@ -43,6 +43,12 @@ struct RunReach
     QStringList refusedPorts;
     // Images of the drives chosen that are links: not given, what they lead to was not chosen.
     QStringList linkedImages;
+    // The places the emulator opens by a path on which a link makes them another for the kernel
+    // (the game folder or a folder above it on another disk, a home that is a link): each as
+    // the emulator is told it, with the path the kernel names, where the lists above name it.
+    // A drive's folder, the folder of a drive's image (its cue sheet's tracks lie beside it), a
+    // file the settings name to read, the folder of a configuration file.
+    QList<std::pair<QString, QString>> linkedPaths;
     bool network = false; // the settings use IPX, a modem, a null modem or a network card
     QString workingDirectory;
 };

@@ -1,12 +1,16 @@
 // Games whose folders are reached in unusual ways, run as a double click runs them, through the
-// program's own road, on the real DOSBox 0.74-3: links whose names are not UTF-8 (folders copied
-// from an old Latin-1 archive). Each run is judged by what the guest wrote.
+// program's own road, on the real DOSBox 0.74-3, DOSBox-X and DOSBox Staging: a game folder, a
+// folder above it or a drive's image folder that is a link (a library on another disk), and
+// links whose names are not UTF-8 (folders copied from an old Latin-1 archive). Each run is
+// judged by what the guest wrote.
 #include <QtTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/DiskImages.h"
 #include "common/RealDosbox.h"
+#include "common/RealForks.h"
 #include "common/RecordingSink.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
@@ -23,6 +27,86 @@
 using platform::SandboxMode;
 
 namespace {
+
+// A second of silence as a CD's audio track holds it: 44.1 kHz, 16 bits, two channels.
+QByteArray silentWave()
+{
+    constexpr quint32 bytes = 44100 * 4;
+    QByteArray wave;
+    const auto put = [&wave](quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            wave.append(char((value >> (8 * i)) & 0xFF));
+    };
+    wave.append("RIFF");
+    put(36 + bytes, 4);
+    wave.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2); // plain samples
+    put(2, 2);
+    put(44100, 4);
+    put(44100 * 4, 4);
+    put(4, 2);
+    put(16, 2);
+    wave.append("data");
+    put(bytes, 4);
+    wave.append(QByteArray(bytes, '\0'));
+    return wave;
+}
+
+// Where a game's places are named through links: the drive pages' folders and images as the
+// user chose them, each below the home, and the links that stand on the way to them.
+struct LinkedGame
+{
+    const char *name;
+    QList<QPair<QString, QString>> links; // below the home: a link, and where it leads
+    QString driveC; // the game folder
+    QString driveD = {}; // a hard-disk folder
+    QString cdFolder = {}; // drive E as a CD folder
+    QString floppy = {}; // drive A's image
+    QString cdImage = {}; // drive E's image (a cue sheet)
+    QStringList read = {}; // what the game must read from its drives
+    bool homeIsALink = false; // HOME names the home through a link
+};
+
+QList<LinkedGame> linkedGames()
+{
+    return {
+        {"the game folder is a link", {{"Games/Keen", "Disk/Keen"}}, "Games/Keen"},
+        {"a folder above the game is a link",
+         {{"Games", "Disk"}},
+         "Games/Keen",
+         "Games/Data",
+         "Games/Cd",
+         {},
+         {},
+         {"harddisk-d", "cdfolder-e"}},
+        {"the images' folder is a link",
+         {{"Games", "Disk"}},
+         "Disk/Keen",
+         {},
+         {},
+         "Games/Disks/A.IMG",
+         "Games/Disks/CD.CUE",
+         {"floppy-a", "cdimage-e"}},
+        {"the home is a link",
+         {},
+         "Games/Keen",
+         "Games/Data",
+         {},
+         "Games/Disks/A.IMG",
+         {},
+         {"harddisk-d", "floppy-a"},
+         true},
+        {"a link of its own on the way to each drive, one inside another",
+         {{"Games", "Disk"}, {"Disk/Keen/Data", "Other/Data"}, {"Floppies", "Third"}},
+         "Games/Keen",
+         "Games/Keen/Data",
+         {},
+         "Floppies/A.IMG",
+         {},
+         {"harddisk-d", "floppy-a"}},
+    };
+}
 
 // A link to the user's documents below a game folder, named, or in a folder named, in bytes that
 // are not UTF-8, and the path DOS types to reach through it.
@@ -131,6 +215,142 @@ private Q_SLOTS:
         mvtest::holdRunsIn(std::nullopt);
         emulator::Runs::instance().clear();
         m_sink.reset();
+    }
+
+    // The user chose the folders and images by the path that goes through the link, which the
+    // emulator is given; the sandbox binds each where the kernel names it, and the run finds it
+    // by the path it was given too.
+    void linkedPlacesRun_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::addColumn<QString>("emulator");
+        const std::pair<const char *, QString> emulators[]
+            = {{"DOSBox 0.74-3", mvtest::realDosbox()},
+               {"DOSBox-X", mvtest::realFork(mvtest::Fork::DosboxX)},
+               {"Staging", mvtest::realFork(mvtest::Fork::Staging)}};
+        const std::pair<const char *, SandboxMode> modes[]
+            = {{"namespace", SandboxMode::Namespace},
+               {"kernel ruleset", SandboxMode::KernelRuleset},
+               {"none", SandboxMode::None}};
+        const QList<LinkedGame> games = linkedGames();
+        for (int i = 0; i < games.size(); ++i) {
+            for (const auto &[emulatorName, emulator] : emulators) {
+                for (const auto &[modeName, mode] : modes) {
+                    // The other modes take the kernel's names anyway: one emulator shows it.
+                    if (mode != SandboxMode::Namespace && emulator != mvtest::realDosbox())
+                        continue;
+                    QTest::addRow("%s, %s, %s", games.at(i).name, emulatorName, modeName)
+                        << i << mode << emulator;
+                }
+            }
+        }
+    }
+
+    void linkedPlacesRun()
+    {
+        QFETCH(int, index);
+        QFETCH(SandboxMode, mode);
+        QFETCH(QString, emulator);
+        if (emulator.isEmpty() || !QFileInfo(emulator).isExecutable()) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("the emulator is not there");
+            QSKIP("the emulator is not there");
+        }
+        if (!offered(mode)) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("the computer offers no such sandbox");
+            QSKIP("the computer offers no such sandbox");
+        }
+        LinkedGame c = linkedGames().at(index);
+        // Staging 0.80.1 hangs at the first read of this CD, with or without a link, in every
+        // mode: its drive C and floppy show the links all the same.
+        if (emulator == mvtest::realFork(mvtest::Fork::Staging) && !c.cdImage.isEmpty()) {
+            c.cdImage.clear();
+            c.read.removeAll(QStringLiteral("cdimage-e"));
+        }
+        // Each case in a home folder of its own below the test's.
+        static int made = 0;
+        QString home = m_home + QStringLiteral("/case%1/").arg(++made);
+        const QByteArray testHome = qgetenv("HOME");
+        const auto homeBack = qScopeGuard([&testHome] { qputenv("HOME", testHome); });
+        if (c.homeIsALink) {
+            // Everything of the program's below the home is named through the link: its data
+            // folder, the game's configuration file and the run's own home.
+            const QString link = QDir::tempPath() + QStringLiteral("/home-link-%1").arg(made);
+            QVERIFY(QFile::link(m_home, link));
+            qputenv("HOME", QFile::encodeName(link));
+            home = link + QStringLiteral("/case%1/").arg(made);
+        }
+        const auto at = [&home](const QString &path) { return QDir::cleanPath(home + path); };
+        for (const auto &[link, to] : c.links) {
+            QVERIFY(QDir().mkpath(at(to)));
+            QVERIFY(QDir().mkpath(QFileInfo(at(link)).path()));
+            QVERIFY(QFile::link(at(to), at(link)));
+        }
+        QVERIFY(QDir().mkpath(at(c.driveC)));
+        QByteArray batch = "@echo off\r\necho ran> c:\\RAN.TXT\r\n";
+        if (!c.driveD.isEmpty()) {
+            QVERIFY(mvtest::writeFile(at(c.driveD) + QStringLiteral("/D.TXT"), "harddisk-d\r\n"));
+            batch += "type d:\\D.TXT > c:\\OUTD.TXT\r\n";
+        }
+        if (!c.cdFolder.isEmpty()) {
+            QVERIFY(mvtest::writeFile(at(c.cdFolder) + QStringLiteral("/E.TXT"), "cdfolder-e\r\n"));
+            batch += "type e:\\E.TXT > c:\\OUTE.TXT\r\n";
+        }
+        if (!c.floppy.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(at(c.floppy)).path()));
+            QVERIFY(mvtest::makeFat12Floppy(at(c.floppy), {{"A.TXT", "floppy-a\r\n"}}));
+            batch += "type a:\\A.TXT > c:\\OUTA.TXT\r\n";
+        }
+        if (!c.cdImage.isEmpty()) {
+            const QString folder = QFileInfo(at(c.cdImage)).path();
+            QVERIFY(mvtest::makeIso9660(folder + QStringLiteral("/CD.BIN"),
+                                        {{"CD.TXT", "cdimage-e\r\n"}}));
+            QVERIFY(mvtest::writeFile(folder + QStringLiteral("/TRACK02.WAV"), silentWave()));
+            // Its tracks lie beside it, where DOSBox looks for them by the path it was told.
+            QVERIFY(mvtest::writeFile(at(c.cdImage),
+                                      "FILE \"CD.BIN\" BINARY\r\n  TRACK 01 MODE1/2048\r\n"
+                                      "    INDEX 01 00:00:00\r\nFILE \"TRACK02.WAV\" WAVE\r\n"
+                                      "  TRACK 02 AUDIO\r\n    INDEX 01 00:00:00\r\n"));
+            // The drive pages give a CD image the first free letter.
+            batch += "type d:\\CD.TXT > c:\\OUTCD.TXT\r\n";
+        }
+        QVERIFY(mvtest::writeFile(at(c.driveC) + QStringLiteral("/GAME.BAT"), batch));
+
+        GameSlot *g = makeGame(at(c.driveC), emulator);
+        QVERIFY(g);
+        if (!c.driveD.isEmpty()) {
+            g->DrivesMntType[2] = 1;
+            g->Drivepathes[2] = at(c.driveD);
+        }
+        if (!c.cdFolder.isEmpty()) {
+            g->DrivesMntType[3] = 1;
+            g->Drivepathes[3] = at(c.cdFolder);
+        }
+        if (!c.floppy.isEmpty()) {
+            g->DrivesMntType[0] = 2;
+            g->ImgMntType[0] = QStringLiteral("file");
+            g->ImgMntPathname[0] = QFileInfo(at(c.floppy)).path();
+            g->ImgMntFloppy[0] = QFileInfo(at(c.floppy)).fileName();
+        }
+        if (!c.cdImage.isEmpty()) {
+            g->DrivesMntType[3] = 2;
+            g->ImgMntType[3] = QStringLiteral("file");
+            g->ImgMntPathname[3] = QFileInfo(at(c.cdImage)).path();
+            g->ImgMntCD[0][0] = QFileInfo(at(c.cdImage)).fileName();
+        }
+        const Run r = runIn(mode);
+        const QString seen = r.told + u'\n' + r.output;
+        QVERIFY2(r.started, qPrintable(seen));
+        QVERIFY2(mvtest::readDosFile(at(c.driveC), QStringLiteral("RAN.TXT")).contains("ran"),
+                 qPrintable(seen));
+        // Each in a file of its own: Staging 0.80.1 stops at a second ">>" into one file.
+        QString out;
+        for (const char *file : {"OUTD.TXT", "OUTE.TXT", "OUTA.TXT", "OUTCD.TXT"})
+            out += mvtest::readDosFile(at(c.driveC), QLatin1String(file));
+        for (const QString &read : c.read)
+            QVERIFY2(out.contains(read), qPrintable(out + u'\n' + seen));
     }
 
     // DOSBox lists, enters and follows every entry of a drive's folder, also those Qt does not

@@ -830,6 +830,66 @@ private Q_SLOTS:
         QCOMPARE(hostPathOf(plan, program), program);
     }
 
+    // The emulator opens each place by the path it was told. Where a link on that path makes it
+    // another place for the kernel (the games on another disk, a language file that is a link),
+    // the place is bound where the kernel names it and the told path is a link to it, unless a
+    // place of the run brings it already: a drive inside another's linked folder comes through
+    // that link, one inside a drive through the drive.
+    void namespaceKeepsThePathsTheRunIsTold()
+    {
+        QTemporaryDir disk;
+        QVERIFY(disk.isValid());
+        const QString other = real(disk.path());
+        QVERIFY(QDir().mkpath(other + QStringLiteral("/Games/Keen/Data")));
+        QVERIFY(QDir().mkpath(other + QStringLiteral("/Games/Keen/Save")));
+        QVERIFY(QDir().mkpath(other + QStringLiteral("/Games/Disks")));
+        QVERIFY(mvtest::makeFat12Floppy(other + QStringLiteral("/Games/Disks/A.IMG"), {}));
+        QVERIFY(mvtest::writeFile(other + QStringLiteral("/Lang/de.lng"), "x"));
+        const QString games = m_home + QStringLiteral("/Linked");
+        QVERIFY(QFile::link(other + QStringLiteral("/Games"), games));
+        QVERIFY(QFile::link(other + QStringLiteral("/Lang/de.lng"),
+                            m_home + QStringLiteral("/de.lng")));
+        QVERIFY(QFile::link(other + QStringLiteral("/Games/Keen/Save"),
+                            m_game + QStringLiteral("/SAVE")));
+        const QString conf = m_profile + QStringLiteral("/Linked.conf");
+        QVERIFY(mvtest::writeFile(conf, "[dosbox]\nlanguage=" + m_home.toUtf8() + "/de.lng\n"));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/usr/bin/dosbox");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        line.ownDriveLines = {
+            QStringLiteral("mount c \"%1/Keen\"").arg(games),
+            QStringLiteral("mount d \"%1/Keen/Data\"").arg(games),
+            QStringLiteral("imgmount a \"%1/Disks/A.IMG\" -t floppy").arg(games),
+            QStringLiteral("mount e \"%1\"").arg(m_game),
+            QStringLiteral("mount f \"%1/SAVE\"").arg(m_game),
+        };
+        const platform::RunPlaces plan
+            = emulator::runPlaces(emulator::runReach(line, env, {}), QStringLiteral("s1"));
+        QList<RunPlace> links;
+        for (const RunPlace &entry : plan.places) {
+            if (entry.kind == RunPlace::Kind::Symlink && entry.target.startsWith(m_home))
+                links << entry;
+        }
+        const QList<RunPlace> expected {
+            {RunPlace::Kind::Symlink, other + QStringLiteral("/Lang/de.lng"),
+             m_home + QStringLiteral("/de.lng")},
+            {RunPlace::Kind::Symlink, other + QStringLiteral("/Games/Disks"),
+             games + QStringLiteral("/Disks")},
+            {RunPlace::Kind::Symlink, other + QStringLiteral("/Games/Keen"),
+             games + QStringLiteral("/Keen")},
+        };
+        QCOMPARE(links, expected);
+        QCOMPARE(hostPathOf(plan, other + QStringLiteral("/Games/Keen/Data")),
+                 other + QStringLiteral("/Games/Keen/Data"));
+        QVERIFY(writableIn(plan, other + QStringLiteral("/Games/Keen")));
+        QCOMPARE(hostPathOf(plan, other + QStringLiteral("/Games/Disks/A.IMG")),
+                 other + QStringLiteral("/Games/Disks/A.IMG"));
+        QVERIFY(hostPathOf(plan, other + QStringLiteral("/Games/Disks")).isEmpty());
+    }
+
     // A drive only read that is or holds the home folder gives the run none of the home, in
     // the namespace and in the ruleset, also where the data folder lies elsewhere.
     void refusedReads_data()
