@@ -21,6 +21,7 @@
 #include "e2e/LibraryFixture.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/NonListedRun.h"
 #include "emulator/RunGame.h"
 #include "platform/Sandbox.h"
 
@@ -351,6 +352,55 @@ private Q_SLOTS:
             out += mvtest::readDosFile(at(c.driveC), QLatin1String(file));
         for (const QString &read : c.read)
             QVERIFY2(out.contains(read), qPrintable(out + u'\n' + seen));
+    }
+
+    // A DOS program opened in the program (the command-line road, its drive C a "-c" command)
+    // from a folder reached through a link, on the three emulators in the namespace.
+    void openedProgramThroughALink_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::newRow("DOSBox 0.74-3") << mvtest::realDosbox();
+        QTest::newRow("DOSBox-X") << mvtest::realFork(mvtest::Fork::DosboxX);
+        QTest::newRow("Staging") << mvtest::realFork(mvtest::Fork::Staging);
+    }
+
+    void openedProgramThroughALink()
+    {
+        QFETCH(QString, emulator);
+        if (emulator.isEmpty() || !QFileInfo(emulator).isExecutable()) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("the emulator is not there");
+            QSKIP("the emulator is not there");
+        }
+        if (!offered(SandboxMode::Namespace)) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("the computer offers no such sandbox");
+            QSKIP("the computer offers no such sandbox");
+        }
+        static int made = 0;
+        const QString disk = m_home + QStringLiteral("/opened%1/Disk").arg(++made);
+        const QString link = m_home + QStringLiteral("/opened%1/Programs").arg(made);
+        QVERIFY(QDir().mkpath(disk + QStringLiteral("/Run")));
+        QVERIFY(QFile::link(disk, link));
+        QVERIFY(mvtest::writeFile(disk + QStringLiteral("/Run/RUN.BAT"),
+                                  "@echo off\r\necho ran %1> c:\\RAN.TXT\r\nexit\r\n"));
+        QVERIFY(mvtest::startFreshWithDosbox074());
+        App.PathToDosbox = emulator;
+        App.Games[0].PathToGameFldr = link + QStringLiteral("/Run/");
+        App.Games[0].GameExefile = QStringLiteral("RUN.BAT");
+        App.Games[0].GameParamsText[0] = QStringLiteral("opened");
+        App.Games[0].KbdLayoutlistindex = 0;
+        m_sink->messages.clear();
+        mvtest::holdRunsIn(SandboxMode::Namespace);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        emulator::EmulatorRun *run = emulator::runUnlistedProgram();
+        QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+        QSignalSpy ended(run, &emulator::EmulatorRun::ended);
+        if (!run->hasEnded() && !ended.wait(30000))
+            run->quit(2000);
+        QVERIFY2(mvtest::readDosFile(disk + QStringLiteral("/Run"), QStringLiteral("RAN.TXT"))
+                     .contains(QLatin1String("ran opened")),
+                 qPrintable(run->output()));
     }
 
     // DOSBox lists, enters and follows every entry of a drive's folder, also those Qt does not
