@@ -29,9 +29,12 @@ namespace emulator {
 namespace {
 
 // Puts the process of `line` into the run's sandbox; where that cannot be done, or the emulator
-// cannot be started at all, the user is told, the process is let go and false is returned.
+// cannot be started at all, the user is told, the process is let go and false is returned. The
+// kernel's ruleset the process restricts itself with goes into `ruleset`, to be kept until the
+// process has started: the child takes it by its descriptor, which closes with it.
 bool heldBySandbox(QProcess &process, const CommandLine &line,
-                   const QProcessEnvironment &sessionEnvironment)
+                   const QProcessEnvironment &sessionEnvironment,
+                   std::shared_ptr<platform::Sandbox> &ruleset)
 {
     const EmulatorFacts facts = EmulatorFacts::fromApp();
     const QProcessEnvironment environment = runDisplayEnvironment(facts, sessionEnvironment);
@@ -44,13 +47,15 @@ bool heldBySandbox(QProcess &process, const CommandLine &line,
     tellWhenNoSandbox(setup.modeOfRuns());
     const SandboxStart sandbox = sandboxProcess(process, line, environment, setup,
                                                 emulatorSettingsHome(App.CurrentDOSbName));
+    if (sandbox.ok() && sandbox.cannotStart.isEmpty()) {
+        ruleset = sandbox.sandbox;
+        return true;
+    }
     if (!sandbox.ok())
         core::showWarning(sandboxFailedText(), sandbox.error);
-    else if (!sandbox.cannotStart.isEmpty())
+    else
         core::showWarning(emulator::CantFindDosbText(),
                           line.program + QLatin1Char('\n') + sandbox.cannotStart);
-    else
-        return true;
     process.deleteLater();
     return false;
 }
@@ -158,7 +163,8 @@ bool startVadi()
     process->setProgram(build.program);
     CommandLine held = build;
     held.workingDirectory = process->workingDirectory();
-    if (!heldBySandbox(*process, held, QProcessEnvironment::systemEnvironment()))
+    std::shared_ptr<platform::Sandbox> ruleset;
+    if (!heldBySandbox(*process, held, QProcessEnvironment::systemEnvironment(), ruleset))
         return false;
     platform::startProcess(*process);
     // A start that fails does so at once; the caller learns of it rather than of a run that never
@@ -226,7 +232,8 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
 
     const QProcessEnvironment environment
         = m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment();
-    if (!heldBySandbox(*process, commandLine, environment))
+    std::shared_ptr<platform::Sandbox> ruleset;
+    if (!heldBySandbox(*process, commandLine, environment, ruleset))
         return false;
     // After the sandbox's own end of the run, which puts what it wrote (IMGMAKE's image) in its
     // place.

@@ -9,6 +9,7 @@
 
 #include "EmulatorFixtures.h"
 #include "common/RecordingSink.h"
+#include "common/SandboxSetups.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/AuxiliaryRuns.h"
@@ -19,6 +20,7 @@
 #include "emulator/VadiConfigFile.h"
 #include "mounting/MountState.h"
 #include "platform/FileManager.h"
+#include "platform/Sandbox.h"
 
 using namespace emulator;
 
@@ -304,8 +306,24 @@ private Q_SLOTS:
         QVERIFY(!emulator::isAnyEmulatorRunning());
     }
 
+    // In every mode a run can be held in: with the kernel's ruleset the child restricts itself
+    // by the ruleset's descriptor after the fork, which must still be open then.
+    void auxiliaryRunGetsItsArgumentList_data()
+    {
+        QTest::addColumn<std::optional<platform::SandboxMode>>("mode");
+        QTest::newRow("the best mode offered") << std::optional<platform::SandboxMode>();
+        QTest::newRow("the kernel's ruleset")
+            << std::optional(platform::SandboxMode::KernelRuleset);
+    }
+
     void auxiliaryRunGetsItsArgumentList()
     {
+        QFETCH(std::optional<platform::SandboxMode>, mode);
+        if (mode && !platform::sandboxAvailable())
+            QSKIP("the computer offers no such sandbox");
+        mvtest::holdRunsIn(mode);
+        const auto bestAgain = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        mvtest::RecordingSink sink;
         QTemporaryDir dir;
         const QString record = dir.path() + "/record.json";
         AuxiliaryRun run;
@@ -334,6 +352,7 @@ private Q_SLOTS:
         QCOMPARE(args, line.arguments);
         QCOMPARE(QFileInfo(recorded.value("cwd").toString()).canonicalFilePath(),
                  QFileInfo(dir.path()).canonicalFilePath());
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
     }
 
     void auxiliaryRunThatCannotStartIsReported()
