@@ -1,7 +1,8 @@
 // Every writer of the program on a disk that cannot take its bytes: a small tmpfs filled up, and a
 // read-only bind mount. The old file must stay as it was, no temporary copy may be left beside it,
-// and the report must name the file and give the system's reason. Mounting needs root (CI runs as
-// root); elsewhere the tests skip.
+// and the report must name the file and give the system's reason. The test mounts in a mount
+// namespace of its own, as root or not (common/OwnMountNamespace.h); where the system makes none
+// the cases skip.
 
 #include <functional>
 
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include "common/OwnMountNamespace.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -139,7 +141,8 @@ void TestFullDisk::init()
     QVERIFY(QDir().mkpath(m_data));
     if (!runMount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                    QStringLiteral("size=6m"), QStringLiteral("tmpfs"), m_data}))
-        QSKIP("A tmpfs cannot be mounted here (it needs root); the full-disk cases are skipped.");
+        QSKIP("A tmpfs cannot be mounted here (no mount namespace of the test's own); the "
+              "full-disk cases are skipped.");
     m_mounted = true;
     QVERIFY(core::prepareDataFolders());
 
@@ -657,6 +660,12 @@ void TestFullDisk::restoreWaitsForTheListOnItsWay()
     QVERIFY(!onDisk.contains("Changed after the copy"));
 }
 
-MV_TEST_MAIN(TestFullDisk)
+int main(int argc, char **argv)
+{
+    // Before any thread is started: a user namespace takes a process of one.
+    mvtest::enterOwnMountNamespace();
+    TestFullDisk tc;
+    return mvtest::runTest(&tc, argc, argv);
+}
 
 #include "tst_fulldisk.moc"
