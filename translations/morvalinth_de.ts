@@ -7219,6 +7219,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
 <context>
     <name>Sandbox</name>
     <message>
+        <source>DOSBox was not started: a file it needs for this run could not be written.</source>
+        <translation>DOSBox wurde nicht gestartet: Eine Datei, die sie bei diesem Start braucht, konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
         <source>DOSBox was not started: the sandbox that keeps it to the game&apos;s own folders could not be set up.</source>
         <translation>DOSBox wurde nicht gestartet: Die Sandbox, die sie auf die eigenen Ordner des Spiels beschränkt, konnte nicht eingerichtet werden.</translation>
     </message>

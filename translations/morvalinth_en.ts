@@ -7218,6 +7218,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
 <context>
     <name>Sandbox</name>
     <message>
+        <source>DOSBox was not started: a file it needs for this run could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>DOSBox was not started: the sandbox that keeps it to the game&apos;s own folders could not be set up.</source>
         <translation type="unfinished"></translation>
     </message>

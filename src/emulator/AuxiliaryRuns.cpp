@@ -51,7 +51,9 @@ bool heldBySandbox(QProcess &process, const CommandLine &line,
         ruleset = sandbox.sandbox;
         return true;
     }
-    if (!sandbox.ok())
+    if (!sandbox.notWritten.isEmpty())
+        core::showWarning(runFileNotWrittenText(), sandbox.notWritten);
+    else if (!sandbox.ok())
         core::showWarning(sandboxFailedText(), sandbox.error);
     else
         core::showWarning(emulator::CantFindDosbText(),

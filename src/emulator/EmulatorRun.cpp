@@ -125,30 +125,27 @@ bool EmulatorRun::start()
     tellWhenNoSandbox(setup.modeOfRuns());
     const SandboxStart sandbox = sandboxProcess(*process, m_commandLine, environment, setup,
                                                 emulatorSettingsHome(App.CurrentDOSbName));
-    if (!sandbox.ok()) {
-        // No emulator runs half held.
+    // Told in the console and in a message; the process is let go unstarted.
+    const auto notStarted = [this, process](const QString &text, const QString &consoleDetail,
+                                            const QString &detail) {
         m_state = State::FailedToStart;
-        appendOutput(sandboxFailedText() + QLatin1Char('\n') + sandbox.error + QLatin1Char('\n'));
+        appendOutput(text + QLatin1Char('\n') + consoleDetail + QLatin1Char('\n'));
         process->disconnect(this);
         process->deleteLater();
         m_process = nullptr;
-        core::showWarning(sandboxFailedText(), sandbox.error);
+        core::showWarning(text, detail);
         Q_EMIT outputChanged();
         Q_EMIT ended();
         return false;
-    }
+    };
+    // No emulator runs on a part of its settings, nor half held.
+    if (!sandbox.notWritten.isEmpty())
+        return notStarted(runFileNotWrittenText(), sandbox.notWritten, sandbox.notWritten);
+    if (!sandbox.ok())
+        return notStarted(sandboxFailedText(), sandbox.error, sandbox.error);
     if (!sandbox.cannotStart.isEmpty()) {
-        m_state = State::FailedToStart;
-        appendOutput(tr("DOSBox could not be started.") + QLatin1Char('\n') + sandbox.cannotStart
-                     + QLatin1Char('\n'));
-        process->disconnect(this);
-        process->deleteLater();
-        m_process = nullptr;
-        core::showWarning(tr("DOSBox could not be started."),
+        return notStarted(tr("DOSBox could not be started."), sandbox.cannotStart,
                           m_commandLine.program + QLatin1Char('\n') + sandbox.cannotStart);
-        Q_EMIT outputChanged();
-        Q_EMIT ended();
-        return false;
     }
     // After the sandbox's own end of the run, which puts what it wrote in its places.
     connect(process, &QProcess::finished, this, &EmulatorRun::onFinished);

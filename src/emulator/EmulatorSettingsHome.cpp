@@ -20,6 +20,7 @@
 #include "core/AppSupportFolders.h"
 #include "data/SettingsLines.h"
 #include "emulator/RunOutputs.h"
+#include "platform/RegularFile.h"
 
 namespace emulator {
 
@@ -80,11 +81,34 @@ void makeSettingsFolders(const QString &settingsHome)
         writeRunHomeFile(file, "# DOSBox Staging's own settings for the runs of this program.\n");
 }
 
-bool writeRunHomeFile(const QString &path, const QByteArray &bytes)
+bool writeRunHomeFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size() && file.flush();
+    // Unbuffered: a write the disk refuses fails here, with the system's reason in errno.
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+        && file.write(bytes) == bytes.size())
+        return true;
+    const int osError = errno;
+    // A part of a file would be read as the whole of it.
+    if (file.isOpen()) {
+        file.close();
+        QFile::remove(path);
+    }
+    if (reason)
+        *reason = osError != 0 ? qt_error_string(osError) : file.errorString();
+    return false;
+}
+
+bool copyRunHomeFile(const QString &from, const QString &to, QString *reason)
+{
+    QFile source;
+    if (!platform::openRegularFile(source, from))
+        return true;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return true;
+    return writeRunHomeFile(to, bytes, reason);
 }
 
 namespace {

@@ -29,8 +29,13 @@ QString settingsDosbox(const QString &settingsHome);
 void makeSettingsFolders(const QString &settingsHome);
 
 // Writes a file of a settings home: it lasts one run at most, so it is written plainly, not
-// kept safe against a crash. True when it was written whole.
-bool writeRunHomeFile(const QString &path, const QByteArray &bytes);
+// kept safe against a crash. True when it was written whole; else no part of it is left, and
+// `reason` (when given) gets the system's reason.
+bool writeRunHomeFile(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+// Copies `from` to `to` in a settings home as writeRunHomeFile() writes. A source that is not
+// there or cannot be read (no regular file, the user's account refused) copies nothing and is no
+// failure: no run could have had it. False when the copy could not be written.
+bool copyRunHomeFile(const QString &from, const QString &to, QString *reason = nullptr);
 
 // A settings home of one run's own inside `familyHome` (emulatorSettingsHome()), made fresh with
 // the folders and the files the program writes there, with a name no game can know: what a run

@@ -1,5 +1,7 @@
 #include "emulator/RunOutputs.h"
 
+#include <cerrno>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +12,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include "core/FileCopy.h"
 #include "core/SaveFile.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunReach.h"
@@ -134,9 +137,9 @@ Replacement replaceFile(const QString &own, const QString &place)
                                                          : Replacement::Failed;
 }
 
-bool writeNote(const QString &path, const QJsonArray &note)
+core::SaveResult writeNote(const QString &path, const QJsonArray &note)
 {
-    return core::SaveFile::save(path, QJsonDocument(note).toJson()).ok();
+    return core::SaveFile::save(path, QJsonDocument(note).toJson());
 }
 
 QString deliveredText(const QString &place, const QStringList &names)
@@ -193,22 +196,37 @@ QList<RunOutput> runOutputs(const RunReach &reach)
     return outputs;
 }
 
-bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs)
+bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs, QString *failure)
 {
     if (outputs.isEmpty())
         return true;
+    QString first;
+    const auto failed = [&first](const QString &path, const QString &reason) {
+        if (first.isEmpty())
+            first = QDir::toNativeSeparators(path) + u'\n' + reason;
+    };
     QJsonArray note;
-    bool ok = true;
     for (const RunOutput &output : outputs) {
         const QString folder = output.file ? QFileInfo(output.own).absolutePath() : output.own;
-        ok = QDir().mkpath(folder) && ok;
-        if (output.file && plainFile(output.place))
-            ok = QFile::copy(output.place, output.own) && ok;
+        errno = 0;
+        if (!QDir().mkpath(folder))
+            failed(folder, errno != 0 ? qt_error_string(errno) : QString());
+        if (output.file && plainFile(output.place)) {
+            // A map the user's account cannot read is none the run could have had.
+            const core::FileCopyResult copy = core::copyFileSafely(output.place, output.own);
+            if (copy.status == core::FileCopyResult::Status::WriteFailed)
+                failed(output.own, copy.errorText);
+        }
         note.append(QJsonObject {{QStringLiteral("place"), output.place},
                                  {QStringLiteral("own"), output.own},
                                  {QStringLiteral("file"), output.file}});
     }
-    return writeNote(runOutputsNote(runHome), note) && ok;
+    const core::SaveResult noted = writeNote(runOutputsNote(runHome), note);
+    if (!noted.ok())
+        failed(noted.path, noted.reason);
+    if (failure)
+        *failure = first;
+    return first.isEmpty();
 }
 
 QStringList deliverRunOutputs(const QString &runHome)

@@ -31,8 +31,10 @@ struct RunOutput
 QList<RunOutput> runOutputs(const RunReach &reach);
 
 // Makes the outputs' places in the run's home, empty or with the file's copy, and notes them
-// beside the home. False where one could not be made.
-bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs);
+// beside the home. False where one could not be made; `failure` (when given) then gets the first
+// place or file that could not be made and why: "<path>\n<reason>".
+bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs,
+                       QString *failure = nullptr);
 
 // Puts what the run of `runHome` wrote into its outputs in their places, by the note beside the
 // home, and removes the note. What could not be put in its place (a folder that cannot be made, a

@@ -55,6 +55,26 @@ QProcessEnvironment runEnvironment(const QProcessEnvironment &environment, const
     return env;
 }
 
+// A file the run reads as a copy in its home: the emulator must find it whole or not be started,
+// as it would run on a part of its settings, or on none. The first that could not be written and
+// why go into `notWritten`, "<file>\n<reason>".
+bool writeCopyForRun(const QString &path, const QByteArray &bytes, QString &notWritten)
+{
+    QString reason;
+    if (writeRunHomeFile(path, bytes, &reason))
+        return true;
+    if (notWritten.isEmpty())
+        notWritten = QDir::toNativeSeparators(path) + u'\n' + reason;
+    return false;
+}
+
+void copyForRun(const QString &from, const QString &to, QString &notWritten)
+{
+    QString reason;
+    if (!copyRunHomeFile(from, to, &reason) && notWritten.isEmpty())
+        notWritten = QDir::toNativeSeparators(to) + u'\n' + reason;
+}
+
 // `text` (an argument of the emulator) with every path of the places of `moved` in it put where the
 // run finds them.
 QString withPlacesMoved(QString text, const QList<std::pair<QString, QString>> &moved)
@@ -99,18 +119,18 @@ QByteArray withMountsMoved(const QByteArray &text, const QList<std::pair<QString
 // path; in the kernel's ruleset the copy's own path is named, and its [autoexec] mounts the copy
 // in place of the profile folder. Another configuration file that names them is given as a copy
 // in the run's home; any other argument names them there itself.
+// `notWritten` gets the first copy that could not be written whole, and why.
 QStringList argumentsForRun(const QStringList &arguments,
                             const QList<std::pair<QString, QString>> &moved,
                             const QList<ProfileCopy> &copies, const RunReach &reach,
-                            const QString &homeInside)
+                            const QString &homeInside, QString &notWritten)
 {
     const bool inNamespace = !homeInside.isEmpty();
     QList<std::pair<QString, QString>> profilesMoved;
     for (const ProfileCopy &copy : copies) {
-        if (QDir().mkpath(copy.copy)) {
-            const QString batch = QLatin1Char('/') + QLatin1String(AutoexecBatchName);
-            QFile::copy(copy.folder + batch, copy.copy + batch);
-        }
+        const QString batch = QLatin1Char('/') + QLatin1String(AutoexecBatchName);
+        if (QDir().mkpath(copy.copy))
+            copyForRun(copy.folder + batch, copy.copy + batch, notWritten);
         profilesMoved.append({copy.folder, copy.copy});
     }
     QStringList out = arguments;
@@ -137,12 +157,12 @@ QStringList argumentsForRun(const QStringList &arguments,
                 text = withMountsMoved(text, mounts);
             }
             const QString copy = profile->copy + u'/' + QFileInfo(real).fileName();
-            if (writeRunHomeFile(copy, text) && !inNamespace)
+            if (writeCopyForRun(copy, text, notWritten) && !inNamespace)
                 out[i + 1] = copy;
         } else if (!text.isEmpty() && QDir().mkpath(reach.settingsHome + QStringLiteral("/.run"))) {
             const QString name
                 = QStringLiteral("/.run/%1-").arg(++copied) + QFileInfo(conf).fileName();
-            if (writeRunHomeFile(reach.settingsHome + name, text))
+            if (writeCopyForRun(reach.settingsHome + name, text, notWritten))
                 out[i + 1] = (inNamespace ? homeInside : reach.settingsHome) + name;
         }
         ++i;
@@ -219,7 +239,10 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     // A run with no configuration file of the program's reads the user's own settings: as copies,
     // which it may change for itself alone.
     for (const QString &file : reach.userSettings)
-        QFile::copy(file, settingsDosbox(reach.settingsHome) + u'/' + QFileInfo(file).fileName());
+        copyForRun(file, settingsDosbox(reach.settingsHome) + u'/' + QFileInfo(file).fileName(),
+                   start.notWritten);
+    if (!start.notWritten.isEmpty())
+        return start;
     start.refusedPorts = reach.refusedPorts;
     // bubblewrap and the kernel's ruleset pass the environment on as it is: the mark reaches the
     // emulator in every mode.
@@ -245,7 +268,10 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     const QStringList further
         = setup.furtherFolders ? setup.furtherFolders(environment) : QStringList();
     const QList<RunOutput> outputs = runOutputs(reach);
-    prepareRunOutputs(reach.settingsHome, outputs);
+    // What the run writes would go with its home, unnoted, and a key map it lacks would be saved
+    // over the user's whole one.
+    if (!prepareRunOutputs(reach.settingsHome, outputs, &start.notWritten))
+        return start;
     const QList<ProfileCopy> copies = profileCopies(reach);
     if (start.mode == platform::SandboxMode::Namespace) {
         QString homeInside;
@@ -255,7 +281,10 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         }
         const QStringList emulatorArguments = homeInside.isEmpty()
             ? process.arguments()
-            : argumentsForRun(process.arguments(), places.moved, copies, reach, homeInside);
+            : argumentsForRun(process.arguments(), places.moved, copies, reach, homeInside,
+                              start.notWritten);
+        if (!start.notWritten.isEmpty())
+            return start;
         // Opened and checked now, bound by what was opened: a link put in the way of a place
         // from here on binds nothing.
         const auto opened = std::make_shared<const platform::OpenedPlaces>(places.places);
@@ -280,7 +309,10 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     for (const RunOutput &output : outputs)
         moved.append({output.place, output.own});
     if (!reach.settingsHome.isEmpty())
-        process.setArguments(argumentsForRun(process.arguments(), moved, copies, reach, {}));
+        process.setArguments(
+            argumentsForRun(process.arguments(), moved, copies, reach, {}, start.notWritten));
+    if (!start.notWritten.isEmpty())
+        return start;
     for (const QString &path : further)
         places.places.append({RunPlace::Kind::ReadWrite, realRunPath(path), path});
     start.sandbox = platform::Sandbox::prepare(platform::sandboxRules(places));

@@ -37,11 +37,15 @@ struct SandboxStart
     QString error; // the sandbox that should hold could not be made: do not start
     // The emulator's program cannot be run at all: tell it as a start that failed.
     QString cannotStart;
+    // A file the run reads could not be written into its home (a full disk): "<file>\n<reason>".
+    // Do not start: the emulator would read a part of its settings, or none; the process is not
+    // put into its sandbox then (runFileNotWrittenText).
+    QString notWritten;
     // Serial ports the settings name that are no device of the computer: not given to the run.
     QStringList refusedPorts;
     // Images of the drives chosen that are links: not given to the run.
     QStringList linkedImages;
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return error.isEmpty() && notWritten.isEmpty(); }
 };
 
 // Prepares the sandbox of the run `line` and puts `process` into it, as `setup` holds runs (the

@@ -88,6 +88,12 @@ QString sandboxFailedText()
         "be set up.");
 }
 
+QString runFileNotWrittenText()
+{
+    return QCoreApplication::translate(
+        "Sandbox", "DOSBox was not started: a file it needs for this run could not be written.");
+}
+
 QString linkedImageText(const QString &image)
 {
     return QCoreApplication::translate(

@@ -25,6 +25,8 @@ QString noSandboxText();
 QString noSandboxNoticeText();
 // What the user is told when a run was not started because its sandbox could not be made.
 QString sandboxFailedText();
+// A run not started because a file it reads could not be written for it (SandboxStart::notWritten).
+QString runFileNotWrittenText();
 // The console's line of a serial port the settings name that is no device of the computer.
 QString refusedPortText(const QString &port);
 // The console's line of a drive's image that is a link, which the run is not given.

@@ -20,6 +20,8 @@
 
 #include "common/OwnMountNamespace.h"
 #include "common/RecordingSink.h"
+#include "common/SandboxSetups.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -33,13 +35,18 @@
 #include "data/SettingsLines.h"
 #include "data/StandardOverlayFile.h"
 #include "data/StandardSettingsFile.h"
+#include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLimit.h"
 #include "emulator/ConfFixtures.h"
+#include "emulator/ConfInputs.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/EmulatorSettingsHome.h"
+#include "emulator/SandboxTexts.h"
 #include "images/BlankImageWriter.h"
 #include "menus/HelpPage.h"
 #include "mounting/AutoexecBat.h"
+#include "platform/Sandbox.h"
 #include "settings/display/RunDosboxWindow.h"
 #include "startup/AutoSave.h"
 #include "startup/ShutdownSequence.h"
@@ -120,6 +127,8 @@ private Q_SLOTS:
     void standardProfileChangeIsWrittenSoon();
     void failureWaitsUntilTheUserPauses();
     void restoreWaitsForTheListOnItsWay();
+    void runThatCannotCopyWhatItReadsIsNotStarted_data();
+    void runThatCannotCopyWhatItReadsIsNotStarted();
 
 private:
     QString m_data; // the program's data folder, on a small tmpfs of its own
@@ -177,6 +186,7 @@ void TestFullDisk::cleanup()
 {
     delete m_sink;
     m_sink = nullptr;
+    mvtest::holdRunsIn(std::nullopt);
     if (m_bound)
         unmount(m_data);
     if (m_mounted)
@@ -658,6 +668,104 @@ void TestFullDisk::restoreWaitsForTheListOnItsWay()
     const QByteArray onDisk = bytesOf(gamesListFile());
     QVERIFY(onDisk.contains("Kept in the copy"));
     QVERIFY(!onDisk.contains("Changed after the copy"));
+}
+
+// A run reads copies of its files in a home of its own in the data folder: the configuration of
+// its profile folder and the batch beside it, the user's own settings of a run without a file of
+// the program's, and, where its settings name a captures folder or a key map, the note of where
+// what it writes goes and the key map's copy. A disk that cannot take them must not start the
+// emulator on a half or missing copy (it would run with no mounts, or on nobody's settings, and
+// lose what it writes with its home): the run is not started, the user is told which file and why,
+// and no home of it is left. Once there is room again the same run starts.
+void TestFullDisk::runThatCannotCopyWhatItReadsIsNotStarted_data()
+{
+    QTest::addColumn<QString>("reads");
+    QTest::addColumn<QString>("told"); // the end of the file named
+    QTest::addColumn<platform::SandboxMode>("mode");
+    QTest::addColumn<bool>("auxiliary"); // a small run of its own (help, MIDI list, CD count)
+    using platform::SandboxMode;
+    const QString batch = u'/' + QLatin1String(emulator::AutoexecBatchName);
+    for (const SandboxMode mode : {SandboxMode::Namespace, SandboxMode::KernelRuleset}) {
+        const char *in = mode == SandboxMode::Namespace ? "namespace" : "kernel ruleset";
+        const auto row = [&](const char *reads, const QString &told, bool auxiliary = false) {
+            QTest::addRow("%s%s, %s", reads, auxiliary ? ", auxiliary run" : "", in)
+                << QString::fromLatin1(reads) << told << mode << auxiliary;
+        };
+        row("profile configuration", QStringLiteral("/Keen.conf"));
+        row("profile batch", batch);
+        row("user settings", QStringLiteral("/.dosbox/dosbox-0.74-3.conf"));
+        row("user settings", QStringLiteral("/.dosbox/dosbox-0.74-3.conf"), true);
+        row("written game configuration", QStringLiteral(".outputs"));
+    }
+}
+
+void TestFullDisk::runThatCannotCopyWhatItReadsIsNotStarted()
+{
+    QFETCH(QString, reads);
+    QFETCH(QString, told);
+    QFETCH(platform::SandboxMode, mode);
+    QFETCH(bool, auxiliary);
+    const bool offered = mode == platform::SandboxMode::Namespace
+        ? platform::SandboxDetection::ofThisComputer().bestMode() == mode
+        : platform::sandboxAvailable();
+    if (!offered)
+        QSKIP("the computer offers no such sandbox");
+    mvtest::holdRunsIn(mode);
+    // The game's drive and the places its settings name lie outside the data folder.
+    const QString game = m_outside.filePath(QStringLiteral("Keen"));
+    QVERIFY(QDir().mkpath(game));
+    emulator::CommandLine line;
+    line.program = QStringLiteral(MV_FAKE_EMULATOR);
+    line.workingDirectory = game;
+    const QString mount = QStringLiteral("mount c \"") + game + u'"';
+    line.ownDriveLines = {mount};
+    const QString home = mvtest::homePath();
+    const QString profile = QDir(m_data).filePath(QStringLiteral("Configurations/Keen"));
+    if (reads.startsWith(u"profile")) {
+        // Of its own it names no place the run writes: the copy is the first file written.
+        QVERIFY(mvtest::writeFile(profile + QStringLiteral("/Keen.conf"),
+                                  "[autoexec]\n" + mount.toUtf8() + "\ncall mvautoex.bat\n"));
+        if (reads == u"profile batch")
+            QVERIFY(mvtest::writeFile(profile + u'/' + QLatin1String(emulator::AutoexecBatchName),
+                                      "echo batch\r\n"));
+        line.arguments = {QStringLiteral("-conf"), profile + QStringLiteral("/Keen.conf")};
+    } else if (reads == u"written game configuration") {
+        QVERIFY(mvtest::writeFile(home + QStringLiteral("/Keys/mapper.map"), "the keys"));
+        slotAt(core::kFirstUserGameSlot).PathToMapper = home + QStringLiteral("/Keys/");
+        const emulator::ConfWriteResult written = emulator::writeConfiguration(
+            core::kFirstUserGameSlot, emulator::ConfRunFlags::fromApp(), emulator::ConfFile::Own);
+        QVERIFY2(written.ok(), qPrintable(written.errorText));
+        line.arguments = {QStringLiteral("-conf"), QFileInfo(written.path).absoluteFilePath()};
+    } else {
+        QVERIFY(mvtest::writeFile(home + QStringLiteral("/.dosbox/dosbox-0.74-3.conf"),
+                                  "[autoexec]\necho mine\n"));
+        line.arguments = {QStringLiteral("-c"), mount};
+    }
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
+
+    const auto start = [&] {
+        if (auxiliary)
+            return (new emulator::AuxiliaryRun(this))->start(line);
+        return (new emulator::EmulatorRun(line, this))->start();
+    };
+    fillUp(m_data);
+    QVERIFY(!start());
+    QCOMPARE(m_sink->messages.size(), 1);
+    const QStringList lines = m_sink->messages.constFirst().split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), emulator::runFileNotWrittenText());
+    const QString runs = emulator::emulatorSettingsHome(App.CurrentDOSbName);
+    QVERIFY2(lines.at(1).startsWith(QDir::toNativeSeparators(runs + QStringLiteral("/run-")))
+                 && lines.at(1).endsWith(QDir::toNativeSeparators(told)),
+             qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(2), QStringLiteral("No space left on device"));
+    QTRY_VERIFY(mvtest::runHomesLeft().isEmpty());
+
+    QVERIFY(QFile::remove(QDir(m_data).filePath(QStringLiteral("filler"))));
+    m_sink->messages.clear();
+    QVERIFY(start());
+    QTRY_VERIFY_WITH_TIMEOUT(mvtest::runHomesLeft().isEmpty(), 10000);
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
 }
 
 int main(int argc, char **argv)
