@@ -262,10 +262,22 @@ QString runEtcFile(const QString &runHome, const char *name)
     return !runHome.isEmpty() && QFileInfo(file).isFile() ? file : QString();
 }
 
-QString makeRunSettingsHome(const QString &familyHome)
+QString makeRunSettingsHome(const QString &familyHome, QString *problem)
 {
-    if (familyHome.isEmpty() || !QDir().mkpath(familyHome))
+    int osError = 0;
+    const auto notMade = [&] {
+        if (problem)
+            *problem = QDir::toNativeSeparators(familyHome) + u'\n'
+                + (osError != 0 ? qt_error_string(osError) : QString());
+        return QString();
+    };
+    if (familyHome.isEmpty())
         return {};
+    errno = 0;
+    if (!QDir().mkpath(familyHome)) {
+        osError = errno;
+        return notMade();
+    }
     removeLeftHomesIn(familyHome);
     const QDir family(familyHome);
     QRandomGenerator *random = QRandomGenerator::system();
@@ -276,10 +288,15 @@ QString makeRunSettingsHome(const QString &familyHome)
         // The mark is held before the home is made: a home without it is one left behind, and
         // another start, of this program or of another thread here, removes such homes as it
         // makes its own.
-        if (!holdLockOf(home))
+        errno = 0;
+        if (!holdLockOf(home)) {
+            osError = errno;
             continue;
+        }
         // Made here and nowhere else: a home of that name that is there already is not ours.
+        errno = 0;
         if (!family.mkdir(name)) {
+            osError = errno;
             letGoOfLock(home);
             continue;
         }
@@ -287,7 +304,7 @@ QString makeRunSettingsHome(const QString &familyHome)
         makeEtcFiles(home);
         return home;
     }
-    return {};
+    return notMade();
 }
 
 void removeRunSettingsHome(const QString &runHome)

@@ -42,8 +42,10 @@ bool copyRunHomeFile(const QString &from, const QString &to, QString *reason = n
 // writes there (a game's CONFIG -writeconf, an [autoexec] it plants) does not last into another
 // run. Empty without `familyHome`. Homes that earlier runs of a program that ended abruptly left
 // behind go at the same time. The home is marked in use by a lock beside it, which the program
-// holds until removeRunSettingsHome(); the kernel lets it go with the program.
-QString makeRunSettingsHome(const QString &familyHome);
+// holds until removeRunSettingsHome(); the kernel lets it go with the program. Where no home
+// could be made, `problem` (when given) gets the folder and the system's reason: "<folder>\n
+// <reason>".
+QString makeRunSettingsHome(const QString &familyHome, QString *problem = nullptr);
 
 // The files a run's own home holds for the namespace's /etc ("passwd", "group", "machine-id"):
 // the entries of root and of the user running it, and a machine identity of the run alone, made by

@@ -111,6 +111,11 @@ QList<ProfileCopy> profileCopies(const RunReach &reach)
     return copies;
 }
 
+bool readsProfileFolder(const RunReach &reach)
+{
+    return !profilePlaces(reach).folders.isEmpty();
+}
+
 RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
 {
     RunPlaces plan;

@@ -21,6 +21,9 @@ struct ProfileCopy
     QString copy; // the folder of copies in the run's home
 };
 QList<ProfileCopy> profileCopies(const RunReach &reach);
+// Whether a configuration file of the run lies in a game's profile folder, which a run held in
+// its sandbox reads only as a copy in its own home.
+bool readsProfileFolder(const RunReach &reach);
 
 // The places of `reach`. The display's authority and the sound cookie lie in a folder named by
 // `sessionName` inside one that cannot be listed, so that no link of a game's folder, made before

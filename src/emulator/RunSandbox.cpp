@@ -216,7 +216,8 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     // the very paths the run is given, also where the data folder is reached by a link. The home
     // lasts as long as the process: it goes when the run ends, or when a run that never started
     // is let go.
-    const QString runHome = makeRunSettingsHome(settingsHome);
+    QString noHome;
+    const QString runHome = makeRunSettingsHome(settingsHome, &noHome);
     // What the emulator left running goes before its home does.
     platform::endGroupWithProcess(process);
     // What the run wrote besides its drives goes to its places when it ends, before its home.
@@ -236,6 +237,13 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
                          [home, endOfRun, p = &process] { endOfRun(p, *home); });
     }
     const RunReach reach = runReach(line, environment, runHome);
+    // Held, a run finds the configuration of a profile folder only as its copy in its home:
+    // without one it would run on none.
+    if (runHome.isEmpty() && !settingsHome.isEmpty() && start.mode != platform::SandboxMode::None
+        && readsProfileFolder(reach)) {
+        start.notWritten = noHome;
+        return start;
+    }
     // A run with no configuration file of the program's reads the user's own settings: as copies,
     // which it may change for itself alone.
     for (const QString &file : reach.userSettings)

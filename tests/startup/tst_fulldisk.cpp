@@ -85,6 +85,15 @@ void fillUp(const QString &folder)
     while (filler.write(one) == 1) { }
 }
 
+// Takes every file the file system may still make (a full disk has no room for a new folder
+// either).
+void useUpFiles(const QString &folder)
+{
+    const QString files = QDir(folder).filePath(QStringLiteral("files"));
+    QVERIFY(QDir().mkpath(files));
+    for (int n = 0; QFile(files + QStringLiteral("/%1").arg(n)).open(QIODevice::WriteOnly); ++n) { }
+}
+
 // Files left beside `path` by a save that did not end: "<name>.morvalinth-new-XXXXXX".
 QStringList leftovers(const QString &path)
 {
@@ -131,7 +140,7 @@ private Q_SLOTS:
     void runThatCannotCopyWhatItReadsIsNotStarted();
 
 private:
-    QString m_data; // the program's data folder, on a small tmpfs of its own
+    QString m_data; // the program's data folder, on a small tmpfs of its own (6 MB, 4096 files)
     QString m_game; // a game's drive-C folder on the same disk
     QTemporaryDir m_outside;
     bool m_mounted = false;
@@ -149,7 +158,7 @@ void TestFullDisk::init()
     m_data = data::programFolderPath();
     QVERIFY(QDir().mkpath(m_data));
     if (!runMount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                   QStringLiteral("size=6m"), QStringLiteral("tmpfs"), m_data}))
+                   QStringLiteral("size=6m,nr_inodes=4096"), QStringLiteral("tmpfs"), m_data}))
         QSKIP("A tmpfs cannot be mounted here (no mount namespace of the test's own); the "
               "full-disk cases are skipped.");
     m_mounted = true;
@@ -696,6 +705,8 @@ void TestFullDisk::runThatCannotCopyWhatItReadsIsNotStarted_data()
         row("user settings", QStringLiteral("/.dosbox/dosbox-0.74-3.conf"));
         row("user settings", QStringLiteral("/.dosbox/dosbox-0.74-3.conf"), true);
         row("written game configuration", QStringLiteral(".outputs"));
+        // Nor even its home: the run would be given no copy of its configuration at all.
+        row("home", QLatin1String(core::EmulatorSettingsSubfolder) + QStringLiteral("/DOSBox"));
     }
 }
 
@@ -721,7 +732,7 @@ void TestFullDisk::runThatCannotCopyWhatItReadsIsNotStarted()
     line.ownDriveLines = {mount};
     const QString home = mvtest::homePath();
     const QString profile = QDir(m_data).filePath(QStringLiteral("Configurations/Keen"));
-    if (reads.startsWith(u"profile")) {
+    if (reads.startsWith(u"profile") || reads == u"home") {
         // Of its own it names no place the run writes: the copy is the first file written.
         QVERIFY(mvtest::writeFile(profile + QStringLiteral("/Keen.conf"),
                                   "[autoexec]\n" + mount.toUtf8() + "\ncall mvautoex.bat\n"));
@@ -749,19 +760,22 @@ void TestFullDisk::runThatCannotCopyWhatItReadsIsNotStarted()
         return (new emulator::EmulatorRun(line, this))->start();
     };
     fillUp(m_data);
+    if (reads == u"home")
+        useUpFiles(m_data);
     QVERIFY(!start());
     QCOMPARE(m_sink->messages.size(), 1);
     const QStringList lines = m_sink->messages.constFirst().split(u'\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0), emulator::runFileNotWrittenText());
     const QString runs = emulator::emulatorSettingsHome(App.CurrentDOSbName);
-    QVERIFY2(lines.at(1).startsWith(QDir::toNativeSeparators(runs + QStringLiteral("/run-")))
+    QVERIFY2(lines.at(1).startsWith(QDir::toNativeSeparators(runs))
                  && lines.at(1).endsWith(QDir::toNativeSeparators(told)),
              qPrintable(lines.at(1)));
     QCOMPARE(lines.at(2), QStringLiteral("No space left on device"));
     QTRY_VERIFY(mvtest::runHomesLeft().isEmpty());
 
     QVERIFY(QFile::remove(QDir(m_data).filePath(QStringLiteral("filler"))));
+    QVERIFY(QDir(QDir(m_data).filePath(QStringLiteral("files"))).removeRecursively());
     m_sink->messages.clear();
     QVERIFY(start());
     QTRY_VERIFY_WITH_TIMEOUT(mvtest::runHomesLeft().isEmpty(), 10000);
