@@ -233,6 +233,13 @@ Writer TestFullDisk::writer(const QString &name)
                     slotAt(core::kFirstUserGameSlot).GameTitle = QStringLiteral("Keen 4");
                 },
                 [=] { return data::writeGamesList().error + u'\n' + messages(); }};
+    if (name == u"games list copy")
+        return {data::gamesListFolder() + u'/' + data::gamesListCopyFileName(),
+                [] { slotAt(core::kFirstUserGameSlot).GameTitle = QStringLiteral("Keen 4"); },
+                [=] {
+                    (void)windows::saveGamesListCopy();
+                    return messages();
+                }};
     if (name == u"toolbox programs")
         return {toolbox::toolboxListPath(toolbox::ToolboxList::Programs),
                 [] { slotAt(core::kFirstToolboxSlot).GameTitle = QStringLiteral("Tool"); },
@@ -313,10 +320,10 @@ void TestFullDisk::everyWriterKeepsTheOldFile_data()
     QTest::addColumn<QString>("writer");
     QTest::addColumn<int>("disk");
     const char *writers[]
-        = {"preferences",      "standard settings", "standard overlay", "games list",
-           "small games list", "toolbox programs",  "included games",   "game configuration",
-           "AUTOEXEC.BAT",     "file copy",         "commands file",    "help page",
-           "blank image"};
+        = {"preferences",        "standard settings", "standard overlay", "games list",
+           "small games list",   "games list copy",   "toolbox programs", "included games",
+           "game configuration", "AUTOEXEC.BAT",      "file copy",        "commands file",
+           "help page",          "blank image"};
     for (const char *name : writers) {
         QTest::addRow("%s, full disk", name) << QString::fromLatin1(name) << int(Disk::Full);
         QTest::addRow("%s, read-only disk", name)
