@@ -91,6 +91,33 @@ private:
     QList<bool> m_warnings; // beside each held report: whether it warns
 };
 
+// Nobody is there to answer when the system ends the program (the session ends, a signal): what
+// the writers would show goes to the log and a question takes its default answer, which loses
+// nothing (a games list another program put on the disk is kept beside this session's), instead
+// of a box that nobody sees and that waits until the session kills the program, this session's
+// changes with it.
+class NobodyToAnswer
+{
+public:
+    explicit NobodyToAnswer(bool nobody)
+        : m_nobody(nobody)
+    {
+        if (m_nobody)
+            m_previous = core::installMessageSink(nullptr);
+    }
+    ~NobodyToAnswer()
+    {
+        if (m_nobody)
+            core::installMessageSink(m_previous);
+    }
+    NobodyToAnswer(const NobodyToAnswer &) = delete;
+    NobodyToAnswer &operator=(const NobodyToAnswer &) = delete;
+
+private:
+    bool m_nobody = false;
+    core::MessageSink *m_previous = nullptr;
+};
+
 QString folderFailureReason()
 {
     return QCoreApplication::translate("Quit", "The folder is missing or cannot be written.");
@@ -255,7 +282,10 @@ QuitOutcome runQuitSequence(QuitRequest request)
         outcome.emulatorsEnded = !emulator::isAnyEmulatorRunning();
     }
 
-    outcome.failures = writeStoredFiles(true, true, outcome.gamesListWritten);
+    {
+        const NobodyToAnswer unattended(request == QuitRequest::BySystem);
+        outcome.failures = writeStoredFiles(true, true, outcome.gamesListWritten);
+    }
     outcome.quit = true;
     if (outcome.failures.isEmpty())
         return outcome;

@@ -1242,6 +1242,35 @@ private slots:
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
     }
 
+    // The system ends the program (the session ends, its terminal goes) after another program
+    // put a games list on the disk (a second copy's save, a backup restored): the question a
+    // user's save asks about it would wait for good, with nobody there to answer it, until the
+    // session kills the program and this session's changes with it. Nothing is asked: this
+    // session's list is written and the one on the disk kept beside it, as that question's own
+    // default keeps both.
+    void endedBySystemAsksNothingOfAListChangedOnDisk_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("termination") << int(SIGTERM);
+        QTest::newRow("hang-up") << int(SIGHUP);
+    }
+    void endedBySystemAsksNothingOfAListChangedOnDisk()
+    {
+        QFETCH(int, signalNumber);
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        const qint64 slot = core::kFirstUserGameSlot;
+        editSlot(slot, [](GameSlot &g) { g.GameTitle = QStringLiteral("Renamed before the end"); });
+        const QByteArray theirs = fileBytes(gamesList()) + "\r\n";
+        putFile(gamesList(), theirs);
+
+        QCOMPARE(std::raise(signalNumber), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(program.window->hasQuit(), 10000);
+        QCOMPARE(program.sink.questions, QStringList());
+        QVERIFY(fileBytes(gamesList()).contains("Renamed before the end"));
+        QCOMPARE(fileBytesOrMissing(gamesList() + QStringLiteral(".changed-on-disk")), theirs);
+    }
+
     // The keyboard-shortcuts window, opened from the Window menu, lists the keys of the emulator
     // chosen in Preferences while it is open: Staging's own, and DOSBox 0.74's again.
     void shortcutsWindowFollowsTheChosenEmulator()
