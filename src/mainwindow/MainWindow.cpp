@@ -47,6 +47,7 @@
 #include "mainwindow/ShellRules.h"
 #include "menus/InstallMenuBar.h"
 #include "menus/MenuItemId.h"
+#include "platform/DisplayLoss.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowActivation.h"
@@ -212,6 +213,7 @@ MainWindow::~MainWindow()
     delete m_userActions;
     data::forgetGamesListReadAhead();
     if (m_started) {
+        platform::whenDisplayLost({});
         startup::resetStartupHooks();
         startup::resetQuitHooks();
     }
@@ -275,6 +277,11 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents,
     connect(&platform::TerminationSignals::instance(),
             &platform::TerminationSignals::terminationRequested, this, &MainWindow::endBySystem);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::endBySystem);
+    // The display gone, Qt ends the process without the quit: what the quit keeps is kept.
+    platform::whenDisplayLost([this] {
+        if (!m_quit)
+            startup::endWithoutDisplay();
+    });
 
     // A start that stopped early did not size the window.
     if (!m_appliedSize.isValid())

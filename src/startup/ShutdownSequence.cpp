@@ -302,6 +302,18 @@ QuitOutcome runQuitSequence(QuitRequest request)
     return outcome;
 }
 
+void endWithoutDisplay()
+{
+    {
+        const NobodyToAnswer unattended(true);
+        bool gamesListWritten = false;
+        const QList<SaveFailure> failures = writeStoredFiles(true, true, gamesListWritten);
+        if (!failures.isEmpty())
+            qWarning().noquote() << notEverythingSavedText() << failureList(failures);
+    }
+    emulator::quitAllEmulators();
+}
+
 bool endProcessAfterQuit(int exitCode)
 {
     if (emulator::isAnyEmulatorRunning())

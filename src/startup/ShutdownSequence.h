@@ -61,6 +61,12 @@ struct QuitOutcome
 // quit all the same.
 QuitOutcome runQuitSequence(QuitRequest request = QuitRequest::ByUser);
 
+// The display is gone and the process ends in a moment, without the quit (platform::
+// whenDisplayLost): everything the quit would write is written, with nobody asked, and the
+// emulators this program started are ended, their homes removed. No window is touched: each
+// request to the lost display could end the process before its time.
+void endWithoutDisplay();
+
 // After a quit that wrote everything: ends the process at once, with `exitCode`. Its memory (the
 // games of a large library, the windows) is not freed piece by piece, which takes a second and
 // more with 10,000 games: the system takes it back whole, and closes the windows with the

@@ -189,6 +189,15 @@ public:
     // The authority file of startGuardedXwayland.
     QString authorityFile() const { return m_authority; }
 
+    // The compositor ends on the spot, as one that crashes: its clients lose their connection.
+    void endCompositor()
+    {
+        if (m_process) {
+            m_process->kill();
+            m_process->waitForFinished(5000);
+        }
+    }
+
     QString why() const { return m_why; }
     QString runtimeFolder() const { return m_runtime.path(); }
     QString socketPath() const { return m_runtime.filePath(QLatin1String(kSocket)); }

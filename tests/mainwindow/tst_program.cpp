@@ -55,6 +55,7 @@
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "common/WestonSession.h"
 #include "core/AppEvents.h"
 #include "core/Translations.h"
 #include "data/GameRecordLayout.h"
@@ -1960,6 +1961,94 @@ private slots:
         QCOMPARE(started.value("runDelay").toInt(), changed.value("runDelay").toInt());
         QCOMPARE(started.value("storedWidth").toInt(), changed.value("width").toInt());
         QCOMPARE(started.value("storedHeight").toInt(), changed.value("height").toInt());
+    }
+
+    // The display goes away under the program (the X server or the Wayland compositor ends with
+    // the session, or crashes) a moment after the user typed a game's publisher: Qt's platform
+    // then ends the process on the spot, without the quit. What was typed is on the disk all the
+    // same, and the next start has it.
+    void editSurvivesTheDisplayGoing_data()
+    {
+        QTest::addColumn<bool>("wayland");
+        QTest::newRow("X server") << false;
+        QTest::newRow("Wayland compositor") << true;
+    }
+    void editSurvivesTheDisplayGoing()
+    {
+        QFETCH(bool, wayland);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        const QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        QVERIFY(runDrivenProgram(env, report, "report").value("done").toBool());
+        QVERIFY(mvtest::writeFile(
+            scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
+                             + QStringLiteral("/Games List/"))
+                + QString::fromUtf16(data::kGamesListFileName),
+            fileBytes(
+                QStringLiteral(MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64"))));
+
+        QProcessEnvironment onDisplay = env;
+        std::unique_ptr<QProcess> xServer;
+        mvtest::WestonSession session;
+        if (wayland) {
+            if (const QString missing = mvtest::waylandPlatformMissing(); !missing.isEmpty())
+                QSKIP(qPrintable(missing));
+            QVERIFY2(session.start(false), qPrintable(session.why()));
+            onDisplay.insert("QT_QPA_PLATFORM", "wayland");
+            onDisplay.insert("XDG_RUNTIME_DIR", session.runtimeFolder());
+            onDisplay.insert("WAYLAND_DISPLAY", QLatin1String(mvtest::WestonSession::kSocket));
+            onDisplay.remove("DISPLAY");
+            // Qt 6.4's Wayland input method crashes on a key typed in a session without a seat,
+            // as the compositor's headless output is.
+            onDisplay.insert("QT_IM_MODULE", "none");
+        } else {
+            // The server is this test's child alone: the test's own application stays offscreen.
+            const QByteArray platformBefore = qgetenv("QT_QPA_PLATFORM");
+            const QByteArray displayBefore = qgetenv("DISPLAY");
+            xServer = mvtest::startXServer();
+            onDisplay.insert("DISPLAY", QString::fromLatin1(qgetenv("DISPLAY")));
+            qputenv("QT_QPA_PLATFORM", platformBefore);
+            qputenv("DISPLAY", displayBefore);
+            if (!xServer)
+                QSKIP(qPrintable(mvtest::noXServer()));
+            onDisplay.insert("QT_QPA_PLATFORM", "xcb");
+            onDisplay.remove("WAYLAND_DISPLAY");
+        }
+        const QString typed = QStringLiteral("Typed as the display went");
+        onDisplay.insert("MV_DRIVER_SCENARIO", "edit");
+        onDisplay.insert("MV_DRIVER_TEXT", typed);
+        QFile::remove(report);
+        QProcess program;
+        program.setProcessEnvironment(onDisplay);
+        program.start(QStringLiteral(MV_PROGRAM), {});
+        QVERIFY(program.waitForStarted(5000));
+        QJsonObject renamed;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (renamed = QJsonDocument::fromJson(fileBytesOrMissing(report)).object())
+                    .value("done")
+                    .toBool()
+                || renamed.contains("error") || program.state() == QProcess::NotRunning,
+            60000);
+        QVERIFY2(renamed.value("done").toBool(),
+                 qPrintable(QString::fromUtf8(QJsonDocument(renamed).toJson())
+                            + QString::fromLocal8Bit(program.readAllStandardError())));
+        if (wayland) {
+            session.endCompositor();
+        } else {
+            xServer->kill();
+            xServer->waitForFinished(5000);
+        }
+        QVERIFY(program.waitForFinished(20000));
+        const QByteArray said = program.readAllStandardError();
+
+        const QJsonObject again = runDrivenProgram(env, report, "report");
+        QVERIFY(again.value("done").toBool());
+        const QJsonObject records = again.value("written").toObject();
+        QVERIFY2(
+            std::any_of(records.begin(), records.end(),
+                        [&typed](const QJsonValue &r) { return r.toString().contains(typed); }),
+            said.constData());
     }
 
     // A document whose path is not valid UTF-8 (a folder named in Latin-1 by an old archive),

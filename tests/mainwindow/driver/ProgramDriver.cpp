@@ -11,6 +11,8 @@
 //             folder of MV_DRIVER_FOLDERS (separated by
 //             '|'), each given a setting of its own on the memory or the mixer page.
 //   "report"  only what the program shows once it has started.
+//   "edit"    the first game of the user's list chosen and its publisher typed over with
+//             MV_DRIVER_TEXT in the game's information page.
 //   "message" the same, and every message box shown on the way is read into "messages" (its
 //             buttons' captions into "messageButtons") and closed with its OK.
 //   "wheel"   the first game of the user's list chosen, in a window as small as it goes and the
@@ -138,6 +140,8 @@ public:
             change(qEnvironmentVariable("MV_DRIVER_FOLDERS").split(u'|', Qt::SkipEmptyParts));
         if (scenario == QLatin1String("language"))
             readTexts();
+        if (scenario == QLatin1String("edit"))
+            editPublisher(qEnvironmentVariable("MV_DRIVER_TEXT"));
         if (scenario == QLatin1String("wheel"))
             turnWheel(qEnvironmentVariable("MV_DRIVER_CONTROLS").split(u'|', Qt::SkipEmptyParts));
         m_steps.push_back([this] {
@@ -420,6 +424,34 @@ private:
         }
     }
 
+    void editPublisher(const QString &publisher)
+    {
+        showList(1);
+        chooseFirstGame();
+        trigger("Tb_Gameinfo");
+        m_steps.push_back([publisher] {
+            auto *field = shown<QLineEdit>("GameInfoField1");
+            if (!clickable(field))
+                return false;
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, publisher);
+            return hasSlot(App.CurrentSelGame)
+                && slotAt(App.CurrentSelGame).GamePublisher == publisher;
+        });
+    }
+
+    void chooseFirstGame()
+    {
+        m_steps.push_back([] {
+            auto *games = shown<QTableView>("GametitleLb");
+            if (!games || games->model()->rowCount() == 0)
+                return false;
+            games->setCurrentIndex(games->model()->index(0, 1));
+            return App.CurrentSelGame >= core::kFirstUserGameSlot;
+        });
+    }
+
     static QByteArray recordOf(qint64 slot)
     {
         QByteArray stored;
@@ -442,13 +474,7 @@ private:
     void turnWheel(const QStringList &controls)
     {
         showList(1);
-        m_steps.push_back([] {
-            auto *games = shown<QTableView>("GametitleLb");
-            if (!games || games->model()->rowCount() == 0)
-                return false;
-            games->setCurrentIndex(games->model()->index(0, 1));
-            return App.CurrentSelGame >= core::kFirstUserGameSlot;
-        });
+        chooseFirstGame();
         m_steps.push_back([] {
             QFont font = QApplication::font();
             font.setPointSizeF(font.pointSizeF() * 2);
