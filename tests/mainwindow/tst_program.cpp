@@ -51,12 +51,14 @@
 #include "common/MenuItems.h"
 #include "common/ProcessSignals.h"
 #include "common/ProgramFixture.h"
+#include "common/RealDosbox.h"
 #include "common/RunWaits.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "common/WestonSession.h"
 #include "core/AppEvents.h"
+#include "core/AppSupportFolders.h"
 #include "core/Translations.h"
 #include "data/GameRecordLayout.h"
 #include "data/GamesListComposer.h"
@@ -258,6 +260,130 @@ QAction *readyToRunTheFirstGame(ProgramFixture &program)
     qputenv("MV_FAKE_OUTPUT", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
     mvtest::markProcesses();
     return window.findChild<QAction *>(QStringLiteral("RunMenu"));
+}
+
+// Starts the real program driven with `env` and waits for the driver's report of its scenario,
+// or for the program's end.
+QJsonObject startDrivenProgram(QProcess &program, const QProcessEnvironment &env,
+                               const QString &report)
+{
+    QFile::remove(report);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(MV_PROGRAM), {});
+    QJsonObject state;
+    if (!program.waitForStarted(5000))
+        return state;
+    (void)QTest::qWaitFor(
+        [&] {
+            state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object();
+            return state.value("done").toBool() || state.contains("error")
+                || program.state() == QProcess::NotRunning;
+        },
+        60000);
+    return state;
+}
+
+// The preferences of a first start in the scratch folder of `env`, and the prepared two-game
+// list in place.
+bool putTwoGamesList(const QProcessEnvironment &env, const QTemporaryDir &scratch,
+                     const QString &report)
+{
+    return runDrivenProgram(env, report, "report").value("done").toBool()
+        && mvtest::writeFile(
+               scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
+                                + QStringLiteral("/Games List/"))
+                   + QString::fromUtf16(data::kGamesListFileName),
+               fileBytes(QStringLiteral(MV_SOURCE_DIR
+                                        "/tests/data/data/gameslist-two-games.MvGamesX64")));
+}
+
+// The run homes in the emulators' settings folder `settings`.
+QStringList runHomesIn(const QString &settings)
+{
+    QStringList homes;
+    for (const QFileInfo &family :
+         QDir(settings).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir folder(family.filePath());
+        for (const QString &home : folder.entryList({QStringLiteral("run-*")}, QDir::Dirs))
+            homes << folder.filePath(home);
+    }
+    return homes;
+}
+
+// An X server or a Wayland compositor of the test's own for the real program, which the test
+// takes away under it, as a session's end or a crash does.
+class DisplayToLose
+{
+public:
+    // Why there can be none here; empty when there can.
+    static QString missing(bool wayland)
+    {
+        if (wayland)
+            return mvtest::waylandPlatformMissing();
+        return QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+            ? QStringLiteral("Xvfb is not installed (Debian: apt-get install xvfb)")
+            : QString();
+    }
+
+    // Starts it and puts the program of `env` on it; false, with why(), when it did not start.
+    bool start(bool wayland, QProcessEnvironment &env)
+    {
+        m_wayland = wayland;
+        if (wayland) {
+            if (!m_session.start(false)) {
+                m_why = m_session.why();
+                return false;
+            }
+            env.insert("QT_QPA_PLATFORM", "wayland");
+            env.insert("XDG_RUNTIME_DIR", m_session.runtimeFolder());
+            env.insert("WAYLAND_DISPLAY", QLatin1String(mvtest::WestonSession::kSocket));
+            env.remove("DISPLAY");
+            // Qt 6.4's Wayland input method crashes on a key typed in a session without a seat,
+            // as the compositor's headless output is.
+            env.insert("QT_IM_MODULE", "none");
+            return true;
+        }
+        // The server is for the program alone: the test's own application stays offscreen.
+        const QByteArray platformBefore = qgetenv("QT_QPA_PLATFORM");
+        const QByteArray displayBefore = qgetenv("DISPLAY");
+        m_xServer = mvtest::startXServer();
+        const QString display = QString::fromLatin1(qgetenv("DISPLAY"));
+        qputenv("QT_QPA_PLATFORM", platformBefore);
+        qputenv("DISPLAY", displayBefore);
+        if (!m_xServer) {
+            m_why = mvtest::noXServer();
+            return false;
+        }
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", display);
+        env.remove("WAYLAND_DISPLAY");
+        return true;
+    }
+
+    void loseIt()
+    {
+        if (m_wayland) {
+            m_session.endCompositor();
+        } else if (m_xServer) {
+            m_xServer->kill();
+            m_xServer->waitForFinished(5000);
+        }
+    }
+
+    QString why() const { return m_why; }
+
+private:
+    bool m_wayland = false;
+    std::unique_ptr<QProcess> m_xServer;
+    mvtest::WestonSession m_session;
+    QString m_why;
+};
+
+void displaysToLose()
+{
+    QTest::addColumn<bool>("wayland");
+    QTest::newRow("X server") << false;
+    QTest::newRow("Wayland compositor") << true;
 }
 
 QStringList reportedTexts(const QJsonObject &state, const char *key)
@@ -1969,76 +2095,28 @@ private slots:
     // same, and the next start has it.
     void editSurvivesTheDisplayGoing_data()
     {
-        QTest::addColumn<bool>("wayland");
-        QTest::newRow("X server") << false;
-        QTest::newRow("Wayland compositor") << true;
+        displaysToLose();
     }
     void editSurvivesTheDisplayGoing()
     {
         QFETCH(bool, wayland);
+        if (const QString missing = DisplayToLose::missing(wayland); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         const QString report = scratch.filePath(QStringLiteral("report.json"));
         const QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
-        QVERIFY(runDrivenProgram(env, report, "report").value("done").toBool());
-        QVERIFY(mvtest::writeFile(
-            scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
-                             + QStringLiteral("/Games List/"))
-                + QString::fromUtf16(data::kGamesListFileName),
-            fileBytes(
-                QStringLiteral(MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64"))));
-
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        DisplayToLose display;
         QProcessEnvironment onDisplay = env;
-        std::unique_ptr<QProcess> xServer;
-        mvtest::WestonSession session;
-        if (wayland) {
-            if (const QString missing = mvtest::waylandPlatformMissing(); !missing.isEmpty())
-                QSKIP(qPrintable(missing));
-            QVERIFY2(session.start(false), qPrintable(session.why()));
-            onDisplay.insert("QT_QPA_PLATFORM", "wayland");
-            onDisplay.insert("XDG_RUNTIME_DIR", session.runtimeFolder());
-            onDisplay.insert("WAYLAND_DISPLAY", QLatin1String(mvtest::WestonSession::kSocket));
-            onDisplay.remove("DISPLAY");
-            // Qt 6.4's Wayland input method crashes on a key typed in a session without a seat,
-            // as the compositor's headless output is.
-            onDisplay.insert("QT_IM_MODULE", "none");
-        } else {
-            // The server is this test's child alone: the test's own application stays offscreen.
-            const QByteArray platformBefore = qgetenv("QT_QPA_PLATFORM");
-            const QByteArray displayBefore = qgetenv("DISPLAY");
-            xServer = mvtest::startXServer();
-            onDisplay.insert("DISPLAY", QString::fromLatin1(qgetenv("DISPLAY")));
-            qputenv("QT_QPA_PLATFORM", platformBefore);
-            qputenv("DISPLAY", displayBefore);
-            if (!xServer)
-                QSKIP(qPrintable(mvtest::noXServer()));
-            onDisplay.insert("QT_QPA_PLATFORM", "xcb");
-            onDisplay.remove("WAYLAND_DISPLAY");
-        }
+        QVERIFY2(display.start(wayland, onDisplay), qPrintable(display.why()));
         const QString typed = QStringLiteral("Typed as the display went");
         onDisplay.insert("MV_DRIVER_SCENARIO", "edit");
         onDisplay.insert("MV_DRIVER_TEXT", typed);
-        QFile::remove(report);
         QProcess program;
-        program.setProcessEnvironment(onDisplay);
-        program.start(QStringLiteral(MV_PROGRAM), {});
-        QVERIFY(program.waitForStarted(5000));
-        QJsonObject renamed;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (renamed = QJsonDocument::fromJson(fileBytesOrMissing(report)).object())
-                    .value("done")
-                    .toBool()
-                || renamed.contains("error") || program.state() == QProcess::NotRunning,
-            60000);
-        QVERIFY2(renamed.value("done").toBool(),
-                 qPrintable(QString::fromUtf8(QJsonDocument(renamed).toJson())
-                            + QString::fromLocal8Bit(program.readAllStandardError())));
-        if (wayland) {
-            session.endCompositor();
-        } else {
-            xServer->kill();
-            xServer->waitForFinished(5000);
-        }
+        const QJsonObject edited = startDrivenProgram(program, onDisplay, report);
+        QVERIFY2(edited.value("done").toBool(), qPrintable(QJsonDocument(edited).toJson()));
+        display.loseIt();
         QVERIFY(program.waitForFinished(20000));
         const QByteArray said = program.readAllStandardError();
 
@@ -2049,6 +2127,48 @@ private slots:
             std::any_of(records.begin(), records.end(),
                         [&typed](const QJsonValue &r) { return r.toString().contains(typed); }),
             said.constData());
+    }
+
+    // The display goes away while a game runs in the real DOSBox (headless): the emulator ends
+    // with the program, and the run's own home goes with it, not only at some next start.
+    void runEndsWhenTheDisplayGoes_data()
+    {
+        displaysToLose();
+    }
+    void runEndsWhenTheDisplayGoes()
+    {
+        QFETCH(bool, wayland);
+        MV_REQUIRE_DOSBOX();
+        if (const QString missing = DisplayToLose::missing(wayland); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        mvtest::markProcesses();
+        const QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        DisplayToLose display;
+        QProcessEnvironment onDisplay = env;
+        QVERIFY2(display.start(wayland, onDisplay), qPrintable(display.why()));
+        onDisplay.insert("SDL_VIDEODRIVER", "dummy");
+        onDisplay.insert("SDL_AUDIODRIVER", "dummy");
+        onDisplay.insert("MV_DRIVER_SCENARIO", "run");
+        onDisplay.insert("MV_DRIVER_EMULATOR", mvtest::realDosbox());
+        QProcess program;
+        const QJsonObject running = startDrivenProgram(program, onDisplay, report);
+        QVERIFY2(running.value("done").toBool() && running.value("running").toInteger() > 0,
+                 qPrintable(QJsonDocument(running).toJson()));
+        const QString settings
+            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
+                               + u'/' + QLatin1String(core::EmulatorSettingsSubfolder));
+        QVERIFY(!runHomesIn(settings).isEmpty());
+        const qint64 emulator = running.value("running").toInteger();
+        QVERIFY(QFileInfo::exists(QStringLiteral("/proc/%1").arg(emulator)));
+
+        display.loseIt();
+        QVERIFY(program.waitForFinished(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
+        QCOMPARE(runHomesIn(settings), QStringList());
     }
 
     // A document whose path is not valid UTF-8 (a folder named in Latin-1 by an old archive),

@@ -13,6 +13,9 @@
 //   "report"  only what the program shows once it has started.
 //   "edit"    the first game of the user's list chosen and its publisher typed over with
 //             MV_DRIVER_TEXT in the game's information page.
+//   "run"     the emulator MV_DRIVER_EMULATOR chosen as DOSBox 0.74 (as Preferences stores it),
+//             the folders of the first game of the user's list made, and that game run by the
+//             Run menu's item; done once the emulator runs ("running": its process's id).
 //   "message" the same, and every message box shown on the way is read into "messages" (its
 //             buttons' captions into "messageButtons") and closed with its OK.
 //   "wheel"   the first game of the user's list chosen, in a window as small as it goes and the
@@ -38,6 +41,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -51,6 +55,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
@@ -69,7 +74,9 @@
 #include "core/GameSlot.h"
 #include "data/GameRecordLayout.h"
 #include "data/RecordComposer.h"
+#include "emulator/EmulatorProcesses.h"
 #include "mainwindow/GamesFilter.h"
+#include "platform/PathForms.h"
 
 namespace {
 
@@ -133,13 +140,15 @@ public:
     {
         m_report = qEnvironmentVariable("MV_DRIVER_REPORT");
         const QString scenario = qEnvironmentVariable("MV_DRIVER_SCENARIO");
-        m_answersMessages
-            = scenario == QLatin1String("message") || scenario == QLatin1String("language");
+        m_answersMessages = scenario == QLatin1String("message")
+            || scenario == QLatin1String("language") || scenario == QLatin1String("run");
         waitForStart();
         if (scenario == QLatin1String("change"))
             change(qEnvironmentVariable("MV_DRIVER_FOLDERS").split(u'|', Qt::SkipEmptyParts));
         if (scenario == QLatin1String("language"))
             readTexts();
+        if (scenario == QLatin1String("run"))
+            runFirstGame(qEnvironmentVariable("MV_DRIVER_EMULATOR"));
         if (scenario == QLatin1String("edit"))
             editPublisher(qEnvironmentVariable("MV_DRIVER_TEXT"));
         if (scenario == QLatin1String("wheel"))
@@ -438,6 +447,29 @@ private:
             QTest::keyClicks(field, publisher);
             return hasSlot(App.CurrentSelGame)
                 && slotAt(App.CurrentSelGame).GamePublisher == publisher;
+        });
+    }
+
+    void runFirstGame(const QString &emulator)
+    {
+        showList(1);
+        chooseFirstGame();
+        m_steps.push_back([emulator] {
+            App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+            App.PathToDosbox = emulator;
+            for (const SlotText &folder : slotAt(App.CurrentSelGame).Drivepathes) {
+                if (!folder.isEmpty())
+                    QDir().mkpath(platform::expandHome(folder.toString()));
+            }
+            return true;
+        });
+        trigger("RunMenu");
+        m_steps.push_back([this] {
+            const QList<QProcess *> running = emulator::runningEmulatorProcesses();
+            if (running.isEmpty() || running.first()->processId() <= 0)
+                return false;
+            note(QStringLiteral("running"), running.first()->processId());
+            return true;
         });
     }
 
