@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -9,6 +10,10 @@
 #include <future>
 #include <mutex>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/SpecialFolders.h"
 
@@ -89,14 +94,29 @@ void SingleInstance::acquireAhead(const QString &dataFolder)
 
 bool SingleInstance::heldByAnotherCopy(const QString &dataFolder)
 {
-    const QLockFile lock(QDir(dataFolder).filePath(lockFileName()));
+    const QString path = QDir(dataFolder).filePath(lockFileName());
+    const QLockFile lock(path);
     qint64 pid = 0;
     QString host;
     QString application;
     if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0
         || pid == QCoreApplication::applicationPid())
         return false;
-    // A process of that number is there (one of another user's would answer EPERM).
+    // A copy holds the system's lock of the file for as long as it runs (QLockFile takes it
+    // beside writing its number): the number alone may be another program's by now, the copy
+    // that wrote it killed, and numbers start over after a reboot.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0) {
+        const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+        const int error = errno;
+        ::close(fd);
+        if (free)
+            return false;
+        if (error == EWOULDBLOCK)
+            return true;
+    }
+    // Where the file system keeps no such lock: a process of that number is there (one of
+    // another user's would answer EPERM).
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 

@@ -38,7 +38,8 @@ public:
     // Lets the lock go (at the end of the process): the next start takes it at once.
     void release() { m_lock.reset(); }
 
-    // Another copy holds the lock of `dataFolder` and still runs. Only reads the lock file.
+    // Another copy holds the lock of `dataFolder` and still runs: the system's lock of the file is
+    // held, not merely the number it names taken by some process. Only reads the lock file.
     static bool heldByAnotherCopy(const QString &dataFolder);
 
     static QString defaultDataFolder();

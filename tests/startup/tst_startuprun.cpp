@@ -3,6 +3,7 @@
 
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -253,6 +254,39 @@ private Q_SLOTS:
                             + QSysInfo::machineHostName().toUtf8() + "\n");
         startup::SingleInstance next;
         QCOMPARE(next.acquire(dir.path()), startup::SingleInstance::Status::Acquired);
+    }
+
+    // A copy that was killed left its lock behind, and its process number now belongs to another
+    // program (numbers come round again, and start over after a reboot): no copy holds the lock,
+    // so the next start waits for no copy to take its documents, which it did for 20 s before
+    // it ran.
+    void lockWhoseNumberAnotherProgramHasIsNoCopys()
+    {
+        QTemporaryDir dir;
+        QProcess other;
+        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(other.waitForStarted(5000));
+        const auto ends = qScopeGuard([&other] {
+            other.kill();
+            other.waitForFinished(5000);
+        });
+        mvtest::putFile(dir.path() + u'/' + startup::SingleInstance::lockFileName(),
+                        QByteArray::number(other.processId()) + "\nmorvalinth\n"
+                            + QSysInfo::machineHostName().toUtf8() + "\n");
+        QVERIFY(!startup::SingleInstance::heldByAnotherCopy(dir.path()));
+
+        // A process that holds the lock is a copy, as a copy's lock is held by the system's
+        // lock of the file.
+        QProcess holder;
+        holder.start(QStringLiteral("flock"),
+                     {dir.path() + u'/' + startup::SingleInstance::lockFileName(),
+                      QStringLiteral("sleep"), QStringLiteral("30")});
+        QVERIFY(holder.waitForStarted(5000));
+        const auto holderEnds = qScopeGuard([&holder] {
+            holder.kill();
+            holder.waitForFinished(5000);
+        });
+        QTRY_VERIFY(startup::SingleInstance::heldByAnotherCopy(dir.path()));
     }
 };
 
