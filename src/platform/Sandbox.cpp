@@ -254,8 +254,18 @@ void endGroupWithProcess(QProcess &process)
 void leadGroupOfItsOwn(QProcess &process)
 {
 #ifdef Q_OS_LINUX
-    process.setChildProcessModifier([before = process.childProcessModifier()] {
+    const pid_t program = ::getpid();
+    process.setChildProcessModifier([before = process.childProcessModifier(), program] {
         ::setpgid(0, 0);
+        // The run ends with the program, however the program ends (killed, crashed), as
+        // bubblewrap ends a namespace's run with it: a run left going would have its home
+        // removed under it by the next start, which cannot tell that home from one a killed
+        // program left. The system's signal follows the thread that starts the run, the main
+        // thread for every run that outlasts its start.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The program may have ended between the fork and the request.
+        if (::getppid() != program)
+            ::_exit(127);
         if (before)
             before();
     });

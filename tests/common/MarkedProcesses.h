@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QList>
+
+#include <csignal>
 
 #include <unistd.h>
 
@@ -33,15 +36,15 @@ inline void markProcesses()
 }
 
 // The marked processes still alive (a process that has ended and waits to be reaped counts not),
-// this test program itself left out.
-inline int markedProcessesAlive()
+// this test program itself left out: their numbers.
+inline QList<pid_t> markedProcesses()
 {
     const QByteArray entry = processMark() + '\0';
     const QString self = QString::number(::getpid());
-    int alive = 0;
+    QList<pid_t> alive;
     for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool number = false;
-        pid.toInt(&number);
+        const int value = pid.toInt(&number);
         if (!number || pid == self)
             continue;
         QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
@@ -53,9 +56,21 @@ inline int markedProcessesAlive()
         const QByteArray line = stat.readAll();
         const qsizetype state = line.lastIndexOf(')') + 2;
         if (state < line.size() && line.at(state) != 'Z' && line.at(state) != 'X')
-            ++alive;
+            alive << pid_t(value);
     }
     return alive;
+}
+
+inline int markedProcessesAlive()
+{
+    return int(markedProcesses().size());
+}
+
+// Kills what is left of the marked processes: a case that failed leaves no emulator running.
+inline void endMarkedProcesses()
+{
+    for (const pid_t pid : markedProcesses())
+        ::kill(pid, SIGKILL);
 }
 
 } // namespace mvtest

@@ -2145,6 +2145,7 @@ private slots:
         QVERIFY(scratch.isValid());
         const QString report = scratch.filePath(QStringLiteral("report.json"));
         mvtest::markProcesses();
+        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
         const QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         QVERIFY(putTwoGamesList(env, scratch, report));
         DisplayToLose display;
@@ -2168,6 +2169,64 @@ private slots:
         display.loseIt();
         QVERIFY(program.waitForFinished(20000));
         QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
+        QCOMPARE(runHomesIn(settings), QStringList());
+    }
+
+    // The program killed (SIGKILL, a crash) while a game runs in the real DOSBox (headless), in
+    // bubblewrap's namespace and where none holds the run (bubblewrap missing: the kernel's
+    // ruleset, or no sandbox): the emulator ends with the program in both, as bubblewrap ends a
+    // namespace's run. Before, the run without a namespace went on without the program, and the
+    // next start, which cannot tell its home from a killed program's leftover, removed that home
+    // from under it. The next start removes the home the killed program left.
+    void killedProgramsRunEndsWithIt_data()
+    {
+        QTest::addColumn<bool>("namespaced");
+        QTest::newRow("namespace") << true;
+        QTest::newRow("no namespace") << false;
+    }
+    void killedProgramsRunEndsWithIt()
+    {
+        QFETCH(bool, namespaced);
+        MV_REQUIRE_DOSBOX();
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        mvtest::markProcesses();
+        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        if (!namespaced) {
+            // The system's programs without bubblewrap.
+            const QString programs = scratch.filePath(QStringLiteral("bin"));
+            QVERIFY(QDir().mkpath(programs));
+            for (const QFileInfo &found :
+                 QDir(QStringLiteral("/usr/bin")).entryInfoList(QDir::Files)) {
+                if (found.fileName() != QLatin1String("bwrap"))
+                    QFile::link(found.absoluteFilePath(), programs + u'/' + found.fileName());
+            }
+            env.insert("PATH", programs);
+        }
+        env.insert("SDL_VIDEODRIVER", "dummy");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        QProcessEnvironment running = env;
+        running.insert("MV_DRIVER_SCENARIO", "run");
+        running.insert("MV_DRIVER_EMULATOR", mvtest::realDosbox());
+        QProcess program;
+        const QJsonObject started = startDrivenProgram(program, running, report);
+        QVERIFY2(started.value("done").toBool() && started.value("running").toInteger() > 0,
+                 qPrintable(QJsonDocument(started).toJson()));
+        const QString settings
+            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
+                               + u'/' + QLatin1String(core::EmulatorSettingsSubfolder));
+        QCOMPARE(runHomesIn(settings).size(), 1);
+        // DOSBox has printed what it prints as it starts: killed in the middle of it, it would
+        // end on its next line to the program that is gone.
+        QTest::qWait(1500);
+
+        QVERIFY(mvtest::signalRunning(program, SIGKILL));
+        QVERIFY(program.waitForFinished(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
+        QVERIFY(runDrivenProgram(env, report, "report").value("done").toBool());
         QCOMPARE(runHomesIn(settings), QStringList());
     }
 
