@@ -2230,6 +2230,60 @@ private slots:
         QCOMPARE(runHomesIn(settings), QStringList());
     }
 
+    // While a game runs in the real DOSBox (headless), the program is started again (a launcher,
+    // a file manager): the second start hands over to the first and ends, leaving the run and
+    // its home alone. Then the session's end sends its hang-up and its termination signal one
+    // right after the other, the second during the ending: the program ends once, normally, its
+    // run and the run's home with it.
+    void secondStartAndTwoSignalsWhileAGameRuns()
+    {
+        MV_REQUIRE_DOSBOX();
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        mvtest::markProcesses();
+        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        env.insert("SDL_VIDEODRIVER", "dummy");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        QProcessEnvironment running = env;
+        running.insert("MV_DRIVER_SCENARIO", "run");
+        running.insert("MV_DRIVER_EMULATOR", mvtest::realDosbox());
+        QProcess first;
+        const QJsonObject started = startDrivenProgram(first, running, report);
+        QVERIFY2(started.value("done").toBool() && started.value("running").toInteger() > 0,
+                 qPrintable(QJsonDocument(started).toJson()));
+        const QString data
+            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier));
+        const QString settings = data + u'/' + QLatin1String(core::EmulatorSettingsSubfolder);
+        const QStringList homes = runHomesIn(settings);
+        QCOMPARE(homes.size(), 1);
+        const int emulators = mvtest::markedProcessesAlive();
+        QVERIFY(emulators >= 2); // the program and its run
+
+        QProcessEnvironment plain = env;
+        plain.remove("QT_QPA_GENERIC_PLUGINS");
+        QProcess second;
+        second.setProcessEnvironment(plain);
+        second.start(QStringLiteral(MV_PROGRAM), {});
+        QVERIFY(second.waitForStarted(5000));
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(runHomesIn(settings), homes);
+        QCOMPARE(mvtest::markedProcessesAlive(), emulators);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        QVERIFY(mvtest::signalRunning(first, SIGHUP));
+        QVERIFY(mvtest::signalRunning(first, SIGTERM));
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
+        QCOMPARE(runHomesIn(settings), QStringList());
+    }
+
     // A document whose path is not valid UTF-8 (a folder named in Latin-1 by an old archive),
     // given to the program as the system gives it: the bytes of the path. The program cannot
     // name it to the system again, so it tells the user so, once, and starts all the same.
