@@ -115,6 +115,33 @@ private:
     std::function<void()> m_noted;
 };
 
+// The session manager's end of the session: once it has asked the program to save, the session
+// may end, and its "die" reaches the program as the application's quit event. `ends` runs then,
+// before the windows are closed for it, where a question would wait for nobody.
+class SessionEnd : public QObject
+{
+public:
+    SessionEnd(QObject *parent, std::function<void()> ends)
+        : QObject(parent)
+        , m_ends(std::move(ends))
+    {
+    }
+
+    void sessionAskedToSave() { m_asked = true; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_asked && watched == qApp && event->type() == QEvent::Quit)
+            m_ends();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_ends;
+    bool m_asked = false;
+};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -276,7 +303,21 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents,
     // The system ends the program: nobody is asked, the emulators end and the files are written.
     connect(&platform::TerminationSignals::instance(),
             &platform::TerminationSignals::terminationRequested, this, &MainWindow::endBySystem);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::endBySystem);
+    // The session manager asks the program to save (a checkpoint of the session, or its end):
+    // everything is written, nobody asked, and the program goes on, since the session may go on
+    // too (a checkpoint, a logout another program cancels). Its end, if it comes, is the system's.
+    auto *sessionEnd = new SessionEnd(this, [this] { endBySystem(); });
+    qApp->installEventFilter(sessionEnd);
+    connect(
+        qApp, &QGuiApplication::commitDataRequest, this,
+        [this, sessionEnd] {
+            sessionEnd->sessionAskedToSave();
+            if (m_quit)
+                return;
+            storeUserSize();
+            startup::saveForTheSession();
+        },
+        Qt::DirectConnection);
     // The display gone, Qt ends the process without the quit: what the quit keeps is kept.
     platform::whenDisplayLost([this] {
         if (!m_quit)

@@ -302,6 +302,15 @@ QuitOutcome runQuitSequence(QuitRequest request)
     return outcome;
 }
 
+void saveForTheSession()
+{
+    const NobodyToAnswer unattended(true);
+    bool gamesListWritten = false;
+    const QList<SaveFailure> failures = writeStoredFiles(false, true, gamesListWritten);
+    if (!failures.isEmpty())
+        qWarning().noquote() << notEverythingSavedText() << failureList(failures);
+}
+
 void endWithoutDisplay()
 {
     {

@@ -61,6 +61,11 @@ struct QuitOutcome
 // quit all the same.
 QuitOutcome runQuitSequence(QuitRequest request = QuitRequest::ByUser);
 
+// The session manager asks the program to save what it keeps (a checkpoint of the session, or
+// before the session ends): everything the quit would write is written, nobody asked, and
+// nothing is ended: the session may go on.
+void saveForTheSession();
+
 // The display is gone and the process ends in a moment, without the quit (platform::
 // whenDisplayLost): everything the quit would write is written, with nobody asked, and the
 // emulators this program started are ended, their homes removed. No window is touched: each

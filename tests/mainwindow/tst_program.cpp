@@ -2284,6 +2284,99 @@ private slots:
         QCOMPARE(runHomesIn(settings), QStringList());
     }
 
+    // A desktop session's manager (XSMP, as GNOME's, KDE's and Xfce's speak it) asks the program
+    // to save while a game runs in the real DOSBox (headless) and a change was just typed: for a
+    // checkpoint of the session, after which the session goes on, and for the session's end. The
+    // program saves at once and asks nothing (a question would hold the logout); after a
+    // checkpoint it goes on, its game still running; at the session's end it ends, the run and
+    // its home with it. Before, every request to save quit the program and ended its game, a
+    // checkpoint's too.
+    void sessionManagerAsksToSave_data()
+    {
+        QTest::addColumn<bool>("sessionEnds");
+        QTest::newRow("checkpoint") << false;
+        QTest::newRow("session's end") << true;
+    }
+    void sessionManagerAsksToSave()
+    {
+        QFETCH(bool, sessionEnds);
+#ifndef MV_SESSION_MANAGER
+        QSKIP("no session manager of the tests (Debian: apt-get install libsm-dev)");
+#else
+        MV_REQUIRE_DOSBOX();
+        if (const QString missing = DisplayToLose::missing(false); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        mvtest::markProcesses();
+        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        QVERIFY(putTwoGamesList(env, scratch, report));
+
+        QProcess manager;
+        mvtest::endsWithTheTest(manager);
+        manager.start(QStringLiteral(MV_SESSION_MANAGER), {});
+        QVERIFY(manager.waitForStarted(5000));
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += manager.readAllStandardOutput()).contains('\n'), 10000);
+        QVERIFY2(said.startsWith("SESSION_MANAGER="), said.constData());
+        const QString address = QString::fromLatin1(said.mid(16, said.indexOf('\n') - 16));
+
+        DisplayToLose display;
+        QProcessEnvironment onDisplay = env;
+        QVERIFY2(display.start(false, onDisplay), qPrintable(display.why()));
+        const QString typed = QStringLiteral("Typed before the session saved");
+        onDisplay.insert("SESSION_MANAGER", address);
+        onDisplay.insert("SDL_VIDEODRIVER", "dummy");
+        onDisplay.insert("SDL_AUDIODRIVER", "dummy");
+        onDisplay.insert("MV_DRIVER_SCENARIO", "run");
+        onDisplay.insert("MV_DRIVER_EMULATOR", mvtest::realDosbox());
+        onDisplay.insert("MV_DRIVER_TEXT", typed);
+        // The session manager and the X server are none of the program's.
+        const int sessionsOwn = mvtest::markedProcessesAlive();
+        QProcess program;
+        const QJsonObject running = startDrivenProgram(program, onDisplay, report);
+        QVERIFY2(running.value("done").toBool() && running.value("running").toInteger() > 0,
+                 qPrintable(QJsonDocument(running).toJson()));
+        QTRY_VERIFY_WITH_TIMEOUT((said += manager.readAllStandardOutput()).contains("registered"),
+                                 10000);
+        const QString settings
+            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
+                               + u'/' + QLatin1String(core::EmulatorSettingsSubfolder));
+        QCOMPARE(runHomesIn(settings).size(), 1);
+
+        manager.write(sessionEnds ? "shutdown\n" : "checkpoint\n");
+        QTRY_VERIFY_WITH_TIMEOUT((said += manager.readAllStandardOutput()).contains("save-done"),
+                                 20000);
+        QVERIFY2(!said.contains("interact-request") && !said.contains("save-done failed"),
+                 said.constData());
+        const QString list = scratch.filePath(
+            QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
+            + QStringLiteral("/Games List/") + QString::fromUtf16(data::kGamesListFileName));
+        QVERIFY(fileBytesOrMissing(list).contains(typed.toUtf8()));
+
+        if (sessionEnds) {
+            QVERIFY(program.waitForFinished(20000));
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.exitCode(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), sessionsOwn, 10000);
+            QCOMPARE(runHomesIn(settings), QStringList());
+        } else {
+            // A moment for a program that would end on it.
+            QTest::qWait(2000);
+            QCOMPARE(program.state(), QProcess::Running);
+            QVERIFY(QFileInfo::exists(
+                QStringLiteral("/proc/%1").arg(running.value("running").toInteger())));
+            QCOMPARE(runHomesIn(settings).size(), 1);
+            QVERIFY(mvtest::signalRunning(program, SIGTERM));
+            QVERIFY(program.waitForFinished(20000));
+        }
+        manager.closeWriteChannel();
+        manager.waitForFinished(5000);
+#endif
+    }
+
     // A document whose path is not valid UTF-8 (a folder named in Latin-1 by an old archive),
     // given to the program as the system gives it: the bytes of the path. The program cannot
     // name it to the system again, so it tells the user so, once, and starts all the same.

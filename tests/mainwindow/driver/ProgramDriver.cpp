@@ -15,7 +15,8 @@
 //             MV_DRIVER_TEXT in the game's information page.
 //   "run"     the emulator MV_DRIVER_EMULATOR chosen as DOSBox 0.74 (as Preferences stores it),
 //             the folders of the first game of the user's list made, and that game run by the
-//             Run menu's item; done once the emulator runs ("running": its process's id).
+//             Run menu's item; done once the emulator runs ("running": its process's id), and
+//             with MV_DRIVER_TEXT then that game's publisher typed over as in "edit".
 //   "message" the same, and every message box shown on the way is read into "messages" (its
 //             buttons' captions into "messageButtons") and closed with its OK.
 //   "wheel"   the first game of the user's list chosen, in a window as small as it goes and the
@@ -147,8 +148,11 @@ public:
             change(qEnvironmentVariable("MV_DRIVER_FOLDERS").split(u'|', Qt::SkipEmptyParts));
         if (scenario == QLatin1String("language"))
             readTexts();
-        if (scenario == QLatin1String("run"))
+        if (scenario == QLatin1String("run")) {
             runFirstGame(qEnvironmentVariable("MV_DRIVER_EMULATOR"));
+            if (qEnvironmentVariableIsSet("MV_DRIVER_TEXT"))
+                editPublisher(qEnvironmentVariable("MV_DRIVER_TEXT"));
+        }
         if (scenario == QLatin1String("edit"))
             editPublisher(qEnvironmentVariable("MV_DRIVER_TEXT"));
         if (scenario == QLatin1String("wheel"))
