@@ -151,17 +151,19 @@ bool holdLockOf(const QString &runHome)
     return true;
 }
 
-// Gives up the lock of `runHome` and its file, the home left as it is.
-void letGoOfLock(const QString &runHome)
+// Gives up the lock of `runHome` and, unless `keepMark`, its file, the home left as it is.
+void letGoOfLock(const QString &runHome, bool keepMark = false)
 {
-    QFile::remove(lockOf(runHome));
+    if (!keepMark)
+        QFile::remove(lockOf(runHome));
     const QMutexLocker locker(&heldLock());
     if (heldLocks().contains(runHome))
         ::close(heldLocks().take(runHome));
 }
 
-// Whether no program holds the lock of `runHome`: the home was left by one that ended before it
-// could remove it (or by one that marked none).
+// Whether `runHome` is one the program left: its lock is there and no program holds it (one
+// that ended before it could remove the home), or its outputs' note marks it (one whose outputs
+// wait). A folder of that name with neither mark is none of the program's.
 bool leftBehind(const QString &runHome)
 {
     {
@@ -172,7 +174,7 @@ bool leftBehind(const QString &runHome)
     const int fd
         = ::open(QFile::encodeName(lockOf(runHome)).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
-        return errno == ENOENT;
+        return errno == ENOENT && outputsWait(runHome);
     // Taken here, the lock is another open of the file: it fails while anyone holds it, this
     // program included.
     const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
@@ -313,11 +315,14 @@ void removeRunSettingsHome(const QString &runHome)
     if (runHome.isEmpty() || !home.fileName().startsWith(kRunHomePrefix) || home.isSymLink())
         return;
     // A home whose outputs could not all be put in their places stays with what they hold; its
-    // mark goes, so the next start tries again.
-    if (!outputsWait(runHome))
-        QDir(runHome).removeRecursively();
-    // The mark goes last: until then the home is known to be in use.
-    letGoOfLock(runHome);
+    // lock goes and its note marks it, so the next start tries again.
+    if (outputsWait(runHome)) {
+        letGoOfLock(runHome);
+        return;
+    }
+    // The mark goes last, once the home is gone: until then the home is known to be in use, and
+    // one that could not be removed whole keeps its lock's file, free, for the next start.
+    letGoOfLock(runHome, !QDir(runHome).removeRecursively());
 }
 
 void removeLeftRunHomes()

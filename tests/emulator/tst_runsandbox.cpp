@@ -1102,7 +1102,14 @@ private Q_SLOTS:
         QCOMPARE(holder.state(), QProcess::Running);
         QVERIFY(QFile::link(going, base + QStringLiteral("/run-link")));
 
+        // A folder of a run home's name with neither of the program's marks, a lock or the
+        // note of its outputs, is none of the program's: it stays with what it holds.
+        const QString notOurs = base + QStringLiteral("/run-notours");
+        QVERIFY(mvtest::writeFile(notOurs + QStringLiteral("/keep.txt"), "the user's"));
+
         emulator::removeLeftRunHomes();
+        QCOMPARE(mvtest::fileBytesOrMissing(notOurs + QStringLiteral("/keep.txt")), "the user's");
+        QVERIFY(QDir(notOurs).removeRecursively());
         for (const QString &gone : {killed, older}) {
             QVERIFY2(!QFileInfo::exists(gone), qPrintable(gone));
             QVERIFY(!QFileInfo::exists(gone + QStringLiteral(".outputs")));
