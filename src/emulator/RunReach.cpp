@@ -97,7 +97,10 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
                 reach.network = true;
             static const QRegularExpression port(QStringLiteral("\\brealport:(\\S+)"));
             const QRegularExpressionMatch named = port.match(value);
-            if (word == QLatin1String("directserial") && named.hasMatch()) {
+            // DOSBox Staging 0.80 calls the mode "direct".
+            const bool direct
+                = word == QLatin1String("directserial") || word == QLatin1String("direct");
+            if (direct && named.hasMatch()) {
                 const QString device = serialPortPath(named.captured(1));
                 if (isSerialDevice(device))
                     reach.devices << device;

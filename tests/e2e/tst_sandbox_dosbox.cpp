@@ -13,6 +13,8 @@
 // again as an ordinary user, where bubblewrap needs the kernel's user namespaces.
 #include <QtTest>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "common/DiskImages.h"
@@ -61,6 +63,8 @@ const QString kProbe = QStringLiteral("MVSANDBX");
 
 // The child run of this test as an ordinary user says so in its environment.
 constexpr char kAsUser[] = "MV_SANDBOX_TEST_AS_USER";
+// The child run of this test in a /dev of its own (bubblewrap's) says so in its environment.
+constexpr char kOwnDev[] = "MV_SANDBOX_TEST_OWN_DEV";
 
 struct Drive
 {
@@ -752,6 +756,102 @@ private Q_SLOTS:
                  qPrintable(held));
     }
 
+    // A serial port opens in every mode by the name the emulator is told, as it does with none.
+    // Each emulator is told the port in its own words (Staging's "direct"). The case runs in a /dev
+    // of its own that bubblewrap makes, where a terminal of the test stands at a serial port's
+    // name, so that no port of the computer is needed: the child of the test inside it starts the
+    // run as the program does.
+    void serialPortByItsName_data()
+    {
+        QTest::addColumn<Emulator>("emulator");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<SandboxMode>("mode");
+        const bool asUser = qEnvironmentVariableIsSet(kAsUser);
+        const std::pair<const char *, Emulator> emulators[]
+            = {{"DOSBox 0.74-3", Emulator::Dosbox},
+               {"DOSBox-X 2023.03.31", Emulator::DosboxX},
+               {"DOSBox Staging 0.80.1", Emulator::Staging}};
+        const std::pair<const char *, const char *> ports[] = {{"the port itself", "ttyS9"}};
+        const std::pair<const char *, SandboxMode> modes[]
+            = {{"namespace", SandboxMode::Namespace},
+               {"kernel ruleset", SandboxMode::KernelRuleset},
+               {"none", SandboxMode::None}};
+        for (const auto &[name, emulator] : emulators) {
+            for (const auto &[portName, port] : ports) {
+                for (const auto &[modeName, mode] : modes) {
+                    if (asUser && mode != SandboxMode::Namespace)
+                        continue;
+                    QTest::addRow("%s, %s, %s", name, portName, modeName)
+                        << emulator << QString::fromLatin1(port) << mode;
+                }
+            }
+        }
+    }
+
+    void serialPortByItsName()
+    {
+        QFETCH(Emulator, emulator);
+        QFETCH(QString, port);
+        QFETCH(SandboxMode, mode);
+        requireEmulator(emulator);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        if (qEnvironmentVariableIsSet(kOwnDev)) {
+            makeFixture();
+            const QString word = emulator == Emulator::Staging ? QStringLiteral("direct")
+                                                               : QStringLiteral("directserial");
+            const QString held = run(emulator, mode,
+                                     QStringLiteral("[serial]\nserial1=%1 realport:%2\n"
+                                                    "[autoexec]\nexit\n")
+                                         .arg(word, port),
+                                     {});
+            // DOSBox and DOSBox-X say "Opening", Staging "opening"; each says "could not" where
+            // the port does not open.
+            QVERIFY2(held.contains(QStringLiteral("pening ") + port)
+                         && !held.contains(QLatin1String("could not")),
+                     qPrintable(held));
+            return;
+        }
+        const QString bwrap = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
+        if (bwrap.isEmpty())
+            QSKIP("bubblewrap is not there to make the /dev of the test's own");
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(terminal >= 0);
+        const auto closed = qScopeGuard([terminal] { ::close(terminal); });
+        QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        const QString line = QString::fromLocal8Bit(::ptsname(terminal));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kOwnDev), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setStandardInputFile(QProcess::nullDevice());
+        const QString test = QStringLiteral("serialPortByItsName:") + QTest::currentDataTag();
+        child.start(bwrap,
+                    {QStringLiteral("--dev-bind"), QStringLiteral("/"), QStringLiteral("/"),
+                     QStringLiteral("--dev"), QStringLiteral("/dev"), QStringLiteral("--dev-bind"),
+                     line, QStringLiteral("/dev/ttyS9"), QStringLiteral("--symlink"),
+                     QStringLiteral("ttyS9"), QStringLiteral("/dev/mvport9"),
+                     QStringLiteral("--symlink"), QStringLiteral("../../ttyS9"),
+                     QStringLiteral("/dev/serial/by-id/usb-MV_Serial_9-if00-port0"),
+                     QStringLiteral("--"), QCoreApplication::applicationFilePath(), test});
+        QVERIFY(child.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        const QString name = QStringLiteral("TestSandboxDosbox::%1(%2)")
+                                 .arg(QLatin1String("serialPortByItsName"),
+                                      QLatin1String(QTest::currentDataTag()));
+        if (!output.contains(QLatin1String("Start testing of TestSandboxDosbox")))
+            QSKIP(qPrintable(QStringLiteral("bubblewrap cannot make a /dev of the test's own "
+                                            "here: ")
+                             + output.trimmed()));
+        if (output.contains(QStringLiteral("SKIP   : ") + name))
+            QSKIP(qPrintable(QStringLiteral("inside a /dev of the test's own: ")
+                             + output.section(QStringLiteral("SKIP   : ") + name, 1).trimmed()));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : ") + name), qPrintable(output));
+    }
+
     // DOSBox Staging loads the settings file of the run's own home in every mode, also where the
     // data folder is reached through a link: never the user's ~/.dosbox, and never none. The
     // home goes with the run, so what one run wrote there is not in the next.
@@ -1123,7 +1223,7 @@ private Q_SLOTS:
 
     // The namespace holds a run of an ordinary user too: there bubblewrap makes it in a user
     // namespace of the kernel, which a run as root does not need. The test runs its namespace cases
-    // once more as the user "nobody".
+    // once more as the user "nobody", the serial ports too.
     void holdsTheRunOfAnOrdinaryUser()
     {
         if (qEnvironmentVariableIsSet(kAsUser))
@@ -1146,7 +1246,8 @@ private Q_SLOTS:
                     {QStringLiteral("--reuid"), QStringLiteral("65534"), QStringLiteral("--regid"),
                      QStringLiteral("65534"), QStringLiteral("--clear-groups"),
                      QStringLiteral("--"), QCoreApplication::applicationFilePath(),
-                     QStringLiteral("holdsTheRun"), QStringLiteral("gameImagesWork")});
+                     QStringLiteral("holdsTheRun"), QStringLiteral("gameImagesWork"),
+                     QStringLiteral("serialPortByItsName")});
         QVERIFY(child.waitForFinished(300000));
         const QString output = QString::fromLocal8Bit(child.readAll());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
