@@ -102,10 +102,15 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
                 = word == QLatin1String("directserial") || word == QLatin1String("direct");
             if (direct && named.hasMatch()) {
                 const QString device = serialPortPath(named.captured(1));
-                if (isSerialDevice(device))
-                    reach.devices << device;
-                else
+                // The device is there as the kernel names it, for a place is never opened through
+                // a link; the name the emulator opens leads to it, where it is a link (udev's
+                // stable names, a name of the user's in /dev).
+                if (isSerialDevice(device)) {
+                    reach.devices << realRunPath(device);
+                    addLinkedPath(device, reach);
+                } else {
                     reach.refusedPorts << device;
+                }
             }
             continue;
         }

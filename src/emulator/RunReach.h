@@ -38,7 +38,8 @@ struct RunReach
     QStringList userSettings;
     QStringList sockets; // the display and sound sockets, and the X socket folder
     QString soundCookie; // the sound server's cookie, if any
-    QStringList devices; // the serial ports and CD-ROM devices the settings and drives name
+    // The serial ports and CD-ROM devices the settings and drives name, as the kernel names them.
+    QStringList devices;
     // Serial ports the settings name that are no character device under /dev: not given.
     QStringList refusedPorts;
     // Images of the drives chosen that are links: not given, what they lead to was not chosen.
@@ -47,7 +48,8 @@ struct RunReach
     // (the game folder or a folder above it on another disk, a home that is a link): each as
     // the emulator is told it, with the path the kernel names, where the lists above name it.
     // A drive's folder, the folder of a drive's image (its cue sheet's tracks lie beside it), a
-    // file the settings name to read, the folder of a configuration file.
+    // file the settings name to read, the folder of a configuration file, a serial port named by
+    // a link in /dev.
     QList<std::pair<QString, QString>> linkedPaths;
     bool network = false; // the settings use IPX, a modem, a null modem or a network card
     QString workingDirectory;
