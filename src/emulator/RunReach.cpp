@@ -59,12 +59,12 @@ QString namedPath(const QString &value, const QString &confFolder, const QString
     return QDir::cleanPath(path);
 }
 
-// The port a "directserial realport:<name>" setting opens, as DOSBox names it: a bare name in
-// /dev.
+// The port a direct serial port's "realport:<name>" opens, as the emulators name it: they put
+// "/dev/" in front of the name, folders and all (udev's stable names, "serial/by-id/...").
 QString serialPortPath(const QString &name)
 {
     return name.startsWith(QLatin1Char('/')) ? QDir::cleanPath(name)
-                                             : QStringLiteral("/dev/") + QFileInfo(name).fileName();
+                                             : QDir::cleanPath(QStringLiteral("/dev/") + name);
 }
 
 // The settings of a configuration file that name a file or folder of the computer, by the one

@@ -757,11 +757,11 @@ private Q_SLOTS:
     }
 
     // A serial port opens in every mode by the name the emulator is told, as it does with none,
-    // also where that name is a link in /dev (a name of the user's, such as /dev/modem). Each
-    // emulator is told the port in its own words (Staging's "direct"). The case runs in a /dev
-    // of its own that bubblewrap makes, where a terminal of the test stands at a serial port's
-    // name, so that no port of the computer is needed: the child of the test inside it starts the
-    // run as the program does.
+    // also where that name is a link: udev's stable names (/dev/serial/by-id/... lead to
+    // ../../ttyUSB0) and a name of the user's in /dev. Each emulator is told the port in its own
+    // words (Staging's "direct"). The case runs in a /dev of its own that bubblewrap makes, where
+    // a terminal of the test stands at a serial port's name, so that no port of the computer is
+    // needed: the child of the test inside it starts the run as the program does.
     void serialPortByItsName_data()
     {
         QTest::addColumn<Emulator>("emulator");
@@ -773,7 +773,9 @@ private Q_SLOTS:
                {"DOSBox-X 2023.03.31", Emulator::DosboxX},
                {"DOSBox Staging 0.80.1", Emulator::Staging}};
         const std::pair<const char *, const char *> ports[]
-            = {{"the port itself", "ttyS9"}, {"a link in /dev", "mvport9"}};
+            = {{"the port itself", "ttyS9"},
+               {"a link in /dev", "mvport9"},
+               {"udev's stable name", "serial/by-id/usb-MV_Serial_9-if00-port0"}};
         const std::pair<const char *, SandboxMode> modes[]
             = {{"namespace", SandboxMode::Namespace},
                {"kernel ruleset", SandboxMode::KernelRuleset},
