@@ -6,9 +6,12 @@
 // input. Tests judge a run by the fork's own complaints and by the settings it reports in effect
 // ("config -wc").
 
+#include <utility>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -42,6 +45,15 @@ inline QString realFork(Fork fork)
                                  : QStringLiteral("/dosbox-staging-0.80.1/dosbox"));
     const QFileInfo file(path);
     return file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
+}
+
+// Debian's DOSBox and the two forks, each with the name a test's row gives it; a path is empty
+// where that emulator is not there.
+inline QList<std::pair<const char *, QString>> realEmulators()
+{
+    return {{"DOSBox 0.74-3", realDosbox()},
+            {"DOSBox-X", realFork(Fork::DosboxX)},
+            {"Staging", realFork(Fork::Staging)}};
 }
 
 // In CI the forks must be there (scripts/setup installs what they need); elsewhere their tests

@@ -4,7 +4,9 @@
 // places, the folders where the tests read what their runs did (common/SandboxTestGrants.cpp).
 
 #include <optional>
+#include <utility>
 
+#include <QList>
 #include <QStringList>
 
 #include "platform/Sandbox.h"
@@ -20,5 +22,13 @@ platform::SandboxSetup testSandbox(std::optional<platform::SandboxMode> mode);
 // The run homes in the program's emulator settings folders (each run's own, which goes with it):
 // none is left once every run has ended.
 QStringList runHomesLeft();
+
+// Every mode a run can be held in, each with the name a test's row gives it.
+inline QList<std::pair<const char *, platform::SandboxMode>> everyRunMode()
+{
+    return {{"namespace", platform::SandboxMode::Namespace},
+            {"kernel ruleset", platform::SandboxMode::KernelRuleset},
+            {"none", platform::SandboxMode::None}};
+}
 
 } // namespace mvtest

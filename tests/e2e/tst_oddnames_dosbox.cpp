@@ -226,14 +226,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<SandboxMode>("mode");
         QTest::addColumn<QString>("emulator");
-        const std::pair<const char *, QString> emulators[]
-            = {{"DOSBox 0.74-3", mvtest::realDosbox()},
-               {"DOSBox-X", mvtest::realFork(mvtest::Fork::DosboxX)},
-               {"Staging", mvtest::realFork(mvtest::Fork::Staging)}};
-        const std::pair<const char *, SandboxMode> modes[]
-            = {{"namespace", SandboxMode::Namespace},
-               {"kernel ruleset", SandboxMode::KernelRuleset},
-               {"none", SandboxMode::None}};
+        const auto emulators = mvtest::realEmulators();
+        const auto modes = mvtest::everyRunMode();
         const QList<LinkedGame> games = linkedGames();
         for (int i = 0; i < games.size(); ++i) {
             for (const auto &[emulatorName, emulator] : emulators) {
@@ -411,10 +405,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<SandboxMode>("mode");
-        const std::pair<const char *, SandboxMode> modes[]
-            = {{"namespace", SandboxMode::Namespace},
-               {"kernel ruleset", SandboxMode::KernelRuleset},
-               {"none", SandboxMode::None}};
+        const auto modes = mvtest::everyRunMode();
         const QList<ForeignLink> links = foreignLinks();
         for (int i = 0; i < links.size(); ++i) {
             for (const auto &[modeName, mode] : modes)

@@ -460,14 +460,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<SandboxMode>("mode");
         QTest::addColumn<QString>("emulator");
-        const std::pair<const char *, QString> emulators[]
-            = {{"DOSBox 0.74-3", mvtest::realDosbox()},
-               {"DOSBox-X", mvtest::realFork(mvtest::Fork::DosboxX)},
-               {"Staging", mvtest::realFork(mvtest::Fork::Staging)}};
-        const std::pair<const char *, SandboxMode> modes[]
-            = {{"namespace", SandboxMode::Namespace},
-               {"kernel ruleset", SandboxMode::KernelRuleset},
-               {"none", SandboxMode::None}};
+        const auto emulators = mvtest::realEmulators();
+        const auto modes = mvtest::everyRunMode();
         const QList<Hostile> cases = hostileCases();
         for (int i = 0; i < cases.size(); ++i) {
             for (const auto &[emulatorName, emulator] : emulators) {
@@ -655,10 +649,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<SandboxMode>("mode");
         QTest::addColumn<bool>("byLine");
-        const std::pair<const char *, SandboxMode> modes[]
-            = {{"namespace", SandboxMode::Namespace},
-               {"kernel ruleset", SandboxMode::KernelRuleset},
-               {"none", SandboxMode::None}};
+        const auto modes = mvtest::everyRunMode();
         for (const auto &[name, mode] : modes) {
             QTest::addRow("by its line, %s", name) << mode << true;
             QTest::addRow("by its program, %s", name) << mode << false;

@@ -498,10 +498,7 @@ private:
             = {{"DOSBox 0.74-3", Emulator::Dosbox},
                {"DOSBox-X 2023.03.31", Emulator::DosboxX},
                {"DOSBox Staging 0.80.1", Emulator::Staging}};
-        const std::pair<const char *, SandboxMode> modes[]
-            = {{"namespace", SandboxMode::Namespace},
-               {"kernel ruleset", SandboxMode::KernelRuleset},
-               {"none", SandboxMode::None}};
+        const auto modes = mvtest::everyRunMode();
         for (const auto &[name, emulator] : emulators) {
             for (const auto &[modeName, mode] : modes) {
                 if ((mode == SandboxMode::None && !withNone)
@@ -776,10 +773,7 @@ private Q_SLOTS:
             = {{"the port itself", "ttyS9"},
                {"a link in /dev", "mvport9"},
                {"udev's stable name", "serial/by-id/usb-MV_Serial_9-if00-port0"}};
-        const std::pair<const char *, SandboxMode> modes[]
-            = {{"namespace", SandboxMode::Namespace},
-               {"kernel ruleset", SandboxMode::KernelRuleset},
-               {"none", SandboxMode::None}};
+        const auto modes = mvtest::everyRunMode();
         for (const auto &[name, emulator] : emulators) {
             for (const auto &[portName, port] : ports) {
                 for (const auto &[modeName, mode] : modes) {
