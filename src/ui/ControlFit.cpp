@@ -137,8 +137,13 @@ public:
         if (width <= window->width())
             return;
         window->resize(width, window->height());
-        // Grown to the right, the window keeps inside its screen: it moves left as far as needed.
-        bringOntoItsScreen(window, QSize(width, window->height()));
+        // A dialog centred over its window as it showed is centred again at the width it takes
+        // now (the area has its width only once it is laid out, after the dialog was centred):
+        // grown to the right alone, it would stand half its growth right of the middle. Any
+        // other window grown to the right keeps inside its screen: it moves left as far as
+        // needed.
+        if (!centreAgainAfterGrowing(window))
+            bringOntoItsScreen(window, QSize(width, window->height()));
     }
 
 protected:

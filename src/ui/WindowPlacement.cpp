@@ -96,11 +96,16 @@ void placeOverParent(QWidget *window)
     window->setGeometry(placedGeometry(parentFrame, size, frame, workArea, window->minimumSize()));
 }
 
+namespace {
+// Marks a dialog centreAgainAsItShows centred, which its next showing centres again, as Qt
+// does; one its caller placed stays where it was put.
+constexpr const char *kCentredOverParent = "mvCentredOverParent";
+// Where it put the dialog last (the geometry's corner, which the window manager's frame leaves).
+constexpr const char *kCentredAt = "mvCentredAt";
+} // namespace
+
 void centreAgainAsItShows(QWidget *dialog)
 {
-    // Marks a dialog this centred, which its next showing centres again, as Qt does; one its
-    // caller placed stays where it was put.
-    static constexpr const char *kCentredOverParent = "mvCentredOverParent";
     if (!qobject_cast<QDialog *>(dialog) || !dialog->isWindow() || !dialog->parentWidget()
         || (dialog->testAttribute(Qt::WA_Moved) && !dialog->property(kCentredOverParent).toBool()))
         return;
@@ -108,6 +113,17 @@ void centreAgainAsItShows(QWidget *dialog)
     // puts a dialog where it would put its frame, another at the screen's corner.
     placeOverParent(dialog);
     dialog->setProperty(kCentredOverParent, true);
+    dialog->setProperty(kCentredAt, dialog->geometry().topLeft());
+}
+
+bool centreAgainAfterGrowing(QWidget *dialog)
+{
+    if (!dialog->isWindow() || !dialog->property(kCentredOverParent).toBool()
+        || dialog->property(kCentredAt).toPoint() != dialog->geometry().topLeft())
+        return false;
+    placeOverParent(dialog);
+    dialog->setProperty(kCentredAt, dialog->geometry().topLeft());
+    return true;
 }
 
 } // namespace ui

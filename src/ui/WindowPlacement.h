@@ -46,6 +46,11 @@ void placeOverParent(QWidget *window);
 // size it shows with, unless its caller placed it.
 void centreAgainAsItShows(QWidget *dialog);
 
+// Centres `dialog` again over its window at the size it has now, where centreAgainAsItShows
+// centred it and it still stands there (neither the user nor the program moved it since), and
+// tells whether it did: a dialog that grows after it showed would stand off its window's middle.
+bool centreAgainAfterGrowing(QWidget *dialog);
+
 // The geometry (without the frame) of a window of `size` with a frame of `frame` beside
 // `anchorFrame`: right of it where the work area has room, else left of it, else over its right
 // part; its top level with the anchor's; whole inside `workArea`.

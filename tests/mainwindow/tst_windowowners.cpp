@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -31,6 +32,7 @@
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MenuActions.h"
 #include "startup/StartupSequence.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -90,6 +92,19 @@ bool standsOver(const QWidget *window, const QRect &owner)
     return qAbs(apart.x()) <= owner.width() / 4 && qAbs(apart.y()) <= owner.height() / 4;
 }
 
+// How far the window's middle stands from its owner's, beyond what the screen's work area asks
+// of a window of its size (see standsOver).
+QPoint offCentre(const QWidget *window, const QRect &owner)
+{
+    const QRect room = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QRect wanted = frame;
+    wanted.moveCenter(owner.center());
+    wanted.moveLeft(qBound(room.left(), wanted.left(), room.right() + 1 - wanted.width()));
+    wanted.moveTop(qBound(room.top(), wanted.top(), room.bottom() + 1 - wanted.height()));
+    return frame.center() - wanted.center();
+}
+
 // What the window manager reads of a shown window.
 struct Seen
 {
@@ -104,6 +119,8 @@ struct Seen
     bool inSight = false;
     // Over the window it belongs to (see standsOver).
     bool placedOverOwner = false;
+    // Its middle's distance from its owner's (see offCentre).
+    QPoint apart;
     QRect frame;
     QRect ownerFrame;
 
@@ -116,10 +133,13 @@ struct Seen
                 .arg(rect.width())
                 .arg(rect.height());
         };
-        return QStringLiteral("%1: owner %2, type %3%4%5, at %6 (owner at %7)")
+        return QStringLiteral("%1: owner %2, type %3%4%5, at %6 (owner at %7, %8,%9 off its "
+                              "middle)")
             .arg(name, owner, types.join(u'/'), modal ? QStringLiteral(", modal") : QString(),
                  inSight ? QString() : QStringLiteral(", out of sight"), place(frame),
-                 place(ownerFrame));
+                 place(ownerFrame))
+            .arg(apart.x())
+            .arg(apart.y());
     }
 };
 
@@ -144,6 +164,7 @@ Seen seen(QWidget *window)
                 what.owner = top->objectName();
                 what.ownerFrame = top->frameGeometry();
                 what.placedOverOwner = standsOver(window, what.ownerFrame);
+                what.apart = offCentre(window, what.ownerFrame);
             }
         }
     }
@@ -235,11 +256,57 @@ const Opened kOpened[] = {
     {"FileRunDosboxMenu", {}, nullptr, "RunDOSbWndw", false},
     {"RunDosbHelpMenu", {}, nullptr, "RunDosbHelpWndw", false},
     {"DosbMountMenu0", {}, nullptr, "CountCDWndw", false},
+    {"DosbMountMenu1", {}, nullptr, "ShowMntWndw", false},
+    {"DosbMountMenu2", {}, nullptr, "ShowConfContentWndwModal", false},
     {"DosbImgMakeGuiMenuitem", {}, nullptr, "ImgMakeGuiWndw", false},
     {"MvToolbMenuitem0", {}, nullptr, "AboutToolboxWndw", false},
     {"AboutMenuitem0", {}, nullptr, "AboutWindow", false},
     {"HelpSB16Menu0", {}, nullptr, "SndBlasterLicenseWindow", true},
 };
+
+QString describe(const Opened &row)
+{
+    return row.menuItem ? QString::fromLatin1(row.menuItem) : QString::fromLatin1(row.button);
+}
+
+// The window of `row` as the window manager has it, opened as the user opens it; none where it
+// did not open.
+std::optional<Seen> openedByUser(MainWindow *window, const Opened &row)
+{
+    std::function<void()> open;
+    if (row.menuItem) {
+        auto *actions = window->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        if (!actions)
+            return std::nullopt;
+        actions->refresh();
+        QAction *action = actions->action(mvtest::menuItemNamed(QString::fromLatin1(row.menuItem)));
+        if (!action || !action->isEnabled())
+            return std::nullopt;
+        open = [action] { action->trigger(); };
+    } else {
+        window->showToolbarPage(row.page);
+        // Pages hidden behind the shown one have buttons of the same name.
+        QAbstractButton *shown = nullptr;
+        const auto find = [&] {
+            for (auto *button :
+                 window->pageHost()->findChildren<QAbstractButton *>(QLatin1String(row.button))) {
+                if (button->isVisible() && button->isEnabled())
+                    shown = button;
+            }
+            return shown != nullptr;
+        };
+        if (!QTest::qWaitFor(find))
+            return std::nullopt;
+        open = [shown] { shown->click(); };
+    }
+    const QList<Seen> opened = windowsOpenedBy(open);
+    const auto it = std::find_if(opened.begin(), opened.end(), [&row](const Seen &one) {
+        return one.name == QLatin1String(row.window);
+    });
+    if (it == opened.end())
+        return std::nullopt;
+    return *it;
+}
 
 // How a message or question reaches the user.
 enum class Asking { Message, Warning, Question, LossQuestion };
@@ -316,53 +383,56 @@ private Q_SLOTS:
         MainWindow *window = program.window.get();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(mvtest::framedByWindowManager(window));
-        auto *actions = window->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
-        QVERIFY(actions);
         QStringList faults;
         for (const Opened &row : kOpened) {
-            const QString how = row.menuItem ? QString::fromLatin1(row.menuItem)
-                                             : QString::fromLatin1(row.button);
-            std::function<void()> open;
-            if (row.menuItem) {
-                actions->refresh();
-                QAction *action
-                    = actions->action(mvtest::menuItemNamed(QString::fromLatin1(row.menuItem)));
-                QVERIFY2(action && action->isEnabled(), row.menuItem);
-                open = [action] { action->trigger(); };
-            } else {
-                window->showToolbarPage(row.page);
-                // Pages hidden behind the shown one have buttons of the same name.
-                QAbstractButton *shown = nullptr;
-                const auto find = [&] {
-                    for (auto *button : window->pageHost()->findChildren<QAbstractButton *>(
-                             QLatin1String(row.button))) {
-                        if (button->isVisible() && button->isEnabled())
-                            shown = button;
-                    }
-                    return shown != nullptr;
-                };
-                QVERIFY2(QTest::qWaitFor(find), row.button);
-                open = [shown] { shown->click(); };
-            }
-            QRect frame;
-            const QList<Seen> opened = windowsOpenedBy(open);
-            const auto it = std::find_if(opened.begin(), opened.end(), [&row](const Seen &one) {
-                return one.name == QLatin1String(row.window);
-            });
-            if (it == opened.end()) {
-                faults << how + QStringLiteral(": ") + QLatin1String(row.window)
+            const std::optional<Seen> opened = openedByUser(window, row);
+            if (!opened) {
+                faults << describe(row) + QStringLiteral(": ") + QLatin1String(row.window)
                         + QStringLiteral(" did not open");
                 continue;
             }
-            const Seen &one = *it;
+            const Seen &one = *opened;
             const bool right = row.ownWindow
                 ? one.owner == QLatin1String("none")
                     && one.types.value(0) == QLatin1String("normal")
                 : one.owner == window->objectName() && one.types.value(0) == QLatin1String("dialog")
                     && one.modal && one.placedOverOwner;
             if (!right || !one.inSight)
-                faults << how + QStringLiteral(" -> ") + one.describe();
+                faults << describe(row) + QStringLiteral(" -> ") + one.describe();
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // Each dialog of the table stands with its middle on the main window's, as far as the work
+    // area lets it, at the size it shows with: not where its middle was before it grew to its
+    // texts or to the columns of a DOS text after it was centred.
+    void dialogsStandCentredOverTheMainWindow()
+    {
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        mvtest::ProgramFixture program;
+        const mvtest::ProgramMessageBoxes messages;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(mvtest::framedByWindowManager(window));
+        QStringList faults;
+        for (const Opened &row : kOpened) {
+            if (row.ownWindow)
+                continue;
+            const std::optional<Seen> opened = openedByUser(window, row);
+            // A pixel either way where the sizes' halves round; up and down, the title bar the
+            // program counts on where the window manager tells a lower one (ui::frameOf).
+            if (opened
+                && (qAbs(opened->apart.x()) > 1
+                    || qAbs(opened->apart.y()) > ui::kTitleBarHeight / 2))
+                faults << describe(row) + QStringLiteral(" -> ") + opened->describe();
+        }
+        // QtTest cuts a long message short.
+        for (const QString &fault : std::as_const(faults))
+            qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         QVERIFY(program.quitByCloseButton());
     }
