@@ -16,6 +16,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowPlacement.h"
 
 namespace menus {
 
@@ -124,6 +125,18 @@ void IndicationWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void IndicationWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Over the window it belongs to, at the size its text gave it as it showed (the window is
+    // put on the screen after this): told no place, a window manager puts it where new windows
+    // go, in the desktop's corner.
+    if (!m_placed) {
+        ui::placeOverParent(this);
+        m_placed = true;
+    }
+}
+
 IndicationWindow *showPendingIndication(QWidget *parent)
 {
     if (App.ErrMsgVar.isEmpty())
@@ -131,9 +144,12 @@ IndicationWindow *showPendingIndication(QWidget *parent)
     // The note stands over its owner: over a minimised one the window manager keeps it hidden, a
     // note already open as well as a new one.
     ui::bringIntoSight(sharedWindow() ? sharedWindow()->parentWidget() : parent);
+    // A new window shows with its text, at the size the text gives it.
     if (!sharedWindow()) {
         sharedWindow() = new IndicationWindow(parent);
+        sharedWindow()->takePendingMessage();
         sharedWindow()->show();
+        return sharedWindow();
     }
     sharedWindow()->takePendingMessage();
     return sharedWindow();

@@ -36,11 +36,13 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QLabel *m_text = nullptr;
     QPushButton *m_close = nullptr;
     QTimer *m_timer = nullptr;
+    bool m_placed = false;
 };
 
 // Moves a pending message (App.ErrMsgVar) into the indication window, opening it (without stealing

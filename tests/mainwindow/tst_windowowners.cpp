@@ -493,6 +493,44 @@ private Q_SLOTS:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // A note or sheet the program shows by itself over the main window (see
+    // notesShownWhileMinimisedStayInSight): it stands over the main window it belongs to, in
+    // sight, not in the desktop's corner where the window manager puts a window that asks for
+    // no place.
+    void notesStandOverTheMainWindow_data()
+    {
+        QTest::addColumn<int>("showing");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("note") << int(Noting::Note) << QStringLiteral("ErrMsgWindow");
+        QTest::newRow("note pending at the tick")
+            << int(Noting::PendingAtTick) << QStringLiteral("ErrMsgWindow");
+        QTest::newRow("Boxer sheet") << int(Noting::BoxerSheet) << QStringLiteral("SmallMsgWndw");
+        QTest::newRow("Vadi sheet") << int(Noting::VadiSheet) << QStringLiteral("SmallMsgWndw");
+    }
+    void notesStandOverTheMainWindow()
+    {
+        QFETCH(int, showing);
+        QFETCH(QString, name);
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        mvtest::ProgramFixture program;
+        const mvtest::ProgramMessageBoxes messages;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(mvtest::framedByWindowManager(window));
+        const QList<Seen> opened = windowsOpenedBy([showing] { note(Noting(showing)); });
+        const auto it = std::find_if(opened.begin(), opened.end(),
+                                     [&name](const Seen &one) { return one.name == name; });
+        QVERIFY2(it != opened.end(), qPrintable(name + QStringLiteral(" did not open")));
+        // Centred as the dialogs are (see dialogsStandCentredOverTheMainWindow).
+        QVERIFY2(it->owner == window->objectName() && it->inSight && it->placedOverOwner
+                     && qAbs(it->apart.x()) <= 1 && qAbs(it->apart.y()) <= ui::kTitleBarHeight / 2,
+                 qPrintable(it->describe()));
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // A message or question the program asks while none of its windows is active: the user at
     // another program while the main window is minimised for a run, the first box then or one
     // after another; and the start-up's own, under its progress window before the main window
