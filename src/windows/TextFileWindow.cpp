@@ -73,9 +73,13 @@ TextFileWindow::TextFileWindow(QWidget *parent)
 
 TextFileWindow *TextFileWindow::instance(QWidget *parent)
 {
+    // A new window shows with its first text (showFile), at the size and in the place the text
+    // gives it: resized once shown, a window manager may still report the size it was mapped
+    // with, which the window then keeps.
     if (!current())
         current() = new TextFileWindow(parent);
-    current()->show();
+    else
+        current()->show();
     current()->raise();
     return current();
 }
@@ -100,11 +104,26 @@ bool TextFileWindow::showFile(const QString &path)
     const QString text = viewerText(viewed);
     m_text->setPlainText(text.trimmed().isEmpty() ? QString() : text);
     applyTextSize();
+    const bool showing = !isVisible();
+    // Sized as its showing would size it, before the height its text takes.
+    if (showing && !testAttribute(Qt::WA_Resized))
+        adjustSize();
     // A short text takes the height of its lines, a long one scrolls in the window's own.
     if (!m_storedFrame && m_text->blockCount() <= kShortTextLines) {
         if (layout())
             layout()->activate();
         resize(width(), minimumSizeHint().height());
+    }
+    if (showing && !isEmpty()) {
+        // A window never placed (no frame stored, as for a new user) opens beside the window
+        // it belongs to, as the console and the shortcuts window do: told no place, a window
+        // manager puts it in the desktop's corner, over the main window's menus. Its size stays
+        // the one its text gave it.
+        m_placeBeside = !m_storedFrame && parentWidget();
+        if (m_placeBeside)
+            ui::placeBeside(this, parentWidget()->window(), true);
+        show();
+        raise();
     }
     return !isEmpty();
 }
@@ -132,8 +151,31 @@ void TextFileWindow::applyTextSize()
     m_text->moveCursor(QTextCursor::Start);
 }
 
+void TextFileWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The text widens to its DOS columns as it shows (queued before this): the place beside
+    // the main window is taken again at the width the window then has.
+    if (m_placeBeside) {
+        m_placeBeside = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (parentWidget())
+                    ui::placeBeside(this, parentWidget()->window(), true);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void TextFileWindow::closeEvent(QCloseEvent *event)
 {
+    // A window closed before it ever showed (its file could not be read) has no frame of the
+    // user's to keep.
+    if (!isVisible()) {
+        QWidget::closeEvent(event);
+        return;
+    }
     if (ui::windowSystemTellsPlaces()) {
         App.WndwPosH[0] = pos().x();
         App.WndwPosV[0] = pos().y();

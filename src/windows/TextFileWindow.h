@@ -23,7 +23,8 @@ class TextFileWindow : public QWidget
 public:
     explicit TextFileWindow(QWidget *parent = nullptr);
 
-    // The open window, or a new one over `parent`, shown.
+    // The open window, shown, or a new one over `parent`, which shows with its first text
+    // (showFile).
     static TextFileWindow *instance(QWidget *parent = nullptr);
     // The open window, if there is one.
     static TextFileWindow *openWindow();
@@ -38,6 +39,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The most lines a text has that the window shows whole.
@@ -49,6 +51,8 @@ private:
     QPushButton *m_ok;
     ui::TextSizeControl *m_textSize;
     bool m_storedFrame = false;
+    // Placed beside the window it belongs to as it shows the first time.
+    bool m_placeBeside = false;
 };
 
 // What the document opener does at the end of its work: an open window with no text closes.

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +29,8 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/SaveFile.h"
+#include "documents/DocumentActions.h"
+#include "documents/DocumentQuestions.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MenuActions.h"
@@ -439,15 +442,17 @@ private Q_SLOTS:
 
     // A window of its own that was never placed (no position stored, as for a new user) opens
     // beside the main window, level with its top, as the console does: not in the desktop's
-    // corner, where the window manager puts a window that asks for 0,0, over the main window's
-    // menus. It opens whole on the screen.
+    // corner, where the window manager puts a window that asks for 0,0 or for no place, over the
+    // main window's menus. It opens whole on the screen, at the size it has where it is not
+    // placed: the text window as tall as a short text.
     void windowNeverPlacedOpensBesideTheMainWindow_data()
     {
-        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("menuItem"); // or empty, for a language file opened on it
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("frame"); // its stored frame's index
         QTest::newRow("shortcuts window")
             << QStringLiteral("WndwMainMenuitem2") << QStringLiteral("ShortCutWndw") << 1;
+        QTest::newRow("text window") << QString() << QStringLiteral("ShowLngWindow") << 0;
     }
     void windowNeverPlacedOpensBesideTheMainWindow()
     {
@@ -464,13 +469,27 @@ private Q_SLOTS:
         QTRY_VERIFY(mvtest::framedByWindowManager(window));
         App.WndwPosH[std::size_t(frame)] = 0;
         App.WndwPosV[std::size_t(frame)] = 0;
-        auto *actions = window->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
-        QVERIFY(actions);
-        actions->refresh();
-        QAction *action = actions->action(mvtest::menuItemNamed(menuItem));
-        QVERIFY(action && action->isEnabled());
+        App.WndwWidth[std::size_t(frame)] = 0;
+        App.WndwHeight[std::size_t(frame)] = 0;
+        const QTemporaryDir folder;
+        std::function<void()> open;
+        if (menuItem.isEmpty()) {
+            // As the program's main() has it.
+            documents::installDocumentDialogs(window, window->parts().games);
+            const QString file = folder.filePath(QStringLiteral("german.lng"));
+            QVERIFY(mvtest::writeFile(file, ":MSG\nHallo\n.\n"));
+            open = [file] { (void)documents::openDocument(file); };
+        } else {
+            auto *actions = window->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+            QVERIFY(actions);
+            actions->refresh();
+            QAction *action = actions->action(mvtest::menuItemNamed(menuItem));
+            QVERIFY(action && action->isEnabled());
+            open = [action] { action->trigger(); };
+        }
+        const auto cleanUp = qScopeGuard([] { documents::setDocumentDialogs({}); });
         QWidget *opened = nullptr;
-        QTimer::singleShot(0, action, &QAction::trigger);
+        QTimer::singleShot(0, window, open);
         QTRY_VERIFY((opened = [&name]() -> QWidget * {
             for (QWidget *top : QApplication::topLevelWidgets()) {
                 if (top->objectName() == name && top->isVisible())
@@ -486,6 +505,10 @@ private Q_SLOTS:
         const QRect main = window->frameGeometry();
         const QString where = seen(opened).describe()
             + QStringLiteral(", main window at %1,%2").arg(main.x()).arg(main.y());
+        if (menuItem.isEmpty()) {
+            // The three lines of the file, no more.
+            QCOMPARE(opened->height(), opened->minimumSizeHint().height());
+        }
         QVERIFY2(qAbs(placed.top() - main.top()) <= 30 && placed.left() > room.left() + 40,
                  qPrintable(where));
         QVERIFY2(room.contains(placed), qPrintable(where));
