@@ -13,6 +13,7 @@
 #include "ui/ControlFit.h"
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
+#include "ui/WindowPlacement.h"
 
 namespace toolbox {
 
@@ -89,6 +90,11 @@ ToolboxDocumentWindow *showToolboxDocument(ToolboxDocument document, QWidget *pa
     if (!window) {
         window = new ToolboxDocumentWindow(document, copy, parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside the main window, as the program's other windows of their own open: told no
+        // place, a window manager puts it in the desktop's corner, or on another monitor than
+        // the main window's.
+        if (parent)
+            ui::placeBesideAsItShows(window, parent->window());
     } else {
         window->reload(copy);
     }

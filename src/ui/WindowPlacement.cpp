@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -72,6 +74,50 @@ void placeBeside(QWidget *window, const QWidget *anchor, bool beside)
     }
     const QRect outer = window->geometry().marginsAdded(frame);
     window->setGeometry(placedGeometry(outer, size, frame, workArea, window->minimumSize()));
+}
+
+namespace {
+
+class PlacedBesideAsItShows : public QObject
+{
+public:
+    PlacedBesideAsItShows(QWidget *window, const QWidget *anchor)
+        : QObject(window)
+        , m_window(window)
+        , m_anchor(anchor)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show) {
+            m_window->removeEventFilter(this);
+            // After what the window's showing queued before this.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_anchor)
+                        placeBeside(m_window, m_anchor, true);
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+    QPointer<const QWidget> m_anchor;
+};
+
+} // namespace
+
+void placeBesideAsItShows(QWidget *window, const QWidget *anchor)
+{
+    placeBeside(window, anchor, true);
+    new PlacedBesideAsItShows(window, anchor);
 }
 
 void placeOverParent(QWidget *window)

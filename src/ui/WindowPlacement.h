@@ -62,4 +62,8 @@ QRect besideGeometry(const QRect &anchorFrame, QSize size, const QMargins &frame
 // Either way it ends whole inside the work area of its screen, its title bar included.
 void placeBeside(QWidget *window, const QWidget *anchor, bool beside);
 
+// Places `window` (not yet shown) beside `anchor` now, and again once, just after it shows, at
+// the size it takes then (a text widened to its DOS columns once laid out).
+void placeBesideAsItShows(QWidget *window, const QWidget *anchor);
+
 } // namespace ui

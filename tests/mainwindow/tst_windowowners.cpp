@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,7 @@
 #include "core/SaveFile.h"
 #include "documents/DocumentActions.h"
 #include "documents/DocumentQuestions.h"
+#include "emulator/ConsoleWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MenuActions.h"
@@ -311,6 +313,76 @@ std::optional<Seen> openedByUser(MainWindow *window, const Opened &row)
     return *it;
 }
 
+// Whether the window stands whole in the work area of its screen, its title bar too: but for the
+// thin borders the window manager draws around it (twm's are 2 px), which the program cannot know
+// before the window is framed.
+bool wholeIn(const QRect &room, const QRect &frame)
+{
+    // A window as wide or as tall as the room, once framed, may stand both borders past one
+    // edge.
+    constexpr int kBorders = 4;
+    return room.adjusted(-kBorders, -kBorders, kBorders, kBorders).contains(frame);
+}
+
+// The program's shown top-level window of that name, or none.
+QWidget *shownWindowNamed(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name && top->isVisible())
+            return top;
+    }
+    return nullptr;
+}
+
+// The windows of their own that keep a place of their own (App.WndwPosH and the rest, by the
+// index of their stored frame), as the user opens them: the text window for a language file
+// opened on the program, the shortcuts window from the Window menu, the console as a run opens
+// it. Returns the window, shown and framed by the window manager, or none.
+enum class OwnWindow { Text = 0, Shortcuts = 1, Console = 2 };
+
+QWidget *openOwnWindow(MainWindow *window, OwnWindow which, const QString &folder,
+                       emulator::ConsoleWindowOwner &console)
+{
+    QString name;
+    switch (which) {
+    case OwnWindow::Text: {
+        name = QStringLiteral("ShowLngWindow");
+        // As the program's main() has it.
+        documents::installDocumentDialogs(window, window->parts().games);
+        const QString file = folder + QStringLiteral("/german.lng");
+        if (!mvtest::writeFile(file, ":MSG\nHallo\n.\n"))
+            return nullptr;
+        (void)documents::openDocument(file);
+        break;
+    }
+    case OwnWindow::Shortcuts: {
+        name = QStringLiteral("ShortCutWndw");
+        auto *actions = window->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        if (!actions)
+            return nullptr;
+        actions->refresh();
+        QAction *action = actions->action(mvtest::menuItemNamed(u"WndwMainMenuitem2"));
+        if (!action || !action->isEnabled())
+            return nullptr;
+        action->trigger();
+        break;
+    }
+    case OwnWindow::Console:
+        name = QStringLiteral("ConsoleWindow");
+        if (QWidget *opened = console.openWindow())
+            name = opened->objectName();
+        break;
+    }
+    QWidget *opened = nullptr;
+    if (!QTest::qWaitFor([&] { return (opened = shownWindowNamed(name)) != nullptr; }))
+        return nullptr;
+    (void)QTest::qWaitForWindowExposed(opened, 2000);
+    (void)QTest::qWaitFor([opened] { return mvtest::framedByWindowManager(opened); }, 3000);
+    // What the window and the window manager do with it once it has it.
+    QTest::qWait(300);
+    return opened;
+}
+
 // How a message or question reaches the user.
 enum class Asking { Message, Warning, Question, LossQuestion };
 
@@ -449,10 +521,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("menuItem"); // or empty, for a language file opened on it
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("frame"); // its stored frame's index
+        QTest::addColumn<int>("frame"); // its stored frame's index, -1 for none
         QTest::newRow("shortcuts window")
             << QStringLiteral("WndwMainMenuitem2") << QStringLiteral("ShortCutWndw") << 1;
         QTest::newRow("text window") << QString() << QStringLiteral("ShowLngWindow") << 0;
+        // A Toolbox document, which keeps no place.
+        QTest::newRow("Toolbox document")
+            << QStringLiteral("HelpSB16Menu0") << QStringLiteral("SndBlasterLicenseWindow") << -1;
     }
     void windowNeverPlacedOpensBesideTheMainWindow()
     {
@@ -467,10 +542,12 @@ private Q_SLOTS:
         MainWindow *window = program.window.get();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(mvtest::framedByWindowManager(window));
-        App.WndwPosH[std::size_t(frame)] = 0;
-        App.WndwPosV[std::size_t(frame)] = 0;
-        App.WndwWidth[std::size_t(frame)] = 0;
-        App.WndwHeight[std::size_t(frame)] = 0;
+        if (frame >= 0) {
+            App.WndwPosH[std::size_t(frame)] = 0;
+            App.WndwPosV[std::size_t(frame)] = 0;
+            App.WndwWidth[std::size_t(frame)] = 0;
+            App.WndwHeight[std::size_t(frame)] = 0;
+        }
         const QTemporaryDir folder;
         std::function<void()> open;
         if (menuItem.isEmpty()) {
@@ -721,11 +798,104 @@ private Q_SLOTS:
             shown->close();
         QVERIFY(program.quitByCloseButton());
     }
+
+    // With the main window on the second of two monitors (tst_windowowners_twomonitors), every
+    // window the program opens over it or beside it opens whole on that monitor: the dialogs of
+    // the table, the Toolbox's documents, the notes and sheets, the boxes, and the windows of
+    // their own never placed. The window manager (twm) knows no monitors: a window the program
+    // leaves to it may open anywhere on the desktop.
+    void windowsOpenOnTheMainWindowsMonitor()
+    {
+        if (QGuiApplication::screens().size() < 2)
+            QSKIP("needs two monitors (run as mainwindow/tst_windowowners_twomonitors)");
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        mvtest::ProgramFixture program;
+        auto messages = std::make_optional<mvtest::ProgramMessageBoxes>();
+        QVERIFY(program.startWithTwoGames());
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(mvtest::framedByWindowManager(window));
+        // Where the user dragged it.
+        QScreen *second = QGuiApplication::screens().at(1);
+        QRect moved = window->frameGeometry();
+        moved.moveCenter(second->availableGeometry().center());
+        window->move(moved.topLeft());
+        QTRY_COMPARE(window->screen(), second);
+        QTest::qWait(300);
+        const QRect monitor = second->availableGeometry();
+        QStringList faults;
+        const auto check = [&](const QString &how, const Seen &one) {
+            if (!wholeIn(monitor, one.frame) || !one.inSight)
+                faults << how + QStringLiteral(" -> ") + one.describe();
+        };
+        for (const Opened &row : kOpened) {
+            if (const std::optional<Seen> opened = openedByUser(window, row))
+                check(describe(row), *opened);
+            else
+                faults << describe(row) + QStringLiteral(" did not open");
+        }
+        for (const Noting noting : {Noting::Note, Noting::BoxerSheet}) {
+            for (const Seen &one : windowsOpenedBy([noting] { note(noting); }))
+                check(QStringLiteral("note %1").arg(int(noting)), one);
+        }
+        for (const Asking asking : {Asking::Message, Asking::Question}) {
+            for (const Seen &one : windowsOpenedBy([asking] { ask(asking); }))
+                check(QStringLiteral("box %1").arg(int(asking)), one);
+        }
+        // The windows of their own with the test's answers to the program's questions.
+        messages.reset();
+        const QTemporaryDir folder;
+        emulator::ConsoleWindowOwner console;
+        for (const OwnWindow own : {OwnWindow::Text, OwnWindow::Shortcuts, OwnWindow::Console}) {
+            const auto index = std::size_t(own);
+            App.WndwPosH[index] = 0;
+            App.WndwPosV[index] = 0;
+            App.WndwWidth[index] = 0;
+            App.WndwHeight[index] = 0;
+            QWidget *opened = openOwnWindow(window, own, folder.path(), console);
+            if (!opened) {
+                faults << QStringLiteral("own window %1 did not open").arg(int(own));
+                continue;
+            }
+            check(QStringLiteral("own window %1").arg(int(own)), seen(opened));
+            opened->close();
+        }
+        documents::setDocumentDialogs({});
+        for (const QString &fault : std::as_const(faults))
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(program.quitByCloseButton());
+    }
 };
 
 int main(int argc, char **argv)
 {
-    const std::unique_ptr<QProcess> server = mvtest::startXServer(QStringLiteral("1366x768x24"));
+    // A laptop's screen; or, as asked, a small one, or a desktop of two monitors side by side,
+    // as the X server's one screen split by RandR (Xvfb's Xinerama of two screens tells both at
+    // the same place).
+    const bool twoMonitors = qEnvironmentVariable("MV_OWNERS_MONITORS") == QLatin1String("2");
+    const QString screen = twoMonitors
+        ? QStringLiteral("2560x1024x24")
+        : qEnvironmentVariable("MV_OWNERS_SCREEN", QStringLiteral("1366x768x24"));
+    const std::unique_ptr<QProcess> server = mvtest::startXServer(screen);
+    if (server && twoMonitors) {
+        const QString xrandr = QStandardPaths::findExecutable(QStringLiteral("xrandr"));
+        if (xrandr.isEmpty()
+            || QProcess::execute(xrandr,
+                                 {QStringLiteral("--setmonitor"), QStringLiteral("left"),
+                                  QStringLiteral("1280/339x1024/271+0+0"),
+                                  QStringLiteral("screen")})
+                != 0
+            || QProcess::execute(xrandr,
+                                 {QStringLiteral("--setmonitor"), QStringLiteral("right"),
+                                  QStringLiteral("1280/339x1024/271+1280+0"),
+                                  QStringLiteral("none")})
+                != 0)
+            mvtest::noXServer() = QStringLiteral("xrandr did not split the screen (Debian: "
+                                                 "apt-get install x11-xserver-utils)");
+    }
     TestWindowOwners test;
     const int result = mvtest::runTest(&test, argc, argv);
     if (server) {
