@@ -1,5 +1,7 @@
 #include "windows/TextFileWindow.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QPlainTextEdit>
@@ -64,8 +66,16 @@ TextFileWindow::TextFileWindow(QWidget *parent)
     // one the window is as large as its text (see showFile).
     m_storedFrame = App.WndwWidth[0] > 0 && App.WndwHeight[0] > 0;
     if (m_storedFrame) {
-        move(int(App.WndwPosH[0]), int(App.WndwPosV[0]));
-        resize(int(App.WndwWidth[0]), int(App.WndwHeight[0]));
+        // Values a stored preferences file could hold that no window can take.
+        const auto bounded = [](qint64 value, int low, int high) {
+            return int(std::clamp<qint64>(value, low, high));
+        };
+        move(bounded(App.WndwPosH[0], -32000, 32000), bounded(App.WndwPosV[0], -32000, 32000));
+        // A size stored on a larger screen than this one: the window comes up whole on this
+        // one, its edges within reach (as it shows, it comes back onto the screen where its
+        // place lies off it).
+        ui::resizeWithinScreen(
+            this, QSize(bounded(App.WndwWidth[0], 0, 32000), bounded(App.WndwHeight[0], 0, 32000)));
     }
     applyTextSize();
     retranslate();

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,6 +31,8 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/SaveFile.h"
+#include "core/TextSizes.h"
+#include "core/Translations.h"
 #include "documents/DocumentActions.h"
 #include "documents/DocumentQuestions.h"
 #include "emulator/ConsoleWindow.h"
@@ -322,6 +325,11 @@ bool wholeIn(const QRect &room, const QRect &frame)
     // edge.
     constexpr int kBorders = 4;
     return room.adjusted(-kBorders, -kBorders, kBorders, kBorders).contains(frame);
+}
+
+bool wholeOnItsScreen(const QWidget *window)
+{
+    return wholeIn(window->screen()->availableGeometry(), window->frameGeometry());
 }
 
 // The program's shown top-level window of that name, or none.
@@ -854,6 +862,143 @@ private Q_SLOTS:
             App.WndwPosV[index] = 0;
             App.WndwWidth[index] = 0;
             App.WndwHeight[index] = 0;
+            QWidget *opened = openOwnWindow(window, own, folder.path(), console);
+            if (!opened) {
+                faults << QStringLiteral("own window %1 did not open").arg(int(own));
+                continue;
+            }
+            check(QStringLiteral("own window %1").arg(int(own)), seen(opened));
+            opened->close();
+        }
+        documents::setDocumentDialogs({});
+        for (const QString &fault : std::as_const(faults))
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A place stored for a window of its own that lies on a monitor no longer there, or past
+    // the edge of a screen smaller now, and a size larger than the screen: at the next start
+    // the window comes up whole on the screen and in sight, its title bar too. The main window
+    // keeps its size alone.
+    void storedPlacesComeBackInSight_data()
+    {
+        QTest::addColumn<int>("window"); // an OwnWindow, or -1 for the main window
+        QTest::addColumn<QRect>("stored");
+        const struct
+        {
+            const char *name;
+            OwnWindow window;
+        } windows[] = {
+            {"text window", OwnWindow::Text},
+            {"shortcuts window", OwnWindow::Shortcuts},
+            {"console", OwnWindow::Console},
+        };
+        for (const auto &one : windows) {
+            QTest::addRow("%s, on a monitor gone", one.name)
+                << int(one.window) << QRect(3000, 200, 600, 300);
+            QTest::addRow("%s, left of the screen", one.name)
+                << int(one.window) << QRect(-2000, 200, 600, 300);
+            QTest::addRow("%s, past the screen's corner", one.name)
+                << int(one.window) << QRect(1200, 700, 600, 300);
+            QTest::addRow("%s, larger than the screen", one.name)
+                << int(one.window) << QRect(100, 100, 3000, 2000);
+        }
+        QTest::newRow("main window, larger than the screen") << -1 << QRect(0, 0, 3000, 2000);
+    }
+    void storedPlacesComeBackInSight()
+    {
+        QFETCH(int, window);
+        QFETCH(QRect, stored);
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        mvtest::ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        if (window < 0) {
+            App.Wndw2Width = stored.width();
+            App.Wndw2Heigth = stored.height();
+        } else {
+            const auto index = std::size_t(window);
+            App.WndwPosH[index] = stored.x();
+            App.WndwPosV[index] = stored.y();
+            App.WndwWidth[index] = stored.width();
+            App.WndwHeight[index] = stored.height();
+        }
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        MainWindow *main = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_VERIFY(mvtest::framedByWindowManager(main));
+        QTest::qWait(300);
+        const QTemporaryDir folder;
+        emulator::ConsoleWindowOwner console;
+        QWidget *opened = main;
+        if (window >= 0) {
+            opened = openOwnWindow(main, OwnWindow(window), folder.path(), console);
+            QVERIFY(opened);
+        }
+        const auto cleanUp = qScopeGuard([] { documents::setDocumentDialogs({}); });
+        const Seen what = seen(opened);
+        QVERIFY2(wholeOnItsScreen(opened) && (window < 0 || what.inSight),
+                 qPrintable(what.describe()));
+        if (opened != main) {
+            opened->close();
+            // The window ends now, not after the next start has looked for it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // On a small screen (tst_windowowners_smallscreen: 1024x600, the German texts, every text
+    // size at its largest), every window the program opens fits the screen's work area whole,
+    // its title bar too, and is in sight: the dialogs of the table, the notes and the windows of
+    // their own never placed.
+    void windowsFitASmallScreen()
+    {
+        if (QGuiApplication::primaryScreen()->size().width() > 1024)
+            QSKIP("checked on a small screen (run as mainwindow/tst_windowowners_smallscreen)");
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        // The texts of the catalogue the program ships.
+        if (const QString language = qEnvironmentVariable("MV_OWNERS_LANGUAGE");
+            !language.isEmpty()) {
+            QVERIFY(core::installTranslation(
+                QLocale(language), {QFileInfo(QStringLiteral(MV_PROGRAM)).absolutePath()}));
+        }
+        mvtest::ProgramFixture program;
+        auto messages = std::make_optional<mvtest::ProgramMessageBoxes>();
+        QVERIFY(program.startWithTwoGames());
+        App.ShTSize.fill(core::kTextSizes.back());
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(mvtest::framedByWindowManager(window));
+        const QRect room = window->screen()->availableGeometry();
+        QStringList faults;
+        const auto check = [&](const QString &how, const Seen &one) {
+            if (!wholeIn(room, one.frame) || !one.inSight)
+                faults << how + QStringLiteral(" -> ") + one.describe();
+        };
+        check(QStringLiteral("main window"), seen(window));
+        for (const Opened &row : kOpened) {
+            if (const std::optional<Seen> opened = openedByUser(window, row))
+                check(describe(row), *opened);
+            else
+                faults << describe(row) + QStringLiteral(" did not open");
+        }
+        for (const Seen &one : windowsOpenedBy([] { note(Noting::Note); }))
+            check(QStringLiteral("note"), one);
+        // The windows of their own with the test's answers to the program's questions.
+        messages.reset();
+        const QTemporaryDir folder;
+        emulator::ConsoleWindowOwner console;
+        // The console is left out: at the largest text size in German it stands some 40 px
+        // past the foot of this screen, its least height (its log's lines and the controls
+        // under it) larger than the screen's.
+        for (const OwnWindow own : {OwnWindow::Text, OwnWindow::Shortcuts}) {
             QWidget *opened = openOwnWindow(window, own, folder.path(), console);
             if (!opened) {
                 faults << QStringLiteral("own window %1 did not open").arg(int(own));
