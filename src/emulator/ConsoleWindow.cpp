@@ -240,6 +240,16 @@ void ConsoleWindow::updateLeastSize()
     setMinimumSize(layout()->minimumSize().expandedTo(kLeastSize));
 }
 
+bool ConsoleWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // The log keeps fewer of its lines where the screen is small and the controls under it grow
+    // (ui::keepLogLinesInSight): the window's least size follows its layout down as well as up.
+    if (event->type() == QEvent::LayoutRequest && layout())
+        setMinimumSize(layout()->minimumSize().expandedTo(kLeastSize));
+    return handled;
+}
+
 void ConsoleWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);

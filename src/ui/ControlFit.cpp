@@ -170,6 +170,8 @@ public:
         , m_lines(lines)
     {
         log->installEventFilter(this);
+        if (QWidget *window = log->window(); window != log)
+            window->installEventFilter(this);
         fit();
     }
 
@@ -195,7 +197,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_log && event->type() == QEvent::FontChange)
+        // The rest of the window takes its room only as its own texts grow (a larger size, a
+        // longer language), which the window learns as its layout is asked again.
+        if ((watched == m_log && event->type() == QEvent::FontChange)
+            || (watched != m_log && event->type() == QEvent::LayoutRequest))
             fit();
         return QObject::eventFilter(watched, event);
     }

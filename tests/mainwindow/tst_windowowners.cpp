@@ -995,10 +995,9 @@ private Q_SLOTS:
         messages.reset();
         const QTemporaryDir folder;
         emulator::ConsoleWindowOwner console;
-        // The console is left out: at the largest text size in German it stands some 40 px
-        // past the foot of this screen, its least height (its log's lines and the controls
-        // under it) larger than the screen's.
-        for (const OwnWindow own : {OwnWindow::Text, OwnWindow::Shortcuts}) {
+        // The console keeps fewer of its log's lines here: its controls' German captions at the
+        // largest size take more of the screen than they did when the log was first fitted.
+        for (const OwnWindow own : {OwnWindow::Text, OwnWindow::Shortcuts, OwnWindow::Console}) {
             QWidget *opened = openOwnWindow(window, own, folder.path(), console);
             if (!opened) {
                 faults << QStringLiteral("own window %1 did not open").arg(int(own));
