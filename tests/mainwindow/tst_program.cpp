@@ -1398,6 +1398,69 @@ private slots:
         QCOMPARE(fileBytesOrMissing(gamesList() + QStringLiteral(".changed-on-disk")), theirs);
     }
 
+    // The system ends the program while the user has a box of it open: a question, the
+    // Preferences window, the quit's own question about the game running. The end runs inside
+    // that box's wait, and the box's wait returns into a program that has quit: it ends all the
+    // same, with 0, the edit typed before written, the run ended and its home gone, and nothing
+    // taken apart under the box that was open.
+    void endedBySystemWhileABoxIsOpen_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("withRun");
+        QTest::newRow("question") << QStringLiteral("question") << false;
+        QTest::newRow("preferences") << QStringLiteral("preferences") << false;
+        QTest::newRow("quit question with a run") << QStringLiteral("quit") << true;
+    }
+    void endedBySystemWhileABoxIsOpen()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, withRun);
+        if (withRun)
+            MV_REQUIRE_DOSBOX();
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        mvtest::markProcesses();
+        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        env.insert("SDL_VIDEODRIVER", "dummy");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        const QString typed = QStringLiteral("Typed before the end");
+        QProcessEnvironment driven = env;
+        driven.insert("MV_DRIVER_SCENARIO", withRun ? "run" : "edit");
+        if (withRun)
+            driven.insert("MV_DRIVER_EMULATOR", mvtest::realDosbox());
+        driven.insert("MV_DRIVER_TEXT", typed);
+        driven.insert("MV_DRIVER_OPEN", box);
+        QProcess program;
+        const QJsonObject open = startDrivenProgram(program, driven, report);
+        QVERIFY2(open.value("done").toBool() && open.contains("open"),
+                 qPrintable(QJsonDocument(open).toJson()));
+        const QString settings
+            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
+                               + u'/' + QLatin1String(core::EmulatorSettingsSubfolder));
+        if (withRun)
+            QCOMPARE(runHomesIn(settings).size(), 1);
+
+        QVERIFY(mvtest::signalRunning(program, SIGTERM));
+        const bool ended = program.waitForFinished(20000);
+        const QByteArray said = program.readAllStandardError();
+        QVERIFY2(ended, said.constData());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, said.constData());
+        QVERIFY2(program.exitCode() == 0, said.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
+        QCOMPARE(runHomesIn(settings), QStringList());
+
+        const QJsonObject again = runDrivenProgram(env, report, "report");
+        QVERIFY(again.value("done").toBool());
+        const QJsonObject records = again.value("written").toObject();
+        QVERIFY2(
+            std::any_of(records.begin(), records.end(),
+                        [&typed](const QJsonValue &r) { return r.toString().contains(typed); }),
+            said.constData());
+    }
+
     // The keyboard-shortcuts window, opened from the Window menu, lists the keys of the emulator
     // chosen in Preferences while it is open: Staging's own, and DOSBox 0.74's again.
     void shortcutsWindowFollowsTheChosenEmulator()

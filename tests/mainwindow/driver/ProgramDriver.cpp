@@ -29,6 +29,9 @@
 //             the toolbar's captions ("toolbar"), and the system's folder dialog the add-games
 //             wizard opens ("folderDialog": its title, labels and buttons), closed with Cancel;
 //             and whether the main window is laid out from right to left ("mirrored").
+// MV_DRIVER_OPEN, after the scenario's steps, leaves a box open as a user at it does, and is done
+// while it waits: "question" a question through the program's own boxes, "preferences" the
+// Preferences window, "quit" the question the main window's close button asks.
 // Either ends with "done" true and what the program holds: the titles the user's list shows, each
 // game's record as the games list stores it ("written"), the settings the scenario changes, the
 // preferences and the main window's icon.
@@ -73,6 +76,7 @@
 #include "common/Wheel.h"
 #include "core/App.h"
 #include "core/GameSlot.h"
+#include "core/Messages.h"
 #include "data/GameRecordLayout.h"
 #include "data/RecordComposer.h"
 #include "emulator/EmulatorProcesses.h"
@@ -157,6 +161,8 @@ public:
             editPublisher(qEnvironmentVariable("MV_DRIVER_TEXT"));
         if (scenario == QLatin1String("wheel"))
             turnWheel(qEnvironmentVariable("MV_DRIVER_CONTROLS").split(u'|', Qt::SkipEmptyParts));
+        if (qEnvironmentVariableIsSet("MV_DRIVER_OPEN"))
+            leaveOpen(qEnvironmentVariable("MV_DRIVER_OPEN"));
         m_steps.push_back([this] {
             describe();
             m_state[QStringLiteral("done")] = true;
@@ -473,6 +479,39 @@ private:
             if (running.isEmpty() || running.first()->processId() <= 0)
                 return false;
             note(QStringLiteral("running"), running.first()->processId());
+            return true;
+        });
+    }
+
+    void leaveOpen(const QString &box)
+    {
+        if (box == QLatin1String("question")) {
+            // A question the program asks through its own boxes, which wait in a loop of their
+            // own until they are answered.
+            m_steps.push_back([] {
+                QTimer::singleShot(0, qApp, [] {
+                    core::askUser(QStringLiteral("Driven question"), {},
+                                  {QStringLiteral("No"), QStringLiteral("Yes")}, 0, 0);
+                });
+                return true;
+            });
+        } else if (box == QLatin1String("preferences")) {
+            trigger("PreferencesMenu");
+        } else {
+            m_steps.push_back([] {
+                QWidget *window = mainWindow();
+                if (!window)
+                    return false;
+                QTimer::singleShot(0, window, &QWidget::close);
+                return true;
+            });
+        }
+        const char *name = box == QLatin1String("preferences") ? "PrefsWindow" : "QuestionBox";
+        m_steps.push_back([this, name] {
+            QWidget *open = shown(name);
+            if (!open || QApplication::activeModalWidget() != open)
+                return false;
+            note(QStringLiteral("open"), QString::fromLatin1(name));
             return true;
         });
     }
