@@ -13,20 +13,13 @@ namespace {
 
 // Qt's interface of a button, with its actions as the button's keys give them, named by the
 // words of its caption.
-class PressedButton : public QtInterfacePassage, public QAccessibleActionInterface
+class PressedButton : public QtActionsPassage
 {
 public:
     PressedButton(QAbstractButton *button, QAccessibleInterface *qt)
-        : QtInterfacePassage(button, qt)
+        : QtActionsPassage(button, qt)
         , m_button(button)
     {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ActionInterface)
-            return qtActions() ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
-        return QtInterfacePassage::interface_cast(type);
     }
 
     // A caption's "<" before it or ">" after it is an arrow drawn in letters ("< Zurück",
@@ -41,19 +34,6 @@ public:
         return words.isEmpty() ? text : words;
     }
 
-    QStringList actionNames() const override { return qtActions()->actionNames(); }
-    QString localizedActionName(const QString &name) const override
-    {
-        return qtActions()->localizedActionName(name);
-    }
-    QString localizedActionDescription(const QString &name) const override
-    {
-        return qtActions()->localizedActionDescription(name);
-    }
-    QStringList keyBindingsForAction(const QString &name) const override
-    {
-        return qtActions()->keyBindingsForAction(name);
-    }
     void doAction(const QString &name) override
     {
         // A click checks it through the button's own rule (a tool button through its action and
@@ -67,8 +47,6 @@ public:
     }
 
 private:
-    QAccessibleActionInterface *qtActions() const { return qt()->actionInterface(); }
-
     QPointer<QAbstractButton> m_button;
 };
 

@@ -19,11 +19,11 @@ constexpr char kWholeCaption[] = "mvMenuItemWholeCaption";
 
 // Qt's interface of a menu item, with its keys in the words its menu shows them in, named by its
 // whole caption.
-class ItemWithShownKeys : public QtInterfacePassage, public QAccessibleActionInterface
+class ItemWithShownKeys : public QtActionsPassage
 {
 public:
     ItemWithShownKeys(QAction *action, QAccessibleInterface *qt)
-        : QtInterfacePassage(action, qt)
+        : QtActionsPassage(action, qt)
         , m_action(action)
     {
     }
@@ -40,22 +40,6 @@ public:
         return QtInterfacePassage::text(t);
     }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ActionInterface)
-            return qtActions() ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
-        return QtInterfacePassage::interface_cast(type);
-    }
-
-    QStringList actionNames() const override { return qtActions()->actionNames(); }
-    QString localizedActionName(const QString &name) const override
-    {
-        return qtActions()->localizedActionName(name);
-    }
-    QString localizedActionDescription(const QString &name) const override
-    {
-        return qtActions()->localizedActionDescription(name);
-    }
     QStringList keyBindingsForAction(const QString &name) const override
     {
         QStringList keys = qtActions()->keyBindingsForAction(name);
@@ -63,11 +47,8 @@ public:
             keys.first() = m_action->shortcut().toString(QKeySequence::NativeText);
         return keys;
     }
-    void doAction(const QString &name) override { qtActions()->doAction(name); }
 
 private:
-    QAccessibleActionInterface *qtActions() const { return qt()->actionInterface(); }
-
     QPointer<QAction> m_action;
 };
 

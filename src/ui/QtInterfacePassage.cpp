@@ -108,6 +108,38 @@ void *QtInterfacePassage::interface_cast(QAccessible::InterfaceType type)
     return m_qt->interface_cast(type);
 }
 
+void *QtActionsPassage::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ActionInterface)
+        return qtActions() ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    return QtInterfacePassage::interface_cast(type);
+}
+
+QStringList QtActionsPassage::actionNames() const
+{
+    return qtActions()->actionNames();
+}
+
+QString QtActionsPassage::localizedActionName(const QString &name) const
+{
+    return qtActions()->localizedActionName(name);
+}
+
+QString QtActionsPassage::localizedActionDescription(const QString &name) const
+{
+    return qtActions()->localizedActionDescription(name);
+}
+
+QStringList QtActionsPassage::keyBindingsForAction(const QString &name) const
+{
+    return qtActions()->keyBindingsForAction(name);
+}
+
+void QtActionsPassage::doAction(const QString &name)
+{
+    qtActions()->doAction(name);
+}
+
 QAccessibleInterface *qtInterfaceOf(QObject *object)
 {
     // Qt's cache then holds both interfaces for the object, as it does for a widget asked for

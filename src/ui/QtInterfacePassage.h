@@ -43,6 +43,25 @@ private:
     QAccessibleInterface *m_qt;
 };
 
+// A passage whose object's actions the program answers some questions of: every other question
+// of them goes to Qt's own actions, where Qt's interface has any.
+class QtActionsPassage : public QtInterfacePassage, public QAccessibleActionInterface
+{
+public:
+    using QtInterfacePassage::QtInterfacePassage;
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    QString localizedActionName(const QString &name) const override;
+    QString localizedActionDescription(const QString &name) const override;
+    QStringList keyBindingsForAction(const QString &name) const override;
+    void doAction(const QString &name) override;
+
+protected:
+    QAccessibleActionInterface *qtActions() const { return qt()->actionInterface(); }
+};
+
 // Qt's own interface of `object`, asked for while the program's factory stands aside for it.
 QAccessibleInterface *qtInterfaceOf(QObject *object);
 
