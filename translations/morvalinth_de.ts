@@ -2960,6 +2960,10 @@
         <source>The copy &quot;%1&quot; could not be deleted: %2</source>
         <translation>Die Kopie „%1“ konnte nicht gelöscht werden: %2</translation>
     </message>
+    <message>
+        <source>Every name to keep it under is taken: &quot;%1&quot;.</source>
+        <translation>Jeder Name, unter dem sie aufbewahrt werden könnte, ist vergeben: „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>GamesListReader</name>
@@ -8115,6 +8119,18 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
             <numerusform>%n Zeile sollte eine Zahl enthalten: Zeile %1.</numerusform>
             <numerusform>%n Zeilen sollten eine Zahl enthalten: Zeilen %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The games list could not be read completely. Its backup copy is shown, but the damaged list could not be kept aside, so nothing is saved over it in this session.</source>
+        <translation>Die Spieleliste konnte nicht vollständig gelesen werden. Ihre Sicherungskopie wird angezeigt, aber die beschädigte Liste konnte nicht beiseitegelegt werden, daher wird in dieser Sitzung nichts über sie gespeichert.</translation>
+    </message>
+    <message>
+        <source>The copy shown is &quot;%1&quot;.</source>
+        <translation>Angezeigt wird die Kopie „%1“.</translation>
+    </message>
+    <message>
+        <source>The damaged list could not be kept aside: %1</source>
+        <translation>Die beschädigte Liste konnte nicht beiseitegelegt werden: %1</translation>
     </message>
 </context>
 <context>

@@ -2960,6 +2960,10 @@
         <source>The copy &quot;%1&quot; could not be deleted: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Every name to keep it under is taken: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamesListReader</name>
@@ -8114,6 +8118,18 @@ This adds a delay between VGA mode changes and window updates. It also means tha
             <numerusform>%n line should hold a number: line %1.</numerusform>
             <numerusform>%n lines should hold a number: lines %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The games list could not be read completely. Its backup copy is shown, but the damaged list could not be kept aside, so nothing is saved over it in this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy shown is &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The damaged list could not be kept aside: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

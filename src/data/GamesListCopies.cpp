@@ -1,6 +1,7 @@
 #include "data/GamesListCopies.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -112,7 +113,7 @@ namespace {
 
 constexpr int kMostKeptAside = 9999;
 
-QString keepListAside(const QString &path, const QString &suffix)
+KeptAside keepListAside(const QString &path, const QString &suffix)
 {
     if (!QFileInfo::exists(path))
         return {};
@@ -125,25 +126,32 @@ QString keepListAside(const QString &path, const QString &suffix)
     QString kept = path + suffix;
     for (int n = 2; taken(kept); ++n) {
         if (n > kMostKeptAside)
-            return {};
+            return {{},
+                    QCoreApplication::translate("GamesListCopies",
+                                                "Every name to keep it under is taken: \"%1\".")
+                        .arg(QDir::toNativeSeparators(
+                            path + suffix + QStringLiteral("-%1").arg(kMostKeptAside)))};
         kept = path + suffix + QStringLiteral("-%1").arg(n);
     }
-    return core::copyFileSafely(path, kept).ok() ? kept : QString();
+    const core::FileCopyResult copy = core::copyFileSafely(path, kept);
+    if (!copy.ok())
+        return {{}, copy.errorText};
+    return {kept, {}};
 }
 
 } // namespace
 
-QString keepDamagedList(const QString &path)
+KeptAside keepDamagedList(const QString &path)
 {
     return keepListAside(path, QStringLiteral(".damaged"));
 }
 
-QString keepListBeforeRestore(const QString &path)
+KeptAside keepListBeforeRestore(const QString &path)
 {
     return keepListAside(path, QStringLiteral(".before-restore"));
 }
 
-QString keepListChangedOnDisk(const QString &path)
+KeptAside keepListChangedOnDisk(const QString &path)
 {
     return keepListAside(path, QStringLiteral(".changed-on-disk"));
 }

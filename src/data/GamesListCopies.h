@@ -41,11 +41,16 @@ QStringList backupCopiesInRestoreOrder(const QList<GamesListCopy> &found,
 // Keep the list file at `path` under a name of its own beside it before another list takes its
 // place, so that nothing of it is lost: a list that could not be read as `path` + ".damaged", the
 // list a restore from a copy replaces as `path` + ".before-restore" (then "-2", "-3", ...).
-// Return the name kept under; empty when there was no file or it could not be copied.
-QString keepDamagedList(const QString &path);
-QString keepListBeforeRestore(const QString &path);
+struct KeptAside
+{
+    QString path; // the name it is kept under; empty when there was no file or it was not kept
+    QString failure; // why it could not be kept, in words for the user; empty otherwise
+    bool kept() const { return !path.isEmpty(); }
+};
+KeptAside keepDamagedList(const QString &path);
+KeptAside keepListBeforeRestore(const QString &path);
 // The same for a list another program put in place of the one this session keeps, before this
 // session's list is written over it: `path` + ".changed-on-disk".
-QString keepListChangedOnDisk(const QString &path);
+KeptAside keepListChangedOnDisk(const QString &path);
 
 } // namespace data

@@ -85,12 +85,12 @@ ChangedListChoice settleListChangedOnDisk()
         rememberGamesListOnDisk();
         return ChangedListChoice::ReadInstead;
     }
-    if (keepListChangedOnDisk(path).isEmpty()) {
+    if (const KeptAside kept = keepListChangedOnDisk(path); !kept.kept()) {
         core::showWarning(QCoreApplication::translate(
                               "GamesListWriter",
                               "The games list was not saved: the list another program put on the "
                               "disk could not be kept beside it, and it is not written over."),
-                          QDir::toNativeSeparators(path));
+                          QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + kept.failure);
         return ChangedListChoice::Refused;
     }
     return ChangedListChoice::Write;

@@ -84,6 +84,14 @@ QString gamesListRestoredFromCopyText()
                                        "been restored from its backup copy.");
 }
 
+QString copyShownNotSavedText()
+{
+    return QCoreApplication::translate(
+        "StartupFiles",
+        "The games list could not be read completely. Its backup copy is shown, but the damaged "
+        "list could not be kept aside, so nothing is saved over it in this session.");
+}
+
 QString noCopyReadWholeText()
 {
     return QCoreApplication::translate(
@@ -125,6 +133,17 @@ QString restoredListDetail(const GamesListChoice &choice)
     return detail;
 }
 
+QString copyShownNotSavedDetail(const GamesListChoice &choice)
+{
+    return damagedListLines(choice) + QStringLiteral("\n\n")
+        + QCoreApplication::translate("StartupFiles", "The copy shown is \"%1\".")
+              .arg(QDir::toNativeSeparators(choice.restoredFrom))
+        + QStringLiteral("\n\n")
+        + QCoreApplication::translate("StartupFiles",
+                                      "The damaged list could not be kept aside: %1")
+              .arg(choice.damagedListNotKeptBecause);
+}
+
 QString unreadableFilesText()
 {
     return QCoreApplication::translate(
@@ -156,7 +175,7 @@ QString badNumberLinesText(const QList<qint64> &lines)
 namespace {
 
 QString damagedSettingsDetails(const QString &path, const SettingsFileResult &result,
-                               const QString &keptAs)
+                               const data::KeptAside &keptAs)
 {
     QStringList lines {QDir::toNativeSeparators(path)};
     if (!result.badNumberLines.isEmpty())
@@ -167,12 +186,15 @@ QString damagedSettingsDetails(const QString &path, const SettingsFileResult &re
     else if (result.status == SettingsFileStatus::Unreadable || result.badNumberLines.isEmpty())
         lines << QCoreApplication::translate("StartupFiles", "Reading stopped at line %1.")
                      .arg(qMax<qint64>(result.line, 1));
-    if (!keptAs.isEmpty())
+    if (keptAs.kept()) {
         lines << QCoreApplication::translate("StartupFiles", "The file as it was is kept as %1.")
-                     .arg(QDir::toNativeSeparators(keptAs));
-    else if (App.SettingsFilesNotToWrite.contains(path))
+                     .arg(QDir::toNativeSeparators(keptAs.path));
+    } else if (App.SettingsFilesNotToWrite.contains(path)) {
         lines << QCoreApplication::translate(
             "StartupFiles", "It could not be kept aside, so it is not saved over.");
+        if (!keptAs.failure.isEmpty())
+            lines << keptAs.failure;
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -183,10 +205,10 @@ void reportDamagedSettings(const QString &path, const SettingsFileResult &result
 {
     if (!result.readOnlyInPart())
         return;
-    QString keptAs;
+    data::KeptAside keptAs;
     if (written) {
         keptAs = data::keepDamagedList(path);
-        if (keptAs.isEmpty() && !App.SettingsFilesNotToWrite.contains(path))
+        if (!keptAs.kept() && !App.SettingsFilesNotToWrite.contains(path))
             App.SettingsFilesNotToWrite << path;
     }
     core::showWarning(damagedSettingsText(), damagedSettingsDetails(path, result, keptAs));
@@ -419,15 +441,17 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
             const GamesListReadResult copy = commitGamesList(std::move(*whole));
             if (wholeIsPrevious && copy.revision < 5)
                 startup::repairOutOfRangeValues();
+            data::KeptAside kept;
             if (App.ReadOldPrefs == 2)
-                choice.damagedListKeptAs = data::keepDamagedList(listPath);
-            if (App.ReadOldPrefs == 1 || !choice.damagedListKeptAs.isEmpty()
-                || !QFileInfo::exists(listPath)) {
+                kept = data::keepDamagedList(listPath);
+            choice.damagedListKeptAs = kept.path;
+            if (App.ReadOldPrefs == 1 || kept.kept() || !QFileInfo::exists(listPath)) {
                 if (saveGamesList().saved())
                     choice.restoredFromCopy = true;
             } else {
                 // The damaged list could not be kept aside; it is not written over.
                 App.DontSaveGames = true;
+                choice.damagedListNotKeptBecause = kept.failure;
             }
         }
     }
@@ -435,6 +459,8 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
     toldLater.reset();
     if (choice.restoredFromCopy)
         core::showWarning(gamesListRestoredFromCopyText(), restoredListDetail(choice));
+    else if (!choice.damagedListNotKeptBecause.isEmpty())
+        core::showWarning(copyShownNotSavedText(), copyShownNotSavedDetail(choice));
     else if (!choice.copiesNotRead.isEmpty())
         core::showWarning(noCopyReadWholeText(), copiesNotReadDetail(choice));
     else if (choice.list.status == GamesListReadResult::Status::Damaged)

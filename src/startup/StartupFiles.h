@@ -49,6 +49,8 @@ struct GamesListChoice
     bool restoredFromCopy = false;
     // Where the list that could not be read was kept before the restored one took its place.
     QString damagedListKeptAs;
+    // Why it could not be kept, when a copy read whole is shown but, for that, not saved.
+    QString damagedListNotKeptBecause;
     // The backup copy restored, and those tried before it (or all, when none read whole).
     QString restoredFrom;
     QStringList copiesNotRead;
@@ -82,6 +84,10 @@ QString restoredListDetail(const GamesListChoice &choice);
 // The message where copies exist but none of them reads whole, and its detail: the damage, the
 // list and every copy tried, where it lies.
 QString noCopyReadWholeText();
+// The message where a copy read whole is shown for the session but not saved, since the damaged
+// list could not be kept aside, and its detail: the damage, the list, the copy and why.
+QString copyShownNotSavedText();
+QString copyShownNotSavedDetail(const GamesListChoice &choice);
 QString copiesNotReadDetail(const GamesListChoice &choice);
 // Shown once at start-up when the preferences or standard-settings file is of a newer revision.
 QString newerSettingsText();

@@ -343,7 +343,7 @@ void GamesListCopiesWindow::restoreCopy()
     }
     const QString why = restoreFailureText(result, name);
     if (!why.isEmpty())
-        core::showWarning(why);
+        core::showWarning(why, result.failure);
     fillLists();
 }
 

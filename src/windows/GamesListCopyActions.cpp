@@ -172,9 +172,11 @@ RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fi
     }
     const QString listPath = gamesListFilePath(GamesListFormat::Current);
     if (QFileInfo::exists(listPath)) {
-        result.keptAs = data::keepListBeforeRestore(listPath);
-        if (result.keptAs.isEmpty()) {
+        const data::KeptAside kept = data::keepListBeforeRestore(listPath);
+        result.keptAs = kept.path;
+        if (!kept.kept()) {
             result.status = RestoreResult::Status::NotKeptAside;
+            result.failure = kept.failure;
             return result;
         }
     }

@@ -69,6 +69,7 @@ struct RestoreResult
     Status status = Status::NotListed;
     qint64 games = 0;
     QString keptAs; // where the list replaced was kept
+    QString failure; // why it could not be kept aside
     // The profile folders of the Configurations folder that no game of the restored list uses
     // (those marked as deactivated left out): the user decides whether they stay.
     QStringList unknownProfileFolders;

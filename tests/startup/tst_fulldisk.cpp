@@ -50,6 +50,7 @@
 #include "settings/display/RunDosboxWindow.h"
 #include "startup/AutoSave.h"
 #include "startup/ShutdownSequence.h"
+#include "startup/StartupFiles.h"
 #include "toolbox/ToolboxLists.h"
 #include "windows/GamesListCopyActions.h"
 
@@ -138,6 +139,8 @@ private Q_SLOTS:
     void restoreWaitsForTheListOnItsWay();
     void runThatCannotCopyWhatItReadsIsNotStarted_data();
     void runThatCannotCopyWhatItReadsIsNotStarted();
+    void listNotKeptAsideSaysWhy_data();
+    void listNotKeptAsideSaysWhy();
 
 private:
     QString m_data; // the program's data folder, on a small tmpfs of its own (6 MB, 4096 files)
@@ -787,6 +790,94 @@ void TestFullDisk::runThatCannotCopyWhatItReadsIsNotStarted()
     QVERIFY(start());
     QTRY_VERIFY_WITH_TIMEOUT(mvtest::runHomesLeft().isEmpty(), 10000);
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
+}
+
+// Before a list is replaced (by a restore, by this session's list over one another program put
+// there, by a backup copy over a damaged list) and before a damaged settings file is saved over,
+// the file is kept aside; where that cannot be done it is not replaced, and the user is told the
+// system's reason too, not only that nothing was replaced.
+void TestFullDisk::listNotKeptAsideSaysWhy_data()
+{
+    QTest::addColumn<QString>("replacing");
+    QTest::addColumn<int>("disk");
+    for (const char *name :
+         {"restore", "list changed on disk", "damaged settings", "damaged list with a copy"}) {
+        QTest::addRow("%s, full disk", name) << QString::fromLatin1(name) << int(Disk::Full);
+        QTest::addRow("%s, read-only disk", name)
+            << QString::fromLatin1(name) << int(Disk::ReadOnly);
+    }
+}
+
+void TestFullDisk::listNotKeptAsideSaysWhy()
+{
+    QFETCH(QString, replacing);
+    QFETCH(int, disk);
+    const QString list = gamesListFile();
+    QString file = list;
+    QVERIFY(data::writeGamesList().saved());
+    if (replacing == u"restore") {
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+    } else if (replacing == u"list changed on disk") {
+        // Another program's list, in a file of its own.
+        QByteArray other = bytesOf(list);
+        other.replace("Keen 14", "Other 14");
+        QVERIFY(QFile::remove(list));
+        QVERIFY(core::SaveFile::save(list, other).ok());
+        m_sink->answers << 1; // keep this session's list
+    } else if (replacing == u"damaged settings") {
+        data::savePreferences();
+        file = data::prefs80Path();
+        QByteArray damaged = bytesOf(file);
+        damaged.truncate(damaged.size() / 2);
+        QVERIFY(core::SaveFile::save(file, damaged).ok());
+    } else {
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+        QVERIFY(core::SaveFile::save(list, "2\nfifteen\n").ok());
+    }
+    const QByteArray before = bytesOf(file);
+    m_sink->messages.clear();
+
+    QString reason;
+    if (disk == int(Disk::Full)) {
+        fillUp(m_data);
+        reason = QStringLiteral("No space left on device");
+    } else {
+        QVERIFY(runMount({QStringLiteral("--bind"), m_data, m_data}));
+        m_bound = true;
+        QVERIFY(runMount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), m_data}));
+        reason = QStringLiteral("Read-only file system");
+    }
+
+    if (replacing == u"restore") {
+        const windows::RestoreResult restored = windows::restoreGamesListFromCopy(
+            core::GamesListFormat::Current, data::gamesListCopyFileName());
+        QCOMPARE(restored.status, windows::RestoreResult::Status::NotKeptAside);
+        QVERIFY2(restored.failure.contains(reason), qPrintable(restored.failure));
+    } else if (replacing == u"list changed on disk") {
+        QVERIFY(!data::writeGamesList().saved());
+    } else if (replacing == u"damaged settings") {
+        resetAppForTesting();
+        QVERIFY(data::sizeGameSlots());
+        App.DasProgrammStartet = true;
+        const startup::PreferencesChoice read = startup::readSettingsFiles();
+        QVERIFY(read.preferences.readOnlyInPart());
+        QVERIFY(App.SettingsFilesNotToWrite.contains(file));
+    } else {
+        resetAppForTesting();
+        QVERIFY(data::sizeGameSlots());
+        App.DasProgrammStartet = true;
+        const startup::GamesListChoice read = startup::readUserGamesList();
+        QVERIFY(!read.restoredFromCopy);
+        QVERIFY(App.DontSaveGames);
+        QVERIFY(App.NumberOfGames > core::kFirstUserGameSlot);
+        QVERIFY(m_sink->messages.join(u'\n').contains(startup::copyShownNotSavedText()));
+    }
+    QCOMPARE(bytesOf(file), before);
+    const QString told = m_sink->messages.join(u'\n');
+    if (replacing != u"restore") {
+        QVERIFY2(told.contains(QDir::toNativeSeparators(file)), qPrintable(told));
+        QVERIFY2(told.contains(reason), qPrintable(told));
+    }
 }
 
 int main(int argc, char **argv)
