@@ -84,6 +84,39 @@ QString toSingleLine(const QString &text)
     return cleaned;
 }
 
+namespace {
+
+// The characters a shown name writes out: none of them draws anything, and each can make the
+// letters shown differ from the letters there (an override shows "txt.exe" as "exe.txt").
+bool hiddenInName(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x180E || c == 0x200B
+        || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E)
+        || (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF;
+}
+
+} // namespace
+
+QString shownName(const QString &name)
+{
+    if (std::none_of(name.cbegin(), name.cend(), [](QChar c) { return hiddenInName(c.unicode()); }))
+        return name;
+    QString shown;
+    shown.reserve(name.size() + 16);
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (!hiddenInName(u))
+            shown += c;
+        else if (u < 0x20)
+            shown += QChar(char16_t(0x2400 + u));
+        else if (u == 0x7F)
+            shown += QChar(char16_t(0x2421));
+        else
+            shown += QStringLiteral("<U+%1>").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return shown;
+}
+
 QString escapeAccessKeys(const QString &value)
 {
     QString escaped = value;

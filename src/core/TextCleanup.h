@@ -41,6 +41,16 @@ QString toSingleLine(const QString &text);
 // the Unicode line or paragraph separator.
 bool hasControlCharacter(const QString &text);
 
+// A name the disk gave (a file's or folder's name) as the program shows it, so that it shows what
+// it really is: the characters that write nothing yet turn the order of the text around them
+// (the bidirectional embeddings, overrides, isolates and marks) or hide between its letters
+// (zero-width blank, word joiner, byte-order mark) are written out as "<U+202E>", and control
+// characters as their pictures ("\u241B" for ESC) or, in C1, written out the same way. Without
+// such characters a name comes back as it was; the name on the disk is never changed, so what
+// opens a file keeps the name itself (the zero-width joiners that some scripts write their
+// words with stay).
+QString shownName(const QString &name);
+
 // A user's value as it goes into a caption that Qt reads for an access key (a button, a check
 // box, a group box, a menu item): every "&" doubled, so that it shows as itself.
 QString escapeAccessKeys(const QString &value);

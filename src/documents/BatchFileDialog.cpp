@@ -65,7 +65,7 @@ void BatchFileDialog::retranslate()
     setWindowTitle(settings::OpenBatFileTitleText());
     m_message->setText(core::replacePlaceholder(m_dropped ? mounting::AttemptToOpenBatFileText()
                                                           : mounting::AttemptToOpenedBatFileText(),
-                                                u"#OpenBatName", m_name));
+                                                u"#OpenBatName", core::shownName(m_name)));
     // The message reads in lines of some fifty characters; a word longer than that (a long file
     // name) widens the column rather than running past its edge.
     m_message->setMinimumWidth(0);

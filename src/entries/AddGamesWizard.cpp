@@ -841,8 +841,10 @@ void AddGamesWizard::titleEdited()
 
 void AddGamesWizard::nameUntitledGame(const QString &name)
 {
+    // The title offered is the name as it shows: an override in it would turn around every
+    // text the title goes into.
     if (!isUsableTitle(title()) && !name.isEmpty())
-        m_title->setText(name);
+        m_title->setText(core::shownName(core::toSingleLine(name)));
 }
 
 // The description box follows the FILE_ID.DIZ of the drives OK would give the game; a file found

@@ -126,8 +126,9 @@ void addDroppedProgram(QWidget *window, mainwindow::GamesListWidget *games, cons
         finish();
         return;
     }
-    // The wizard opens with the program's own name as the title, for the user to change.
-    const QString title = core::toSingleLine(QFileInfo(path).fileName());
+    // The wizard opens with the program's own name as the title, for the user to change, shown
+    // as the name is: an override in it would turn around every text the title goes into.
+    const QString title = core::shownName(core::toSingleLine(QFileInfo(path).fileName()));
     editSlot(slot, [&title](GameSlot &g) {
         if (g.GameTitle.isEmpty())
             g.GameTitle = title;

@@ -10,6 +10,7 @@
 #include "gamefiles/ReadmeOpening.h"
 #include "mainwindow/GameInfoPage.h"
 #include "ui/GamePage.h"
+#include "ui/NameRows.h"
 #include "windows/ContentViewerDialog.h"
 
 namespace gamefiles {
@@ -38,7 +39,8 @@ GameReadmeChoice selectedGameReadme(QWidget *window)
     if (const ui::GamePage *page = pageOf(readmes); page && page->shownSlot() == slot) {
         if (readmes->currentIndex() < 0)
             return {{}, {}, readmes->count()};
-        return {readmes->currentData().toString(), readmes->currentText(), readmes->count()};
+        return {readmes->currentData().toString(), ui::nameOfRow(readmes, readmes->currentIndex()),
+                readmes->count()};
     }
     const QString folder = readmeFolderOfGame(slot);
     const QStringList names = readmeFiles(folder);

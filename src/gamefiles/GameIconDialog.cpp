@@ -16,6 +16,7 @@
 #include "core/AppEvents.h"
 #include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
+#include "core/TextCleanup.h"
 #include "core/TextSizes.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "ui/ControlFit.h"
@@ -27,6 +28,13 @@ namespace gamefiles {
 namespace {
 
 constexpr int kDecodedRole = Qt::UserRole + 1;
+// The file's name itself, which the row shows as the program shows names (core::shownName).
+constexpr int kFileRole = Qt::UserRole + 2;
+
+QString fileOf(const QTreeWidgetItem *item)
+{
+    return item->data(1, kFileRole).toString();
+}
 
 } // namespace
 
@@ -53,8 +61,9 @@ GameIconDialog::GameIconDialog(const QString &folder, const QStringList &files, 
     ui::keepRowsInSight(m_list);
     for (const QString &file : files) {
         auto *item = new QTreeWidgetItem(m_list);
-        item->setText(1, file);
-        item->setToolTip(1, file);
+        item->setText(1, core::shownName(file));
+        item->setToolTip(1, core::shownName(file));
+        item->setData(1, kFileRole, file);
     }
     contentLayout()->addWidget(m_prompt);
     contentLayout()->addWidget(m_list, 1);
@@ -104,7 +113,7 @@ void GameIconDialog::showValue(const GameIconChoice &value)
     QTreeWidgetItem *match = nullptr;
     for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
         QTreeWidgetItem *item = m_list->topLevelItem(row);
-        if (item->text(1).compare(value.file, Qt::CaseInsensitive) == 0)
+        if (fileOf(item).compare(value.file, Qt::CaseInsensitive) == 0)
             match = item;
     }
     if (match) {
@@ -118,7 +127,7 @@ void GameIconDialog::readValue(GameIconChoice &value) const
 {
     QTreeWidgetItem *item = m_list->currentItem();
     if (item && item->isSelected())
-        value.file = item->text(1);
+        value.file = fileOf(item);
     value.count = m_list->topLevelItemCount();
 }
 
@@ -145,7 +154,7 @@ void GameIconDialog::decodeVisibleIcons()
             continue;
         current->setData(0, kDecodedRole, true);
         // A file too large or no picture at all gets a blank picture: the row stays listed.
-        const QImage picture = m_icons.picture(folder.filePath(current->text(1)));
+        const QImage picture = m_icons.picture(folder.filePath(fileOf(current)));
         QPixmap pixmap(iconSize, iconSize);
         pixmap.fill(Qt::transparent);
         if (!picture.isNull())

@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "gamefiles/GameFolderFiles.h"
 #include "platform/FileManager.h"
 #include "platform/PathForms.h"
@@ -25,7 +26,8 @@ namespace {
 void reportNotOpened(const QString &path, const QString &reason)
 {
     core::showWarning(core::replacePlaceholder(
-        core::replacePlaceholder(ReadmeNotOpenedText(), u"#File", QDir::toNativeSeparators(path)),
+        core::replacePlaceholder(ReadmeNotOpenedText(), u"#File",
+                                 core::shownName(QDir::toNativeSeparators(path))),
         u"#Reason", reason));
 }
 

@@ -23,6 +23,7 @@
 #include "platform/PathForms.h"
 #include "toolbox/ToolboxEntries.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/NameRows.h"
 #include "ui/Pictures.h"
 
 namespace gamefiles {
@@ -96,7 +97,7 @@ ToolboxEntrySheet::ToolboxEntrySheet(qint64 slot, bool fixedProgram, QWidget *pa
     connect(m_viewReadme, &QPushButton::clicked, this, &ToolboxEntrySheet::viewReadme);
     connect(m_parameters, &QPushButton::clicked, this, &ToolboxEntrySheet::editParameters);
     connect(m_programs, &QComboBox::activated, this,
-            [this](int row) { m_program = m_programs->itemText(row); });
+            [this](int row) { m_program = ui::nameOfRow(m_programs, row); });
     retranslate();
 }
 
@@ -135,7 +136,7 @@ void ToolboxEntrySheet::reload()
     // An entry with a program of its own offers that file alone.
     const QStringList programs = toolbox::offeredPrograms(
         programFiles(m_folder), hasSlot(m_slot) ? slotAt(m_slot).GameTitle.toString() : QString());
-    m_programs->addItems(programs);
+    ui::addNameRows(m_programs, programs);
     int row = -1;
     for (int i = 0; i < programs.size(); ++i) {
         if (programs.at(i).compare(m_program, Qt::CaseInsensitive) == 0)
@@ -155,7 +156,7 @@ void ToolboxEntrySheet::reload()
         ? builtInReadmeFolder(m_folder, slotAt(m_slot).GameTitle.toString())
         : m_folder;
     for (const QString &name : readmeFiles(readmeFolder))
-        m_readmes->addItem(name, readmeFolder);
+        ui::addNameRow(m_readmes, name, readmeFolder);
     m_readmes->setEnabled(m_readmes->count() > 0);
     m_viewReadme->setEnabled(m_readmes->count() > 0);
     buttons()->button(QDialogButtonBox::Ok)->setEnabled(true);
@@ -165,7 +166,8 @@ void ToolboxEntrySheet::viewReadme()
 {
     if (m_readmes->currentIndex() < 0)
         return;
-    openReadmeOver(this, m_readmes->currentData().toString(), m_readmes->currentText());
+    openReadmeOver(this, m_readmes->currentData().toString(),
+                   ui::nameOfRow(m_readmes, m_readmes->currentIndex()));
 }
 
 void ToolboxEntrySheet::editParameters()

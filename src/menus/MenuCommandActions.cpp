@@ -31,6 +31,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/MenuState.h"
@@ -179,7 +180,7 @@ void MenuActions::revealFolder()
         return;
     if (!QFileInfo(folder).isDir()) {
         core::showWarning(core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName",
-                                                   QFileInfo(folder).fileName()));
+                                                   core::shownName(QFileInfo(folder).fileName())));
         return;
     }
     core::showInFileManager(folder);

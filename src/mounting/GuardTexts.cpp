@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "core/TextCleanup.h"
 #include "platform/PathForms.h"
 
 namespace mounting {
@@ -20,15 +21,17 @@ QString placeLeftOutText(const QString &line, const QString &link, const QString
                                            "The line \"%1\" was left out of the run: the link "
                                            "\"%2\" in the folder it mounts leads to \"%3\", "
                                            "which holds \"%4\", a place DOS must not be given.")
-            .arg(line, link, target, place.location);
+            .arg(line, core::shownName(link), core::shownName(target),
+                 core::shownName(place.location));
     // A link into a folder of the system is told by the folder; into one of the other places, by
     // the very place it leads to.
     const bool byTarget = !target.isEmpty() && place.kind != PlaceKind::System;
     const QString reached = link.isEmpty() || !byTarget ? place.location : target;
     const auto text = [&](const char *direct, const char *throughLink) {
-        return link.isEmpty()
-            ? QCoreApplication::translate("MountModul", direct).arg(line, place.location)
-            : QCoreApplication::translate("MountModul", throughLink).arg(line, link, reached);
+        return link.isEmpty() ? QCoreApplication::translate("MountModul", direct)
+                                    .arg(line, core::shownName(place.location))
+                              : QCoreApplication::translate("MountModul", throughLink)
+                                    .arg(line, core::shownName(link), core::shownName(reached));
     };
     switch (place.kind) {
     case PlaceKind::EmulatorSettings:
@@ -89,8 +92,9 @@ QString placeLeftOutText(const QString &line, const QString &link, const QString
     const auto named = [&](const char *direct, const char *throughLink) {
         const QString at = name == PlaceName::SystemFile ? target : place.location;
         return link.isEmpty()
-            ? QCoreApplication::translate("MountModul", direct).arg(line, at)
-            : QCoreApplication::translate("MountModul", throughLink).arg(line, link, at);
+            ? QCoreApplication::translate("MountModul", direct).arg(line, core::shownName(at))
+            : QCoreApplication::translate("MountModul", throughLink)
+                  .arg(line, core::shownName(link), core::shownName(at));
     };
     switch (name) {
     case PlaceName::HomeFolder:
@@ -146,7 +150,7 @@ QString linkOutsideGameText(const QString &line, const QString &link, const QStr
                "leads to \"%3\", which is none of the game's own folders or disk images, and no "
                "sandbox holds this run to keep DOS from the rest of your files. Remove the link, "
                "or choose that folder on one of the game's drive pages.")
-        .arg(line, link, location);
+        .arg(line, core::shownName(link), core::shownName(location));
 }
 
 namespace {
@@ -172,6 +176,7 @@ QString faultReason(const QString &path, ImageFault fault, const CueTrack &track
                     ImageMedium medium)
 {
     const QString kind = mediumText(medium);
+    const QString shown = core::shownName(path);
     switch (fault) {
     case ImageFault::None:
         return {};
@@ -180,30 +185,30 @@ QString faultReason(const QString &path, ImageFault fault, const CueTrack &track
                                            "\"%1\" is no plain file (it is missing, a link, a "
                                            "FIFO, a device or a folder), so it holds no %2. Name "
                                            "the image file itself.")
-            .arg(path, kind);
+            .arg(shown, kind);
     case ImageFault::WrongName:
         return QCoreApplication::translate("MountModul",
                                            "\"%1\" is not named as a %2 is: the drive pages "
                                            "offer no file of its ending for that kind of drive. "
                                            "Name a %2 of that ending instead.")
-            .arg(path, kind);
+            .arg(shown, kind);
     case ImageFault::WrongBytes:
         return QCoreApplication::translate("MountModul",
                                            "\"%1\" holds no %2, and an emulator given it would "
                                            "fail or hand DOS its bytes as a disk. Name a %2 "
                                            "instead.")
-            .arg(path, kind);
+            .arg(shown, kind);
     case ImageFault::NoTrack:
         return QCoreApplication::translate("MountModul",
                                            "the cue sheet \"%1\" names no track. Name the CD's "
                                            "image, or a cue sheet with its tracks.")
-            .arg(path);
+            .arg(shown);
     case ImageFault::SheetTooLarge:
         return QCoreApplication::translate("MountModul",
                                            "\"%1\" is larger than any cue sheet (more than "
                                            "1 MiB), so it is not read as one. Name the CD's own "
                                            "cue sheet or image instead.")
-            .arg(path);
+            .arg(shown);
     case ImageFault::BadTrack:
         break;
     }
@@ -239,7 +244,8 @@ QString faultReason(const QString &path, ImageFault fault, const CueTrack &track
                                  "files in the sheet.");
         break;
     }
-    return QCoreApplication::translate("MountModul", text).arg(path, track.written);
+    return QCoreApplication::translate("MountModul", text)
+        .arg(shown, core::shownName(track.written));
 }
 
 } // namespace
@@ -263,7 +269,7 @@ QString chosenImageLeftOutText(const QString &drive, const QString &path, ImageF
     return QCoreApplication::translate("MountModul",
                                        "Drive %1 leaves out \"%2\", chosen on its drive page: %3 "
                                        "Untick it or choose another image there.")
-        .arg(drive, QFileInfo(path).fileName(), reason);
+        .arg(drive, core::shownName(QFileInfo(path).fileName()), reason);
 }
 
 QString notChosenText(const QString &line, const QString &path, ImageMedium medium,
@@ -297,7 +303,8 @@ QString notChosenText(const QString &line, const QString &path, ImageMedium medi
                                 "this game; choose its folder on the floppy page and tick it in "
                                 "the page's image list to give it to DOS.");
     }
-    return QCoreApplication::translate("MountModul", text).arg(line, besideChosen ? name : path);
+    return QCoreApplication::translate("MountModul", text)
+        .arg(line, core::shownName(besideChosen ? name : path));
 }
 
 // What the user is told of the game's own line `line` that the run leaves out.
@@ -316,7 +323,7 @@ QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
                    "The line \"%1\" was left out of the run: it would give DOS \"%2\", which is "
                    "none of the game's own folders or disk images. To give the game that folder or "
                    "disk image, choose it on one of the game's drive pages.")
-            .arg(line, refused.location);
+            .arg(line, core::shownName(refused.location));
     case LeftOutReason::UnknownVariable:
         return QCoreApplication::translate(
                    "MountModul",
@@ -370,14 +377,14 @@ QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
 QString missingFolderText(const QString &drive, const QString &path)
 {
     return QCoreApplication::translate("MountModul", "Drive %1: the folder \"%2\" does not exist.")
-        .arg(drive, path);
+        .arg(drive, core::shownName(path));
 }
 
 QString missingImageText(const QString &drive, const QString &path)
 {
     return QCoreApplication::translate("MountModul",
                                        "Drive %1: the disk image \"%2\" does not exist.")
-        .arg(drive, path);
+        .arg(drive, core::shownName(path));
 }
 
 QString unsetDriveText(const QString &line, const QString &drive)

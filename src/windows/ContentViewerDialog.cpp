@@ -11,6 +11,7 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "core/TextSizes.h"
 #include "mainwindow/ConfigFileForViewing.h"
 #include "ui/ControlFit.h"
@@ -130,7 +131,7 @@ ContentViewerDialog *openProfileFileViewer(QWidget *parent, const QString &path)
 ContentViewerDialog *openReadmeViewer(QWidget *parent, const QString &path, qint64 slot)
 {
     const QString title = core::replacePlaceholder(ShowReadmefileTitletext1(), u"#PopupText",
-                                                   QFileInfo(path).fileName())
+                                                   core::shownName(QFileInfo(path).fileName()))
         + core::replacePlaceholder(ShowReadmefileTitletext2(), u"#GameTitle", gameTitleOf(slot));
     return openViewer(parent, {title, ShowReadmeGamesubtext(), path, fallbackForFile(path)});
 }

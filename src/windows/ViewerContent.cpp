@@ -10,6 +10,7 @@
 #include "core/App.h"
 #include "core/CodePage437.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "emulator/ConfInputs.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/RunCommands.h"
@@ -128,7 +129,7 @@ TextFallback fallbackForFile(const QString &fileName)
 
 QString textFileWindowTitle(const QString &path)
 {
-    const QString name = QFileInfo(path).fileName();
+    const QString name = core::shownName(QFileInfo(path).fileName());
     const auto quoted = [&name] {
         return QCoreApplication::translate("ViewerContent", "\"%1\"", "a file name in a title")
             .arg(name);
@@ -137,7 +138,7 @@ QString textFileWindowTitle(const QString &path)
         return ShowLngfileTitleText() + quoted();
     if (name.endsWith(u".conf", Qt::CaseInsensitive))
         return ShowConfFileTitleText() + quoted();
-    return QDir::toNativeSeparators(path);
+    return core::shownName(QDir::toNativeSeparators(path));
 }
 
 QString mountCommandsComment(qint64 slot)

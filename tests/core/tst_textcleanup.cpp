@@ -19,6 +19,8 @@ private slots:
     void slashBeforeTilde();
     void singleLineText_data();
     void singleLineText();
+    void shownNames_data();
+    void shownNames();
     void openedWindowTitle_data();
     void openedWindowTitle();
     void fullPath_data();
@@ -177,6 +179,38 @@ void TestPathStrings::singleLineText()
     // Cleaning is done once: the cleaned text is clean and passes through unchanged.
     QVERIFY(!core::hasControlCharacter(cleaned));
     QCOMPARE(core::toSingleLine(cleaned), cleaned);
+}
+
+void TestPathStrings::shownNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    const auto row = [](const char *what, const QString &name, const char16_t *shown) {
+        QTest::newRow(what) << name << QString::fromUtf16(shown);
+    };
+    row("override", QString::fromUtf16(u"a\u202Eb"), u"a<U+202E>b");
+    row("every isolate", QString::fromUtf16(u"\u2066\u2067\u2068\u2069"),
+        u"<U+2066><U+2067><U+2068><U+2069>");
+    row("marks", QString::fromUtf16(u"\u200E\u200F\u061C"), u"<U+200E><U+200F><U+061C>");
+    row("invisible operators", QString::fromUtf16(u"a\u2061\u2064b"), u"a<U+2061><U+2064>b");
+    row("NUL", QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")), u"a\u2400b");
+    row("DEL", QStringLiteral("a\x7f"), u"a\u2421");
+    row("C1", QString::fromUtf16(u"\u009b1m"), u"<U+009B>1m");
+    row("mongolian vowel separator", QString::fromUtf16(u"a\u180Eb"), u"a<U+180E>b");
+    row("joiners of scripts stay",
+        QString::fromUtf16(u"\u0915\u094D\u200D\u0937 \U0001F469\u200D\U0001F4BB"),
+        u"\u0915\u094D\u200D\u0937 \U0001F469\u200D\U0001F4BB");
+    row("letters and blanks stay", QString::fromUtf16(u"Spiel f\u00FCr \u05D0 \u00A0x"),
+        u"Spiel f\u00FCr \u05D0 \u00A0x");
+}
+
+void TestPathStrings::shownNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QCOMPARE(core::shownName(name), shown);
+    // A shown name hides nothing more: showing it again changes nothing.
+    QCOMPARE(core::shownName(shown), shown);
 }
 
 void TestPathStrings::openedWindowTitle_data()

@@ -489,6 +489,60 @@ private Q_SLOTS:
         QCOMPARE(chosen.first().first().toInt(), 1);
     }
 
+    // A name opened or dropped goes into the question and the title offered as it shows: an
+    // override in it would turn around the words after it ("'?noitarepo na esoohc"), and the
+    // name would pass for another.
+    void namesShownInQuestionAndTitle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char *what, const char16_t *name, const char16_t *shown) {
+            QTest::newRow(what) << QString::fromUtf16(name) << QString::fromUtf16(shown);
+        };
+        row("right-to-left override", u"readme_\u202Etxt.bat", u"readme_<U+202E>txt.bat");
+        row("isolate", u"\u2067GO.BAT", u"<U+2067>GO.BAT");
+        row("zero-width blank", u"G\u200BO.BAT", u"G<U+200B>O.BAT");
+        row("plain name", u"GO.BAT", u"GO.BAT");
+    }
+    void namesShownInQuestionAndTitle()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        BatchFileDialog dialog(name, true, true);
+        QVERIFY2(dialog.findChild<QLabel *>("StaticText1")->text().contains(u'\'' + shown + u'\''),
+                 qPrintable(dialog.findChild<QLabel *>("StaticText1")->text()));
+
+        // The title the wizard opens with for a program added from its file.
+        mvtest::RecordingSink sink;
+        QVERIFY(core::prepareDataFolders());
+        App.NumberOfGames = 13;
+        data::sizeGameSlots();
+        App.CurrentSelList = core::LeftBarList::UsersGames;
+        const QString folder = m_dir.filePath(QStringLiteral("named"));
+        QDir(folder).removeRecursively();
+        QString program = name;
+        program.replace(program.size() - 3, 3, QStringLiteral("EXE"));
+        QString shownProgram = shown;
+        shownProgram.replace(shownProgram.size() - 3, 3, QStringLiteral("EXE"));
+        QVERIFY(mvtest::writeFile(folder + u'/' + program, "x"));
+        qint64 wizardSlot = -1;
+        entries::setNewGameWizard([&](QWidget *, qint64 slot, std::function<void(bool)> finished) {
+            wizardSlot = slot;
+            finished(true);
+        });
+        QWidget window;
+        installDocumentDialogs(&window, nullptr);
+        sink.answers = {1}; // Add…
+        QVERIFY(openDocument(folder + u'/' + program));
+        QVERIFY(wizardSlot > 0);
+        QCOMPARE(App.Games[std::size_t(wizardSlot)].GameTitle.toString(), shownProgram);
+        // The program itself is stored by its name.
+        QCOMPARE(App.Games[std::size_t(wizardSlot)].GameExefile.toString(), program);
+        entries::setNewGameWizard({});
+        setDocumentDialogs({});
+        QDir(folder).removeRecursively();
+    }
+
     void addingADroppedProgram_data()
     {
         QTest::addColumn<bool>("ok");

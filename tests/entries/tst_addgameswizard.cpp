@@ -267,6 +267,41 @@ private slots:
         QCOMPARE(slotAt(slot).Drivepathes[1], QStringLiteral("~/Games/ROCKET"));
     }
 
+    // The title the wizard offers from a folder's name shows the name as it is: an override in
+    // it would turn around every text the title goes into. The folder stays the one chosen.
+    void folderNameAsTitle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        const auto row = [](const char *what, const char16_t *name, const char16_t *title) {
+            QTest::newRow(what) << QString::fromUtf16(name) << QString::fromUtf16(title);
+        };
+        row("right-to-left override", u"ROCKET\u202E2", u"ROCKET<U+202E>2");
+        row("isolate", u"\u2068ROCKET", u"<U+2068>ROCKET");
+        row("zero-width blank", u"ROC\u200BKET", u"ROC<U+200B>KET");
+        row("umlauts", u"R\u00D6CKET", u"R\u00D6CKET");
+    }
+    void folderNameAsTitle()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QDir().mkpath(inHome(QStringLiteral("Games/") + name));
+        openWizard();
+        next();
+        auto *folder = control<QLineEdit>(QStringLiteral("TextField20"));
+        folder->setFocus();
+        // Typed as a paste types it: the keyboard of a test writes ASCII only.
+        folder->insert(QStringLiteral("~/Games/") + name);
+        next();
+        QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
+        QCOMPARE(wizard()->currentId(), 6);
+        QCOMPARE(field(QStringLiteral("TextField6")), title);
+        const qint64 slot = wizard()->slot();
+        ok();
+        QCOMPARE(slotAt(slot).GameTitle.toString(), title);
+        QCOMPARE(slotAt(slot).Drivepathes[1].toString(), QStringLiteral("~/Games/") + name);
+    }
+
     // The wizard left while a path is being typed (Cancel, Esc, its close button, or the program
     // going at the end of the desktop session, which takes the wizard with it): nothing is
     // checked, said or stored on the way. A refusal shown on the way would have swallowed the

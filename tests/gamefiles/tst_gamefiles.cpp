@@ -181,6 +181,11 @@ private Q_SLOTS:
                 sink.messages.constLast().contains(inHome("game/") + QString::fromLatin1(name)));
         }
         QVERIFY(!sink.messages.constLast().contains(QLatin1String("author")));
+        // The name it could not open is named as the program shows names.
+        QVERIFY(!openReadme(inHome("game"), QString::fromUtf16(u"GONE\u202Etxt.exe"), true));
+        QVERIFY2(sink.messages.constLast().contains(inHome("game/")
+                                                    + QString::fromUtf16(u"GONE<U+202E>txt.exe")),
+                 qPrintable(sink.messages.constLast()));
     }
 
     void capturesShortForms_data()
@@ -854,6 +859,70 @@ private Q_SLOTS:
         button(dialog, "PushBtn_Ico0")->click();
         QCOMPARE(g.Gameicofile, QStringLiteral("garbage.ico"));
         QCOMPARE(g.GameicoCount, 3);
+    }
+
+    // The rows of the icon dialog and of the Toolbox-entry sheet show a file's name as the drive
+    // pages do, the characters that draw nothing written out; what is chosen or opened is the
+    // file of that name.
+    void namesThatHideCharactersInLists_data()
+    {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char *what, const char16_t *stem, const char16_t *shown) {
+            QTest::newRow(what) << QString::fromUtf16(stem) << QString::fromUtf16(shown);
+        };
+        row("right-to-left override", u"pic_\u202Eexe", u"pic_<U+202E>exe");
+        row("isolate", u"\u2066pic", u"<U+2066>pic");
+        row("zero-width blank", u"p\u200Bic", u"p<U+200B>ic");
+        row("escape", u"p\x1b[1mic", u"p\u241B[1mic");
+        row("plain name", u"pic", u"pic");
+    }
+    void namesThatHideCharactersInLists()
+    {
+        QFETCH(QString, stem);
+        QFETCH(QString, shown);
+        const QString folder = inHome("hidden");
+        QDir(folder).removeRecursively();
+        for (const QString &suffix :
+             {QStringLiteral(".ico"), QStringLiteral(".EXE"), QStringLiteral(".TXT")})
+            mvtest::writeFile(folder + u'/' + stem + suffix, "the file itself");
+        QWidget window;
+
+        GameSlot &g = slotAt(kUserGame);
+        g.PathToGameFldr = QStringLiteral("~/hidden");
+        g.DrivesMntType[1] = 0;
+        g.Gameicofile = stem + QStringLiteral(".ico");
+        GameIconDialog *dialog = GameIconDialog::openFor(&window, kUserGame);
+        auto *icons = child<QTreeWidget>(dialog, "Listbox1");
+        QCOMPARE(icons->topLevelItemCount(), 1);
+        QCOMPARE(icons->currentItem()->text(1), shown + QStringLiteral(".ico"));
+        button(dialog, "PushBtn_Ico0")->click();
+        QCOMPARE(g.Gameicofile.toString(), stem + QStringLiteral(".ico"));
+
+        GameSlot &t = slotAt(kIncludedGame);
+        const GameSlot before = t;
+        t.PathToGameFldr = QStringLiteral("~/hidden");
+        t.GameTitle = QStringLiteral("Hidden");
+        t.GameExefile.clear();
+        ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
+        auto *programs = child<QComboBox>(sheet, "GameExePopup");
+        QCOMPARE(programs->count(), 1);
+        QCOMPARE(programs->itemText(0), shown + QStringLiteral(".EXE"));
+        Q_EMIT programs->activated(0);
+        auto *readmes = child<QComboBox>(sheet, "ReadmePopup");
+        QCOMPARE(readmes->count(), 1);
+        QCOMPARE(readmes->itemText(0), shown + QStringLiteral(".TXT"));
+        button(sheet, "ReadmefileOpenBtn")->click();
+        auto *viewer = sheet->findChild<windows::ContentViewerDialog *>();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->findChild<QPlainTextEdit *>()->toPlainText(),
+                 QStringLiteral("the file itself"));
+        delete viewer;
+        button(sheet, "OkBtn0")->click();
+        QCOMPARE(t.GameExefile.toString(), stem + QStringLiteral(".EXE"));
+        t = before;
+        g.Gameicofile.clear();
+        QDir(folder).removeRecursively();
     }
 
     // A user's game whose drive C mounts another folder than the game folder lists that folder's

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -1227,6 +1228,82 @@ private Q_SLOTS:
         QVERIFY(note->isVisible());
         QVERIFY2(note->text().contains(QStringLiteral("PINBALL.EXE is missing")),
                  qPrintable(note->text()));
+    }
+
+    // A name the folder holds shows what it is: the characters that draw nothing yet reorder the
+    // letters around them or hide between them are written out, so that "readme_txt.exe" cannot
+    // pass for a text. The file chosen or opened is still the one of that name.
+    void namesThatHideCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char *what, const char16_t *name, const char16_t *shown) {
+            QTest::newRow(what) << QString::fromUtf16(name) << QString::fromUtf16(shown);
+        };
+        row("right-to-left override", u"readme_\u202Etxt.exe", u"readme_<U+202E>txt.exe");
+        row("left-to-right override", u"a\u202Dgame.exe", u"a<U+202D>game.exe");
+        row("embedding and pop", u"\u202BGO\u202C.BAT", u"<U+202B>GO<U+202C>.BAT");
+        row("isolates", u"\u2067SETUP\u2069.BAT", u"<U+2067>SETUP<U+2069>.BAT");
+        row("right-to-left mark", u"READ\u200FME.TXT", u"READ<U+200F>ME.TXT");
+        row("Arabic letter mark", u"NOTE\u061C.TXT", u"NOTE<U+061C>.TXT");
+        row("zero-width blank", u"READ\u200BME.TXT", u"READ<U+200B>ME.TXT");
+        row("word joiner", u"ORDER\u2060.TXT", u"ORDER<U+2060>.TXT");
+        row("byte-order mark", u"IN\uFEFFFO.TXT", u"IN<U+FEFF>FO.TXT");
+        row("escape sequence", u"NEWS\x1b[31m.TXT", u"NEWS\u241B[31m.TXT");
+        row("line feed", u"TWO\nLINES.TXT", u"TWO\u240ALINES.TXT");
+        row("tab", u"A\tB.TXT", u"A\u2409B.TXT");
+        row("next line (C1)", u"C\u0085D.TXT", u"C<U+0085>D.TXT");
+        row("line separator", u"E\u2028F.TXT", u"E<U+2028>F.TXT");
+        row("umlaut stays", u"\u00C4rger.txt", u"\u00C4rger.txt");
+        row("Hebrew letters stay", u"\u05D0\u05D1.txt", u"\u05D0\u05D1.txt");
+        row("zero-width non-joiner of Persian stays", u"\u0645\u06CC\u200C\u062E.txt",
+            u"\u0645\u06CC\u200C\u062E.txt");
+    }
+    void namesThatHideCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        const QString folder = mvtest::homePath() + QStringLiteral("/DOS/HIDDEN");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        QFile file(folder + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the file itself\n");
+        file.close();
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[1] = 1;
+        game.PathToGameFldr = QStringLiteral("~/DOS/HIDDEN");
+        game.Drivepathes[1] = QStringLiteral("~/DOS/HIDDEN");
+        game.GameExefile.clear();
+        HddPage page;
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        auto *programs = control<QComboBox>(&page, QStringLiteral("GameExePopup"));
+        auto *readmes = control<QComboBox>(&page, QStringLiteral("ReadmePopup"));
+        const bool program = !name.endsWith(u".txt", Qt::CaseInsensitive);
+        QComboBox *list = program ? programs : readmes;
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->itemText(0), shown);
+        if (program) {
+            list->setCurrentIndex(0);
+            emit list->activated(0);
+            QCOMPARE(game.GameExefile.toString(), name);
+            // The stored program shows as the row does, once the folder no longer holds it too.
+            QFile::remove(file.fileName());
+            page.showSlot(kGame, dosbox074());
+            QCOMPARE(programs->currentText(), shown);
+            QCOMPARE(game.GameExefile.toString(), name);
+        } else {
+            QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("ReadmeBtn")),
+                              Qt::LeftButton);
+            auto *viewer = page.window()->findChild<windows::ContentViewerDialog *>();
+            QVERIFY(viewer);
+            QCOMPARE(viewer->findChild<QPlainTextEdit *>()->toPlainText(),
+                     QStringLiteral("the file itself\n"));
+            QVERIFY2(viewer->windowTitle().contains(shown), qPrintable(viewer->windowTitle()));
+            delete viewer;
+        }
+        QDir(folder).removeRecursively();
     }
 
     // A Toolbox program or included game: the program and readme rows of its game folder stand

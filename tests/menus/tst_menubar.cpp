@@ -1018,6 +1018,12 @@ private Q_SLOTS:
         QVERIFY(choose(window, QStringLiteral("ViewGmsFldrinFndrMenuitem")));
         QCOMPARE(revealed.size(), 1);
         QVERIFY(program.sink.messages.last().contains(QLatin1String("Gone")));
+        // A name that hides characters is named as the program shows names, its override
+        // written out rather than turning the rest of the message around.
+        slotAt(first).Drivepathes[1] = m_dir->filePath(QString::fromUtf16(u"Gone\u202E2"));
+        QVERIFY(choose(window, QStringLiteral("ViewGmsFldrinFndrMenuitem")));
+        QVERIFY2(program.sink.messages.last().contains(QString::fromUtf16(u"'Gone<U+202E>2'")),
+                 qPrintable(program.sink.messages.last()));
 
         QVERIFY(choose(window, QStringLiteral("OpenDbInFndrMenuitem")) || !App.ShowOpenDbInFndrVar);
         QVERIFY(program.quitByCloseButton());

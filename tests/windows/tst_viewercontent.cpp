@@ -114,6 +114,13 @@ private slots:
                  QStringLiteral("Showing Config File \"a.Conf\""));
         QCOMPARE(windows::textFileWindowTitle(QStringLiteral("/x/RUN.BAT")),
                  QStringLiteral("/x/RUN.BAT"));
+        // A name that hides characters shows them in every title, as the file lists show it.
+        QCOMPARE(windows::textFileWindowTitle(QString::fromUtf16(u"/x/GERMAN\u202Egnl.LNG")),
+                 QString::fromUtf16(u"Language file \"GERMAN<U+202E>gnl.LNG\""));
+        QCOMPARE(windows::textFileWindowTitle(QString::fromUtf16(u"/x/a\u200B.conf")),
+                 QString::fromUtf16(u"Showing Config File \"a<U+200B>.conf\""));
+        QCOMPARE(windows::textFileWindowTitle(QString::fromUtf16(u"/x\u2067/RUN\x1b.BAT")),
+                 QString::fromUtf16(u"/x<U+2067>/RUN\u241B.BAT"));
         QCOMPARE(windows::fallbackForFile(QStringLiteral("x.lang")), TextFallback::Latin1);
         QCOMPARE(windows::fallbackForFile(QStringLiteral("dosbox-0.74.CONF")),
                  TextFallback::Latin1);

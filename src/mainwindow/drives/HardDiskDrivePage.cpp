@@ -26,6 +26,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "data/Defaults.h"
 #include "gamefiles/GameFolderFiles.h"
 #include "gamefiles/GameInfoTexts.h"
@@ -48,6 +49,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/MountKindTiles.h"
+#include "ui/NameRows.h"
 #include "ui/PathField.h"
 #include "ui/Pictures.h"
 #include "ui/WhyOffLine.h"
@@ -693,7 +695,7 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
     {
         const QSignalBlocker quiet(m_programs);
         m_programs->clear();
-        m_programs->addItems(programs);
+        ui::addNameRows(m_programs, programs);
         int index = -1;
         for (int i = 0; i < programs.size(); ++i) {
             if (game.GameExefile.same(programs.at(i), Qt::CaseInsensitive))
@@ -711,26 +713,26 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
             // as missing.
             const bool missing = index < 0 && !game.GameExefile.isEmpty();
             if (missing) {
-                m_programs->addItem(ui::standardIcon(style(), QStyle::SP_MessageBoxWarning),
-                                    game.GameExefile.toString());
+                ui::addNameRow(m_programs, game.GameExefile.toString(), {},
+                               ui::standardIcon(style(), QStyle::SP_MessageBoxWarning));
                 index = m_programs->count() - 1;
                 m_programs->setItemData(
                     index,
                     core::replacePlaceholder(gamefiles::GameExeFileMissingText(), u"#GameExeFile",
-                                             game.GameExefile.toString()),
+                                             core::shownName(game.GameExefile.toString())),
                     Qt::ToolTipRole);
             }
             m_programs->setCurrentIndex(index);
             m_programs->setEnabled(m_programs->count() > 0);
             m_refresh[1]->setEnabled(true);
             if (!folderThere && !game.GameExefile.isEmpty())
-                m_usersTexts[3]->setText(
-                    core::replacePlaceholder(mounting::PathToGameFldrNotMounted1Text(),
-                                             u"#GameExeFile", game.GameExefile.toString()));
+                m_usersTexts[3]->setText(core::replacePlaceholder(
+                    mounting::PathToGameFldrNotMounted1Text(), u"#GameExeFile",
+                    core::shownName(game.GameExefile.toString())));
             else if (missing)
                 m_usersTexts[3]->setText(
                     core::replacePlaceholder(gamefiles::GameExeFileMissingText(), u"#GameExeFile",
-                                             game.GameExefile.toString())
+                                             core::shownName(game.GameExefile.toString()))
                     + (programs.isEmpty() ? u' ' + gamefiles::GameExeFileNotFoundText()
                                           : QString()));
             else
@@ -748,7 +750,7 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
     const QString readmeFolder
         = builtIn ? gamefiles::builtInReadmeFolder(folder, game.GameTitle.toString()) : folder;
     for (const QString &name : gamefiles::readmeFiles(readmeFolder))
-        m_readmes->addItem(name, readmeFolder);
+        ui::addNameRow(m_readmes, name, readmeFolder);
     m_readmes->setEnabled(m_readmes->count() > 0);
     m_readmeOpen->setEnabled(m_readmes->count() > 0);
     m_usersTexts[1]->setEnabled(m_readmes->count() > 0);
@@ -939,7 +941,7 @@ void HardDiskDrivePage::chooseProgram(int row)
     const qint64 slot = shownSlot();
     if (!hasSlot(slot) || row < 0)
         return;
-    const QString program = m_programs->itemText(row);
+    const QString program = ui::nameOfRow(m_programs, row);
     if (slotAt(slot).GameExefile == program)
         return;
     editSlot(slot, [&program](GameSlot &g) { g.GameExefile = program; });
@@ -949,7 +951,7 @@ void HardDiskDrivePage::chooseProgram(int row)
 void HardDiskDrivePage::openReadme()
 {
     const qint64 slot = shownSlot();
-    const QString name = m_readmes->currentText();
+    const QString name = ui::nameOfRow(m_readmes, m_readmes->currentIndex());
     if (!hasSlot(slot) || name.isEmpty())
         return;
     gamefiles::openReadmeOver(window(), m_readmes->currentData().toString(), name);

@@ -1,0 +1,29 @@
+#include "ui/NameRows.h"
+
+#include <QComboBox>
+
+#include "core/TextCleanup.h"
+
+namespace ui {
+
+void addNameRow(QComboBox *list, const QString &name, const QVariant &data, const QIcon &icon)
+{
+    list->addItem(icon, core::shownName(name), data);
+    list->setItemData(list->count() - 1, name, kNameRole);
+}
+
+void addNameRows(QComboBox *list, const QStringList &names)
+{
+    for (const QString &name : names)
+        addNameRow(list, name);
+}
+
+QString nameOfRow(const QComboBox *list, int row)
+{
+    if (!list || row < 0 || row >= list->count())
+        return {};
+    const QVariant name = list->itemData(row, kNameRole);
+    return name.isValid() ? name.toString() : list->itemText(row);
+}
+
+} // namespace ui
