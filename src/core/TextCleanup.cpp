@@ -117,6 +117,51 @@ QString shownName(const QString &name)
     return shown;
 }
 
+QString withoutAnsiSequences(const QString &text)
+{
+    constexpr char16_t kEscape = 0x1B;
+    if (!text.contains(QChar(kEscape)))
+        return text;
+    QString cleaned;
+    cleaned.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c != kEscape || i + 1 >= text.size() || text.at(i + 1) != u'[') {
+            cleaned += text.at(i);
+            continue;
+        }
+        // Parameters (digits, ";", "?" ...), then intermediates, then the final letter.
+        qsizetype end = i + 2;
+        while (end < text.size() && text.at(end).unicode() >= 0x30
+               && text.at(end).unicode() <= 0x3F)
+            ++end;
+        const QStringView parameters = QStringView(text).sliced(i + 2, end - i - 2);
+        while (end < text.size() && text.at(end).unicode() >= 0x20
+               && text.at(end).unicode() <= 0x2F)
+            ++end;
+        if (end >= text.size() || text.at(end).unicode() < 0x40 || text.at(end).unicode() > 0x7E) {
+            // Not a whole sequence: the ESC stays, for whatever cleans control characters.
+            cleaned += text.at(i);
+            continue;
+        }
+        if (text.at(end) == u'C') {
+            bool ok = false;
+            const int count = parameters.isEmpty() ? 1 : parameters.toInt(&ok);
+            // A forward move past any screen's width is no gap of a drawing.
+            if ((parameters.isEmpty() || ok) && count > 0 && count <= 255)
+                cleaned += QString(count, u' ');
+        }
+        i = end;
+    }
+    return cleaned;
+}
+
+QByteArrayView dosTextBytes(QByteArrayView bytes)
+{
+    const qsizetype end = bytes.indexOf('\x1A');
+    return end < 0 ? bytes : bytes.first(end);
+}
+
 QString escapeAccessKeys(const QString &value)
 {
     QString escaped = value;

@@ -9,6 +9,7 @@
 // "//" or a "~" that is not part of a path (a URL, a DOS switch, the user's own text), so callers
 // clean each path before they put it into a line.
 
+#include <QByteArrayView>
 #include <QString>
 
 #include "platform/PathForms.h"
@@ -50,6 +51,17 @@ bool hasControlCharacter(const QString &text);
 // opens a file keeps the name itself (the zero-width joiners that some scripts write their
 // words with stay).
 QString shownName(const QString &name);
+
+// A DOS text (a FILE_ID.DIZ, a readme) without its ANSI escape sequences: the ESC [ ... letter
+// sequences that coloured it on a mailbox or under ANSI.SYS, and show as "[1;33m" beside the
+// words anywhere else. A sequence that moves the cursor forward (ESC [ n C, which ANSI art draws
+// its gaps with) leaves its n blanks, so that the columns after it stay in their places; every
+// other goes whole. A text without ESC comes back as it was.
+QString withoutAnsiSequences(const QString &text);
+
+// Where a DOS text file's text ends: at its first Ctrl+Z (0x1A), as DOS's TYPE ends there. What
+// follows is no text (a SAUCE record of the file's art, a copier's padding).
+QByteArrayView dosTextBytes(QByteArrayView bytes);
 
 // A user's value as it goes into a caption that Qt reads for an access key (a button, a check
 // box, a group box, a menu item): every "&" doubled, so that it shows as itself.

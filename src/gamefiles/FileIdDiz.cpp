@@ -142,14 +142,17 @@ QStringList readFileIdDiz(const QString &path)
                 --end;
             line.truncate(end);
         }
-        lines << keptToListLength(core::toSingleLine(decodeLine(line)));
+        // Its colours (ANSI escape sequences) are no words of the description.
+        lines << keptToListLength(core::toSingleLine(core::withoutAnsiSequences(decodeLine(line))));
         line.clear();
         skipping = false;
         lineOpen = false;
     };
     QByteArray block;
     qint64 read = 0;
-    while (lines.size() < qsizetype(GameSlot::kDescriptionLines) && read < kMostBytesRead) {
+    bool ended = false;
+    while (!ended && lines.size() < qsizetype(GameSlot::kDescriptionLines)
+           && read < kMostBytesRead) {
         block = file.read(std::min<qint64>(64 * 1024, kMostBytesRead - read));
         read += block.size();
         if (block.isEmpty())
@@ -163,6 +166,12 @@ QStringList readFileIdDiz(const QString &path)
         for (qsizetype i = from;
              i < block.size() && lines.size() < qsizetype(GameSlot::kDescriptionLines); ++i) {
             const char c = block.at(i);
+            // The text ends at its Ctrl+Z, as DOS reads it: what follows (the SAUCE record of
+            // an ANSI drawing) is no line of the description.
+            if (c == '\x1A') {
+                ended = true;
+                break;
+            }
             if (c == '\n' && afterCr) {
                 afterCr = false;
                 continue;

@@ -44,13 +44,15 @@ QString decodeForViewing(const QByteArray &bytes, TextFallback fallback)
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
+    // A DOS text ends at its Ctrl+Z, as TYPE shows it, and its ANSI colours are no text; the
+    // DOSBox files (Latin-1) are shown as they stand.
+    if (fallback == TextFallback::CodePage437)
+        view = core::dosTextBytes(view);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(view);
-    if (!utf8.hasError())
-        return text;
     if (fallback == TextFallback::Latin1)
-        return QString::fromLatin1(view);
-    return core::fromCodePage437(view);
+        return utf8.hasError() ? QString::fromLatin1(view) : text;
+    return core::withoutAnsiSequences(utf8.hasError() ? core::fromCodePage437(view) : text);
 }
 
 ViewedText readTextForViewing(const QString &path, TextFallback fallback, qint64 limit)

@@ -325,6 +325,34 @@ private Q_SLOTS:
         QVERIFY(readFileIdDiz(inHome("bin/FILE_ID.DIZ")).size() <= 31);
     }
 
+    // A FILE_ID.DIZ drawn for a mailbox: its ANSI colours are no words of the description, and
+    // its text ends at its Ctrl+Z, where the SAUCE record of the drawing begins.
+    void fileIdDizAnsiAndEnd_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("colours") << QByteArray("\x1B[1;33mSUPER GAME\x1B[0m v1.0\r\n(c) 1993")
+                                 << QStringList {"SUPER GAME v1.0", "(c) 1993"};
+        QTest::newRow("colours in code page 437")
+            << QByteArray("\x1B[0;44m\xC9\xCD\xBB \x1B[1mM\x81ll\x1B[0m\r\n")
+            << QStringList {QStringLiteral("╔═╗ Müll")};
+        QTest::newRow("cursor moves of a drawing") << QByteArray("\x1B[2J\x1B[1;1H\x1B[5CTITLE\r\n")
+                                                   << QStringList {QStringLiteral("     TITLE")};
+        QTest::newRow("SAUCE record after Ctrl+Z") << QByteArray(
+            "A GAME\r\nfor DOS\r\n\x1ASAUCE00Game                     Author\0\0\0", 56)
+                                                   << QStringList {"A GAME", "for DOS"};
+        QTest::newRow("Ctrl+Z inside the last line")
+            << QByteArray("A GAME\r\nlast\x1Ajunk") << QStringList {"A GAME", "last"};
+        QTest::newRow("Ctrl+Z first") << QByteArray("\x1A\r\nno text") << QStringList {};
+    }
+    void fileIdDizAnsiAndEnd()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        mvtest::writeFile(inHome("ansi/FILE_ID.DIZ"), bytes);
+        QCOMPARE(readFileIdDiz(inHome("ansi/FILE_ID.DIZ")), lines);
+    }
+
     // A line far longer than the games list keeps is cut to what it keeps, whatever its length,
     // and the lines after it are read; a UTF-8 line is not cut inside a character, nor does the cut
     // turn it into code page 437. Line ends of every kind end a line.

@@ -39,6 +39,30 @@ private slots:
             << QByteArray("Gr\xFC\xDF") << TextFallback::Latin1 << QStringLiteral("Grüß");
         QTest::addRow("invalid utf-8 in 437")
             << QByteArray("\xC3(") << TextFallback::CodePage437 << QStringLiteral("├(");
+        // A DOS text as TYPE shows it: to its Ctrl+Z, without the colours of ANSI.SYS; a
+        // cursor move forward keeps the columns of a drawing.
+        QTest::addRow("ends at Ctrl+Z")
+            << QByteArray("READ ME\r\n\x1ASAUCE00Title\0\0", 21) << TextFallback::CodePage437
+            << QStringLiteral("READ ME\r\n");
+        QTest::addRow("ends at Ctrl+Z in 437")
+            << QByteArray("\x94l\x1A\x81") << TextFallback::CodePage437 << QStringLiteral("öl");
+        QTest::addRow("colours") << QByteArray("\x1B[1;33mGOLD\x1B[0m \x1B[mend")
+                                 << TextFallback::CodePage437 << QStringLiteral("GOLD end");
+        QTest::addRow("colours in 437") << QByteArray("\x1B[44m\xC9\xCD\xBB\x1B[0m")
+                                        << TextFallback::CodePage437 << QStringLiteral("╔═╗");
+        QTest::addRow("cursor forward keeps the columns")
+            << QByteArray("a\x1B[3Cb\x1B[Cc") << TextFallback::CodePage437
+            << QStringLiteral("a   b c");
+        QTest::addRow("other sequences go") << QByteArray("\x1B[2J\x1B[1;1H\x1B[?7hx\x1B[s")
+                                            << TextFallback::CodePage437 << QStringLiteral("x");
+        QTest::addRow("an escape of no sequence stays") << QByteArray("a\x1B"
+                                                                      "b\x1B[")
+                                                        << TextFallback::CodePage437
+                                                        << QStringLiteral("a\x1B"
+                                                                          "b\x1B[");
+        QTest::addRow("a language file keeps its escapes")
+            << QByteArray("\x1B[33;1mGelb\x1A") << TextFallback::Latin1
+            << QStringLiteral("\x1B[33;1mGelb\x1A");
     }
     void decodes()
     {
