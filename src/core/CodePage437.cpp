@@ -84,6 +84,22 @@ QByteArray toCodePage437Line(QStringView text)
     return bytes;
 }
 
+QString withControlGlyphs(const QString &text)
+{
+    const auto drawn
+        = [](char16_t c) { return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0x7F; };
+    if (std::none_of(text.cbegin(), text.cend(), [&drawn](QChar c) { return drawn(c.unicode()); }))
+        return text;
+    QString shown = text;
+    for (QChar &c : shown) {
+        const char16_t u = c.unicode();
+        if (!drawn(u))
+            continue;
+        c = u == 0x7F ? QChar(kDeleteGlyph) : u == 0 ? QChar(u' ') : QChar(kControlGlyphs[u]);
+    }
+    return shown;
+}
+
 QString sameWordsAsDos(const QString &line)
 {
     QString text = line;

@@ -16,6 +16,11 @@ QString fromCodePage437(QByteArrayView bytes);
 // text of every byte back.
 QByteArray toCodePage437(QStringView text);
 
+// A DOS text as TYPE shows it: its control characters as the glyphs DOS draws for them ("\u2191"
+// for 0x18, "\u2302" for DEL), NUL as a blank; tab and the line ends stay, as they lay the text
+// out. Whatever it was decoded from, a text without control characters comes back as it was.
+QString withControlGlyphs(const QString &text);
+
 // A line of a DOS text file (a batch file) as the program keeps it: code page 437, with the
 // control bytes 0x01 to 0x1F and 0x7F as the glyphs DOS draws for them ("\u2190" for ESC, which
 // starts the ANSI.SYS sequences), so that the line stays one line of plain text and

@@ -44,15 +44,17 @@ QString decodeForViewing(const QByteArray &bytes, TextFallback fallback)
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    // A DOS text ends at its Ctrl+Z, as TYPE shows it, and its ANSI colours are no text; the
-    // DOSBox files (Latin-1) are shown as they stand.
+    // A DOS text ends at its Ctrl+Z, as TYPE shows it, its ANSI colours are no text, and its
+    // control characters show as DOS draws them; the DOSBox files (Latin-1) are shown as they
+    // stand.
     if (fallback == TextFallback::CodePage437)
         view = core::dosTextBytes(view);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(view);
     if (fallback == TextFallback::Latin1)
         return utf8.hasError() ? QString::fromLatin1(view) : text;
-    return core::withoutAnsiSequences(utf8.hasError() ? core::fromCodePage437(view) : text);
+    return core::withControlGlyphs(
+        core::withoutAnsiSequences(utf8.hasError() ? core::fromCodePage437(view) : text));
 }
 
 ViewedText readTextForViewing(const QString &path, TextFallback fallback, qint64 limit)

@@ -26,7 +26,8 @@ struct ViewedText
 
 // Decodes `bytes`: as UTF-8 when they are valid UTF-8, else by `fallback`. A UTF-8 byte-order mark
 // is dropped. A DOS text (the code page 437 fallback) ends at its Ctrl+Z and loses its ANSI escape
-// sequences (core::dosTextBytes, core::withoutAnsiSequences). Never fails.
+// sequences, and shows its control characters as DOS draws them (core::dosTextBytes,
+// core::withoutAnsiSequences, core::withControlGlyphs). Never fails.
 QString decodeForViewing(const QByteArray &bytes, TextFallback fallback);
 
 // Reads the file at `path` for a viewer. A missing, unreadable or non-file path gives readOk false

@@ -55,11 +55,20 @@ private slots:
             << QStringLiteral("a   b c");
         QTest::addRow("other sequences go") << QByteArray("\x1B[2J\x1B[1;1H\x1B[?7hx\x1B[s")
                                             << TextFallback::CodePage437 << QStringLiteral("x");
-        QTest::addRow("an escape of no sequence stays") << QByteArray("a\x1B"
-                                                                      "b\x1B[")
-                                                        << TextFallback::CodePage437
-                                                        << QStringLiteral("a\x1B"
-                                                                          "b\x1B[");
+        // Control characters show as the glyphs DOS draws for them; tab and line ends lay the
+        // text out.
+        QTest::addRow("an escape of no sequence is drawn")
+            << QByteArray("a\x1B"
+                          "b\x1B[")
+            << TextFallback::CodePage437 << QString::fromUtf16(u"a\u2190b\u2190[");
+        QTest::addRow("arrows, bell, form feed and DEL")
+            << QByteArray("\x18 up \x19 down \x07 bell\x0C\x7F\t\r\n") << TextFallback::CodePage437
+            << QString::fromUtf16(u"\u2191 up \u2193 down \u2022 bell\u2640\u2302\t\r\n");
+        QTest::addRow("NUL is a blank") << QByteArray("a\0b\x01", 4) << TextFallback::CodePage437
+                                        << QString::fromUtf16(u"a b\u263A");
+        QTest::addRow("control characters of a UTF-8 text")
+            << QByteArray("\x10 Gr\xC3\xBC\xC3\x9F") << TextFallback::CodePage437
+            << QString::fromUtf16(u"\u25BA Gr\u00FC\u00DF");
         QTest::addRow("a language file keeps its escapes")
             << QByteArray("\x1B[33;1mGelb\x1A") << TextFallback::Latin1
             << QStringLiteral("\x1B[33;1mGelb\x1A");
