@@ -1,6 +1,7 @@
 #include "ui/NameRows.h"
 
 #include <QComboBox>
+#include <QListWidget>
 
 #include "core/TextCleanup.h"
 
@@ -24,6 +25,21 @@ QString nameOfRow(const QComboBox *list, int row)
         return {};
     const QVariant name = list->itemData(row, kNameRole);
     return name.isValid() ? name.toString() : list->itemText(row);
+}
+
+QListWidgetItem *addNameItem(QListWidget *list, const QString &name)
+{
+    auto *item = new QListWidgetItem(core::shownName(name), list);
+    item->setData(kNameRole, name);
+    return item;
+}
+
+QString nameOfItem(const QListWidgetItem *item)
+{
+    if (!item)
+        return {};
+    const QVariant name = item->data(kNameRole);
+    return name.isValid() ? name.toString() : item->text();
 }
 
 } // namespace ui

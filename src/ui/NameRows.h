@@ -1,6 +1,6 @@
 #pragma once
 
-// Rows of a drop-down that each stand for a file of a folder. A row shows the name as the
+// Rows of a drop-down or a list that each stand for a file of a folder. A row shows the name as the
 // program shows names the disk gave (core::shownName), and keeps the name itself, which is what
 // opens or stores the file: a name whose shown form differs (a right-to-left override written
 // out) still opens that file.
@@ -11,6 +11,8 @@
 #include <QVariant>
 
 class QComboBox;
+class QListWidget;
+class QListWidgetItem;
 
 namespace ui {
 
@@ -24,5 +26,9 @@ void addNameRows(QComboBox *list, const QStringList &names);
 
 // The name itself of `row` (its text for a row another routine added); empty for no row.
 QString nameOfRow(const QComboBox *list, int row);
+
+// The same for the rows of a list: a new row for the file `name`, and the name itself of a row.
+QListWidgetItem *addNameItem(QListWidget *list, const QString &name);
+QString nameOfItem(const QListWidgetItem *item);
 
 } // namespace ui

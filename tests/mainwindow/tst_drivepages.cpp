@@ -337,6 +337,57 @@ private Q_SLOTS:
         QVERIFY(!tracks->isVisible());
     }
 
+    // An image's name and the tracks its cue sheet names show as the program shows names; the
+    // image ticked is stored by its name itself.
+    void imageNamesThatHideCharacters_data()
+    {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char *what, const char16_t *stem, const char16_t *shown) {
+            QTest::newRow(what) << QString::fromUtf16(stem) << QString::fromUtf16(shown);
+        };
+        row("right-to-left override", u"GAME\u202Eeuc", u"GAME<U+202E>euc");
+        row("zero-width blank", u"GA\u200BME", u"GA<U+200B>ME");
+        row("escape", u"GA\x1b[5mME", u"GA\u241B[5mME");
+        row("plain name", u"GAME", u"GAME");
+    }
+    void imageNamesThatHideCharacters()
+    {
+        QFETCH(QString, stem);
+        QFETCH(QString, shown);
+        const QString cds = mvtest::homePath() + QStringLiteral("/hiddencds");
+        QDir(cds).removeRecursively();
+        QDir().mkpath(cds);
+        writeFile(cds + u'/' + stem + QStringLiteral(".BIN"), 2352);
+        QFile sheet(cds + u'/' + stem + QStringLiteral(".CUE"));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("FILE \"" + (stem + QStringLiteral(".BIN")).toUtf8()
+                    + "\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
+        sheet.close();
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[3] = 2;
+        game.ImgMntPathname[3] = cds;
+        game.ImgMntType[3] = QStringLiteral("file");
+        game.ImgMntCD[0][0].clear();
+        game.ImgMntCount[3] = 0;
+        Page page(Page::Kind::CdRom);
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        auto *list = control<QListWidget>(&page, QStringLiteral("DrvImgLb"));
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        // The track its sheet names is no row of its own.
+        QCOMPARE(rows, QStringList {shown + QStringLiteral(".CUE")});
+        list->item(0)->setCheckState(Qt::Checked);
+        QCOMPARE(game.ImgMntCD[0][0].toString(), stem + QStringLiteral(".CUE"));
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("DrvImgCueTracksLabel"))->text(),
+                 QStringLiteral("Tracks of %1.CUE: %1.BIN").arg(shown));
+        game.ImgMntCD[0][0].clear();
+        game.DrivesMntType[3] = 0;
+        QDir(cds).removeRecursively();
+    }
+
     void folderBrowse_data()
     {
         QTest::addColumn<QString>("answer");

@@ -22,6 +22,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "data/Defaults.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/drives/DrivePageRules.h"
@@ -39,6 +40,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/MountKindTiles.h"
+#include "ui/NameRows.h"
 #include "ui/ScrollingNote.h"
 #include "ui/WhyOffLine.h"
 
@@ -76,26 +78,28 @@ QString cdLettersWhy(const std::array<bool, 3> &choices, int chosenDrive)
 // A track as the page lists it: its name as the sheet writes it, with why a run refuses it.
 QString trackText(const mounting::CueTrack &track)
 {
+    // Named as the program shows names: the sheet is the game's text, not the program's.
+    const QString written = core::shownName(track.written);
     switch (track.fault) {
     case mounting::TrackFault::None:
         break;
     case mounting::TrackFault::NotBeside:
         return QCoreApplication::translate("FloppyCdDrivePage",
                                            "%1 (refused: not in the sheet's own folder)")
-            .arg(track.written);
+            .arg(written);
     case mounting::TrackFault::NotPlainFile:
         return QCoreApplication::translate("FloppyCdDrivePage",
                                            "%1 (refused: missing or no plain file)")
-            .arg(track.written);
+            .arg(written);
     case mounting::TrackFault::WrongName:
         return QCoreApplication::translate("FloppyCdDrivePage", "%1 (refused: no CD track's name)")
-            .arg(track.written);
+            .arg(written);
     case mounting::TrackFault::WrongBytes:
         return QCoreApplication::translate("FloppyCdDrivePage",
                                            "%1 (refused: holds no track of its kind)")
-            .arg(track.written);
+            .arg(written);
     }
-    return track.written;
+    return written;
 }
 
 } // namespace
@@ -462,7 +466,7 @@ void FloppyCdDrivePage::fillImageList(const GameSlot &shown)
     const QStringList names = pageImageNames(shown.ImgMntPathname[at(m_drive)].toString(), m_drive);
     const QList<bool> ticks = tickedRows(shown, m_drive, names);
     for (qsizetype i = 0; i < names.size(); ++i) {
-        auto *item = new QListWidgetItem(names[i], m_images);
+        auto *item = ui::addNameItem(m_images, names[i]);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(ticks[i] ? Qt::Checked : Qt::Unchecked);
     }
@@ -480,10 +484,11 @@ void FloppyCdDrivePage::showCueTracks()
             = mounting::fullHostPath(slotAt(slot).ImgMntPathname[at(m_drive)].toString());
         for (int i = 0; i < m_images->count(); ++i) {
             const QListWidgetItem *row = m_images->item(i);
+            const QString name = ui::nameOfItem(row);
             if (row->checkState() != Qt::Checked
-                || !row->text().endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
+                || !name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
                 continue;
-            const QString sheet = QDir(folder).filePath(row->text());
+            const QString sheet = QDir(folder).filePath(name);
             if (mounting::readCueSheet(sheet).tooLarge) {
                 lines << QCoreApplication::translate("FloppyCdDrivePage",
                                                      "%1 is larger than any cue sheet (more than "
@@ -602,7 +607,7 @@ void FloppyCdDrivePage::tickImage(QListWidgetItem *item)
     int ticked = 0;
     for (int i = 0; i < m_images->count(); ++i) {
         const QListWidgetItem *row = m_images->item(i);
-        rows.append({row->checkState() == Qt::Checked, row->text()});
+        rows.append({row->checkState() == Qt::Checked, ui::nameOfItem(row)});
         ticked += row->checkState() == Qt::Checked ? 1 : 0;
     }
     if (ticked > mounting::kImagesPerDrive) {
