@@ -163,7 +163,7 @@ void askText(const QFileInfo &item)
 {
     const QString path = item.absoluteFilePath();
     const int answer = core::askUser(mounting::AttemptOpenfileText1() + QStringLiteral(" '")
-                                         + core::toSingleLine(path) + QLatin1Char('\''),
+                                         + core::shownName(path) + QLatin1Char('\''),
                                      mounting::AttemptOpenfileText2(),
                                      {core::OkButtonText(), core::CancelText()}, 0, 1);
     if (answer == 0)

@@ -130,7 +130,7 @@ QString quotedDosPath(const QString &path, QString *problem)
             *problem = QCoreApplication::translate("OpenedRuns",
                                                    "DOSBox cannot take a path that holds %1:")
                            .arg(character)
-                + QLatin1Char('\n') + core::toSingleLine(path);
+                + QLatin1Char('\n') + core::shownName(path);
         return {};
     }
     QString quoted = path;
@@ -149,7 +149,7 @@ QString quotedDrivePath(const QString &path, mounting::PathUse use, QString *pro
             *problem = QCoreApplication::translate("OpenedRuns",
                                                    "DOSBox cannot take a path that holds %1:")
                            .arg(character)
-                + QLatin1Char('\n') + core::toSingleLine(path);
+                + QLatin1Char('\n') + core::shownName(path);
         return {};
     }
     const QString form = mounting::mountableForm(path, use, facts);
@@ -162,7 +162,7 @@ QString quotedDrivePath(const QString &path, mounting::PathUse use, QString *pro
                       "The path is too long for this DOSBox (%1 bytes; it takes fewer than %2):")
                       .arg(form.toUtf8().size())
                       .arg(limit)
-                + QLatin1Char('\n') + core::toSingleLine(path);
+                + QLatin1Char('\n') + core::shownName(path);
         return {};
     }
     return quotedDosPath(form, problem);

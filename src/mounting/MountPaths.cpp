@@ -139,7 +139,7 @@ QString quotedPath(const QString &stored, PathUse use, const QString &drive, con
                               "MountModul",
                               "Drive %1 was not mounted: the path \"%2\" holds %3, which DOSBox "
                               "cannot read in a drive command.")
-                              .arg(drive, core::toSingleLine(path), character);
+                              .arg(drive, core::shownName(path), character);
         return {};
     }
     // DOSBox-X 2023.03.31 mounts such a folder but shows it as an empty drive: it takes the

@@ -27,6 +27,7 @@
 #include "documents/DocumentQuestions.h"
 #include "documents/ListsReadAgain.h"
 #include "documents/MountDocumentDialog.h"
+#include "documents/OpenedRuns.h"
 #include "entries/EntryActions.h"
 #include "mounting/DriveTexts.h"
 #include "platform/FileManager.h"
@@ -541,6 +542,41 @@ private Q_SLOTS:
         entries::setNewGameWizard({});
         setDocumentDialogs({});
         QDir(folder).removeRecursively();
+    }
+
+    // The paths an opened file's question and a refused path's problem name are shown as the
+    // program shows names: an override in them would turn the rest of the text around.
+    void pathsNamedAsShown_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("question of an opened configuration file") << 0;
+        QTest::newRow("path DOS cannot take") << 1;
+        QTest::newRow("path a drive cannot take") << 2;
+    }
+    void pathsNamedAsShown()
+    {
+        QFETCH(int, which);
+        const QString hidden = QString::fromUtf16(u"game\u202Efnoc");
+        const QString shown = QString::fromUtf16(u"game<U+202E>fnoc");
+        mvtest::RecordingSink sink;
+        QString text;
+        if (which == 0) {
+            const QString path = m_dir.filePath(hidden + QStringLiteral(".conf"));
+            QVERIFY(mvtest::writeFile(path, "[sdl]\n"));
+            sink.answers = {1}; // Cancel
+            openDocument(path);
+            QCOMPARE(sink.questions.size(), 1);
+            text = sink.questions.first();
+        } else {
+            const QString path = QStringLiteral("/say/") + hidden + QStringLiteral("\"hi\"");
+            QString problem;
+            QVERIFY(which == 1
+                        ? quotedDosPath(path, &problem).isEmpty()
+                        : quotedDrivePath(path, mounting::PathUse::Folder, &problem).isEmpty());
+            text = problem;
+        }
+        QVERIFY2(text.contains(shown), qPrintable(text));
+        QVERIFY2(!text.contains(QChar(0x202E)), qPrintable(text));
     }
 
     void addingADroppedProgram_data()

@@ -616,6 +616,28 @@ private Q_SLOTS:
                      qPrintable(w.state.problems.first()));
     }
 
+    // A path refused is named as the program shows names, what it hides written out.
+    void refusedPathNamedAsShown_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("override") << QString::fromUtf16(u"/g/a\u202E\"b")
+                                  << QString::fromUtf16(u"/g/a<U+202E>\"b");
+        QTest::newRow("tab") << QStringLiteral("/g/a\t\"b") << QString::fromUtf16(u"/g/a\u2409\"b");
+        QTest::newRow("line feed")
+            << QStringLiteral("/g/a\nb") << QString::fromUtf16(u"/g/a\u240Ab");
+    }
+    void refusedPathNamedAsShown()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, shown);
+        World w;
+        QVERIFY(quotedPath(path, PathUse::Folder, QStringLiteral("C:"), w.in, w.state).isEmpty());
+        QCOMPARE(w.state.problems.size(), 1);
+        QVERIFY2(w.state.problems.first().contains(u'"' + shown + u'"'),
+                 qPrintable(w.state.problems.first()));
+    }
+
     void floppyLine()
     {
         World w;
