@@ -28,6 +28,7 @@
 #include "ui/ControlFit.h"
 #include "ui/MachineTile.h"
 #include "ui/MachineTileRow.h"
+#include "ui/NameRows.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
@@ -215,7 +216,7 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
     connect(m_toolbox, &QCheckBox::clicked, this, [this](bool on) { m_working.toolbox = on; });
     connect(m_programs, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
         if (item)
-            m_working.program = item->text();
+            m_working.program = ui::nameOfItem(item);
     });
     connect(m_programs, &QListWidget::itemDoubleClicked, this,
             &MountDocumentDialog::takeProgramDoubleClick);
@@ -398,15 +399,15 @@ void MountDocumentDialog::checkGeometry()
 void MountDocumentDialog::fillLists()
 {
     for (const QString &program : m_request.programs) {
-        auto *item = new QListWidgetItem(program, m_programs);
-        item->setToolTip(program);
+        QListWidgetItem *item = ui::addNameItem(m_programs, program);
+        item->setToolTip(item->text());
     }
     if (m_request.image)
         return;
     for (const FolderRow &row : folderRows(m_request.path)) {
-        auto *item = new QListWidgetItem(row.name, m_listing);
+        QListWidgetItem *item = ui::addNameItem(m_listing, row.name);
         item->setData(Qt::UserRole, row.folder);
-        item->setToolTip(row.name);
+        item->setToolTip(item->text());
     }
 }
 
@@ -440,8 +441,8 @@ void MountDocumentDialog::applyListSize(qint64 points)
     for (int i = 0; i < m_listing->count(); ++i) {
         QListWidgetItem *item = m_listing->item(i);
         const bool folder = item->data(Qt::UserRole).toBool();
-        item->setIcon(rowPicture(folderRowPicture(item->text(), folder, false),
-                                 folderRowPicture(item->text(), folder, true), large));
+        item->setIcon(rowPicture(folderRowPicture(ui::nameOfItem(item), folder, false),
+                                 folderRowPicture(ui::nameOfItem(item), folder, true), large));
     }
 }
 
@@ -450,7 +451,7 @@ void MountDocumentDialog::takeProgramDoubleClick(QListWidgetItem *item)
     if (!item)
         return;
     m_working.mode = RunProgram;
-    m_working.program = item->text();
+    m_working.program = ui::nameOfItem(item);
     accept();
 }
 
@@ -458,7 +459,7 @@ void MountDocumentDialog::takeListingDoubleClick(QListWidgetItem *item)
 {
     if (!item)
         return;
-    const QString name = item->text();
+    const QString name = ui::nameOfItem(item);
     if (item->data(Qt::UserRole).toBool()) {
         core::showInFileManager(m_request.path + QLatin1Char('/') + name);
         return;

@@ -414,6 +414,51 @@ private Q_SLOTS:
         platform::setRevealHandlerForTesting({});
     }
 
+    // A dropped folder's programs and items are listed as the program shows names; the program
+    // run and the folder revealed are the ones of that name.
+    void droppedFolderNamesAsShown_data()
+    {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("override") << QString::fromUtf16(u"readme_\u202Etxt")
+                                  << QString::fromUtf16(u"readme_<U+202E>txt");
+        QTest::newRow("zero-width blank")
+            << QString::fromUtf16(u"G\u200BO") << QString::fromUtf16(u"G<U+200B>O");
+        QTest::newRow("plain name") << QStringLiteral("GO") << QStringLiteral("GO");
+    }
+    void droppedFolderNamesAsShown()
+    {
+        QFETCH(QString, stem);
+        QFETCH(QString, shown);
+        const QString program = stem + QStringLiteral(".EXE");
+        MountRequest request = folderRequest({program}, false, QStringLiteral("shown"));
+        QDir().mkpath(request.path + u'/' + stem);
+        MountDocumentDialog dialog(request, initialFor(request), 74, {});
+        dialog.show();
+        QSignalSpy chosen(&dialog, &MountDocumentDialog::chosen);
+        auto *programs = child<QListWidget>(&dialog, "Listbox1");
+        QCOMPARE(programs->item(0)->text(), shown + QStringLiteral(".EXE"));
+        QCOMPARE(programs->item(0)->toolTip(), shown + QStringLiteral(".EXE"));
+        auto *listing = child<QListWidget>(&dialog, "MntFldrListbox");
+        QStringList rows;
+        for (int i = 0; i < listing->count(); ++i)
+            rows << listing->item(i)->text();
+        QVERIFY2(rows.contains(shown) && rows.contains(shown + QStringLiteral(".EXE")),
+                 qPrintable(rows.join(u'|')));
+        QStringList revealed;
+        platform::setRevealHandlerForTesting([&revealed](const QString &path) {
+            revealed << path;
+            return true;
+        });
+        emit listing->itemDoubleClicked(listing->item(int(rows.indexOf(shown))));
+        QCOMPARE(revealed, QStringList {request.path + u'/' + stem});
+        platform::setRevealHandlerForTesting({});
+        emit programs->itemDoubleClicked(programs->item(0));
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().first().value<MountChoice>().program, program);
+        QDir(request.path).removeRecursively();
+    }
+
     void closingAnswersNothing()
     {
         const MountRequest request = imageRequest(0);
