@@ -33,6 +33,7 @@
 #include <QUtf8StringView>
 
 #include "platform/MemoryAdvice.h"
+#include "platform/TextCompare.h"
 
 namespace data {
 class TextBlocks;
@@ -375,7 +376,11 @@ namespace platform {
 // overloads of QStringView.
 template<std::same_as<SlotText> Text> bool sameText(const Text &a, QAnyStringView b)
 {
-    return a.same(b, Qt::CaseInsensitive);
+    if (a.same(b, Qt::CaseInsensitive))
+        return true;
+    // Only a text that holds a letter in a form of its own is read again.
+    return (mayTakeAnotherForm(a.utf8()) || mayTakeAnotherForm(b))
+        && sameTextInAnyForm(a.toString(), b.toString());
 }
 
 template<std::same_as<SlotText> Text> bool sameText(QStringView a, const Text &b)

@@ -18,6 +18,7 @@
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
 #include "mounting/SystemLocationGuard.h"
+#include "platform/TextCompare.h"
 
 namespace documents {
 
@@ -335,7 +336,7 @@ bool addOffered(const QString &programName)
         return false;
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     for (qint64 slot = 0; slot <= last; ++slot) {
-        if (App.Games[std::size_t(slot)].GameExefile.compare(programName, Qt::CaseInsensitive) == 0)
+        if (platform::sameText(App.Games[std::size_t(slot)].GameExefile, programName))
             return false;
     }
     return true;

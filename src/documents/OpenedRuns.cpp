@@ -28,6 +28,7 @@
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
+#include "platform/TextCompare.h"
 
 namespace documents {
 
@@ -355,7 +356,7 @@ qint64 listedGameOfProgram(const QString &programPath)
     qint64 found = -1;
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     for (qint64 slot = 1; slot <= last; ++slot) {
-        if (App.Games[std::size_t(slot)].GameExefile.compare(wanted, Qt::CaseInsensitive) == 0)
+        if (platform::sameText(App.Games[std::size_t(slot)].GameExefile, wanted))
             found = slot;
     }
     return found;

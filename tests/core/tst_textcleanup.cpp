@@ -319,6 +319,14 @@ void TestPathStrings::ownerHome_data()
     QTest::newRow("no owner name") << "/Users/anna/Games"
                                    << ""
                                    << "/Users/anna/Games";
+    // A list from a Mac holds the owner's name decomposed, as the Mac keeps names; the name of
+    // the Linux home is composed.
+    QTest::newRow("macOS home of a decomposed owner name")
+        << u"/Users/Ju\u0308rgen/Games"_qs << u"j\u00fcrgen"_qs << "~/Games";
+    QTest::newRow("home on another volume, decomposed owner name")
+        << u"/Volumes/Work/Users/J\u00fcrgen/Shots"_qs << u"ju\u0308rgen"_qs << "~/Shots";
+    QTest::newRow("another accented owner")
+        << u"/Users/Ja\u0308rgen/Games"_qs << u"j\u00fcrgen"_qs << u"/Users/Ja\u0308rgen/Games"_qs;
     QTest::newRow("empty") << ""
                            << "ann"
                            << "";

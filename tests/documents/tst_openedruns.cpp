@@ -10,6 +10,7 @@
 
 #include "common/ConfValues.h"
 #include "common/DocumentProbe.h"
+#include "common/LetterForms.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
@@ -64,6 +65,8 @@ QStringList commands(const QStringList &dos)
 }
 
 } // namespace
+
+using mvtest::decomposed;
 
 class TestOpenedRuns : public QObject
 {
@@ -613,6 +616,32 @@ private Q_SLOTS:
         QVERIFY(r2.args.contains("-conf"));
         QVERIFY(!r2.args.contains("mount c \"" + other + "\""));
         QCOMPARE(App.CurrentSelGame, qint64(3));
+    }
+
+    // An opened program is the listed game's by its name, letter case aside and whatever form
+    // the name's accented letters have: a list from a Mac keeps them decomposed, a file on Linux
+    // mostly composed. Such a program is run as the game's and offers no "Add…".
+    void listedProgramInEitherForm_data()
+    {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("isListed");
+        QTest::newRow("decomposed in the list") << decomposed("ÄRGER.EXE") << "ärger.exe" << true;
+        QTest::newRow("decomposed on the disk") << "ÄRGER.EXE" << decomposed("Ärger.exe") << true;
+        QTest::newRow("the same form") << "ÄRGER.EXE"
+                                       << "ärger.exe" << true;
+        QTest::newRow("another letter") << "ARGER.EXE"
+                                        << "ärger.exe" << false;
+    }
+    void listedProgramInEitherForm()
+    {
+        QFETCH(QString, listed);
+        QFETCH(QString, opened);
+        QFETCH(bool, isListed);
+        App.Games[20].GameExefile = listed;
+        QCOMPARE(listedGameOfProgram(QStringLiteral("/elsewhere/") + opened),
+                 isListed ? qint64(20) : qint64(-1));
+        QCOMPARE(addOffered(opened), !isListed);
     }
 
     void addNotOfferedWhenFull()

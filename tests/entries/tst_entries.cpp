@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QTest>
 
+#include "common/LetterForms.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -30,6 +31,7 @@
 #include "startup/Fixes.h"
 
 using namespace entries;
+using mvtest::decomposed;
 
 namespace {
 
@@ -215,6 +217,11 @@ private slots:
                                      << "Kept1";
         QTest::newRow("link to a folder") << QStringList {} << "Linked"
                                           << "Linked1";
+        // Two names that differ only in the form of a letter are one name to the user.
+        QTest::newRow("decomposed twin") << QStringList {decomposed("Rätsel")} << "Rätsel"
+                                         << "Rätsel1";
+        QTest::newRow("composed twin in capitals")
+            << QStringList {"RÄTSEL"} << decomposed("rätsel") << decomposed("rätsel1");
     }
     void uniqueNames()
     {

@@ -6,8 +6,10 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
+#include "core/SlotText.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
+#include "platform/TextCompare.h"
 #include "platform/WindowActivation.h"
 
 class TestPlatform : public QObject
@@ -16,6 +18,66 @@ class TestPlatform : public QObject
 
 private Q_SLOTS:
     void init() { resetAppForTesting(); }
+
+    // Names compare letter case aside and, since a Mac keeps its names decomposed ("A" and the
+    // combining diaeresis) where Linux has the one letter, in either form of a letter: every
+    // comparison of names (sameText, for views, literals and slot texts alike), the order of the
+    // lists (compareText) and the letters typed into a list (startsWithText). A name's spelling
+    // still counts: "ß" is not "ss", nor "Ä" an "A".
+    void namesMatchInEitherForm_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::addColumn<bool>("aStartsWithB");
+
+        QTest::newRow("composed and decomposed")
+            << u"\u00c4rger"_qs << u"A\u0308rger"_qs << true << true;
+        QTest::newRow("decomposed and composed")
+            << u"A\u0308rger"_qs << u"\u00c4rger"_qs << true << true;
+        QTest::newRow("letter case and form")
+            << u"\u00c4RGER"_qs << u"a\u0308rger"_qs << true << true;
+        QTest::newRow("two marks in another order")
+            << u"q\u0307\u0323"_qs << u"q\u0323\u0307"_qs << true << true;
+        QTest::newRow("Hangul syllable and its letters")
+            << u"\ud55c"_qs << u"\u1112\u1161\u11ab"_qs << true << true;
+        QTest::newRow("decomposed inside a path")
+            << u"~/Spiele/Ra\u0308tsel/R\u00c4TSEL.EXE"_qs
+            << u"~/spiele/r\u00e4tsel/ra\u0308tsel.exe"_qs << true << true;
+        QTest::newRow("decomposed against a Latin-1 word")
+            << u"Cafe\u0301"_qs << u"CAF\u00c9"_qs << true << true;
+        QTest::newRow("prefix in the other form")
+            << u"A\u0308rger im Paradies"_qs << u"\u00e4rger"_qs << false << true;
+        QTest::newRow("accented letter is no plain one")
+            << u"A\u0308rger"_qs << u"A"_qs << false << false;
+        QTest::newRow("plain letter is no accented one")
+            << u"Arger"_qs << u"\u00c4rger"_qs << false << false;
+        QTest::newRow("sharp s is not ss") << u"Stra\u00dfe"_qs << u"STRASSE"_qs << false << false;
+        QTest::newRow("letter case alone") << u"DOOM"_qs << u"doom"_qs << true << true;
+        QTest::newRow("different names") << u"Doom"_qs << u"Keen"_qs << false << false;
+    }
+    void namesMatchInEitherForm()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QFETCH(bool, aStartsWithB);
+        QCOMPARE(platform::sameText(QStringView(a), QStringView(b)), same);
+        QCOMPARE(platform::sameText(QStringView(b), QStringView(a)), same);
+        QCOMPARE(platform::sameTextAny(QStringView(a), {QStringView(u"none"), QStringView(b)}),
+                 same);
+        QCOMPARE(platform::sameText(SlotText(a), b), same);
+        QCOMPARE(platform::sameText(QStringView(a), SlotText(b)), same);
+        QCOMPARE(platform::sameText(SlotText(a), SlotText(b)), same);
+        QCOMPARE(platform::sameText(SlotText(a), QUtf8StringView(b.toUtf8())), same);
+        if (std::all_of(b.cbegin(), b.cend(), [](QChar c) { return c.unicode() < 0x100; })) {
+            const QByteArray latin1 = b.toLatin1();
+            QCOMPARE(platform::sameText(QStringView(a), QLatin1String(latin1)), same);
+            QCOMPARE(platform::sameText(SlotText(a), QLatin1String(latin1)), same);
+        }
+        QCOMPARE(platform::compareText(a, b) == 0, same);
+        QCOMPARE(platform::startsWithText(a, b), aStartsWithB);
+    }
 
     void expandAndShorten_data()
     {
