@@ -1,9 +1,12 @@
 #include "documents/MountChoices.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QDirIterator>
 
 #include "core/VersionAbilities.h"
+#include "platform/TextCompare.h"
 
 namespace documents {
 
@@ -162,7 +165,8 @@ QStringList folderPrograms(const QString &folder, int limit)
             && !name.contains(QLatin1Char('\r')))
             programs << name;
     }
-    programs.sort(Qt::CaseInsensitive);
+    std::sort(programs.begin(), programs.end(),
+              [](const QString &a, const QString &b) { return platform::compareText(a, b) < 0; });
     return programs;
 }
 
@@ -178,7 +182,7 @@ QList<FolderRow> folderRows(const QString &folder, int limit)
         (info.isDir() ? folders : files).append({info.fileName(), info.isDir()});
     }
     const auto byName = [](const FolderRow &a, const FolderRow &b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+        return platform::compareText(a.name, b.name) < 0;
     };
     std::sort(folders.begin(), folders.end(), byName);
     std::sort(files.begin(), files.end(), byName);

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "mainwindow/GamesListModel.h"
+#include "platform/TextCompare.h"
 
 namespace mainwindow {
 
@@ -9,7 +10,7 @@ GamesFilter::GamesFilter(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
     setDynamicSortFilter(false);
-    // Titles sort whatever their letter case.
+    // Titles sort whatever their letter case (and their form, see lessThan).
     setSortCaseSensitivity(Qt::CaseInsensitive);
 }
 
@@ -66,6 +67,40 @@ bool GamesFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParen
     }
     const qint64 slot = games->slotOfRow(sourceRow);
     return hasSlot(slot) && isListed(m_list, slotAt(slot), m_filters);
+}
+
+bool GamesFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    if (left.column() != GamesListModel::TitleColumn
+        || right.column() != GamesListModel::TitleColumn)
+        return QSortFilterProxyModel::lessThan(left, right);
+    return platform::compareText(left.data(Qt::DisplayRole).toString(),
+                                 right.data(Qt::DisplayRole).toString())
+        < 0;
+}
+
+QModelIndexList GamesFilter::match(const QModelIndex &start, int role, const QVariant &value,
+                                   int hits, Qt::MatchFlags flags) const
+{
+    const auto kind = Qt::MatchFlags(flags & Qt::MatchTypeMask);
+    if (role != Qt::DisplayRole || kind != Qt::MatchStartsWith || flags & Qt::MatchCaseSensitive
+        || flags & Qt::MatchRecursive || !start.isValid() || start.model() != this
+        || start.parent().isValid())
+        return QSortFilterProxyModel::match(start, role, value, hits, flags);
+    const QString typed = value.toString();
+    QModelIndexList found;
+    const int rows = rowCount();
+    const int from = start.row();
+    const int to = flags & Qt::MatchWrap ? from + rows : rows;
+    // The letters are looked for in the titles, also where the list's current cell is the icon's.
+    for (int r = from; r < to && (hits < 0 || found.size() < hits); ++r) {
+        const int row = r % rows;
+        const QString title
+            = index(row, GamesListModel::TitleColumn).data(Qt::DisplayRole).toString();
+        if (platform::startsWithText(title, typed))
+            found << index(row, start.column());
+    }
+    return found;
 }
 
 } // namespace mainwindow

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <thread>
 
+#include "common/LetterForms.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/MorvalinthTexts.h"
@@ -27,6 +28,8 @@
 using namespace documents;
 
 Q_DECLARE_METATYPE(documents::DocumentRoute)
+
+using mvtest::decomposed;
 
 class TestRouting : public QObject
 {
@@ -278,6 +281,11 @@ private Q_SLOTS:
             << QStringList {"sub/GAME.EXE"} << QStringList {};
         QTest::newRow("folder named like a program")
             << QStringList {"setup.exe/"} << QStringList {};
+        // In the order of their names as the program reads them: a name from a Mac (decomposed)
+        // beside its twin typed on Linux (composed), whose "Ä" comes after "Z" as it always has.
+        QTest::newRow("decomposed names beside composed ones")
+            << QStringList {"Zork.exe", decomposed("Ärger.exe"), "Apfel.bat", "Ärger.com"}
+            << QStringList {"Apfel.bat", "Zork.exe", "Ärger.com", decomposed("Ärger.exe")};
     }
 
     void programsOfADroppedFolder()

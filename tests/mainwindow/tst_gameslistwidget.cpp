@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 
 #include "common/Controls.h"
+#include "common/LetterForms.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -38,6 +39,7 @@
 #include "mainwindow/WindowPartsActions.h"
 
 using namespace mainwindow;
+using mvtest::decomposed;
 
 class GamesListWidgetTest : public QObject
 {
@@ -478,6 +480,85 @@ private slots:
         QCOMPARE(App.CurrentSelGame, qint64(16));
         QCOMPARE(m_parts.info->findChild<QLineEdit *>(QStringLiteral("GameInfoField0"))->text(),
                  QStringLiteral("Doom"));
+    }
+
+    // A title in the decomposed form a Mac keeps ("A" and the combining diaeresis) sorts beside
+    // its composed twin and after the same letters, in either order, and whatever the letter case.
+    // The letters sort by their characters (an "Ä" after "Z"), as the composed titles always did.
+    void titlesSortInEitherForm_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<qint64>>("ascending");
+        QTest::newRow("decomposed before its composed twin")
+            << QStringList {"Zork", decomposed("Ärger"), "Apfel", "Ärger"}
+            << QList<qint64> {16, 14, 15, 17};
+        QTest::newRow("composed before its decomposed twin")
+            << QStringList {"Ärger", "Zork", decomposed("Ärger"), "Apfel"}
+            << QList<qint64> {17, 15, 14, 16};
+        QTest::newRow("twins in other letter case")
+            << QStringList {decomposed("über"), "Zork", "ÜBER", "Uhr"}
+            << QList<qint64> {17, 15, 14, 16};
+        QTest::newRow("decomposed inside the title")
+            << QStringList {decomposed("Die Rätsel"), "Die Rose", "Die Rätsel", "Die Raben"}
+            << QList<qint64> {17, 15, 14, 16};
+        QTest::newRow("composed only, as always")
+            << QStringList {"Zork", "Ärger", "alpha", "Doom"} << QList<qint64> {16, 17, 14, 15};
+    }
+    void titlesSortInEitherForm()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QList<qint64>, ascending);
+        for (int i = 0; i < titles.size(); ++i)
+            slotAt(14 + i).GameTitle = titles[i];
+        m_parts.games->showList(UsersGamesList);
+        QHeaderView *header = find<QTableView>("GametitleLb")->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(GamesListModel::TitleColumn) + 10,
+                                 header->height() / 2));
+        QCOMPARE(shownSlots(), ascending);
+    }
+
+    // Letters typed into the list choose the next game whose title begins with them, as they
+    // were typed (composed) and in any letter case, also a title from a Mac (decomposed), and
+    // wherever in the row the list's current cell is.
+    void typedLettersFindTitlesInEitherForm_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("chosen");
+        const QStringList mixed {"Apfel", decomposed("Ärger"), "Zork", "Ökonom"};
+        QTest::newRow("composed letter, decomposed title") << mixed << "Ä" << qint64(15);
+        QTest::newRow("small letter, decomposed title") << mixed << "ä" << qint64(15);
+        QTest::newRow("two letters, decomposed title") << mixed << "är" << qint64(15);
+        QTest::newRow("decomposed letter, composed title")
+            << mixed << decomposed("ö") << qint64(17);
+        QTest::newRow("composed letter, composed title") << mixed << "Ö" << qint64(17);
+        QTest::newRow("plain letter") << mixed << "z" << qint64(16);
+        QTest::newRow("the base letter is not its accented twin")
+            << QStringList {"Doom", decomposed("Ärger"), "Zork", "Apfel"} << "a" << qint64(17);
+    }
+    void typedLettersFindTitlesInEitherForm()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QString, typed);
+        QFETCH(qint64, chosen);
+        for (int i = 0; i < titles.size(); ++i)
+            slotAt(14 + i).GameTitle = titles[i];
+        m_parts.games->showList(UsersGamesList);
+        auto *games = find<QTableView>("GametitleLb");
+        for (const int column :
+             {int(GamesListModel::TitleColumn), int(GamesListModel::IconColumn)}) {
+            games->setCurrentIndex(games->model()->index(0, column));
+            games->setFocus();
+            // Each round's letters are a search of their own.
+            QTest::qWait(QApplication::keyboardInputInterval() + 50);
+            for (const QChar letter : typed)
+                QTest::sendKeyEvent(QTest::KeyAction::Click, games, Qt::Key_unknown, letter,
+                                    Qt::NoModifier);
+            const qint64 slot = m_parts.games->filter()->slotOfRow(games->currentIndex().row());
+            QVERIFY2(slot == chosen,
+                     qPrintable(QStringLiteral("column %1 chose slot %2").arg(column).arg(slot)));
+        }
     }
 
     // What the game info dialog's OK stores shows on the page at once: title, genre and
