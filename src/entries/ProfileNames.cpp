@@ -46,12 +46,20 @@ QString cutToBytes(QString name)
 QString shortNameCandidate(const GameSlot &game, qint64 slot, const QString &baseDriveCName)
 {
     const QString program = game.GameExefile.toString();
-    const QString programName = program.chopped(qMin<qsizetype>(4, program.size()));
+    const QString programName
+        = platform::composedForm(program.chopped(qMin<qsizetype>(4, program.size())));
+    // The name of a folder and a file of its own: in the composed form a name typed on Linux has,
+    // whatever form the title or folder it comes from has (a Mac's names are decomposed), so that
+    // the user, a shell or another program finds it by the name it shows. The title keeps its
+    // form.
+    const QString folder = platform::composedForm(game.Gamefolder.toString());
     QString candidate;
-    if (!game.Gamefolder.isEmpty() && game.Gamefolder.countUtf16Units() <= 8)
-        candidate = game.Gamefolder.toString();
+    if (!folder.isEmpty() && folder.size() <= 8)
+        candidate = folder;
     else
-        candidate = game.GameTitle.countUtf16Units() >= 3 ? game.GameTitle.toString() : programName;
+        candidate = game.GameTitle.countUtf16Units() >= 3
+            ? platform::composedForm(game.GameTitle.toString())
+            : programName;
     // Folders that hold many games name none of them.
     if (!game.Gamefolder.isEmpty()
         && (platform::sameText(candidate, u"OldGames")

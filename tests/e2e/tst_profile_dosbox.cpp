@@ -71,9 +71,19 @@ private slots:
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
 
+    // The title's letters in either form (a list from a Mac keeps them decomposed) give the one
+    // composed name a name typed on Linux has, for the folder and its file alike.
+    void addedGameRunsFromItsProfileFolder_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("composed title") << QStringLiteral("Über 100% & (Rätsel)");
+        QTest::newRow("decomposed title")
+            << QStringLiteral("Über 100% & (Rätsel)").normalized(QString::NormalizationForm_D);
+    }
     void addedGameRunsFromItsProfileFolder()
     {
         MV_REQUIRE_DOSBOX();
+        QFETCH(QString, title);
         mvtest::RecordingSink sink;
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
@@ -92,6 +102,8 @@ private slots:
         mvtest::useRealDosbox074();
         // Inside the home folder, so that the captures folder is stored in its "~/" form.
         App.PathToConfigurations = QDir::home().filePath(QStringLiteral("Data/Configurations"));
+        // Each case names its game anew.
+        QVERIFY(QDir(App.PathToConfigurations).removeRecursively());
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.QuitDbwhengquits = true;
@@ -101,7 +113,7 @@ private slots:
         const qint64 slot = entries::reserveNewGameSlot();
         QCOMPARE(slot, 14);
         GameSlot game = standard;
-        game.GameTitle = QStringLiteral("Über 100% & (Rätsel)");
+        game.GameTitle = title;
         game.PathToGameFldr = QStringLiteral("~/Games/RIDDLE");
         game.GameExefile = QStringLiteral("RIDDLE.BAT");
         game.MntFldrOrFileAsDriveC = 0;
@@ -112,6 +124,8 @@ private slots:
         entries::acceptNewGame(slot);
         const QString shortName = slotAt(slot).ProfilShortname.toString();
         QCOMPARE(shortName, QStringLiteral("Über100%&(Rätsel)"));
+        // The title keeps the form it has.
+        QCOMPARE(slotAt(slot).GameTitle.toString(), title);
         const QString profile = App.PathToConfigurations + u'/' + shortName;
         QVERIFY(QFileInfo(profile).isDir());
         QVERIFY(slotAt(slot).capturesfldr.startsWith(QLatin1String("~/Data/Configurations/")));

@@ -166,6 +166,22 @@ private slots:
                                        << "ドラゴン 2"
                                        << ""
                                        << "ドラゴン2";
+        // A list from a Mac holds its letters decomposed: the name made of them is the composed
+        // one its twin typed on Linux gives.
+        QTest::newRow("decomposed title") << "" << decomposed("Über 100% & (Rätsel)") << ""
+                                          << "Über100%&(Rätsel)";
+        QTest::newRow("decomposed short folder") << decomposed("ÄRGER") << "Ärger"
+                                                 << "AERGER.EXE"
+                                                 << "ÄRGER";
+        QTest::newRow("composed folder of eight letters") << "MÜNCHEN1"
+                                                          << "Munich"
+                                                          << "M.EXE"
+                                                          << "MÜNCHEN1";
+        QTest::newRow("decomposed folder of eight letters") << decomposed("MÜNCHEN1") << "Munich"
+                                                            << "M.EXE"
+                                                            << "MÜNCHEN1";
+        QTest::newRow("decomposed program") << ""
+                                            << "XY" << decomposed("ÄRGER.EXE") << "ÄRGER";
     }
     void shortNameCandidates()
     {
