@@ -124,6 +124,10 @@ private Q_SLOTS:
         QTest::newRow("plain folder") << "DOS/GAME";
         QTest::newRow("blank, quote and $") << "My DOS/Game it's $HOME";
         QTest::newRow("letters of other languages, ; and `") << "Spiele für DOS; `x`";
+        // The same folder as a Mac names it, its "ü" decomposed: DOSBox takes the path's bytes
+        // as they stand, as it takes its twin's.
+        QTest::newRow("decomposed letters, ; and `")
+            << QStringLiteral("Spiele für DOS; `x`").normalized(QString::NormalizationForm_D);
     }
 
     void nonListedBatchProgram()
