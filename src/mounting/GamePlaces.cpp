@@ -50,7 +50,7 @@ QStringList chosenImages(const GameSlot &game, const std::array<QStringList, 6> 
             names = QStringList(game.ImgMntCD[d - 3].begin(), game.ImgMntCD[d - 3].end());
         for (const QString &name : std::as_const(names)) {
             if (!name.isEmpty())
-                images << QDir::cleanPath(folder + QLatin1Char('/') + name);
+                images << platform::pathAsOnDisk(QDir::cleanPath(folder + QLatin1Char('/') + name));
         }
     }
     images.removeDuplicates();

@@ -237,7 +237,10 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
         : drive <= 2                      ? ImageMedium::HardDisk
                                           : ImageMedium::Cd;
     names.removeIf([&](const QString &image) {
-        const QString path = QDir::cleanPath(folder + QLatin1Char('/') + image);
+        // The image the drive line names (quotedPath), also where its name is stored in the other
+        // form of its letters than the disk has.
+        const QString path
+            = platform::pathAsOnDisk(QDir::cleanPath(folder + QLatin1Char('/') + image));
         // A missing image keeps the run from starting, and is told so, below.
         const QFileInfo info(path);
         if (!info.exists() && !info.isSymLink())

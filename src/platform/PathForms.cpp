@@ -1,6 +1,10 @@
 #include "platform/PathForms.h"
 
+#include <algorithm>
+
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "platform/TextCompare.h"
@@ -70,7 +74,67 @@ QString fullHostPath(const QString &stored, const QString &home, bool volumeRela
     }
     if (!path.startsWith(QLatin1Char('/')))
         return {};
-    return QDir::cleanPath(path);
+    return pathAsOnDisk(QDir::cleanPath(path));
+}
+
+namespace {
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// A folder of more entries is not read through for a twin.
+constexpr int kMostEntriesRead = 100000;
+
+// The one entry of `folder` other than `name` itself that is `name` in the other form; empty for
+// none, and where several are.
+QString twinInFolder(const QString &folder, const QString &name)
+{
+    const QString composed = composedForm(name);
+    QString twin;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (int seen = 0; it.hasNext() && seen < kMostEntriesRead; ++seen) {
+        it.next();
+        const QString entry = it.fileName();
+        if (entry == name || composedForm(entry) != composed)
+            continue;
+        if (!twin.isEmpty())
+            return {};
+        twin = entry;
+    }
+    return twin;
+}
+
+bool isThere(const QString &path)
+{
+    const QFileInfo item(path);
+    return item.exists() || item.isSymLink();
+}
+
+} // namespace
+
+QString pathAsOnDisk(const QString &path)
+{
+    if (!path.startsWith(QLatin1Char('/')) || isAscii(path) || isThere(path))
+        return path;
+    QString onDisk;
+    bool changed = false;
+    for (const QString &name : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QString here = onDisk + QLatin1Char('/') + name;
+        if (isThere(here)) {
+            onDisk = here;
+            continue;
+        }
+        const QString twin = isAscii(name)
+            ? QString()
+            : twinInFolder(onDisk.isEmpty() ? QStringLiteral("/") : onDisk, name);
+        if (twin.isEmpty())
+            return path;
+        onDisk += QLatin1Char('/') + twin;
+        changed = true;
+    }
+    return changed ? onDisk : path;
 }
 
 QString shortenOwnerHome(const QString &path, const QString &ownerName, const QString &home)

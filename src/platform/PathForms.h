@@ -33,9 +33,19 @@ bool isInsideFolder(const QString &path, const QString &folder);
 // "Applications" (letter case ignored) lies in "/Volumes". Doubled and trailing "/" go. A path of
 // any other form (relative, left over from the old colon form) names no place on the host and
 // gives the empty text, as does an empty path: callers test for it instead of reading the working
-// folder.
+// folder. A path the disk has in the other form of its accented letters is the disk's
+// (pathAsOnDisk).
 QString fullHostPath(const QString &stored, const QString &home = {},
                      bool volumeRelative = kVolumeRelativePaths);
+
+// The full path `path` as the disk spells it. A Mac keeps its names decomposed ("A" and the
+// combining diaeresis), a name typed on Linux is composed, and a list or a folder moved from the
+// one to the other keeps its own: Linux does not read one form as the other, and the stored path
+// names nothing there. Where `path` names nothing as it stands, each of its names that names
+// nothing is taken as the one entry of its folder that is its twin in the other form (the same
+// letters in the same case); `path` as it stands where there is no such entry or more than one.
+// An ASCII path is never looked at.
+QString pathAsOnDisk(const QString &path);
 
 // The stored form of a path in the user's home folder: "~/" followed by the rest ("~/" for the home
 // folder itself). Besides `home` itself, lists written on macOS name the home as "/Users/<owner>"

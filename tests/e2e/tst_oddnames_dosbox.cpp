@@ -397,6 +397,99 @@ private Q_SLOTS:
                  qPrintable(run->output()));
     }
 
+    // A list from a Mac names its folders with their accented letters decomposed ("A" and the
+    // combining diaeresis), a folder copied to Linux by another tool may have them composed, and
+    // the other way round: Linux reads neither as the other, and the folder as the list names it
+    // is not there. The run takes the folder the disk has, the one twin of the stored name, and
+    // the list keeps the name it has.
+    void folderStoredInTheOtherFormRuns_data()
+    {
+        QTest::addColumn<QString>("onDisk"); // below the home: drive C
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("floppyOnDisk"); // drive A's image below the home, or none
+        QTest::addColumn<QString>("floppyStored");
+        QTest::addColumn<SandboxMode>("mode");
+        const auto decomposed
+            = [](const QString &text) { return text.normalized(QString::NormalizationForm_D); };
+        const QString game = QStringLiteral("Games/Ärger im Büro");
+        const QString above = QStringLiteral("Spiele für DOS/KEEN");
+        const QString image = QStringLiteral("Disks/Spiel für A.IMG");
+        const QString imageFolder = QStringLiteral("Disketten für A/SPIEL.IMG");
+        const struct
+        {
+            const char *name;
+            QString onDisk;
+            QString stored;
+            QString floppyOnDisk = {};
+            QString floppyStored = {};
+        } cases[] = {
+            {"stored decomposed, composed on the disk", game, decomposed(game)},
+            {"stored composed, decomposed on the disk", decomposed(game), game},
+            {"a folder above the game in the other form", decomposed(above), above},
+            {"an image named in the other form", QStringLiteral("Games/KEEN"),
+             QStringLiteral("Games/KEEN"), image, decomposed(image)},
+            {"an image in a folder of the other form", QStringLiteral("Games/KEEN"),
+             QStringLiteral("Games/KEEN"), decomposed(imageFolder), imageFolder},
+        };
+        for (const auto &c : cases) {
+            for (const auto &[modeName, mode] : mvtest::everyRunMode())
+                QTest::addRow("%s, %s", c.name, modeName)
+                    << c.onDisk << c.stored << c.floppyOnDisk << c.floppyStored << mode;
+        }
+    }
+
+    void folderStoredInTheOtherFormRuns()
+    {
+        QFETCH(QString, onDisk);
+        QFETCH(QString, stored);
+        QFETCH(QString, floppyOnDisk);
+        QFETCH(QString, floppyStored);
+        QFETCH(SandboxMode, mode);
+        if (!offered(mode)) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("the computer offers no such sandbox");
+            QSKIP("the computer offers no such sandbox");
+        }
+        const QString folder = m_home + u'/' + onDisk;
+        QStringList made {m_home + u'/' + onDisk.section(u'/', 0, 0)};
+        if (!floppyOnDisk.isEmpty())
+            made << m_home + u'/' + floppyOnDisk.section(u'/', 0, 0);
+        const auto gone = qScopeGuard([&made] {
+            for (const QString &top : std::as_const(made))
+                QDir(top).removeRecursively();
+        });
+        QByteArray batch = "@echo off\r\necho ran> c:\\RAN.TXT\r\n";
+        if (!floppyOnDisk.isEmpty()) {
+            const QString image = m_home + u'/' + floppyOnDisk;
+            QVERIFY(QDir().mkpath(QFileInfo(image).path()));
+            QVERIFY(mvtest::makeFat12Floppy(image, {{"A.TXT", "floppy-a\r\n"}}));
+            QVERIFY(!QFileInfo::exists(m_home + u'/' + floppyStored));
+            batch += "type a:\\A.TXT > c:\\OUTA.TXT\r\n";
+        }
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/GAME.BAT"), batch));
+        QVERIFY(stored == onDisk || !QFileInfo::exists(m_home + u'/' + stored));
+        GameSlot *g = makeGame(QStringLiteral("~/") + stored, mvtest::realDosbox());
+        QVERIFY(g);
+        if (!floppyStored.isEmpty()) {
+            g->DrivesMntType[0] = 2;
+            g->ImgMntType[0] = QStringLiteral("file");
+            g->ImgMntPathname[0] = QStringLiteral("~/") + floppyStored.section(u'/', 0, -2);
+            g->ImgMntFloppy[0] = floppyStored.section(u'/', -1);
+        }
+        const Run r = runIn(mode);
+        const QString seen = r.told + u'\n' + r.output;
+        QVERIFY2(r.started, qPrintable(seen));
+        QVERIFY2(mvtest::readDosFile(folder, QStringLiteral("RAN.TXT")).contains("ran"),
+                 qPrintable(seen));
+        if (!floppyStored.isEmpty()) {
+            QVERIFY2(mvtest::readDosFile(folder, QStringLiteral("OUTA.TXT")).contains("floppy-a"),
+                     qPrintable(seen));
+            QCOMPARE(g->ImgMntFloppy[0].toString(), floppyStored.section(u'/', -1));
+        }
+        QCOMPARE(g->PathToGameFldr.toString(), QStringLiteral("~/") + stored);
+        QCOMPARE(g->Drivepathes[1].toString(), QStringLiteral("~/") + stored);
+    }
+
     // DOSBox lists, enters and follows every entry of a drive's folder, also those Qt does not
     // list because their names are not UTF-8. Where no sandbox holds the run, the guard alone
     // keeps a link among them from giving DOS the user's documents: the game is not started, as

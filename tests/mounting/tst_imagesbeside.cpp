@@ -93,6 +93,8 @@ private Q_SLOTS:
         QVERIFY(mvtest::writeFile(at(QStringLiteral("REPORT.IMG")), report.repeated(100)));
         QVERIFY(mvtest::writeFile(at(QStringLiteral("REPORT.ISO")), report.repeated(2000)));
         QVERIFY(mvtest::writeFile(at(QStringLiteral("FAKE.IMG")), "not a disk at all"));
+        QVERIFY(mvtest::makeFat12Floppy(at(QStringLiteral("ZWEITE Ä.IMG")), {}));
+        QVERIFY(mvtest::writeFile(at(QStringLiteral("FÄLSCHUNG.IMG")), "not a disk at all"));
         QVERIFY(mvtest::makeFat12Floppy(at(QStringLiteral("PRIV/SCAN.IMG")), {}));
         QVERIFY(mvtest::makeFat12Floppy(m_game + QStringLiteral("/OWN.IMG"), {}));
         QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/NOTES.IMG"), QByteArray(737280, 'n')));
@@ -250,6 +252,51 @@ private Q_SLOTS:
         QVERIFY2(told.contains(QLatin1String("FAKE.IMG\" holds no floppy image")),
                  qPrintable(told));
         QVERIFY2(told.contains(QLatin1String("Untick it")), qPrintable(told));
+    }
+
+    // An image chosen on the floppy page whose name the list holds in the other form of its
+    // letters than the disk (a Mac keeps them decomposed) is the disk's file: judged by its bytes
+    // as its twin is, left out and told when it is no image, and the game's own line that names
+    // the file as the disk has it mounts what the user chose.
+    void choicesStoredInTheOtherForm_data()
+    {
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<bool>("isImage");
+        QTest::newRow("a floppy") << QStringLiteral("ZWEITE Ä.IMG") << true;
+        QTest::newRow("a file that is no floppy") << QStringLiteral("FÄLSCHUNG.IMG") << false;
+    }
+    void choicesStoredInTheOtherForm()
+    {
+        QFETCH(QString, onDisk);
+        QFETCH(bool, isImage);
+        const QString stored = onDisk.normalized(QString::NormalizationForm_D);
+        QVERIFY(!QFileInfo::exists(at(stored)));
+        const auto floppyPage = [this, &stored](mvtest::MountWorld &w) {
+            w.game.DrivesMntType[0] = 2;
+            w.game.ImgMntType[0] = QStringLiteral("file");
+            w.game.ImgMntPathname[0] = m_docs;
+            w.game.ImgMntFloppy[0] = stored;
+        };
+        mvtest::MountWorld pages({});
+        floppyPage(pages);
+        addImageDrive(pages.state, pages.in, 0);
+        const QString lines = pages.state.allLines().join(u'\n');
+        const QString told = pages.state.problems.join(u'\n');
+        QVERIFY2(lines.contains(at(onDisk)) == isImage, qPrintable(lines));
+        QVERIFY2(told.contains(QLatin1String("holds no floppy image")) == !isImage,
+                 qPrintable(told));
+
+        const QString line = QStringLiteral("imgmount b \"%1\" -t floppy").arg(at(onDisk));
+        mvtest::MountWorld own({});
+        floppyPage(own);
+        own.game.Autoexec[0] = line;
+        own.state.lines = drivePages();
+        const QStringList kept = guardSystemLocations(own.state, own.game, {}, SandboxHolds::No);
+        QCOMPARE(kept.at(0), isImage ? line : QString());
+        const QString problems = own.state.problems.join(u'\n');
+        QVERIFY2(isImage ? problems.isEmpty()
+                         : problems.contains(QLatin1String("holds no floppy image")),
+                 qPrintable(problems));
     }
 
     // Each file a game's own line names, in every mode: only what the user chose, if it is an

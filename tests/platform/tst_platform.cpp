@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/TestMain.h"
@@ -77,6 +78,60 @@ private Q_SLOTS:
         }
         QCOMPARE(platform::compareText(a, b) == 0, same);
         QCOMPARE(platform::startsWithText(a, b), aStartsWithB);
+    }
+
+    // A full path named in the other form of its accented letters than the disk has is the
+    // disk's: each name that names nothing as it stands is its one twin in its folder, the same
+    // letters in the same case. A path the disk has as it stands, one whose missing name has no
+    // such twin or several, and an ASCII path stay as they are.
+    void pathsAsTheDiskSpellsThem_data()
+    {
+        QTest::addColumn<QStringList>("onDisk"); // below the folder of the case
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("found"); // empty: `asked` as it stands
+
+        const QString ae = QStringLiteral("\u00c4rger");
+        const QString aeDecomposed = QStringLiteral("A\u0308rger");
+        QTest::newRow("decomposed asked, composed on the disk")
+            << QStringList {ae + QStringLiteral("/GAME.BAT")} << aeDecomposed << ae;
+        QTest::newRow("composed asked, decomposed on the disk")
+            << QStringList {aeDecomposed + QStringLiteral("/GAME.BAT")} << ae << aeDecomposed;
+        QTest::newRow("a file below a folder of the other form")
+            << QStringList {aeDecomposed + QStringLiteral("/B\u00fcro/SPIEL.EXE")}
+            << ae + QStringLiteral("/Bu\u0308ro/SPIEL.EXE")
+            << aeDecomposed + QStringLiteral("/B\u00fcro/SPIEL.EXE");
+        QTest::newRow("as it stands") << QStringList {ae + QStringLiteral("/GAME.BAT"),
+                                                      aeDecomposed + QStringLiteral("/GAME.BAT")}
+                                      << aeDecomposed << QString();
+        QTest::newRow("another letter case is another name")
+            << QStringList {ae + QStringLiteral("/GAME.BAT")} << QStringLiteral("a\u0308rger")
+            << QString();
+        QTest::newRow("not there in either form") << QStringList {ae + QStringLiteral("/GAME.BAT")}
+                                                  << ae + QStringLiteral("/GONE.BAT") << QString();
+        // Two marks in either order and the composed letters: two twins, none chosen.
+        QTest::newRow("more than one twin")
+            << QStringList {QStringLiteral("\u1e0b\u0323/x"), QStringLiteral("d\u0307\u0323/x")}
+            << QStringLiteral("\u1e0d\u0307") << QString();
+        QTest::newRow("ASCII") << QStringList {QStringLiteral("Keen/GAME.BAT")}
+                               << QStringLiteral("keen") << QString();
+    }
+    void pathsAsTheDiskSpellsThem()
+    {
+        QFETCH(QStringList, onDisk);
+        QFETCH(QString, asked);
+        QFETCH(QString, found);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString root = QFileInfo(dir.path()).canonicalFilePath();
+        for (const QString &file : onDisk) {
+            QVERIFY(QDir().mkpath(QFileInfo(root + u'/' + file).absolutePath()));
+            QFile made(root + u'/' + file);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        const QString expected = root + u'/' + (found.isEmpty() ? asked : found);
+        QCOMPARE(platform::pathAsOnDisk(root + u'/' + asked), expected);
+        // The stored path of the same place comes to the disk's the same way.
+        QCOMPARE(platform::fullHostPath(root + u'/' + asked + u'/'), expected);
     }
 
     void expandAndShorten_data()
