@@ -284,11 +284,17 @@ QString toDosAscii(const QString &text)
         return text;
     QString plain;
     plain.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
+    // A letter decomposed as a Mac writes it ("A" and the combining diaeresis) is the one letter:
+    // its accent goes as a composed letter's does, and is no "?" of its own.
+    for (const char32_t c : text.normalized(QString::NormalizationForm_C).toUcs4()) {
         if (c < 0x80) {
             plain += QChar(char16_t(c));
             continue;
         }
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+            || category == QChar::Mark_Enclosing)
+            continue;
         // An accented letter keeps its base letter.
         const QString decomposed
             = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);

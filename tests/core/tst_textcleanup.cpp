@@ -27,6 +27,8 @@ private slots:
     void fullPath();
     void ownerHome_data();
     void ownerHome();
+    void dosAscii_data();
+    void dosAscii();
 };
 
 void TestPathStrings::doubledSlashes_data()
@@ -340,6 +342,28 @@ void TestPathStrings::ownerHome()
     QCOMPARE(platform::shortenOwnerHome(path, owner, QStringLiteral("/home/ann")), stored);
     // The stored form is final: a second pass changes nothing.
     QCOMPARE(platform::shortenOwnerHome(stored, owner, QStringLiteral("/home/ann")), stored);
+}
+
+// The program's own texts as DOS shows them: an accented letter keeps its base letter in either
+// form (a decomposed one as a Mac writes it included), what has no ASCII form is one "?".
+void TestPathStrings::dosAscii_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("dos");
+    QTest::newRow("ASCII") << "GUS ready"
+                           << "GUS ready";
+    QTest::newRow("composed") << u"F\u00fcr \u00c4rger"_qs << "Fur Arger";
+    QTest::newRow("decomposed") << u"Fu\u0308r A\u0308rger"_qs << "Fur Arger";
+    QTest::newRow("two marks") << u"q\u0307\u0323"_qs << "q";
+    QTest::newRow("quotes and dash") << u"\u201eja\u201c \u2013 nein"_qs << "\"ja\" - nein";
+    QTest::newRow("Hangul letters") << u"\u1112\u1161\u11ab"_qs << "?";
+}
+
+void TestPathStrings::dosAscii()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, dos);
+    QCOMPARE(core::toDosAscii(text), dos);
 }
 
 MV_TEST_MAIN(TestPathStrings)
