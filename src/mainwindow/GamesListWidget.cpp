@@ -836,7 +836,9 @@ bool GamesListWidget::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const qint64 slot = m_filter->slotOfRow(m_games->currentIndex().row());
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && slot > 0) {
-            runSlot(slot);
+            // Return held down runs the game once, not once for each of its repeats.
+            if (!key->isAutoRepeat())
+                runSlot(slot);
             return true;
         }
         if ((key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)

@@ -53,6 +53,22 @@ constexpr int kNo = -1;
 using K = ItemKind;
 using R = ItemRole;
 
+// The commands that act on the text of the focused field.
+bool isTextEditCommand(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::EditUndo:
+    case MenuItem::EditCut:
+    case MenuItem::EditCopy:
+    case MenuItem::EditPaste:
+    case MenuItem::EditClear:
+    case MenuItem::EditSelectAll:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -284,6 +300,9 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
             keys << QKeySequence(Qt::Key_F1);
         if (action != quit)
             action->setShortcuts(keys);
+        // A key held down is one command: its repeats would start a run, open a window or switch
+        // a list again and again. Only the edit commands repeat, as the keys typed into a field do.
+        action->setAutoRepeat(isTextEditCommand(entry.item));
         m_actions.insert(id, action);
     }
     // The Window menu names the game a run was started for.

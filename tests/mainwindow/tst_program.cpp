@@ -682,6 +682,46 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // A key held down starts the game once, not once for each of the keyboard's repeats: Return
+    // in the list and the menu's shortcuts that start a run.
+    void heldKeyStartsOneRun_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return in the list") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow("Enter in the list")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Run the game, Ctrl+R")
+            << int(Qt::Key_R) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Test the drive commands, Ctrl+Alt+T")
+            << int(Qt::Key_T) << (Qt::ControlModifier | Qt::AltModifier);
+    }
+    void heldKeyStartsOneRun()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        const auto back = qScopeGuard([] { qunsetenv("MV_FAKE_SLEEP_MS"); });
+        ProgramFixture program;
+        QVERIFY(readyToRunTheFirstGame(program));
+        qputenv("MV_FAKE_SLEEP_MS", "60000");
+        MainWindow &window = *program.window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *games = window.findChild<QTableView *>(QStringLiteral("GametitleLb"));
+        QVERIFY(games);
+        games->setFocus();
+        QVERIFY(games->hasFocus());
+        // The first press and four of the repeats a held key sends, then its release.
+        for (int press = 0; press < 5; ++press)
+            QTest::simulateEvent(games, true, key, modifiers, QString(), press > 0);
+        QTest::simulateEvent(games, false, key, modifiers, QString(), false);
+        QTRY_COMPARE(emulator::runningEmulatorProcesses().size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(emulator::runningEmulatorProcesses().size(), 1);
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // A day of games started from the window, one after another: runs that are ended from the
     // console, end by themselves, end with an error, are killed from outside, or cannot start,
     // each leaving a helper of its emulator running. After them nothing is left that was not
