@@ -224,9 +224,11 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
         printed->append(piece.left(kMaxOutput - printed->size()));
     };
     connect(process, &QProcess::readyRead, this, read);
-    connect(process, &QProcess::errorOccurred, this, [process](QProcess::ProcessError error) {
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
+        if (process == m_latest)
+            Q_EMIT runningChanged(false);
         core::showWarning(emulator::CantFindDosbText(),
                           process->program() + QLatin1Char('\n') + process->errorString());
         process->deleteLater();
@@ -250,14 +252,18 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
                     if (!why.isEmpty())
                         core::showWarning(sandboxFailedText(), why);
                 }
-                if (process == m_latest)
+                if (process == m_latest) {
+                    Q_EMIT runningChanged(false);
                     Q_EMIT finished(exitCode, exitStatus, output);
+                }
                 process->deleteLater();
             });
 
     m_latest = process;
     platform::startProcess(*process);
     emulator::trackEmulatorProcess(process);
+    if (isRunning())
+        Q_EMIT runningChanged(true);
     return true;
 }
 

@@ -63,6 +63,10 @@ Q_SIGNALS:
     void started();
     // The emulator ended; `output` holds what it printed (standard output and error together).
     void finished(int exitCode, QProcess::ExitStatus exitStatus, const QString &output);
+    // isRunning() changed: the latest run was started, or it ended or could not start after all.
+    // A window holds the button that starts its run while the run goes, so that a double click or
+    // a second press does not start the emulator twice.
+    void runningChanged(bool running);
 
 private:
     QPointer<QProcess> m_latest;

@@ -73,6 +73,10 @@ CountCdSheet::CountCdSheet(Task task, QWidget *parent, emulator::AuxiliaryRun *r
     layout->addLayout(buttons);
 
     connect(m_start, &QPushButton::clicked, this, &CountCdSheet::startRun);
+    // The run outlives the sheet: a sheet opened again while it goes holds its button too.
+    m_start->setEnabled(!m_run->isRunning());
+    connect(m_run, &emulator::AuxiliaryRun::runningChanged, m_start,
+            [this](bool running) { m_start->setEnabled(!running); });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     retranslate();
 }

@@ -46,6 +46,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "common/FactsFixtures.h"
 #include "common/FileDialogs.h"
 #include "common/MarkedProcesses.h"
 #include "common/MenuItems.h"
@@ -85,6 +86,7 @@
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "platform/StoredPaths.h"
+#include "settings/autoexec/AutoexecEditorDialog.h"
 #include "startup/DocumentHandOver.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/ShutdownSequence.h"
@@ -1624,6 +1626,88 @@ private slots:
         QVERIFY(!process || process->state() == QProcess::NotRunning);
         QVERIFY(!emulator::isAnyEmulatorRunning());
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
+    }
+
+    // A window's button that starts the emulator for a small job starts it once while that run
+    // goes: double-clicked, or pressed again in the window opened anew over the run that outlived
+    // it. Once the run has ended, the button starts the next one.
+    void startButtonStartsOneRunWhileItGoes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("openedAgain");
+        QTest::newRow("CD drives, double click") << QStringLiteral("CountCd") << false;
+        QTest::newRow("CD drives, sheet opened again") << QStringLiteral("CountCd") << true;
+        QTest::newRow("MIDI devices, double click") << QStringLiteral("ListMidi") << false;
+        QTest::newRow("MIDI devices, sheet opened again") << QStringLiteral("ListMidi") << true;
+        QTest::newRow("date test, double click") << QStringLiteral("DateTest") << false;
+    }
+    void startButtonStartsOneRunWhileItGoes()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, openedAgain);
+        const auto back = qScopeGuard([] { qunsetenv("MV_FAKE_SLEEP_MS"); });
+        ProgramFixture program;
+        QVERIFY(readyToRunTheFirstGame(program));
+        const qint64 first = core::kFirstUserGameSlot;
+        slotAt(first).DbDateWhichToUse = 1;
+        const auto open = [&]() -> QPushButton * {
+            QDialog *dialog = nullptr;
+            if (window == QLatin1String("DateTest")) {
+                // DOSBox 0.74 has no DATE command: the test is offered for DOSBox-X.
+                App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
+                App.PathToDbx = QStringLiteral(MV_FAKE_EMULATOR);
+                dialog = settings::AutoexecEditorDialog::openFor(
+                    program.window.get(), first,
+                    mvtest::emulatorFacts(QStringLiteral("DbxApp"), 83, QStringLiteral("DBox-X"),
+                                          QStringLiteral("2023")));
+            } else {
+                dialog = new ui::CountCdSheet(window == QLatin1String("CountCd")
+                                                  ? ui::CountCdSheet::Task::CountCd
+                                                  : ui::CountCdSheet::Task::ListMidi,
+                                              program.window.get());
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->open();
+            }
+            if (!QTest::qWaitForWindowExposed(dialog))
+                return nullptr;
+            if (auto *datePage = dialog->findChild<QAction *>(QStringLiteral("AeTbDate")))
+                datePage->trigger();
+            return dialog->findChild<QPushButton *>(window == QLatin1String("DateTest")
+                                                        ? QStringLiteral("EditAutoBtn1")
+                                                        : QStringLiteral("CountCdBvlBtn"));
+        };
+        qputenv("MV_FAKE_SLEEP_MS", "60000");
+        QPointer<QPushButton> start = open();
+        QVERIFY(start);
+        QVERIFY(start->isVisible());
+        QVERIFY(start->isEnabled());
+        if (openedAgain) {
+            QTest::mouseClick(start, Qt::LeftButton);
+            QTRY_COMPARE(emulator::runningEmulatorProcesses().size(), 1);
+            start->window()->close();
+            QTRY_VERIFY(!start);
+            start = open();
+            QVERIFY(start);
+            QTest::mouseClick(start, Qt::LeftButton);
+        } else {
+            // A double click's two presses and releases, as the button gets them.
+            QTest::mouseClick(start, Qt::LeftButton);
+            QTest::mouseClick(start, Qt::LeftButton);
+        }
+        QTRY_COMPARE(emulator::runningEmulatorProcesses().size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(emulator::runningEmulatorProcesses().size(), 1);
+        QVERIFY(!start->isEnabled());
+        // The run ends: the next press starts the next.
+        QVERIFY(emulator::quitAllEmulators());
+        QTRY_VERIFY(start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_COMPARE(emulator::runningEmulatorProcesses().size(), 1);
+        QVERIFY(emulator::quitAllEmulators());
+        QTRY_VERIFY(start->isEnabled());
+        start->window()->close();
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
     }
 
     // The offer over a started window, for a DOSBox version it is made for: OK switches full

@@ -208,6 +208,8 @@ AutoexecEditorDialog::AutoexecEditorDialog(QWidget *parent)
     contentLayout()->addWidget(m_pages, 1);
 
     m_dateTest = new emulator::AuxiliaryRun(this);
+    connect(m_dateTest, &emulator::AuxiliaryRun::runningChanged, this,
+            &AutoexecEditorDialog::showDateControls);
 
     retranslate();
     showPage(LinesPage);
@@ -743,7 +745,8 @@ void AutoexecEditorDialog::showDateControls()
     m_sizeLabels[1]->setEnabled(custom);
     m_sizeButtons[2]->setEnabled(custom);
     m_sizeButtons[3]->setEnabled(custom);
-    m_testButton->setEnabled(custom && m_offers.dateTest);
+    m_testButton->setEnabled(custom && m_offers.dateTest
+                             && !(m_dateTest && m_dateTest->isRunning()));
 }
 
 void AutoexecEditorDialog::chooseDate(int list)
