@@ -1,5 +1,6 @@
 #include "documents/DocumentActions.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileOpenEvent>
 #include <QPointer>
@@ -117,6 +118,7 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
     dialogs.addProgram = [parent, list](const QString &path, std::function<void()> done) {
         entries::addDroppedProgram(parent, list, path, std::move(done));
     };
+    dialogs.windowOpen = [] { return QApplication::activeModalWidget() != nullptr; };
     setDocumentDialogs(std::move(dialogs));
 }
 

@@ -2,9 +2,11 @@
 
 #include <deque>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "core/App.h"
 #include "core/ButtonTexts.h"
@@ -42,7 +44,11 @@ struct DocumentQueue
     bool inHand = false;
     // Bumped by clearDocuments, so that the answer of a dialog of an earlier round is ignored.
     quint64 round = 0;
+    // The next item waits for a window to close, and is looked at again then.
+    bool retryPending = false;
 };
+
+constexpr int kWindowOpenRetryMs = 200;
 
 DocumentQueue &queue()
 {
@@ -50,7 +56,7 @@ DocumentQueue &queue()
     return q;
 }
 
-void handleNext();
+void handleNext(bool itemJustDone);
 
 // Ends the item in hand and goes on with the next one.
 std::function<void()> finisher()
@@ -62,7 +68,7 @@ std::function<void()> finisher()
             return;
         *called = true;
         queue().inHand = false;
-        handleNext();
+        handleNext(true);
     };
 }
 
@@ -279,10 +285,25 @@ void handle(const WaitingDocument &document, const std::function<void()> &done)
     done();
 }
 
-void handleNext()
+void handleNext(bool itemJustDone)
 {
     DocumentQueue &q = queue();
     while (!q.inHand && !q.waiting.empty()) {
+        // The window open as an item is done is that item's own, handing its answer on before it
+        // closes; any other waits for the user.
+        if (const DocumentDialogs &dialogs = installedDialogs();
+            !itemJustDone && dialogs.windowOpen && dialogs.windowOpen()) {
+            // Looked at again shortly; a window that closes tells no one here.
+            if (!q.retryPending) {
+                q.retryPending = true;
+                QTimer::singleShot(kWindowOpenRetryMs, QCoreApplication::instance(), [] {
+                    queue().retryPending = false;
+                    handleNext(false);
+                });
+            }
+            return;
+        }
+        itemJustDone = false;
         const WaitingDocument document = q.waiting.front();
         q.waiting.pop_front();
         q.inHand = true;
@@ -307,7 +328,7 @@ bool openDocument(const QString &path, core::DocumentArrival arrival)
     if (routeDocument(QFileInfo(path)).route == DocumentRoute::Nothing)
         return false;
     queue().waiting.push_back({path, arrival});
-    handleNext();
+    handleNext(false);
     return true;
 }
 

@@ -41,6 +41,10 @@ struct DocumentDialogs
     std::function<void(const QString &path, std::function<void()> done)> addProgram;
     // Shows the text of the language, configuration or batch file at `path` for reading.
     std::function<void(const QString &path)> showText;
+    // Whether a window the user is answering stands over the program (a game's dialog, a
+    // question). The next item waits until it has closed: a games list read again under a game's
+    // window would move the games it names to other rows, and its answer would reach another game.
+    std::function<bool()> windowOpen;
 };
 
 void setDocumentDialogs(DocumentDialogs dialogs);

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -74,7 +75,9 @@
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunCommands.h"
+#include "entries/EntryActions.h"
 #include "entries/GameEntries.h"
+#include "gamefiles/GameParamsDialog.h"
 #include "mainwindow/ConfigFileForViewing.h"
 #include "mainwindow/GameInfoPage.h"
 #include "mainwindow/GamesFilter.h"
@@ -720,6 +723,81 @@ private slots:
         QTRY_COMPARE(emulator::runningEmulatorProcesses().size(), 1);
         QTest::qWait(300);
         QCOMPARE(emulator::runningEmulatorProcesses().size(), 1);
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The games list opened while a window about one game is open (a second start hands it over,
+    // or the file manager) is read again only once that window has closed: read under it, the
+    // games after one removed this session moved up a row, and the window's answer reached the
+    // game that took its game's row.
+    void listOpenedUnderAGamesWindowWaitsForIt_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("removal question") << QStringLiteral("RemoveRequestWindow");
+        QTest::newRow("game's parameters") << QStringLiteral("GameParamsWndw");
+    }
+    void listOpenedUnderAGamesWindowWaitsForIt()
+    {
+        QFETCH(QString, window);
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &main = *program.window;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const qint64 first = core::kFirstUserGameSlot;
+        const qint64 second = first + 1;
+        const qint64 third = entries::reserveNewGameSlot();
+        QVERIFY(third > second);
+        slotAt(third) = slotAt(second);
+        slotAt(third).GameTitle = QStringLiteral("Gamma");
+        slotAt(third).ProfilShortname = QStringLiteral("Gamma");
+        slotAt(second).GameParamsUse[0] = slotAt(third).GameParamsUse[0] = false;
+        const QString secondTitle = slotAt(second).GameTitle.toString();
+        QVERIFY(entries::removeGame(first, QString()));
+        const auto slotOf = [](const QString &title) {
+            const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
+            for (qint64 s = core::kFirstUserGameSlot; s <= last; ++s) {
+                if (!slotAt(s).GameHasBeenDeleted && slotAt(s).GameTitle.toString() == title)
+                    return s;
+            }
+            return qint64(-1);
+        };
+        QDialog *dialog = nullptr;
+        if (window == QLatin1String("RemoveRequestWindow")) {
+            entries::removeGameWithQuestion(&main, main.parts().games, second);
+            dialog = main.findChild<QDialog *>(window);
+        } else {
+            dialog = gamefiles::GameParamsDialog::openFor(&main, second);
+        }
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const auto roadBack = qScopeGuard([] {
+            documents::setDocumentDialogs({});
+            documents::clearDocuments();
+        });
+        documents::startDocumentRoad(&main, main.parts().games, {}, main.documentReceiver());
+        // The file manager opens the list: a second start hands it to this one.
+        QCOMPARE(ProgramFixture::startAgain({gamesList()}), QString());
+        QTest::qWait(300);
+        if (window == QLatin1String("RemoveRequestWindow")) {
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("RemoveButton1")),
+                              Qt::LeftButton);
+        } else {
+            dialog->findChild<QCheckBox *>(QStringLiteral("GpChkBox0"))->setChecked(true);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("GameParamBtn0")),
+                              Qt::LeftButton);
+        }
+        // Read again after the window: the removed games are gone, the others moved up.
+        QTRY_VERIFY(slotOf(QStringLiteral("Gamma")) != third);
+        QVERIFY(slotOf(QStringLiteral("Gamma")) > 0);
+        if (window == QLatin1String("RemoveRequestWindow")) {
+            QCOMPARE(slotOf(secondTitle), qint64(-1));
+        } else {
+            QVERIFY(slotOf(secondTitle) > 0);
+            QVERIFY(slotAt(slotOf(secondTitle)).GameParamsUse[0]);
+            QVERIFY(!slotAt(slotOf(QStringLiteral("Gamma"))).GameParamsUse[0]);
+        }
         program.sink.answers = {1};
         QVERIFY(program.quitByCloseButton());
     }
