@@ -336,6 +336,7 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents,
     });
     m_autoSave = new startup::AutoSave({}, this);
     m_autoSave->beforeSave = [this] { storeUserSize(); };
+    m_autoSave->windowOpen = [] { return QApplication::activeModalWidget() != nullptr; };
     m_userActions = new UserActions(m_autoSave, [this] {
         if (!m_quit)
             m_autoSave->noteChange();

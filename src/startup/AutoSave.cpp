@@ -11,6 +11,7 @@
 #include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/SavesHeld.h"
+#include "data/GamesListOnDisk.h"
 #include "data/GamesListOnItsWay.h"
 #include "data/GamesListWriter.h"
 #include "startup/StartupFiles.h"
@@ -101,6 +102,12 @@ QList<SaveFailure> AutoSave::saveNow()
     const QList<SaveFailure> failures = saveChangedFiles(false);
     if (!gamesListNeedsSaving()) {
         finish(failures);
+        return failures;
+    }
+    if (windowOpen && windowOpen() && data::gamesListChangedOnDisk()) {
+        m_quiet.start(m_waits.quietMilliseconds);
+        if (!failures.isEmpty())
+            finish(failures);
         return failures;
     }
     data::ComposedGamesList list = data::composeGamesListForSaving();

@@ -727,19 +727,28 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
-    // The games list opened while a window about one game is open (a second start hands it over,
-    // or the file manager) is read again only once that window has closed: read under it, the
+    // The games list read again while a window about one game is open waits until that window
+    // has closed: the list opened from the file manager, which a second start hands over, and the
+    // list another program put on the disk, which the quiet save asks about. Read under it, the
     // games after one removed this session moved up a row, and the window's answer reached the
     // game that took its game's row.
-    void listOpenedUnderAGamesWindowWaitsForIt_data()
+    void listReadAgainUnderAGamesWindowWaitsForIt_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::newRow("removal question") << QStringLiteral("RemoveRequestWindow");
-        QTest::newRow("game's parameters") << QStringLiteral("GameParamsWndw");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("removal question, list handed over")
+            << QStringLiteral("RemoveRequestWindow") << true;
+        QTest::newRow("game's parameters, list handed over")
+            << QStringLiteral("GameParamsWndw") << true;
+        QTest::newRow("removal question, list on the disk chosen")
+            << QStringLiteral("RemoveRequestWindow") << false;
+        QTest::newRow("game's parameters, list on the disk chosen")
+            << QStringLiteral("GameParamsWndw") << false;
     }
-    void listOpenedUnderAGamesWindowWaitsForIt()
+    void listReadAgainUnderAGamesWindowWaitsForIt()
     {
         QFETCH(QString, window);
+        QFETCH(bool, handedOver);
         ProgramFixture program;
         QVERIFY(program.startWithTwoGames());
         MainWindow &main = *program.window;
@@ -763,6 +772,20 @@ private slots:
             }
             return qint64(-1);
         };
+        if (!handedOver) {
+            // This session's list on the disk, then put there again by another program.
+            QVERIFY(startup::saveChangedFiles(true).isEmpty());
+            QFile list(gamesList());
+            QVERIFY(list.open(QIODevice::ReadOnly));
+            const QByteArray bytes = list.readAll();
+            list.close();
+            QVERIFY(bytes.contains("Gamma"));
+            QFile other(gamesList() + QStringLiteral(".new"));
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write(bytes) == bytes.size());
+            other.close();
+            QVERIFY(QFile::remove(gamesList()));
+            QVERIFY(QFile::rename(other.fileName(), gamesList()));
+        }
         QDialog *dialog = nullptr;
         if (window == QLatin1String("RemoveRequestWindow")) {
             entries::removeGameWithQuestion(&main, main.parts().games, second);
@@ -776,10 +799,18 @@ private slots:
             documents::setDocumentDialogs({});
             documents::clearDocuments();
         });
-        documents::startDocumentRoad(&main, main.parts().games, {}, main.documentReceiver());
-        // The file manager opens the list: a second start hands it to this one.
-        QCOMPARE(ProgramFixture::startAgain({gamesList()}), QString());
-        QTest::qWait(300);
+        if (handedOver) {
+            documents::startDocumentRoad(&main, main.parts().games, {}, main.documentReceiver());
+            // The file manager opens the list: a second start hands it to this one.
+            QCOMPARE(ProgramFixture::startAgain({gamesList()}), QString());
+            QTest::qWait(300);
+        } else {
+            program.sink.answers = {0}; // read the list on the disk
+            editSlot(third, [](GameSlot &g) { g.GameParamsText[3] = QStringLiteral("/x"); });
+            // Past the quiet save's wait: its question waits for the window.
+            QTest::qWait(2500);
+            QCOMPARE(program.sink.lossQuestions.size(), 0);
+        }
         if (window == QLatin1String("RemoveRequestWindow")) {
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("RemoveButton1")),
                               Qt::LeftButton);
@@ -789,14 +820,21 @@ private slots:
                               Qt::LeftButton);
         }
         // Read again after the window: the removed games are gone, the others moved up.
-        QTRY_VERIFY(slotOf(QStringLiteral("Gamma")) != third);
+        QTRY_VERIFY2_WITH_TIMEOUT(slotOf(QStringLiteral("Gamma")) != third,
+                                  qPrintable(program.sink.questions.join(u'\n')), 10000);
         QVERIFY(slotOf(QStringLiteral("Gamma")) > 0);
-        if (window == QLatin1String("RemoveRequestWindow")) {
-            QCOMPARE(slotOf(secondTitle), qint64(-1));
+        QVERIFY(!slotAt(slotOf(QStringLiteral("Gamma"))).GameParamsUse[0]);
+        if (handedOver) {
+            if (window == QLatin1String("RemoveRequestWindow")) {
+                QCOMPARE(slotOf(secondTitle), qint64(-1));
+            } else {
+                QVERIFY(slotOf(secondTitle) > 0);
+                QVERIFY(slotAt(slotOf(secondTitle)).GameParamsUse[0]);
+            }
         } else {
-            QVERIFY(slotOf(secondTitle) > 0);
-            QVERIFY(slotAt(slotOf(secondTitle)).GameParamsUse[0]);
-            QVERIFY(!slotAt(slotOf(QStringLiteral("Gamma"))).GameParamsUse[0]);
+            // The user chose the list on the disk, without this session's changes since.
+            QCOMPARE(program.sink.lossQuestions.size(), 1);
+            QCOMPARE(slotOf(secondTitle), first);
         }
         program.sink.answers = {1};
         QVERIFY(program.quitByCloseButton());
