@@ -1,8 +1,8 @@
 // The program's accessibility factory and update handler, and the interfaces the factory gives
 // where Qt's would mislead a reader: a slider read as the value it shows, a drop-down with the
 // caption it is read by, a text view's drawing area that claims no focus. The factory also gives
-// the buttons' (ui/ButtonActions.h), the menus' (ui/MenuItemKeys.h) and the focus claims'
-// (ui/FocusClaims.h) interfaces. The
+// the buttons' (ui/ButtonActions.h), the menus' (ui/MenuItemKeys.h), the focus claims'
+// (ui/FocusClaims.h) and the fields' (ui/ReaderEdits.h) interfaces. The
 // update handler passes every update on to the bridge but the focus events of a list that does
 // not have the keyboard and those of a list amid a change of its rows, and tells a change of a
 // name or description once; the focus given back as a menu or a window over it closes is told
@@ -12,6 +12,7 @@
 #include "ui/CaptionMarks.h"
 #include "ui/FocusClaims.h"
 #include "ui/MenuItemKeys.h"
+#include "ui/ReaderEdits.h"
 #include "ui/RowsChangeTold.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/SliderValue.h"
@@ -425,7 +426,8 @@ public:
 
 // The program's own interfaces: drop-downs and sliders as above, menus whose items say their keys
 // as they show them (ui/MenuItemKeys.h), tab bars and lists whose current tab or cell claims the
-// focus only with the keyboard (ui/FocusClaims.h), and a window of its own
+// focus only with the keyboard (ui/FocusClaims.h), fields that take a reader's text and value as
+// typed (ui/ReaderEdits.h), and a window of its own
 // that is neither a dialog nor a main window is a window to a screen reader too, not a filler of
 // another.
 QAccessibleInterface *accessibleOf(const QString &, QObject *object)
@@ -447,6 +449,8 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
         return new ViewportFiller(widget);
     if (QAccessibleInterface *pressed = buttonPressedByItsActions(widget))
         return pressed;
+    if (QAccessibleInterface *field = fieldEditedAsTyped(widget))
+        return field;
     // A window made of a plain widget, the program's own or QWidget itself (not a frame, a
     // menu or another of Qt's, which have roles of their own).
     const QMetaObject *made = widget->metaObject();

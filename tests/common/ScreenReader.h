@@ -367,6 +367,21 @@ public:
             .toBool();
     }
 
+    // Sets the text of `object` as a reader's "set the text" does (EditableText).
+    bool setText(const ReadObject &object, const QString &text)
+    {
+        return done(QJsonObject {{QStringLiteral("cmd"), QStringLiteral("settext")},
+                                 {QStringLiteral("path"), object.path},
+                                 {QStringLiteral("text"), text}});
+    }
+    // Sets the value of `object`, as a reader's slider or number field does (Value).
+    bool setValue(const ReadObject &object, double value)
+    {
+        return done(QJsonObject {{QStringLiteral("cmd"), QStringLiteral("setvalue")},
+                                 {QStringLiteral("path"), object.path},
+                                 {QStringLiteral("value"), value}});
+    }
+
     // Presses and lets go of `key` on `widget` as the user's keyboard does, and waits until the
     // widget has had both. With a reader on the bus, Qt's bridge holds every key the window
     // system gives (QTest's keys count as such) until the bus's registry says no reader took it,
@@ -464,6 +479,11 @@ private:
         for (const QJsonValue &value : reply.value(QStringLiteral("nodes")).toArray())
             objects << readObject(value.toObject());
         return objects;
+    }
+
+    bool done(const QJsonObject &command)
+    {
+        return ask(command).value(QStringLiteral("done")).toBool();
     }
 
     QJsonObject ask(const QJsonObject &command)

@@ -12,6 +12,8 @@ JSON object a line:
   {"cmd": "read", "path": [..]}            the object at that path
   {"cmd": "focused", "path": [..]}         as tree, only the objects that claim the focus
   {"cmd": "act", "path": [..], "action": "Toggle"}   does an action of the object at that path
+  {"cmd": "settext", "path": [..], "text": ".."}     sets its text (EditableText.SetTextContents)
+  {"cmd": "setvalue", "path": [..], "value": 3.0}    sets its value (Value.CurrentValue)
   {"cmd": "cell", "path": [..], "row": 0, "column": 1}
                                            the cell of the table at that path, through its Table
                                            interface, at the path its index in the table gives
@@ -242,6 +244,14 @@ def main():
                 if action.get_action_name(i) == command["action"]:
                     done = action.do_action(i)
                     break
+            write({"reply": kind, "done": bool(done)})
+        elif kind == "settext":
+            target = at_path(app, command["path"])
+            done = target.get_editable_text_iface().set_text_contents(command["text"])
+            write({"reply": kind, "done": bool(done)})
+        elif kind == "setvalue":
+            target = at_path(app, command["path"])
+            done = target.get_value_iface().set_current_value(command["value"])
             write({"reply": kind, "done": bool(done)})
         elif kind == "sync":
             # A call answered by the program comes after every event it sent before it.

@@ -24,6 +24,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QSlider>
 #include <QStackedWidget>
@@ -51,6 +53,7 @@
 
 #include "common/ScreenReader.h"
 #include "common/TestMain.h"
+#include "core/App.h"
 #include "gallery/Gallery.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
@@ -228,6 +231,34 @@ QStringList stateOf(const QWidget *window)
     return state;
 }
 
+// What the window shows, what it lets the user do and what its fields hold: what a text or value
+// set over the bus and the same typed or stepped to must leave alike.
+QStringList editedStateOf(const QWidget *window)
+{
+    QStringList state = stateOf(window);
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (int i = 0; i < widgets.size(); ++i) {
+        const QWidget *widget = widgets.at(i);
+        if (!widget->isVisibleTo(window))
+            continue;
+        QString line
+            = (widget->objectName().isEmpty()
+                   ? QString::fromLatin1(widget->metaObject()->className()) + QString::number(i)
+                   : widget->objectName())
+            + (widget->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        if (auto *label = qobject_cast<const QLabel *>(widget))
+            line += QStringLiteral(" '%1'").arg(label->text());
+        if (auto *edit = qobject_cast<const QLineEdit *>(widget))
+            line += QStringLiteral(" '%1'").arg(edit->text());
+        if (auto *box = qobject_cast<const QAbstractSpinBox *>(widget))
+            line += QStringLiteral(" '%1'").arg(box->text());
+        if (auto *slider = qobject_cast<const QAbstractSlider *>(widget))
+            line += QStringLiteral(" at %1").arg(slider->value());
+        state << line;
+    }
+    return state;
+}
+
 // The path of object names from `window` down to `widget`, to find it again in a new build.
 QStringList pathTo(const QWidget *widget, const QWidget *window)
 {
@@ -294,26 +325,29 @@ QString nameOf(const QWidget *widget)
                                           : widget->objectName();
 }
 
-QString listDifference(const QStringList &wanted, const QStringList &got)
+QString listDifference(const QStringList &wanted, const QStringList &got,
+                       const QString &keys = QStringLiteral("Space gives"),
+                       const QString &bus = QStringLiteral("Toggle gives"))
 {
     QStringList lines;
     for (const QString &line : wanted) {
         if (!got.contains(line))
-            lines << QStringLiteral("Space gives ") + line;
+            lines << keys + QLatin1Char(' ') + line;
     }
     for (const QString &line : got) {
         if (!wanted.contains(line))
-            lines << QStringLiteral("Toggle gives ") + line;
+            lines << bus + QLatin1Char(' ') + line;
     }
     return lines.mid(0, 6).join(QStringLiteral("; "));
 }
 
 // A key pressed and let go on `widget`, as the keyboard gives it.
-void press(QWidget *widget, Qt::Key key)
+void press(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           const QString &text = QStringLiteral(" "))
 {
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(widget, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(widget, &up);
     QApplication::processEvents();
 }
@@ -325,6 +359,28 @@ void settle()
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
     }
+}
+
+// The controls of `window` a reader sets: editable fields (not those a drop-down or number field
+// holds), number fields and sliders, on show and enabled.
+QList<QWidget *> settableControls(const QWidget *window)
+{
+    QList<QWidget *> found;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || !widget->isEnabled())
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            if (!edit->isReadOnly() && !qobject_cast<QComboBox *>(edit->parentWidget())
+                && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+                found << edit;
+        } else if (auto *box = qobject_cast<QAbstractSpinBox *>(widget)) {
+            if (!box->isReadOnly())
+                found << box;
+        } else if (qobject_cast<QAbstractSlider *>(widget) && !qobject_cast<QScrollBar *>(widget)) {
+            found << widget;
+        }
+    }
+    return found;
 }
 
 class ReaderWalk
@@ -638,8 +694,153 @@ private:
         return problems;
     }
 
+public:
+    // Every field, number field and slider of the window does with a text or value a reader sets
+    // over the bus what it does with the same typed or stepped to with the keys, and left: the
+    // window shows and lets do the same, and its OK stores the same in the games. A field is
+    // given a text; a slider its other end (End or Home); a number field the value a step away
+    // and its text typed.
+    QStringList fieldsOf(const Build &build)
+    {
+        QStringList problems;
+        QList<QPair<QStringList, Edit>> tried;
+        {
+            std::unique_ptr<QWidget> window = shown(build);
+            if (!window)
+                return {};
+            for (QWidget *control : settableControls(window.get())) {
+                // Each kind of window's field once a run, as the tiles.
+                const QStringList path = pathTo(control, window.get());
+                const QString field = QString::fromLatin1(window->metaObject()->className())
+                    + QLatin1Char('/') + path.join(QLatin1Char('/'));
+                if (m_fieldsTried.contains(field))
+                    continue;
+                m_fieldsTried.insert(field);
+                if (qobject_cast<QLineEdit *>(control)) {
+                    tried << qMakePair(path, Edit::Typed);
+                    continue;
+                }
+                if (qobject_cast<QAbstractSpinBox *>(control))
+                    tried << qMakePair(path, Edit::Typed);
+                tried << qMakePair(path, Edit::Set);
+            }
+        }
+        for (const auto &[path, edit] : std::as_const(tried)) {
+            if (const QString problem = fieldSetAsByKeys(build, path, edit); !problem.isEmpty())
+                problems << problem;
+        }
+        return problems;
+    }
+
+private:
+    enum class Edit {
+        // Its text, set as a whole (EditableText), or typed after Ctrl+A.
+        Typed,
+        // Its value (Value), or stepped to with the keys.
+        Set,
+    };
+
+    // The problem of the control at `path` with its text or value set by the reader as by the
+    // keys; empty when there is none.
+    QString fieldSetAsByKeys(const Build &build, const QStringList &path, Edit how)
+    {
+        std::unique_ptr<QWidget> keyed = shown(build);
+        QWidget *control = keyed ? atPath(keyed.get(), path) : nullptr;
+        if (!control)
+            return {};
+        const QString who = nameOf(control);
+        control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const ReadObject before = m_reader.read(control);
+        auto *box = qobject_cast<QAbstractSpinBox *>(control);
+        auto *slider = qobject_cast<QAbstractSlider *>(control);
+        if ((box || slider) && (!before.value || !before.maximum))
+            return who + QStringLiteral(": no value for the reader");
+        const bool up = (box || slider) && *before.value < *before.maximum;
+        QString text;
+        double value = 0;
+        QString change;
+        if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            text = edit->text() == QStringLiteral("12") ? QStringLiteral("13")
+                                                        : QStringLiteral("12");
+        } else if (box) {
+            // The value a step away and its text, without what stands around the number.
+            box->stepBy(up ? 1 : -1);
+            value = m_reader.read(control).value.value_or(0);
+            text = box->text();
+            if (auto *spin = qobject_cast<QSpinBox *>(box))
+                text = text.mid(spin->prefix().size()).chopped(spin->suffix().size());
+            box->stepBy(up ? -1 : 1);
+            if (how == Edit::Set)
+                press(box, up ? Qt::Key_Up : Qt::Key_Down);
+        } else {
+            const bool toEnd = slider->value() != slider->maximum();
+            value = toEnd ? *before.maximum : *before.minimum;
+            press(slider, toEnd ? Qt::Key_End : Qt::Key_Home);
+        }
+        if (how == Edit::Typed) {
+            press(control, Qt::Key_A, Qt::ControlModifier, QString());
+            for (const QChar c : std::as_const(text))
+                press(control, Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+            change = QStringLiteral("the text '%1'").arg(text);
+        } else {
+            change = QStringLiteral("the value %1").arg(value);
+        }
+        control->clearFocus();
+        settle();
+        const QStringList wanted = editedStateOf(keyed.get());
+        const std::vector<GameSlot> wantedGames = acceptedGames(keyed.get());
+        keyed.reset();
+
+        std::unique_ptr<QWidget> set = shown(build);
+        control = set ? atPath(set.get(), path) : nullptr;
+        if (!control)
+            return {};
+        // The keyboard passes through it first, as it did for the keys (a row being edited
+        // elsewhere is done with), and the reader sets it from outside.
+        control->setFocus(Qt::TabFocusReason);
+        control->clearFocus();
+        settle();
+        const ReadObject read = m_reader.read(control);
+        const bool done
+            = how == Edit::Typed ? m_reader.setText(read, text) : m_reader.setValue(read, value);
+        if (!done)
+            return who + QStringLiteral(": the reader cannot set ") + change;
+        QApplication::processEvents();
+        // The user goes on from it, as from the keys' edit.
+        if (control->hasFocus())
+            control->clearFocus();
+        settle();
+        const QStringList got = editedStateOf(set.get());
+        if (got != wanted)
+            return who + QStringLiteral(": ") + change
+                + QStringLiteral(" by the reader does otherwise than by the keys: ")
+                + listDifference(wanted, got, QStringLiteral("the keys give"),
+                                 QStringLiteral("the reader gives"));
+        if (acceptedGames(set.get()) != wantedGames)
+            return who + QStringLiteral(": ") + change
+                + QStringLiteral(" by the reader is stored otherwise than by the keys");
+        return {};
+    }
+
+    // The games as the window's OK leaves them; as they are where it has none.
+    static std::vector<GameSlot> acceptedGames(QWidget *window)
+    {
+        QPushButton *ok = nullptr;
+        for (auto *buttons : window->findChildren<QDialogButtonBox *>()) {
+            if (QPushButton *button = buttons->button(QDialogButtonBox::Ok))
+                ok = button;
+        }
+        if (ok && ok->isVisibleTo(window) && ok->isEnabled()) {
+            ok->click();
+            settle();
+        }
+        return App.Games;
+    }
+
     ScreenReader &m_reader;
     QSet<QString> m_stripsTried;
+    QSet<QString> m_fieldsTried;
 };
 
 // A small window of one planted fault, or none.
@@ -948,6 +1149,31 @@ private slots:
         QFETCH(int, entry);
         const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
         const QStringList problems = m_walk->problemsOf([&shown] {
+            resetAppForTesting();
+            return gallery::buildShown(shown);
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // What a reader sets in the fields, number fields and sliders of every window: in English
+    // only, the words of the window do not matter to it.
+    void everyFieldTakesWhatAReaderSets_data()
+    {
+        QTest::addColumn<int>("entry");
+        const auto &entries = gallery::entries();
+        for (int i = 0; i < int(entries.size()); ++i) {
+            if (inShard(i))
+                QTest::addRow("%s", qPrintable(entries[std::size_t(i)].name)) << i;
+        }
+    }
+
+    void everyFieldTakesWhatAReaderSets()
+    {
+        if (gallery::galleryTranslated())
+            QSKIP("the fields are set alike in every language");
+        QFETCH(int, entry);
+        const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
+        const QStringList problems = m_walk->fieldsOf([&shown] {
             resetAppForTesting();
             return gallery::buildShown(shown);
         });
