@@ -120,7 +120,8 @@ QString shownText(const QWidget *widget)
 // else what its position sets ("12 pt"), and the numbers of its value are those of its
 // positions' texts (ui/SliderValue.h). Qt's bridge passes the value interface's numbers only, so
 // the text goes with the description too, and a change of it is sent as a change of the
-// description, which a reader speaks for the focus.
+// description, which a reader speaks for the focus. Its Increase and Decrease move it one position,
+// as Up and Down do (ui/ReaderEdits.h).
 class SliderWithValueText : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -197,6 +198,29 @@ public:
     }
     QVariant maximumValue() const override { return numberAt(slider()->maximum()); }
     QVariant minimumValue() const override { return numberAt(slider()->minimum()); }
+
+    // A step is one position, as Up and Down move it (ui/ReaderEdits.h).
+    QStringList actionNames() const override
+    {
+        return withValueSteps(QAccessibleWidget::actionNames());
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (valueStepOf(name) != 0)
+            return valueStepKeys(name);
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+    void doAction(const QString &name) override
+    {
+        const int step = valueStepOf(name);
+        if (step == 0) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (slider()->isEnabled())
+            slider()->triggerAction(step > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                             : QAbstractSlider::SliderSingleStepSub);
+    }
     QVariant minimumStepSize() const override
     {
         if (!hasTexts())

@@ -6,8 +6,11 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QDoubleSpinBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSpinBox>
 
 namespace ui {
 
@@ -105,15 +108,16 @@ private:
     QPointer<QLineEdit> m_edit;
 };
 
-// Qt's interface of a number field, with a value set as the user's and its text typed. (Qt's
-// types into the field's text through an interface of its own, which the factory does not give.)
-class SteppedNumberField : public QtInterfacePassage,
+// Qt's interface of a number field, with a value set as the user's, its text typed and its steps
+// those of its arrows. (Qt's types into the field's text through an interface of its own, which
+// the factory does not give.)
+class SteppedNumberField : public QtActionsPassage,
                            public QAccessibleValueInterface,
                            public QAccessibleEditableTextInterface
 {
 public:
     SteppedNumberField(QAbstractSpinBox *box, QAccessibleInterface *qt)
-        : QtInterfacePassage(box, qt)
+        : QtActionsPassage(box, qt)
         , m_box(box)
     {
     }
@@ -126,7 +130,30 @@ public:
             return qt()->editableTextInterface()
                 ? static_cast<QAccessibleEditableTextInterface *>(this)
                 : nullptr;
-        return QtInterfacePassage::interface_cast(type);
+        return QtActionsPassage::interface_cast(type);
+    }
+
+    QStringList actionNames() const override
+    {
+        return withValueSteps(QtActionsPassage::actionNames());
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (valueStepOf(name) != 0)
+            return valueStepKeys(name);
+        return QtActionsPassage::keyBindingsForAction(name);
+    }
+    void doAction(const QString &name) override
+    {
+        const int step = valueStepOf(name);
+        if (step == 0) {
+            QtActionsPassage::doAction(name);
+            return;
+        }
+        if (!m_box || m_box->isReadOnly() || !m_box->isEnabled())
+            return;
+        m_box->stepBy(step);
+        endEditOutsideTheKeyboard(m_box);
     }
 
     void setText(QAccessible::Text t, const QString &text) override
@@ -157,7 +184,15 @@ public:
     }
     QVariant maximumValue() const override { return qtValue()->maximumValue(); }
     QVariant minimumValue() const override { return qtValue()->minimumValue(); }
-    QVariant minimumStepSize() const override { return qtValue()->minimumStepSize(); }
+    // The step of its arrows, which Qt's interface does not tell.
+    QVariant minimumStepSize() const override
+    {
+        if (auto *spin = qobject_cast<QSpinBox *>(m_box))
+            return spin->singleStep();
+        if (auto *spin = qobject_cast<QDoubleSpinBox *>(m_box))
+            return spin->singleStep();
+        return qtValue()->minimumStepSize();
+    }
 
 private:
     QAccessibleValueInterface *qtValue() const { return qt()->valueInterface(); }
@@ -172,6 +207,33 @@ private:
 };
 
 } // namespace
+
+QStringList withValueSteps(QStringList names)
+{
+    for (const QString &step : {QAccessibleActionInterface::increaseAction(),
+                                QAccessibleActionInterface::decreaseAction()}) {
+        if (!names.contains(step))
+            names << step;
+    }
+    return names;
+}
+
+int valueStepOf(const QString &action)
+{
+    if (action == QAccessibleActionInterface::increaseAction())
+        return 1;
+    if (action == QAccessibleActionInterface::decreaseAction())
+        return -1;
+    return 0;
+}
+
+QStringList valueStepKeys(const QString &action)
+{
+    const int step = valueStepOf(action);
+    if (step == 0)
+        return {};
+    return {QKeySequence(step > 0 ? Qt::Key_Up : Qt::Key_Down).toString(QKeySequence::NativeText)};
+}
 
 QAccessibleInterface *fieldEditedAsTyped(QObject *object)
 {

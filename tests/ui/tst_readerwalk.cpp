@@ -698,8 +698,8 @@ public:
     // Every field, number field and slider of the window does with a text or value a reader sets
     // over the bus what it does with the same typed or stepped to with the keys, and left: the
     // window shows and lets do the same, and its OK stores the same in the games. A field is
-    // given a text; a slider its other end (End or Home); a number field the value a step away
-    // and its text typed.
+    // given a text; a slider its other end (End or Home) and a step (Increase or Decrease, Up or
+    // Down); a number field the value a step away, its text typed, and the step.
     QStringList fieldsOf(const Build &build)
     {
         QStringList problems;
@@ -722,7 +722,7 @@ public:
                 }
                 if (qobject_cast<QAbstractSpinBox *>(control))
                     tried << qMakePair(path, Edit::Typed);
-                tried << qMakePair(path, Edit::Set);
+                tried << qMakePair(path, Edit::Set) << qMakePair(path, Edit::Stepped);
             }
         }
         for (const auto &[path, edit] : std::as_const(tried)) {
@@ -738,6 +738,8 @@ private:
         Typed,
         // Its value (Value), or stepped to with the keys.
         Set,
+        // One step (Increase or Decrease), or Up or Down.
+        Stepped,
     };
 
     // The problem of the control at `path` with its text or value set by the reader as by the
@@ -760,7 +762,10 @@ private:
         QString text;
         double value = 0;
         QString change;
-        if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        if (how == Edit::Stepped) {
+            change = up ? QStringLiteral("Increase") : QStringLiteral("Decrease");
+            press(control, up ? Qt::Key_Up : Qt::Key_Down);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
             text = edit->text() == QStringLiteral("12") ? QStringLiteral("13")
                                                         : QStringLiteral("12");
         } else if (box) {
@@ -783,7 +788,7 @@ private:
             for (const QChar c : std::as_const(text))
                 press(control, Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
             change = QStringLiteral("the text '%1'").arg(text);
-        } else {
+        } else if (how == Edit::Set) {
             change = QStringLiteral("the value %1").arg(value);
         }
         control->clearFocus();
@@ -802,8 +807,13 @@ private:
         control->clearFocus();
         settle();
         const ReadObject read = m_reader.read(control);
-        const bool done
-            = how == Edit::Typed ? m_reader.setText(read, text) : m_reader.setValue(read, value);
+        bool done = false;
+        if (how == Edit::Typed)
+            done = m_reader.setText(read, text);
+        else if (how == Edit::Set)
+            done = m_reader.setValue(read, value);
+        else
+            done = m_reader.act(read, change);
         if (!done)
             return who + QStringLiteral(": the reader cannot set ") + change;
         QApplication::processEvents();
