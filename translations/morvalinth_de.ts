@@ -6572,6 +6572,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>The line &quot;%1&quot; was left out of the run: %2 is not chosen for this game; choose its folder on the floppy page and tick it in the page&apos;s image list to give it to DOS.</source>
         <translation>Die Zeile „%1“ wurde beim Start ausgelassen: %2 ist für dieses Spiel nicht gewählt; wählen Sie seinen Ordner auf der Diskettenseite und setzen Sie in deren Abbildliste ein Häkchen davor, um es DOS zu geben.</translation>
     </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the look through the folder &quot;%2&quot; for links was stopped, so where they lead is not known.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: die Durchsicht des Ordners „%2“ nach Verknüpfungen wurde abgebrochen, daher ist nicht bekannt, wohin sie führen.</translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>
@@ -9065,6 +9069,21 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Prebuffer:</source>
         <translation>Vorpuffer („prebuffer“):</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FolderWalkWindow</name>
+    <message>
+        <source>Looking through a folder</source>
+        <translation>Ordner wird durchgesehen</translation>
+    </message>
+    <message>
+        <source>Morvalinth looks through &quot;%1&quot; for links that lead out of it, before DOS is given the folder.</source>
+        <translation>Morvalinth sieht „%1“ nach Verknüpfungen durch, die aus dem Ordner hinausführen, bevor DOS den Ordner erhält.</translation>
+    </message>
+    <message>
+        <source>%1 entries read so far.</source>
+        <translation>Bisher %1 Einträge gelesen.</translation>
     </message>
 </context>
 <context>

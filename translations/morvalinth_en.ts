@@ -6571,6 +6571,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>The line &quot;%1&quot; was left out of the run: %2 is not chosen for this game; choose its folder on the floppy page and tick it in the page&apos;s image list to give it to DOS.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: the look through the folder &quot;%2&quot; for links was stopped, so where they lead is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>
@@ -9063,6 +9067,21 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>Prebuffer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ui::FolderWalkWindow</name>
+    <message>
+        <source>Looking through a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvalinth looks through &quot;%1&quot; for links that lead out of it, before DOS is given the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries read so far.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

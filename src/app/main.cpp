@@ -21,6 +21,7 @@
 #include "startup/StartupSequence.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/FolderWalkWindow.h"
 #include "ui/FontsAhead.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
@@ -127,6 +128,8 @@ int main(int argc, char *argv[])
 
     ui::MessageDialog messages;
     core::installMessageSink(&messages);
+    // A long walk through a game's folders before its run shows how far it has come.
+    ui::installFolderWalkWindow();
     if (!unnamable.isEmpty())
         core::showWarning(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
 

@@ -24,6 +24,7 @@
 #include "emulator/RunSupport.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/ImageScan.h"
+#include "mounting/LinkWalk.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
@@ -274,7 +275,13 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
             line.arguments << QStringLiteral("-noautoexec");
     }
 
+    // A walk of the drives' folders the user stopped stops the start: it was asked for, and no
+    // run starts on folders the guard has not looked through to their end.
+    const quint64 stoppedBefore = mounting::stoppedWalks();
+    const auto walkStopped = [stoppedBefore] { return mounting::stoppedWalks() != stoppedBefore; };
     RunDrives drives = buildRunDrives(request, game, facts);
+    if (walkStopped())
+        return nullptr;
     if (!drives.state.driveCRefused.isEmpty())
         return refuse(driveCNotGivenText(), drives.state.driveCRefused.join(QLatin1Char('\n')));
     if (!drives.systemFolder.isEmpty()) {
@@ -303,7 +310,8 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
         QString confPath;
         QStringList gameDriveLines;
         if (!writeConfiguration(request, drives.state, onCopy ? &game : nullptr, facts, &confPath,
-                                &gameDriveLines))
+                                &gameDriveLines)
+            || walkStopped())
             return nullptr;
         line.arguments << QStringLiteral("-conf") << confPath;
         // The run is given the drives the user chose; of the game's own lines that the file
@@ -319,7 +327,8 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
         if (!problem.isEmpty())
             return refuse(problem, detail);
         if (vadi
-            && !writeConfiguration(request, drives.state, onCopy ? &game : nullptr, facts, nullptr))
+            && (!writeConfiguration(request, drives.state, onCopy ? &game : nullptr, facts, nullptr)
+                || walkStopped()))
             return nullptr;
     }
 

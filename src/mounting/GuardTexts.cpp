@@ -83,6 +83,13 @@ QString placeLeftOutText(const QString &line, const QString &link, const QString
                                       "captures or key-mapper folder, which the run writes but "
                                       "which is none of its drives. Remove the link, or choose "
                                       "that folder on one of the game's drive pages."));
+    case PlaceKind::NotLookedThrough: {
+        const char *stopped = QT_TRANSLATE_NOOP("MountModul",
+                                                "The line \"%1\" was left out of the run: the "
+                                                "look through the folder \"%2\" for links was "
+                                                "stopped, so where they lead is not known.");
+        return QCoreApplication::translate("MountModul", stopped).arg(line, place.location);
+    }
     case PlaceKind::System:
     case PlaceKind::ProgramData:
         break;

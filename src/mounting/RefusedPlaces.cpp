@@ -202,6 +202,7 @@ bool noGameNeeds(PlaceKind kind)
     case PlaceKind::System:
     case PlaceKind::ProgramData:
     case PlaceKind::RunFolder:
+    case PlaceKind::NotLookedThrough:
         break;
     }
     return false;

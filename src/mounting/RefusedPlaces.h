@@ -36,6 +36,7 @@ enum class PlaceKind {
     DesktopSession, // the display's authority, the sound cookie, the session's sockets
     SharedMemory, // /dev/shm, where programs share memory as files
     RunFolder, // a folder the run writes that is none of its drives (captures, key mapper)
+    NotLookedThrough, // a drive's folder whose walk for links the user stopped
 };
 
 struct RefusedPlace

@@ -8,16 +8,8 @@
 #include <QSet>
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <utility>
-#include <vector>
-
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/AppSupportFolders.h"
 #include "core/EmulatorFacts.h"
@@ -29,6 +21,7 @@
 #include "mounting/DriveCommandWords.h"
 #include "mounting/GuardTexts.h"
 #include "mounting/ImageScan.h"
+#include "mounting/LinkWalk.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
@@ -108,113 +101,6 @@ RefusedPlace refusedPath(const QString &path, const Judge &judge)
     return {};
 }
 
-// `path` with its links resolved, by its bytes; empty where it is not there.
-QByteArray canonicalBytes(const QByteArray &path)
-{
-    char *resolved = ::realpath(path.constData(), nullptr);
-    if (!resolved)
-        return {};
-    QByteArray real(resolved);
-    std::free(resolved);
-    return real;
-}
-
-// `path` without "." and ".." and doubled slashes, as QDir::cleanPath() makes it, by its bytes.
-QByteArray cleanBytes(const QByteArray &path)
-{
-    QList<QByteArray> kept;
-    for (const QByteArray &part : path.split('/')) {
-        if (part.isEmpty() || part == ".")
-            continue;
-        if (part == "..") {
-            if (!kept.isEmpty())
-                kept.removeLast();
-            continue;
-        }
-        kept.append(part);
-    }
-    return '/' + kept.join('/');
-}
-
-// Where a link leads: the path it resolves to, or, where that is not there (yet), the path it
-// names, resolved as far as it exists. A place made after the check would be there for the run.
-// The link is named by its bytes: its name, or one of its folders', may not be UTF-8.
-QString linkDestination(const QByteArray &link)
-{
-    if (const QByteArray real = canonicalBytes(link); !real.isEmpty())
-        return QFile::decodeName(real);
-    QByteArray target(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(link.constData(), target.data(), std::size_t(target.size()));
-    if (length <= 0 || length >= target.size())
-        return {};
-    target.truncate(length);
-    if (!target.startsWith('/'))
-        target = link.left(link.lastIndexOf('/') + 1) + target;
-    // The part that exists, with its links resolved, and the rest as named.
-    QByteArray existing = cleanBytes(target);
-    QByteArray rest;
-    while (existing != "/" && canonicalBytes(existing).isEmpty()) {
-        const qsizetype slash = existing.lastIndexOf('/');
-        rest = existing.mid(slash) + rest;
-        existing = slash > 0 ? existing.left(slash) : QByteArray("/");
-    }
-    const QByteArray base = canonicalBytes(existing);
-    return QDir::cleanPath(QFile::decodeName((base.isEmpty() ? existing : base) + rest));
-}
-
-// Calls `atLink` with the path of every link below `folder`, in the order the host lists each
-// folder, until it answers true; whether it did. Links are not followed. The entries are read by
-// their bytes: Qt lists none whose name is not UTF-8 (a folder of an old Latin-1 archive), and
-// DOSBox lists, enters and follows them all.
-template<typename AtLink> bool anyLinkBelow(const QByteArray &folder, const AtLink &atLink)
-{
-    struct Open
-    {
-        DIR *dir;
-        QByteArray path;
-    };
-    std::vector<Open> open;
-    const auto enter = [&open](const QByteArray &path) {
-        if (DIR *dir = ::opendir(path.constData()))
-            open.push_back({dir, path});
-    };
-    const auto closeAll = [&open] {
-        for (const Open &each : open)
-            ::closedir(each.dir);
-        open.clear();
-    };
-    enter(folder);
-    while (!open.empty()) {
-        const dirent *entry = ::readdir(open.back().dir);
-        if (!entry) {
-            ::closedir(open.back().dir);
-            open.pop_back();
-            continue;
-        }
-        const char *name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
-        const QByteArray &in = open.back().path;
-        const QByteArray path = (in.endsWith('/') ? in : in + '/') + name;
-        unsigned char type = entry->d_type;
-        if (type == DT_UNKNOWN) {
-            struct stat info
-            {
-            };
-            if (::lstat(path.constData(), &info) != 0)
-                continue;
-            type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : DT_REG;
-        }
-        if (type == DT_LNK && atLink(path)) {
-            closeAll();
-            return true;
-        }
-        if (type == DT_DIR)
-            enter(path);
-    }
-    return false;
-}
-
 // The system's folders a run reads where no sandbox holds it, which a link may lead to.
 bool inReadOnlySystem(const QString &path)
 {
@@ -258,12 +144,18 @@ RefusedLink refusedLinkIn(QString folder, const Judge &judge)
     const QFileInfo top(folder);
     if (!top.isDir() || top.isSymLink())
         return {};
+    // The walk is whole before any link is judged: where the user stops it, what the folder
+    // holds is not known, and DOS gets none of it.
+    const QString walked = QDir::cleanPath(folder);
+    const std::optional<QList<FoundLink>> links = walkForLinks(QFile::encodeName(walked));
+    if (!links)
+        return {{}, {walked, PlaceKind::NotLookedThrough}, {}, walked};
     RefusedLink found;
-    anyLinkBelow(QFile::encodeName(QDir::cleanPath(folder)), [&](const QByteArray &link) {
-        const QString real = linkDestination(link);
+    const auto refuses = [&](const FoundLink &link) {
+        const QString &real = link.destination;
         if (real.isEmpty())
             return false;
-        const QString linkPath = QFile::decodeName(link);
+        const QString linkPath = QFile::decodeName(link.path);
         RefusedPlace place = refusedPlace(real, judge.realPlaces);
         // The sandbox gives every run a part of the data folder (its configuration file, the
         // emulator's settings), which a link would lead DOS to.
@@ -290,7 +182,11 @@ RefusedLink refusedLinkIn(QString folder, const Judge &judge)
             return true;
         }
         return false;
-    });
+    };
+    for (const FoundLink &link : *links) {
+        if (refuses(link))
+            break;
+    }
     return found;
 }
 
@@ -327,7 +223,7 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
     }
     if (cmd.kind == CommandKind::Mount && !paths.isEmpty()) {
         RefusedLink link = refusedLinkIn(paths.first(), judge);
-        if (!link.link.isEmpty()) {
+        if (!link.link.isEmpty() || link.place.refused()) {
             DriveVerdict verdict;
             verdict.place = std::move(link.place);
             verdict.link = std::move(link.link);

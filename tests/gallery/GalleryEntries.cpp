@@ -128,6 +128,7 @@
 #include "toolbox/ToolboxDriveDialog.h"
 #include "toolbox/ToolboxEntries.h"
 #include "ui/CountCdSheet.h"
+#include "ui/FolderWalkWindow.h"
 #include "ui/MessageDialog.h"
 #include "ui/MirroredSplitter.h"
 #include "ui/ResetSettingsSheet.h"
@@ -1696,6 +1697,13 @@ const std::vector<Entry> &entries()
         {QStringLiteral("RemoveRequestWindow-long"),
          [] {
              return removeRequestSheet(QStringLiteral("Starlight Courier 4: The Hidden Oracle"));
+         }},
+        {QStringLiteral("FolderWalkWndw"),
+         [] {
+             auto progress = std::make_shared<mounting::WalkProgress>();
+             progress->entries = 48213;
+             return std::make_unique<ui::FolderWalkWindow>(
+                 QStringLiteral("/home/player/DOS Games/Starlight Courier 4/DATA"), progress);
          }},
         {QStringLiteral("SmallMsgWndw-running"),
          [] { return smallSheet(core::DosbisCurrentlyRunningTitleText); }},

@@ -1,0 +1,228 @@
+#include "mounting/LinkWalk.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mounting {
+
+namespace {
+
+// How long a walk goes on before its window shows: a game's usual folder is walked well before,
+// and no window flashes up at each start.
+constexpr int kWindowAfterMs = 400;
+// How often the window's count of entries is brought up to date.
+constexpr int kCountEveryMs = 100;
+
+struct WalkHooks
+{
+    QMutex lock;
+    WalkWindow window;
+    std::function<void()> pause;
+    std::atomic<quint64> stopped {0};
+};
+
+WalkHooks &hooks()
+{
+    static WalkHooks each;
+    return each;
+}
+
+// `path` with its links resolved, by its bytes; empty where it is not there.
+QByteArray canonicalBytes(const QByteArray &path)
+{
+    char *resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return {};
+    QByteArray real(resolved);
+    std::free(resolved);
+    return real;
+}
+
+// `path` without "." and ".." and doubled slashes, as QDir::cleanPath() makes it, by its bytes.
+QByteArray cleanBytes(const QByteArray &path)
+{
+    QList<QByteArray> kept;
+    for (const QByteArray &part : path.split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (!kept.isEmpty())
+                kept.removeLast();
+            continue;
+        }
+        kept.append(part);
+    }
+    return '/' + kept.join('/');
+}
+
+// Where a link leads: the path it resolves to, or, where that is not there (yet), the path it
+// names, resolved as far as it exists. A place made after the check would be there for the run.
+// The link is named by its bytes: its name, or one of its folders', may not be UTF-8.
+QString linkDestination(const QByteArray &link)
+{
+    if (const QByteArray real = canonicalBytes(link); !real.isEmpty())
+        return QFile::decodeName(real);
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(link.constData(), target.data(), std::size_t(target.size()));
+    if (length <= 0 || length >= target.size())
+        return {};
+    target.truncate(length);
+    if (!target.startsWith('/'))
+        target = link.left(link.lastIndexOf('/') + 1) + target;
+    // The part that exists, with its links resolved, and the rest as named.
+    QByteArray existing = cleanBytes(target);
+    QByteArray rest;
+    while (existing != "/" && canonicalBytes(existing).isEmpty()) {
+        const qsizetype slash = existing.lastIndexOf('/');
+        rest = existing.mid(slash) + rest;
+        existing = slash > 0 ? existing.left(slash) : QByteArray("/");
+    }
+    const QByteArray base = canonicalBytes(existing);
+    return QDir::cleanPath(QFile::decodeName((base.isEmpty() ? existing : base) + rest));
+}
+
+} // namespace
+
+std::optional<QList<FoundLink>> linksBelow(const QByteArray &folder, WalkProgress *progress)
+{
+    // The entries are read by their bytes: Qt lists none whose name is not UTF-8 (a folder of an
+    // old Latin-1 archive), and DOSBox lists, enters and follows them all.
+    struct Open
+    {
+        DIR *dir;
+        QByteArray path;
+    };
+    std::vector<Open> open;
+    const auto enter = [&open](const QByteArray &path) {
+        if (DIR *dir = ::opendir(path.constData()))
+            open.push_back({dir, path});
+    };
+    const auto closeAll = [&open] {
+        for (const Open &each : open)
+            ::closedir(each.dir);
+        open.clear();
+    };
+    QList<FoundLink> links;
+    enter(folder);
+    while (!open.empty()) {
+        if (progress && progress->stop.load(std::memory_order_relaxed)) {
+            closeAll();
+            return std::nullopt;
+        }
+        const dirent *entry = ::readdir(open.back().dir);
+        if (!entry) {
+            ::closedir(open.back().dir);
+            open.pop_back();
+            continue;
+        }
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        if (progress)
+            progress->entries.fetch_add(1, std::memory_order_relaxed);
+        const QByteArray &in = open.back().path;
+        const QByteArray path = (in.endsWith('/') ? in : in + '/') + name;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat info
+            {
+            };
+            if (::lstat(path.constData(), &info) != 0)
+                continue;
+            type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : DT_REG;
+        }
+        if (type == DT_LNK)
+            links.append({path, linkDestination(path)});
+        else if (type == DT_DIR)
+            enter(path);
+    }
+    return links;
+}
+
+void setWalkWindow(WalkWindow window)
+{
+    const QMutexLocker locked(&hooks().lock);
+    hooks().window = std::move(window);
+}
+
+std::optional<QList<FoundLink>> walkForLinks(const QByteArray &folder)
+{
+    WalkHooks &each = hooks();
+    std::function<void()> pause;
+    WalkWindow window;
+    {
+        const QMutexLocker locked(&each.lock);
+        pause = each.pause;
+        window = each.window;
+    }
+    auto *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        if (pause)
+            pause();
+        return linksBelow(folder);
+    }
+    // The walk's own thread writes its result; this one reads it only after the thread's end.
+    auto progress = std::make_shared<WalkProgress>();
+    auto found = std::make_shared<std::optional<QList<FoundLink>>>();
+    std::unique_ptr<QThread> walker(QThread::create([folder, progress, found, pause] {
+        if (pause)
+            pause();
+        *found = linksBelow(folder, progress.get());
+    }));
+    walker->setObjectName(QStringLiteral("FolderWalk"));
+    QEventLoop waiting;
+    QObject::connect(walker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    QTimer windowDue;
+    windowDue.setSingleShot(true);
+    QObject::connect(&windowDue, &QTimer::timeout, &waiting, &QEventLoop::quit);
+    walker->start();
+    windowDue.start(kWindowAfterMs);
+    // Until the window is up, the user's input waits: a second click would start a second run
+    // of the same game halfway through this one's preparation.
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!walker->isFinished() && window) {
+        const std::function<void()> close = window(QFile::decodeName(folder), progress);
+        // The window keeps the user's input to itself while the rest of the program waits.
+        waiting.exec();
+        if (close)
+            close();
+    }
+    while (!walker->isFinished()) {
+        QTimer again;
+        again.setSingleShot(true);
+        QObject::connect(&again, &QTimer::timeout, &waiting, &QEventLoop::quit);
+        again.start(kCountEveryMs);
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    walker->wait();
+    if (!*found)
+        each.stopped.fetch_add(1);
+    return std::move(*found);
+}
+
+quint64 stoppedWalks()
+{
+    return hooks().stopped.load();
+}
+
+void setWalkPauseForTesting(std::function<void()> pause)
+{
+    const QMutexLocker locked(&hooks().lock);
+    hooks().pause = std::move(pause);
+}
+
+} // namespace mounting

@@ -1,0 +1,91 @@
+#include "ui/FolderWalkWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/MorvalinthTexts.h"
+#include "ui/SheetIcon.h"
+#include "ui/WindowFit.h"
+
+namespace ui {
+
+FolderWalkWindow::FolderWalkWindow(const QString &folder,
+                                   std::shared_ptr<mounting::WalkProgress> progress,
+                                   QWidget *parent)
+    : QDialog(parent)
+    , m_progress(std::move(progress))
+{
+    setObjectName(QStringLiteral("FolderWalkWndw"));
+    keepTextsWhole(this);
+    // The rest of the program waits for the walk: nothing of it may be used meanwhile.
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(tr("Looking through a folder"));
+    auto *heading = new QLabel(this);
+    heading->setObjectName(QStringLiteral("FolderWalkLabel"));
+    heading->setWordWrap(true);
+    heading->setText(tr("Morvalinth looks through \"%1\" for links that lead out of it, before "
+                        "DOS is given the folder.")
+                         .arg(QDir::toNativeSeparators(folder)));
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("FolderWalkCount"));
+    m_stop = new QPushButton(core::CancelText(), this);
+    m_stop->setObjectName(QStringLiteral("FolderWalkStopBtn"));
+    m_stop->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_stop);
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(heading);
+    texts->addWidget(m_count);
+    texts->addStretch();
+    texts->addLayout(buttons);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(createSheetIcon(this, core::MessageSign::Information), 0, Qt::AlignTop);
+    layout->addLayout(texts, 1);
+
+    connect(m_stop, &QPushButton::clicked, this, &QDialog::reject);
+    auto *counting = new QTimer(this);
+    connect(counting, &QTimer::timeout, this, &FolderWalkWindow::showCount);
+    counting->start(100);
+    showCount();
+}
+
+void FolderWalkWindow::showCount()
+{
+    m_count->setText(
+        tr("%1 entries read so far.").arg(QLocale().toString(m_progress->entries.load())));
+}
+
+void FolderWalkWindow::done(int result)
+{
+    // Esc and the window's close button stop the walk as the button does.
+    if (result != QDialog::Accepted)
+        m_progress->stop = true;
+    m_stop->setEnabled(false);
+    QDialog::done(result);
+}
+
+void installFolderWalkWindow()
+{
+    mounting::setWalkWindow(
+        [](const QString &folder, std::shared_ptr<mounting::WalkProgress> progress) {
+            QPointer<FolderWalkWindow> window(
+                new FolderWalkWindow(folder, std::move(progress), QApplication::activeWindow()));
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->show();
+            return std::function<void()>([window] {
+                if (window)
+                    window->accept();
+            });
+        });
+}
+
+} // namespace ui
