@@ -31,7 +31,10 @@ QString firstDosProgram(const QString &storedFolder, const QString &home)
     if (folderPath.isEmpty())
         return {};
     const QDir folder(folderPath);
-    const QStringList files = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // Only the programs' names are listed and sorted, not each of a big folder's other files.
+    const QStringList files = folder.entryList(
+        {QStringLiteral("*.exe"), QStringLiteral("*.bat"), QStringLiteral("*.com")}, QDir::Files,
+        QDir::Name | QDir::IgnoreCase);
     for (const QString &name : files) {
         if (isDosProgramName(name))
             return name;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringDecoder>
 
 #include "core/CodePage437.h"
@@ -30,8 +31,13 @@ QString decodeLine(QByteArrayView bytes)
 // carry, or the same name in any other letter case.
 enum class DizName { Upper, OtherCase };
 
+// The names a folder may hold the file under, of each folder listed once for one search: the same
+// folder is looked into for both letter cases, often as drive C and as the game folder too.
+using ListedFolders = QHash<QString, QStringList>;
+
 // The readable regular file of that name in the stored folder, or the empty text.
-QString fileIdDizIn(const QString &storedFolder, DizName which, const QString &home)
+QString fileIdDizIn(const QString &storedFolder, DizName which, const QString &home,
+                    ListedFolders &listed)
 {
     if (storedFolder.isEmpty())
         return {};
@@ -39,7 +45,15 @@ QString fileIdDizIn(const QString &storedFolder, DizName which, const QString &h
     const QDir folder(folderPath);
     if (folderPath.isEmpty() || !folder.exists())
         return {};
-    QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    auto known = listed.constFind(folderPath);
+    if (known == listed.constEnd())
+        // Only the names it may hold the file under are listed and sorted, not each of a big
+        // folder's other files.
+        known = listed.insert(folderPath,
+                              folder.entryList({QStringLiteral("FILE_ID.DIZ")},
+                                               QDir::Files | QDir::Hidden | QDir::System,
+                                               QDir::Name));
+    QStringList names = *known;
     names.removeIf([which](const QString &name) {
         const bool upper = name == QLatin1String("FILE_ID.DIZ");
         return name.compare(QLatin1String("FILE_ID.DIZ"), Qt::CaseInsensitive) != 0
@@ -80,6 +94,7 @@ QString findFileIdDiz(const GameSlot &game, const QString &home)
     // Every file found is taken in this order and each one read replaces the description, so the
     // last one read wins: drive C's over drive A's, and within a folder another letter case over
     // the upper-case name.
+    ListedFolders listed;
     QString chosen;
     QString firstLine = game.GameDescription[0].toString();
     const auto take = [&chosen, &firstLine](const QString &found) {
@@ -90,7 +105,7 @@ QString findFileIdDiz(const GameSlot &game, const QString &home)
     };
     for (const std::size_t drive : {std::size_t(0), std::size_t(1)}) {
         for (const DizName which : {DizName::Upper, DizName::OtherCase})
-            take(fileIdDizIn(game.Drivepathes[drive].toString(), which, home));
+            take(fileIdDizIn(game.Drivepathes[drive].toString(), which, home, listed));
     }
 
     // While there is no first description line yet, the folders of the CD-ROM drives mounted from
@@ -111,7 +126,7 @@ QString findFileIdDiz(const GameSlot &game, const QString &home)
     later.push_back({game.PathToGameFldr.toString(), DizName::Upper});
     later.push_back({game.PathToGameFldr.toString(), DizName::OtherCase});
     for (std::size_t i = 0; i < later.size() && firstLine.isEmpty(); ++i)
-        take(fileIdDizIn(later[i].folder, later[i].which, home));
+        take(fileIdDizIn(later[i].folder, later[i].which, home, listed));
     return chosen;
 }
 

@@ -9,23 +9,20 @@ namespace gamefiles {
 
 namespace {
 
-// The names of the folder's items of the given kinds, in `order`, without those beginning "._".
-QStringList itemsOf(const QString &folder, QDir::Filters kinds, QDir::SortFlags order)
+// The names of the folder's items of the given kinds that match `patterns` (all where there are
+// none), in `order`, without those beginning "._".
+QStringList itemsOf(const QString &folder, QDir::Filters kinds, QDir::SortFlags order,
+                    const QStringList &patterns = {})
 {
     if (folder.isEmpty())
         return {};
     const QDir dir(folder);
     if (!dir.exists())
         return {};
-    QStringList names
-        = dir.entryList(kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, order);
+    QStringList names = dir.entryList(
+        patterns, kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, order);
     names.removeIf([](const QString &n) { return n.startsWith(QLatin1String("._")); });
     return names;
-}
-
-QStringList filesOf(const QString &folder)
-{
-    return itemsOf(folder, QDir::Files, QDir::Name);
 }
 
 bool endsWithAny(const QString &name, std::initializer_list<const char *> endings)
@@ -39,7 +36,10 @@ bool endsWithAny(const QString &name, std::initializer_list<const char *> ending
 
 QStringList programFiles(const QString &folder)
 {
-    QStringList names = filesOf(folder);
+    // Only the programs' names are listed and sorted, not each of a big folder's other files.
+    QStringList names
+        = itemsOf(folder, QDir::Files, QDir::Name,
+                  {QStringLiteral("*.exe"), QStringLiteral("*.com"), QStringLiteral("*.bat")});
     names.removeIf([](const QString &n) { return !endsWithAny(n, {".exe", ".com", ".bat"}); });
     return names;
 }

@@ -60,8 +60,9 @@ qint64 addGameIcon(qint64 slot)
     const QDir folder(folderPath);
     if (folderPath.isEmpty() || !folder.exists() || !QFileInfo(folder.path()).isReadable())
         return 0;
-    const QFileInfoList items
-        = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // Only the icons' names are listed and sorted, not each of a big folder's other files.
+    const QFileInfoList items = folder.entryInfoList(
+        {QStringLiteral("*.ico")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     qint64 count = 0;
     QString chosen;
     for (const QFileInfo &item : items) {

@@ -1,5 +1,7 @@
 #include "mounting/ImageScan.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,6 +15,26 @@
 
 namespace mounting {
 
+namespace {
+
+// The files of `folder` whose names `isImageName` takes, in the order of their names in any letter
+// case. The names alone are read and judged first: a game's folder may hold a hundred thousand
+// other files, each of which a sorted listing would look at, and the check after opens.
+QFileInfoList filesNamedAsImages(const QDir &dir, bool (*isImageName)(const QString &))
+{
+    QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    names.removeIf([isImageName](const QString &name) { return !isImageName(name); });
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.toLower() < b.toLower(); });
+    QFileInfoList entries;
+    entries.reserve(names.size());
+    for (const QString &name : std::as_const(names))
+        entries << QFileInfo(dir, name);
+    return entries;
+}
+
+} // namespace
+
 QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList *noCd)
 {
     if (folder.isEmpty() || (drive != 0 && (drive < 3 || drive > 5)))
@@ -21,7 +43,7 @@ QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList 
     if (!dir.exists() || !QFileInfo(folder).isReadable())
         return {};
     const QFileInfoList entries
-        = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        = filesNamedAsImages(dir, drive == 0 ? &isDiskImageName : &isCdImageName);
     QStringList found;
     QStringList describedByCue;
     for (const QFileInfo &entry : entries) {
