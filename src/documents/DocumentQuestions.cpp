@@ -18,6 +18,7 @@
 #include "documents/ListsReadAgain.h"
 #include "documents/OpenedRuns.h"
 #include "mounting/DriveTexts.h"
+#include "mounting/LinkWalk.h"
 #include "mounting/MountTexts.h"
 #include "mounting/SystemLocationGuard.h"
 #include "platform/TextCompare.h"
@@ -86,12 +87,21 @@ QString entryNamed(const QString &folder, const QString &name, bool wantFolder)
     return {};
 }
 
-bool isSystemLocation(const QString &path)
+// Whether the folder may not be given to DOS. A walk through it the user stopped tells the user
+// nothing: what waited for it ends as asked.
+enum class FolderVerdict { Given, Refused, WalkStopped };
+
+FolderVerdict systemLocationVerdict(const QString &path)
 {
+    const quint64 stoppedBefore = mounting::stoppedWalks();
     QString quoted = path;
     quoted.replace(QLatin1Char('"'), QLatin1Char('_'));
-    return !mounting::refusedMountLine(QStringLiteral("mount c \"") + quoted + QLatin1Char('"'))
-                .isEmpty();
+    const bool refused
+        = !mounting::refusedMountLine(QStringLiteral("mount c \"") + quoted + QLatin1Char('"'))
+               .isEmpty();
+    if (mounting::stoppedWalks() != stoppedBefore)
+        return FolderVerdict::WalkStopped;
+    return refused ? FolderVerdict::Refused : FolderVerdict::Given;
 }
 
 void showTextOf(const QString &path)
@@ -203,8 +213,10 @@ void askMountThenRun(const MountRequest &request, const std::function<void()> &d
 void openFolder(const QFileInfo &item, bool dropped, const std::function<void()> &done)
 {
     QString folder = item.absoluteFilePath();
-    if (isSystemLocation(folder)) {
-        core::showWarning(bootDriveWarning());
+    if (const FolderVerdict verdict = systemLocationVerdict(folder);
+        verdict != FolderVerdict::Given) {
+        if (verdict == FolderVerdict::Refused)
+            core::showWarning(bootDriveWarning());
         done();
         return;
     }
@@ -224,8 +236,10 @@ void openFolder(const QFileInfo &item, bool dropped, const std::function<void()>
             done();
             return;
         }
-        if (isSystemLocation(folder)) {
-            core::showWarning(bootDriveWarning());
+        if (const FolderVerdict verdict = systemLocationVerdict(folder);
+            verdict != FolderVerdict::Given) {
+            if (verdict == FolderVerdict::Refused)
+                core::showWarning(bootDriveWarning());
             done();
             return;
         }

@@ -21,6 +21,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "data/Defaults.h"
+#include "documents/DocumentQuestions.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunGame.h"
@@ -171,18 +172,19 @@ private Q_SLOTS:
         }
     }
 
-    // A walk that lasts shows its window, and stopping it there stops the start: no emulator
-    // runs and nothing is told, as the user asked for it.
+    // A walk that lasts shows its window, and stopping it there stops what waited for it: no
+    // emulator runs, no question follows and nothing is told, as the user asked for it.
     void stoppedWalkStopsTheStart_data()
     {
-        QTest::addColumn<bool>("mountTest");
-        QTest::newRow("run of a game") << false;
-        QTest::newRow("test of a game's drive commands") << true;
+        QTest::addColumn<QString>("work");
+        QTest::newRow("run of a game") << "run";
+        QTest::newRow("test of a game's drive commands") << "mount test";
+        QTest::newRow("a folder opened as a document") << "opened folder";
     }
 
     void stoppedWalkStopsTheStart()
     {
-        QFETCH(bool, mountTest);
+        QFETCH(QString, work);
         ui::installFolderWalkWindow();
         // The walk waits until its window was stopped: it cannot end before the user's click.
         auto stopped = std::make_shared<std::atomic<bool>>(false);
@@ -208,17 +210,39 @@ private Q_SLOTS:
         });
         look.start();
         const quint64 before = mounting::stoppedWalks();
-        EmulatorRun *run
-            = mountTest ? testMountCommands() : runGame(RunRequest::game(20, App.CurrentSelList));
+        EmulatorRun *run = nullptr;
+        bool asked = false;
+        if (work == QLatin1String("run")) {
+            run = runGame(RunRequest::game(20, App.CurrentSelList));
+        } else if (work == QLatin1String("mount test")) {
+            run = testMountCommands();
+        } else {
+            documents::DocumentDialogs dialogs;
+            dialogs.askMount
+                = [&asked](const documents::MountRequest &, const documents::MountChoice &,
+                           std::function<void(std::optional<documents::MountChoice>)> done) {
+                      asked = true;
+                      done(std::nullopt);
+                  };
+            documents::setDocumentDialogs(dialogs);
+            documents::openDocuments({m_game});
+            QTRY_VERIFY(*stopped);
+            QTest::qWait(50);
+            documents::setDocumentDialogs({});
+        }
         look.stop();
         QVERIFY(*stopped);
         QVERIFY(shownFolder.contains(m_game));
         QVERIFY(!run);
+        QVERIFY(!asked);
         QCOMPARE(mounting::stoppedWalks(), before + 1);
         QVERIFY(!Runs::instance().current());
         QVERIFY2(m_sink->warnings.isEmpty(), qPrintable(m_sink->warnings.join(u'\n')));
         QTest::qWait(100);
-        QVERIFY(!QFile::exists(m_record));
+        // The emulator may have been asked its version, never started for a run.
+        QVERIFY2(!QFile::exists(m_record)
+                     || QString::fromUtf8(mvtest::fileBytes(m_record)).contains(u"-version"),
+                 mvtest::fileBytes(m_record).constData());
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 
