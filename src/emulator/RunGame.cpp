@@ -275,6 +275,8 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
             line.arguments << QStringLiteral("-noautoexec");
     }
 
+    // Each folder is walked for its links once for the whole preparation.
+    const mounting::WalksRemembered oneWalkEach;
     // A walk of the drives' folders the user stopped stops the start: it was asked for, and no
     // run starts on folders the guard has not looked through to their end.
     const quint64 stoppedBefore = mounting::stoppedWalks();

@@ -41,6 +41,15 @@ WalkHooks &hooks()
     return each;
 }
 
+// The innermost WalksRemembered alive; only the application's thread makes them.
+WalksRemembered *rememberedNow = nullptr;
+
+bool onApplicationThread()
+{
+    const auto *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 // `path` with its links resolved, by its bytes; empty where it is not there.
 QByteArray canonicalBytes(const QByteArray &path)
 {
@@ -169,11 +178,15 @@ std::optional<QList<FoundLink>> walkForLinks(const QByteArray &folder)
         pause = each.pause;
         window = each.window;
     }
-    auto *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) {
+    if (!onApplicationThread()) {
         if (pause)
             pause();
         return linksBelow(folder);
+    }
+    WalksRemembered *memory = rememberedNow;
+    if (memory) {
+        if (const QList<FoundLink> *known = memory->linksOf(folder))
+            return *known;
     }
     // The walk's own thread writes its result; this one reads it only after the thread's end.
     auto progress = std::make_shared<WalkProgress>();
@@ -211,7 +224,34 @@ std::optional<QList<FoundLink>> walkForLinks(const QByteArray &folder)
     walker->wait();
     if (!*found)
         each.stopped.fetch_add(1);
+    else if (memory && memory == rememberedNow)
+        memory->remember(folder, **found);
     return std::move(*found);
+}
+
+WalksRemembered::WalksRemembered()
+{
+    if (onApplicationThread()) {
+        m_outer = rememberedNow;
+        rememberedNow = this;
+    }
+}
+
+WalksRemembered::~WalksRemembered()
+{
+    if (rememberedNow == this)
+        rememberedNow = m_outer;
+}
+
+const QList<FoundLink> *WalksRemembered::linksOf(const QByteArray &folder) const
+{
+    const auto known = m_links.constFind(folder);
+    return known == m_links.constEnd() ? nullptr : &*known;
+}
+
+void WalksRemembered::remember(const QByteArray &folder, const QList<FoundLink> &links)
+{
+    m_links.insert(folder, links);
 }
 
 quint64 stoppedWalks()

@@ -7,6 +7,7 @@
 // stop it. A stopped walk knows nothing of the folder: the guard then gives DOS none of it.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -48,6 +49,25 @@ void setWalkWindow(WalkWindow window);
 // own, the events of the window's thread going on (input waits until the walk window is up),
 // elsewhere at once. Nothing when the user stopped the walk.
 std::optional<QList<FoundLink>> walkForLinks(const QByteArray &folder);
+
+// While one is alive on the application's thread, each folder is walked once and its links
+// remembered: a run's preparation judges its drives twice (the drive lines, then its configuration
+// file's), and the user waits for a big folder once. They nest; the innermost remembers.
+class WalksRemembered
+{
+public:
+    WalksRemembered();
+    ~WalksRemembered();
+    WalksRemembered(const WalksRemembered &) = delete;
+    WalksRemembered &operator=(const WalksRemembered &) = delete;
+
+    const QList<FoundLink> *linksOf(const QByteArray &folder) const;
+    void remember(const QByteArray &folder, const QList<FoundLink> &links);
+
+private:
+    QHash<QByteArray, QList<FoundLink>> m_links;
+    WalksRemembered *m_outer = nullptr;
+};
 
 // How many walks the user stopped since the program started: what began before a walk and must not
 // go on without it (a run's start) compares the count.

@@ -172,6 +172,26 @@ private Q_SLOTS:
         }
     }
 
+    // A run's preparation judges its drives twice, and the user waits for each folder once.
+    void aRunWalksEachFolderOnce_data()
+    {
+        QTest::addColumn<bool>("mountTest");
+        QTest::newRow("run of a game") << false;
+        QTest::newRow("test of a game's drive commands") << true;
+    }
+
+    void aRunWalksEachFolderOnce()
+    {
+        QFETCH(bool, mountTest);
+        auto walks = std::make_shared<std::atomic<int>>(0);
+        mounting::setWalkPauseForTesting([walks] { ++*walks; });
+        EmulatorRun *run
+            = mountTest ? testMountCommands() : runGame(RunRequest::game(20, App.CurrentSelList));
+        QVERIFY2(run, qPrintable(m_sink->warnings.join(u'\n') + m_sink->messages.join(u'\n')));
+        QVERIFY(mvtest::waitForEnd(run));
+        QCOMPARE(walks->load(), 1);
+    }
+
     // A walk that lasts shows its window, and stopping it there stops what waited for it: no
     // emulator runs, no question follows and nothing is told, as the user asked for it.
     void stoppedWalkStopsTheStart_data()
