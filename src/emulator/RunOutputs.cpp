@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -85,6 +87,32 @@ QString freeName(const QString &folder, const QString &name)
     return {};
 }
 
+// Puts the file at `from` under the free name `to`. On the same disk it is renamed. Onto another
+// disk a rename copies, and Qt's copies straight under `to`: a program stopped halfway (a crash, a
+// kill, the computer's end) left half a capture there, which the next start did not know and
+// delivered the whole one beside. The copy bears `to` only whole, and the file here goes after.
+bool putFile(const QString &from, const QString &to)
+{
+    struct stat source
+    {
+    };
+    struct stat target
+    {
+    };
+    const bool sameDisk = ::stat(QFile::encodeName(from).constData(), &source) == 0
+        && ::stat(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), &target) == 0
+        && source.st_dev == target.st_dev;
+    if (sameDisk)
+        return QFile::rename(from, to);
+    if (!core::copyFileSafely(from, to).ok())
+        return false;
+    if (QFile::remove(from))
+        return true;
+    // Not delivered twice: the run's own stays, noted, for the next start.
+    QFile::remove(to);
+    return false;
+}
+
 // Moves the plain files the run wrote into `own` to `place`, folders with what they hold; links
 // and whatever else is no file stay behind. The names given, as they are in `place`.
 QStringList moveFiles(const QString &own, const QString &place, const QString &below = {})
@@ -104,7 +132,7 @@ QStringList moveFiles(const QString &own, const QString &place, const QString &b
         if (!entry.isFile() || !QDir().mkpath(place))
             continue;
         const QString name = freeName(place, entry.fileName());
-        if (!name.isEmpty() && QFile::rename(entry.filePath(), place + u'/' + name))
+        if (!name.isEmpty() && putFile(entry.filePath(), place + u'/' + name))
             moved << below + name;
     }
     return moved;

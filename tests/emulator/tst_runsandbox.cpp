@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/DiskImages.h"
@@ -1186,6 +1187,59 @@ private Q_SLOTS:
         QCOMPARE(mvtest::fileBytes(map), "keys");
         QVERIFY(!QFileInfo::exists(home));
         QVERIFY(!QFileInfo::exists(emulator::runOutputsNote(home)));
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
+    // A capture put onto another disk than the run's home bears its name only whole: a program
+    // stopped while it is copied leaves no half capture under it. Before, the copy was written
+    // straight under the capture's name, which a watcher saw grow.
+    void captureOntoAnotherDiskBearsItsNameOnlyWhole()
+    {
+        QTemporaryDir other(QStringLiteral("/dev/shm/mv-captures-XXXXXX"));
+        if (!other.isValid())
+            QSKIP("no folder on another disk (/dev/shm)");
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        const QString home = emulator::makeRunSettingsHome(family);
+        QVERIFY(!home.isEmpty());
+        struct stat homeDisk
+        {
+        };
+        struct stat otherDisk
+        {
+        };
+        QVERIFY(::stat(QFile::encodeName(home).constData(), &homeDisk) == 0);
+        QVERIFY(::stat(QFile::encodeName(other.path()).constData(), &otherDisk) == 0);
+        if (homeDisk.st_dev == otherDisk.st_dev) {
+            emulator::removeRunSettingsHome(home);
+            QSKIP("/dev/shm is on the disk of the run's home");
+        }
+        const QString captures = other.filePath(QStringLiteral("Captures"));
+        const QString own = home + QStringLiteral("/.outputs/");
+        QVERIFY(emulator::prepareRunOutputs(home, {{captures, own + QStringLiteral("0"), false}}));
+        const QByteArray capture(64 << 20, 'v');
+        QVERIFY(mvtest::writeFile(own + QStringLiteral("0/game_000.avi"), capture));
+
+        const QByteArray delivered = QFile::encodeName(captures + QStringLiteral("/game_000.avi"));
+        std::atomic<bool> done {false};
+        std::atomic<bool> sawHalf {false};
+        std::thread watcher([&] {
+            while (!done) {
+                struct stat info
+                {
+                };
+                if (::stat(delivered.constData(), &info) == 0 && info.st_size < capture.size())
+                    sawHalf = true;
+            }
+        });
+        const QStringList told = emulator::deliverRunOutputs(home);
+        done = true;
+        watcher.join();
+        QVERIFY(!sawHalf);
+        QCOMPARE(mvtest::fileBytes(QFile::decodeName(delivered)).size(), capture.size());
+        QVERIFY(!QFileInfo::exists(own + QStringLiteral("0/game_000.avi")));
+        QVERIFY2(told.join(u'\n').contains(QStringLiteral("game_000.avi")),
+                 qPrintable(told.join(u'\n')));
+        emulator::removeRunSettingsHome(home);
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
