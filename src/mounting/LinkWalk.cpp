@@ -189,38 +189,47 @@ std::optional<QList<FoundLink>> walkForLinks(const QByteArray &folder)
             return *known;
     }
     // The walk's own thread writes its result; this one reads it only after the thread's end.
+    // `done` is set before the thread ends, so that no wait below starts for an end already told.
     auto progress = std::make_shared<WalkProgress>();
     auto found = std::make_shared<std::optional<QList<FoundLink>>>();
-    std::unique_ptr<QThread> walker(QThread::create([folder, progress, found, pause] {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<QThread> walker(QThread::create([folder, progress, found, done, pause] {
         if (pause)
             pause();
         *found = linksBelow(folder, progress.get());
+        done->store(true);
     }));
     walker->setObjectName(QStringLiteral("FolderWalk"));
     QEventLoop waiting;
     QObject::connect(walker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    // Each wait below also ends within a tenth of a second of the walk's end, however that end
+    // was told.
+    QTimer look;
+    look.setInterval(kCountEveryMs);
+    QObject::connect(&look, &QTimer::timeout, &waiting, [&waiting, done] {
+        if (*done)
+            waiting.quit();
+    });
     QTimer windowDue;
     windowDue.setSingleShot(true);
     QObject::connect(&windowDue, &QTimer::timeout, &waiting, &QEventLoop::quit);
     walker->start();
+    look.start();
     windowDue.start(kWindowAfterMs);
     // Until the window is up, the user's input waits: a second click would start a second run
     // of the same game halfway through this one's preparation.
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!walker->isFinished() && window) {
+    if (!*done)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!*done && window) {
         const std::function<void()> close = window(QFile::decodeName(folder), progress);
         // The window keeps the user's input to itself while the rest of the program waits.
-        waiting.exec();
+        while (!*done)
+            waiting.exec();
         if (close)
             close();
     }
-    while (!walker->isFinished()) {
-        QTimer again;
-        again.setSingleShot(true);
-        QObject::connect(&again, &QTimer::timeout, &waiting, &QEventLoop::quit);
-        again.start(kCountEveryMs);
+    while (!*done)
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    }
     walker->wait();
     if (!*found)
         each.stopped.fetch_add(1);
