@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -196,13 +197,15 @@ Seen seen(QWidget *window)
 // is then closed as its Cancel or Escape would close it.
 QList<Seen> windowsOpenedBy(const std::function<void()> &open)
 {
-    QList<QWidget *> before;
+    // Guarded: a box closed and freed leaves its address to the next one, which must not pass
+    // for a window already handled.
+    QList<QPointer<QWidget>> before;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top->isVisible())
             before << top;
     }
     QList<Seen> found;
-    QList<QWidget *> handled;
+    QList<QPointer<QWidget>> handled;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
