@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "platform/RegularFile.h"
 #include "platform/SpecialFolders.h"
 
 namespace data {
@@ -26,11 +27,15 @@ QString fileStampOf(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile())
         return QStringLiteral("absent");
-    // The change time is the system's own: no tool that puts an older file back can set it.
-    return QStringLiteral("%1 %2 %3")
+    // The change time is the system's own: no tool that puts an older file back can set it. The
+    // times are the file system's coarse clock, though: a file put in the list's place within a
+    // few milliseconds of its save, of the same size, bears the same ones, and only the file's own
+    // number tells it apart.
+    return QStringLiteral("%1 %2 %3 %4")
         .arg(info.size())
         .arg(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch())
-        .arg(info.metadataChangeTime().toMSecsSinceEpoch());
+        .arg(info.metadataChangeTime().toMSecsSinceEpoch())
+        .arg(platform::fileIdentity(path));
 }
 
 void rememberGamesListOnDisk()

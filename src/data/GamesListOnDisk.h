@@ -25,7 +25,8 @@ QString gamesListFolder();
 bool isBareFileName(const QString &name);
 
 // What the file at `path` is on the disk now, as far as telling it from another file goes: its
-// size, its modification and its change time ("absent" when there is no file).
+// size, its modification and its change time, and which file of the disk it is ("absent" when
+// there is no file).
 QString fileStampOf(const QString &path);
 // Takes the games list file as it is now as the one this session read or wrote
 // (App.GamesListOnDisk).

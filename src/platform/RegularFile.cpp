@@ -54,4 +54,14 @@ bool openRegularFile(QFile &file, const QString &path, QString *problem)
     return true;
 }
 
+QString fileIdentity(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return QStringLiteral("%1:%2").arg(qulonglong(info.st_dev)).arg(qulonglong(info.st_ino));
+}
+
 } // namespace platform

@@ -19,4 +19,9 @@ bool openRegularFile(QFile &file, const QString &path, QString *problem = nullpt
 // Whether `path` is a regular file, or a link that leads to one.
 bool isRegularFile(const QString &path);
 
+// Which file `path` leads to, as the system tells files apart (its disk and its number there):
+// a file put in another's place is another file, whatever its size and dates. Empty when there is
+// none.
+QString fileIdentity(const QString &path);
+
 } // namespace platform
