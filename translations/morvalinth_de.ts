@@ -8031,6 +8031,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>A file stands where this folder belongs.</source>
         <translation>An der Stelle dieses Ordners liegt eine Datei.</translation>
     </message>
+    <message>
+        <source>The name of this folder, as %1 gives it, is not written in the system&apos;s character encoding (UTF-8): the program cannot name it to the system, and would make another folder instead. Rename the folder, or name another one in %1.</source>
+        <translation>Der Name dieses Ordners, wie %1 ihn angibt, ist nicht in der Zeichenkodierung des Systems (UTF-8) geschrieben: Das Programm kann ihn dem System nicht nennen und würde stattdessen einen anderen Ordner anlegen. Benennen Sie den Ordner um, oder nennen Sie in %1 einen anderen.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

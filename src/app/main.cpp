@@ -67,6 +67,9 @@ std::optional<int> answerCommandLine(int argc, char *argv[], bool &documentsGive
 
 int main(int argc, char *argv[])
 {
+    // Before any thread reads the environment: the folders the program's files go into are those
+    // the user's environment names plainly, never the current folder.
+    platform::settleUserFolders();
     QCoreApplication::setApplicationName(QStringLiteral("Morvalinth"));
     QCoreApplication::setApplicationVersion(QLatin1String(startup::ProgramVersion));
     QCoreApplication::setOrganizationDomain(QStringLiteral("morvalinth.org"));

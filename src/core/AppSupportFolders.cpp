@@ -36,14 +36,17 @@ DataFolderCheck checkDataFolders()
         }
     };
     const QString support = platform::applicationSupportFolder();
-    // The user's data folder itself may not exist yet on a fresh Linux account.
-    if (!support.isEmpty())
-        QDir().mkpath(support);
-    if (!support.isEmpty() && isWritableFolder(support)) {
+    // A folder named by bytes the program cannot name again is told, and nothing is made: a
+    // folder of another name would be. The user's data folder itself may not exist yet on a
+    // fresh Linux account; what is made of it is the user's alone.
+    if (const QString problem = platform::applicationSupportProblem(); !problem.isEmpty()) {
+        failed(support);
+        check.reason = problem;
+    } else if (!support.isEmpty() && platform::makeOwnFolders(support)
+               && isWritableFolder(support)) {
         App.Ownername = platform::ownerOf(support);
         const QString ours = QDir(support).filePath(QLatin1String(platform::BundleIdentifier));
-        if (!QFileInfo(ours).isDir())
-            QDir().mkdir(ours);
+        platform::makeOwnFolders(ours);
         if (isWritableFolder(ours)) {
             App.PathToAppSupport = QDir::toNativeSeparators(ours);
             check.complete = true;

@@ -7,10 +7,61 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
+
+namespace {
+
+// The account's home as the system's list of users names it; empty where it names none by an
+// absolute path.
+QByteArray accountHome()
+{
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? std::size_t(size) : std::size_t(16384));
+    passwd entry {};
+    passwd *found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0
+        || found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/')
+        return {};
+    return QByteArray(found->pw_dir);
+}
+
+bool isFolder(const QByteArray &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+void settleUserFolders()
+{
+    if (!qgetenv("HOME").startsWith('/')) {
+        const QByteArray account = accountHome();
+        // Without an account's home the home is none: Qt then names the root, where nothing is
+        // made without the rights to it, and the start says so; never the current folder.
+        if (account.isEmpty())
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", account);
+    }
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                             "XDG_RUNTIME_DIR"}) {
+        if (qEnvironmentVariableIsSet(name) && !qgetenv(name).startsWith('/'))
+            qunsetenv(name);
+    }
+    if (qEnvironmentVariableIsSet("TMPDIR")) {
+        const QByteArray temporary = qgetenv("TMPDIR");
+        if (!temporary.startsWith('/') || !isFolder(temporary))
+            qunsetenv("TMPDIR");
+    }
+}
 
 QString applicationSupportFolder()
 {
@@ -19,6 +70,41 @@ QString applicationSupportFolder()
 #else
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #endif
+}
+
+QString applicationSupportProblem()
+{
+    const QString support = QDir::cleanPath(applicationSupportFolder());
+    for (const char *name : {"XDG_DATA_HOME", "HOME"}) {
+        const QByteArray bytes = qgetenv(name);
+        const QString named = QFile::decodeName(bytes);
+        const QString folder = QDir::cleanPath(named);
+        // Only the variable the folder was named by counts.
+        const bool namesIt = support == folder || support.startsWith(folder + u'/');
+        if (!bytes.isEmpty() && QFile::encodeName(named) != bytes && namesIt)
+            return QCoreApplication::translate(
+                       "SpecialFolders",
+                       "The name of this folder, as %1 gives it, is not written in the system's "
+                       "character encoding (UTF-8): the program cannot name it to the system, "
+                       "and would make another folder instead. Rename the folder, or name "
+                       "another one in %1.")
+                .arg(QLatin1String(name));
+    }
+    return {};
+}
+
+bool makeOwnFolders(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    if (QFileInfo(clean).isDir())
+        return true;
+    const QString parent = QFileInfo(clean).absolutePath();
+    if (parent == clean || !makeOwnFolders(parent))
+        return false;
+    if (::mkdir(QFile::encodeName(clean).constData(), S_IRWXU) == 0)
+        return true;
+    // Another thread or copy may have made it meanwhile.
+    return errno == EEXIST && QFileInfo(clean).isDir();
 }
 
 QString documentsFolder()

@@ -10,8 +10,28 @@ namespace platform {
 // The identifier the program's data folder is named after.
 inline constexpr char BundleIdentifier[] = "org.morvalinth.morvalinth";
 
+// Makes the environment name the user's folders as the program and every child it starts read
+// them, before anything reads them: a home named by no absolute path (HOME unset, empty or
+// relative) is the account's home from the system's list of users; an XDG folder named by a
+// relative path or by nothing is ignored, as the XDG rules for these folders say (Qt would take
+// it, relative to the current folder); a TMPDIR that names no folder is ignored, as the C library
+// ignores it (Qt would make temporary files at the root). Folders named plainly stay as they are.
+// Called first of all in main, before a thread of the program can read the environment.
+void settleUserFolders();
+
 // The user's folder for application data (Application Support on macOS, ~/.local/share on Linux).
 QString applicationSupportFolder();
+// Why that folder cannot be used: the environment names it (HOME or XDG_DATA_HOME) by bytes that
+// are not UTF-8, which the program cannot name to the system again, so that it would make and
+// fill another folder than the one named. Empty when it can be named.
+QString applicationSupportProblem();
+
+// Makes `path` and the folders above it that are missing, each one for the user alone (read,
+// written and opened by the owner only), as the XDG rules ask of the folders they name: the data
+// folder holds the user's library. Folders already there keep their modes. True when `path` is a
+// folder then.
+bool makeOwnFolders(const QString &path);
+
 // Where a file dialog starts when nothing chose a folder yet: the user's documents folder, or the
 // home where there is none (a fresh home has none; a dialog started in a folder that is not there
 // shows the folder above with the missing one's name typed in).

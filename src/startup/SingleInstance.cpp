@@ -54,8 +54,10 @@ SingleInstance::Taking SingleInstance::take(const QString &dataFolder)
 {
     Taking taking;
     // A missing folder means no copy has ever run here; making it is what the first start does
-    // anyway.
-    if (!QFileInfo(dataFolder).isDir() && !QDir().mkpath(dataFolder))
+    // anyway. One that cannot be named is never made under another name: the start tells it.
+    if (!QFileInfo(dataFolder).isDir()
+        && (!platform::applicationSupportProblem().isEmpty()
+            || !platform::makeOwnFolders(dataFolder)))
         return taking;
     auto lock = std::make_unique<QLockFile>(QDir(dataFolder).filePath(lockFileName()));
     // A copy may run for days: only a lock whose process is gone counts as left behind, never one

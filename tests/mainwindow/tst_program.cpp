@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include <QAccessible>
 #include <QAction>
@@ -2755,6 +2756,159 @@ private slots:
         QVERIFY2(told.contains(QStringLiteral("Spiele")), qPrintable(told));
         // The program started and shows its window as any other start.
         QVERIFY(state.contains("listShown"));
+    }
+
+    // The real program started in a home and a folder of the test's own, the environment naming
+    // the user's folders oddly. The data folder is made where the environment names it plainly
+    // (an XDG folder named relative is ignored, as the XDG rules say), the folders made of its
+    // path are the user's alone, nothing is made in the current folder, and a folder named by
+    // bytes that are not UTF-8 is told, with nothing made under another name. The rows "relative"
+    // and "dot" made the data folder in the current folder on a build that took Qt's reading of
+    // the variable; "not UTF-8" made and filled a folder of another name (U+FFFD for the byte);
+    // every row that makes folders left them open to every account (0755).
+    void oddlyNamedFoldersOfTheUser_data()
+    {
+        QTest::addColumn<QStringList>("environment"); // NAME=value; <s> is the scratch folder
+        QTest::addColumn<QString>("dataFolder"); // where the data folder is made; empty: none
+        QTest::addColumn<QString>("told"); // what a message says; empty: none
+        const QString ours = QLatin1String(platform::BundleIdentifier);
+        const QString inHome = QStringLiteral("<s>/home/.local/share/") + ours;
+        QTest::newRow("XDG_DATA_HOME relative")
+            << QStringList {"XDG_DATA_HOME=rel"} << inHome << QString();
+        QTest::newRow("XDG_DATA_HOME dot")
+            << QStringList {"XDG_DATA_HOME=."} << inHome << QString();
+        QTest::newRow("XDG_DATA_HOME empty")
+            << QStringList {"XDG_DATA_HOME="} << inHome << QString();
+        QTest::newRow("every XDG folder relative")
+            << QStringList {"XDG_DATA_HOME=d", "XDG_CONFIG_HOME=c", "XDG_CACHE_HOME=k",
+                            "XDG_STATE_HOME=s", "XDG_RUNTIME_DIR=r"}
+            << inHome << QString();
+        QTest::newRow("every XDG folder the same one")
+            << QStringList {"XDG_DATA_HOME=<s>/xdg", "XDG_CONFIG_HOME=<s>/xdg",
+                            "XDG_CACHE_HOME=<s>/xdg", "XDG_STATE_HOME=<s>/xdg"}
+            << QStringLiteral("<s>/xdg/") + ours << QString();
+        QTest::newRow("XDG_DATA_HOME missing, with spaces and %")
+            << QStringList {"XDG_DATA_HOME=<s>/100% my data/share"}
+            << QStringLiteral("<s>/100% my data/share/") + ours << QString();
+        QTest::newRow("TMPDIR missing") << QStringList {"TMPDIR=<s>/gone"} << inHome << QString();
+        QTest::newRow("TMPDIR relative") << QStringList {"TMPDIR=tmp"} << inHome << QString();
+        QTest::newRow("XDG_DATA_HOME not UTF-8")
+            << QStringList {QStringLiteral("XDG_DATA_HOME=<s>/Spiele<DC>ber")} << QString()
+            << QStringLiteral("XDG_DATA_HOME");
+        QTest::newRow("HOME not UTF-8")
+            << QStringList {QStringLiteral("HOME=<s>/Spiele<DC>ber"), "XDG_DATA_HOME="} << QString()
+            << QStringLiteral("HOME");
+    }
+
+    void oddlyNamedFoldersOfTheUser()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, dataFolder);
+        QFETCH(QString, told);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString working = scratch.filePath(QStringLiteral("cwd"));
+        QVERIFY(QDir().mkpath(working));
+        QVERIFY(QDir().mkpath(scratch.filePath(QStringLiteral("home"))));
+        const QByteArray odd = QFile::encodeName(scratch.path())
+            + "/Spiele\xDC"
+              "ber";
+        QCOMPARE(::mkdir(odd.constData(), 0700), 0);
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env
+            = drivenProgramEnvironment(scratch.filePath(QStringLiteral("home")), scratch, report);
+        env.insert("MV_DRIVER_SCENARIO", "message");
+        env.remove("XDG_DATA_HOME");
+        // The bytes of a name that is not UTF-8 reach the child as they are only from the
+        // process's own environment, which has its own values back once they are taken.
+        QList<QByteArray> oddNames;
+        QList<std::optional<QByteArray>> ownValues;
+        for (const QString &entry : environment) {
+            const QString name = entry.section(u'=', 0, 0);
+            QString value = entry.section(u'=', 1);
+            value.replace(QLatin1String("<s>"), scratch.path());
+            if (value.contains(QLatin1String("<DC>"))) {
+                const QByteArray variable = name.toLatin1();
+                oddNames << variable;
+                ownValues << (qEnvironmentVariableIsSet(variable.constData())
+                                  ? std::optional<QByteArray>(qgetenv(variable.constData()))
+                                  : std::nullopt);
+                qputenv(variable.constData(), QFile::encodeName(value).replace("<DC>", "\xDC"));
+            } else {
+                env.insert(name, value);
+            }
+        }
+        if (!oddNames.isEmpty()) {
+            QProcessEnvironment withBytes = QProcessEnvironment::systemEnvironment();
+            for (qsizetype i = 0; i < oddNames.size(); ++i) {
+                if (ownValues.at(i))
+                    qputenv(oddNames.at(i).constData(), *ownValues.at(i));
+                else
+                    qunsetenv(oddNames.at(i).constData());
+            }
+            for (const QString &key : withBytes.keys()) {
+                if (!env.contains(key) && !oddNames.contains(key.toLatin1()))
+                    withBytes.remove(key);
+            }
+            for (const QString &key : env.keys()) {
+                if (!oddNames.contains(key.toLatin1()))
+                    withBytes.insert(key, env.value(key));
+            }
+            env = withBytes;
+        }
+        const mode_t mask = ::umask(022);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(working);
+        program.start(QStringLiteral(MV_PROGRAM), {});
+        ::umask(mask);
+        QVERIFY(program.waitForStarted(5000));
+        QJsonObject state;
+        (void)QTest::qWaitFor(
+            [&] {
+                state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object();
+                return state.value("done").toBool() || state.contains("error")
+                    || program.state() == QProcess::NotRunning;
+            },
+            60000);
+        if (program.state() != QProcess::NotRunning) {
+            mvtest::signalRunning(program, SIGTERM);
+            QVERIFY(program.waitForFinished(10000));
+        }
+        state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object();
+        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+        const QString messages = reportedTexts(state, "messages").join(u'\n');
+
+        QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                         | QDir::System),
+                 QStringList());
+        // Nothing was made in the folder of the odd name, nor beside it under another name.
+        QCOMPARE(QDir(scratch.path())
+                     .entryList({QStringLiteral("Spiele*")}, QDir::AllEntries | QDir::System),
+                 QStringList());
+        const QString shownOdd = QFile::decodeName(odd);
+        QVERIFY2(!QFileInfo::exists(shownOdd), qPrintable(shownOdd));
+        if (dataFolder.isEmpty()) {
+            QVERIFY2(messages.contains(QLatin1String("UTF-8")) && messages.contains(told),
+                     qPrintable(messages + u'\n' + said));
+            QVERIFY(!state.value("done").toBool());
+        } else {
+            QVERIFY2(state.value("done").toBool(), qPrintable(messages + u'\n' + said));
+            QVERIFY2(messages.isEmpty(), qPrintable(messages));
+            dataFolder.replace(QLatin1String("<s>"), scratch.path());
+            QVERIFY2(QFileInfo(dataFolder + QStringLiteral("/Preferences")).isDir(),
+                     qPrintable(dataFolder));
+            // Each folder the start made of the path: the user's alone.
+            for (QString folder = dataFolder;
+                 folder != scratch.path() && folder != scratch.filePath(QStringLiteral("home"));
+                 folder = QFileInfo(folder).absolutePath()) {
+                struct stat info
+                {
+                };
+                QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+                QVERIFY2((info.st_mode & 07777) == 0700, qPrintable(folder));
+            }
+        }
     }
 
     // An opened games-list file (a backup copy, say) is not read itself: the user's games list is

@@ -12,6 +12,14 @@
 #include "platform/SpecialFolders.h"
 #include "platform/TextCompare.h"
 #include "platform/WindowActivation.h"
+#include "startup/SingleInstance.h"
+
+#include <algorithm>
+
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestPlatform : public QObject
 {
@@ -269,6 +277,158 @@ private Q_SLOTS:
             support, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!ok);
         QVERIFY(App.PathToConfigurations.isEmpty());
+    }
+
+    // The user's folders as the environment names them, settled before the program reads them:
+    // a home named by no absolute path is the account's; an XDG folder named relative, or by
+    // nothing, is ignored as the XDG rules say; a TMPDIR that names no folder is ignored as the C
+    // library ignores it. A plain name stays, a folder not there yet too. Where nothing settled
+    // them Qt took each as it was: the data folder was made in the current folder (a relative
+    // home or XDG_DATA_HOME) or at the root (no home), temporary folders at the root (TMPDIR
+    // gone); the real program's start in each is in mainwindow/tst_program.
+    void userFoldersSettled_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value"); // a null array: unset
+        QTest::addColumn<QByteArray>("settled"); // "<account>": the account's home; null: unset
+        const QByteArray unset;
+        const QByteArray account("<account>");
+        QTest::newRow("home unset is the account's") << QByteArray("HOME") << unset << account;
+        QTest::newRow("home empty is the account's")
+            << QByteArray("HOME") << QByteArray("") << account;
+        QTest::newRow("home relative is the account's")
+            << QByteArray("HOME") << QByteArray("games/home") << account;
+        QTest::newRow("home named plainly stays")
+            << QByteArray("HOME") << QByteArray("/srv/ann home %s")
+            << QByteArray("/srv/ann home %s");
+        QTest::newRow("home the root stays")
+            << QByteArray("HOME") << QByteArray("/") << QByteArray("/");
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                                 "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+            const QByteArray variable(name);
+            QTest::addRow("%s relative is ignored", name) << variable << QByteArray("rel") << unset;
+            QTest::addRow("%s dot is ignored", name) << variable << QByteArray(".") << unset;
+            QTest::addRow("%s empty is ignored", name) << variable << QByteArray("") << unset;
+            QTest::addRow("%s missing folder stays", name)
+                << variable << QByteArray("/nowhere/at all") << QByteArray("/nowhere/at all");
+        }
+        QTest::newRow("TMPDIR relative is ignored")
+            << QByteArray("TMPDIR") << QByteArray("tmp") << unset;
+        QTest::newRow("TMPDIR missing folder is ignored")
+            << QByteArray("TMPDIR") << QByteArray("/nowhere/tmp") << unset;
+        QTest::newRow("TMPDIR a file is ignored")
+            << QByteArray("TMPDIR") << QByteArray("/etc/passwd") << unset;
+        QTest::newRow("TMPDIR a folder stays")
+            << QByteArray("TMPDIR") << QByteArray("/usr") << QByteArray("/usr");
+    }
+
+    void userFoldersSettled()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, settled);
+        const char *name = variable.constData();
+        const bool wasSet = qEnvironmentVariableIsSet(name);
+        const QByteArray before = qgetenv(name);
+        const auto restore = qScopeGuard([&] {
+            if (wasSet)
+                qputenv(name, before);
+            else
+                qunsetenv(name);
+        });
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+        platform::settleUserFolders();
+        if (settled == "<account>") {
+            const passwd *entry = ::getpwuid(::getuid());
+            QVERIFY(entry != nullptr && entry->pw_dir != nullptr);
+            settled = entry->pw_dir;
+        }
+        QCOMPARE(qEnvironmentVariableIsSet(name), !settled.isNull());
+        QCOMPARE(qgetenv(name), settled);
+        // As Qt names the places by them.
+        if (variable == "HOME")
+            QCOMPARE(QDir::homePath(), QDir::cleanPath(QFile::decodeName(settled)));
+        if (variable == "TMPDIR" && settled.isNull())
+            QCOMPARE(QDir::tempPath(), QStringLiteral("/tmp"));
+    }
+
+    // A home named by bytes that are not UTF-8 names a folder the program cannot name to the
+    // system again: the data folder is told as one that cannot be used, and nothing is made (on
+    // a build that took the name, a folder of another name was made and filled: the name with the
+    // bytes given as U+FFFD).
+    void dataFolderNamedOutsideUtf8IsTold()
+    {
+        const QByteArray home = qgetenv("HOME");
+        const auto restore = qScopeGuard([&home] { qputenv("HOME", home); });
+        const QByteArray odd = home
+            + "/Spiele\xDC"
+              "ber";
+        QCOMPARE(::mkdir(odd.constData(), 0700), 0);
+        qputenv("HOME", odd);
+        const QString support = platform::applicationSupportFolder();
+        const core::DataFolderCheck check = core::checkDataFolders();
+        QVERIFY(!check.complete);
+        QVERIFY2(check.reason.contains(QLatin1String("UTF-8")), qPrintable(check.reason));
+        QVERIFY2(check.reason.contains(QLatin1String("HOME")), qPrintable(check.reason));
+        QCOMPARE(check.folder, QDir::toNativeSeparators(support));
+        QVERIFY(App.PathToAppSupport.isEmpty());
+        startup::SingleInstance instance;
+        QCOMPARE(instance.acquire(startup::SingleInstance::defaultDataFolder()),
+                 startup::SingleInstance::Status::Unavailable);
+        // Neither the folder named nor one of another name was made: the names as the system
+        // lists them, which Qt would not list.
+        const auto names = [](const QByteArray &folder) {
+            QList<QByteArray> found;
+            if (DIR *dir = ::opendir(folder.constData())) {
+                while (const dirent *entry = ::readdir(dir)) {
+                    const QByteArray name(entry->d_name);
+                    if (name != "." && name != "..")
+                        found << name;
+                }
+                ::closedir(dir);
+            }
+            std::sort(found.begin(), found.end());
+            return found;
+        };
+        QCOMPARE(names(odd), QList<QByteArray>());
+        QList<QByteArray> spiele;
+        for (const QByteArray &name : names(home))
+            if (name.startsWith("Spiele"))
+                spiele << name;
+        QCOMPARE(spiele,
+                 QList<QByteArray>({QByteArray("Spiele\xDC"
+                                               "ber")}));
+        QCOMPARE(::rmdir(odd.constData()), 0);
+    }
+
+    // The folders the start makes of the data folder's path are the user's alone, as the XDG rules
+    // ask of the folders they name; one already there keeps its mode. (A build that made them
+    // with the process's mask left them open to every account, 0755.)
+    void madeDataFoldersAreTheUsersAlone()
+    {
+        const QString support = platform::applicationSupportFolder();
+        const QString above = QFileInfo(support).absolutePath();
+        QDir(above).removeRecursively();
+        const mode_t mask = ::umask(022);
+        const auto back = qScopeGuard([mask] { ::umask(mask); });
+        QVERIFY(core::prepareDataFolders());
+        const QString ours = support + u'/' + QLatin1String(platform::BundleIdentifier);
+        const auto mode = [](const QString &folder) {
+            struct stat info
+            {
+            };
+            return ::stat(QFile::encodeName(folder).constData(), &info) == 0
+                ? int(info.st_mode & 07777)
+                : -1;
+        };
+        for (const QString &folder : {above, support, ours})
+            QVERIFY2(mode(folder) == 0700, qPrintable(folder));
+        QCOMPARE(::chmod(QFile::encodeName(ours).constData(), 0750), 0);
+        QVERIFY(core::prepareDataFolders());
+        QCOMPARE(mode(ours), 0750);
     }
 
     // A launcher's token for a start, as another start of the program hands it over: what is
