@@ -38,6 +38,17 @@ bool isFolder(const QByteArray &path)
     return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// A folder no other account can write into: the folder itself, not a link, the user's, and
+// open to the owner alone.
+bool isOwnFolder(const QByteArray &path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 } // namespace
 
 void settleUserFolders()
@@ -105,6 +116,23 @@ bool makeOwnFolders(const QString &path)
         return true;
     // Another thread or copy may have made it meanwhile.
     return errno == EEXIST && QFileInfo(clean).isDir();
+}
+
+QString ownRuntimeFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && isOwnFolder(runtime))
+        return QFile::decodeName(runtime);
+    const QString temporary = QDir::tempPath();
+    if (temporary.isEmpty())
+        return {};
+    const QString own
+        = temporary + QStringLiteral("/morvalinth-") + QString::number(qulonglong(::getuid()));
+    const QByteArray name = QFile::encodeName(own);
+    // A folder of that name another account made, or a link, is never used.
+    if (::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return {};
+    return isOwnFolder(name) ? own : QString();
 }
 
 QString documentsFolder()

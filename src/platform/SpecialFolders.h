@@ -32,6 +32,12 @@ QString applicationSupportProblem();
 // folder then.
 bool makeOwnFolders(const QString &path);
 
+// A folder for the sockets of the user's own, that no other account can write into or have
+// planted: XDG_RUNTIME_DIR where it is such a folder (no link, owned by the user, open to no
+// one else), else one of the user's own in the temporary folder, made so and used only while it
+// is so. Empty where there is none.
+QString ownRuntimeFolder();
+
 // Where a file dialog starts when nothing chose a folder yet: the user's documents folder, or the
 // home where there is none (a fresh home has none; a dialog started in a folder that is not there
 // shows the folder above with the missing one's name typed in).

@@ -14,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/SpecialFolders.h"
 #include "startup/SingleInstance.h"
 
 namespace startup {
@@ -40,7 +41,14 @@ QString handOverServerName(const QString &dataFolder)
                                                      QCryptographicHash::Sha1)
                                 .toHex()
                                 .left(16);
-    return QStringLiteral("morvalinth-") + QString::fromLatin1(hash);
+    // Never in a folder all accounts share, where another account could listen under the name
+    // first: it would take the documents, and answer every start that it runs already, so that
+    // none would. Without a folder of the user's own there is no hand-over.
+    const QString own = platform::ownRuntimeFolder();
+    if (own.isEmpty())
+        return {};
+    const QString named = own + QStringLiteral("/morvalinth-") + QString::fromLatin1(hash);
+    return QFile::encodeName(named).size() <= MaxSocketPath ? named : QString();
 }
 
 QStringList commandLineArguments(int argc, const char *const *argv, QStringList *unnamable)
@@ -86,8 +94,11 @@ enum class Sent { NoCopy, Taken, NotTaken };
 
 Sent sendMessage(const QByteArray &message, const QString &dataFolder, int timeoutMs)
 {
+    const QString name = handOverServerName(dataFolder);
+    if (name.isEmpty())
+        return Sent::NoCopy;
     QLocalSocket socket;
-    socket.connectToServer(handOverServerName(dataFolder));
+    socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs))
         return Sent::NoCopy;
     socket.write(message);
@@ -174,6 +185,8 @@ public:
 
     bool listen(const QString &name)
     {
+        if (name.isEmpty())
+            return false;
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
         if (m_server->listen(name))
             return true;

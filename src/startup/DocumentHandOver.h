@@ -17,7 +17,8 @@
 namespace startup {
 
 // The socket of the copy that uses `dataFolder`: a file beside the lock file, or, where that path
-// is too long for a socket, a name made from the folder.
+// is too long for a socket, a name made from the folder in the user's own folder for sockets
+// (platform::ownRuntimeFolder). Empty where neither can be: no copy listens then.
 QString handOverServerName(const QString &dataFolder);
 
 // The command line as the system gave it (`argc`, `argv`), each argument as a text that names the

@@ -2,6 +2,7 @@
 // dialog without a window; the text of a document for reading; the hand-over of a second start.
 
 #include <QCommandLineParser>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLocalServer>
@@ -12,6 +13,9 @@
 
 #include <atomic>
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/LetterForms.h"
 #include "common/TestFiles.h"
@@ -631,6 +635,182 @@ private Q_SLOTS:
         QCOMPARE(received, paths);
         // Nothing to bring it: an earlier build knows no request to come forward.
         QVERIFY(!handOver({{}, "start-2"}));
+    }
+
+    // A data folder whose path is too long for a socket beside it: the copy listens in a folder
+    // of the user's own, the session's runtime folder where it is one, else one of the user's
+    // own in the temporary folder; never in the folder all accounts share, where another account
+    // could listen under the name first and take the documents (and tell every start that a
+    // copy runs, so that none would start). A folder another account made or could write, or a
+    // link, is no such folder; without one there is no hand-over. Each row fails on a build that
+    // named the socket in the shared temporary folder.
+    void handOverListensOnlyInTheUsersOwnFolder_data()
+    {
+        QTest::addColumn<QString>("runtime"); // what XDG_RUNTIME_DIR names
+        QTest::addColumn<QString>("temporary"); // what stands at the temporary folder's own place
+        QTest::addColumn<QString>("listens"); // "runtime", "temporary" or "nowhere"
+        QTest::newRow("runtime folder of the user's own") << "own"
+                                                          << "free"
+                                                          << "runtime";
+        QTest::newRow("runtime folder unset") << "unset"
+                                              << "free"
+                                              << "temporary";
+        QTest::newRow("runtime folder named relative") << "relative"
+                                                       << "free"
+                                                       << "temporary";
+        QTest::newRow("runtime folder missing") << "missing"
+                                                << "free"
+                                                << "temporary";
+        QTest::newRow("runtime folder open to all (0755)") << "open"
+                                                           << "free"
+                                                           << "temporary";
+        QTest::newRow("runtime folder a link") << "link"
+                                               << "free"
+                                               << "temporary";
+        QTest::newRow("runtime folder another account's") << "another's"
+                                                          << "free"
+                                                          << "temporary";
+        QTest::newRow("own temporary folder made by another account") << "unset"
+                                                                      << "another's"
+                                                                      << "nowhere";
+        QTest::newRow("own temporary folder a planted link") << "unset"
+                                                             << "link"
+                                                             << "nowhere";
+        QTest::newRow("own temporary folder open to all") << "unset"
+                                                          << "open"
+                                                          << "nowhere";
+    }
+
+    void handOverListensOnlyInTheUsersOwnFolder()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(QString, temporary);
+        QFETCH(QString, listens);
+        const bool anotherAccount
+            = runtime == QLatin1String("another's") || temporary == QLatin1String("another's");
+        if (anotherAccount && ::geteuid() != 0)
+            QSKIP("only the super user can make a folder another account owns");
+        constexpr uid_t nobody = 65534;
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString data
+            = scratch.filePath(QString(110, u'd') + QStringLiteral("/org.morvalinth.morvalinth"));
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(QFile::encodeName(data).size() > 110);
+
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        const bool runtimeWasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        const QString ownTemporary = QDir::tempPath() + QStringLiteral("/morvalinth-")
+            + QString::number(qulonglong(::getuid()));
+        const auto restore = qScopeGuard([&] {
+            if (runtimeWasSet)
+                qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+            else
+                qunsetenv("XDG_RUNTIME_DIR");
+            QFile::remove(ownTemporary);
+            QDir(ownTemporary).removeRecursively();
+        });
+        QFile::remove(ownTemporary);
+        QDir(ownTemporary).removeRecursively();
+
+        const QByteArray session = QFile::encodeName(scratch.filePath(QStringLiteral("run")));
+        const QByteArray open = QFile::encodeName(scratch.filePath(QStringLiteral("open")));
+        QCOMPARE(::mkdir(open.constData(), 0777), 0);
+        QCOMPARE(::chmod(open.constData(), 0777), 0);
+        if (runtime == QLatin1String("unset")) {
+            qunsetenv("XDG_RUNTIME_DIR");
+        } else if (runtime == QLatin1String("relative")) {
+            qputenv("XDG_RUNTIME_DIR", "run");
+        } else if (runtime == QLatin1String("missing")) {
+            qputenv("XDG_RUNTIME_DIR", session);
+        } else if (runtime == QLatin1String("link")) {
+            const QByteArray real = session + "-real";
+            QCOMPARE(::mkdir(real.constData(), 0700), 0);
+            QCOMPARE(::symlink(real.constData(), session.constData()), 0);
+            qputenv("XDG_RUNTIME_DIR", session);
+        } else {
+            QCOMPARE(::mkdir(session.constData(), 0700), 0);
+            if (runtime == QLatin1String("open"))
+                QCOMPARE(::chmod(session.constData(), 0755), 0);
+            if (runtime == QLatin1String("another's"))
+                QCOMPARE(::chown(session.constData(), nobody, nobody), 0);
+            qputenv("XDG_RUNTIME_DIR", session);
+        }
+        const QByteArray planted = QFile::encodeName(ownTemporary);
+        if (temporary == QLatin1String("another's")) {
+            QCOMPARE(::mkdir(planted.constData(), 0700), 0);
+            QCOMPARE(::chown(planted.constData(), nobody, nobody), 0);
+        } else if (temporary == QLatin1String("link")) {
+            QCOMPARE(::symlink(open.constData(), planted.constData()), 0);
+        } else if (temporary == QLatin1String("open")) {
+            QCOMPARE(::mkdir(planted.constData(), 0777), 0);
+            QCOMPARE(::chmod(planted.constData(), 0777), 0);
+        }
+
+        // Another account listening first where a name in the shared folder would lie.
+        const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(QDir::cleanPath(data)),
+                                                         QCryptographicHash::Sha1)
+                                    .toHex()
+                                    .left(16);
+        const QString shared
+            = QDir::tempPath() + QStringLiteral("/morvalinth-") + QString::fromLatin1(hash);
+        QLocalServer::removeServer(shared);
+        QLocalServer intruder;
+        QVERIFY(intruder.listen(shared));
+        QStringList stolen;
+        connect(&intruder, &QLocalServer::newConnection, this, [&intruder, &stolen] {
+            QLocalSocket *socket = intruder.nextPendingConnection();
+            connect(socket, &QLocalSocket::readyRead, socket, [socket, &stolen] {
+                stolen << QString::fromLatin1(socket->readAll().toHex());
+                socket->write("OK");
+                socket->flush();
+            });
+        });
+        const auto unplant = qScopeGuard([&] {
+            intruder.close();
+            QLocalServer::removeServer(shared);
+        });
+
+        const QString name = startup::handOverServerName(data);
+        startup::DocumentReceiver receiver;
+        const bool listening = receiver.listen(data).get();
+        QStringList received;
+        connect(&receiver, &startup::DocumentReceiver::documentsReceived, this,
+                [&received](const QStringList &paths) { received << paths; });
+        const QStringList paths {QStringLiteral("/games/GAME.EXE")};
+        std::atomic<bool> taken = false;
+        std::atomic<bool> done = false;
+        std::thread sender([&] {
+            taken = startup::handDocumentsOver({paths, "start"}, data, 2000);
+            done = true;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (!done && waited.elapsed() < 8000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        sender.join();
+        QCoreApplication::processEvents();
+
+        QVERIFY2(stolen.isEmpty(), qPrintable(name));
+        if (listens == QLatin1String("nowhere")) {
+            QVERIFY2(name.isEmpty(), qPrintable(name));
+            QVERIFY(!listening);
+            QVERIFY(!taken);
+            return;
+        }
+        const QString folder
+            = listens == QLatin1String("runtime") ? QFile::decodeName(session) : ownTemporary;
+        QVERIFY2(QFileInfo(name).absolutePath() == folder, qPrintable(name));
+        QVERIFY(listening);
+        QVERIFY(taken);
+        QCOMPARE(received, paths);
+        struct stat info
+        {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+        QVERIFY(S_ISDIR(info.st_mode));
+        QCOMPARE(info.st_uid, ::getuid());
+        QCOMPARE(info.st_mode & 077, 0U);
     }
 };
 
