@@ -8035,6 +8035,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>The name of this folder, as %1 gives it, is not written in the system&apos;s character encoding (UTF-8): the program cannot name it to the system, and would make another folder instead. Rename the folder, or name another one in %1.</source>
         <translation>Der Name dieses Ordners, wie %1 ihn angibt, ist nicht in der Zeichenkodierung des Systems (UTF-8) geschrieben: Das Programm kann ihn dem System nicht nennen und würde stattdessen einen anderen Ordner anlegen. Benennen Sie den Ordner um, oder nennen Sie in %1 einen anderen.</translation>
     </message>
+    <message>
+        <source>This folder, or the folder that holds it, belongs to another account, which could change what the program keeps in it. Choose a folder of your own for the program&apos;s data.</source>
+        <translation>Dieser Ordner oder der Ordner, der ihn enthält, gehört einem anderen Konto, das ändern könnte, was das Programm darin ablegt. Wählen Sie einen eigenen Ordner für die Daten des Programms.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -8034,6 +8034,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>The name of this folder, as %1 gives it, is not written in the system&apos;s character encoding (UTF-8): the program cannot name it to the system, and would make another folder instead. Rename the folder, or name another one in %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This folder, or the folder that holds it, belongs to another account, which could change what the program keeps in it. Choose a folder of your own for the program&apos;s data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

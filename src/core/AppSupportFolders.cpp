@@ -47,7 +47,11 @@ DataFolderCheck checkDataFolders()
         App.Ownername = platform::ownerOf(support);
         const QString ours = QDir(support).filePath(QLatin1String(platform::BundleIdentifier));
         platform::makeOwnFolders(ours);
-        if (isWritableFolder(ours)) {
+        if (const QString foreign = platform::notOwnFolderProblem(support, ours);
+            !foreign.isEmpty()) {
+            failed(ours);
+            check.reason = foreign;
+        } else if (isWritableFolder(ours)) {
             App.PathToAppSupport = QDir::toNativeSeparators(ours);
             check.complete = true;
             for (const char *name : AppSupportSubfolders) {

@@ -104,6 +104,31 @@ QString applicationSupportProblem()
     return {};
 }
 
+QString notOwnFolderProblem(const QString &support, const QString &ours)
+{
+    const auto read = [](const QString &path, struct stat &info) {
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+    };
+    struct stat holder
+    {
+    };
+    struct stat folder
+    {
+    };
+    if (!read(support, holder) || !read(ours, folder))
+        return {};
+    const uid_t user = ::getuid();
+    const bool othersMoveIn
+        = (holder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (holder.st_mode & S_ISVTX) == 0;
+    const bool holderOwn = holder.st_uid == user || (holder.st_uid == 0 && !othersMoveIn);
+    if (folder.st_uid == user && holderOwn)
+        return {};
+    return QCoreApplication::translate(
+        "SpecialFolders",
+        "This folder, or the folder that holds it, belongs to another account, which could "
+        "change what the program keeps in it. Choose a folder of your own for the program's data.");
+}
+
 bool makeOwnFolders(const QString &path)
 {
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());

@@ -26,6 +26,13 @@ QString applicationSupportFolder();
 // fill another folder than the one named. Empty when it can be named.
 QString applicationSupportProblem();
 
+// Why the program's data folder `ours`, in `support`, is not the user's to keep files in: it, or
+// the folder that holds it, belongs to another account, which could change or swap what the
+// program keeps there (a folder another account made first where XDG_DATA_HOME names a shared
+// one). The folder that holds it may be the super user's where no other account can move what
+// is in it (/tmp, by its sticky bit). Empty when both are the user's.
+QString notOwnFolderProblem(const QString &support, const QString &ours);
+
 // Makes `path` and the folders above it that are missing, each one for the user alone (read,
 // written and opened by the owner only), as the XDG rules ask of the folders they name: the data
 // folder holds the user's library. Folders already there keep their modes. True when `path` is a

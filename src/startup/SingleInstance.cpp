@@ -59,6 +59,9 @@ SingleInstance::Taking SingleInstance::take(const QString &dataFolder)
         && (!platform::applicationSupportProblem().isEmpty()
             || !platform::makeOwnFolders(dataFolder)))
         return taking;
+    // Nor is the lock put into a folder another account could change.
+    if (!platform::notOwnFolderProblem(QFileInfo(dataFolder).absolutePath(), dataFolder).isEmpty())
+        return taking;
     auto lock = std::make_unique<QLockFile>(QDir(dataFolder).filePath(lockFileName()));
     // A copy may run for days: only a lock whose process is gone counts as left behind, never one
     // that is merely old.

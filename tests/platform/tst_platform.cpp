@@ -404,6 +404,76 @@ private Q_SLOTS:
         QCOMPARE(::rmdir(odd.constData()), 0);
     }
 
+    // A data folder that another account made first, or whose folder another account owns (where
+    // XDG_DATA_HOME names a shared folder, one a local user can foresee), is not used: that account
+    // could change the games list and plant lines in the configurations the runs read. The start
+    // says so. A shared folder of the super user with the sticky bit (as /tmp) holds the user's
+    // own data folder as any other. The rows of another account's folder fail on the old code,
+    // which took the folder.
+    void dataFolderOfAnotherAccountIsTold_data()
+    {
+        QTest::addColumn<QString>("ours"); // "own", "another's" or "a link to another's"
+        QTest::addColumn<QString>("holder"); // "own", "another's" or "shared, sticky"
+        QTest::addColumn<bool>("used");
+        QTest::newRow("data folder another account's") << "another's"
+                                                       << "own" << false;
+        QTest::newRow("data folder a link to another account's") << "a link to another's"
+                                                                 << "own" << false;
+        QTest::newRow("folder that holds it another account's") << "own"
+                                                                << "another's" << false;
+        QTest::newRow("own data folder in a shared sticky folder") << "own"
+                                                                   << "shared, sticky" << true;
+        QTest::newRow("own data folder in an own folder") << "own"
+                                                          << "own" << true;
+    }
+
+    void dataFolderOfAnotherAccountIsTold()
+    {
+        QFETCH(QString, ours);
+        QFETCH(QString, holder);
+        QFETCH(bool, used);
+        if (::geteuid() != 0)
+            QSKIP("only the super user can make a folder another account owns");
+        constexpr uid_t nobody = 65534;
+        const QString support = platform::applicationSupportFolder();
+        const QString data = support + u'/' + QLatin1String(platform::BundleIdentifier);
+        QDir(QFileInfo(support).absolutePath()).removeRecursively();
+        const auto clean = qScopeGuard(
+            [&support] { QDir(QFileInfo(support).absolutePath()).removeRecursively(); });
+        QVERIFY(QDir().mkpath(support));
+        const QByteArray holderName = QFile::encodeName(support);
+        if (holder == QLatin1String("another's"))
+            QCOMPARE(::chown(holderName.constData(), nobody, nobody), 0);
+        if (holder == QLatin1String("shared, sticky"))
+            QCOMPARE(::chmod(holderName.constData(), 01777), 0);
+        const QByteArray dataName = QFile::encodeName(data);
+        if (ours == QLatin1String("a link to another's")) {
+            const QByteArray elsewhere = holderName + ".elsewhere";
+            QCOMPARE(::mkdir(elsewhere.constData(), 0777), 0);
+            QCOMPARE(::chown(elsewhere.constData(), nobody, nobody), 0);
+            QCOMPARE(::symlink(elsewhere.constData(), dataName.constData()), 0);
+        } else {
+            QCOMPARE(::mkdir(dataName.constData(), 0700), 0);
+            if (ours == QLatin1String("another's"))
+                QCOMPARE(::chown(dataName.constData(), nobody, nobody), 0);
+        }
+        const core::DataFolderCheck check = core::checkDataFolders();
+        QCOMPARE(check.complete, used);
+        if (used) {
+            QCOMPARE(App.PathToAppSupport, data);
+            return;
+        }
+        QVERIFY(App.PathToAppSupport.isEmpty());
+        QCOMPARE(check.folder, QDir::toNativeSeparators(data));
+        QVERIFY2(check.reason.contains(QLatin1String("another account")), qPrintable(check.reason));
+        startup::SingleInstance instance;
+        QCOMPARE(instance.acquire(startup::SingleInstance::defaultDataFolder()),
+                 startup::SingleInstance::Status::Unavailable);
+        // Nothing was made in it, not even the lock.
+        QCOMPARE(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
     // The folders the start makes of the data folder's path are the user's alone, as the XDG rules
     // ask of the folders they name; one already there keeps its mode. (A build that made them
     // with the process's mask left them open to every account, 0755.)
