@@ -150,15 +150,18 @@ void runUnlistedProgramInVadi()
     startVadi();
 }
 
-bool startVadi()
+namespace {
+
+// Starts the Vadi build as it is, its process a child of `owner`; nullptr when it did not start
+// (reported). The process deletes itself once it has ended.
+QProcess *startVadiProcess(QObject *owner)
 {
     const CommandLine build = vadiCommandLine();
     if (!build.canStart()) {
         core::showWarning(build.error, build.program);
-        return false;
+        return nullptr;
     }
-    // The run lives beside the program and is ended with it; it deletes itself once it has ended.
-    auto *process = new QProcess(QCoreApplication::instance());
+    auto *process = new QProcess(owner);
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->setWorkingDirectory(QFileInfo(build.program).absolutePath());
     process->setStandardInputFile(QProcess::nullDevice());
@@ -167,7 +170,7 @@ bool startVadi()
     held.workingDirectory = process->workingDirectory();
     std::shared_ptr<platform::Sandbox> ruleset;
     if (!heldBySandbox(*process, held, QProcessEnvironment::systemEnvironment(), ruleset))
-        return false;
+        return nullptr;
     platform::startProcess(*process);
     // A start that fails does so at once; the caller learns of it rather than of a run that never
     // came.
@@ -175,10 +178,18 @@ bool startVadi()
         core::showWarning(emulator::CantFindDosbText(),
                           build.program + QLatin1Char('\n') + process->errorString());
         process->deleteLater();
-        return false;
+        return nullptr;
     }
     emulator::trackEmulatorProcess(process);
-    return true;
+    return process;
+}
+
+} // namespace
+
+bool startVadi()
+{
+    // The run lives beside the program and is ended with it.
+    return startVadiProcess(QCoreApplication::instance()) != nullptr;
 }
 
 AuxiliaryRun::AuxiliaryRun(QObject *parent)
@@ -262,6 +273,23 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
     m_latest = process;
     platform::startProcess(*process);
     emulator::trackEmulatorProcess(process);
+    if (isRunning())
+        Q_EMIT runningChanged(true);
+    return true;
+}
+
+bool AuxiliaryRun::startVadi()
+{
+    // The build's run is this owner's latest like any other, so that the window holding its
+    // button sees it go and end.
+    QProcess *process = startVadiProcess(this);
+    if (!process)
+        return false;
+    connect(process, &QProcess::finished, this, [this, process] {
+        if (process == m_latest)
+            Q_EMIT runningChanged(false);
+    });
+    m_latest = process;
     if (isRunning())
         Q_EMIT runningChanged(true);
     return true;

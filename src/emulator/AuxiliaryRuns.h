@@ -54,6 +54,10 @@ public:
     // core/Messages.h, and nothing is started then; so is an emulator that fails to start after
     // all. Returns whether it started.
     bool start(const CommandLine &commandLine);
+    // Starts the Vadi build as startVadi() does, as this owner's latest run: a window that holds
+    // its button while the run goes holds it for the build too. What the build prints is not
+    // read, and finished() is not told.
+    bool startVadi();
 
     // The process of the latest run while it runs, else nullptr.
     QProcess *process() const;

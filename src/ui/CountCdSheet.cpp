@@ -106,7 +106,7 @@ bool CountCdSheet::startRun()
             emulator::addCdDriveListCommands(commandLine, core::kStandardProfileSlot);
         else
             emulator::addMidiListCommands(commandLine, core::kStandardProfileSlot);
-        return emulator::startVadi();
+        return m_run->startVadi();
     }
     if (m_task == Task::CountCd)
         emulator::addCdDriveListCommands(commandLine, core::kStandardProfileSlot);

@@ -15,7 +15,7 @@ bool startDosboxHelp(bool all, emulator::AuxiliaryRun &run)
     if (core::vadiInUse()) {
         // The Vadi build reads its job from the standard profile's file.
         emulator::addHelpCommands(line, core::kStandardProfileSlot);
-        return emulator::startVadi();
+        return run.startVadi();
     }
     emulator::addHelpCommands(line, core::kStandardProfileSlot);
     return run.start(line);

@@ -76,6 +76,7 @@
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunCommands.h"
+#include "emulator/VadiConfigFile.h"
 #include "entries/EntryActions.h"
 #include "entries/GameEntries.h"
 #include "gamefiles/GameParamsDialog.h"
@@ -1757,6 +1758,11 @@ private slots:
         QTest::newRow("MIDI devices, double click") << QStringLiteral("ListMidi") << false;
         QTest::newRow("MIDI devices, sheet opened again") << QStringLiteral("ListMidi") << true;
         QTest::newRow("date test, double click") << QStringLiteral("DateTest") << false;
+        // The Vadi build takes its job from its configuration file and is started as it is.
+        QTest::newRow("CD drives, Vadi build, double click")
+            << QStringLiteral("CountCdVadi") << false;
+        QTest::newRow("CD drives, Vadi build, sheet opened again")
+            << QStringLiteral("CountCdVadi") << true;
     }
     void startButtonStartsOneRunWhileItGoes()
     {
@@ -1767,6 +1773,17 @@ private slots:
         QVERIFY(readyToRunTheFirstGame(program));
         const qint64 first = core::kFirstUserGameSlot;
         slotAt(first).DbDateWhichToUse = 1;
+        QTemporaryDir vadiHome;
+        if (window == QLatin1String("CountCdVadi")) {
+            // A Vadi build in its folder of that name, its configuration folder at hand.
+            QVERIFY(vadiHome.isValid());
+            const QString vadi = vadiHome.filePath(QStringLiteral("DOSBox_i386/dosbox"));
+            QVERIFY(QDir().mkpath(QFileInfo(vadi).absolutePath()));
+            QVERIFY(QFile::copy(QStringLiteral(MV_FAKE_EMULATOR), vadi));
+            QVERIFY(QDir().mkpath(emulator::vadiConfigFolder()));
+            App.CurrentDOSbName = core::EmulatorVariant::Vadi;
+            App.PathToVadi = vadi;
+        }
         const auto open = [&]() -> QPushButton * {
             QDialog *dialog = nullptr;
             if (window == QLatin1String("DateTest")) {
@@ -1778,7 +1795,7 @@ private slots:
                     mvtest::emulatorFacts(QStringLiteral("DbxApp"), 83, QStringLiteral("DBox-X"),
                                           QStringLiteral("2023")));
             } else {
-                dialog = new ui::CountCdSheet(window == QLatin1String("CountCd")
+                dialog = new ui::CountCdSheet(window.startsWith(QLatin1String("CountCd"))
                                                   ? ui::CountCdSheet::Task::CountCd
                                                   : ui::CountCdSheet::Task::ListMidi,
                                               program.window.get());
