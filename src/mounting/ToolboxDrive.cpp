@@ -68,9 +68,18 @@ QString refreshToolboxCopy()
         QDir(QDir::fromNativeSeparators(App.PathToAppSupport)).filePath(QStringLiteral("Toolbox")));
     if (!QFileInfo(copy).isDir())
         return {};
+    // A copy cut off halfway would give the games a Toolbox that lacks files.
+    const QFileInfo mark(unfinishedToolboxCopyMark(copy));
+    if (mark.exists() || mark.isSymLink())
+        return {};
     App.PathToToolbox[1] = platform::shortenHome(copy);
     App.Toolboxispresent[1] = true;
     return App.PathToToolbox[1];
+}
+
+QString unfinishedToolboxCopyMark(const QString &copyFolder)
+{
+    return QDir::cleanPath(copyFolder) + QStringLiteral(".unfinished");
 }
 
 QString findInFolder(const QString &folder, const QString &relative)

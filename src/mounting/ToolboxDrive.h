@@ -20,8 +20,14 @@ QString toolboxLetter(const QString &setting);
 void addToolboxDrive(MountState &state, const MountInputs &in);
 
 // The Toolbox copy in the program's data folder, in the "~/" form where it lies in the home
-// folder; empty when it does not exist. Refreshes App.PathToToolbox[1] and App.Toolboxispresent[1].
+// folder; empty when it does not exist, or while its copy has not run to its end (its mark beside
+// it). Refreshes App.PathToToolbox[1] and App.Toolboxispresent[1].
 QString refreshToolboxCopy();
+
+// The mark beside the Toolbox copy at `copyFolder` that a copy into a new folder writes first and
+// takes away last: a copy cut off (the program ended under it) leaves it, and the folder is then
+// not taken for a whole copy until a copy runs to its end.
+QString unfinishedToolboxCopyMark(const QString &copyFolder);
 
 } // namespace mounting
 

@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/App.h"
 #include "core/FileCopy.h"
 #include "core/ProgramMessages.h"
+#include "core/SaveFile.h"
+#include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "windows/ViewerTexts.h"
 
@@ -22,6 +25,20 @@ ToolboxCopyResult copyToolboxFiles(const QString &from, const QString &to)
         return result;
     }
     const QDir sourceDir(from);
+    // A copy into a folder not there yet is marked unfinished until it has run to its end: the
+    // program ended under it (the session's end, a signal) leaves a folder that lacks files, which
+    // the next start must not take for the Toolbox. A copy that was there already stays in use
+    // while files are added to it.
+    const QString mark = mounting::unfinishedToolboxCopyMark(to);
+    if (!QFileInfo(to).isDir()) {
+        const core::SaveResult marked = core::SaveFile::save(
+            mark, "The Toolbox copy beside this file is not finished: copy the Toolbox again.\n",
+            true);
+        if (!marked.ok()) {
+            result.failed << QDir::toNativeSeparators(mark) + QStringLiteral(": ") + marked.reason;
+            return result;
+        }
+    }
     if (!QDir().mkpath(to)) {
         result.failed << QCoreApplication::translate("ToolboxCopy",
                                                      "%1: the folder could not be made.")
@@ -62,6 +79,11 @@ ToolboxCopyResult copyToolboxFiles(const QString &from, const QString &to)
             result.failed << QDir::toNativeSeparators(relative) + QStringLiteral(": ")
                     + copy.errorText;
     }
+    // Run to its end: what could not be copied is reported, and the copy is the user's Toolbox.
+    const QFileInfo markInfo(mark);
+    if (QFile markFile(mark); (markInfo.exists() || markInfo.isSymLink()) && !markFile.remove())
+        result.failed << QDir::toNativeSeparators(mark) + QStringLiteral(": ")
+                + markFile.errorString();
     return result;
 }
 

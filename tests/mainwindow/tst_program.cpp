@@ -222,14 +222,16 @@ QProcessEnvironment systemLanguageEnvironment(const QTemporaryDir &scratch, cons
     return env;
 }
 
-// Starts the real program driven through `scenario` and waits for the driver's report of it.
-QJsonObject runDrivenProgram(QProcessEnvironment env, const QString &report, const char *scenario)
+// Starts the real program (at `executable`) driven through `scenario` and waits for the driver's
+// report of it.
+QJsonObject runDrivenProgram(QProcessEnvironment env, const QString &report, const char *scenario,
+                             const QString &executable = QStringLiteral(MV_PROGRAM))
 {
     QFile::remove(report);
     env.insert("MV_DRIVER_SCENARIO", scenario);
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(MV_PROGRAM), {});
+    program.start(executable, {});
     QJsonObject state;
     if (!program.waitForStarted(5000))
         return state;
@@ -272,11 +274,12 @@ QAction *readyToRunTheFirstGame(ProgramFixture &program)
 // Starts the real program driven with `env` and waits for the driver's report of its scenario,
 // or for the program's end.
 QJsonObject startDrivenProgram(QProcess &program, const QProcessEnvironment &env,
-                               const QString &report)
+                               const QString &report,
+                               const QString &executable = QStringLiteral(MV_PROGRAM))
 {
     QFile::remove(report);
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(MV_PROGRAM), {});
+    program.start(executable, {});
     QJsonObject state;
     if (!program.waitForStarted(5000))
         return state;
@@ -1619,6 +1622,62 @@ private slots:
             std::any_of(records.begin(), records.end(),
                         [&typed](const QJsonValue &r) { return r.toString().contains(typed); }),
             said.constData());
+    }
+
+    // The system ends the program while the Toolbox is copied into the data folder. The copy is
+    // cut off where it was; at the next start a Toolbox copy the games are given holds every file
+    // of the Toolbox: a copy cut off is not taken for a whole one.
+    void endedBySystemWhileTheToolboxIsCopied()
+    {
+        // The program in a folder of its own, with a Toolbox beside it of many files, as its
+        // own is, so that the copy is under way when the end comes.
+        const QString built = QFileInfo(QStringLiteral(MV_PROGRAM)).absolutePath();
+        QTemporaryDir installed(built + QStringLiteral("/toolbox-end-XXXXXX"));
+        QVERIFY(installed.isValid());
+        const QString executable = installed.filePath(QStringLiteral("morvalinth"));
+        QVERIFY(QFile::copy(QStringLiteral(MV_PROGRAM), executable));
+        const QString toolbox = installed.filePath(QStringLiteral("Toolbox"));
+        QStringList files;
+        for (int folder = 0; folder < 40; ++folder) {
+            for (int file = 0; file < 50; ++file) {
+                const QString name = QStringLiteral("GAME%1/FILE%2.DAT").arg(folder).arg(file);
+                QVERIFY(mvtest::writeFile(toolbox + u'/' + name, QByteArray(2048, 'x')));
+                files << name;
+            }
+        }
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        const QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        QVERIFY(runDrivenProgram(env, report, "report", executable).value("done").toBool());
+        QProcessEnvironment driven = env;
+        driven.insert("MV_DRIVER_SCENARIO", "report");
+        driven.insert("MV_DRIVER_OPEN", "toolboxcopy");
+        QProcess program;
+        const QJsonObject open = startDrivenProgram(program, driven, report, executable);
+        QVERIFY2(open.value("done").toBool() && open.contains("open"),
+                 qPrintable(QJsonDocument(open).toJson()));
+        QVERIFY(mvtest::signalRunning(program, SIGTERM));
+        const bool ended = program.waitForFinished(20000);
+        const QByteArray said = program.readAllStandardError();
+        QVERIFY2(ended, said.constData());
+        QVERIFY2(program.exitCode() == 0, said.constData());
+
+        const QJsonObject again = runDrivenProgram(env, report, "report", executable);
+        QVERIFY(again.value("done").toBool());
+        const QString copy = again.value("toolboxCopy").toString();
+        if (copy.isEmpty())
+            return;
+        QStringList missing;
+        for (const QString &name : std::as_const(files)) {
+            if (QFileInfo(copy + u'/' + name).size() != 2048)
+                missing << name;
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("%1 of %2 files missing from the copy %3")
+                                .arg(missing.size())
+                                .arg(files.size())
+                                .arg(copy)));
     }
 
     // The keyboard-shortcuts window, opened from the Window menu, lists the keys of the emulator

@@ -18,6 +18,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
+#include "platform/PathForms.h"
 #include "toolbox/ToolboxAbout.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxFolders.h"
@@ -129,6 +130,36 @@ private Q_SLOTS:
         takeToolboxCopy();
         QVERIFY(App.Toolboxispresent[1]);
         QVERIFY(App.Games[6].PathToGameFldr.endsWith(QLatin1String("/Toolbox/Airlift/")));
+    }
+
+    // A copy the program's end cut off (its mark still beside it) is no copy: the games are not
+    // given a Toolbox that lacks files. Copied again, it is finished and taken. A copy that was
+    // whole before stays in use while files are added to it, and is left without a mark.
+    void aCopyCutOffIsNoCopyUntilFinished_data()
+    {
+        QTest::addColumn<bool>("cutOff");
+        QTest::newRow("cut off") << true;
+        QTest::newRow("whole before") << false;
+    }
+    void aCopyCutOffIsNoCopyUntilFinished()
+    {
+        QFETCH(bool, cutOff);
+        QVERIFY(!QFileInfo(m_copy).isFile() || QFile::remove(m_copy));
+        QVERIFY(writeFile(m_copy + QStringLiteral("/README.TXT"), "readme\r\n"));
+        const QString mark = m_copy + QStringLiteral(".unfinished");
+        if (cutOff)
+            QVERIFY(writeFile(mark, "unfinished\n"));
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
+        App.Games.resize(20);
+        App.MaxNumberOfGames = 19;
+        takeToolboxCopy();
+        QCOMPARE(App.PathToToolbox[1].isEmpty(), cutOff);
+        QCOMPARE(windows::copyToolboxFiles(m_shipped, m_copy).failed, QStringList());
+        QVERIFY(!QFileInfo::exists(mark));
+        takeToolboxCopy();
+        QCOMPARE(platform::fullHostPath(App.PathToToolbox[1]), QDir::cleanPath(m_copy));
+        QVERIFY(App.Toolboxispresent[1]);
+        QCOMPARE(content(m_copy + QStringLiteral("/SUB/NOTE.TXT")), QByteArray("note\r\n"));
     }
 
     void theUsersFilesStay()

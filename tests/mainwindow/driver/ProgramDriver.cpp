@@ -31,7 +31,9 @@
 //             and whether the main window is laid out from right to left ("mirrored").
 // MV_DRIVER_OPEN, after the scenario's steps, leaves a box open as a user at it does, and is done
 // while it waits: "question" a question through the program's own boxes, "preferences" the
-// Preferences window, "quit" the question the main window's close button asks.
+// Preferences window, "quit" the question the main window's close button asks, "toolboxcopy" the
+// sheet that copies the Toolbox into the data folder, its Copy pressed and the copy under way (its
+// first file there).
 // Either ends with "done" true and what the program holds: the titles the user's list shows, each
 // game's record as the games list stores it ("written"), the settings the scenario changes, the
 // preferences and the main window's icon.
@@ -46,6 +48,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -497,6 +500,18 @@ private:
             });
         } else if (box == QLatin1String("preferences")) {
             trigger("PreferencesMenu");
+        } else if (box == QLatin1String("toolboxcopy")) {
+            trigger("FileCopyFilesMenuitem");
+            press("CopyBtn");
+            m_steps.push_back([] {
+                QWidget *copy = shown("CopyBtn");
+                if (!copy || copy->isEnabled())
+                    return false;
+                QDirIterator files(platform::fullHostPath(App.PathToAppSupport)
+                                       + QStringLiteral("/Toolbox"),
+                                   QDir::Files, QDirIterator::Subdirectories);
+                return files.hasNext();
+            });
         } else {
             m_steps.push_back([] {
                 QWidget *window = mainWindow();
@@ -506,7 +521,9 @@ private:
                 return true;
             });
         }
-        const char *name = box == QLatin1String("preferences") ? "PrefsWindow" : "QuestionBox";
+        const char *name = box == QLatin1String("preferences") ? "PrefsWindow"
+            : box == QLatin1String("toolboxcopy")              ? "ToolbCopyFilesWndw"
+                                                               : "QuestionBox";
         m_steps.push_back([this, name] {
             QWidget *open = shown(name);
             if (!open || QApplication::activeModalWidget() != open)
@@ -640,6 +657,8 @@ private:
         m_state[QStringLiteral("settings")] = settings;
         m_state[QStringLiteral("textSize")] = qint64(App.ShTSize[0]);
         m_state[QStringLiteral("runDelay")] = qint64(App.RunDelay);
+        // The Toolbox copy the games are given, empty without one.
+        m_state[QStringLiteral("toolboxCopy")] = platform::fullHostPath(App.PathToToolbox[1]);
         m_state[QStringLiteral("storedWidth")] = qint64(App.Wndw2Width);
         m_state[QStringLiteral("storedHeight")] = qint64(App.Wndw2Heigth);
         if (QWidget *window = mainWindow()) {
