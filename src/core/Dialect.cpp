@@ -104,6 +104,12 @@ bool takesCgaSnow(const EmulatorFacts &facts)
     return familyOf(facts) == EmulatorFamily::DOSBoxX;
 }
 
+CueTrackNames cueTrackNames(const EmulatorFacts &facts)
+{
+    return familyOf(facts) == EmulatorFamily::Staging ? CueTrackNames::AsciiCaseFolded
+                                                      : CueTrackNames::Exact;
+}
+
 QString stagingLanguageName(const EmulatorFacts &facts, const QString &path)
 {
     if (!takesOnlyOwnLanguages(facts))

@@ -66,6 +66,15 @@ bool takesOnlyOwnLanguages(const EmulatorFacts &facts);
 // Whether the emulator has a setting for the snow of the CGA card's text mode ("cgasnow", read on
 // its CGA machines, on by default): DOSBox-X has; plain DOSBox and Staging 0.80 have none.
 bool takesCgaSnow(const EmulatorFacts &facts);
+// How the emulator finds the file a cue sheet's FILE line names beside the sheet: DOSBox 0.74-3
+// and DOSBox-X 2023.03.31 open only the very name ("GAME.BIN" is not "game.bin"); Staging 0.80.1
+// also a name that differs in the letters A to Z only ("SPÜR.ISO" is not "spür.iso" there), each
+// found by running the emulators. No emulator takes another letter form of the same name.
+enum class CueTrackNames {
+    Exact,
+    AsciiCaseFolded,
+};
+CueTrackNames cueTrackNames(const EmulatorFacts &facts);
 // Whether the PC speaker is chosen by its model ("discrete", "impulse", "none", "off") rather than
 // switched with "true"/"false": where usesStagingValueSets(), and DOSBox Staging from 0.80 on,
 // which refuses "true" and "false" ("is an invalid value for: pcspeaker") whatever its build date.

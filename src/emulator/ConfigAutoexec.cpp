@@ -439,6 +439,7 @@ void writeAutoexecBody(Context &c)
     // The drive commands, without those of switched-off drives and of system locations; the
     // game's own lines are checked for the same locations.
     mounting::MountState mountCheck;
+    mountCheck.cueTrackNames = core::cueTrackNames(c.facts);
     mountCheck.lines = c.flags.Mountlinestr;
     mountCheck.bootLines = c.flags.bootLines;
     // The guard reads the game's lines word for word as DOS will: a tab kept as its glyph

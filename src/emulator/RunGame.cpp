@@ -77,6 +77,7 @@ RunDrives buildRunDrives(const RunRequest &request, GameSlot &game, const Emulat
     mounting::MountState &state = drives.state;
     state.toolbdrvl = request.toolbdrvl;
     state.DriveToMount = request.DriveToMount;
+    state.cueTrackNames = core::cueTrackNames(facts);
     mounting::MountInputs in = mounting::gameInputs(request.slot, game);
     in.emulator = facts;
     in.list = request.list;

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include "core/Dialect.h"
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
 #include "mounting/DriveCommandWords.h"
@@ -214,8 +215,12 @@ void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunR
         const QFileInfo file(path);
         if (file.isSymLink() && file.isFile())
             reach.linkedImages << QDir::cleanPath(path);
+        // A cue sheet's tracks are found as the emulator that finds the most finds them: the
+        // guard has left out already every sheet the run's emulator would not open whole, and a
+        // track of a sheet it kept is not kept from the run.
         if (!file.isFile() || file.isSymLink()
-            || mounting::imageFault(path, mounting::imageMediumOf(cmd))
+            || mounting::imageFault(path, mounting::imageMediumOf(cmd),
+                                    core::CueTrackNames::AsciiCaseFolded)
                 != mounting::ImageFault::None)
             continue;
         // Named by its folder: had it become a link since it was looked at, what that leads to is
@@ -307,7 +312,8 @@ QString realRunPathOfItself(const QString &path)
 QStringList cueSheetTracks(const QString &cueSheet)
 {
     QStringList tracks;
-    for (const mounting::CueTrack &track : mounting::cueSheetTrackFiles(cueSheet)) {
+    for (const mounting::CueTrack &track :
+         mounting::cueSheetTrackFiles(cueSheet, core::CueTrackNames::AsciiCaseFolded)) {
         if (track.fault == mounting::TrackFault::None)
             tracks << realRunPathOfItself(track.path);
     }

@@ -13,7 +13,9 @@
 
 #include <sys/stat.h>
 
+#include "core/Dialect.h"
 #include "core/DocumentTypes.h"
+#include "core/EmulatorFacts.h"
 #include "platform/RegularFile.h"
 
 namespace mounting {
@@ -252,7 +254,33 @@ ImageMedium mediumOfType(const QString &type)
     return ImageMedium::Disk;
 }
 
+core::CueTrackNames cueTrackNamesOr(const std::optional<core::CueTrackNames> &names)
+{
+    return names ? *names : core::cueTrackNames(EmulatorFacts::fromApp());
+}
+
 QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet)
+{
+    return cueSheetTrackFiles(cueSheet, cueTrackNamesOr(std::nullopt));
+}
+
+namespace {
+
+// The name with the letters A to Z in lower case and every other character as it is, as Staging
+// compares a track's name with the folder's names.
+QString asciiFolded(const QString &name)
+{
+    QString folded = name;
+    for (QChar &c : folded) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return folded;
+}
+
+} // namespace
+
+QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet, core::CueTrackNames names)
 {
     QList<CueTrack> tracks;
     if (!isPlainFile(cueSheet))
@@ -260,22 +288,26 @@ QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet)
     const QDir folder(QFileInfo(cueSheet).absolutePath());
     // The folder is listed once for the whole sheet, not once for each of its FILE lines: a
     // sheet of a megabyte names a hundred thousand files, and a folder of many files listed that
-    // often held the program for minutes. A name is found as findInFolder() finds it: the file
-    // of that very name, else the first of the folder's names that differs only in letter case.
+    // often held the program for minutes. A name is found as the emulator finds it: the file of
+    // that very name, else, where it folds letter case, the first of the folder's names that
+    // differs only in the letters A to Z. A name the emulator would not open is no track: the
+    // run would fail to load the CD the program took for whole.
     std::optional<QHash<QString, QString>> byFoldedName;
     const auto fileNamed = [&](const QString &name) -> QString {
         if (QFileInfo::exists(folder.filePath(name)))
             return folder.filePath(name);
+        if (names == core::CueTrackNames::Exact)
+            return {};
         if (!byFoldedName) {
             byFoldedName.emplace();
             for (const QString &entry : folder.entryList(QDir::AllEntries | QDir::Hidden
                                                          | QDir::System | QDir::NoDotAndDotDot)) {
-                const QString folded = entry.toCaseFolded();
+                const QString folded = asciiFolded(entry);
                 if (!byFoldedName->contains(folded))
                     byFoldedName->insert(folded, entry);
             }
         }
-        const auto found = byFoldedName->constFind(name.toCaseFolded());
+        const auto found = byFoldedName->constFind(asciiFolded(name));
         return found == byFoldedName->cend() ? QString() : folder.filePath(*found);
     };
     for (const CueFile &entry : readCueSheet(cueSheet).files) {
@@ -310,6 +342,11 @@ CueTrack firstBadTrack(const QList<CueTrack> &tracks)
 
 ImageFault imageFault(const QString &path, ImageMedium medium)
 {
+    return imageFault(path, medium, cueTrackNamesOr(std::nullopt));
+}
+
+ImageFault imageFault(const QString &path, ImageMedium medium, core::CueTrackNames names)
+{
     if (!isPlainFile(path))
         return ImageFault::NotPlainFile;
     const QString name = QFileInfo(path).fileName();
@@ -318,7 +355,7 @@ ImageFault imageFault(const QString &path, ImageMedium medium)
     if (medium == ImageMedium::Cd && name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive)) {
         if (readCueSheet(path).tooLarge)
             return ImageFault::SheetTooLarge;
-        const QList<CueTrack> tracks = cueSheetTrackFiles(path);
+        const QList<CueTrack> tracks = cueSheetTrackFiles(path, names);
         if (tracks.isEmpty())
             return ImageFault::NoTrack;
         return firstBadTrack(tracks).fault == TrackFault::None ? ImageFault::None

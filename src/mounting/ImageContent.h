@@ -5,9 +5,15 @@
 // file holds, and an emulator given a file that is no image may fail at its start. One judge
 // serves every drive page's list, every chosen image and every image a game's own line names.
 
+#include <optional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+namespace core {
+enum class CueTrackNames; // core/Dialect.h
+}
 
 namespace mounting {
 
@@ -84,9 +90,14 @@ ImageMedium mediumOfType(const QString &type);
 // The tracks of the cue sheet `cueSheet`, each judged: a track is a plain file in the sheet's own
 // folder with the name of a CD track, and holds what its FILE line says: a BINARY (or MOTOROLA)
 // track a whole number of the sectors of its first track, any other an audio file's header
-// (WAVE, AIFF, MP3, Ogg, FLAC). A name that differs only in letter case from the file is the
-// file, as the emulators find it.
+// (WAVE, AIFF, MP3, Ogg, FLAC). A track is found by its name as the emulator chosen now finds it
+// (core::cueTrackNames): a name it cannot open is a track that is not there, told before the run.
 QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet);
+// The same, with the tracks found as `names` says.
+QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet, core::CueTrackNames names);
+// `names` where a build knows the emulator of its run (MountState::cueTrackNames), else how the
+// emulator chosen now finds a cue sheet's tracks.
+core::CueTrackNames cueTrackNamesOr(const std::optional<core::CueTrackNames> &names);
 
 // Why `path` is no disk image of `medium`: a plain file whose name the drive pages' choosers take
 // for that kind and whose bytes are one: a floppy has a standard floppy size and a boot sector (the
@@ -95,6 +106,8 @@ QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet);
 // header; a CD an ISO 9660 or High Sierra volume descriptor, in sectors of 2048 or 2352 bytes, or,
 // for a cue sheet, tracks as cueSheetTrackFiles judges them. None when it is one.
 ImageFault imageFault(const QString &path, ImageMedium medium);
+// The same, with a cue sheet's tracks found as `names` says.
+ImageFault imageFault(const QString &path, ImageMedium medium, core::CueTrackNames names);
 
 // The track of `tracks` that keeps its sheet out of a run, if any; empty when none does.
 CueTrack firstBadTrack(const QList<CueTrack> &tracks);

@@ -245,11 +245,13 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
         const QFileInfo info(path);
         if (!info.exists() && !info.isSymLink())
             return false;
-        const ImageFault fault = imageFault(path, medium);
+        const core::CueTrackNames trackNames = cueTrackNamesOr(state.cueTrackNames);
+        const ImageFault fault = imageFault(path, medium, trackNames);
         if (fault == ImageFault::None)
             return false;
-        const CueTrack track
-            = fault == ImageFault::BadTrack ? firstBadTrack(cueSheetTrackFiles(path)) : CueTrack {};
+        const CueTrack track = fault == ImageFault::BadTrack
+            ? firstBadTrack(cueSheetTrackFiles(path, trackNames))
+            : CueTrack {};
         state.problems << chosenImageLeftOutText(name, path, fault, track, medium);
         return true;
     });

@@ -11,9 +11,14 @@
 // The per-game mount data (mount point, image lists) is kept with each game in GameSlot.
 
 #include <array>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
+
+namespace core {
+enum class CueTrackNames; // core/Dialect.h
+}
 
 namespace mounting {
 
@@ -32,6 +37,9 @@ struct MountState
     QString DriveToMount;
     // The Toolbox drive's letter in drive commands, "t" or "y".
     QString toolbdrvl;
+    // How the emulator of the run finds a cue sheet's tracks (core::cueTrackNames of the facts
+    // the run found for it); none where the build is for the emulator chosen now.
+    std::optional<core::CueTrackNames> cueTrackNames;
 
     // The images found in the current game's image folders (mounting::findFolderImages): drive A:
     // and the three CD-ROM drives, at most six each, no empty entries.

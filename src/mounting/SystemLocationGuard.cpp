@@ -69,6 +69,8 @@ struct Judge
     // level above it) is walked from the game folder down: the walk through a whole library would
     // cost every start its time, and the links a game brings are in its own folder.
     QString gameFolder;
+    // How the emulator of the run finds a cue sheet's tracks; none for the emulator chosen now.
+    std::optional<core::CueTrackNames> cueTrackNames;
 
     Judge(const QString &h, SandboxHolds holds)
         : home(h)
@@ -246,7 +248,8 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
                 verdict.fault = ImageFault::SheetTooLarge;
                 return verdict;
             }
-            if (CueTrack bad = firstBadTrack(cueSheetTrackFiles(path));
+            if (CueTrack bad
+                = firstBadTrack(cueSheetTrackFiles(path, cueTrackNamesOr(judge.cueTrackNames)));
                 bad.fault != TrackFault::None) {
                 verdict.fault = ImageFault::BadTrack;
                 verdict.track = std::move(bad);
@@ -278,7 +281,7 @@ DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const Judge &judge)
             // A missing image is told as such (missingHostPaths) and mounts nothing.
             if (const QFileInfo info(path); !info.exists() && !info.isSymLink())
                 continue;
-            verdict.fault = imageFault(path, medium);
+            verdict.fault = imageFault(path, medium, cueTrackNamesOr(judge.cueTrackNames));
             if (verdict.fault != ImageFault::None) {
                 verdict.notImage = path;
                 verdict.medium = medium;
@@ -763,6 +766,7 @@ Judge judgeRunDrives(MountState &state, const GameSlot &game, const QString &hom
                      SandboxHolds sandbox)
 {
     Judge judge(home, sandbox);
+    judge.cueTrackNames = state.cueTrackNames;
     if (const QString folder = game.PathToGameFldr.toString(); !folder.isEmpty())
         judge.gameFolder = QDir::cleanPath(fullHostPath(folder, home));
     // The RAM disk of the run may take a drive letter the game leaves unset.
@@ -838,8 +842,9 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     if (systemDrive.size() == 1 && state.hasDriveLine(systemDrive.at(0)))
         systemDrive.clear();
     const SandboxHolds holds = judge.sandboxed ? SandboxHolds::Yes : SandboxHolds::No;
-    for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home, systemDrive, holds,
-                                                      judge.gamePlaces, judge.privatePlaces)) {
+    for (const LeftOutLine &refused :
+         ownLinesLeftOut(autoexec, home, systemDrive, holds, judge.gamePlaces, judge.privatePlaces,
+                         state.cueTrackNames)) {
         QString &line = autoexec[refused.index];
         state.problems << ownLineLeftOutText(refused, line, systemDrive, judge.places);
         line.clear();
@@ -854,15 +859,17 @@ QList<LeftOutLine> gameLinesLeftOut(MountState state, const GameSlot &game,
     const Judge judge = judgeRunDrives(state, game, home, sandbox);
     return ownLinesLeftOut(lines, home, systemDrive,
                            judge.sandboxed ? SandboxHolds::Yes : SandboxHolds::No, judge.gamePlaces,
-                           judge.privatePlaces);
+                           judge.privatePlaces, state.cueTrackNames);
 }
 
 QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home,
                                    const QString &systemDrive, SandboxHolds sandbox,
                                    const std::optional<GamePlaces> &gamePlaces,
-                                   const QStringList &privatePlaces)
+                                   const QStringList &privatePlaces,
+                                   const std::optional<core::CueTrackNames> &cueTrackNames)
 {
     Judge judge(home, sandbox);
+    judge.cueTrackNames = cueTrackNames;
     if (gamePlaces)
         judge.keepToGamePlaces(*gamePlaces);
     judge.privatePlaces = privatePlaces;

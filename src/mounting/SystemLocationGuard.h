@@ -74,11 +74,12 @@ enum class SandboxHolds { Asked, Yes, No };
 // a file that is no image of the kind it mounts (imageFault). No link
 // in a mounted folder may lead into `privatePlaces` (the places a run writes that are none of its
 // drives), whether or not they are there yet.
-QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home = {},
-                                   const QString &systemDrive = {},
-                                   SandboxHolds sandbox = SandboxHolds::Asked,
-                                   const std::optional<GamePlaces> &gamePlaces = std::nullopt,
-                                   const QStringList &privatePlaces = {});
+QList<LeftOutLine>
+ownLinesLeftOut(const QStringList &lines, const QString &home = {}, const QString &systemDrive = {},
+                SandboxHolds sandbox = SandboxHolds::Asked,
+                const std::optional<GamePlaces> &gamePlaces = std::nullopt,
+                const QStringList &privatePlaces = {},
+                const std::optional<core::CueTrackNames> &cueTrackNames = std::nullopt);
 
 // The lines of `lines` (the game's own AUTOEXEC lines) that a run of `game` leaves out, judged
 // as guardSystemLocations() judges them when the program gives the run the drive commands of

@@ -11,6 +11,7 @@
 #include "common/MountFixtures.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/Dialect.h"
 #include "core/GameSlot.h"
 #include "mounting/ImageContent.h"
 #include "mounting/ImageMounts.h"
@@ -109,7 +110,7 @@ private Q_SLOTS:
                                      "    INDEX 01 00:00:00\r\n"
                                          + between + "FILE \"" + second + "\" WAVE\r\n" + track2);
         };
-        QVERIFY(sheet("GOOD.CUE", "track02.wav"));
+        QVERIFY(sheet("GOOD.CUE", "TRACK02.WAV"));
         QVERIFY(sheet("DOC.CUE", "REPORT.DOC"));
         QVERIFY(sheet("UP.CUE", "../TRACK02.WAV"));
         QVERIFY(sheet("SUB.CUE", "PRIV/TRACK02.WAV"));
@@ -441,6 +442,70 @@ private Q_SLOTS:
                      qPrintable(w.state.problems.join(u'\n')));
     }
 
+    // A track is found by its name as the emulator of the run finds it, each found by running it:
+    // DOSBox 0.74-3 and DOSBox-X open only the very name, Staging also one that differs in the
+    // letters A to Z only; none folds another letter's case or takes another letter form. A name
+    // the emulator cannot open is a track that is not there, told before the run.
+    void trackNamesAsTheEmulatorFindsThem_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<core::CueTrackNames>("names");
+        QTest::addColumn<bool>("found");
+        const auto exact = core::CueTrackNames::Exact;
+        const auto folded = core::CueTrackNames::AsciiCaseFolded;
+        const QString nfc = QStringLiteral("sp\u00FCr.iso");
+        const QString nfd = QStringLiteral("spu\u0308r.iso");
+        struct Row
+        {
+            const char *name;
+            QString written;
+            QString file;
+        };
+        const QList<Row> rows = {
+            {"the very name", QStringLiteral("game.iso"), QStringLiteral("game.iso")},
+            {"capitals for small letters", QStringLiteral("GAME.ISO"), QStringLiteral("game.iso")},
+            {"mixed case", QStringLiteral("Game.Iso"), QStringLiteral("GAME.ISO")},
+            {"the very non-ASCII name", nfc, nfc},
+            {"a non-ASCII capital", QStringLiteral("SP\u00DCR.ISO"), nfc},
+            {"ASCII capitals beside the same non-ASCII letter", QStringLiteral("SP\u00FCR.ISO"),
+             nfc},
+            {"another letter form", nfd, nfc},
+        };
+        // What each emulator opens, as run: the very name on every emulator; on Staging also the
+        // names that differ in A to Z only.
+        const QList<std::pair<bool, bool>> opened
+            = {{true, true},   {false, true}, {false, true}, {true, true},
+               {false, false}, {false, true}, {false, false}};
+        for (int i = 0; i < rows.size(); ++i) {
+            QTest::addRow("%s, DOSBox and DOSBox-X", rows.at(i).name)
+                << rows.at(i).written << rows.at(i).file << exact << opened.at(i).first;
+            QTest::addRow("%s, Staging", rows.at(i).name)
+                << rows.at(i).written << rows.at(i).file << folded << opened.at(i).second;
+        }
+    }
+
+    void trackNamesAsTheEmulatorFindsThem()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, file);
+        QFETCH(core::CueTrackNames, names);
+        QFETCH(bool, found);
+        const QString folder
+            = at(QStringLiteral("NAMES/") + QString::number(qHash(written + file)));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(mvtest::writeFile(folder + u'/' + file, QByteArray(2048 * 20, '\0')));
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/GAME.CUE"),
+                                  "FILE \"" + written.toUtf8()
+                                      + "\" BINARY\r\n  TRACK 01 MODE1/2048\r\n"
+                                        "    INDEX 01 00:00:00\r\n"));
+        const QList<CueTrack> tracks
+            = cueSheetTrackFiles(folder + QStringLiteral("/GAME.CUE"), names);
+        QCOMPARE(tracks.size(), 1);
+        QCOMPARE(tracks.at(0).fault, found ? TrackFault::None : TrackFault::NotPlainFile);
+        QCOMPARE(tracks.at(0).path, found ? folder + u'/' + file : QString());
+    }
+
     // A sheet as large as a sheet may be, naming a file on each of its lines, in a folder of
     // many files: each name is looked for, and the folder is not listed again for each of them
     // (which held the program for many minutes).
@@ -457,7 +522,8 @@ private Q_SLOTS:
         for (int n = 0; sheet.size() < kMaxCueSheetBytes - 64; ++n)
             sheet += "FILE T" + QByteArray::number(n + 2) + ".BIN BINARY\n";
         QVERIFY(mvtest::writeFile(folder + QStringLiteral("/MANY.CUE"), sheet));
-        const QList<CueTrack> tracks = cueSheetTrackFiles(folder + QStringLiteral("/MANY.CUE"));
+        const QList<CueTrack> tracks = cueSheetTrackFiles(folder + QStringLiteral("/MANY.CUE"),
+                                                          core::CueTrackNames::AsciiCaseFolded);
         QVERIFY(tracks.size() > 40000);
         QCOMPARE(tracks.at(0).fault, TrackFault::None);
         QCOMPARE(tracks.at(0).path, folder + QStringLiteral("/Track1.Bin"));
