@@ -105,6 +105,13 @@ QStringList leftovers(const QString &path)
 
 enum class Disk { Full, ReadOnly };
 
+// What the system says of a write onto such a disk.
+QString reasonOf(Disk disk)
+{
+    return disk == Disk::Full ? QStringLiteral("No space left on device")
+                              : QStringLiteral("Read-only file system");
+}
+
 // One writer: the file it writes, a change that gives it new bytes, and the save, which returns
 // what it reports (the messages shown, else the reason in its result).
 struct Writer
@@ -152,6 +159,8 @@ private:
     mvtest::RecordingSink *m_sink = nullptr;
 
     Writer writer(const QString &name);
+    // Leaves the data folder's disk without a free byte, or read-only; false where it could not.
+    bool spoilDataDisk(Disk disk);
 };
 
 void TestFullDisk::init()
@@ -205,6 +214,18 @@ void TestFullDisk::cleanup()
         unmount(m_data);
     m_bound = m_mounted = false;
     resetAppForTesting();
+}
+
+bool TestFullDisk::spoilDataDisk(Disk disk)
+{
+    if (disk == Disk::Full) {
+        fillUp(m_data);
+        return true;
+    }
+    if (!runMount({QStringLiteral("--bind"), m_data, m_data}))
+        return false;
+    m_bound = true;
+    return runMount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), m_data});
 }
 
 Writer TestFullDisk::writer(const QString &name)
@@ -364,16 +385,8 @@ void TestFullDisk::everyWriterKeepsTheOldFile()
     m_sink->answers.clear();
 
     w.change();
-    QString reason;
-    if (disk == int(Disk::Full)) {
-        fillUp(m_data);
-        reason = QStringLiteral("No space left on device");
-    } else {
-        QVERIFY(runMount({QStringLiteral("--bind"), m_data, m_data}));
-        m_bound = true;
-        QVERIFY(runMount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), m_data}));
-        reason = w.readOnlyReport;
-    }
+    QVERIFY(spoilDataDisk(Disk(disk)));
+    const QString reason = disk == int(Disk::Full) ? reasonOf(Disk::Full) : w.readOnlyReport;
 
     const QString report = w.save();
     QCOMPARE(bytesOf(w.file), before);
@@ -415,9 +428,7 @@ void TestFullDisk::dataFolderProblemsNameTheFolder()
     QFETCH(bool, exists);
     const QString path = folder.isEmpty() ? m_data : QDir(m_data).filePath(folder);
     if (problem == u"read-only") {
-        QVERIFY(runMount({QStringLiteral("--bind"), m_data, m_data}));
-        m_bound = true;
-        QVERIFY(runMount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), m_data}));
+        QVERIFY(spoilDataDisk(Disk::ReadOnly));
     } else {
         QVERIFY(QDir(path).removeRecursively());
         if (problem == u"file")
@@ -544,16 +555,8 @@ void TestFullDisk::backgroundSaveFailureIsToldOnce()
     const QByteArray before = bytesOf(gamesListFile());
     const qint64 slot = core::kFirstUserGameSlot;
 
-    QString reason;
-    if (disk == int(Disk::Full)) {
-        fillUp(m_data);
-        reason = QStringLiteral("No space left on device");
-    } else {
-        QVERIFY(runMount({QStringLiteral("--bind"), m_data, m_data}));
-        m_bound = true;
-        QVERIFY(runMount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), m_data}));
-        reason = QStringLiteral("Read-only file system");
-    }
+    QVERIFY(spoilDataDisk(Disk(disk)));
+    const QString reason = reasonOf(Disk(disk));
     editSlot(slot, [](GameSlot &g) { g.GameTitle = QStringLiteral("Keen 4: Goodbye Galaxy"); });
     QTRY_COMPARE_WITH_TIMEOUT(m_sink->messages.size(), 1, 10000);
     const QString told = m_sink->messages.constFirst();
@@ -837,16 +840,8 @@ void TestFullDisk::listNotKeptAsideSaysWhy()
     const QByteArray before = bytesOf(file);
     m_sink->messages.clear();
 
-    QString reason;
-    if (disk == int(Disk::Full)) {
-        fillUp(m_data);
-        reason = QStringLiteral("No space left on device");
-    } else {
-        QVERIFY(runMount({QStringLiteral("--bind"), m_data, m_data}));
-        m_bound = true;
-        QVERIFY(runMount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), m_data}));
-        reason = QStringLiteral("Read-only file system");
-    }
+    QVERIFY(spoilDataDisk(Disk(disk)));
+    const QString reason = reasonOf(Disk(disk));
 
     if (replacing == u"restore") {
         const windows::RestoreResult restored = windows::restoreGamesListFromCopy(
