@@ -61,7 +61,9 @@ void addToolboxDrive(MountState &state, const MountInputs &in)
 
 QString refreshToolboxCopy()
 {
+    // Both follow the disk each time: a copy removed or cut off since the last look is gone.
     App.PathToToolbox[1].clear();
+    App.Toolboxispresent[1] = false;
     if (App.PathToAppSupport.isEmpty())
         return {};
     const QString copy = QDir::cleanPath(

@@ -4,6 +4,7 @@
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
 #include "core/Messages.h"
+#include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "settings/sound/SoundChoices.h"
 #include "toolbox/ToolboxAboutSheet.h"
@@ -20,9 +21,15 @@ ToolboxDriveDialog *openToolboxDriveDialog(QWidget *window)
     if (slot < 0 || slot >= qint64(App.Games.size()))
         return nullptr;
     const bool stored = App.Games[std::size_t(slot)].MountToolboxDoit;
+    // The sheet says whether there is a copy to mount: it looks again, as the run will, since the
+    // copy may have been removed (or left unfinished) since the last look.
+    const QString before = App.PathToToolbox[1];
+    const bool copyPresent = !mounting::refreshToolboxCopy().isEmpty();
+    if (App.PathToToolbox[1] != before)
+        emit AppEvents::instance().toolboxChanged();
     auto *dialog = new ToolboxDriveDialog(
         stored, App.MountToolboxasdrive.isEmpty() ? QStringLiteral("T:") : App.MountToolboxasdrive,
-        App.Toolboxispresent[1], window);
+        copyPresent, window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &ToolboxDriveDialog::chosen, dialog, [slot](bool mounted) {
         if (slot < qint64(App.Games.size())

@@ -11,7 +11,8 @@ class ToolboxAboutSheet;
 class ToolboxDriveDialog;
 
 // The Drives menu's "Toolbox drive settings…" for the selected game: its slot is captured now,
-// and OK writes that slot's flag through editSlot.
+// and OK writes that slot's flag through editSlot. The box is offered while the Toolbox copy is
+// there as the data folder holds it now (looked for again, toolboxChanged when that changed).
 ToolboxDriveDialog *openToolboxDriveDialog(QWidget *window);
 
 // The Help menu's Toolbox item. OK stores the letter and moves the ULTRADIR of every game whose

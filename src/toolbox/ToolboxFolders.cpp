@@ -55,8 +55,7 @@ void checkToolboxFolders(const QString &executableFolder)
 {
     const QString shipped = shippedToolboxFolder(executableFolder);
     App.PathToToolbox[0] = shipped.isEmpty() ? QString() : platform::shortenHome(shipped);
-    if (!shipped.isEmpty())
-        App.Toolboxispresent[0] = true;
+    App.Toolboxispresent[0] = !shipped.isEmpty();
     mounting::refreshToolboxCopy();
     emit AppEvents::instance().toolboxChanged();
 }

@@ -18,6 +18,9 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
+#include "mounting/MountState.h"
+#include "mounting/SelectedGameInputs.h"
+#include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "toolbox/ToolboxAbout.h"
 #include "toolbox/ToolboxEntries.h"
@@ -160,6 +163,51 @@ private Q_SLOTS:
         QCOMPARE(platform::fullHostPath(App.PathToToolbox[1]), QDir::cleanPath(m_copy));
         QVERIFY(App.Toolboxispresent[1]);
         QCOMPARE(content(m_copy + QStringLiteral("/SUB/NOTE.TXT")), QByteArray("note\r\n"));
+    }
+
+    // Each look follows the disk both ways: a copy (or the shipped folder) found before and
+    // removed or cut off since is taken as gone, its flag with its path.
+    void aLookFollowsTheDisk_data()
+    {
+        QTest::addColumn<QString>("change"); // what happens between the two looks
+        QTest::addColumn<bool>("copyAfter");
+        QTest::addColumn<bool>("shippedAfter");
+        QTest::newRow("nothing") << QString() << true << true;
+        QTest::newRow("copy removed") << QStringLiteral("remove copy") << false << true;
+        QTest::newRow("copy left unfinished") << QStringLiteral("mark copy") << false << true;
+        QTest::newRow("shipped folder removed")
+            << QStringLiteral("remove shipped") << true << false;
+    }
+    void aLookFollowsTheDisk()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, copyAfter);
+        QFETCH(bool, shippedAfter);
+        QVERIFY(writeFile(m_copy + QStringLiteral("/README.TXT"), "readme\r\n"));
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
+        const QString bin = m_dir->filePath(QStringLiteral("bin"));
+        checkToolboxFolders(bin);
+        QVERIFY(App.Toolboxispresent[0] && App.Toolboxispresent[1]);
+        if (change == QLatin1String("remove copy"))
+            QVERIFY(QDir(m_copy).removeRecursively());
+        else if (change == QLatin1String("mark copy"))
+            QVERIFY(writeFile(m_copy + QStringLiteral(".unfinished"), "unfinished\n"));
+        else if (change == QLatin1String("remove shipped"))
+            QVERIFY(QDir(m_shipped).removeRecursively());
+        checkToolboxFolders(bin);
+        QCOMPARE(App.Toolboxispresent[1], copyAfter);
+        QCOMPARE(App.PathToToolbox[1].isEmpty(), !copyAfter);
+        QCOMPARE(App.Toolboxispresent[0], shippedAfter);
+        QCOMPARE(App.PathToToolbox[0].isEmpty(), !shippedAfter);
+        // A game's run mounts the copy as T: only while it is there, and says so otherwise.
+        App.Games.resize(20);
+        App.MaxNumberOfGames = 19;
+        App.Games[15].MountToolboxDoit = true;
+        mounting::MountState state;
+        mounting::addToolboxDrive(state, mounting::gameInputs(15));
+        const QString mount = QStringLiteral("mount t \"%1\"").arg(QDir::cleanPath(m_copy));
+        QCOMPARE(state.lines, copyAfter ? QStringList {mount} : QStringList {});
+        QCOMPARE(state.problems.isEmpty(), copyAfter);
     }
 
     void theUsersFilesStay()

@@ -4,18 +4,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "toolbox/ToolboxAboutSheet.h"
@@ -36,6 +40,9 @@ template<class T> T *child(QWidget *window, const char *name)
 }
 
 enum class Ending { Ok, Cancel, Escape };
+
+// What the data folder holds where the Toolbox copy belongs.
+enum Disk { NoCopy, WholeCopy, UnfinishedCopy };
 
 void end(QDialog *dialog, Ending ending, const char *ok, const char *cancel)
 {
@@ -74,31 +81,53 @@ private Q_SLOTS:
 
     void cleanup() { delete m_window; }
 
+    // The sheet looks at the data folder again: a copy removed, left unfinished or made since the
+    // last look (`lastLook`) is taken as the disk has it, and the windows are told of the change.
     void driveSheet_data()
     {
         QTest::addColumn<bool>("stored");
-        QTest::addColumn<bool>("copy");
+        QTest::addColumn<int>("disk");
+        QTest::addColumn<bool>("lastLook");
         QTest::addColumn<bool>("click");
         QTest::addColumn<int>("ending");
         QTest::addColumn<bool>("after");
         QTest::newRow("OK stores the ticked box")
-            << false << true << true << int(Ending::Ok) << true;
-        QTest::newRow("OK without a change") << true << true << false << int(Ending::Ok) << true;
+            << false << int(WholeCopy) << true << true << int(Ending::Ok) << true;
+        QTest::newRow("OK without a change")
+            << true << int(WholeCopy) << true << false << int(Ending::Ok) << true;
         QTest::newRow("Cancel writes nothing")
-            << false << true << true << int(Ending::Cancel) << false;
-        QTest::newRow("Esc writes nothing") << true << true << true << int(Ending::Escape) << true;
+            << false << int(WholeCopy) << true << true << int(Ending::Cancel) << false;
+        QTest::newRow("Esc writes nothing")
+            << true << int(WholeCopy) << true << true << int(Ending::Escape) << true;
         QTest::newRow("no copy: disabled, OK keeps")
-            << true << false << true << int(Ending::Ok) << true;
+            << true << int(NoCopy) << false << true << int(Ending::Ok) << true;
+        QTest::newRow("copy removed since the last look: disabled")
+            << true << int(NoCopy) << true << true << int(Ending::Ok) << true;
+        QTest::newRow("copy left unfinished: disabled")
+            << false << int(UnfinishedCopy) << true << true << int(Ending::Ok) << false;
+        QTest::newRow("copy made since the last look: enabled")
+            << false << int(WholeCopy) << false << true << int(Ending::Ok) << true;
     }
 
     void driveSheet()
     {
         QFETCH(bool, stored);
-        QFETCH(bool, copy);
+        QFETCH(int, disk);
+        QFETCH(bool, lastLook);
         QFETCH(bool, click);
         QFETCH(int, ending);
         QFETCH(bool, after);
-        App.Toolboxispresent[1] = copy;
+        const bool copy = disk == WholeCopy;
+        QTemporaryDir data;
+        App.PathToAppSupport = data.path();
+        const QString folder = data.filePath(QStringLiteral("Toolbox"));
+        if (disk != NoCopy)
+            QVERIFY(QDir().mkpath(folder));
+        if (disk == UnfinishedCopy)
+            QVERIFY(mvtest::writeFile(folder + QStringLiteral(".unfinished"), "unfinished\n"));
+        App.Toolboxispresent[1] = lastLook;
+        App.PathToToolbox[1] = lastLook ? folder : QString();
+        QSignalSpy told(&AppEvents::instance(), &AppEvents::toolboxChanged);
         App.MountToolboxasdrive = QStringLiteral("Y:");
         App.CurrentSelGame = 20;
         App.Games[20].MountToolboxDoit = stored;
@@ -111,6 +140,8 @@ private Q_SLOTS:
         QCOMPARE(box->isChecked(), stored);
         QCOMPARE(box->isEnabled(), copy);
         QCOMPARE(child<QLabel>(dialog, "Label1")->isEnabled(), copy);
+        QCOMPARE(App.Toolboxispresent[1], copy);
+        QCOMPARE(told.count(), lastLook != copy ? 1 : 0);
         QVERIFY(child<QLabel>(dialog, "Label1")->text().contains(QLatin1String("Y:")));
         if (click) // the caption ticks the box as its own text would
             QTest::mouseClick(child<QLabel>(dialog, "GamesMntToolboxCaption"), Qt::LeftButton);
