@@ -37,6 +37,7 @@
 #include <QTreeWidget>
 
 #include "mainwindow/PageHostWidget.h"
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,7 +88,10 @@
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "menus/MenuActions.h"
+#include "mounting/MountState.h"
 #include "mounting/MountTexts.h"
+#include "mounting/SelectedGameInputs.h"
+#include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "platform/StoredPaths.h"
@@ -98,6 +102,7 @@
 #include "startup/SingleInstance.h"
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
+#include "toolbox/ToolboxFolders.h"
 #include "ui/AccessibleNames.h"
 #include "ui/CountCdSheet.h"
 #include "ui/MachineTile.h"
@@ -1678,6 +1683,73 @@ private slots:
                                 .arg(missing.size())
                                 .arg(files.size())
                                 .arg(copy)));
+    }
+
+    // The Toolbox copy in the data folder removed, or its copy left unfinished, while the program
+    // runs: the game's Toolbox drive sheet, opened from the Drives menu, offers the drive no more;
+    // the game's run mounts no T:, and the menus then offer the copy command in place of the
+    // Toolbox drive item.
+    void toolboxCopyGoneDuringTheSession_data()
+    {
+        QTest::addColumn<bool>("unfinished");
+        QTest::newRow("removed") << false;
+        QTest::newRow("left unfinished") << true;
+    }
+    void toolboxCopyGoneDuringTheSession()
+    {
+        QFETCH(bool, unfinished);
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!App.PathToAppSupport.isEmpty());
+        const QString copy = QDir(platform::fullHostPath(App.PathToAppSupport))
+                                 .filePath(QStringLiteral("Toolbox"));
+        QVERIFY(mvtest::writeFile(copy + QStringLiteral("/README.TXT"), "readme\r\n"));
+        // Taken as the copy command takes a copy it made, with a shipped folder to copy from.
+        toolbox::takeToolboxCopy();
+        QTemporaryDir shipped;
+        App.PathToToolbox[0] = shipped.path();
+        const qint64 game = core::kFirstUserGameSlot;
+        QVERIFY(window.parts().games->selectSlot(game));
+        App.Games[std::size_t(game)].MountToolboxDoit = true;
+        auto *actions = window.findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        QVERIFY(actions);
+        QAction *driveItem = actions->action(mvtest::menuItemNamed(u"DrivesSubMenuitem4"));
+        QAction *copyItem = actions->action(mvtest::menuItemNamed(u"FileCopyFilesMenuitem"));
+        QVERIFY(driveItem && copyItem);
+        const auto sheetOffersTheDrive = [&](bool *offered) {
+            actions->refresh();
+            QVERIFY(driveItem->isEnabled());
+            driveItem->trigger();
+            QPointer<QWidget> sheet;
+            QTRY_VERIFY(sheet = windowNamed("DrivesMntToolboxWndw"));
+            auto *box = sheet->findChild<QCheckBox *>(QStringLiteral("GamesMntToolbox"));
+            QVERIFY(box);
+            *offered = box->isEnabled();
+            QTest::keyClick(sheet, Qt::Key_Escape);
+            QTRY_VERIFY(!sheet || !sheet->isVisible());
+        };
+        bool offered = false;
+        sheetOffersTheDrive(&offered);
+        QVERIFY(offered);
+
+        if (unfinished)
+            QVERIFY(mvtest::writeFile(copy + QStringLiteral(".unfinished"), "unfinished\n"));
+        else
+            QVERIFY(QDir(copy).removeRecursively());
+        sheetOffersTheDrive(&offered);
+        QVERIFY(!offered);
+        QVERIFY(!App.Toolboxispresent[1]);
+        mounting::MountState state;
+        mounting::addToolboxDrive(state, mounting::gameInputs(game));
+        QCOMPARE(state.lines, QStringList());
+        QCOMPARE(state.problems.size(), 1);
+        actions->refresh();
+        QVERIFY(!driveItem->isEnabled());
+        QVERIFY(copyItem->isEnabled());
+        App.Games[std::size_t(game)].MountToolboxDoit = false;
     }
 
     // The keyboard-shortcuts window, opened from the Window menu, lists the keys of the emulator
