@@ -78,7 +78,7 @@ RunDrives buildRunDrives(const RunRequest &request, GameSlot &game, const Emulat
     state.toolbdrvl = request.toolbdrvl;
     state.DriveToMount = request.DriveToMount;
     state.cueTrackNames = core::cueTrackNames(facts);
-    mounting::MountInputs in = mounting::gameInputs(request.slot, game);
+    mounting::MountInputs in = mounting::gameInputs(request.slot, game, state.cueTrackNames);
     in.emulator = facts;
     in.list = request.list;
     in.toolboxDrive = request.toolbdrvl.toUpper() + QLatin1Char(':');
@@ -321,8 +321,9 @@ EmulatorRun *runOn(const RunRequest &request, std::optional<GameSlot> copy)
         // keeps, only the images the user chose.
         line.ownDriveLines = drives.state.allLines();
         line.gameDriveLines = gameDriveLines;
-        line.chosenImages
-            = mounting::chosenImages(game, mounting::findFolderImages(game), QString());
+        line.chosenImages = mounting::chosenImages(
+            game, mounting::findFolderImages(game, {}, nullptr, core::cueTrackNames(facts)),
+            QString());
     } else {
         QString detail;
         const QString problem

@@ -280,36 +280,43 @@ QString asciiFolded(const QString &name)
 
 } // namespace
 
+CueTrackFinder::CueTrackFinder(const QString &folder, core::CueTrackNames names)
+    : m_folder(folder)
+    , m_names(names)
+{
+}
+
+QString CueTrackFinder::fileNamed(const QString &name)
+{
+    // The folder is listed once for the whole sheet, not once for each of its FILE lines: a
+    // sheet of a megabyte names a hundred thousand files, and a folder of many files listed that
+    // often held the program for minutes.
+    if (QFileInfo::exists(m_folder.filePath(name)))
+        return m_folder.filePath(name);
+    if (m_names == core::CueTrackNames::Exact)
+        return {};
+    if (!m_byFoldedName) {
+        m_byFoldedName.emplace();
+        for (const QString &entry : m_folder.entryList(QDir::AllEntries | QDir::Hidden
+                                                       | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString folded = asciiFolded(entry);
+            if (!m_byFoldedName->contains(folded))
+                m_byFoldedName->insert(folded, entry);
+        }
+    }
+    const auto found = m_byFoldedName->constFind(asciiFolded(name));
+    return found == m_byFoldedName->cend() ? QString() : m_folder.filePath(*found);
+}
+
 QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet, core::CueTrackNames names)
 {
     QList<CueTrack> tracks;
     if (!isPlainFile(cueSheet))
         return tracks;
-    const QDir folder(QFileInfo(cueSheet).absolutePath());
-    // The folder is listed once for the whole sheet, not once for each of its FILE lines: a
-    // sheet of a megabyte names a hundred thousand files, and a folder of many files listed that
-    // often held the program for minutes. A name is found as the emulator finds it: the file of
-    // that very name, else, where it folds letter case, the first of the folder's names that
-    // differs only in the letters A to Z. A name the emulator would not open is no track: the
-    // run would fail to load the CD the program took for whole.
-    std::optional<QHash<QString, QString>> byFoldedName;
-    const auto fileNamed = [&](const QString &name) -> QString {
-        if (QFileInfo::exists(folder.filePath(name)))
-            return folder.filePath(name);
-        if (names == core::CueTrackNames::Exact)
-            return {};
-        if (!byFoldedName) {
-            byFoldedName.emplace();
-            for (const QString &entry : folder.entryList(QDir::AllEntries | QDir::Hidden
-                                                         | QDir::System | QDir::NoDotAndDotDot)) {
-                const QString folded = asciiFolded(entry);
-                if (!byFoldedName->contains(folded))
-                    byFoldedName->insert(folded, entry);
-            }
-        }
-        const auto found = byFoldedName->constFind(asciiFolded(name));
-        return found == byFoldedName->cend() ? QString() : folder.filePath(*found);
-    };
+    // A name the emulator would not open is no track: the run would fail to load the CD the
+    // program took for whole.
+    CueTrackFinder finder(QFileInfo(cueSheet).absolutePath(), names);
+    const auto fileNamed = [&finder](const QString &name) { return finder.fileNamed(name); };
     for (const CueFile &entry : readCueSheet(cueSheet).files) {
         CueTrack track {entry.written, {}, TrackFault::None};
         QString name = entry.written;

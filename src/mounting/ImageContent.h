@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include <QDir>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -86,6 +88,22 @@ bool holdsCdVolume(const QString &path);
 
 // The medium of an IMGMOUNT line of type `type` ("floppy", "hdd", "iso", ...).
 ImageMedium mediumOfType(const QString &type);
+
+// Finds the files of a cue sheet's folder its FILE lines name, as the emulator finds them
+// (`names`): the file of that very name, else, where it folds letter case, the first of the
+// folder's names that differs only in the letters A to Z.
+class CueTrackFinder
+{
+public:
+    CueTrackFinder(const QString &folder, core::CueTrackNames names);
+    // The path of the file the emulator opens for the bare name `name`; empty when it opens none.
+    QString fileNamed(const QString &name);
+
+private:
+    QDir m_folder;
+    core::CueTrackNames m_names;
+    std::optional<QHash<QString, QString>> m_byFoldedName;
+};
 
 // The tracks of the cue sheet `cueSheet`, each judged: a track is a plain file in the sheet's own
 // folder with the name of a CD track, and holds what its FILE line says: a BINARY (or MOTOROLA)

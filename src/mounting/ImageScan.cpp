@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "core/DocumentTypes.h"
 #include "core/GameSlot.h"
@@ -35,7 +36,8 @@ QFileInfoList filesNamedAsImages(const QDir &dir, bool (*isImageName)(const QStr
 
 } // namespace
 
-QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList *noCd)
+QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList *noCd,
+                                  const std::optional<core::CueTrackNames> &trackNames)
 {
     if (folder.isEmpty() || (drive != 0 && (drive < 3 || drive > 5)))
         return {};
@@ -45,7 +47,10 @@ QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList 
     const QFileInfoList entries
         = filesNamedAsImages(dir, drive == 0 ? &isDiskImageName : &isCdImageName);
     QStringList found;
-    QStringList describedByCue;
+    // The files a sheet covers are those its emulator opens for its FILE lines: a name it does
+    // not open leaves the file beside it an image of its own, not one the sheet mounts.
+    CueTrackFinder tracks(folder, cueTrackNamesOr(trackNames));
+    QSet<QString> describedByCue;
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         // A FIFO or a device is offered as no image, even through a link.
@@ -59,8 +64,15 @@ QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList 
         } else if (isCdImageName(name)) {
             if (name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive)) {
                 found << name;
-                for (const QString &track : cueSheetFileNames(entry.filePath()))
-                    describedByCue << QFileInfo(track).fileName();
+                for (const QString &track : cueSheetFileNames(entry.filePath())) {
+                    const QString named = QFileInfo(track).fileName();
+                    if (named.isEmpty() || named == QLatin1String("..")
+                        || named == QLatin1String("."))
+                        continue;
+                    const QString path = tracks.fileNamed(named);
+                    if (!path.isEmpty())
+                        describedByCue << QFileInfo(path).fileName();
+                }
             } else if (holdsCdVolume(entry.filePath())) {
                 found << name;
             } else if (noCd) {
@@ -70,7 +82,7 @@ QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList 
     }
     if (!describedByCue.isEmpty()) {
         const auto described = [&describedByCue](const QString &name) {
-            return describedByCue.contains(name, Qt::CaseInsensitive)
+            return describedByCue.contains(name)
                 && !name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive);
         };
         found.removeIf(described);
@@ -81,13 +93,15 @@ QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList 
     return found;
 }
 
-QStringList imageFilesInFolder(const QString &folder, int drive, QStringList *noCd)
+QStringList imageFilesInFolder(const QString &folder, int drive, QStringList *noCd,
+                               const std::optional<core::CueTrackNames> &trackNames)
 {
-    return allImageFilesInFolder(folder, drive, noCd).mid(0, kImagesPerDrive);
+    return allImageFilesInFolder(folder, drive, noCd, trackNames).mid(0, kImagesPerDrive);
 }
 
 std::array<QStringList, 6> findFolderImages(const GameSlot &game, const QString &home,
-                                            std::array<QStringList, 6> *noCd)
+                                            std::array<QStringList, 6> *noCd,
+                                            const std::optional<core::CueTrackNames> &trackNames)
 {
     std::array<QStringList, 6> images;
     for (int d = 0; d < 6; ++d) {
@@ -96,7 +110,7 @@ std::array<QStringList, 6> findFolderImages(const GameSlot &game, const QString 
             continue;
         images[i]
             = imageFilesInFolder(mounting::fullHostPath(game.ImgMntPathname[i].toString(), home), d,
-                                 noCd ? &(*noCd)[i] : nullptr);
+                                 noCd ? &(*noCd)[i] : nullptr, trackNames);
     }
     return images;
 }

@@ -4,6 +4,7 @@
 // case (Linux file systems tell ".ISO" from ".iso"); folders are never images, whatever their name.
 
 #include <array>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
@@ -25,14 +26,20 @@ inline constexpr qint64 kMaxFloppyImageBytes = 2949120;
 // "." are skipped. A CD image described by a cue sheet in the folder is mounted through the cue
 // sheet, so the files the sheet names are not listed again. A CD drive takes only the files that
 // hold a CD (or are a cue sheet): a floppy image named ".img" is none, and goes to `noCd` instead.
-QStringList imageFilesInFolder(const QString &folder, int drive, QStringList *noCd = nullptr);
+// A sheet's files are found as the emulator finds them (`trackNames`, cueTrackNamesOr).
+QStringList imageFilesInFolder(const QString &folder, int drive, QStringList *noCd = nullptr,
+                               const std::optional<core::CueTrackNames> &trackNames = std::nullopt);
 // The same without the limit of six: what a drive page lists for the user to tick.
-QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList *noCd = nullptr);
+QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList *noCd = nullptr,
+                                  const std::optional<core::CueTrackNames> &trackNames
+                                  = std::nullopt);
 
 // The images of every drive of the game whose image kind is "fldr" (a folder of images), found
 // now; the other drives get empty lists. `home` is the folder "~/" stands for; `noCd` gets, for
 // each CD drive, the files of its folder named as CD images that hold none.
 std::array<QStringList, 6> findFolderImages(const GameSlot &game, const QString &home = {},
-                                            std::array<QStringList, 6> *noCd = nullptr);
+                                            std::array<QStringList, 6> *noCd = nullptr,
+                                            const std::optional<core::CueTrackNames> &trackNames
+                                            = std::nullopt);
 
 } // namespace mounting

@@ -14,7 +14,8 @@ namespace mounting {
 
 void findFolderImages(MountState &state, const GameSlot &game, const QString &home)
 {
-    const std::array<QStringList, 6> found = findFolderImages(game, home);
+    const std::array<QStringList, 6> found
+        = findFolderImages(game, home, nullptr, state.cueTrackNames);
     state.MntImagesFloppyName = found[0];
     for (std::size_t c = 0; c < 3; ++c)
         state.MntImagesCdName[c] = found[c + 3];

@@ -12,7 +12,8 @@ MountInputs gameInputs(qint64 slot)
     return gameInputs(slot, slotAt(slot));
 }
 
-MountInputs gameInputs(qint64 slot, const GameSlot &game)
+MountInputs gameInputs(qint64 slot, const GameSlot &game,
+                       const std::optional<core::CueTrackNames> &trackNames)
 {
     MountInputs in;
     in.selGame = slot;
@@ -24,7 +25,7 @@ MountInputs gameInputs(qint64 slot, const GameSlot &game)
     in.toolboxPath = refreshToolboxCopy();
     in.toolboxPresent = App.Toolboxispresent[1] && !in.toolboxPath.isEmpty();
     in.showMountDebug = App.ShowMntDebugVar;
-    in.folderImages = mounting::findFolderImages(*in.game, {}, &in.folderNoCdFiles);
+    in.folderImages = mounting::findFolderImages(*in.game, {}, &in.folderNoCdFiles, trackNames);
     in.ramDiskAvailable
         = App.RamDiskAvailable && isMountedRamDisk(App.PathtoRamdisk, platform::mountedVolumes());
     in.ramDiskPath = App.PathtoRamdisk;

@@ -787,9 +787,10 @@ Judge judgeRunDrives(MountState &state, const GameSlot &game, const QString &hom
     // The game's places are those of the drives the program gives it from the drive pages and the
     // images the user chose there: every mode keeps the game's own drive lines to them, and where
     // no sandbox holds the run the links of its drives too.
-    judge.keepToGamePlaces(gamePlaces(state.lines + state.bootLines,
-                                      chosenImages(game, findFolderImages(game, home), home),
-                                      home));
+    judge.keepToGamePlaces(gamePlaces(
+        state.lines + state.bootLines,
+        chosenImages(game, findFolderImages(game, home, nullptr, state.cueTrackNames), home),
+        home));
     // The captures folder and the key-mapper file's folder a run writes: no drive of it leads
     // there.
     for (const SlotText *place : {&game.capturesfldr, &game.PathToMapper}) {

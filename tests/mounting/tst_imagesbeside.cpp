@@ -504,6 +504,13 @@ private Q_SLOTS:
         QCOMPARE(tracks.size(), 1);
         QCOMPARE(tracks.at(0).fault, found ? TrackFault::None : TrackFault::NotPlainFile);
         QCOMPARE(tracks.at(0).path, found ? folder + u'/' + file : QString());
+        // The folder's list of CDs leaves out only the files the sheet mounts as this emulator
+        // opens them: a file it does not open is not covered, and is judged on its own (these
+        // bytes hold no volume, so it is told as no CD).
+        QStringList noCd;
+        QCOMPARE(allImageFilesInFolder(folder, 3, &noCd, names),
+                 QStringList {QStringLiteral("GAME.CUE")});
+        QCOMPARE(noCd, found ? QStringList() : QStringList {file});
     }
 
     // A sheet as large as a sheet may be, naming a file on each of its lines, in a folder of
