@@ -33,4 +33,12 @@ CommandLine executableForCurrentVariant()
     return line;
 }
 
+core::CueTrackNames cueTrackNamesOfRun()
+{
+    const CommandLine line = executableForCurrentVariant();
+    return core::cueTrackNames(line.canStart()
+                                   ? factsOfEmulatorAt(line.program, EmulatorFacts::fromApp())
+                                   : EmulatorFacts::fromApp());
+}
+
 } // namespace emulator

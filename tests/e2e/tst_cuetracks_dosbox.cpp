@@ -2,7 +2,11 @@
 // case than the file beside it has. Run as a double click runs the game, through the program's
 // own road, on the real DOSBox 0.74-3, DOSBox-X and DOSBox Staging: where the emulator opens the
 // track, the run gets the CD and DOS reads it; where it would not, the sheet is left out and the
-// user is told of the track before the run, as of a track that is not there.
+// user is told of the track before the run, as of a track that is not there. The CD page shows the
+// sheet's track and the folder's other CDs as that run finds them, not as the emulator the
+// preferences name would.
+#include <QLabel>
+#include <QListWidget>
 #include <QtTest>
 
 #include <array>
@@ -14,13 +18,17 @@
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/TextCleanup.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "e2e/LibraryFixture.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunGame.h"
+#include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "ui/NameRows.h"
 
 namespace {
 
@@ -174,6 +182,29 @@ private Q_SLOTS:
         App.CurrentSelGame = slot;
         App.csg = slot;
         App.CurrentSelList = core::LeftBarList::UsersGames;
+        const bool opened = row.opened.at(std::size_t(which));
+        {
+            // The CD page judges the sheet as the run will: its track is there where this
+            // emulator opens it, and the file the sheet does not reach is a CD of its own.
+            mainwindow::FloppyCdDrivePage page(mainwindow::FloppyCdDrivePage::Kind::CdRom);
+            page.show();
+            page.showSlot(slot, core::currentEmulatorFacts());
+            auto *tracks = page.findChild<QLabel *>(QStringLiteral("DrvImgCueTracksLabel"));
+            auto *list = page.findChild<QListWidget *>(QStringLiteral("DrvImgLb"));
+            QVERIFY(tracks && list);
+            const QString track = core::shownName(row.written);
+            QCOMPARE(tracks->text(),
+                     QStringLiteral("Tracks of GAME.CUE: ")
+                         + (opened
+                                ? track
+                                : track + QStringLiteral(" (refused: missing or no plain file)")));
+            QStringList rows;
+            for (int i = 0; i < list->count(); ++i)
+                rows << ui::nameOfItem(list->item(i));
+            const QStringList alone = {QStringLiteral("GAME.CUE")};
+            const QStringList beside = {QStringLiteral("GAME.CUE"), row.file};
+            QCOMPARE(rows, opened ? alone : beside);
+        }
         m_sink->messages.clear();
 
         QString output;
@@ -187,7 +218,6 @@ private Q_SLOTS:
         const QString seen = told + u'\n' + output;
         QVERIFY2(mvtest::readDosFile(m_game, QStringLiteral("RAN.TXT")).contains("ran"),
                  qPrintable(seen));
-        const bool opened = row.opened.at(std::size_t(which));
         // Where the emulator opens the track, DOS read the CD and nothing was told of it.
         QVERIFY2(mvtest::readDosFile(m_game, QStringLiteral("OUT.TXT")).contains("from-the-cd")
                      == opened,

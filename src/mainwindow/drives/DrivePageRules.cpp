@@ -3,6 +3,7 @@
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
 #include "core/VersionAbilities.h"
+#include "emulator/RunExecutable.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
@@ -214,7 +215,7 @@ QStringList pageImageNames(const QString &storedFolder, int drive, const QString
     const QString folder = mounting::fullHostPath(storedFolder, home);
     if (folder.isEmpty())
         return {};
-    return mounting::allImageFilesInFolder(folder, drive);
+    return mounting::allImageFilesInFolder(folder, drive, nullptr, emulator::cueTrackNamesOfRun());
 }
 
 QList<bool> tickedRows(const GameSlot &game, int drive, const QStringList &names)

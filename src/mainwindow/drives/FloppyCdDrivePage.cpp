@@ -24,6 +24,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
 #include "data/Defaults.h"
+#include "emulator/RunExecutable.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mounting/DriveCommands.h"
@@ -496,7 +497,8 @@ void FloppyCdDrivePage::showCueTracks()
                              .arg(row->text());
                 continue;
             }
-            const QList<mounting::CueTrack> tracks = mounting::cueSheetTrackFiles(sheet);
+            const QList<mounting::CueTrack> tracks
+                = mounting::cueSheetTrackFiles(sheet, emulator::cueTrackNamesOfRun());
             if (tracks.isEmpty()) {
                 lines << QCoreApplication::translate("FloppyCdDrivePage",
                                                      "The cue sheet %1 names no track.")
