@@ -199,6 +199,12 @@ bool noOverrideCursor()
     return QApplication::overrideCursor() == nullptr;
 }
 
+// The data folder of the program started with its data in `scratch`.
+QString dataFolderIn(const QTemporaryDir &scratch)
+{
+    return scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier));
+}
+
 // The environment of the real program started as a child process and driven by the test's
 // driver plugin, which writes what it saw to `report`: offscreen, its home `home` and its data in
 // `scratch`.
@@ -304,12 +310,10 @@ bool putTwoGamesList(const QProcessEnvironment &env, const QTemporaryDir &scratc
                      const QString &report)
 {
     return runDrivenProgram(env, report, "report").value("done").toBool()
-        && mvtest::writeFile(
-               scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
-                                + QStringLiteral("/Games List/"))
-                   + QString::fromUtf16(data::kGamesListFileName),
-               fileBytes(QStringLiteral(MV_SOURCE_DIR
-                                        "/tests/data/data/gameslist-two-games.MvGamesX64")));
+        && mvtest::writeFile(dataFolderIn(scratch) + QStringLiteral("/Games List/")
+                                 + QString::fromUtf16(data::kGamesListFileName),
+                             fileBytes(QStringLiteral(
+                                 MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64")));
 }
 
 // The run homes in the emulators' settings folder `settings`.
@@ -418,9 +422,7 @@ bool breakListBesideCopies(const QProcessEnvironment &env, const QTemporaryDir &
 {
     if (!runDrivenProgram(env, report, "report").value("done").toBool())
         return false;
-    const QString lists
-        = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
-                           + QStringLiteral("/Games List/"));
+    const QString lists = dataFolderIn(scratch) + QStringLiteral("/Games List/");
     const QByteArray games = fileBytesOrMissing(
         QStringLiteral(MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64"));
     if (games.size() <= 100
@@ -1606,8 +1608,7 @@ private slots:
         QVERIFY2(open.value("done").toBool() && open.contains("open"),
                  qPrintable(QJsonDocument(open).toJson()));
         const QString settings
-            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
-                               + u'/' + QLatin1String(core::EmulatorSettingsSubfolder));
+            = dataFolderIn(scratch) + u'/' + QLatin1String(core::EmulatorSettingsSubfolder);
         if (withRun)
             QCOMPARE(runHomesIn(settings).size(), 1);
 
@@ -2612,8 +2613,7 @@ private slots:
         QVERIFY2(running.value("done").toBool() && running.value("running").toInteger() > 0,
                  qPrintable(QJsonDocument(running).toJson()));
         const QString settings
-            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
-                               + u'/' + QLatin1String(core::EmulatorSettingsSubfolder));
+            = dataFolderIn(scratch) + u'/' + QLatin1String(core::EmulatorSettingsSubfolder);
         QVERIFY(!runHomesIn(settings).isEmpty());
         const qint64 emulator = running.value("running").toInteger();
         QVERIFY(QFileInfo::exists(QStringLiteral("/proc/%1").arg(emulator)));
@@ -2668,8 +2668,7 @@ private slots:
         QVERIFY2(started.value("done").toBool() && started.value("running").toInteger() > 0,
                  qPrintable(QJsonDocument(started).toJson()));
         const QString settings
-            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
-                               + u'/' + QLatin1String(core::EmulatorSettingsSubfolder));
+            = dataFolderIn(scratch) + u'/' + QLatin1String(core::EmulatorSettingsSubfolder);
         QCOMPARE(runHomesIn(settings).size(), 1);
         // DOSBox has printed what it prints as it starts: killed in the middle of it, it would
         // end on its next line to the program that is gone.
@@ -2706,8 +2705,7 @@ private slots:
         const QJsonObject started = startDrivenProgram(first, running, report);
         QVERIFY2(started.value("done").toBool() && started.value("running").toInteger() > 0,
                  qPrintable(QJsonDocument(started).toJson()));
-        const QString data
-            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier));
+        const QString data = dataFolderIn(scratch);
         const QString settings = data + u'/' + QLatin1String(core::EmulatorSettingsSubfolder);
         const QStringList homes = runHomesIn(settings);
         QCOMPARE(homes.size(), 1);
@@ -2794,8 +2792,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((said += manager.readAllStandardOutput()).contains("registered"),
                                  10000);
         const QString settings
-            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
-                               + u'/' + QLatin1String(core::EmulatorSettingsSubfolder));
+            = dataFolderIn(scratch) + u'/' + QLatin1String(core::EmulatorSettingsSubfolder);
         QCOMPARE(runHomesIn(settings).size(), 1);
 
         manager.write(sessionEnds ? "shutdown\n" : "checkpoint\n");
@@ -3437,9 +3434,7 @@ private slots:
         const QString report = scratch.filePath(QStringLiteral("report.json"));
         const QProcessEnvironment env = systemLanguageEnvironment(scratch, report, lang);
         QVERIFY(breakListBesideCopies(env, scratch, report, copies, damaged));
-        const QString lists
-            = scratch.filePath(QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
-                               + QStringLiteral("/Games List/"));
+        const QString lists = dataFolderIn(scratch) + QStringLiteral("/Games List/");
         std::map<QString, QByteArray> before;
         for (const QString &name : copies)
             before[name] = fileBytesOrMissing(lists + name);
