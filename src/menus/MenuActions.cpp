@@ -23,6 +23,7 @@
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MenuTexts.h"
 #include "mounting/DriveTexts.h"
+#include "mounting/ToolboxDrive.h"
 #include "platform/HostSystem.h"
 #include "platform/ModifierKeys.h"
 #include "settings/autoexec/AutoexecTexts.h"
@@ -536,6 +537,9 @@ void MenuActions::refresh()
         return;
     }
     emulator::updateVgaMenuFlags(App.CurrentSelGame);
+    // The Toolbox items offer the copy as the disk has it now: it may have been removed, or made
+    // by another copy of the program, since the last look.
+    mounting::refreshToolboxCopy();
     applyStates(menuStates(App, snapshot()));
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/GameSlot.h"
 #include "core/ProgramMessages.h"
 #include "mounting/DriveTexts.h"
@@ -30,6 +31,22 @@ int markerNumber(const QString &stored)
     if (stored.startsWith(QLatin1String("/Volumes"), Qt::CaseInsensitive))
         return 60;
     return 92;
+}
+
+// The Toolbox copy in the program's data folder, in home form, when it is whole.
+QString toolboxCopyOnDisk()
+{
+    if (App.PathToAppSupport.isEmpty())
+        return {};
+    const QString copy = QDir::cleanPath(
+        QDir(QDir::fromNativeSeparators(App.PathToAppSupport)).filePath(QStringLiteral("Toolbox")));
+    if (!QFileInfo(copy).isDir())
+        return {};
+    // A copy cut off halfway would give the games a Toolbox that lacks files.
+    const QFileInfo mark(unfinishedToolboxCopyMark(copy));
+    if (mark.exists() || mark.isSymLink())
+        return {};
+    return platform::shortenHome(copy);
 }
 
 } // namespace
@@ -62,20 +79,12 @@ void addToolboxDrive(MountState &state, const MountInputs &in)
 QString refreshToolboxCopy()
 {
     // Both follow the disk each time: a copy removed or cut off since the last look is gone.
-    App.PathToToolbox[1].clear();
-    App.Toolboxispresent[1] = false;
-    if (App.PathToAppSupport.isEmpty())
-        return {};
-    const QString copy = QDir::cleanPath(
-        QDir(QDir::fromNativeSeparators(App.PathToAppSupport)).filePath(QStringLiteral("Toolbox")));
-    if (!QFileInfo(copy).isDir())
-        return {};
-    // A copy cut off halfway would give the games a Toolbox that lacks files.
-    const QFileInfo mark(unfinishedToolboxCopyMark(copy));
-    if (mark.exists() || mark.isSymLink())
-        return {};
-    App.PathToToolbox[1] = platform::shortenHome(copy);
-    App.Toolboxispresent[1] = true;
+    const QString before = App.PathToToolbox[1];
+    App.PathToToolbox[1] = toolboxCopyOnDisk();
+    App.Toolboxispresent[1] = !App.PathToToolbox[1].isEmpty();
+    // Whatever offers the copy (the lists' entries, the copy button, the menus) follows this look.
+    if (App.PathToToolbox[1] != before)
+        emit AppEvents::instance().toolboxChanged();
     return App.PathToToolbox[1];
 }
 

@@ -21,7 +21,8 @@ void addToolboxDrive(MountState &state, const MountInputs &in);
 
 // The Toolbox copy in the program's data folder, in the "~/" form where it lies in the home
 // folder; empty when it does not exist, or while its copy has not run to its end (its mark beside
-// it). Refreshes App.PathToToolbox[1] and App.Toolboxispresent[1].
+// it). Refreshes App.PathToToolbox[1] and App.Toolboxispresent[1], and tells AppEvents'
+// toolboxChanged when the copy's path changed with this look.
 QString refreshToolboxCopy();
 
 // The mark beside the Toolbox copy at `copyFolder` that a copy into a new folder writes first and

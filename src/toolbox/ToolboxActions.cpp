@@ -23,10 +23,7 @@ ToolboxDriveDialog *openToolboxDriveDialog(QWidget *window)
     const bool stored = App.Games[std::size_t(slot)].MountToolboxDoit;
     // The sheet says whether there is a copy to mount: it looks again, as the run will, since the
     // copy may have been removed (or left unfinished) since the last look.
-    const QString before = App.PathToToolbox[1];
     const bool copyPresent = !mounting::refreshToolboxCopy().isEmpty();
-    if (App.PathToToolbox[1] != before)
-        emit AppEvents::instance().toolboxChanged();
     auto *dialog = new ToolboxDriveDialog(
         stored, App.MountToolboxasdrive.isEmpty() ? QStringLiteral("T:") : App.MountToolboxasdrive,
         copyPresent, window);

@@ -102,6 +102,7 @@
 #include "startup/SingleInstance.h"
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
+#include "toolbox/ToolboxActions.h"
 #include "toolbox/ToolboxFolders.h"
 #include "ui/AccessibleNames.h"
 #include "ui/CountCdSheet.h"
@@ -1720,10 +1721,9 @@ private slots:
         QAction *driveItem = actions->action(mvtest::menuItemNamed(u"DrivesSubMenuitem4"));
         QAction *copyItem = actions->action(mvtest::menuItemNamed(u"FileCopyFilesMenuitem"));
         QVERIFY(driveItem && copyItem);
+        // The sheet opened as the item's key opens it, with the menus as an earlier look left them.
         const auto sheetOffersTheDrive = [&](bool *offered) {
-            actions->refresh();
-            QVERIFY(driveItem->isEnabled());
-            driveItem->trigger();
+            toolbox::openToolboxDriveDialog(&window);
             QPointer<QWidget> sheet;
             QTRY_VERIFY(sheet = windowNamed("DrivesMntToolboxWndw"));
             auto *box = sheet->findChild<QCheckBox *>(QStringLiteral("GamesMntToolbox"));
@@ -1732,6 +1732,9 @@ private slots:
             QTest::keyClick(sheet, Qt::Key_Escape);
             QTRY_VERIFY(!sheet || !sheet->isVisible());
         };
+        actions->refresh();
+        QVERIFY(driveItem->isEnabled());
+        QVERIFY(!copyItem->isEnabled());
         bool offered = false;
         sheetOffersTheDrive(&offered);
         QVERIFY(offered);
@@ -1740,6 +1743,10 @@ private slots:
             QVERIFY(mvtest::writeFile(copy + QStringLiteral(".unfinished"), "unfinished\n"));
         else
             QVERIFY(QDir(copy).removeRecursively());
+        // The menus look again when they open: the drive is no longer offered, the copy is.
+        actions->refresh();
+        QVERIFY(!driveItem->isEnabled());
+        QVERIFY(copyItem->isEnabled());
         sheetOffersTheDrive(&offered);
         QVERIFY(!offered);
         QVERIFY(!App.Toolboxispresent[1]);

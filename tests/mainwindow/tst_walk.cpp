@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -41,6 +42,7 @@
 #include "menus/MenuActions.h"
 #include "menus/MenuRules.h"
 #include "platform/FileManager.h"
+#include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "ui/GamePage.h"
 #include "ui/MachineTile.h"
@@ -357,9 +359,15 @@ private slots:
             walk.window().parts().games->showList(0);
         if (key == QLatin1String("GenreListedMenuitem0"))
             walk.window().parts().games->showGenre(App.Games[std::size_t(slot)].GameGenre);
-        // The Toolbox drive of a user's game needs the Toolbox copy in use.
-        if (key == QLatin1String("DrivesSubMenuitem4"))
-            App.PathToToolbox[1] = walk.folder.path();
+        // The Toolbox drive of a user's game needs the Toolbox copy in use, which the menus look
+        // for in the data folder.
+        const QString copy = QDir(platform::fullHostPath(App.PathToAppSupport))
+                                 .filePath(QStringLiteral("Toolbox"));
+        const auto noCopyLeft = qScopeGuard([copy] { QDir(copy).removeRecursively(); });
+        if (key == QLatin1String("DrivesSubMenuitem4")) {
+            QVERIFY(!App.PathToAppSupport.isEmpty());
+            QVERIFY(QDir().mkpath(copy));
+        }
         if (key == QLatin1String("WndwMainMenuitem0")) {
             walk.window().showMinimized();
             QTRY_VERIFY(App.Waitformaximize);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
@@ -658,8 +660,13 @@ private Q_SLOTS:
                 = key.endsWith(u'2') ? QStringLiteral("cga") : QStringLiteral("svga_s3");
         }
         App.PathToToolbox[0] = QStringLiteral(MV_SOURCE_DIR "/tests/data");
+        // The menus look for the copy in the data folder each time they are shown.
+        QVERIFY(!App.PathToAppSupport.isEmpty());
+        const QString copy = QDir(platform::fullHostPath(App.PathToAppSupport))
+                                 .filePath(QStringLiteral("Toolbox"));
+        const auto noCopyLeft = qScopeGuard([copy] { QDir(copy).removeRecursively(); });
         if (key == QLatin1String("DrivesSubMenuitem4"))
-            App.PathToToolbox[1] = App.PathToToolbox[0];
+            QVERIFY(QDir().mkpath(copy));
         App.ShowFldrDiskSizeVar = {true, true};
         App.ShowImgMakeMenuVar = true;
         App.RamDiskAvailable = true;
