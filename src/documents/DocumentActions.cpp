@@ -14,6 +14,7 @@
 #include "entries/EntryActions.h"
 #include "mainwindow/GamesListWidget.h"
 #include "startup/DocumentHandOver.h"
+#include "ui/UserMidAction.h"
 #include "windows/RamDiskDialog.h"
 #include "windows/TextFileWindow.h"
 
@@ -118,7 +119,7 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
     dialogs.addProgram = [parent, list](const QString &path, std::function<void()> done) {
         entries::addDroppedProgram(parent, list, path, std::move(done));
     };
-    dialogs.windowOpen = [] { return QApplication::activeModalWidget() != nullptr; };
+    dialogs.windowOpen = ui::userMidAction;
     setDocumentDialogs(std::move(dialogs));
 }
 

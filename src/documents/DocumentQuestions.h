@@ -42,8 +42,9 @@ struct DocumentDialogs
     // Shows the text of the language, configuration or batch file at `path` for reading.
     std::function<void(const QString &path)> showText;
     // Whether a window the user is answering stands over the program (a game's dialog, a
-    // question). The next item waits until it has closed: a games list read again under a game's
-    // window would move the games it names to other rows, and its answer would reach another game.
+    // question), or an action of the user waits in a loop of its own (a run's preparation). The
+    // next item waits until it is over: a games list read again under a game's window or run
+    // would move the games it names to other rows, and its answer or run would reach another game.
     std::function<bool()> windowOpen;
 };
 

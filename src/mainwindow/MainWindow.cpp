@@ -65,6 +65,7 @@
 #include "ui/SmallMessageSheet.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileKeys.h"
+#include "ui/UserMidAction.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 #include "windows/CopyToolboxSheet.h"
@@ -336,7 +337,7 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents,
     });
     m_autoSave = new startup::AutoSave({}, this);
     m_autoSave->beforeSave = [this] { storeUserSize(); };
-    m_autoSave->windowOpen = [] { return QApplication::activeModalWidget() != nullptr; };
+    m_autoSave->windowOpen = ui::userMidAction;
     m_userActions = new UserActions(m_autoSave, [this] {
         if (!m_quit)
             m_autoSave->noteChange();

@@ -60,10 +60,11 @@ public:
     // Runs before every save: the windows put into App what they hold only themselves (the size
     // the user gave the main window).
     std::function<void()> beforeSave;
-    // Whether a window the user answers stands over the program (a game's dialog). The question
-    // about a list another program put on the disk waits until it has closed: that list, read
-    // under a game's dialog, would move the games to other rows, and the dialog's answer would
-    // reach another game.
+    // Whether a window the user answers stands over the program (a game's dialog), or an action
+    // of the user waits in a loop of its own (a run's preparation). The question about a list
+    // another program put on the disk waits until it is over: that list, read under a game's
+    // dialog or run, would move the games to other rows, and the answer or run would reach
+    // another game.
     std::function<bool()> windowOpen;
 
     // The text and the detail of the message that tells of a failed save.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
@@ -88,6 +89,7 @@
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "menus/MenuActions.h"
+#include "mounting/LinkWalk.h"
 #include "mounting/MountState.h"
 #include "mounting/MountTexts.h"
 #include "mounting/SelectedGameInputs.h"
@@ -96,6 +98,7 @@
 #include "platform/SpecialFolders.h"
 #include "platform/StoredPaths.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
+#include "startup/AutoSave.h"
 #include "startup/DocumentHandOver.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/ShutdownSequence.h"
@@ -745,6 +748,68 @@ private slots:
     // list another program put on the disk, which the quiet save asks about. Read under it, the
     // games after one removed this session moved up a row, and the window's answer reached the
     // game that took its game's row.
+    // Nor is the list read again while a run's preparation waits for its walk through a drive's
+    // folder, before the walk's window shows: the preparation holds its game's row and values
+    // through the wait, and the list read under it put other games in their place.
+    void listReadAgainWaitsForARunsPreparation_data()
+    {
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("list handed over") << true;
+        QTest::newRow("list on the disk chosen") << false;
+    }
+    void listReadAgainWaitsForARunsPreparation()
+    {
+        QFETCH(bool, handedOver);
+        ProgramFixture program;
+        QAction *run = readyToRunTheFirstGame(program);
+        QVERIFY(run);
+        MainWindow &main = *program.window;
+        const auto back = qScopeGuard([] {
+            mounting::setWalkPauseForTesting({});
+            documents::setDocumentDialogs({});
+            documents::clearDocuments();
+        });
+        // This session's list on the disk, then put there again by another program.
+        QVERIFY(startup::saveChangedFiles(true).isEmpty());
+        if (!handedOver) {
+            const QByteArray bytes = fileBytesOrMissing(gamesList());
+            QVERIFY(!bytes.isEmpty());
+            QVERIFY(QFile::remove(gamesList()));
+            QVERIFY(mvtest::writeFile(gamesList(), bytes));
+            editSlot(core::kFirstUserGameSlot + 1,
+                     [](GameSlot &g) { g.GameParamsText[3] = QStringLiteral("/x"); });
+            program.sink.answers = {0}; // read the list on the disk
+        }
+        documents::startDocumentRoad(&main, main.parts().games, {}, main.documentReceiver());
+        auto *autoSave = main.findChild<startup::AutoSave *>();
+        QVERIFY(autoSave);
+        // The walk lasts a moment, shorter than it takes its window to show.
+        mounting::setWalkPauseForTesting([] { QThread::msleep(300); });
+        QSignalSpy reset(&AppEvents::instance(), &AppEvents::gamesListReset);
+        bool arrived = false;
+        QTimer::singleShot(50, &main, [&] {
+            arrived = true;
+            if (handedOver)
+                documents::openDocument(gamesList(), core::DocumentArrival::Opened);
+            else
+                autoSave->saveNow();
+        });
+        // Chosen from the program's own event loop, as the user chooses it.
+        QEventLoop programLoop;
+        QTimer::singleShot(0, &main, [&] {
+            run->trigger();
+            programLoop.quit();
+        });
+        programLoop.exec();
+        QVERIFY2(arrived, "the run's preparation did not wait for a walk");
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(program.sink.lossQuestions.size(), 0);
+        QVERIFY(emulator::Runs::instance().current());
+        QVERIFY(mvtest::waitForEnd(emulator::Runs::instance().current()));
+        // Read once the preparation is done.
+        QTRY_VERIFY_WITH_TIMEOUT(reset.size() > 0 || program.sink.lossQuestions.size() > 0, 10000);
+    }
+
     void listReadAgainUnderAGamesWindowWaitsForIt_data()
     {
         QTest::addColumn<QString>("window");
