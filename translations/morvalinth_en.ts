@@ -2705,6 +2705,13 @@
     </message>
 </context>
 <context>
+    <name>GameFolderFiles</name>
+    <message>
+        <source>Not listed, as their names are not written in the system&apos;s character encoding (UTF-8); rename them (a file manager can) to choose them: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GameInfoModul</name>
     <message>
         <source>Game title</source>

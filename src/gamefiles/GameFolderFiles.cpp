@@ -1,9 +1,12 @@
 #include "gamefiles/GameFolderFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "core/App.h"
+#include "core/TextCleanup.h"
 #include "mounting/MountPaths.h"
+#include "platform/UnnamedEntries.h"
 
 namespace gamefiles {
 
@@ -32,6 +35,32 @@ bool endsWithAny(const QString &name, std::initializer_list<const char *> ending
     });
 }
 
+bool isProgramName(const QString &name)
+{
+    return endsWithAny(name, {".exe", ".com", ".bat"});
+}
+
+bool isReadmeName(const QString &name)
+{
+    static const QStringList wholeNames {
+        QStringLiteral("Readme"),   QStringLiteral("Liesmich"),  QStringLiteral("Lisez-moi"),
+        QStringLiteral("Lisezmoi"), QStringLiteral("Leesmij"),   QStringLiteral("Lido-me"),
+        QStringLiteral("Lidome"),   QStringLiteral("Leido-me"),  QStringLiteral("Leidome"),
+        QStringLiteral("LEA-ME"),   QStringLiteral("Leame"),     QStringLiteral("LÉA-ME"),
+        QStringLiteral("Léame"),    QStringLiteral("Colto-me"),  QStringLiteral("Coltome"),
+        QStringLiteral("Leggi-mi"), QStringLiteral("Leggimi"),   QStringLiteral("cti-me"),
+        QStringLiteral("ctime"),    QStringLiteral("lue-minut"), QStringLiteral("lueminut"),
+        QStringLiteral("olvassel"), QStringLiteral("leia-me"),   QStringLiteral("leiame"),
+        QStringLiteral("vigtigt"),  QStringLiteral("viktig")};
+    if (endsWithAny(name, {".doc", ".asc",  ".dok", ".rst", ".dme", ".diz", ".1st", ".txt",
+                           ".hlp", ".new",  ".pdf", ".bas", ".frm", ".nfo", ".wri", ".win",
+                           ".htm", ".html", ".out", ".rus", ".eng", ".me"}))
+        return true;
+    if (name.startsWith(QLatin1String("WHATSNEW"), Qt::CaseInsensitive))
+        return true;
+    return wholeNames.contains(name, Qt::CaseInsensitive);
+}
+
 } // namespace
 
 QStringList programFiles(const QString &folder)
@@ -40,8 +69,43 @@ QStringList programFiles(const QString &folder)
     QStringList names
         = itemsOf(folder, QDir::Files, QDir::Name,
                   {QStringLiteral("*.exe"), QStringLiteral("*.com"), QStringLiteral("*.bat")});
-    names.removeIf([](const QString &n) { return !endsWithAny(n, {".exe", ".com", ".bat"}); });
+    names.removeIf([](const QString &n) { return !isProgramName(n); });
     return names;
+}
+
+QStringList namesNotListed(const QString &folder, bool programs, bool readmes)
+{
+    QStringList names;
+    if (folder.isEmpty() || (!programs && !readmes))
+        return names;
+    for (const platform::UnnamedEntry &entry : platform::entriesNotUtf8(folder)) {
+        // Matched by the rules the lists take their names by: their endings and words are ASCII,
+        // or Latin-1 ("LÉA-ME"), which a name read a byte a character matches.
+        const QString matched = platform::matchedNotUtf8Name(entry.name);
+        if (matched.startsWith(QLatin1String("._")))
+            continue;
+        const bool program = programs && entry.file && isProgramName(matched);
+        const bool readme = readmes && (entry.file || entry.folder) && isReadmeName(matched);
+        if (program || readme)
+            names << core::shownName(platform::shownNotUtf8Name(entry.name));
+    }
+    return names;
+}
+
+QString namesNotListedText(const QStringList &names)
+{
+    if (names.isEmpty())
+        return {};
+    // A folder unpacked from a DOS archive may hold many: a few are enough to find them by.
+    constexpr qsizetype kShown = 5;
+    QString listed = names.mid(0, kShown).join(QStringLiteral(", "));
+    if (names.size() > kShown)
+        listed += QStringLiteral(", …");
+    return QCoreApplication::translate("GameFolderFiles",
+                                       "Not listed, as their names are not written in the "
+                                       "system's character encoding (UTF-8); rename them (a file "
+                                       "manager can) to choose them: %1")
+        .arg(listed);
 }
 
 QString builtInReadmeFolder(const QString &folder, const QString &title)
@@ -68,28 +132,10 @@ QString readmeFolderOfGame(qint64 slot)
 
 QStringList readmeFiles(const QString &folder)
 {
-    static const QStringList wholeNames {
-        QStringLiteral("Readme"),   QStringLiteral("Liesmich"),  QStringLiteral("Lisez-moi"),
-        QStringLiteral("Lisezmoi"), QStringLiteral("Leesmij"),   QStringLiteral("Lido-me"),
-        QStringLiteral("Lidome"),   QStringLiteral("Leido-me"),  QStringLiteral("Leidome"),
-        QStringLiteral("LEA-ME"),   QStringLiteral("Leame"),     QStringLiteral("LÉA-ME"),
-        QStringLiteral("Léame"),    QStringLiteral("Colto-me"),  QStringLiteral("Coltome"),
-        QStringLiteral("Leggi-mi"), QStringLiteral("Leggimi"),   QStringLiteral("cti-me"),
-        QStringLiteral("ctime"),    QStringLiteral("lue-minut"), QStringLiteral("lueminut"),
-        QStringLiteral("olvassel"), QStringLiteral("leia-me"),   QStringLiteral("leiame"),
-        QStringLiteral("vigtigt"),  QStringLiteral("viktig")};
     // Subfolders too: a game may keep its documents in a folder named like one ("DOCS.TXT").
     // The folder's own order, as its file listing gives it.
     QStringList names = itemsOf(folder, QDir::Files | QDir::Dirs, QDir::Unsorted);
-    names.removeIf([](const QString &n) {
-        if (endsWithAny(n, {".doc", ".asc",  ".dok", ".rst", ".dme", ".diz", ".1st", ".txt",
-                            ".hlp", ".new",  ".pdf", ".bas", ".frm", ".nfo", ".wri", ".win",
-                            ".htm", ".html", ".out", ".rus", ".eng", ".me"}))
-            return false;
-        if (n.startsWith(QLatin1String("WHATSNEW"), Qt::CaseInsensitive))
-            return false;
-        return !wholeNames.contains(n, Qt::CaseInsensitive);
-    });
+    names.removeIf([](const QString &n) { return !isReadmeName(n); });
     return names;
 }
 

@@ -18,6 +18,16 @@ QStringList programFiles(const QString &folder);
 // left out. A missing folder gives none.
 QStringList readmeFiles(const QString &folder);
 
+// The DOS programs (where `programs`) and readmes (where `readmes`) of the folder that the lists
+// above leave out since their names are not UTF-8, as the user is shown them (see
+// platform::shownNotUtf8Name). The program cannot name such a file again from what it reads (it
+// would store, start or open another file, or none), so they cannot be chosen; they are told.
+QStringList namesNotListed(const QString &folder, bool programs, bool readmes);
+
+// The line that tells the names of namesNotListed(), and how to make them choosable; empty when
+// there are none.
+QString namesNotListedText(const QStringList &names);
+
 // Where the readmes of a built-in entry (included games, Toolbox) in `folder` are looked for: the
 // folder itself, or its "HELP" subfolder for the entry titled "Atomic" (whole title, any case),
 // whose documents live there.

@@ -34,6 +34,10 @@
 #include "platform/PathForms.h"
 #include "windows/ContentViewerDialog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr qint64 kGame = 15;
@@ -1354,6 +1358,90 @@ private Q_SLOTS:
             QVERIFY2(viewer->windowTitle().contains(shown), qPrintable(viewer->windowTitle()));
             delete viewer;
         }
+        QDir(folder).removeRecursively();
+    }
+
+    // Names that are not UTF-8 (CP437 or Latin-1 bytes of a DOS archive): Qt lists none of them,
+    // and nothing the program reads from one names the file again, so they are not offered. The
+    // line under the lists tells them; a folder whose only program bears one is not told to have
+    // none.
+    void namesNotUtf8AreTold_data()
+    {
+        QTest::addColumn<QByteArrayList>("files");
+        QTest::addColumn<QByteArrayList>("folders");
+        QTest::addColumn<int>("programs");
+        QTest::addColumn<int>("readmes");
+        QTest::addColumn<QString>("told"); // empty: the line is not shown
+        QTest::addColumn<bool>("noneFound");
+        const QString r = QString(QChar::ReplacementCharacter);
+        QTest::newRow("the only program") << QByteArrayList {"M\x81LL.EXE"} << QByteArrayList {}
+                                          << 0 << 0 << QStringLiteral("M%1LL.EXE").arg(r) << false;
+        QTest::newRow("a readme beside a program")
+            << QByteArrayList {"GAME.EXE", "M\x81LL.TXT"} << QByteArrayList {} << 1 << 0
+            << QStringLiteral("M%1LL.TXT").arg(r) << false;
+        QTest::newRow("a Latin-1 readme of a whole name")
+            << QByteArrayList {"GAME.EXE",
+                               "L\xc9"
+                               "A-ME",
+                               "README.TXT"}
+            << QByteArrayList {} << 1 << 1 << QStringLiteral("L%1A-ME").arg(r) << false;
+        QTest::newRow("a folder of documents")
+            << QByteArrayList {"GAME.BAT"} << QByteArrayList {"D\x94KS.TXT"} << 1 << 0
+            << QStringLiteral("D%1KS.TXT").arg(r) << false;
+        QTest::newRow("many, a few named")
+            << QByteArrayList {"A\x81.EXE", "B\x81.EXE", "C\x81.COM", "D\x81.BAT",
+                               "E\x81.EXE", "F\x81.EXE", "G\x81.EXE"}
+            << QByteArrayList {} << 0 << 0 << QStringLiteral("E%1.EXE, \u2026").arg(r) << false;
+        QTest::newRow("other files are no program")
+            << QByteArrayList {"GAME.EXE", "D\x81T.DAT"} << QByteArrayList {} << 1 << 0 << QString()
+            << false;
+        QTest::newRow("a folder named as a program is none")
+            << QByteArrayList {} << QByteArrayList {"P\x81.EXE"} << 0 << 0 << QString() << true;
+        QTest::newRow("left by other systems") << QByteArrayList {"GAME.EXE", "._M\x81LL.EXE"}
+                                               << QByteArrayList {} << 1 << 0 << QString() << false;
+    }
+    void namesNotUtf8AreTold()
+    {
+        QFETCH(QByteArrayList, files);
+        QFETCH(QByteArrayList, folders);
+        QFETCH(int, programs);
+        QFETCH(int, readmes);
+        QFETCH(QString, told);
+        QFETCH(bool, noneFound);
+        const QString folder = mvtest::homePath() + QStringLiteral("/DOS/ARCHIVE");
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray raw = QFile::encodeName(folder) + '/';
+        for (const QByteArray &name : files) {
+            const int fd = ::open((raw + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        for (const QByteArray &name : folders)
+            QCOMPARE(::mkdir((raw + name).constData(), 0755), 0);
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[1] = 1;
+        game.PathToGameFldr = QStringLiteral("~/DOS/ARCHIVE");
+        game.Drivepathes[1] = QStringLiteral("~/DOS/ARCHIVE");
+        game.GameExefile.clear();
+        HddPage page;
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        QCOMPARE(control<QComboBox>(&page, QStringLiteral("GameExePopup"))->count(), programs);
+        QCOMPARE(control<QComboBox>(&page, QStringLiteral("ReadmePopup"))->count(), readmes);
+        auto *note = control<QLabel>(&page, QStringLiteral("DrvLabelHddExe3"));
+        QCOMPARE(note->isVisible(), !told.isEmpty() || programs == 0);
+        if (!told.isEmpty())
+            QVERIFY2(note->text().contains(told) && note->text().contains(u"(UTF-8)"),
+                     qPrintable(note->text()));
+        if (note->isVisible())
+            QCOMPARE(note->text().contains(u"No EXE files"), noneFound);
+        QVERIFY(App.GamesHasBeenSaved);
+        // Removed through its bytes: Qt's own removal passes such names by.
+        for (const QByteArray &name : files)
+            QCOMPARE(::unlink((raw + name).constData()), 0);
+        for (const QByteArray &name : folders)
+            QCOMPARE(::rmdir((raw + name).constData()), 0);
         QDir(folder).removeRecursively();
     }
 

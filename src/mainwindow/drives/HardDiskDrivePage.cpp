@@ -692,6 +692,20 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
     // A built-in entry that starts one program of its folder lists only that one.
     if (builtIn)
         programs = toolbox::offeredPrograms(programs, game.GameTitle.toString());
+    // Each row keeps the folder it was listed from, so that the file opened is the one listed.
+    const QString readmeFolder
+        = builtIn ? gamefiles::builtInReadmeFolder(folder, game.GameTitle.toString()) : folder;
+    // Programs and readmes whose names are not UTF-8 are not in the lists (nothing read from
+    // them names them again), and not passed over in silence either: a folder that holds only
+    // such a program is not one without programs.
+    const QStringList unlistedPrograms = gamefiles::namesNotListed(folder, true, false);
+    const QStringList unlisted
+        = unlistedPrograms + gamefiles::namesNotListed(readmeFolder, false, true);
+    const bool noProgram = programs.isEmpty() && unlistedPrograms.isEmpty();
+    const auto withUnlisted = [&unlisted](const QString &text) {
+        const QString told = gamefiles::namesNotListedText(unlisted);
+        return told.isEmpty() ? text : text.isEmpty() ? told : text + u' ' + told;
+    };
     {
         const QSignalBlocker quiet(m_programs);
         m_programs->clear();
@@ -706,8 +720,9 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
             m_programs->setCurrentIndex(index);
             m_programs->setEnabled(index >= 0);
             m_refresh[1]->setEnabled(!programs.isEmpty());
-            m_usersTexts[3]->setText(gamefiles::GameExeFileNotFoundText());
-            m_usersTexts[3]->setVisible(shown && programs.isEmpty());
+            m_usersTexts[3]->setText(
+                withUnlisted(noProgram ? gamefiles::GameExeFileNotFoundText() : QString()));
+            m_usersTexts[3]->setVisible(shown && (programs.isEmpty() || !unlisted.isEmpty()));
         } else {
             // A stored program the folder does not hold (now) is shown and stays stored, marked
             // as missing.
@@ -730,25 +745,23 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
                     mounting::PathToGameFldrNotMounted1Text(), u"#GameExeFile",
                     core::shownName(game.GameExefile.toString())));
             else if (missing)
-                m_usersTexts[3]->setText(
+                m_usersTexts[3]->setText(withUnlisted(
                     core::replacePlaceholder(gamefiles::GameExeFileMissingText(), u"#GameExeFile",
                                              core::shownName(game.GameExefile.toString()))
-                    + (programs.isEmpty() ? u' ' + gamefiles::GameExeFileNotFoundText()
-                                          : QString()));
+                    + (noProgram ? u' ' + gamefiles::GameExeFileNotFoundText() : QString())));
             else
-                m_usersTexts[3]->setText(gamefiles::GameExeFileNotFoundText());
+                m_usersTexts[3]->setText(
+                    withUnlisted(noProgram ? gamefiles::GameExeFileNotFoundText() : QString()));
             m_usersTexts[3]->setVisible(
                 shown
-                && (folderThere ? programs.isEmpty() || missing : !game.GameExefile.isEmpty()));
+                && (folderThere ? programs.isEmpty() || missing || !unlisted.isEmpty()
+                                : !game.GameExefile.isEmpty()));
         }
     }
     keepNamesWhole(m_programs);
     // A caption is grey with the list it names.
     m_usersTexts[0]->setEnabled(m_programs->isEnabledTo(this));
     m_readmes->clear();
-    // Each row keeps the folder it was listed from, so that the file opened is the one listed.
-    const QString readmeFolder
-        = builtIn ? gamefiles::builtInReadmeFolder(folder, game.GameTitle.toString()) : folder;
     for (const QString &name : gamefiles::readmeFiles(readmeFolder))
         ui::addNameRow(m_readmes, name, readmeFolder);
     m_readmes->setEnabled(m_readmes->count() > 0);
