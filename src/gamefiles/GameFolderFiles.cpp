@@ -73,10 +73,10 @@ QStringList programFiles(const QString &folder)
     return names;
 }
 
-QStringList namesNotListed(const QString &folder, bool programs, bool readmes)
+QStringList namesNotListed(const QString &folder, unsigned kinds)
 {
     QStringList names;
-    if (folder.isEmpty() || (!programs && !readmes))
+    if (folder.isEmpty() || kinds == 0)
         return names;
     for (const platform::UnnamedEntry &entry : platform::entriesNotUtf8(folder)) {
         // Matched by the rules the lists take their names by: their endings and words are ASCII,
@@ -84,9 +84,12 @@ QStringList namesNotListed(const QString &folder, bool programs, bool readmes)
         const QString matched = platform::matchedNotUtf8Name(entry.name);
         if (matched.startsWith(QLatin1String("._")))
             continue;
-        const bool program = programs && entry.file && isProgramName(matched);
-        const bool readme = readmes && (entry.file || entry.folder) && isReadmeName(matched);
-        if (program || readme)
+        const bool program = (kinds & ListedPrograms) && entry.file && isProgramName(matched);
+        const bool readme
+            = (kinds & ListedReadmes) && (entry.file || entry.folder) && isReadmeName(matched);
+        const bool icon = (kinds & ListedIcons) && entry.file
+            && matched.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive);
+        if (program || readme || icon)
             names << core::shownName(platform::shownNotUtf8Name(entry.name));
     }
     return names;

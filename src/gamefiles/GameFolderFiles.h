@@ -18,11 +18,15 @@ QStringList programFiles(const QString &folder);
 // left out. A missing folder gives none.
 QStringList readmeFiles(const QString &folder);
 
-// The DOS programs (where `programs`) and readmes (where `readmes`) of the folder that the lists
-// above leave out since their names are not UTF-8, as the user is shown them (see
-// platform::shownNotUtf8Name). The program cannot name such a file again from what it reads (it
-// would store, start or open another file, or none), so they cannot be chosen; they are told.
-QStringList namesNotListed(const QString &folder, bool programs, bool readmes);
+// The kinds of files namesNotListed() looks for, as the lists take them: DOS programs
+// (programFiles), readmes (readmeFiles), icons (iconFilesOf).
+enum ListedKind : unsigned { ListedPrograms = 1, ListedReadmes = 2, ListedIcons = 4 };
+
+// The files of the folder of the `kinds` that their lists leave out since their names are not
+// UTF-8, as the user is shown them (see platform::shownNotUtf8Name). The program cannot name such
+// a file again from what it reads (it would store, start or open another file, or none), so they
+// cannot be chosen; they are told.
+QStringList namesNotListed(const QString &folder, unsigned kinds);
 
 // The line that tells the names of namesNotListed(), and how to make them choosable; empty when
 // there are none.

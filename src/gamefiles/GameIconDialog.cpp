@@ -18,6 +18,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "core/TextSizes.h"
+#include "gamefiles/GameFolderFiles.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "ui/ControlFit.h"
 #include "ui/ListHeaders.h"
@@ -43,6 +44,8 @@ GameIconDialog::GameIconDialog(const QString &folder, const QStringList &files, 
     , m_folder(folder)
     , m_prompt(new QLabel(this))
     , m_list(new QTreeWidget(this))
+    , m_notListed(namesNotListed(folder, ListedIcons))
+    , m_notListedLine(new QLabel(this))
     , m_textSize(new ui::TextSizeControl(this))
 {
     setObjectName(QStringLiteral("IcoWndwModal"));
@@ -67,6 +70,10 @@ GameIconDialog::GameIconDialog(const QString &folder, const QStringList &files, 
     }
     contentLayout()->addWidget(m_prompt);
     contentLayout()->addWidget(m_list, 1);
+    m_notListedLine->setObjectName(QStringLiteral("IcoNotListed"));
+    m_notListedLine->setWordWrap(true);
+    m_notListedLine->setVisible(!m_notListed.isEmpty());
+    contentLayout()->addWidget(m_notListedLine);
     contentLayout()->addWidget(m_textSize);
 
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
@@ -203,6 +210,7 @@ void GameIconDialog::retranslate()
 {
     setWindowTitle(IcoWindowTitle());
     m_prompt->setText(IcoWndwTitleText());
+    m_notListedLine->setText(namesNotListedText(m_notListed));
     ui::setHeaderCaptions(m_list, {IcoWndwIconText(), IcoWndwFNameText()});
     fitListToNames();
     buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());

@@ -54,6 +54,9 @@ private:
     QString m_folder;
     QLabel *m_prompt;
     QTreeWidget *m_list;
+    // The icons the list leaves out since their names are not UTF-8, and the line telling them.
+    QStringList m_notListed;
+    QLabel *m_notListedLine;
     ui::TextSizeControl *m_textSize;
     mainwindow::IconCache m_icons;
 };

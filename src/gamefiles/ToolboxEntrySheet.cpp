@@ -55,6 +55,7 @@ ToolboxEntrySheet::ToolboxEntrySheet(qint64 slot, bool fixedProgram, QWidget *pa
     , m_readmes(new QComboBox(this))
     , m_viewReadme(new QPushButton(this))
     , m_parameters(new QPushButton(this))
+    , m_notListedLine(new QLabel(this))
 {
     setObjectName(QStringLiteral("ToolbGmsWndw"));
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkBtn0"));
@@ -90,8 +91,12 @@ ToolboxEntrySheet::ToolboxEntrySheet(qint64 slot, bool fixedProgram, QWidget *pa
     grid->addWidget(m_viewReadme, 1, 2);
     grid->addWidget(m_parameters, 2, 1, 1, 2);
     grid->setColumnStretch(1, 1);
+    m_notListedLine->setObjectName(QStringLiteral("ToolbGmsNotListed"));
+    m_notListedLine->setWordWrap(true);
+    m_notListedLine->hide();
     contentLayout()->addWidget(m_labels[0]);
     contentLayout()->addLayout(grid);
+    contentLayout()->addWidget(m_notListedLine);
 
     connect(m_reload, &QToolButton::clicked, this, &ToolboxEntrySheet::reload);
     connect(m_viewReadme, &QPushButton::clicked, this, &ToolboxEntrySheet::viewReadme);
@@ -159,6 +164,11 @@ void ToolboxEntrySheet::reload()
         ui::addNameRow(m_readmes, name, readmeFolder);
     m_readmes->setEnabled(m_readmes->count() > 0);
     m_viewReadme->setEnabled(m_readmes->count() > 0);
+    // An entry that offers its own program alone leaves no other program out.
+    m_notListed = namesNotListed(m_folder, m_fixedProgram ? 0U : unsigned(ListedPrograms))
+        + namesNotListed(readmeFolder, ListedReadmes);
+    m_notListedLine->setText(namesNotListedText(m_notListed));
+    m_notListedLine->setVisible(!m_notListed.isEmpty());
     buttons()->button(QDialogButtonBox::Ok)->setEnabled(true);
 }
 
@@ -184,6 +194,7 @@ void ToolboxEntrySheet::retranslate()
     m_labels[0]->setText(SelectDosExeFileText());
     m_labels[1]->setText(GameExeFileText());
     m_labels[2]->setText(ReadmefilesText());
+    m_notListedLine->setText(namesNotListedText(m_notListed));
     m_viewReadme->setText(ReadmeBtnText() + QChar(0x2026));
     m_parameters->setText(menus::GameParameterSetText());
     buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());

@@ -56,6 +56,10 @@ private:
     QComboBox *m_readmes;
     QPushButton *m_viewReadme;
     QPushButton *m_parameters;
+    // The programs and readmes the lists leave out since their names are not UTF-8, and the line
+    // telling them.
+    QStringList m_notListed;
+    QLabel *m_notListedLine;
 };
 
 } // namespace gamefiles

@@ -2,11 +2,15 @@
 // description rows, the FILE_ID.DIZ code page and the icon files as core rules; then the game info,
 // start parameters, captures folder and icon dialogs offscreen, driven by object name.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -950,6 +954,110 @@ private Q_SLOTS:
         QCOMPARE(t.GameExefile.toString(), stem + QStringLiteral(".EXE"));
         t = before;
         g.Gameicofile.clear();
+        QDir(folder).removeRecursively();
+    }
+
+    // Names that are not UTF-8 (CP437 or Latin-1 bytes of a DOS archive): Qt lists none of them,
+    // and nothing read from one names the file again. The icon dialog and the entry sheet leave
+    // them out of their lists and say so, for a user's game and a built-in entry alike; an entry
+    // that starts its own program alone tells no other program.
+    void namesNotUtf8InLists_data()
+    {
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("iconsTold");
+        QTest::addColumn<QStringList>("sheetTold");
+        const QString r = QString(QChar::ReplacementCharacter);
+        const QStringList icon {QStringLiteral("B%1SE.ICO").arg(r)};
+        const QStringList files {QStringLiteral("M%1LL.EXE").arg(r),
+                                 QStringLiteral("M%1LL.TXT").arg(r)};
+        QTest::newRow("a user's game") << kUserGame << QStringLiteral("Mine") << icon << files;
+        QTest::newRow("an included game")
+            << kIncludedGame << QStringLiteral("Archive") << icon << files;
+        QTest::newRow("an entry of its own program")
+            << kIncludedGame << QStringLiteral("Tolbrek") << icon
+            << QStringList {QStringLiteral("M%1LL.TXT").arg(r)};
+        QTest::newRow("readmes in the HELP folder")
+            << kIncludedGame << QStringLiteral("Atomic") << icon << files;
+    }
+    void namesNotUtf8InLists()
+    {
+        QFETCH(qint64, slot);
+        QFETCH(QString, title);
+        QFETCH(QStringList, iconsTold);
+        QFETCH(QStringList, sheetTold);
+        const QString folder = inHome("archive");
+        QDir(folder).removeRecursively();
+        mvtest::writeFile(folder + QStringLiteral("/GAME.ICO"), "not a picture");
+        mvtest::writeFile(folder + QStringLiteral("/GAME.EXE"), "x");
+        const QByteArray raw = QFile::encodeName(folder) + '/';
+        const QByteArrayList odd {"B\x94SE.ICO", "M\x81LL.EXE", "M\x81LL.TXT", "D\x81T.DAT"};
+        for (const QByteArray &name : odd) {
+            const int fd = ::open((raw + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        // "Atomic" keeps its readmes in its HELP folder.
+        if (title == QLatin1String("Atomic")) {
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("/HELP")));
+            QCOMPARE(
+                ::rename((raw + "M\x81LL.TXT").constData(), (raw + "HELP/M\x81LL.TXT").constData()),
+                0);
+        }
+        GameSlot &g = slotAt(slot);
+        const GameSlot before = g;
+        g.PathToGameFldr = QStringLiteral("~/archive");
+        g.DrivesMntType[1] = 0;
+        g.Drivepathes[1].clear();
+        g.GameTitle = title;
+        g.GameExefile.clear();
+        QWidget window;
+        const auto told = [](QDialog *dialog, const char *name, const QStringList &names) {
+            auto *line = dialog->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY(line);
+            QVERIFY(!line->isHidden());
+            QVERIFY2(line->text().contains(u"(UTF-8)"), qPrintable(line->text()));
+            QCOMPARE(line->text().section(QStringLiteral(": "), -1),
+                     names.join(QStringLiteral(", ")));
+        };
+
+        GameIconDialog *dialog = GameIconDialog::openFor(&window, slot);
+        QCOMPARE(child<QTreeWidget>(dialog, "Listbox1")->topLevelItemCount(), 1);
+        told(dialog, "IcoNotListed", iconsTold);
+        dialog->reject();
+
+        ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, slot);
+        told(sheet, "ToolbGmsNotListed", sheetTold);
+        sheet->reject();
+        g = before;
+        for (const QByteArray &name : odd) {
+            ::unlink((raw + name).constData());
+            ::unlink((raw + "HELP/" + name).constData());
+        }
+        QDir(folder).removeRecursively();
+    }
+
+    // A folder of names Qt lists tells nothing more.
+    void namesNotListedOnlyWhereThere()
+    {
+        const QString folder = inHome("plain");
+        QDir(folder).removeRecursively();
+        mvtest::writeFile(folder + QStringLiteral("/GAME.ICO"), "not a picture");
+        mvtest::writeFile(folder + QStringLiteral("/GAME.EXE"), "x");
+        GameSlot &g = slotAt(kUserGame);
+        const GameSlot before = g;
+        g.PathToGameFldr = QStringLiteral("~/plain");
+        g.DrivesMntType[1] = 0;
+        QWidget window;
+        GameIconDialog *dialog = GameIconDialog::openFor(&window, kUserGame);
+        const auto *iconsLine = dialog->findChild<QLabel *>(QStringLiteral("IcoNotListed"));
+        QVERIFY(iconsLine && iconsLine->isHidden());
+        dialog->reject();
+        ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kUserGame);
+        const auto *sheetLine = sheet->findChild<QLabel *>(QStringLiteral("ToolbGmsNotListed"));
+        QVERIFY(sheetLine && sheetLine->isHidden());
+        sheet->reject();
+        g = before;
         QDir(folder).removeRecursively();
     }
 

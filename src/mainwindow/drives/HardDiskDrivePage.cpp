@@ -698,9 +698,12 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
     // Programs and readmes whose names are not UTF-8 are not in the lists (nothing read from
     // them names them again), and not passed over in silence either: a folder that holds only
     // such a program is not one without programs.
-    const QStringList unlistedPrograms = gamefiles::namesNotListed(folder, true, false);
+    // An entry that offers its own program alone leaves no other program out.
+    const bool ownProgramOnly = builtIn && toolbox::hasFixedProgram(game.GameTitle.toString());
+    const QStringList unlistedPrograms = gamefiles::namesNotListed(
+        folder, ownProgramOnly ? 0U : unsigned(gamefiles::ListedPrograms));
     const QStringList unlisted
-        = unlistedPrograms + gamefiles::namesNotListed(readmeFolder, false, true);
+        = unlistedPrograms + gamefiles::namesNotListed(readmeFolder, gamefiles::ListedReadmes);
     const bool noProgram = programs.isEmpty() && unlistedPrograms.isEmpty();
     const auto withUnlisted = [&unlisted](const QString &text) {
         const QString told = gamefiles::namesNotListedText(unlisted);
