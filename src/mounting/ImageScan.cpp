@@ -11,8 +11,10 @@
 
 #include "core/DocumentTypes.h"
 #include "core/GameSlot.h"
+#include "core/TextCleanup.h"
 #include "mounting/MountPaths.h"
 #include "platform/RegularFile.h"
+#include "platform/UnnamedEntries.h"
 
 namespace mounting {
 
@@ -35,6 +37,22 @@ QFileInfoList filesNamedAsImages(const QDir &dir, bool (*isImageName)(const QStr
 }
 
 } // namespace
+
+QStringList imageNamesNotListed(const QString &folder, int drive)
+{
+    QStringList names;
+    if (folder.isEmpty() || (drive != 0 && (drive < 3 || drive > 5)))
+        return names;
+    for (const platform::UnnamedEntry &entry : platform::entriesNotUtf8(folder)) {
+        // The endings are ASCII: a name read a byte a character matches them as its bytes do.
+        const QString matched = platform::matchedNotUtf8Name(entry.name);
+        if (!entry.file || matched.startsWith(QLatin1Char('.')))
+            continue;
+        if (drive == 0 ? isDiskImageName(matched) : isCdImageName(matched))
+            names << core::shownName(platform::shownNotUtf8Name(entry.name));
+    }
+    return names;
+}
 
 QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList *noCd,
                                   const std::optional<core::CueTrackNames> &trackNames)

@@ -34,6 +34,12 @@ QStringList allImageFilesInFolder(const QString &folder, int drive, QStringList 
                                   const std::optional<core::CueTrackNames> &trackNames
                                   = std::nullopt);
 
+// The files of `folder` named as images for drive `drive` (as allImageFilesInFolder takes them)
+// that it leaves out since their names are not UTF-8, as the user is shown them
+// (platform::shownNotUtf8Name). Nothing read from such a name names the file again, so no run
+// mounts one; the drive page tells them.
+QStringList imageNamesNotListed(const QString &folder, int drive);
+
 // The images of every drive of the game whose image kind is "fldr" (a folder of images), found
 // now; the other drives get empty lists. `home` is the folder "~/" stands for; `noCd` gets, for
 // each CD drive, the files of its folder named as CD images that hold none.

@@ -392,6 +392,62 @@ private Q_SLOTS:
         QDir(cds).removeRecursively();
     }
 
+    // Images whose names are not UTF-8 are not offered (no run could name them), and the line
+    // under the list tells them, for floppy and CD drives alike.
+    void imageNamesNotUtf8AreTold_data()
+    {
+        QTest::addColumn<int>("drive");
+        QTest::addColumn<QByteArrayList>("files");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("told"); // empty: the line is hidden
+        const QString r = QString(QChar::ReplacementCharacter);
+        QTest::newRow("a floppy") << 0 << QByteArrayList {"DISK1.IMG", "DISK\x81.IMG"} << 1
+                                  << QStringLiteral("DISK%1.IMG").arg(r);
+        QTest::newRow("a text beside floppies")
+            << 0 << QByteArrayList {"DISK1.IMG", "NOTE\x81.TXT"} << 1 << QString();
+        QTest::newRow("a CD and a cue sheet") << 3 << QByteArrayList {"CD\x81.ISO", "M\x81SIK.CUE"}
+                                              << 0 << QStringLiteral("CD%1.ISO, M%1SIK.CUE").arg(r);
+        QTest::newRow("hidden names") << 3 << QByteArrayList {".CD\x81.ISO"} << 0 << QString();
+    }
+    void imageNamesNotUtf8AreTold()
+    {
+        QFETCH(int, drive);
+        QFETCH(QByteArrayList, files);
+        QFETCH(int, rows);
+        QFETCH(QString, told);
+        const QString folder = mvtest::homePath() + QStringLiteral("/oddimages");
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray raw = QFile::encodeName(folder) + '/';
+        for (const QByteArray &name : files) {
+            const int fd = ::open((raw + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+            if (name.isValidUtf8())
+                writeFile(QFile::decodeName(raw + name));
+        }
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[drive] = 2;
+        game.ImgMntPathname[drive] = folder;
+        game.ImgMntType[drive] = QStringLiteral("fldr");
+        Page page(drive == 0 ? Page::Kind::Floppy : Page::Kind::CdRom);
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        QCOMPARE(control<QListWidget>(&page, QStringLiteral("DrvImgLb"))->count(), rows);
+        auto *line = page.findChild<QLabel *>(QStringLiteral("DrvImgNotListed"));
+        QVERIFY(line);
+        QCOMPARE(line->isVisible(), !told.isEmpty());
+        if (!told.isEmpty()) {
+            QVERIFY2(line->text().contains(u"(UTF-8)"), qPrintable(line->text()));
+            QCOMPARE(line->text().section(QStringLiteral(": "), -1), told);
+        }
+        QVERIFY(App.GamesHasBeenSaved);
+        for (const QByteArray &name : files)
+            ::unlink((raw + name).constData());
+        game.DrivesMntType[drive] = 0;
+        QDir(folder).removeRecursively();
+    }
+
     void folderBrowse_data()
     {
         QTest::addColumn<QString>("answer");

@@ -25,6 +25,7 @@
 #include "core/TextCleanup.h"
 #include "data/Defaults.h"
 #include "emulator/RunExecutable.h"
+#include "gamefiles/GameFolderFiles.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mounting/DriveCommands.h"
@@ -255,8 +256,13 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     m_cueTracks->label()->setObjectName(QStringLiteral("DrvImgCueTracksLabel"));
     m_cueTracks->hide();
     images->addWidget(m_cueTracks, 4, 0, 1, 3);
-    images->addWidget(m_imageTexts[1], 5, 0, 1, 3);
-    images->addLayout(imageSheetRow(imagePage, 0, images, m_imageButtons), 6, 0, 1, 3);
+    m_notListed = new QLabel(imagePage);
+    m_notListed->setObjectName(QStringLiteral("DrvImgNotListed"));
+    m_notListed->setWordWrap(true);
+    m_notListed->hide();
+    images->addWidget(m_notListed, 5, 0, 1, 3);
+    images->addWidget(m_imageTexts[1], 6, 0, 1, 3);
+    images->addLayout(imageSheetRow(imagePage, 0, images, m_imageButtons), 7, 0, 1, 3);
     m_boot = new QCheckBox(imagePage);
     m_boot->setObjectName(QStringLiteral("ImgMntCheckboxFloppy"));
     connect(m_boot, &QCheckBox::clicked, this, [this](bool boot) {
@@ -264,9 +270,9 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
         // A boot image takes no -size geometry.
         fill();
     });
-    images->addWidget(m_boot, 7, 0, 1, 3);
+    images->addWidget(m_boot, 8, 0, 1, 3);
     m_reveal = imageFolderButton(imagePage, QStringLiteral("DrvImgActionBtn1"));
-    images->addLayout(leftAligned(m_reveal), 8, 0, 1, 3);
+    images->addLayout(leftAligned(m_reveal), 9, 0, 1, 3);
     images->setColumnStretch(0, 1);
     m_pages->addWidget(imagePage);
     ui::sizeToCurrentPage(m_pages);
@@ -471,6 +477,12 @@ void FloppyCdDrivePage::fillImageList(const GameSlot &shown)
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(ticks[i] ? Qt::Checked : Qt::Unchecked);
     }
+    // Images whose names are not UTF-8 are not offered (nothing read from them names them
+    // again), and not passed over in silence either.
+    const QStringList notListed = mounting::imageNamesNotListed(
+        mounting::fullHostPath(shown.ImgMntPathname[at(m_drive)].toString()), m_drive);
+    m_notListed->setText(gamefiles::namesNotListedText(notListed));
+    m_notListed->setVisible(!notListed.isEmpty());
     showCueTracks();
 }
 

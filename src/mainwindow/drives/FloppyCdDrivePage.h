@@ -82,6 +82,7 @@ private:
     QPushButton *m_imageBrowse;
     QListWidget *m_images;
     ui::ScrollingNote *m_cueTracks; // the tracks the ticked cue sheets bring, and those refused
+    QLabel *m_notListed; // the images whose names are not UTF-8, which the list leaves out
     std::array<QPushButton *, 2> m_imageButtons {};
     QCheckBox *m_boot;
     QPushButton *m_reveal;
