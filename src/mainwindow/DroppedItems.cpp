@@ -1,13 +1,30 @@
 #include "mainwindow/DroppedItems.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/DocumentTypes.h"
+#include "core/TextCleanup.h"
 
 namespace mainwindow {
 
 namespace {
+
+// The bytes of the local path the address names, as its percent signs write them: Qt's reading
+// of the path makes each byte that is no UTF-8 a U+FFFD.
+QByteArray pathBytes(const QUrl &url)
+{
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+}
+
+bool isUnnamable(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return false;
+    const QByteArray bytes = pathBytes(url);
+    return QFile::encodeName(QFile::decodeName(bytes)) != bytes;
+}
 
 bool isTaken(const QUrl &url, QString *path)
 {
@@ -31,10 +48,20 @@ bool isTaken(const QUrl &url, QString *path)
 bool acceptsDrop(const QList<QUrl> &urls)
 {
     for (const QUrl &url : urls) {
-        if (isTaken(url, nullptr))
+        if (isTaken(url, nullptr) || isUnnamable(url))
             return true;
     }
     return false;
+}
+
+QStringList unnamableDroppedPaths(const QList<QUrl> &urls)
+{
+    QStringList paths;
+    for (const QUrl &url : urls) {
+        if (isUnnamable(url))
+            paths << core::shownName(QDir::toNativeSeparators(QFile::decodeName(pathBytes(url))));
+    }
+    return paths;
 }
 
 QStringList droppedPaths(const QList<QUrl> &urls)

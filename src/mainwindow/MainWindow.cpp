@@ -52,6 +52,7 @@
 #include "platform/TerminationSignals.h"
 #include "platform/WindowActivation.h"
 #include "startup/AutoSave.h"
+#include "startup/DocumentHandOver.h"
 #include "startup/Fixes.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
@@ -832,7 +833,14 @@ void MainWindow::dropEvent(QDropEvent *event)
     // The drag's source waits for the drop to end; the opener may ask questions first.
     const QList<QUrl> urls = event->mimeData()->urls();
     QMetaObject::invokeMethod(
-        this, [this, urls] { mainwindow::openDroppedItems(urls, m_openDocument); },
+        this,
+        [this, urls] {
+            mainwindow::openDroppedItems(urls, m_openDocument);
+            // As the documents the system hands on at the start are told.
+            if (const QStringList unnamable = mainwindow::unnamableDroppedPaths(urls);
+                !unnamable.isEmpty())
+                core::showWarning(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
+        },
         Qt::QueuedConnection);
 }
 

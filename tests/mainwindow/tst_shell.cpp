@@ -2,6 +2,8 @@
 // the page on screen follows the current game, dropped items go to the document opener, the
 // window follows each run of the emulator, and one text size serves every list.
 
+#include <sys/stat.h>
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -493,6 +495,54 @@ private slots:
         QApplication::sendEvent(program.window.get(), &drop);
         QTRY_COMPARE(opened, QStringList({"one.exe", "two.COM", "three.bat"}));
         QVERIFY(program.quitByCloseButton());
+    }
+
+    // A dropped folder or program whose path is not UTF-8 (a Latin-1 folder of a DOS archive):
+    // Qt reads its address as a path that names nothing, so the program cannot name it again.
+    // The drop is taken and the item told, as the documents handed on at the start are; the
+    // other items of the drag are opened as ever.
+    void droppedItemsOfNamesNotUtf8AreTold()
+    {
+        QTemporaryDir folder;
+        const QByteArray raw = QFile::encodeName(folder.path());
+        const QByteArray odd = raw + "/Spiel\xfc";
+        QCOMPARE(::mkdir(odd.constData(), 0755), 0);
+        putFile(folder.path() + "/one.exe", "x");
+        const QUrl oddUrl = QUrl::fromEncoded("file://" + odd.toPercentEncoding("/"));
+        QVERIFY(oddUrl.isLocalFile());
+        const QList<QUrl> urls {oddUrl, QUrl::fromLocalFile(folder.path() + "/one.exe")};
+        const QString shown = folder.path() + QStringLiteral("/Spiel\uFFFD");
+        QVERIFY(mainwindow::acceptsDrop({oddUrl}));
+        QCOMPARE(mainwindow::unnamableDroppedPaths(urls), QStringList {shown});
+        QVERIFY(mainwindow::unnamableDroppedPaths(
+                    {QUrl::fromLocalFile(folder.path() + "/one.exe"),
+                     QUrl(QStringLiteral("https://example.org/Spiel%FC"))})
+                    .isEmpty());
+
+        QStringList opened;
+        const core::DocumentOpener opener = [&](const QString &path, core::DocumentArrival) {
+            opened << QFileInfo(path).fileName();
+            return true;
+        };
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        program.window->setDocumentOpenerForTesting(opener);
+        RecordingSink sink;
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(program.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(program.window.get(), &drop);
+        QTRY_COMPARE(sink.warnings.size(), 1);
+        QCOMPARE(opened, QStringList {"one.exe"});
+        QVERIFY2(sink.warnings.first().contains(u"(UTF-8)")
+                     && sink.warnings.first().endsWith(u'\n' + shown),
+                 qPrintable(sink.warnings.first()));
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(::rmdir(odd.constData()), 0);
     }
 
     // Each run is brought to the front once, a second after its start, unless it ended first;
