@@ -2375,6 +2375,10 @@
         <source>%1 is larger than any cue sheet (more than 1 MiB): a run leaves it out.</source>
         <translation>%1 ist größer als jede Cue-Datei (mehr als 1 MiB): Ein Start lässt sie aus.</translation>
     </message>
+    <message>
+        <source>%1 (refused: its name is not UTF-8)</source>
+        <translation>%1 (abgelehnt: der Name ist kein UTF-8)</translation>
+    </message>
 </context>
 <context>
     <name>GameFilesModul</name>
@@ -6582,6 +6586,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>The line &quot;%1&quot; was left out of the run: the look through the folder &quot;%2&quot; for links was stopped, so where they lead is not known.</source>
         <translation>Die Zeile „%1“ wurde beim Start ausgelassen: die Durchsicht des Ordners „%2“ nach Verknüpfungen wurde abgebrochen, daher ist nicht bekannt, wohin sie führen.</translation>
+    </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot; in a name not written in the system&apos;s character encoding (UTF-8), so the program cannot name the file to the system. Rename the track file and write its new name in the sheet.</source>
+        <translation>Die Cue-Datei „%1“ nennt die Spur „%2“ mit einem Namen, der nicht in der Zeichenkodierung des Systems (UTF-8) geschrieben ist, daher kann das Programm die Datei dem System nicht nennen. Benennen Sie die Spurdatei um und schreiben Sie ihren neuen Namen in die Cue-Datei.</translation>
     </message>
 </context>
 <context>

@@ -2375,6 +2375,10 @@
         <source>%1 is larger than any cue sheet (more than 1 MiB): a run leaves it out.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (refused: its name is not UTF-8)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameFilesModul</name>
@@ -6580,6 +6584,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: the look through the folder &quot;%2&quot; for links was stopped, so where they lead is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot; in a name not written in the system&apos;s character encoding (UTF-8), so the program cannot name the file to the system. Rename the track file and write its new name in the sheet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

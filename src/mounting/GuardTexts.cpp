@@ -242,6 +242,13 @@ QString faultReason(const QString &path, ImageFault fault, const CueTrack &track
                                  ".opus or .aiff). Name only the CD's own track files in the "
                                  "sheet.");
         break;
+    case TrackFault::NameNotUtf8:
+        text = QT_TRANSLATE_NOOP("MountModul",
+                                 "the cue sheet \"%1\" names the track \"%2\" in a name not "
+                                 "written in the system's character encoding (UTF-8), so the "
+                                 "program cannot name the file to the system. Rename the track "
+                                 "file and write its new name in the sheet.");
+        break;
     case TrackFault::WrongBytes:
         text = QT_TRANSLATE_NOOP("MountModul",
                                  "the cue sheet \"%1\" names the track \"%2\", which holds no "

@@ -177,10 +177,13 @@ CueSheet readCueSheet(const QString &path)
         return sheet;
     }
     bool firstTrack = false;
-    for (const QString &line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
+    for (const QByteArray &lineBytes : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(lineBytes);
         if (const QRegularExpressionMatch m = fileLine.match(line); m.hasMatch()) {
             CueFile entry;
             entry.written = (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).trimmed();
+            // Each byte that is no UTF-8 was read as U+FFFD: the name read names another file.
+            entry.writtenNotUtf8 = line.toUtf8() != lineBytes;
             entry.kind = m.captured(3).toUpper();
             sheet.files << entry;
             firstTrack = true;
@@ -324,6 +327,8 @@ QList<CueTrack> cueSheetTrackFiles(const QString &cueSheet, core::CueTrackNames 
         if (name.contains(QLatin1Char('/')) || name == QLatin1String("..")
             || name == QLatin1String(".") || name.isEmpty()) {
             track.fault = TrackFault::NotBeside;
+        } else if (entry.writtenNotUtf8) {
+            track.fault = TrackFault::NameNotUtf8;
         } else if (const QString path = fileNamed(name); path.isEmpty() || !isPlainFile(path)) {
             track.fault = TrackFault::NotPlainFile;
         } else if (!isTrackName(path)) {

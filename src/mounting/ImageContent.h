@@ -42,6 +42,8 @@ enum class TrackFault {
     WrongName, // its name is no CD track's (.bin, .img, .iso, .raw, .wav, .mp3, .ogg, .flac, ...)
     WrongBytes, // a data track that is no whole number of its sectors, an audio track without
                 // the header of a sound file
+    NameNotUtf8, // written in bytes that are not UTF-8 (a sheet of CP437 or Latin-1): the program
+                 // cannot name the file to the system
 };
 
 struct CueTrack
@@ -66,6 +68,7 @@ inline constexpr qint64 kMaxCueSheetBytes = 1024 * 1024;
 struct CueFile
 {
     QString written;
+    bool writtenNotUtf8 = false; // its line's bytes are not UTF-8: `written` names no file
     QString kind;
     qint64 sectorBytes = 2352;
 };

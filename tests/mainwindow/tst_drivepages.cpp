@@ -448,6 +448,39 @@ private Q_SLOTS:
         QDir(folder).removeRecursively();
     }
 
+    // A cue sheet of Latin-1 naming its track by bytes that are not UTF-8: the note of its
+    // tracks says why a run leaves it out, rather than that the track is missing.
+    void cueTrackNamedNotUtf8IsTold()
+    {
+        const QString cds = mvtest::homePath() + QStringLiteral("/latincds");
+        QDir(cds).removeRecursively();
+        QVERIFY(QDir().mkpath(cds));
+        writeFile(cds + QStringLiteral("/MUSIK.BIN"), 2352);
+        const QByteArray raw = QFile::encodeName(cds) + '/';
+        QCOMPARE(::rename((raw + "MUSIK.BIN").constData(), (raw + "M\xfcSIK.BIN").constData()), 0);
+        QFile sheet(cds + QStringLiteral("/MUSIK.CUE"));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("FILE \"M\xfcSIK.BIN\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
+        sheet.close();
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[3] = 2;
+        game.ImgMntPathname[3] = cds;
+        game.ImgMntType[3] = QStringLiteral("file");
+        game.ImgMntCD[0][0] = QStringLiteral("MUSIK.CUE");
+        game.ImgMntCount[3] = 1;
+        Page page(Page::Kind::CdRom);
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("DrvImgCueTracksLabel"))->text(),
+                 QStringLiteral("Tracks of MUSIK.CUE: M\uFFFDSIK.BIN (refused: its name is not "
+                                "UTF-8)"));
+        ::unlink((raw + "M\xfcSIK.BIN").constData());
+        game.ImgMntCD[0][0].clear();
+        game.ImgMntCount[3] = 0;
+        game.DrivesMntType[3] = 0;
+        QDir(cds).removeRecursively();
+    }
+
     void folderBrowse_data()
     {
         QTest::addColumn<QString>("answer");

@@ -5,6 +5,8 @@
 // hold what its FILE lines say, read to its end.
 #include <QtTest>
 
+#include <cstdio>
+
 #include <sys/stat.h>
 
 #include "common/DiskImages.h"
@@ -117,6 +119,12 @@ private Q_SLOTS:
         QVERIFY(sheet("ABS.CUE", QFile::encodeName(at(QStringLiteral("TRACK02.WAV")))));
         QVERIFY(sheet("LINKED.CUE", "LINK.WAV"));
         QVERIFY(sheet("NOISE.CUE", "NOISE.WAV"));
+        // A sheet of Latin-1 naming its track, which lies beside it, by the same bytes.
+        QVERIFY(mvtest::writeFile(at(QStringLiteral("LATIN.WAV")), waveFile()));
+        QCOMPARE(::rename(QFile::encodeName(at(QStringLiteral("LATIN.WAV"))).constData(),
+                          (QFile::encodeName(m_docs) + "/M\xfcSIK.WAV").constData()),
+                 0);
+        QVERIFY(sheet("LATIN.CUE", "M\xfcSIK.WAV"));
         // A long sheet whose track above it comes after the first 64 KiB.
         QVERIFY(sheet("LATE.CUE", "../TRACK02.WAV",
                       QByteArray("REM a remark that makes the sheet long\r\n").repeated(1900)));
@@ -410,6 +418,8 @@ private Q_SLOTS:
         QTest::newRow("a track below") << "SUB.CUE" << TrackFault::NotBeside << "PRIV/TRACK02.WAV";
         QTest::newRow("an absolute track") << "ABS.CUE" << TrackFault::NotBeside << "TRACK02.WAV";
         QTest::newRow("a link") << "LINKED.CUE" << TrackFault::NotPlainFile << "LINK.WAV";
+        QTest::newRow("a track named in Latin-1")
+            << "LATIN.CUE" << TrackFault::NameNotUtf8 << "M\uFFFDSIK.WAV";
         QTest::newRow("a key file of no track's size")
             << "KEYS.CUE" << TrackFault::WrongBytes << "KEYS.BIN";
         QTest::newRow("audio without a sound file's header")
@@ -439,6 +449,9 @@ private Q_SLOTS:
         QCOMPARE(w.state.lines.isEmpty(), fault != TrackFault::None);
         if (fault != TrackFault::None)
             QVERIFY2(w.state.problems.join(u'\n').contains(track),
+                     qPrintable(w.state.problems.join(u'\n')));
+        if (fault == TrackFault::NameNotUtf8)
+            QVERIFY2(w.state.problems.join(u'\n').contains(u"(UTF-8)"),
                      qPrintable(w.state.problems.join(u'\n')));
     }
 

@@ -96,6 +96,10 @@ QString trackText(const mounting::CueTrack &track)
     case mounting::TrackFault::WrongName:
         return QCoreApplication::translate("FloppyCdDrivePage", "%1 (refused: no CD track's name)")
             .arg(written);
+    case mounting::TrackFault::NameNotUtf8:
+        return QCoreApplication::translate("FloppyCdDrivePage",
+                                           "%1 (refused: its name is not UTF-8)")
+            .arg(written);
     case mounting::TrackFault::WrongBytes:
         return QCoreApplication::translate("FloppyCdDrivePage",
                                            "%1 (refused: holds no track of its kind)")
