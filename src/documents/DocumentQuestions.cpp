@@ -247,7 +247,9 @@ void openFolder(const QFileInfo &item, bool dropped, const std::function<void()>
         request.programs = folderPrograms(folder);
     } else {
         request.programs = folderPrograms(folder);
-        if (request.programs.isEmpty()) {
+        // A folder whose programs all bear names that are not UTF-8 is asked about, so that the
+        // window tells them, rather than mounted as one without programs.
+        if (request.programs.isEmpty() && folderNamesNotListed(folder, true).isEmpty()) {
             // Nothing to choose: the folder is mounted at once.
             runOpenedFolder(folder, false, initialMountChoice(request, {}, false, false, App.vv));
             done();

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include "core/TextCleanup.h"
 #include "core/VersionAbilities.h"
 #include "platform/TextCompare.h"
+#include "platform/UnnamedEntries.h"
 
 namespace documents {
 
@@ -168,6 +170,21 @@ QStringList folderPrograms(const QString &folder, int limit)
     std::sort(programs.begin(), programs.end(),
               [](const QString &a, const QString &b) { return platform::compareText(a, b) < 0; });
     return programs;
+}
+
+QStringList folderNamesNotListed(const QString &folder, bool programsOnly)
+{
+    QStringList names;
+    for (const platform::UnnamedEntry &entry : platform::entriesNotUtf8(folder)) {
+        // The endings are ASCII: a name read a byte a character matches them as its bytes do. The
+        // listing leaves hidden entries out, the programs not.
+        if (programsOnly
+                ? !(entry.file && isDosProgramName(platform::matchedNotUtf8Name(entry.name)))
+                : entry.name.startsWith('.'))
+            continue;
+        names << core::shownName(platform::shownNotUtf8Name(entry.name));
+    }
+    return names;
 }
 
 QList<FolderRow> folderRows(const QString &folder, int limit)

@@ -91,6 +91,10 @@ QString folderRowPicture(const QString &name, bool folder, bool large);
 // The DOS programs of a folder (".exe", ".com", ".bat" in any letter case, files only, top level),
 // sorted by name; at most `limit` entries are looked at, so that a huge folder does not stall.
 QStringList folderPrograms(const QString &folder, int limit = 4096);
+// The entries of a folder that folderPrograms (where `programsOnly`) or folderRows leave out since
+// their names are not UTF-8, as the user is shown them (platform::shownNotUtf8Name): nothing read
+// from such a name names the entry again.
+QStringList folderNamesNotListed(const QString &folder, bool programsOnly);
 // The entries of a folder for the listing: name and whether it is a folder, folders first,
 // at most `limit`.
 struct FolderRow

@@ -18,6 +18,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "documents/DocumentRouting.h"
+#include "gamefiles/GameFolderFiles.h"
 #include "images/DriveSizeRules.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
@@ -77,6 +78,7 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
     , m_listText(new QLabel(this))
     , m_listing(new QListWidget(this))
     , m_programs(new QListWidget(this))
+    , m_notListedLine(new QLabel(this))
     , m_imageText(new QLabel(this))
     , m_useSize(new QCheckBox(this))
     , m_boot(new QCheckBox(this))
@@ -189,6 +191,10 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
     content->addWidget(m_modes3);
     content->addWidget(m_modes2);
     content->addWidget(m_pages, 1);
+    m_notListedLine->setObjectName(QStringLiteral("MntFldrNotListed"));
+    m_notListedLine->setWordWrap(true);
+    m_notListedLine->hide();
+    content->addWidget(m_notListedLine);
     content->addWidget(m_textSize, 0, Qt::AlignLeft);
     content->addWidget(m_driveC);
     content->addWidget(m_toolbox);
@@ -280,6 +286,7 @@ void MountDocumentDialog::retranslate()
     m_ramDisk->setText(mounting::DrvMntRamdiskBtnText());
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     m_textSize->retranslate();
+    showNotListed();
 }
 
 void MountDocumentDialog::changeEvent(QEvent *event)
@@ -356,6 +363,7 @@ void MountDocumentDialog::showState()
     m_modes3->select(m_working.mode);
     m_modes2->select(m_working.mode < 2 ? m_working.mode : -1);
     m_pages->setCurrentIndex(mountPage(image, m_working.mode));
+    showNotListed();
 
     m_kind->setCurrentIndex(m_working.kind);
     m_boot->setVisible(image && bootOffered(m_working.kind));
@@ -396,6 +404,16 @@ void MountDocumentDialog::checkGeometry()
     buttons()->button(QDialogButtonBox::Ok)->setEnabled(!bad);
 }
 
+void MountDocumentDialog::showNotListed()
+{
+    // The listing leaves out every such entry; the other pages, where a program may be chosen or
+    // is not, its programs.
+    const QStringList &notListed
+        = m_working.mode == ListDirectory ? m_notListed : m_programsNotListed;
+    m_notListedLine->setText(gamefiles::namesNotListedText(notListed));
+    m_notListedLine->setVisible(!m_request.image && !notListed.isEmpty());
+}
+
 void MountDocumentDialog::fillLists()
 {
     for (const QString &program : m_request.programs) {
@@ -404,6 +422,8 @@ void MountDocumentDialog::fillLists()
     }
     if (m_request.image)
         return;
+    m_notListed = folderNamesNotListed(m_request.path, false);
+    m_programsNotListed = folderNamesNotListed(m_request.path, true);
     for (const FolderRow &row : folderRows(m_request.path)) {
         QListWidgetItem *item = ui::addNameItem(m_listing, row.name);
         item->setData(Qt::UserRole, row.folder);

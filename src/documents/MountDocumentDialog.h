@@ -71,6 +71,8 @@ private:
     void chooseMachine(int tile);
     void showState();
     void markTiles();
+    // The line under the pages: what the page's list leaves out (m_notListed).
+    void showNotListed();
     void fillLists();
     void applyListSize(qint64 points);
     void checkGeometry();
@@ -94,6 +96,11 @@ private:
     QLabel *m_listText;
     QListWidget *m_listing;
     QListWidget *m_programs;
+    // The folder's entries and programs the lists leave out since their names are not UTF-8, and
+    // the line telling them.
+    QStringList m_notListed;
+    QStringList m_programsNotListed;
+    QLabel *m_notListedLine;
     QLabel *m_imageText;
     QCheckBox *m_useSize;
     std::array<QLineEdit *, 4> m_sizeFields {};

@@ -2,6 +2,9 @@
 // controls of each case, the field rule, the boot box, the tiles by version, double clicks, and
 // that Cancel and Esc hand nothing back. Also the adding of a dropped program through the wizard.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -105,6 +108,61 @@ private Q_SLOTS:
         MountDocumentDialog dialog(request, initialFor(request), 74, QStringLiteral("Base"));
         dialog.show();
         QVERIFY(child<QCheckBox>(&dialog, "CheckBoxImgMnt2")->isVisible());
+    }
+
+    // Entries whose names are not UTF-8 (CP437 or Latin-1 bytes of a DOS archive) are in neither
+    // list, and the line under the pages tells them: the listing's every such entry but hidden
+    // ones, the other pages the programs among them. An image has no such line.
+    void namesNotUtf8AreTold_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("programs");
+        QTest::addColumn<QString>("told"); // empty: hidden
+        const QString r = QString(QChar::ReplacementCharacter);
+        QTest::newRow("mounted only")
+            << int(MountOnly) << QStringList {"GO.EXE"} << QStringLiteral("M%1LL.EXE").arg(r);
+        QTest::newRow("listed") << int(ListDirectory) << QStringList {"GO.EXE"}
+                                << QStringLiteral("D%1T.DAT, M%1LL.EXE").arg(r);
+        QTest::newRow("a program run")
+            << int(RunProgram) << QStringList {"GO.EXE"} << QStringLiteral("M%1LL.EXE").arg(r);
+        QTest::newRow("no program listed")
+            << int(MountOnly) << QStringList {} << QStringLiteral("M%1LL.EXE").arg(r);
+    }
+    void namesNotUtf8AreTold()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, programs);
+        QFETCH(QString, told);
+        const MountRequest request = folderRequest(programs, false, QStringLiteral("archive"));
+        const QByteArray raw = QFile::encodeName(request.path) + '/';
+        const QByteArrayList odd {"M\x81LL.EXE", "D\x81T.DAT",
+                                  ".H\x81"
+                                  "DDEN"};
+        for (const QByteArray &name : odd) {
+            const int fd = ::open((raw + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        MountChoice initial = initialFor(request);
+        initial.mode = mode;
+        {
+            MountDocumentDialog dialog(request, initial, 74, QStringLiteral("Base"));
+            dialog.show();
+            auto *line = dialog.findChild<QLabel *>(QStringLiteral("MntFldrNotListed"));
+            QVERIFY(line);
+            QVERIFY(line->isVisible());
+            QVERIFY2(line->text().contains(u"(UTF-8)"), qPrintable(line->text()));
+            QCOMPARE(line->text().section(QStringLiteral(": "), -1), told);
+            // The lists hold the names Qt reads alone.
+            QCOMPARE(child<QListWidget>(&dialog, "Listbox1")->count(), programs.size());
+        }
+        const MountRequest image = imageRequest(0);
+        MountDocumentDialog dialog(image, initialFor(image), 74, QStringLiteral("Base"));
+        dialog.show();
+        auto *line = dialog.findChild<QLabel *>(QStringLiteral("MntFldrNotListed"));
+        QVERIFY(line && !line->isVisible());
+        for (const QByteArray &name : odd)
+            QCOMPARE(::unlink((raw + name).constData()), 0);
     }
 
     // Every row of the two lists shows the picture of its kind, small or large with the text, and

@@ -3,6 +3,9 @@
 // stand-ins; questions go to a recording sink. Slot 0, the preferences and the selection are the
 // same afterwards, but for what the mount dialog's OK stores.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -437,6 +440,23 @@ private Q_SLOTS:
         QCOMPARE(r.args, plainStart() + commands({"mount c \"" + folder + "\"", "c:"}));
         QVERIFY(m_mountRequests.isEmpty());
         QVERIFY(m_sink->questions.isEmpty());
+    }
+
+    // A folder whose only program bears a name that is not UTF-8 (a CP437 byte of a DOS archive)
+    // is no folder without programs: the mount window is asked, so that it can tell the program
+    // it cannot list.
+    void folderOfProgramsNotUtf8IsAsked()
+    {
+        const QString folder = folderWith(QStringLiteral("Archive"), {"readme.txt"});
+        const QByteArray odd = QFile::encodeName(folder) + "/M\x81LL.EXE";
+        const int fd = ::open(odd.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        m_mountAnswer.reset();
+        openDocument(folder);
+        QTRY_COMPARE(m_mountRequests.size(), 1);
+        QVERIFY(m_mountRequests.first().programs.isEmpty());
+        QCOMPARE(::unlink(odd.constData()), 0);
     }
 
     void windowsFolders_data()
