@@ -34,40 +34,42 @@ EmulatorFacts factsOfEmulatorAt(const QString &executable, const EmulatorFacts &
         return stored;
     EmulatorFacts facts = stored;
     const EmulatorFamily family = core::familyOf(stored);
+    EmulatorFamily found = EmulatorFamily::PlainDOSBox;
     switch (answer->family) {
     case VersionAnswer::Family::Unknown:
         return stored;
     case VersionAnswer::Family::Plain: {
-        if (family == EmulatorFamily::PlainDOSBox)
-            return stored;
-        const EmulatorExamination found
+        const EmulatorExamination read
             = readPlainDosbox(executable, QString(), stored.creationDate);
         facts.variant = EmulatorVariant::DOSBox;
-        facts.buildTag = found.buildTag;
-        facts.version = found.versionText();
+        facts.buildTag = read.buildTag;
+        facts.version = read.versionText();
         break;
     }
     case VersionAnswer::Family::DosboxX: {
-        if (family == EmulatorFamily::DOSBoxX)
-            return stored;
-        const EmulatorExamination found = readDosboxXExecutable(executable);
+        found = EmulatorFamily::DOSBoxX;
+        const EmulatorExamination read = readDosboxXExecutable(executable);
         facts.variant = EmulatorVariant::DbxExec;
-        facts.buildTag = found.buildTag;
-        facts.version = found.ownVersionText();
-        if (!found.buildYear.isEmpty())
-            facts.creationDate = found.buildYear;
+        facts.buildTag = read.buildTag;
+        facts.version = read.ownVersionText();
+        if (!read.buildYear.isEmpty())
+            facts.creationDate = read.buildYear;
         break;
     }
     case VersionAnswer::Family::Staging: {
-        if (family == EmulatorFamily::Staging)
-            return stored;
-        const EmulatorExamination found = readStaging(executable);
+        found = EmulatorFamily::Staging;
+        const EmulatorExamination read = readStaging(executable);
         facts.variant = EmulatorVariant::Staging;
-        facts.buildTag = found.buildTag;
-        facts.version = found.versionText();
+        facts.buildTag = read.buildTag;
+        facts.version = read.versionText();
         break;
     }
     }
+    // The kept facts hold while the file is the build they were read from. A build of the same
+    // family put in its place while the program is open (an upgrade) reads another version, and
+    // takes other settings than the one examined at the start.
+    if (found == family && facts.version == stored.version)
+        return stored;
     facts.vv = core::numericVersionOfText(facts.version, App.DosbVersionLatest);
     return facts;
 }

@@ -12,9 +12,10 @@
 namespace emulator {
 
 // The facts of the emulator at `executable` as its version answer tells them, where the answer
-// names another family of emulators (plain DOSBox, DOSBox-X, Staging) than `stored`; `stored` as
-// it is where the answer names the same, where there is no answer or no executable file, and for
-// the variants that are not started as an executable of one of these families.
+// names another family of emulators (plain DOSBox, DOSBox-X, Staging) than `stored`, or another
+// version of the same (a build upgraded in place while the program is open); `stored` as it is
+// where the answer names the same family and version, where there is no answer or no executable
+// file, and for the variants that are not started as an executable of one of these families.
 EmulatorFacts factsOfEmulatorAt(const QString &executable, const EmulatorFacts &stored);
 
 } // namespace emulator

@@ -5,6 +5,9 @@
 // in the emulator's own form, so that the emulator refuses the mount, and DOSBox-X must get the
 // switch that keeps it from asking for a working folder.
 
+#include <cstdio>
+#include <filesystem>
+
 #include <QPointer>
 #include <QTest>
 
@@ -17,14 +20,18 @@
 #include "core/App.h"
 #include "core/Dialect.h"
 #include "core/EmulatorPrograms.h"
+#include "core/NumericVersion.h"
 #include "data/Defaults.h"
 #include "emulator/ConsoleWindow.h"
+#include "emulator/DbxExecVersion.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/FoundEmulatorFacts.h"
+#include "emulator/PlainDosboxCheck.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "emulator/VersionQuery.h"
+#include "emulator/VersionReaders.h"
 
 using namespace emulator;
 
@@ -176,6 +183,142 @@ private Q_SLOTS:
                  qPrintable(conf));
         QVERIFY2(mvtest::forkComplaints(output).isEmpty(), qPrintable(output));
         QVERIFY2(mvtest::dosboxComplaints(output).isEmpty(), qPrintable(output));
+    }
+
+    // The program stays open while the emulator is upgraded where it is installed: the next run
+    // is written for the build now at the path, not for the one the start-up examined, whose
+    // keys the newer build calls deprecated or unknown.
+    void anotherBuildOfTheSameFamilyAtThePath_data()
+    {
+        QTest::addColumn<int>("found_");
+        QTest::addColumn<QByteArray>("before"); // the answer of the build the start-up examined
+        QTest::newRow("Staging 0.79.1 upgraded to 0.80.1")
+            << int(Found::Staging) << QByteArray("dosbox-staging, version 0.79.1");
+        QTest::newRow("DOSBox 0.73 upgraded to 0.74-3")
+            << int(Found::Plain)
+            << QByteArray("DOSBox version 0.73, copyright 2002-2009 DOSBox Team.");
+        QTest::newRow("DOSBox-X 2022.08.0 upgraded to 2023.03.31")
+            << int(Found::DosboxX)
+            << QByteArray(
+                   "DOSBox-X version 2022.08.0 SDL2, copyright 2011-2022 The DOSBox-X Team.");
+    }
+
+    void anotherBuildOfTheSameFamilyAtThePath()
+    {
+        QFETCH(int, found_);
+        QFETCH(QByteArray, before);
+        const auto found = Found(found_);
+        MV_REQUIRE_DOSBOX();
+        if (found == Found::DosboxX)
+            MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        if (found == Found::Staging)
+            MV_REQUIRE_FORK(mvtest::Fork::Staging);
+
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
+        emulator::clearVersionQueryCacheForTesting();
+        Runs::instance().clear();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
+        App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
+        QVERIFY(QDir().mkpath(App.PathToConfigurations));
+        App.DosbVersionLatest = 74;
+        m_sink.reset();
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+
+        // The older build stands at the path when the program starts, and its check keeps its
+        // facts.
+        const QString path = m_dir->filePath(QStringLiteral("bin/emulator"));
+        QVERIFY(mvtest::writeFile(path, "#!/bin/sh\necho '" + before + "'\n", true));
+        const auto examine = [&] {
+            switch (found) {
+            case Found::Plain:
+                App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+                App.PathToDosbox = path;
+                checkPlainDosboxVersion();
+                break;
+            case Found::DosboxX:
+                App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
+                App.PathToDbx = path;
+                checkDosboxXExecutable();
+                break;
+            case Found::Staging:
+                App.CurrentDOSbName = core::EmulatorVariant::Staging;
+                App.PathToStaging = path;
+                App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
+                checkStaging();
+                break;
+            }
+            core::updateNumericVersion();
+            return EmulatorFacts::fromApp();
+        };
+        const EmulatorFacts older = examine();
+        // The upgrade puts the new build in the old one's place, as a package manager does.
+        const QString unpacked = path + QStringLiteral(".new");
+        QVERIFY(QFile::copy(executableOf(found), unpacked));
+        QVERIFY(QFile::setPermissions(
+            unpacked, QFile::permissions(unpacked) | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(
+            ::rename(QFile::encodeName(unpacked).constData(), QFile::encodeName(path).constData())
+            == 0);
+        // Staging reads its shaders from the folder beside it.
+        if (found == Found::Staging) {
+            std::error_code error;
+            std::filesystem::copy(
+                QFile::encodeName(QFileInfo(executableOf(found)).path()
+                                  + QStringLiteral("/resources"))
+                    .toStdString(),
+                QFile::encodeName(m_dir->filePath(QStringLiteral("bin/resources"))).toStdString(),
+                std::filesystem::copy_options::recursive, error);
+            QVERIFY2(!error, error.message().c_str());
+        }
+        // A run while the older build's facts are kept, through the program's whole way.
+        App.CurrentSelList = core::LeftBarList::UsersGames;
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        data::applyStandardSettings(0);
+        data::applyStandardSettings(20);
+        App.Games[0].KbdLayoutlistindex = 0;
+        App.QuitDbwhengquits = true;
+        App.AddTerminalLayer[0] = true;
+        App.CloseConsoleWndw = false;
+        const QString folder = m_dir->filePath(QStringLiteral("KEEN"));
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/GAME.BAT"),
+                                  "@echo off\r\necho ran> c:\\RAN.TXT\r\n"));
+        GameSlot &game = App.Games[20];
+        game.GameTitle = QStringLiteral("Keen");
+        game.ProfilShortname = QStringLiteral("Keen");
+        game.PathToGameFldr = folder + QLatin1Char('/');
+        game.GameExefile = QStringLiteral("GAME.BAT");
+        game.DrivesMntType[1] = 1;
+        game.Mntnumber = 0;
+        App.CurrentSelGame = 20;
+        QPointer<EmulatorRun> run
+            = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+        QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+        QVERIFY2(mvtest::waitForEnd(run, 60000), qPrintable(run->output()));
+        const QString output = run->output();
+        QVERIFY2(mvtest::readDosFile(folder, QStringLiteral("RAN.TXT")).contains(u"ran"),
+                 qPrintable(output));
+        const QStringList complaints
+            = mvtest::forkComplaints(output) + mvtest::dosboxComplaints(output);
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(u'\n')));
+
+        // The facts the run was written for are those the new build's check gives.
+        const EmulatorFacts newer = factsOfEmulatorAt(path, older);
+        // What a start with the new build in place would have found.
+        const EmulatorFacts atStart = examine();
+        QVERIFY2(older.version != atStart.version, qPrintable(older.version));
+        QCOMPARE(newer.version, atStart.version);
+        QCOMPARE(newer.vv, atStart.vv);
+        QCOMPARE(core::familyOf(newer), core::familyOf(atStart));
+        // Unchanged, the file keeps the facts its check gave.
+        const EmulatorFacts again = factsOfEmulatorAt(path, atStart);
+        QCOMPARE(again.version, atStart.version);
+        QCOMPARE(int(again.variant), int(atStart.variant));
+        QCOMPARE(int(again.buildTag), int(atStart.buildTag));
+        QCOMPARE(again.creationDate, atStart.creationDate);
     }
 };
 
