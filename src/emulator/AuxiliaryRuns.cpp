@@ -12,6 +12,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorSettingsHome.h"
+#include "emulator/FoundEmulatorFacts.h"
 #include "emulator/RunDisplay.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
@@ -36,7 +37,8 @@ bool heldBySandbox(QProcess &process, const CommandLine &line,
                    const QProcessEnvironment &sessionEnvironment,
                    std::shared_ptr<platform::Sandbox> &ruleset)
 {
-    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    // The emulator at the path shows the window, whatever the variant the program examined.
+    const EmulatorFacts facts = factsOfEmulatorAt(line.program, EmulatorFacts::fromApp());
     const QProcessEnvironment environment = runDisplayEnvironment(facts, sessionEnvironment);
     if (showsNoWindowIn(facts, environment)) {
         core::showWarning(noXDisplayText(), {});

@@ -14,6 +14,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorSettingsHome.h"
+#include "emulator/FoundEmulatorFacts.h"
 #include "emulator/RunDisplay.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
@@ -76,7 +77,8 @@ bool EmulatorRun::start()
         return false;
     }
 
-    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    // The emulator at the path shows the window, whatever the variant the program examined.
+    const EmulatorFacts facts = factsOfEmulatorAt(m_commandLine.program, EmulatorFacts::fromApp());
     const QProcessEnvironment environment = runDisplayEnvironment(
         facts, m_hasEnvironment ? m_environment : QProcessEnvironment::systemEnvironment());
     if (showsNoWindowIn(facts, environment)) {

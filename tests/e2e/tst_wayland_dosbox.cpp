@@ -433,6 +433,55 @@ private Q_SLOTS:
         const QString told = m_sink->warnings.join(u'\n');
         QVERIFY2(told.contains(emulator::noXDisplayText()), qPrintable(told));
     }
+
+    // Plain DOSBox put where the program examined DOSBox Staging at its start (the user swapped
+    // the build at the path while the program stayed open) is the one that starts: it is told as
+    // plain DOSBox is, for a game and for the program's own runs alike.
+    void plainDosboxPutWhereStagingWasIsTold_data()
+    {
+        QTest::addColumn<bool>("auxiliary");
+        QTest::newRow("a listed game") << false;
+        QTest::newRow("a run of the program's own") << true;
+    }
+
+    void plainDosboxPutWhereStagingWasIsTold()
+    {
+        QFETCH(bool, auxiliary);
+        MV_REQUIRE_DOSBOX();
+        MV_REQUIRE_FORK(mvtest::Fork::Staging);
+        mvtest::WestonSession session;
+        if (!session.start(false))
+            QSKIP(qPrintable(session.why()));
+        session.enter();
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QString path = bin.filePath(QStringLiteral("dosbox"));
+        QVERIFY(QFile::copy(mvtest::realDosbox(), path));
+        QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner));
+        QVERIFY(prepareGame(mvtest::realFork(mvtest::Fork::Staging)));
+        QCOMPARE(int(App.CurrentDOSbName), int(core::EmulatorVariant::Staging));
+        App.PathToStaging = path;
+
+        bool started = false;
+        if (auxiliary) {
+            emulator::CommandLine line = emulator::executableForCurrentVariant();
+            QVERIFY2(line.canStart(), qPrintable(line.error));
+            line.arguments << QStringLiteral("-c") << QStringLiteral("exit");
+            emulator::AuxiliaryRun run;
+            started = run.start(line);
+            if (started)
+                QTRY_VERIFY_WITH_TIMEOUT(!run.isRunning(), 10000);
+        } else {
+            QPointer<emulator::EmulatorRun> run = emulator::runGame(
+                emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+            if (run)
+                mvtest::waitForEnd(run, 3000);
+            started = run && run->process();
+        }
+        QVERIFY(!started);
+        const QString told = m_sink->warnings.join(u'\n');
+        QVERIFY2(told.contains(emulator::noXDisplayText()), qPrintable(told));
+    }
 };
 
 MV_TEST_MAIN(TestWaylandDosbox)
