@@ -21,6 +21,7 @@
 #include "emulator/Launcher.h"
 #include "emulator/PlainRun.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunExecutable.h"
 #include "emulator/RunGame.h"
 #include "emulator/RunSupport.h"
 #include "mounting/DosShortNames.h"
@@ -48,8 +49,8 @@ QString modeCommand(const MountChoice &choice, const QString &folder, QString *p
     // The run is one of the standard profile, with its keyboard layout.
     const mounting::NameReading reading = hasSlot(core::kStandardProfileSlot)
         ? emulator::standardRunNameReading(slotAt(core::kStandardProfileSlot),
-                                           EmulatorFacts::fromApp())
-        : mounting::NameReading {EmulatorFacts::fromApp(), 0};
+                                           emulator::factsOfRunEmulator())
+        : mounting::NameReading {emulator::factsOfRunEmulator(), 0};
     const QString program = mounting::startableDosName(folder, choice.program, reading);
     if (program.isEmpty()) {
         if (problem)
@@ -70,7 +71,7 @@ QString sizeOption(const ImageGeometry &geometry)
 
 void replaceMachine(emulator::CommandLine &line, const QString &machine)
 {
-    const QString argument = emulator::machineArgument(machine, EmulatorFacts::fromApp());
+    const QString argument = emulator::machineArgument(machine, emulator::factsOfRunEmulator());
     const qsizetype at = line.arguments.indexOf(QStringLiteral("-machine"));
     if (at >= 0 && at + 1 < line.arguments.size()) {
         line.arguments[at + 1] = argument;
@@ -141,7 +142,7 @@ QString quotedDosPath(const QString &path, QString *problem)
 
 QString quotedDrivePath(const QString &path, mounting::PathUse use, QString *problem)
 {
-    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    const EmulatorFacts facts = emulator::factsOfRunEmulator();
     QString withoutTabs = path;
     withoutTabs.remove(QLatin1Char('\t'));
     if (const QString character = mounting::unreadableCharacter(withoutTabs, use, facts);
@@ -183,9 +184,12 @@ QString openedRunCdLetter()
 QString openedRunSecureMode()
 {
     core::updateNumericVersion();
-    if (core::vadiInUse() || !core::takesSecureMode(App.vv))
+    if (core::vadiInUse())
         return {};
-    return core::secureModeCommand(EmulatorFacts::fromApp(), QStringLiteral("z"));
+    const EmulatorFacts facts = emulator::factsOfRunEmulator();
+    if (!core::takesSecureMode(facts.vv))
+        return {};
+    return core::secureModeCommand(facts, QStringLiteral("z"));
 }
 
 QStringList folderRunCommands(const QString &folder, bool writable, bool windows,
@@ -232,7 +236,7 @@ QStringList imageRunCommands(const QString &image, const MountChoice &choice,
     // DOSBox-X boots a floppy only from a drive mounted before; the others' BOOT opens the image
     // by a path of its own.
     const bool bootsMountedFloppy = choice.kind == FloppyImage && choice.boot
-        && core::familyOf(EmulatorFacts::fromApp()) == core::EmulatorFamily::DOSBoxX;
+        && core::familyOf(emulator::factsOfRunEmulator()) == core::EmulatorFamily::DOSBoxX;
     const mounting::PathUse use = choice.kind == FloppyImage && choice.boot && !bootsMountedFloppy
         ? mounting::PathUse::BootFloppy
         : choice.kind == FloppyImage || choice.kind == HardDiskImage ? mounting::PathUse::DiskImage

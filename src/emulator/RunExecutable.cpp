@@ -33,12 +33,16 @@ CommandLine executableForCurrentVariant()
     return line;
 }
 
-core::CueTrackNames cueTrackNamesOfRun()
+EmulatorFacts factsOfRunEmulator()
 {
     const CommandLine line = executableForCurrentVariant();
-    return core::cueTrackNames(line.canStart()
-                                   ? factsOfEmulatorAt(line.program, EmulatorFacts::fromApp())
-                                   : EmulatorFacts::fromApp());
+    return line.canStart() ? factsOfEmulatorAt(line.program, EmulatorFacts::fromApp())
+                           : EmulatorFacts::fromApp();
+}
+
+core::CueTrackNames cueTrackNamesOfRun()
+{
+    return core::cueTrackNames(factsOfRunEmulator());
 }
 
 } // namespace emulator

@@ -11,21 +11,26 @@
 #include "common/DiskImages.h"
 #include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
+#include "common/RealForks.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/DocumentOpener.h"
 #include "core/EmulatorFacts.h"
+#include "core/EmulatorPrograms.h"
 #include "data/Defaults.h"
 #include "documents/DocumentQuestions.h"
 #include "documents/MountChoices.h"
 #include "documents/OpenedRuns.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/FoundEmulatorFacts.h"
 #include "emulator/PlainRun.h"
 #include "emulator/RunCommands.h"
+#include "emulator/VersionQuery.h"
 #include "mounting/MountState.h"
 #include "settings/display/MachineChoices.h"
 
@@ -140,6 +145,57 @@ private Q_SLOTS:
         QCOMPARE(readDosFile(folder, QStringLiteral("MARKER.TXT")).trimmed(),
                  QStringLiteral("marked"));
         QCOMPARE(App.CurrentSelGame, qint64(20));
+    }
+
+    // An opened folder's program runs in secure mode in the form of the emulator at the path,
+    // also where another one stands there than the program examined (a DOSBox-X build put where
+    // the plain DOSBox was while the program stayed open): the program's mount of /etc is refused.
+    void secureModeOfTheEmulatorAtThePath_data()
+    {
+        QTest::addColumn<bool>("dosboxX");
+        QTest::newRow("0.74-3 where it was examined") << false;
+        QTest::newRow("DOSBox-X where 0.74-3 was examined") << true;
+    }
+
+    void secureModeOfTheEmulatorAtThePath()
+    {
+        QFETCH(bool, dosboxX);
+        if (dosboxX) {
+            MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+            App.PathToDosbox = mvtest::realFork(mvtest::Fork::DosboxX);
+        }
+        emulator::clearVersionQueryCacheForTesting();
+        const EmulatorFacts found
+            = emulator::factsOfEmulatorAt(App.PathToDosbox, EmulatorFacts::fromApp());
+        QCOMPARE(core::familyOf(found) == core::EmulatorFamily::DOSBoxX, dosboxX);
+        const QString mount
+            = core::systemProgramPath(found, QStringLiteral("z"), QStringLiteral("mount"));
+        const QString folder = m_dir->filePath(QStringLiteral("Secure"));
+        QVERIFY(writeFile(folder + QStringLiteral("/TRY.BAT"),
+                          "@echo off\r\n" + mount.toLatin1()
+                              + " e /etc\r\ntype e:\\passwd > c:\\E.TXT\r\n"
+                                "echo ran> c:\\RAN.TXT\r\nexit\r\n"));
+        DocumentDialogs dialogs;
+        dialogs.askMount = [](const MountRequest &request, const MountChoice &initial,
+                              std::function<void(std::optional<MountChoice>)> done) {
+            MountChoice choice = initial;
+            choice.mode = RunProgram;
+            choice.program = request.programs.value(0);
+            done(choice);
+        };
+        setDocumentDialogs(dialogs);
+        openDocuments({folder});
+        emulator::EmulatorRun *run = emulator::Runs::instance().current();
+        QVERIFY(run);
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
+        const QString output = run->output();
+        QVERIFY2(readDosFile(folder, QStringLiteral("RAN.TXT")).contains(u"ran"),
+                 qPrintable(output));
+        QVERIFY2(!readDosFile(folder, QStringLiteral("E.TXT")).contains(u"root:"),
+                 qPrintable(output));
+        const QStringList complaints
+            = mvtest::forkComplaints(output) + mvtest::dosboxComplaints(output);
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(u'\n')));
     }
 
     void droppedBatchFileExecuted()
