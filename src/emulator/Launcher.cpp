@@ -127,8 +127,7 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot, const QString
                 && mounting::isDriveCommand(line.arguments.at(i + 1)))
                 line.ownDriveLines << line.arguments.at(i + 1);
         }
-        const CommandFit fit
-            = fitCommandCount(line, EmulatorFacts::fromApp(), commandsConfPath(confsInUse()));
+        const CommandFit fit = fitCommandCount(line, found, commandsConfPath(confsInUse()));
         if (!fit.ok) {
             return refuse(QCoreApplication::translate(
                               "Launcher",

@@ -37,6 +37,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunExecutable.h"
 #include "emulator/RunGame.h"
+#include "emulator/VersionQuery.h"
 #include "mounting/MountState.h"
 #include "platform/RamDiskVolumes.h"
 #include "platform/Sandbox.h"
@@ -1575,6 +1576,34 @@ private Q_SLOTS:
         addCommands(fits, commands.mid(0, 11));
         const Recorded f = runAndRecord([&fits] { return startRun(fits, 0); });
         QCOMPARE(f.args, fits.arguments);
+    }
+
+    // The line's limit is that of the emulator at the path: plain DOSBox put where DOSBox-X was
+    // examined (swapped while the program stayed open) reads eleven commands of it, no more.
+    void commandCountOfTheEmulatorAtThePath()
+    {
+        App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
+        App.DosbMbStr = core::BuildTag::DosboxX;
+        useEmulatorVersion(QStringLiteral("2023.03.31"));
+        App.PathToDbx = m_dir->filePath(QStringLiteral("bin/dosbox-x"));
+        QVERIFY(mvtest::writeFile(
+            App.PathToDbx,
+            "#!/bin/sh\nif [ \"$1\" = -version ]; then\n"
+            "  echo 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'\n  exit 0\nfi\n"
+            "exec '" MV_FAKE_EMULATOR "' \"$@\"\n",
+            true));
+        emulator::clearVersionQueryCacheForTesting();
+        CommandLine line = executableForCurrentVariant();
+        QStringList commands;
+        for (int i = 1; i <= 13; ++i)
+            commands << QStringLiteral("echo %1>>c:\\COUNT.TXT").arg(i);
+        addCommands(line, commands);
+        const Recorded r = runAndRecord([&line] { return startRun(line, 0); });
+        QVERIFY(r.ok);
+        QVERIFY2(!r.args.contains(QStringLiteral("-c")), qPrintable(r.args.join(u' ')));
+        QCOMPARE(r.args.mid(r.args.indexOf(QStringLiteral("-conf"))),
+                 QStringList({"-conf", commandsConfPath()}));
+        QCOMPARE(mvtest::fileText(commandsConfPath()), commandsConfText(commands, false));
     }
 
     // A run that is still going keeps its commands file: the next one writes its own, and only
