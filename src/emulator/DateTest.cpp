@@ -2,6 +2,7 @@
 
 #include "core/DosDate.h"
 #include "core/TextCleanup.h"
+#include "emulator/FoundEmulatorFacts.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunExecutable.h"
 #include "settings/autoexec/AutoexecTexts.h"
@@ -20,7 +21,8 @@ CommandLine dateTestCommandLine(int month, int day, int year)
     };
     // The test run starts without the game's configuration, with the emulator's own layout:
     // automatic where it has one, and with it the country of the host's language.
-    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    // The emulator at the path reads the commands, whatever the variant the program examined.
+    const EmulatorFacts facts = factsOfEmulatorAt(line.program, EmulatorFacts::fromApp());
     const QString setDate = keyboardLayoutSetting(0, facts, QString()) == QLatin1String("auto")
         ? core::dosDateCommandForAutomaticLayout(
             facts, core::hostLanguage(qEnvironmentVariable("LANG")), year, month, day)

@@ -21,6 +21,7 @@
 #include "data/RecordComposer.h"
 #include "emulator/DateTest.h"
 #include "emulator/RunCommands.h"
+#include "emulator/VersionQuery.h"
 #include "settings/autoexec/AutoexecEditing.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/autoexec/AutoexecTexts.h"
@@ -356,6 +357,27 @@ private Q_SLOTS:
 
         App.PathToDosbox = mvtest::homePath() + QStringLiteral("/missing/dosbox");
         QVERIFY(!emulator::dateTestCommandLine(3, 7, 1990).canStart());
+    }
+
+    // The date is set in the form of the emulator at the path: DOSBox Staging put where the plain
+    // DOSBox was examined (swapped while the program stayed open) takes the desktop's country.
+    void dateTestOfTheEmulatorAtThePath()
+    {
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.dosboxversion[1] = QStringLiteral("74");
+        App.vv = 74;
+        App.PathToDosbox = bin.filePath(QStringLiteral("dosbox"));
+        QVERIFY(mvtest::writeFile(App.PathToDosbox,
+                                  "#!/bin/sh\necho 'dosbox-staging, version 0.80.1'\n", true));
+        emulator::clearVersionQueryCacheForTesting();
+        const QByteArray lang = qgetenv("LANG");
+        qputenv("LANG", "de_DE.UTF-8");
+        const emulator::CommandLine line = emulator::dateTestCommandLine(3, 7, 1990);
+        qputenv("LANG", lang);
+        QVERIFY2(line.canStart(), qPrintable(line.error));
+        QCOMPARE(emulator::dosCommands(line).value(3), QStringLiteral("date 7.3.1990"));
     }
 
     // The editor, offscreen.
