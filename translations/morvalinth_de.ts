@@ -4944,6 +4944,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>CueSheetTracksText</comment>
         <translation>Spuren der angekreuzten Cue-Dateien</translation>
     </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the chosen line.</source>
+        <comment>AutoexecLinesMoveText</comment>
+        <translation>Alt+Pfeil nach oben und Alt+Pfeil nach unten verschieben die gewählte Zeile.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -4943,6 +4943,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>CueSheetTracksText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the chosen line.</source>
+        <comment>AutoexecLinesMoveText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -1,10 +1,56 @@
 #include "ui/DialogKeys.h"
 
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWidget>
 
+#include "ui/RowsChangeTold.h"
+
 namespace ui {
+
+namespace {
+
+class RowMover : public QObject
+{
+public:
+    explicit RowMover(QListWidget *list)
+        : QObject(list)
+        , m_list(list)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_list || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // The keypad's arrows count as arrows: Qt marks them with the keypad modifier.
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers != Qt::AltModifier
+            || (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down))
+            return false;
+        const int row = m_list->currentRow();
+        const int to = row + (key->key() == Qt::Key_Up ? -1 : 1);
+        // At either end, or with no row chosen, the key is taken and nothing moves.
+        if (row >= 0 && to >= 0 && to < m_list->count()) {
+            // The reader hears of the moved row once, where it lands, as after a drag.
+            beginRowsChange(m_list);
+            QListWidgetItem *item = m_list->takeItem(row);
+            m_list->insertItem(to, item);
+            m_list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+            endRowsChange(m_list);
+        }
+        return true;
+    }
+
+private:
+    QListWidget *m_list;
+};
+
+} // namespace
 
 void leaveReturnToDefault(QWidget *dialog, const QList<QPushButton *> &keep)
 {
@@ -19,6 +65,11 @@ void closeOnEscape(QWidget *window)
     auto *escape = new QShortcut(QKeySequence::Cancel, window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
+
+void moveRowsByKeys(QListWidget *list)
+{
+    list->installEventFilter(new RowMover(list));
 }
 
 } // namespace ui

@@ -1,10 +1,12 @@
 #pragma once
 
 // The keys every dialog and text window answers alike: Return presses a dialog's OK (or a wizard's
-// next step) wherever the focus stands, and Esc closes a window that only shows something.
+// next step) wherever the focus stands, Esc closes a window that only shows something, and a list
+// whose rows the mouse reorders by dragging reorders them by keys too.
 
 #include <QList>
 
+class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -17,5 +19,9 @@ void leaveReturnToDefault(QWidget *dialog, const QList<QPushButton *> &keep = {}
 
 // Esc closes `window`, as it does a dialog: for the windows that show a text and ask nothing.
 void closeOnEscape(QWidget *window);
+
+// Alt+Up and Alt+Down move the current row of `list` one row up or down, as a drag moves it, and
+// keep it current and chosen, so a user without a mouse can put the rows in any order.
+void moveRowsByKeys(QListWidget *list);
 
 } // namespace ui

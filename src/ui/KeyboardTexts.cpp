@@ -18,6 +18,7 @@ QString DescriptionText() { return QCoreApplication::translate("Keyboard", "Desc
 QString LookAgainText() { return QCoreApplication::translate("Keyboard", "Look again", "LookAgainText"); }
 QString DiskImagesText() { return QCoreApplication::translate("Keyboard", "Disk images", "DiskImagesText"); }
 QString AutoexecLinesText() { return QCoreApplication::translate("Keyboard", "Lines of AUTOEXEC.BAT", "AutoexecLinesText"); }
+QString AutoexecLinesMoveText() { return QCoreApplication::translate("Keyboard", "Alt+Up and Alt+Down move the chosen line.", "AutoexecLinesMoveText"); }
 QString ProfileFoldersText() { return QCoreApplication::translate("Keyboard", "Profile folders", "ProfileFoldersText"); }
 QString ProfileFilesText() { return QCoreApplication::translate("Keyboard", "Files of the profile", "ProfileFilesText"); }
 QString DayText() { return QCoreApplication::translate("Keyboard", "Day", "DayText"); }

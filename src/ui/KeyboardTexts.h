@@ -21,6 +21,7 @@ QString DescriptionText();
 QString LookAgainText();
 QString DiskImagesText();
 QString AutoexecLinesText();
+QString AutoexecLinesMoveText();
 QString ProfileFoldersText();
 QString ProfileFilesText();
 QString DayText();

@@ -25,6 +25,7 @@
 #include "settings/autoexec/AutoexecEditing.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/autoexec/AutoexecTexts.h"
+#include "ui/KeyboardTexts.h"
 
 using namespace settings;
 
@@ -482,6 +483,66 @@ private Q_SLOTS:
         QCOMPARE(stored.Autoexec[0], QStringLiteral("cls"));
         QCOMPARE(stored.Autoexec[1], QStringLiteral("dir"));
         QCOMPARE(stored.Autoexec[4], QString());
+    }
+
+    // What a drag does with the mouse, Alt+Up and Alt+Down do with the keys: the chosen line moves
+    // one row and stays chosen, so that it can be moved on; at either end it stays.
+    void linesMoveByKeys()
+    {
+        GameSlot &g = game();
+        g.Autoexec[0] = QStringLiteral("one");
+        g.Autoexec[1] = QStringLiteral("two");
+        g.Autoexec[2] = QStringLiteral("three");
+        AutoexecEditorDialog dialog;
+        QSignalSpy chosen(&dialog, &AutoexecEditorDialog::chosen);
+        dialog.showFor(kSlot, dosbox074());
+        auto *list = dialog.findChild<QListWidget *>("AutoeListbox");
+        QVERIFY(list);
+        // A reader is told of the keys, which nothing on the screen shows.
+        QCOMPARE(list->accessibleDescription(), ui::AutoexecLinesMoveText());
+        const auto rows = [list] {
+            QStringList texts;
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
+            return texts;
+        };
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(rows(), QStringList({"one", "two", "three"}));
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(rows(), QStringList({"two", "one", "three"}));
+        QCOMPARE(list->currentRow(), 1);
+        QVERIFY(list->currentItem()->isSelected());
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(rows(), QStringList({"two", "three", "one"}));
+        QCOMPARE(list->currentRow(), 2);
+        // The plain arrows still only choose, and a moved line is not opened for editing.
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentRow(), 1);
+        QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(rows(), QStringList({"three", "two", "one"}));
+        QVERIFY(list->hasFocus());
+        QVERIFY(!list->findChild<QLineEdit *>() || !list->findChild<QLineEdit *>()->isVisible());
+        // In a line open for editing the keys are the editor's: the line stays where it is.
+        QTest::keyClick(list, Qt::Key_F2);
+        auto *editor = list->findChild<QLineEdit *>();
+        QVERIFY(editor && editor->isVisible());
+        QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(editor, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(rows(), QStringList({"three", "two", "one"}));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        dialog.findChild<QPushButton *>("AutoButton0")->click();
+        QCOMPARE(chosen.count(), 1);
+        GameSlot stored = g;
+        applyAutoexecEdit(stored, chosen.at(0).at(0).value<AutoexecEdit>());
+        QCOMPARE(stored.Autoexec[0], QStringLiteral("three"));
+        QCOMPARE(stored.Autoexec[1], QStringLiteral("two"));
+        QCOMPARE(stored.Autoexec[2], QStringLiteral("one"));
     }
 
     // OK tells which lines runs will leave out, judged as a run judges them: in order, with the

@@ -39,6 +39,7 @@
 #include "ui/CleanedLine.h"
 #include "ui/ControlFit.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/DialogKeys.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
 #include "ui/MeasuredLabel.h"
@@ -228,8 +229,10 @@ QWidget *AutoexecEditorDialog::buildLinesPage()
     m_lines = new QListWidget(page);
     m_lines->setObjectName(QStringLiteral("AutoeListbox"));
     m_lines->setAccessibleName(ui::AutoexecLinesText());
+    m_lines->setAccessibleDescription(ui::AutoexecLinesMoveText());
     m_lines->setDragDropMode(QAbstractItemView::InternalMove);
     m_lines->setDefaultDropAction(Qt::MoveAction);
+    ui::moveRowsByKeys(m_lines);
     m_lines->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                              | QAbstractItemView::EditKeyPressed);
     m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
