@@ -19,6 +19,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/DialogKeys.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
@@ -106,6 +107,7 @@ AppSupportPage::AppSupportPage(QWidget *parent)
             fillFiles();
     });
     connect(m_lists[1], &QListWidget::itemDoubleClicked, this, &AppSupportPage::openFile);
+    ui::openRowsOnReturn(m_lists[1]);
     connect(m_deactivatedOnly, &QCheckBox::clicked, this, &AppSupportPage::toggleFilter);
     connect(m_buttons[0], &QPushButton::clicked, this, &AppSupportPage::deleteMarkedFolder);
     connect(m_buttons[1], &QPushButton::clicked, this, &AppSupportPage::deleteMarkedFile);

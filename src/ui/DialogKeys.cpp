@@ -1,5 +1,6 @@
 #include "ui/DialogKeys.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -50,6 +51,37 @@ private:
     QListWidget *m_list;
 };
 
+class RowOpener : public QObject
+{
+public:
+    explicit RowOpener(QAbstractItemView *view)
+        : QObject(view)
+        , m_view(view)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_view || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
+            || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+            return false;
+        const QModelIndex current = m_view->currentIndex();
+        if (!current.isValid())
+            return false;
+        // The view's own double-click signal, so that every handler of it (and a list widget's
+        // item signal made from it) answers as for the mouse.
+        Q_EMIT m_view->doubleClicked(current);
+        return true;
+    }
+
+private:
+    QAbstractItemView *m_view;
+};
+
 } // namespace
 
 void leaveReturnToDefault(QWidget *dialog, const QList<QPushButton *> &keep)
@@ -70,6 +102,11 @@ void closeOnEscape(QWidget *window)
 void moveRowsByKeys(QListWidget *list)
 {
     list->installEventFilter(new RowMover(list));
+}
+
+void openRowsOnReturn(QAbstractItemView *view)
+{
+    view->installEventFilter(new RowOpener(view));
 }
 
 } // namespace ui

@@ -2,10 +2,11 @@
 
 // The keys every dialog and text window answers alike: Return presses a dialog's OK (or a wizard's
 // next step) wherever the focus stands, Esc closes a window that only shows something, and a list
-// whose rows the mouse reorders by dragging reorders them by keys too.
+// whose rows the mouse reorders by dragging or opens by a double click answers keys for it too.
 
 #include <QList>
 
+class QAbstractItemView;
 class QListWidget;
 class QPushButton;
 class QWidget;
@@ -23,5 +24,10 @@ void closeOnEscape(QWidget *window);
 // Alt+Up and Alt+Down move the current row of `list` one row up or down, as a drag moves it, and
 // keep it current and chosen, so a user without a mouse can put the rows in any order.
 void moveRowsByKeys(QListWidget *list);
+
+// Return and the keypad's Enter on the current row of `view` do what a double click on it does,
+// for a list whose double click does what no button does. An open row editor keeps its keys,
+// which reach the editor, not the view.
+void openRowsOnReturn(QAbstractItemView *view);
 
 } // namespace ui

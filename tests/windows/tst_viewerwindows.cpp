@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "common/ProgramFixture.h"
 #include "common/TestFiles.h"
@@ -442,6 +443,59 @@ private slots:
         QVERIFY(!filter->isChecked());
         QCOMPARE(folders->count(), 1);
         QVERIFY(!filter->isEnabled());
+    }
+
+    // What a double click on a profile's file does, Return does from the keys: a configuration
+    // file is shown, another file is asked about before the desktop opens it.
+    void appSupportFilesOpenByReturn_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    void appSupportFilesOpenByReturn()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const QString conf = m_dir.filePath(QStringLiteral("Configurations"));
+        QDir(conf).removeRecursively();
+        QVERIFY(QDir().mkpath(conf + QStringLiteral("/FULL")));
+        mvtest::putFile(conf + QStringLiteral("/FULL/FULL.conf"), "[sdl]\n\n[autoexec]\nmine\n");
+        mvtest::putFile(conf + QStringLiteral("/FULL/mapper.map"), "x");
+        App.PathToConfigurations = conf;
+
+        QWidget host;
+        auto *page = new mainwindow::AppSupportPage(&host);
+        new QVBoxLayout(&host);
+        host.layout()->addWidget(page);
+        host.show();
+        QApplication::setActiveWindow(&host);
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        page->enterPane();
+        auto *folders = child<QListWidget>(page, "AppSpprtListbox0");
+        auto *files = child<QListWidget>(page, "AppSpprtListbox1");
+        folders->setCurrentItem(folders->findItems(QStringLiteral("FULL"), Qt::MatchExactly)[0]);
+        files->setFocus(Qt::TabFocusReason);
+        QVERIFY(files->hasFocus());
+        files->setCurrentItem(files->findItems(QStringLiteral("FULL.conf"), Qt::MatchExactly)[0]);
+        QTest::keyClick(files, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto *viewer = host.findChild<windows::ContentViewerDialog *>();
+        QVERIFY(viewer);
+        QVERIFY(child<QPlainTextEdit>(viewer, "MntField")->toPlainText().contains(u"mine"));
+        viewer->close();
+        delete viewer;
+
+        m_opened.clear();
+        files->setFocus(Qt::TabFocusReason);
+        files->setCurrentItem(files->findItems(QStringLiteral("mapper.map"), Qt::MatchExactly)[0]);
+        QTest::keyClick(files, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto *ask = page->findChild<windows::AppSupportConfirmDialog *>();
+        QVERIFY(ask);
+        button(ask, "AppSprtBtn0")->click();
+        QCOMPARE(m_opened, QStringList({conf + QStringLiteral("/FULL/mapper.map")}));
+        QTRY_VERIFY(!page->findChild<windows::AppSupportConfirmDialog *>());
     }
 
     // The rows' pictures follow the lists' text size, which the pane never writes.
