@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "core/GameSlot.h"
+#include "core/TextCleanup.h"
 #include "entries/ProfileNames.h"
 #include "platform/PathForms.h"
 
@@ -44,11 +45,9 @@ bool isDefaultCaptures(const GameSlot &game, const QString &home)
 
 bool isRefusedCapturesFolder(const QString &path)
 {
-    for (const QChar c : path) {
-        if (c == u'"' || c.category() == QChar::Other_Control)
-            return true;
-    }
-    return false;
+    // The configuration's line of the folder would lose a line or paragraph separator as it
+    // loses a control character, and DOSBox would write into another folder.
+    return path.contains(u'"') || core::hasControlCharacter(path);
 }
 
 CapturesValue capturesValueOf(const GameSlot &game, const QString &home)

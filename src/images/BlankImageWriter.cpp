@@ -11,6 +11,7 @@
 
 #include "core/ProgramMessages.h"
 #include "core/SaveFile.h"
+#include "core/TextCleanup.h"
 #include "images/ImageTexts.h"
 #include "mounting/DosShortNames.h"
 
@@ -304,9 +305,10 @@ QString nameRefusal(const QString &name)
         return imageNameEmptyText();
     if (name == QStringLiteral(".") || name == QStringLiteral("..") || name.contains(u'/'))
         return imageNameInvalidText();
-    for (const QChar c : name)
-        if (c.category() == QChar::Other_Control)
-            return imageNameInvalidText();
+    // A name the drive pages and the run refuse as holding a line break (the Unicode separators
+    // among them) would make an image no game can mount.
+    if (core::hasControlCharacter(name))
+        return imageNameInvalidText();
     // The batch file's name is the longer of the two.
     if (QFile::encodeName(name + QStringLiteral(".bat")).size() > 255
         || QFile::encodeName(imageFileName(name)).size() > 255)

@@ -6,6 +6,7 @@
 #include "core/GameSlot.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "mounting/MountPoint.h"
 #include "platform/PathForms.h"
 
@@ -38,11 +39,12 @@ QString unmountablePathReason(const QString &path)
     if (path.contains(QLatin1Char('"')))
         return QCoreApplication::translate(
             "DriveFolderChoice", "DOSBox cannot mount a path that holds a double quote (\").");
-    for (const QChar c : path) {
-        if (c.category() == QChar::Other_Control)
-            return QCoreApplication::translate(
-                "DriveFolderChoice", "DOSBox cannot mount a path that holds a line break.");
-    }
+    // The run's own rule of what no line of the configuration can hold: the Unicode line and
+    // paragraph separators count as breaks there too, so a folder named with one is refused here
+    // rather than at every start.
+    if (core::hasControlCharacter(path))
+        return QCoreApplication::translate("DriveFolderChoice",
+                                           "DOSBox cannot mount a path that holds a line break.");
     return {};
 }
 

@@ -72,7 +72,10 @@ QString cleanParameter(const QString &text)
     QString clean;
     clean.reserve(text.size());
     for (const QChar c : text) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+        // The line and paragraph separators break a line as a line feed does: the run would
+        // write a blank for them, so the field shows and keeps that blank.
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+            || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             clean += QLatin1Char(' ');
         else if (!c.isNonCharacter() && c.category() != QChar::Other_Control)
             clean += c;

@@ -244,6 +244,10 @@ private Q_SLOTS:
         QVERIFY(storedCaptures(slotAt(kUserGame), {false, {}}).isEmpty());
         QVERIFY(isRefusedCapturesFolder(QStringLiteral("/home/s/a\"b")));
         QVERIFY(!isRefusedCapturesFolder(QStringLiteral("/home/s/a b/ü")));
+        // The configuration's line would hold a blank in place of the break: another folder.
+        QVERIFY(isRefusedCapturesFolder(QStringLiteral("/home/s/a\nb")));
+        QVERIFY(isRefusedCapturesFolder(QStringLiteral("/home/s/a\u2028b")));
+        QVERIFY(isRefusedCapturesFolder(QStringLiteral("/home/s/a\u2029b")));
     }
 
     // OK with the default stores the folder as the start-up repairs leave it: a start after it

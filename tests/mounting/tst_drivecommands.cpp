@@ -186,6 +186,11 @@ private Q_SLOTS:
                                         << "" << 0;
         QTest::newRow("document package") << "Letter.pages"
                                           << "" << 1;
+        // Every run refuses to mount a path holding a break, the Unicode separators among them.
+        QTest::newRow("line break") << "say\nhi"
+                                    << "" << 1;
+        QTest::newRow("line separator") << QStringLiteral("say\u2028hi") << "" << 1;
+        QTest::newRow("paragraph separator") << QStringLiteral("say\u2029hi") << "" << 1;
     }
     void chosenFolder()
     {
@@ -194,6 +199,8 @@ private Q_SLOTS:
         QFETCH(int, messages);
         QVERIFY(QDir().mkpath(m_home + QStringLiteral("/Letter.pages")));
         QVERIFY(QDir().mkpath(m_home + QStringLiteral("/say \"hi\"")));
+        for (const char16_t breaks : {u'\n', char16_t(0x2028), char16_t(0x2029)})
+            QVERIFY(QDir().mkpath(m_home + QStringLiteral("/say") + QChar(breaks) + "hi"));
         mvtest::RecordingSink sink;
         const QString path
             = chosen == QLatin1String("<none>") ? QString() : m_home + QLatin1Char('/') + chosen;

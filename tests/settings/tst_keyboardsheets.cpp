@@ -396,6 +396,10 @@ private Q_SLOTS:
         QVERIFY(settings::mapperFileNameProblem(QStringLiteral("..")).size() > 0);
         QVERIFY(settings::mapperFileNameProblem(QStringLiteral("x.map")).isEmpty());
         QVERIFY(settings::mapperFileNameProblem(QString()).isEmpty());
+        // A break in the name would be written as a blank, and DOSBox would read another file.
+        QVERIFY(settings::mapperFileNameProblem(QStringLiteral("a\nb.map")).size() > 0);
+        QVERIFY(settings::mapperFileNameProblem(QStringLiteral("a\u2028b.map")).size() > 0);
+        QVERIFY(settings::mapperFileNameProblem(QStringLiteral("a\u2029b.map")).size() > 0);
     }
 };
 

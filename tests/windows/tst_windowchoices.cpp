@@ -118,6 +118,9 @@ private Q_SLOTS:
         QTest::newRow("line breaks and tab") << "/a\r\n/b\t/c"
                                              << "/a  /b /c";
         QTest::newRow("other control characters") << QString("/a\x01\x0b\x1b/b") << "/a/b";
+        // Pasted from a web page: the Unicode separators break a line as the run writes it.
+        QTest::newRow("line and paragraph separators")
+            << QStringLiteral("/a\u2028/b\u2029/c") << "/a /b /c";
         QTest::newRow("300 characters") << QString(300, u'x') << QString(kParameterLength, u'x');
         QTest::newRow("percent stays for the run to double") << "100%"
                                                              << "100%";

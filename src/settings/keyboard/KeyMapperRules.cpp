@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/TextCleanup.h"
 #include "platform/PathForms.h"
 #include "settings/keyboard/KeyboardTexts.h"
 
@@ -38,9 +39,9 @@ QString fullMapperFolder(const QString &stored)
 
 QString mapperFileNameProblem(const QString &name)
 {
-    bool control = false;
-    for (const QChar c : name)
-        control = control || c.category() == QChar::Other_Control;
+    // Written into the configuration, a line or paragraph separator would become a blank, as a
+    // control character would, and DOSBox would read another file.
+    const bool control = core::hasControlCharacter(name);
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name.contains(QLatin1String("..")) || control)
         return MapperNameRefusedText();
