@@ -735,6 +735,10 @@
         <source>This run gets some settings otherwise than they are set.</source>
         <translation>Dieser Start erhält manche Einstellungen anders, als sie eingestellt sind.</translation>
     </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it is longer than the %2 characters of a line that DOSBox reads, and DOSBox would run it cut off.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie ist länger als die %2 Zeichen einer Zeile, die DOSBox liest, und DOSBox würde sie abgeschnitten ausführen.</translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

@@ -735,6 +735,10 @@
         <source>This run gets some settings otherwise than they are set.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it is longer than the %2 characters of a line that DOSBox reads, and DOSBox would run it cut off.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

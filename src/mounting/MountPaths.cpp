@@ -103,7 +103,7 @@ qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use)
 
 qint64 commandLineLimit(const EmulatorFacts &emulator)
 {
-    return core::familyOf(emulator) == core::EmulatorFamily::Staging ? 4095 : 0;
+    return core::familyOf(emulator) == core::EmulatorFamily::DOSBoxX ? 0 : 4095;
 }
 
 qint64 cdImageListPathLimit(const EmulatorFacts &emulator)

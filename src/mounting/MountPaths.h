@@ -47,9 +47,10 @@ QString unreadableCharacter(const QString &path, PathUse use, const EmulatorFact
 qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use);
 
 // A DOS command of this many bytes or more is cut by the emulator where its shell reads it (a
-// line of the batch file that takes what does not fit into DOSBox's AUTOEXEC.BAT): Staging 0.80.1
-// reads 4094 bytes of a line. 0 for no known limit: DOSBox-X read 6830 bytes whole. (DOSBox 0.74-3
-// reads 4094 bytes too, but a drive's six images stay below that within its path limits.)
+// line of the batch file that takes what does not fit into DOSBox's AUTOEXEC.BAT): DOSBox 0.74-3
+// and Staging 0.80.1 read 4094 bytes of a line, and run what they read. 0 for no known limit:
+// DOSBox-X read 6830 bytes whole. (A drive's six images stay below 0.74-3's limit within its path
+// limits.)
 qint64 commandLineLimit(const EmulatorFacts &emulator);
 
 // A CD-ROM drive of several images stays empty when the full path of any of them has this many

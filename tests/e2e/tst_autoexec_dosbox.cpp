@@ -166,6 +166,8 @@ private slots:
     void listedGameRun();
     void gameInLongNamedFolders();
     void longAutoexecThroughBatchFile();
+    void overlongLineIsLeftOut_data();
+    void overlongLineIsLeftOut();
     void namesQtDoesNotSee_data();
     void namesQtDoesNotSee();
     void secureModeBeforeTheGamesOwnPrograms_data();
@@ -400,6 +402,44 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     QVERIFY(written.last().startsWith(QLatin1String("line 30 xxx")));
     const QString params = readText(games + QStringLiteral("/PARAMS.TXT"));
     QVERIFY2(params.contains(QStringLiteral("own-lines-first")), qPrintable(params));
+}
+
+// DOSBox 0.74-3 reads 4094 bytes of a line of the batch file that takes the game's long lines, and
+// runs them: a longer line (a pasted text) would write into "c:\\LONG.TX". The run leaves it out
+// and says so; the line after it runs.
+void TestAutoexecDosbox::overlongLineIsLeftOut_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("4094 bytes") << 4094 << true;
+    QTest::newRow("4095 bytes") << 4095 << false;
+}
+
+void TestAutoexecDosbox::overlongLineIsLeftOut()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, kept);
+    const QString games = QDir::home().filePath(QStringLiteral("Long"));
+    QVERIFY(QDir(games).removeRecursively());
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    GameSlot game = questGame(QStringLiteral("~/Long/QUEST"));
+    const QString redirection = QStringLiteral(">> c:\\LONG.TXT");
+    game.Autoexec[1]
+        = QStringLiteral("echo ") + QString(bytes - 5 - redirection.size(), u'x') + redirection;
+    QCOMPARE(game.Autoexec[1].toString().toUtf8().size(), bytes);
+    game.Autoexec[2] = QStringLiteral("echo after> c:\\AFTER.TXT");
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+
+    QCOMPARE(QFileInfo::exists(games + QStringLiteral("/LONG.TXT")), kept);
+    QVERIFY(!QFileInfo::exists(games + QStringLiteral("/LONG.TX")));
+    QCOMPARE(readText(games + QStringLiteral("/AFTER.TXT")), QStringLiteral("after\r\n"));
+    QVERIFY(readText(games + QStringLiteral("/PARAMS.TXT")).contains(QLatin1String("own-lines")));
+    QCOMPARE(m_sink->messages.join('\n').contains(QLatin1String("was left out of the run")), !kept);
 }
 
 // A program the game's own lines start runs in secure mode: it cannot mount a host folder. The

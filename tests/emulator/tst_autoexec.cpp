@@ -197,6 +197,8 @@ private slots:
     void sectionFitsWithoutBatchFile();
     void writerWritesBatchFileBesideConfiguration();
     void problemsAreToldBeforeTheRun();
+    void overlongOwnLineIsLeftOutAndTold_data();
+    void overlongOwnLineIsLeftOutAndTold();
     void systemFilesLetterOfTheToolbox();
     void flagsComeFromMountState();
     void ownInformationProgramStandsInForTolbrek();
@@ -1677,6 +1679,54 @@ void TestAutoexec::problemsAreToldBeforeTheRun()
     QVERIFY(sink.messages.at(0).contains(QStringLiteral("/etc")));
     // The game's stored line is kept: only the file goes without it.
     QCOMPARE(App.Games[1].Autoexec[0], QStringLiteral("mount e /etc"));
+}
+
+// A pasted text can make a line longer than DOSBox reads of it: 0.74-3 and Staging read 4094
+// bytes and run them, so a redirection at the end goes to another file. Such a line is left out
+// of the run and told; the lines after it run. DOSBox-X reads longer lines whole.
+void TestAutoexec::overlongOwnLineIsLeftOutAndTold_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("kept");
+    const auto echo = [](qsizetype bytes, QChar letter) {
+        const qsizetype width = QString(letter).toUtf8().size();
+        return QStringLiteral("echo ") + QString((bytes - 5) / width, letter);
+    };
+    QTest::newRow("0.74, 4094 bytes") << conftest::dosbox074() << echo(4094, u'x') << true;
+    QTest::newRow("0.74, 4095 bytes") << conftest::dosbox074() << echo(4095, u'x') << false;
+    QTest::newRow("0.74, 32767 characters") << conftest::dosbox074() << echo(32767, u'x') << false;
+    // DOSBox counts the bytes of the file, not the letters.
+    QTest::newRow("0.74, 2046 letters of 4097 bytes")
+        << conftest::dosbox074() << echo(4097, QChar(0xfc)) << false;
+    QTest::newRow("Staging, 4095 bytes") << conftest::staging080() << echo(4095, u'x') << false;
+    QTest::newRow("DOSBox-X, 4095 bytes") << conftest::dosboxX2022() << echo(4095, u'x') << true;
+}
+
+void TestAutoexec::overlongOwnLineIsLeftOutAndTold()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(QString, line);
+    QFETCH(bool, kept);
+    AutoexecCase c;
+    c.game = [&line](GameSlot &s) {
+        s.Autoexec[0] = line;
+        s.Autoexec[1] = QStringLiteral("echo after");
+    };
+    const Written w = write(c, emulator);
+    const QString run = w.lines.join(u'\n') + u'\n' + w.conf.batchFile;
+    QCOMPARE(run.contains(line), kept);
+    QVERIFY2(run.contains(QStringLiteral("echo after")), qPrintable(run.right(300)));
+    if (kept) {
+        QVERIFY2(w.conf.problems.isEmpty(), qPrintable(w.conf.problems.join(u'\n')));
+    } else {
+        QCOMPARE(w.conf.problems.size(), 1);
+        QVERIFY2(w.conf.problems.at(0).contains(QStringLiteral("was left out of the run"))
+                     && w.conf.problems.at(0).contains(QStringLiteral("4094")),
+                 qPrintable(w.conf.problems.at(0)));
+        // The message names the line by its start, not by all of its thousands of letters.
+        QVERIFY(w.conf.problems.at(0).size() < 400);
+    }
 }
 
 void TestAutoexec::flagsComeFromMountState()
