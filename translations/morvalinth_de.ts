@@ -7173,6 +7173,13 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
 </context>
 <context>
+    <name>RunCommands</name>
+    <message>
+        <source>The parameters of &quot;%1&quot; are longer than the %2 characters DOS hands a program: it gets only the first of them.</source>
+        <translation>Die Parameter von „%1“ sind länger als die %2 Zeichen, die DOS einem Programm übergibt: Es erhält nur die ersten davon.</translation>
+    </message>
+</context>
+<context>
     <name>RunDOSbWndwModule</name>
     <message>
         <source>Include &apos;#BaseDrivecName&apos; as hard disk drive C:</source>

@@ -7172,6 +7172,13 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>RunCommands</name>
+    <message>
+        <source>The parameters of &quot;%1&quot; are longer than the %2 characters DOS hands a program: it gets only the first of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunDOSbWndwModule</name>
     <message>
         <source>Include &apos;#BaseDrivecName&apos; as hard disk drive C:</source>

@@ -735,10 +735,14 @@ void writeAutoexecBody(Context &c)
                             + QString::number(core::loadfixFor(g.Loadfix));
                 // The line is a batch line: "%" is doubled, as on the command-line route.
                 QString start = QStringLiteral("call ") + program;
+                QString parameters;
                 for (std::size_t j = 0; j < GameSlot::kStartParams; ++j) {
                     if (g.GameParamsUse[j] && !g.GameParamsText[j].isEmpty())
-                        start += QLatin1Char(' ') + dosText(g.GameParamsText[j].toString());
+                        parameters += QLatin1Char(' ') + dosText(g.GameParamsText[j].toString());
                 }
+                start += parameters;
+                if (const QString cut = cutParametersText(program, parameters); !cut.isEmpty())
+                    c.problems << cut;
                 s.tail << start;
                 started = true;
             }

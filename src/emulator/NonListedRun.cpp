@@ -89,8 +89,12 @@ CommandLine anotherGameCommandLine()
     }
     QString program = QStringLiteral("call ") + dosText(exeFile);
     const QString parameter = dosText(slot.GameParamsText[0].toString()).trimmed();
-    if (!parameter.isEmpty())
+    if (!parameter.isEmpty()) {
         program += QLatin1Char(' ') + parameter;
+        if (const QString cut = cutParametersText(exeFile, QLatin1Char(' ') + parameter);
+            !cut.isEmpty())
+            core::showWarning(cut);
+    }
     // Secure mode goes on right before the program, as for a listed game: "-securemode" acts only
     // after the "-c" commands, and the program's batch file could mount anything before that.
     if (core::takesSecureMode(facts.vv))

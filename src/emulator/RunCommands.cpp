@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "core/Adaptation.h"
@@ -58,6 +59,23 @@ QString dosText(const QString &text)
     QString clean = core::toSingleLine(text);
     clean.replace(QLatin1Char('%'), QLatin1String("%%"));
     return clean;
+}
+
+QString cutParametersText(const QString &program, const QString &parameters)
+{
+    const bool dosProgram = program.endsWith(QLatin1String(".com"), Qt::CaseInsensitive)
+        || program.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+    // DOS counts the bytes the program gets: a doubled "%" is one of them.
+    QString tail = parameters;
+    tail.replace(QLatin1String("%%"), QLatin1String("%"));
+    if (!dosProgram || tail.toUtf8().size() <= kCommandTailBytes)
+        return {};
+    return QCoreApplication::translate("RunCommands",
+                                       "The parameters of \"%1\" are longer than the %2 "
+                                       "characters DOS hands a program: it gets only the first of "
+                                       "them.")
+        .arg(program)
+        .arg(kCommandTailBytes - 1);
 }
 
 QString folderMountCommand(const QString &letter, const QString &storedFolder,

@@ -29,6 +29,16 @@ QStringList dosCommands(const CommandLine &line);
 // line, with every "%" doubled.
 QString dosText(const QString &text);
 
+// DOS hands a program (a .COM or .EXE) at most this many bytes of what follows its name, the blank
+// before the parameters included; DOSBox cuts the rest without a word. A batch file gets its whole
+// line.
+inline constexpr qsizetype kCommandTailBytes = 126;
+
+// What the user is told when the parameters that follow `program` on a batch line (`parameters`,
+// from the blank before them on, each "%" doubled) are more than DOS hands the program; empty
+// when they fit, or when the program is no .COM or .EXE file.
+QString cutParametersText(const QString &program, const QString &parameters);
+
 // "mount <letter> "<folder>"" for a stored folder path ("~/..." or a full path). Empty when the
 // folder cannot be given to DOSBox or does not exist; `problem` then says why, for the user.
 QString folderMountCommand(const QString &letter, const QString &storedFolder,

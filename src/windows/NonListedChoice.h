@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/EmulatorFacts.h"
+#include "emulator/RunCommands.h"
 
 namespace windows {
 
@@ -23,8 +24,9 @@ struct NonListedValue
     bool operator==(const NonListedValue &) const = default;
 };
 
-// DOS takes at most this many characters of start parameters behind a program's name.
-inline constexpr int kParameterLength = 126;
+// DOS takes at most this many characters of start parameters behind a program's name: what it
+// hands the program holds the blank before them too.
+inline constexpr int kParameterLength = int(emulator::kCommandTailBytes) - 1;
 
 // The working value at opening: the program of slot 0, its first start parameter, and the
 // machine and frame skip as the window offers them for `facts` (no EGA before 0.73, at most 10

@@ -166,6 +166,7 @@ private slots:
     void listedGameRun();
     void gameInLongNamedFolders();
     void longAutoexecThroughBatchFile();
+    void parametersDosCannotHandOver();
     void overlongLineIsLeftOut_data();
     void overlongLineIsLeftOut();
     void namesQtDoesNotSee_data();
@@ -402,6 +403,34 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     QVERIFY(written.last().startsWith(QLatin1String("line 30 xxx")));
     const QString params = readText(games + QStringLiteral("/PARAMS.TXT"));
     QVERIFY2(params.contains(QStringLiteral("own-lines-first")), qPrintable(params));
+}
+
+// A .COM program gets 126 bytes of its parameters from DOS, the blank before them included; the
+// user is told before the run when the game's parameters are longer (pasted, say).
+void TestAutoexecDosbox::parametersDosCannotHandOver()
+{
+    const QString games = QDir::home().filePath(QStringLiteral("Tail"));
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
+    // Writes the command tail DOS handed it into TAIL.TXT.
+    const QByteArray tailProgram("\xB4\x3C\x31\xC9\xBA\x21\x01\xCD\x21\x89\xC3\xB4\x40\x8A"
+                                 "\x0E\x80\x00\x30\xED\xBA\x81\x00\xCD\x21\xB4\x3E\xCD\x21"
+                                 "\xB8\x00\x4C\xCD\x21TAIL.TXT\x00",
+                                 42);
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/TAIL.COM"), tailProgram));
+    GameSlot game = questGame(QStringLiteral("~/Tail/QUEST"));
+    game.GameExefile = QStringLiteral("TAIL.COM");
+    for (std::size_t i = 0; i < GameSlot::kStartParams; ++i)
+        game.GameParamsText[i] = QString(30, QChar(u'a' + int(i)));
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+    const QString tail = readText(games + QStringLiteral("/QUEST/TAIL.TXT"));
+    QCOMPARE(tail.size(), 126);
+    QVERIFY(tail.endsWith(QStringLiteral(" e")));
+    QVERIFY2(m_sink->messages.join('\n').contains(QStringLiteral("TAIL.COM")),
+             qPrintable(m_sink->messages.join('\n')));
 }
 
 // DOSBox 0.74-3 reads 4094 bytes of a line of the batch file that takes the game's long lines, and

@@ -198,6 +198,8 @@ private slots:
     void writerWritesBatchFileBesideConfiguration();
     void problemsAreToldBeforeTheRun();
     void overlongOwnLineIsLeftOutAndTold_data();
+    void parametersLongerThanDosHandsAProgram_data();
+    void parametersLongerThanDosHandsAProgram();
     void overlongOwnLineIsLeftOutAndTold();
     void systemFilesLetterOfTheToolbox();
     void flagsComeFromMountState();
@@ -1726,6 +1728,56 @@ void TestAutoexec::overlongOwnLineIsLeftOutAndTold()
                  qPrintable(w.conf.problems.at(0)));
         // The message names the line by its start, not by all of its thousands of letters.
         QVERIFY(w.conf.problems.at(0).size() < 400);
+    }
+}
+
+// DOS hands a .COM or .EXE 126 bytes of what follows its name, the blank before the parameters
+// included, and DOSBox cuts the rest without a word: a pasted text in the parameter fields does
+// not reach the game whole, and the user is told before the run. A batch file gets its whole line.
+void TestAutoexec::parametersLongerThanDosHandsAProgram_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("parameters");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("126 bytes") << "QUEST.EXE" << QStringList(6, QString(20, u'x')) << false;
+    QTest::newRow("127 bytes") << "QUEST.EXE"
+                               << (QStringList(5, QString(20, u'x')) << QString(21, u'x')) << true;
+    QTest::newRow("a pasted page") << "QUEST.COM" << QStringList {QString(32767, u'x')} << true;
+    QTest::newRow("batch file") << "QUEST.BAT" << QStringList {QString(300, u'x')} << false;
+    // Doubled on the batch line, a "%" is one byte of what DOS hands the program.
+    QTest::newRow("percent counted once")
+        << "QUEST.EXE" << QStringList {QString(62, u'x') + QString(63, u'%')} << false;
+    QTest::newRow("letters of two bytes")
+        << "QUEST.EXE" << QStringList {QString(63, QChar(0xfc))} << true;
+}
+
+void TestAutoexec::parametersLongerThanDosHandsAProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, parameters);
+    QFETCH(bool, told);
+    AutoexecCase c;
+    c.game = [&](GameSlot &s) {
+        s.GameExefile = program;
+        for (std::size_t i = 0; i < GameSlot::kStartParams; ++i) {
+            s.GameParamsUse[i] = i < std::size_t(parameters.size());
+            s.GameParamsText[i] = parameters.value(qsizetype(i));
+        }
+    };
+    const Written w = write(c);
+    // The start is written whole: DOSBox itself cuts what DOS cannot hand over.
+    const QString start = w.lines.filter(QStringLiteral("call QUEST")).value(0);
+    QCOMPARE(start.size(),
+             QStringLiteral("call ").size() + program.size() + parameters.join(u' ').size() + 1
+                 + parameters.join(QString()).count(u'%'));
+    if (told) {
+        // A page of text also makes the section too long for DOSBox, which is told apart.
+        const QStringList cut = w.conf.problems.filter(QStringLiteral("DOS hands a program"));
+        QCOMPARE(cut.size(), 1);
+        QVERIFY2(cut.at(0).contains(program) && cut.at(0).contains(QStringLiteral("125")),
+                 qPrintable(cut.at(0)));
+    } else {
+        QVERIFY2(w.conf.problems.isEmpty(), qPrintable(w.conf.problems.join(u'\n')));
     }
 }
 

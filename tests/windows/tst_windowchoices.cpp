@@ -132,6 +132,13 @@ private Q_SLOTS:
         QCOMPARE(windows::cleanParameter(typed), kept);
     }
 
+    // The longest parameter the window keeps reaches the program whole: DOS hands a program 126
+    // bytes after its name, and the blank before the parameter is one of them.
+    void longestParameterReachesTheProgram()
+    {
+        QCOMPARE(1 + windows::cleanParameter(QString(300, u'x')).toUtf8().size(), 126);
+    }
+
     void firstBrowseFolder_data()
     {
         QTest::addColumn<QString>("baseDrive");
