@@ -42,6 +42,7 @@
 #include "platform/RamDiskVolumes.h"
 #include "platform/Sandbox.h"
 #include "settings/keyboard/KeyboardLayouts.h"
+#include "windows/NonListedChoice.h"
 
 using namespace emulator;
 
@@ -804,6 +805,39 @@ private Q_SLOTS:
         QCOMPARE(App.CurrentSelGame, qint64(20));
         QCOMPARE(App.csg, qint64(20));
         QVERIFY(m_sink->messages.isEmpty());
+    }
+
+    // What the run window keeps reaches the program whole; letters of two bytes make it more than
+    // DOS hands a .COM or .EXE (126 bytes, the blank before the parameter one of them), which the
+    // user is told, and the run goes on. A batch file gets its whole line.
+    void nonListedParametersDosCannotHandOver_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("the longest the window keeps")
+            << "GAME.EXE" << QString(windows::kParameterLength, u'x') << false;
+        QTest::newRow("letters of two bytes") << "GAME.EXE" << QString(63, QChar(0xfc)) << true;
+        QTest::newRow("batch file") << "GAME.BAT" << QString(125, QChar(0xfc)) << false;
+    }
+
+    void nonListedParametersDosCannotHandOver()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, parameter);
+        QFETCH(bool, told);
+        const QString full = home() + QStringLiteral("/DOS/TAIL");
+        QVERIFY(QDir().mkpath(full));
+        useEmulatorVersion(QStringLiteral("74"));
+        App.Games[0].PathToGameFldr = QStringLiteral("~/DOS/TAIL/");
+        App.Games[0].GameExefile = program;
+        App.Games[0].GameParamsText[0] = parameter;
+        const Recorded r = runAndRecord([] { return runUnlistedProgram(); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        QVERIFY(r.args.contains(QStringLiteral("call ") + program + u' ' + parameter));
+        QCOMPARE(m_sink->messages.size(), told ? 1 : 0);
+        if (told)
+            QVERIFY2(m_sink->messages.at(0).contains(program), qPrintable(m_sink->messages.at(0)));
     }
 
     void nonListedRunWithoutWhatItNeeds_data()
