@@ -557,6 +557,10 @@
         <source>&quot;%1&quot; is not chosen for this game: choose it on one of its drive pages to give it to DOS</source>
         <translation>„%1“ ist für dieses Spiel nicht gewählt: Wählen Sie es auf einer seiner Laufwerksseiten, um es DOS zu geben</translation>
     </message>
+    <message>
+        <source>DOSBox reads only the first %1 characters of a line, and would run it cut off</source>
+        <translation>DOSBox liest nur die ersten %1 Zeichen einer Zeile und würde sie abgeschnitten ausführen</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceCaptions</name>

@@ -557,6 +557,10 @@
         <source>&quot;%1&quot; is not chosen for this game: choose it on one of its drive pages to give it to DOS</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>DOSBox reads only the first %1 characters of a line, and would run it cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoiceCaptions</name>

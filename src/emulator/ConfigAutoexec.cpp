@@ -590,20 +590,17 @@ void writeAutoexecBody(Context &c)
         // DOSBox reads a line up to its limit and runs what it read: the rest of a longer line
         // (a pasted text, say) would be lost without a word, and the cut line may do otherwise
         // than the whole one (a redirection to another file).
-        const qint64 lineLimit = mounting::commandLineLimit(c.facts);
         for (const QString &line : ownLines) {
             if (line.isEmpty())
                 continue;
-            if (lineLimit > 0
-                && core::toSingleLine(core::withControlCharacters(line)).toUtf8().size()
-                    >= lineLimit) {
+            if (mounting::cutByTheShell(line, c.facts)) {
                 c.problems << QCoreApplication::translate(
                                   "ConfigWriter",
                                   "The line \"%1\" was left out of the run: it is longer than the "
                                   "%2 characters of a line that DOSBox reads, and DOSBox would run "
                                   "it cut off.")
                                   .arg(line.left(60) + QChar(0x2026))
-                                  .arg(lineLimit - 1);
+                                  .arg(mounting::commandLineLimit(c.facts) - 1);
                 continue;
             }
             own << line;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "core/CodePage437.h"
 #include "core/Dialect.h"
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
@@ -104,6 +105,13 @@ qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use)
 qint64 commandLineLimit(const EmulatorFacts &emulator)
 {
     return core::familyOf(emulator) == core::EmulatorFamily::DOSBoxX ? 0 : 4095;
+}
+
+bool cutByTheShell(const QString &line, const EmulatorFacts &emulator)
+{
+    const qint64 limit = commandLineLimit(emulator);
+    return limit > 0
+        && core::toSingleLine(core::withControlCharacters(line)).toUtf8().size() >= limit;
 }
 
 qint64 cdImageListPathLimit(const EmulatorFacts &emulator)

@@ -53,6 +53,10 @@ qint64 pathLengthLimit(const EmulatorFacts &emulator, PathUse use);
 // limits.)
 qint64 commandLineLimit(const EmulatorFacts &emulator);
 
+// Whether a game's own AUTOEXEC line, as the run writes it, is longer than the emulator's shell
+// reads of a line (commandLineLimit): DOSBox would run it cut off.
+bool cutByTheShell(const QString &line, const EmulatorFacts &emulator);
+
 // A CD-ROM drive of several images stays empty when the full path of any of them has this many
 // bytes or more: Staging 0.80.1 mounts none of them then (one image alone mounts by a longer
 // path). 0 for no known limit.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -682,6 +683,57 @@ private Q_SLOTS:
         dialog->findChild<QPushButton *>("AutoButton0")->click();
         QCOMPARE(App.Games[kSlot].Autoexec[0], QString());
         QVERIFY(!App.Games[kSlot].RunAutoexec);
+    }
+
+    // A text pasted into a line can make it longer than DOSBox reads of a line (4094 bytes in
+    // 0.74-3), which the run leaves out rather than have DOSBox run it cut off: OK says so, as it
+    // does for the other lines the run leaves out, and keeps the line as pasted.
+    void pastedLineLongerThanDosboxReads_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("4094 bytes") << 4094 << false;
+        QTest::newRow("4095 bytes") << 4095 << true;
+        QTest::newRow("a pasted page") << 32767 << true;
+    }
+    void pastedLineLongerThanDosboxReads()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, told);
+        game().Autoexec[0] = QStringLiteral("dir");
+        game().RunAutoexec = true;
+        mvtest::RecordingSink sink;
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
+        QPointer<AutoexecEditorDialog> guard(dialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *list = dialog->findChild<QListWidget *>("AutoeListbox");
+        list->setCurrentRow(0);
+        list->editItem(list->item(0));
+        auto *editor = list->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QApplication::setActiveWindow(dialog);
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+        const QString pasted = QStringLiteral("echo ") + QString(bytes - 5, u'x');
+        QGuiApplication::clipboard()->setText(pasted + QStringLiteral("\r\n"));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(list->item(0)->text(), pasted);
+        dialog->findChild<QPushButton *>("AutoButton0")->click();
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(App.Games[kSlot].Autoexec[0].toString(), pasted);
+        QCOMPARE(sink.messages.size(), told ? 1 : 0);
+        if (told) {
+            const QString text = sink.messages.first();
+            QVERIFY2(text.startsWith(AutoeLinesLeftOutText()), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("echo xxx")) && text.contains(u'\u2026')
+                         && text.contains(QStringLiteral("4094")),
+                     qPrintable(text));
+            QVERIFY(text.size() < 600);
+        }
     }
 
     void pathPastedWithLineBreaks()

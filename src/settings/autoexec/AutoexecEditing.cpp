@@ -8,6 +8,7 @@
 #include "core/EmulatorFacts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
+#include "mounting/MountPaths.h"
 #include "mounting/MountPreview.h"
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
@@ -258,11 +259,34 @@ QStringList linesLeftOut(const QStringList &rows, const QString &home, const QSt
         out = mounting::gameLinesLeftOut(preview->drives, preview->game, lines, systemDrive, home);
     else
         out = mounting::ownLinesLeftOut(lines, home, systemDrive);
-    QStringList refused;
+    QList<std::pair<qsizetype, QString>> refused;
     for (const mounting::LeftOutLine &line : std::as_const(out))
-        refused << lines.at(line.index) + QStringLiteral(" (")
-                + leftOutReasonText(line, systemDrive) + u')';
-    return refused;
+        refused.append({line.index,
+                        lines.at(line.index) + QStringLiteral(" (")
+                            + leftOutReasonText(line, systemDrive) + u')'});
+    // The run leaves out a line longer than DOSBox reads (a pasted text, say), which it would run
+    // cut off; it is named by its start.
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool judged = std::any_of(
+            out.begin(), out.end(), [i](const mounting::LeftOutLine &l) { return l.index == i; });
+        if (!judged && mounting::cutByTheShell(lines.at(i), facts))
+            refused.append(
+                {i,
+                 lines.at(i).left(60) + QChar(0x2026) + QStringLiteral(" (")
+                     + QCoreApplication::translate(
+                           "AutoexecEditing",
+                           "DOSBox reads only the first %1 characters of a line, and would "
+                           "run it cut off")
+                           .arg(mounting::commandLineLimit(facts) - 1)
+                     + u')'});
+    }
+    std::stable_sort(refused.begin(), refused.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList texts;
+    for (const auto &[index, text] : std::as_const(refused))
+        texts << text;
+    return texts;
 }
 
 QString systemDriveOfRuns(const QString &letter, const GameSlot &game, const QStringList &rows,
