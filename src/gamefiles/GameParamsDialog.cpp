@@ -12,8 +12,10 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/ButtonTexts.h"
+#include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
+#include "emulator/RunCommands.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "ui/CleanedLine.h"
 #include "ui/ControlFit.h"
@@ -99,6 +101,17 @@ GameParamsDialog *GameParamsDialog::openFor(QWidget *over, qint64 slot)
                 g.GameParamsText[p] = chosen.text[p];
             }
         });
+        // A pasted text can make them more than DOS hands a program: said here, as every run
+        // says it, so that the user can shorten them now.
+        QString parameters;
+        for (std::size_t p = 0; p < 6; ++p) {
+            if (chosen.use[p] && !chosen.text[p].isEmpty())
+                parameters += QLatin1Char(' ') + emulator::dosText(chosen.text[p]);
+        }
+        const QString cut = emulator::cutParametersText(
+            slotAt(slot).GameExefile.toString().trimmed(), parameters);
+        if (!cut.isEmpty())
+            core::showWarning(cut);
     });
     dialog->open();
     return dialog;

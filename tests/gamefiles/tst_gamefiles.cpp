@@ -760,6 +760,37 @@ private Q_SLOTS:
         QVERIFY(g.GameParamsUse[5]);
     }
 
+    // Parameters pasted longer than DOS hands a .COM or .EXE (126 bytes, the blank before them
+    // included) are kept, and OK says the program gets only their start, as every run says.
+    void startParametersLongerThanDosHandsOver_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("length"); // of the one parameter
+        QTest::addColumn<bool>("told");
+        QTest::newRow("125 characters") << "GAME.EXE" << 125 << false;
+        QTest::newRow("126 characters") << "GAME.EXE" << 126 << true;
+        QTest::newRow("a pasted page") << "game.com" << 32767 << true;
+        QTest::newRow("batch file") << "GAME.BAT" << 300 << false;
+    }
+    void startParametersLongerThanDosHandsOver()
+    {
+        QFETCH(QString, program);
+        QFETCH(int, length);
+        QFETCH(bool, told);
+        editSlot(kIncludedGame, [&program](GameSlot &g) { g.GameExefile = program; });
+        mvtest::RecordingSink sink;
+        QWidget window;
+        GameParamsDialog *dialog = GameParamsDialog::openFor(&window, kIncludedGame);
+        QVERIFY(dialog);
+        child<QCheckBox>(dialog, "GpChkBox0")->setChecked(true);
+        pasteInto(child<QLineEdit>(dialog, "GpTxtField0"), QString(length, u'x'));
+        button(dialog, "GameParamBtn0")->click();
+        QCOMPARE(slotAt(kIncludedGame).GameParamsText[0].toString(), QString(length, u'x'));
+        QCOMPARE(sink.messages.size(), told ? 1 : 0);
+        if (told)
+            QVERIFY2(sink.messages.at(0).contains(program), qPrintable(sink.messages.at(0)));
+    }
+
     // Opened from the keyboard, the dialog takes the keys: Space ticks the first switch, Tab goes
     // to its text and on through the rows, Return is OK.
     void startParametersFromTheKeyboard()
