@@ -1,6 +1,7 @@
 #include "platform/ProcessStart.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,6 +12,8 @@
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
+#include <linux/close_range.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -83,10 +86,35 @@ std::recursive_mutex &startsLock()
     return lock;
 }
 
+// In the child, before its exec: every descriptor beyond the standard three is closed on the exec.
+// The program opens its own so already, but Qt 6.4 passes on whatever it does not: a descriptor
+// the program inherited from what started it (a terminal's, a launcher's or a script's open file,
+// a socket) would reach the emulator, past its sandbox, which holds it to the places the run is
+// given. Those the start hands on (the places bubblewrap binds) are handed on after this.
+void closeOthersOnExec()
+{
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    // A kernel before 5.11 knows no such flag: one descriptor at a time.
+    struct rlimit limit
+    {
+    };
+    rlim_t end = 1 << 16;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        end = std::min<rlim_t>(limit.rlim_cur, 1 << 20);
+    for (rlim_t fd = 3; fd < end; ++fd)
+        ::fcntl(int(fd), F_SETFD, FD_CLOEXEC);
+}
+
 } // namespace
 
 void startProcess(QProcess &process)
 {
+    process.setChildProcessModifier([then = process.childProcessModifier()] {
+        closeOthersOnExec();
+        if (then)
+            then();
+    });
     std::unique_lock locker(startsLock());
     const QList<PipeEnd> before = openPipeEnds();
     process.start();

@@ -1,6 +1,8 @@
 // A stand-in emulator for run tests. It records how it was started and then behaves as the test
 // asks, through its environment:
-//   MV_FAKE_RECORD      file to write {"program", "cwd", "args"} into, as JSON
+//   MV_FAKE_RECORD      file to write {"program", "cwd", "args"} into, as JSON, with what it
+//                       inherited: "descriptors" (open beyond the standard three, as it
+//                       started), "ignoredSignals" and "blockedSignals" (their numbers)
 //   MV_FAKE_LOG         file to add the same to, one line for each start; a bare name lies in
 //                       the folder of the run's drive C (a "-c" "mount c <folder>" argument), the
 //                       one place of the computer every run may write in every sandbox
@@ -28,8 +30,42 @@
 #include <QSaveFile>
 #include <QThread>
 
+namespace {
+
+// What this process inherited, taken before Qt opens anything of its own.
+struct Inherited
+{
+    QJsonArray descriptors;
+    QJsonArray ignoredSignals;
+    QJsonArray blockedSignals;
+};
+
+Inherited inherited()
+{
+    Inherited held;
+    const long end = ::sysconf(_SC_OPEN_MAX);
+    for (int fd = 3; fd < (end > 0 ? end : 1024); ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0)
+            held.descriptors.append(fd);
+    }
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    ::sigprocmask(SIG_BLOCK, nullptr, &blocked);
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        struct sigaction action = {};
+        if (::sigaction(signalNumber, nullptr, &action) == 0 && action.sa_handler == SIG_IGN)
+            held.ignoredSignals.append(signalNumber);
+        if (sigismember(&blocked, signalNumber) == 1)
+            held.blockedSignals.append(signalNumber);
+    }
+    return held;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    const Inherited held = inherited();
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIntValue("MV_FAKE_IGNORE_TERM") == 1)
         std::signal(SIGTERM, SIG_IGN);
@@ -42,6 +78,9 @@ int main(int argc, char **argv)
     started.insert(QStringLiteral("program"), arguments.value(0));
     started.insert(QStringLiteral("cwd"), QDir::currentPath());
     started.insert(QStringLiteral("args"), args);
+    started.insert(QStringLiteral("descriptors"), held.descriptors);
+    started.insert(QStringLiteral("ignoredSignals"), held.ignoredSignals);
+    started.insert(QStringLiteral("blockedSignals"), held.blockedSignals);
 
     const QString record = qEnvironmentVariable("MV_FAKE_RECORD");
     if (!record.isEmpty()) {

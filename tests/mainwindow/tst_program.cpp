@@ -46,6 +46,7 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -2804,6 +2805,58 @@ private slots:
         QCOMPARE(first.exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
         QCOMPARE(runHomesIn(settings), QStringList());
+    }
+
+    // The program started with a descriptor its starter left open (a terminal's, a launcher's or
+    // a script's file, not closed on an exec): the game's run in the real DOSBox, held in its
+    // sandbox, and the sandbox's own processes get none of it. Before, DOSBox held the file open
+    // for writing, though no place of the run names it.
+    void aRunGetsNoDescriptorTheProgramInherited()
+    {
+        MV_REQUIRE_DOSBOX();
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        mvtest::markProcesses();
+        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        env.insert("SDL_VIDEODRIVER", "dummy");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        const QString starters = scratch.filePath(QStringLiteral("starter.log"));
+        const int fd = ::open(QFile::encodeName(starters).constData(), O_RDWR | O_CREAT, 0600);
+        QVERIFY(fd > 2);
+        const auto closed = qScopeGuard([fd] { ::close(fd); });
+        const QString inherited = QFileInfo(starters).canonicalFilePath();
+        const auto holds = [&inherited](pid_t pid) {
+            const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+            const QStringList names = fds.entryList(QDir::AllEntries | QDir::System);
+            return std::any_of(names.begin(), names.end(), [&](const QString &name) {
+                return QFile::symLinkTarget(fds.filePath(name)) == inherited;
+            });
+        };
+        env.insert("MV_DRIVER_SCENARIO", "run");
+        env.insert("MV_DRIVER_EMULATOR", mvtest::realDosbox());
+        QProcess program;
+        const QJsonObject started = startDrivenProgram(program, env, report);
+        QVERIFY2(started.value("done").toBool() && started.value("running").toInteger() > 0,
+                 qPrintable(QJsonDocument(started).toJson()));
+        QVERIFY(holds(pid_t(program.processId())));
+        QStringList holders;
+        int runs = 0;
+        for (const pid_t pid : mvtest::markedProcesses()) {
+            if (pid == pid_t(program.processId()))
+                continue;
+            ++runs;
+            if (holds(pid))
+                holders << QString::fromLocal8Bit(
+                    mvtest::fileBytes(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed());
+        }
+        QVERIFY(runs >= 1);
+        QCOMPARE(holders, QStringList());
+        QVERIFY(mvtest::signalRunning(program, SIGTERM));
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
     }
 
     // A desktop session's manager (XSMP, as GNOME's, KDE's and Xfce's speak it) asks the program

@@ -1,0 +1,173 @@
+// What an emulator's process inherits from the program: every kind of start (a game's run, an
+// auxiliary run such as the CD count or the MIDI list, the version query) in every sandbox mode
+// this computer offers. The program itself may have been given descriptors by what started it (a
+// terminal's, a launcher's, a script's open file); none of them may reach the emulator, which
+// would hold it past its sandbox.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "common/RecordingSink.h"
+#include "common/RunWaits.h"
+#include "common/SandboxSetups.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "data/Defaults.h"
+#include "emulator/AuxiliaryRuns.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/PlainRun.h"
+#include "emulator/VersionQuery.h"
+#include "platform/Sandbox.h"
+
+using namespace emulator;
+
+namespace {
+
+enum class Start { Run, AuxiliaryRun, VersionQuery };
+
+// A descriptor of the program that is not closed on an exec, as one inherited from its starter.
+class HeldDescriptor
+{
+public:
+    explicit HeldDescriptor(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT, 0600))
+    {
+    }
+    ~HeldDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    HeldDescriptor(const HeldDescriptor &) = delete;
+    HeldDescriptor &operator=(const HeldDescriptor &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Start)
+
+class TestRunInherits : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+    QString m_record;
+
+    // One start of `kind`, and what the stand-in emulator recorded of it.
+    QJsonObject startOnce(Start kind)
+    {
+        QFile::remove(m_record);
+        switch (kind) {
+        case Start::Run: {
+            EmulatorRun *run = runPlainDosbox();
+            if (!run || !mvtest::waitForEnd(run))
+                return {};
+            break;
+        }
+        case Start::AuxiliaryRun: {
+            AuxiliaryRun auxiliary;
+            QSignalSpy finished(&auxiliary, &AuxiliaryRun::finished);
+            CommandLine line;
+            line.program = QStringLiteral(MV_FAKE_EMULATOR);
+            line.workingDirectory = m_dir->path();
+            if (!auxiliary.start(line) || (finished.isEmpty() && !finished.wait(15000)))
+                return {};
+            break;
+        }
+        case Start::VersionQuery:
+            emulator::clearVersionQueryCacheForTesting();
+            if (!emulator::queryVersionOutput(QStringLiteral(MV_FAKE_EMULATOR)))
+                return {};
+            break;
+        }
+        return QJsonDocument::fromJson(mvtest::fileBytesOrMissing(m_record)).object();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
+        Runs::instance().clear();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_record = m_dir->filePath(QStringLiteral("record.json"));
+        qputenv("MV_FAKE_RECORD", m_record.toLocal8Bit());
+        qputenv("MV_FAKE_OUTPUT", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
+        App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
+        QVERIFY(QDir().mkpath(App.PathToConfigurations));
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        App.DosbVersionLatest = 74;
+        App.dosboxversion[1] = QStringLiteral("74");
+        App.vv = 0;
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        data::applyStandardSettings(0);
+        App.Games[0].KbdLayoutlistindex = 0;
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+    }
+
+    void cleanup()
+    {
+        mvtest::quitRunningEmulators();
+        Runs::instance().clear();
+        mvtest::holdRunsIn(std::nullopt);
+        m_sink.reset();
+        for (const char *name : {"MV_FAKE_RECORD", "MV_FAKE_OUTPUT"})
+            qunsetenv(name);
+    }
+
+    void startsGetNoDescriptorOfTheProgram_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<Start>("kind");
+        for (const auto &[modeName, mode] :
+             {std::pair {"no sandbox", platform::SandboxMode::None},
+              std::pair {"kernel ruleset", platform::SandboxMode::KernelRuleset},
+              std::pair {"namespace", platform::SandboxMode::Namespace}}) {
+            for (const auto &[kindName, kind] :
+                 {std::pair {"run", Start::Run}, std::pair {"auxiliary run", Start::AuxiliaryRun},
+                  std::pair {"version query", Start::VersionQuery}})
+                QTest::addRow("%s, %s", modeName, kindName) << mode << kind;
+        }
+    }
+
+    void startsGetNoDescriptorOfTheProgram()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(Start, kind);
+        if (mode == platform::SandboxMode::Namespace
+            && platform::SandboxDetection::ofThisComputer().bestMode()
+                != platform::SandboxMode::Namespace)
+            QSKIP("the computer offers no namespace");
+        if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
+            QSKIP("the computer offers no kernel ruleset");
+        mvtest::holdRunsIn(mode);
+        // A file outside every place the run is given.
+        const HeldDescriptor held(m_dir->filePath(QStringLiteral("the program's own.log")));
+        QVERIFY(held.fd() > 2);
+        const QJsonObject record = startOnce(kind);
+        QVERIFY2(record.contains(QStringLiteral("descriptors")),
+                 qPrintable(QJsonDocument(record).toJson()));
+        QCOMPARE(record.value(QStringLiteral("descriptors")).toArray(), QJsonArray());
+    }
+};
+
+MV_TEST_MAIN(TestRunInherits)
+#include "tst_runinherits.moc"
