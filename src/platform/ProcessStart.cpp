@@ -11,6 +11,8 @@
 #include <QProcess>
 
 #ifdef Q_OS_LINUX
+#include <csignal>
+
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <sys/resource.h>
@@ -106,12 +108,35 @@ void closeOthersOnExec()
         ::fcntl(int(fd), F_SETFD, FD_CLOEXEC);
 }
 
+// In the child, before its exec: the signals as a program started afresh finds them. An ignored
+// signal stays ignored across an exec and the mask is the starting thread's: a hang-up the
+// program's starter ignores (nohup) or a signal it left blocked would reach the emulator too, and
+// one deaf to the program's request to quit (SIGTERM) loses what it had not written yet when the
+// program kills it after waiting. The program's own handlers go with the exec.
+void defaultSignals()
+{
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        struct sigaction action = {};
+        if (::sigaction(signalNumber, nullptr, &action) != 0 || (action.sa_flags & SA_SIGINFO)
+            || action.sa_handler != SIG_IGN)
+            continue;
+        struct sigaction standard = {};
+        standard.sa_handler = SIG_DFL;
+        sigemptyset(&standard.sa_mask);
+        ::sigaction(signalNumber, &standard, nullptr);
+    }
+}
+
 } // namespace
 
 void startProcess(QProcess &process)
 {
     process.setChildProcessModifier([then = process.childProcessModifier()] {
         closeOthersOnExec();
+        defaultSignals();
         if (then)
             then();
     });

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -26,6 +27,13 @@ void onSignal(int signalNumber)
     errno = savedErrno;
 }
 
+bool ignoredByTheStarter(int signalNumber)
+{
+    struct sigaction before = {};
+    return ::sigaction(signalNumber, nullptr, &before) == 0 && !(before.sa_flags & SA_SIGINFO)
+        && before.sa_handler == SIG_IGN;
+}
+
 bool installHandlers()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_sockets) != 0)
@@ -34,8 +42,22 @@ bool installHandlers()
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGHUP, &action, nullptr) == 0
-        && ::sigaction(SIGINT, &action, nullptr) == 0;
+    sigset_t handled;
+    sigemptyset(&handled);
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        // A hang-up or an interrupt that what started the program ignores stays ignored, as in
+        // any program that handles neither: `nohup` asks the program to outlive its terminal, and
+        // a shell starts a script's background job deaf to the terminal's Ctrl+C. The system's
+        // request to end is always taken: the program saves then, before it is killed.
+        if (signalNumber != SIGTERM && ignoredByTheStarter(signalNumber))
+            continue;
+        if (::sigaction(signalNumber, &action, nullptr) != 0)
+            return false;
+        sigaddset(&handled, signalNumber);
+    }
+    // Left blocked by what started the program, a signal handled would wait for good; the threads
+    // started from here on take this thread's mask.
+    return ::pthread_sigmask(SIG_UNBLOCK, &handled, nullptr) == 0;
 }
 #endif
 

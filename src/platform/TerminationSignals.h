@@ -5,8 +5,10 @@
 // the interrupt (Ctrl+C in the terminal it was started from). Each arrives here as a Qt signal on
 // the main thread, where the program can quit properly, with its files written and its runs
 // ended, instead of dying on the spot: an emulator leads a process group of its own, which the
-// terminal's Ctrl+C does not reach, and would run on without the program. Other systems end
-// programs through their own application events; there is nothing to catch there.
+// terminal's Ctrl+C does not reach, and would run on without the program. A hang-up or an
+// interrupt that what started the program ignores (nohup, a script's background job) stays
+// ignored; none of the three stays blocked. Other systems end programs through their own
+// application events; there is nothing to catch there.
 
 #include <QObject>
 

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 #include "TestDisplay.h"
 #include "TestFonts.h"
 #include "TestLocale.h"
@@ -29,8 +31,25 @@ inline QString &homePath()
     return path;
 }
 
+// The system's requests to end a program as a program a terminal runs in its foreground finds
+// them: the program keeps a hang-up or an interrupt ignored as its starter left it (nohup, a
+// script's background job), and the tests that raise them would find nothing to catch them.
+inline void pinTerminationSignals()
+{
+#ifdef Q_OS_LINUX
+    sigset_t requests;
+    sigemptyset(&requests);
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        std::signal(signalNumber, SIG_DFL);
+        sigaddset(&requests, signalNumber);
+    }
+    sigprocmask(SIG_UNBLOCK, &requests, nullptr);
+#endif
+}
+
 inline int runTest(QObject *test, int argc, char **argv)
 {
+    pinTerminationSignals();
     QTemporaryDir home;
     if (!home.isValid())
         return 1;

@@ -2,7 +2,8 @@
 // auxiliary run such as the CD count or the MIDI list, the version query) in every sandbox mode
 // this computer offers. The program itself may have been given descriptors by what started it (a
 // terminal's, a launcher's, a script's open file); none of them may reach the emulator, which
-// would hold it past its sandbox.
+// would hold it past its sandbox. Nor may a signal its starter ignored or blocked: an emulator
+// deaf to the program's request to quit loses what it had not written when it is killed.
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,7 +11,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <csignal>
+#include <utility>
+#include <vector>
+
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include "common/RecordingSink.h"
@@ -52,6 +58,35 @@ public:
 
 private:
     int m_fd;
+};
+
+// Signals ignored and blocked on this thread, as what started the program may leave them, for as
+// long as it lives.
+class StartersSignals
+{
+public:
+    StartersSignals()
+    {
+        for (const int signalNumber : {SIGQUIT, SIGHUP, SIGINT, SIGTERM})
+            m_before.push_back({signalNumber, std::signal(signalNumber, SIG_IGN)});
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGUSR1);
+        sigaddset(&blocked, SIGTERM);
+        ::pthread_sigmask(SIG_BLOCK, &blocked, &m_mask);
+    }
+    ~StartersSignals()
+    {
+        ::pthread_sigmask(SIG_SETMASK, &m_mask, nullptr);
+        for (const auto &[signalNumber, handler] : m_before)
+            std::signal(signalNumber, handler);
+    }
+    StartersSignals(const StartersSignals &) = delete;
+    StartersSignals &operator=(const StartersSignals &) = delete;
+
+private:
+    std::vector<std::pair<int, void (*)(int)>> m_before;
+    sigset_t m_mask {};
 };
 
 } // namespace
@@ -133,7 +168,7 @@ private Q_SLOTS:
             qunsetenv(name);
     }
 
-    void startsGetNoDescriptorOfTheProgram_data()
+    static void addStarts()
     {
         QTest::addColumn<platform::SandboxMode>("mode");
         QTest::addColumn<Start>("kind");
@@ -148,17 +183,26 @@ private Q_SLOTS:
         }
     }
 
-    void startsGetNoDescriptorOfTheProgram()
+    // Whether the row's sandbox mode is there, and the runs held in it.
+    static bool holdRunsInTheRowsMode()
     {
         QFETCH(platform::SandboxMode, mode);
-        QFETCH(Start, kind);
         if (mode == platform::SandboxMode::Namespace
             && platform::SandboxDetection::ofThisComputer().bestMode()
                 != platform::SandboxMode::Namespace)
-            QSKIP("the computer offers no namespace");
+            return false;
         if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
-            QSKIP("the computer offers no kernel ruleset");
+            return false;
         mvtest::holdRunsIn(mode);
+        return true;
+    }
+
+    void startsGetNoDescriptorOfTheProgram_data() { addStarts(); }
+    void startsGetNoDescriptorOfTheProgram()
+    {
+        QFETCH(Start, kind);
+        if (!holdRunsInTheRowsMode())
+            QSKIP("the computer offers no such sandbox");
         // A file outside every place the run is given.
         const HeldDescriptor held(m_dir->filePath(QStringLiteral("the program's own.log")));
         QVERIFY(held.fd() > 2);
@@ -166,6 +210,26 @@ private Q_SLOTS:
         QVERIFY2(record.contains(QStringLiteral("descriptors")),
                  qPrintable(QJsonDocument(record).toJson()));
         QCOMPARE(record.value(QStringLiteral("descriptors")).toArray(), QJsonArray());
+    }
+
+    // The starter of the program ignored a hang-up (nohup), an interrupt (a script's background
+    // job) and more, and blocked signals: the emulator finds every signal as a program started
+    // afresh does, the program's request to quit (SIGTERM) among them.
+    void startsGetTheStandardSignals_data() { addStarts(); }
+    void startsGetTheStandardSignals()
+    {
+        QFETCH(Start, kind);
+        if (!holdRunsInTheRowsMode())
+            QSKIP("the computer offers no such sandbox");
+        QJsonObject record;
+        {
+            const StartersSignals starters;
+            record = startOnce(kind);
+        }
+        QVERIFY2(record.contains(QStringLiteral("ignoredSignals")),
+                 qPrintable(QJsonDocument(record).toJson()));
+        QCOMPARE(record.value(QStringLiteral("ignoredSignals")).toArray(), QJsonArray());
+        QCOMPARE(record.value(QStringLiteral("blockedSignals")).toArray(), QJsonArray());
     }
 };
 

@@ -2859,6 +2859,80 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
     }
 
+    // The program started as `nohup` and a script's background job start it: a hang-up and an
+    // interrupt ignored, and with the termination blocked by its starter. The hang-up of its
+    // terminal and a Ctrl+C there leave it and its game in the real DOSBox running; the system's
+    // request to end still ends it, with its run. The emulator finds the signals as a program
+    // started afresh has them. Before, the hang-up quit the program and ended the game, and the
+    // termination, blocked, never reached it.
+    void signalsItsStarterIgnoredOrBlocked()
+    {
+        MV_REQUIRE_DOSBOX();
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        mvtest::markProcesses();
+        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        env.insert("SDL_VIDEODRIVER", "dummy");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        env.insert("MV_DRIVER_SCENARIO", "run");
+        env.insert("MV_DRIVER_EMULATOR", mvtest::realDosbox());
+        QProcess program;
+        program.setChildProcessModifier([] {
+            ::signal(SIGHUP, SIG_IGN);
+            ::signal(SIGINT, SIG_IGN);
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            sigaddset(&blocked, SIGTERM);
+            ::sigprocmask(SIG_BLOCK, &blocked, nullptr);
+        });
+        const QJsonObject started = startDrivenProgram(program, env, report);
+        QVERIFY2(started.value("done").toBool() && started.value("running").toInteger() > 0,
+                 qPrintable(QJsonDocument(started).toJson()));
+        // A field of /proc/<pid>/status as a set of signal numbers.
+        const auto signalsIn = [](pid_t pid, const QByteArray &field) {
+            QList<int> numbers;
+            const QByteArray status = mvtest::fileBytes(QStringLiteral("/proc/%1/status").arg(pid));
+            for (const QByteArray &line : status.split('\n')) {
+                if (!line.startsWith(field + ':'))
+                    continue;
+                const quint64 mask = line.mid(field.size() + 1).trimmed().toULongLong(nullptr, 16);
+                for (int n = 1; n <= 64; ++n) {
+                    if (mask & (quint64(1) << (n - 1)))
+                        numbers << n;
+                }
+            }
+            return numbers;
+        };
+        const pid_t own = pid_t(program.processId());
+        QList<pid_t> emulators;
+        for (const pid_t pid : mvtest::markedProcesses()) {
+            if (mvtest::fileBytes(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed() == "dosbox")
+                emulators << pid;
+        }
+        QCOMPARE(emulators.size(), 1);
+        const pid_t dosbox = emulators.first();
+        // What DOSBox ignores or blocks of its own (a broken pipe) aside.
+        for (const QByteArray field : {"SigIgn", "SigBlk"}) {
+            for (const int starters : {SIGHUP, SIGINT, SIGTERM})
+                QVERIFY2(!signalsIn(dosbox, field).contains(starters),
+                         qPrintable(field + ' ' + QByteArray::number(starters)));
+        }
+
+        QCOMPARE(::kill(own, SIGHUP), 0);
+        QCOMPARE(::kill(own, SIGINT), 0);
+        // A quit would have ended by now: it gives the run three seconds to end when asked.
+        QVERIFY(!program.waitForFinished(5000));
+        QVERIFY(mvtest::markedProcesses().contains(dosbox));
+        QVERIFY(mvtest::signalRunning(program, SIGTERM));
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
+    }
+
     // A desktop session's manager (XSMP, as GNOME's, KDE's and Xfce's speak it) asks the program
     // to save while a game runs in the real DOSBox (headless) and a change was just typed: for a
     // checkpoint of the session, after which the session goes on, and for the session's end. The
