@@ -35,12 +35,17 @@ constexpr char kOutputsTold[] = "mvOutputsTold";
 std::atomic<bool> g_refuseStarts {false};
 std::atomic<int> g_refusedStarts {0};
 
-// The emulator gets the run's own home: its home folder and its XDG folders. Plain DOSBox keeps
-// its settings in ~/.dosbox whatever the variables say, and Staging reads one there before its
-// XDG folder.
+// The emulator gets the run's own home: its home folder and its XDG folders, and none of the
+// program's startup tokens. Plain DOSBox keeps its settings in ~/.dosbox whatever the variables
+// say, and Staging reads one there before its XDG folder.
 QProcessEnvironment runEnvironment(const QProcessEnvironment &environment, const RunReach &reach)
 {
     QProcessEnvironment env = environment;
+    // The launcher's token for the program's own first window, which the window system takes
+    // once: Qt takes the one of its platform, not the other, and the running copy hands Qt a
+    // second start's the same way. An emulator would take one left as a token of its own start.
+    env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+    env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
     if (!reach.settingsHome.isEmpty()) {
         env.insert(QStringLiteral("HOME"), reach.settingsHome);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsConfig(reach.settingsHome));

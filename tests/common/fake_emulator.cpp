@@ -2,7 +2,8 @@
 // asks, through its environment:
 //   MV_FAKE_RECORD      file to write {"program", "cwd", "args"} into, as JSON, with what it
 //                       inherited: "descriptors" (open beyond the standard three, as it
-//                       started), "ignoredSignals" and "blockedSignals" (their numbers)
+//                       started), "ignoredSignals" and "blockedSignals" (their numbers),
+//                       "environment" (the names of its environment variables)
 //   MV_FAKE_LOG         file to add the same to, one line for each start; a bare name lies in
 //                       the folder of the run's drive C (a "-c" "mount c <folder>" argument), the
 //                       one place of the computer every run may write in every sandbox
@@ -27,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcessEnvironment>
 #include <QSaveFile>
 #include <QThread>
 
@@ -81,6 +83,8 @@ int main(int argc, char **argv)
     started.insert(QStringLiteral("descriptors"), held.descriptors);
     started.insert(QStringLiteral("ignoredSignals"), held.ignoredSignals);
     started.insert(QStringLiteral("blockedSignals"), held.blockedSignals);
+    started.insert(QStringLiteral("environment"),
+                   QJsonArray::fromStringList(QProcessEnvironment::systemEnvironment().keys()));
 
     const QString record = qEnvironmentVariable("MV_FAKE_RECORD");
     if (!record.isEmpty()) {

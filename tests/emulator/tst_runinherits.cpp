@@ -3,7 +3,8 @@
 // this computer offers. The program itself may have been given descriptors by what started it (a
 // terminal's, a launcher's, a script's open file); none of them may reach the emulator, which
 // would hold it past its sandbox. Nor may a signal its starter ignored or blocked: an emulator
-// deaf to the program's request to quit loses what it had not written when it is killed.
+// deaf to the program's request to quit loses what it had not written when it is killed. Nor the
+// launcher's token for the program's own window.
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -164,7 +165,8 @@ private Q_SLOTS:
         Runs::instance().clear();
         mvtest::holdRunsIn(std::nullopt);
         m_sink.reset();
-        for (const char *name : {"MV_FAKE_RECORD", "MV_FAKE_OUTPUT"})
+        for (const char *name :
+             {"MV_FAKE_RECORD", "MV_FAKE_OUTPUT", "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"})
             qunsetenv(name);
     }
 
@@ -210,6 +212,26 @@ private Q_SLOTS:
         QVERIFY2(record.contains(QStringLiteral("descriptors")),
                  qPrintable(QJsonDocument(record).toJson()));
         QCOMPARE(record.value(QStringLiteral("descriptors")).toArray(), QJsonArray());
+    }
+
+    // The launcher's token for the program's first window (startup notification on X11, an
+    // activation token on Wayland) is the program's alone: Qt takes the one of its window system
+    // and the running copy puts a second start's there for Qt to take, but the other, or one Qt
+    // did not take, would go on to every emulator as a token of its own start.
+    void startsGetNoStartupToken_data() { addStarts(); }
+    void startsGetNoStartupToken()
+    {
+        QFETCH(Start, kind);
+        if (!holdRunsInTheRowsMode())
+            QSKIP("the computer offers no such sandbox");
+        qputenv("DESKTOP_STARTUP_ID", "launcher-1_TIME42");
+        qputenv("XDG_ACTIVATION_TOKEN", "launcher-token");
+        const QJsonObject record = startOnce(kind);
+        const QJsonArray names = record.value(QStringLiteral("environment")).toArray();
+        QVERIFY2(names.contains(QStringLiteral("HOME")),
+                 qPrintable(QJsonDocument(record).toJson()));
+        QVERIFY(!names.contains(QStringLiteral("DESKTOP_STARTUP_ID")));
+        QVERIFY(!names.contains(QStringLiteral("XDG_ACTIVATION_TOKEN")));
     }
 
     // The starter of the program ignored a hang-up (nohup), an interrupt (a script's background
