@@ -7321,6 +7321,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>The disk image &quot;%1&quot; was not given to this run: it is a link, and what it leads to was not chosen. Choose the image file itself on the game&apos;s drive page.</source>
         <translation>Das Abbild „%1“ wurde diesem Start nicht gegeben: Es ist eine Verknüpfung, und worauf sie zeigt, wurde nicht gewählt. Wählen Sie auf der Laufwerksseite des Spiels die Abbilddatei selbst.</translation>
     </message>
+    <message>
+        <source>The program is built for another kind of computer (another processor).</source>
+        <translation>Das Programm ist für eine andere Art von Computer gebaut (einen anderen Prozessor).</translation>
+    </message>
 </context>
 <context>
     <name>SaveFile</name>

@@ -7320,6 +7320,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>The disk image &quot;%1&quot; was not given to this run: it is a link, and what it leads to was not chosen. Choose the image file itself on the game&apos;s drive page.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The program is built for another kind of computer (another processor).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SaveFile</name>

@@ -20,6 +20,7 @@
 #include "emulator/RunOutputs.h"
 #include "emulator/RunPlaces.h"
 #include "emulator/RunReach.h"
+#include "platform/ProgramFormat.h"
 
 using platform::RunPlace;
 using platform::RunPlaces;
@@ -182,25 +183,28 @@ QString sessionToken()
 }
 
 // Why the kernel would refuse to run `program` at all, empty when it would run it: the file is
-// no program, or the interpreter its first line names is missing. bubblewrap itself always starts,
-// and would tell this only after the run as its own failure.
+// no program, one for another processor, or the loader or interpreter it names is missing. The
+// helpers the emulator starts through (bubblewrap, the line buffering) would run such a file as a
+// shell script instead, and the run would be told as DOSBox's own end.
 QString cannotRun(const QString &program)
 {
     const QFileInfo info(program);
     if (!info.isFile() || !info.isExecutable())
         return QCoreApplication::translate("Sandbox", "The file is not a program.");
-    QFile file(program);
-    if (!file.open(QIODevice::ReadOnly))
+    const platform::ExecCheck check = platform::execCheckOf(program);
+    switch (check.refusal) {
+    case platform::ExecRefusal::None:
         return {};
-    const QByteArray first = file.readLine(512);
-    if (!first.startsWith("#!"))
-        return {};
-    const QString interpreter
-        = QString::fromLocal8Bit(first.mid(2)).trimmed().section(QLatin1Char(' '), 0, 0);
-    if (interpreter.startsWith(QLatin1Char('/')) && !QFileInfo(interpreter).isExecutable())
+    case platform::ExecRefusal::NotAProgram:
+        return QCoreApplication::translate("Sandbox", "The file is not a program.");
+    case platform::ExecRefusal::OtherProcessor:
+        return QCoreApplication::translate(
+            "Sandbox", "The program is built for another kind of computer (another processor).");
+    case platform::ExecRefusal::MissingLoader:
         return QCoreApplication::translate("Sandbox",
                                            "The program it needs to run, \"%1\", is missing.")
-            .arg(interpreter);
+            .arg(check.loader);
+    }
     return {};
 }
 
@@ -262,17 +266,18 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     QProcessEnvironment ownEnvironment = runEnvironment(environment, reach);
     platform::giveWindowMark(process, ownEnvironment);
     process.setProcessEnvironment(ownEnvironment);
+    // In every mode: bubblewrap and the line buffering start the emulator in each of them.
+    if (!line.program.isEmpty()) {
+        start.cannotStart = cannotRun(line.program);
+        if (!start.cannotStart.isEmpty())
+            return start;
+    }
     if (start.mode == platform::SandboxMode::None) {
         platform::leadGroupOfItsOwn(process);
         return start;
     }
     // With no sandbox DOSBox opens the link itself.
     start.linkedImages = reach.linkedImages;
-    if (start.mode == platform::SandboxMode::Namespace && !line.program.isEmpty()) {
-        start.cannotStart = cannotRun(line.program);
-        if (!start.cannotStart.isEmpty())
-            return start;
-    }
 
     RunPlaces places = runPlaces(reach, sessionToken());
     // The folders of a setup beyond the run's places (the tests' scratch folders, which come and

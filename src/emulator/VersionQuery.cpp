@@ -101,7 +101,9 @@ std::optional<QString> runQuery(const QString &executable, const QTemporaryDir &
     // Its settings folders are the throw-away home's: nothing of the query stays.
     const SandboxStart sandbox = sandboxProcess(process, line, env, platform::runsSandbox(),
                                                 home.isValid() ? home.path() : QString());
-    if (!sandbox.ok())
+    // A file the system cannot run gives no answer: its helpers would run it as a shell script,
+    // whose complaints are no version.
+    if (!sandbox.ok() || !sandbox.cannotStart.isEmpty())
         return std::nullopt;
     platform::startProcess(process);
     const QDeadlineTimer deadline(g_timeoutMs);

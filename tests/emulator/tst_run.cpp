@@ -1414,6 +1414,80 @@ private Q_SLOTS:
         QVERIFY(emulator::runningEmulatorProcesses().isEmpty());
     }
 
+    // An emulator file the system cannot execute, chosen in Preferences: the line buffering and
+    // bubblewrap would hand it to the shell as a script, which ran its lines or failed on its
+    // bytes, and the run was told as DOSBox's own end ("exit status 2"), an empty file as a good
+    // one. In every mode the user is told that DOSBox could not be started and why, the file is
+    // not run, no version answer is taken from it, and nothing of the run stays.
+    void programTheSystemCannotRunIsNotRun_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        QFile own(QStandardPaths::findExecutable(QStringLiteral("true")));
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QByteArray otherProcessor = own.readAll();
+        const bool onX86 = quint8(otherProcessor.at(18)) == 62;
+        otherProcessor[18] = char(onX86 ? 183 : 62);
+        otherProcessor[19] = 0;
+        const QList<std::tuple<const char *, QByteArray, QString>> files = {
+            {"another processor", otherProcessor, "another kind of computer"},
+            {"lines of text", "touch \"$MV_RAN\"\n", "not a program"},
+            {"empty file", QByteArray(), "not a program"},
+            {"interpreter missing", "#!/usr/bin/mv-no-such-shell\ntouch \"$MV_RAN\"\n",
+             "\"/usr/bin/mv-no-such-shell\", is missing"},
+        };
+        for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+            for (const auto &[fileName, bytes, why] : files)
+                QTest::addRow("%s, %s", modeName, fileName) << mode << bytes << why;
+        }
+    }
+
+    void programTheSystemCannotRunIsNotRun()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        if (mode == platform::SandboxMode::Namespace
+            && platform::SandboxDetection::ofThisComputer().bestMode()
+                != platform::SandboxMode::Namespace)
+            QSKIP("the computer offers no namespace");
+        if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
+            QSKIP("the computer offers no kernel ruleset");
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] {
+            mvtest::holdRunsIn(std::nullopt);
+            qunsetenv("MV_RAN");
+        });
+        const QString ran = m_dir->filePath(QStringLiteral("ran"));
+        qputenv("MV_RAN", QFile::encodeName(ran));
+        const QString path = m_dir->filePath(QStringLiteral("dosbox"));
+        QVERIFY(writeFile(path, bytes, true));
+        App.PathToDosbox = path;
+        const QString game = m_dir->filePath(QStringLiteral("game"));
+        QVERIFY(QDir().mkpath(game));
+        selectGameIn(game);
+        for (const bool listed : {false, true}) {
+            m_sink->messages.clear();
+            EmulatorRun *run = listed
+                ? runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList))
+                : runPlainDosbox();
+            if (run)
+                QVERIFY(waitForEnd(run));
+            QVERIFY(!run || !run->endedWell());
+            const QString told = m_sink->messages.join(u'\n');
+            QVERIFY2(told.contains(QLatin1String("DOSBox could not be started.")),
+                     qPrintable(told));
+            QVERIFY2(told.contains(why), qPrintable(told));
+            QVERIFY2(!told.contains(QLatin1String("exit status")), qPrintable(told));
+            Runs::instance().clear();
+        }
+        emulator::clearVersionQueryCacheForTesting();
+        QCOMPARE(emulator::queryVersionOutput(path), std::nullopt);
+        QVERIFY(!QFile::exists(ran));
+        QCOMPARE(mvtest::runHomesLeft(), QStringList());
+    }
+
     void failedStartIsReported()
     {
         // Executable, but not a program the system can start.
@@ -1423,20 +1497,18 @@ private Q_SLOTS:
                           "ELF garbage",
                           true));
         App.PathToDosbox = path;
+        // Refused before the start, or by the system itself: never run by a helper as a script
+        // and told as an end of DOSBox.
         EmulatorRun *run = runPlainDosbox();
-        QVERIFY(run);
-        QVERIFY(waitForEnd(run));
-        QVERIFY(!run->endedWell());
-        QCOMPARE(m_sink->messages.size(), 1);
-        // Refused by the system itself, or by the line-buffering helper that starts it.
-        if (run->state() == EmulatorRun::State::FailedToStart) {
-            QVERIFY(m_sink->messages.first().contains("could not be started"));
+        if (run) {
+            QVERIFY(waitForEnd(run));
+            QVERIFY(!run->endedWell());
             QVERIFY(run->output().contains("could not be started"));
-        } else {
-            QVERIFY2(m_sink->messages.first().contains("exit status"),
-                     qPrintable(m_sink->messages.first()));
-            QVERIFY(m_sink->messages.first().contains(path));
         }
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY2(m_sink->messages.first().contains("could not be started"),
+                 qPrintable(m_sink->messages.first()));
+        QVERIFY(m_sink->messages.first().contains(path));
     }
 
     void errorExitIsReportedWithTheOutput()
