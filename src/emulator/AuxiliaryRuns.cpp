@@ -11,6 +11,7 @@
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/FoundEmulatorFacts.h"
 #include "emulator/RunDisplay.h"
@@ -62,6 +63,13 @@ bool heldBySandbox(QProcess &process, const CommandLine &line,
                           line.program + QLatin1Char('\n') + sandbox.cannotStart);
     process.deleteLater();
     return false;
+}
+
+// The end of what a job's emulator printed, which tells why it stopped.
+QString lastLinesOf(const QString &output)
+{
+    const QStringList lines = output.trimmed().split(QLatin1Char('\n'));
+    return lines.mid(qMax(0, int(lines.size()) - 30)).join(QLatin1Char('\n'));
 }
 
 // The Vadi build's job goes into its configuration file, written from the game `slot`.
@@ -258,13 +266,20 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
             [this, process, read, printed](int exitCode, QProcess::ExitStatus exitStatus) {
                 read();
                 const QString output = QString::fromLocal8Bit(*printed);
+                QString why;
                 if (exitStatus == QProcess::NormalExit) {
-                    QString why = namespaceFailureIn(exitCode, output);
+                    why = namespaceFailureIn(exitCode, output);
                     if (why.isEmpty() && exitCode == platform::Sandbox::kFailedExitCode)
                         why = platform::Sandbox::failureIn(output);
                     if (!why.isEmpty())
                         core::showWarning(sandboxFailedText(), why);
                 }
+                // The job's answer is on DOSBox's screen: an emulator that crashed or stopped on
+                // an error showed none, which the user would otherwise wait for in vain.
+                const QString failed
+                    = EmulatorRun::failedEndOf(*process, exitCode, exitStatus, output);
+                if (why.isEmpty() && !failed.isEmpty())
+                    core::showWarning(failed, lastLinesOf(output));
                 if (process == m_latest) {
                     Q_EMIT runningChanged(false);
                     Q_EMIT finished(exitCode, exitStatus, output);

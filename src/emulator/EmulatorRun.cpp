@@ -32,6 +32,26 @@ QString lastLines(const QString &text, int count)
     return lines.mid(qMax(0, int(lines.size()) - count)).join(QLatin1Char('\n'));
 }
 
+// bubblewrap ends with 128 and the number of the signal that ended the emulator inside.
+int namespaceEndSignal(const QProcess &process, int exitCode)
+{
+    if (process.program() == platform::SandboxDetection::ofThisComputer().namespaceTool()
+        && exitCode > 128 && exitCode < 128 + 65)
+        return exitCode - 128;
+    return 0;
+}
+
+// DOSBox prints it last before it ends; what a DOS program prints never reaches this output.
+QString ownErrorLineIn(const QString &output)
+{
+    static const QLatin1String marker("Exit to error:");
+    const qsizetype at = output.lastIndexOf(marker);
+    if (at < 0 || (at > 0 && output.at(at - 1) != QLatin1Char('\n')))
+        return {};
+    const qsizetype end = output.indexOf(QLatin1Char('\n'), at);
+    return output.mid(at, end < 0 ? -1 : end - at).trimmed();
+}
+
 } // namespace
 
 EmulatorRun::EmulatorRun(const CommandLine &commandLine, QObject *parent)
@@ -200,12 +220,9 @@ void EmulatorRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     m_crashed = exitStatus == QProcess::CrashExit;
     // The exit code of a process a signal ended is the signal's number.
     m_endSignal = m_crashed ? exitCode : 0;
-    // bubblewrap ends with 128 and the number of the signal that ended the emulator inside.
-    if (m_process
-        && m_process->program() == platform::SandboxDetection::ofThisComputer().namespaceTool()
-        && exitCode > 128 && exitCode < 128 + 65) {
+    if (const int inside = m_process ? namespaceEndSignal(*m_process, exitCode) : 0) {
         m_crashed = true;
-        m_endSignal = exitCode - 128;
+        m_endSignal = inside;
     }
     if (m_process && m_process->property("mvQuitRequested").toBool())
         m_quitRequested = true;
@@ -240,45 +257,62 @@ bool EmulatorRun::endedWell() const
 
 QString EmulatorRun::ownErrorLine() const
 {
-    // DOSBox prints it last before it ends; what a DOS program prints never reaches this output.
-    static const QLatin1String marker("Exit to error:");
-    const qsizetype at = m_output.lastIndexOf(marker);
-    if (at < 0 || (at > 0 && m_output.at(at - 1) != QLatin1Char('\n')))
+    return ownErrorLineIn(m_output);
+}
+
+QString EmulatorRun::failedEndOf(const QProcess &process, int exitCode,
+                                 QProcess::ExitStatus exitStatus, const QString &output)
+{
+    const bool quitRequested = process.property("mvQuitRequested").toBool();
+    bool crashed = exitStatus == QProcess::CrashExit;
+    int endSignal = crashed ? exitCode : 0;
+    if (const int inside = namespaceEndSignal(process, exitCode)) {
+        crashed = true;
+        endSignal = inside;
+    }
+    const bool ownError = !ownErrorLineIn(output).isEmpty();
+    if (quitRequested || (!crashed && exitCode == 0 && !ownError))
         return {};
-    const qsizetype end = m_output.indexOf(QLatin1Char('\n'), at);
-    return m_output.mid(at, end < 0 ? -1 : end - at).trimmed();
+    return endTextFor(crashed, endSignal, quitRequested, exitCode, ownError);
 }
 
 QString EmulatorRun::endText() const
 {
     switch (m_state) {
     case State::Finished:
-        if (m_crashed) {
-            // The signals that end a program on request (a user's kill, the session's end),
-            // which Staging reports as a crash of its own.
-            static const QHash<int, QString> fromOutside = {{SIGTERM, QStringLiteral("SIGTERM")},
-                                                            {SIGINT, QStringLiteral("SIGINT")},
-                                                            {SIGHUP, QStringLiteral("SIGHUP")},
-                                                            {SIGKILL, QStringLiteral("SIGKILL")}};
-            // An emulator that ends on its own quit exits; one the signal ended had no time to
-            // write what it held.
-            if (m_quitRequested && fromOutside.contains(m_endSignal))
-                return tr("DOSBox was stopped by the signal %1 when told to quit; what the game "
-                          "wrote last may be lost.")
-                    .arg(fromOutside.value(m_endSignal));
-            if (fromOutside.contains(m_endSignal))
-                return tr("DOSBox was ended from outside by the signal %1.")
-                    .arg(fromOutside.value(m_endSignal));
-            return tr("DOSBox ended unexpectedly (it crashed).");
-        }
-        if (m_exitCode == 0 && !ownErrorLine().isEmpty())
-            return tr("DOSBox stopped on an error of its own and did not run.");
-        return tr("DOSBox has ended with exit status %1.").arg(m_exitCode);
+        return endTextFor(m_crashed, m_endSignal, m_quitRequested, m_exitCode,
+                          !ownErrorLine().isEmpty());
     case State::FailedToStart:
         return tr("DOSBox could not be started.");
     default:
         return {};
     }
+}
+
+QString EmulatorRun::endTextFor(bool crashed, int endSignal, bool quitRequested, int exitCode,
+                                bool ownError)
+{
+    if (crashed) {
+        // The signals that end a program on request (a user's kill, the session's end),
+        // which Staging reports as a crash of its own.
+        static const QHash<int, QString> fromOutside = {{SIGTERM, QStringLiteral("SIGTERM")},
+                                                        {SIGINT, QStringLiteral("SIGINT")},
+                                                        {SIGHUP, QStringLiteral("SIGHUP")},
+                                                        {SIGKILL, QStringLiteral("SIGKILL")}};
+        // An emulator that ends on its own quit exits; one the signal ended had no time to
+        // write what it held.
+        if (quitRequested && fromOutside.contains(endSignal))
+            return tr("DOSBox was stopped by the signal %1 when told to quit; what the game "
+                      "wrote last may be lost.")
+                .arg(fromOutside.value(endSignal));
+        if (fromOutside.contains(endSignal))
+            return tr("DOSBox was ended from outside by the signal %1.")
+                .arg(fromOutside.value(endSignal));
+        return tr("DOSBox ended unexpectedly (it crashed).");
+    }
+    if (exitCode == 0 && ownError)
+        return tr("DOSBox stopped on an error of its own and did not run.");
+    return tr("DOSBox has ended with exit status %1.").arg(exitCode);
 }
 
 void EmulatorRun::reportEnd()

@@ -80,6 +80,11 @@ public:
     QString ownErrorLine() const;
     // One line telling how the run ended, for the console; empty while it has not ended.
     QString endText() const;
+    // The line that tells of the end of any process of an emulator (a run or a small job) with
+    // `exitCode` and `exitStatus` and that printed `output`, when that was no good end; empty for
+    // a good end and for one the program asked for.
+    static QString failedEndOf(const QProcess &process, int exitCode,
+                               QProcess::ExitStatus exitStatus, const QString &output);
 
     // Asks the emulator to quit and kills it when it has not ended after `graceMs`.
     void quit(int graceMs = 3000);
@@ -94,6 +99,8 @@ Q_SIGNALS:
     void ended();
 
 private:
+    static QString endTextFor(bool crashed, int endSignal, bool quitRequested, int exitCode,
+                              bool ownError);
     void readOutput();
     void appendOutput(const QString &text);
     void onFinished(int exitCode, QProcess::ExitStatus exitStatus);

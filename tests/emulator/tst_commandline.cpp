@@ -10,6 +10,7 @@
 #include "EmulatorFixtures.h"
 #include "common/RecordingSink.h"
 #include "common/SandboxSetups.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/AuxiliaryRuns.h"
@@ -352,7 +353,78 @@ private Q_SLOTS:
         QCOMPARE(args, line.arguments);
         QCOMPARE(QFileInfo(recorded.value("cwd").toString()).canonicalFilePath(),
                  QFileInfo(dir.path()).canonicalFilePath());
-        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
+        // No word of the sandbox; the end is told with what the emulator printed.
+        QCOMPARE(sink.messages, QStringList {"DOSBox has ended with exit status 3.\nlisted"});
+    }
+
+    // A small job's emulator (the CD count, the MIDI list, the date test, DOSBox's help) shows
+    // its answer on its own screen: one that crashed, was killed or stopped on an error of its
+    // own showed none, and the user was told nothing at all. In every mode the end is told with
+    // the emulator's last lines; a good end and the program's own quit are not.
+    void auxiliaryRunThatEndsBadlyIsTold_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("told");
+        const QList<std::tuple<const char *, QByteArray, QString>> ends = {
+            {"crashed", "echo 'last words'\nkill -SEGV $$\n",
+             "DOSBox ended unexpectedly (it crashed).\nlast words"},
+            {"aborted", "kill -ABRT $$\n", "DOSBox ended unexpectedly (it crashed)."},
+            {"killed as by the memory's guard", "kill -KILL $$\n",
+             "DOSBox was ended from outside by the signal SIGKILL."},
+            {"error exit",
+             "echo 'Exit to error: Could not initialize video: No available video device'\n"
+             "exit 1\n",
+             "DOSBox has ended with exit status 1.\nExit to error: Could not initialize video: "
+             "No available video device"},
+            {"error with status 0", "echo 'Exit to error: Can'\\''t init SDL'\nexit 0\n",
+             "DOSBox stopped on an error of its own and did not run.\nExit to error: Can't init "
+             "SDL"},
+            {"good end", "echo 'CDROMs found: 0'\nexit 0\n", ""},
+            {"quit by the program", "exec sleep 60\n", ""},
+        };
+        for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+            for (const auto &[endName, script, told] : ends)
+                QTest::addRow("%s, %s", modeName, endName) << mode << script << told;
+        }
+    }
+
+    void auxiliaryRunThatEndsBadlyIsTold()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(QByteArray, script);
+        QFETCH(QString, told);
+        if (mode == platform::SandboxMode::Namespace
+            && platform::SandboxDetection::ofThisComputer().bestMode()
+                != platform::SandboxMode::Namespace)
+            QSKIP("the computer offers no namespace");
+        if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
+            QSKIP("the computer offers no kernel ruleset");
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        QTemporaryDir dir;
+        const QString emulator = dir.filePath("dosbox");
+        QVERIFY(mvtest::writeFile(emulator, "#!/bin/sh\n" + script, true));
+        mvtest::RecordingSink sink;
+        AuxiliaryRun run;
+        QSignalSpy finished(&run, &AuxiliaryRun::finished);
+        CommandLine line;
+        line.program = emulator;
+        line.workingDirectory = dir.path();
+        addCdDriveListCommands(line, 0);
+        QVERIFY(run.start(line));
+        if (script.startsWith("exec sleep")) {
+            QTRY_VERIFY(run.process() && run.process()->state() == QProcess::Running);
+            QTest::qWait(200);
+            QVERIFY(emulator::quitAllEmulators(2000));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+        // The notice that no sandbox holds the runs comes once, with the first run.
+        sink.messages.removeIf([](const QString &message) {
+            return message.startsWith(QLatin1String("No sandbox holds the runs"));
+        });
+        QCOMPARE(sink.messages, told.isEmpty() ? QStringList() : QStringList {told});
+        QCOMPARE(mvtest::runHomesLeft(), QStringList());
     }
 
     void auxiliaryRunThatCannotStartIsReported()

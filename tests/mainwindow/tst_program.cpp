@@ -1951,6 +1951,43 @@ private slots:
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
     }
 
+    // The MIDI list asked for from its sheet, of an emulator that cannot open its window and
+    // stops on that error: the list was never shown, and the user used to hear nothing of it.
+    void listRunThatFailsIsTold()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        const QString emulator = QDir::tempPath() + QStringLiteral("/dosbox");
+        QVERIFY(mvtest::writeFile(emulator,
+                                  "#!/bin/sh\n"
+                                  "echo 'Exit to error: Could not initialize video: No available "
+                                  "video device'\n"
+                                  "exit 1\n",
+                                  true));
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.PathToDosbox = emulator;
+        const QPointer<ui::CountCdSheet> sheet
+            = new ui::CountCdSheet(ui::CountCdSheet::Task::ListMidi, program.window.get());
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->open();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto *start = sheet->findChild<QPushButton *>(QStringLiteral("CountCdBvlBtn"));
+        QVERIFY(start);
+        const qsizetype told = program.sink.messages.size();
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY(program.sink.messages.mid(told).join(u'\n').contains(
+            QLatin1String("DOSBox has ended with exit status 1.")));
+        QVERIFY(program.sink.messages.mid(told).join(u'\n').contains(
+            QLatin1String("Could not initialize video")));
+        QTRY_VERIFY(start->isEnabled());
+        QVERIFY(!emulator::isAnyEmulatorRunning());
+        QCOMPARE(mvtest::runHomesLeft(), QStringList());
+        QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("CountCdOkBtn")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!sheet);
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // A window's button that starts the emulator for a small job starts it once while that run
     // goes: double-clicked, or pressed again in the window opened anew over the run that outlived
     // it. Once the run has ended, the button starts the next one.
