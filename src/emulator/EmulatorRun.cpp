@@ -180,6 +180,7 @@ bool EmulatorRun::start()
         appendOutput(linkedImageText(image) + QLatin1Char('\n'));
 
     m_state = State::Starting;
+    m_emulatorFrom = m_outputEnd;
     platform::startProcess(*process);
     emulator::trackEmulatorProcess(process);
     return true;
@@ -227,6 +228,7 @@ void EmulatorRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     if (m_process && m_process->property("mvQuitRequested").toBool())
         m_quitRequested = true;
     m_state = State::Finished;
+    m_emulatorTo = m_outputEnd;
     appendOutput(QLatin1Char('\n') + endText() + QLatin1Char('\n'));
     if (m_process) {
         for (const QString &told : outputsToldOf(*m_process))
@@ -328,8 +330,18 @@ void EmulatorRun::reportEnd()
             return;
         }
     }
-    QString detail = lastLines(m_output, 30);
-    core::showWarning(endText(), detail);
+    // What the emulator said, without the program's notes around it: the end is the message's
+    // own line, and the sandbox's note tells nothing of why the run ended.
+    core::showWarning(endText(), lastLines(emulatorOutput(), 30));
+}
+
+QString EmulatorRun::emulatorOutput() const
+{
+    const qint64 size = m_output.size();
+    const qint64 to = m_emulatorTo < 0 ? m_outputEnd : m_emulatorTo;
+    const qint64 first = qMax<qint64>(0, size - (m_outputEnd - m_emulatorFrom));
+    const qint64 last = qBound<qint64>(first, size - (m_outputEnd - to), size);
+    return m_output.mid(first, last - first);
 }
 
 void EmulatorRun::quit(int graceMs)

@@ -106,6 +106,7 @@ private:
     void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
     void onError(QProcess::ProcessError error);
     void reportEnd();
+    QString emulatorOutput() const;
 
     CommandLine m_commandLine;
     qint64 m_gameSlot = 0;
@@ -118,6 +119,10 @@ private:
     State m_state = State::NotStarted;
     QString m_output;
     qint64 m_outputEnd = 0;
+    // Where in the output the emulator's own lines begin and end: before them stand the
+    // program's notes of the run's sandbox, after them its end.
+    qint64 m_emulatorFrom = 0;
+    qint64 m_emulatorTo = -1;
     int m_exitCode = -1;
     bool m_crashed = false;
     int m_endSignal = 0; // the signal the emulator ended on, 0 when it ended by itself

@@ -1526,6 +1526,54 @@ private Q_SLOTS:
         QVERIFY(run->output().contains("exit status 3"));
     }
 
+    // The message of a run that ended badly says what the emulator said, in every mode: not the
+    // program's note of the run's sandbox (in a run without one, a paragraph of its own), nor the
+    // message's own line again.
+    void badEndIsToldWithTheEmulatorsOwnLines_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("told");
+        const QList<std::tuple<const char *, QByteArray, QString>> ends = {
+            {"error exit", "echo 'Exit to error: something went wrong'\nexit 3\n",
+             "DOSBox has ended with exit status 3.\nExit to error: something went wrong"},
+            {"crashed", "echo 'first'\necho 'last words'\nkill -SEGV $$\n",
+             "DOSBox ended unexpectedly (it crashed).\nfirst\nlast words"},
+            {"crashed in silence", "kill -ABRT $$\n", "DOSBox ended unexpectedly (it crashed)."},
+        };
+        for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+            for (const auto &[endName, script, told] : ends)
+                QTest::addRow("%s, %s", modeName, endName) << mode << script << told;
+        }
+    }
+
+    void badEndIsToldWithTheEmulatorsOwnLines()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(QByteArray, script);
+        QFETCH(QString, told);
+        if (mode == platform::SandboxMode::Namespace
+            && platform::SandboxDetection::ofThisComputer().bestMode()
+                != platform::SandboxMode::Namespace)
+            QSKIP("the computer offers no namespace");
+        if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
+            QSKIP("the computer offers no kernel ruleset");
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        const QString path = m_dir->filePath(QStringLiteral("dosbox"));
+        QVERIFY(writeFile(path, "#!/bin/sh\n" + script, true));
+        App.PathToDosbox = path;
+        EmulatorRun *run = runPlainDosbox();
+        QVERIFY(run);
+        QVERIFY(waitForEnd(run));
+        m_sink->messages.removeIf([](const QString &message) {
+            return message.startsWith(QLatin1String("No sandbox holds the runs"));
+        });
+        QCOMPARE(m_sink->messages, QStringList {told});
+        // The console keeps it all.
+        QVERIFY(run->output().contains(told.section(u'\n', 0, 0)));
+    }
+
     void goodExitIsNotReported()
     {
         qputenv("MV_FAKE_OUTPUT", "all fine");
