@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <functional>
 #include <memory>
 
 #include "core/App.h"
@@ -70,6 +71,41 @@ QString lastLinesOf(const QString &output)
 {
     const QStringList lines = output.trimmed().split(QLatin1Char('\n'));
     return lines.mid(qMax(0, int(lines.size()) - 30)).join(QLatin1Char('\n'));
+}
+
+// Reads what `process` prints as it comes into `printed`, of which only the beginning is kept:
+// an emulator caught in a question it repeats on its closed input prints without end, and what
+// nobody read would pile up in the program's memory.
+std::function<void()> keepBeginningOfOutput(QProcess *process,
+                                            const std::shared_ptr<QByteArray> &printed)
+{
+    const auto read = [process, printed] {
+        constexpr qsizetype kMaxOutput = 1 << 20;
+        const QByteArray piece = process->readAll();
+        printed->append(piece.left(kMaxOutput - printed->size()));
+    };
+    QObject::connect(process, &QProcess::readyRead, process, read);
+    return read;
+}
+
+// Tells of the end of a job's emulator that printed `output` when it was no good end: the
+// sandbox's failure, or the emulator's crash or error. The job's answer is on the emulator's
+// screen, which then never showed it, and the user would wait for it in vain.
+void tellBadEnd(const QProcess &process, int exitCode, QProcess::ExitStatus exitStatus,
+                const QString &output)
+{
+    if (exitStatus == QProcess::NormalExit) {
+        QString why = namespaceFailureIn(exitCode, output);
+        if (why.isEmpty() && exitCode == platform::Sandbox::kFailedExitCode)
+            why = platform::Sandbox::failureIn(output);
+        if (!why.isEmpty()) {
+            core::showWarning(sandboxFailedText(), why);
+            return;
+        }
+    }
+    const QString failed = EmulatorRun::failedEndOf(process, exitCode, exitStatus, output);
+    if (!failed.isEmpty())
+        core::showWarning(failed, lastLinesOf(output));
 }
 
 // The Vadi build's job goes into its configuration file, written from the game `slot`.
@@ -175,6 +211,15 @@ QProcess *startVadiProcess(QObject *owner)
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->setWorkingDirectory(QFileInfo(build.program).absolutePath());
     process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    auto printed = std::make_shared<QByteArray>();
+    const std::function<void()> read = keepBeginningOfOutput(process, printed);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, read, printed](int exitCode, QProcess::ExitStatus exitStatus) {
+                         read();
+                         tellBadEnd(*process, exitCode, exitStatus,
+                                    QString::fromLocal8Bit(*printed));
+                     });
     process->setProgram(build.program);
     CommandLine held = build;
     held.workingDirectory = process->workingDirectory();
@@ -236,15 +281,8 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
         if (process == m_latest)
             Q_EMIT started();
     });
-    // What it prints is read as it comes, and only its beginning is kept: an emulator caught in
-    // a question it repeats on its closed input prints without end.
     auto printed = std::make_shared<QByteArray>();
-    const auto read = [process, printed] {
-        constexpr qsizetype kMaxOutput = 1 << 20;
-        const QByteArray piece = process->readAll();
-        printed->append(piece.left(kMaxOutput - printed->size()));
-    };
-    connect(process, &QProcess::readyRead, this, read);
+    const std::function<void()> read = keepBeginningOfOutput(process, printed);
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
@@ -266,20 +304,7 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
             [this, process, read, printed](int exitCode, QProcess::ExitStatus exitStatus) {
                 read();
                 const QString output = QString::fromLocal8Bit(*printed);
-                QString why;
-                if (exitStatus == QProcess::NormalExit) {
-                    why = namespaceFailureIn(exitCode, output);
-                    if (why.isEmpty() && exitCode == platform::Sandbox::kFailedExitCode)
-                        why = platform::Sandbox::failureIn(output);
-                    if (!why.isEmpty())
-                        core::showWarning(sandboxFailedText(), why);
-                }
-                // The job's answer is on DOSBox's screen: an emulator that crashed or stopped on
-                // an error showed none, which the user would otherwise wait for in vain.
-                const QString failed
-                    = EmulatorRun::failedEndOf(*process, exitCode, exitStatus, output);
-                if (why.isEmpty() && !failed.isEmpty())
-                    core::showWarning(failed, lastLinesOf(output));
+                tellBadEnd(*process, exitCode, exitStatus, output);
                 if (process == m_latest) {
                     Q_EMIT runningChanged(false);
                     Q_EMIT finished(exitCode, exitStatus, output);

@@ -307,6 +307,45 @@ private Q_SLOTS:
         QVERIFY(!emulator::isAnyEmulatorRunning());
     }
 
+    // The Vadi build started as it is: what it prints is read by nobody, so none of it may pile
+    // up in the program's memory however much it prints; an end on an error is told.
+    void vadiThatPrintsAndFailsIsBoundedAndTold()
+    {
+        QTemporaryDir dir;
+        const QString vadi = dir.filePath("dosbox");
+        QVERIFY(QFile::copy(QStringLiteral(MV_FAKE_EMULATOR), vadi));
+        const QString flood = dir.filePath("flood");
+        QFile big(flood);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(qint64(160) << 20));
+        big.close();
+        App.CurrentDOSbName = core::EmulatorVariant::Vadi;
+        App.PathToVadi = vadi;
+        qputenv("MV_FAKE_PRINT", QFile::encodeName(flood));
+        qputenv("MV_FAKE_EXIT", "3");
+        const auto back = qScopeGuard([] {
+            qunsetenv("MV_FAKE_PRINT");
+            qunsetenv("MV_FAKE_EXIT");
+        });
+        const auto peakKb = [] {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return qint64(0);
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("VmHWM:"))
+                    return line.mid(6).trimmed().split(' ').first().toLongLong();
+            }
+            return qint64(0);
+        };
+        const qint64 before = peakKb();
+        mvtest::RecordingSink sink;
+        QVERIFY(startVadi());
+        QTRY_VERIFY_WITH_TIMEOUT(!emulator::isAnyEmulatorRunning(), 30000);
+        QVERIFY2(peakKb() - before < 64 * 1024,
+                 qPrintable(QStringLiteral("%1 kB more").arg(peakKb() - before)));
+        QTRY_VERIFY(!sink.messages.filter(QStringLiteral("exit status 3")).isEmpty());
+    }
+
     // In every mode a run can be held in: with the kernel's ruleset the child restricts itself
     // by the ruleset's descriptor after the fork, which must still be open then.
     void auxiliaryRunGetsItsArgumentList_data()
