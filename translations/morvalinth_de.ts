@@ -7325,6 +7325,14 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>The program is built for another kind of computer (another processor).</source>
         <translation>Das Programm ist für eine andere Art von Computer gebaut (einen anderen Prozessor).</translation>
     </message>
+    <message>
+        <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name. bubblewrap is installed, but this system does not let it make the user namespaces it needs to give each run a file system of its own.</source>
+        <translation>Dieser Start wird vom Regelsatz des Kernels (Landlock) abgeschirmt: DOS erreicht nur die Ordner und Abbilder, die auf den Laufwerksseiten des Spiels gewählt sind, seinen Profilordner und die Dateien, die seine Einstellungen nennen. bubblewrap ist installiert, aber dieses System lässt es die Benutzer-Namensräume nicht anlegen, die es braucht, um jedem Start ein eigenes Dateisystem zu geben.</translation>
+    </message>
+    <message>
+        <source>No sandbox holds the runs of DOSBox on this computer: a game&apos;s own lines, its batch files and its programs can reach every file of yours. bubblewrap is installed, but this system does not let it make the user namespaces it needs to give each run a file system of its own.</source>
+        <translation>Auf diesem Computer schirmt keine Sandbox die Starts von DOSBox ab: Die eigenen Zeilen eines Spiels, seine Stapeldateien und seine Programme können jede Ihrer Dateien erreichen. bubblewrap ist installiert, aber dieses System lässt es die Benutzer-Namensräume nicht anlegen, die es braucht, um jedem Start ein eigenes Dateisystem zu geben.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFile</name>

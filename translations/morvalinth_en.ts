@@ -7324,6 +7324,14 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>The program is built for another kind of computer (another processor).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This run is held by the kernel&apos;s ruleset (Landlock): DOS can reach only the folders and disk images chosen on the game&apos;s drive pages, its profile folder and the files its settings name. bubblewrap is installed, but this system does not let it make the user namespaces it needs to give each run a file system of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sandbox holds the runs of DOSBox on this computer: a game&apos;s own lines, its batch files and its programs can reach every file of yours. bubblewrap is installed, but this system does not let it make the user namespaces it needs to give each run a file system of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SaveFile</name>

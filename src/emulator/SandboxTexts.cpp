@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/Messages.h"
+#include "platform/Sandbox.h"
 
 namespace emulator {
 
@@ -26,6 +27,14 @@ QString sandboxModeText(platform::SandboxMode mode)
             "images chosen on the game's drive pages, its profile folder and the files its "
             "settings name; the rest of your files are not there.");
     case platform::SandboxMode::KernelRuleset:
+        if (platform::SandboxDetection::ofThisComputer().namespaceRefused())
+            return QCoreApplication::translate(
+                "Sandbox",
+                "This run is held by the kernel's ruleset (Landlock): DOS can reach only the "
+                "folders and disk images chosen on the game's drive pages, its profile folder and "
+                "the files its settings name. bubblewrap is installed, but this system does not "
+                "let it make the user namespaces it needs to give each run a file system of its "
+                "own.");
         return QCoreApplication::translate(
             "Sandbox",
             "This run is held by the kernel's ruleset (Landlock): DOS can reach only the folders "
@@ -73,6 +82,13 @@ QString noSandboxText()
 
 QString noSandboxNoticeText()
 {
+    if (platform::SandboxDetection::ofThisComputer().namespaceRefused())
+        return QCoreApplication::translate(
+            "Sandbox",
+            "No sandbox holds the runs of DOSBox on this computer: a game's own lines, its batch "
+            "files and its programs can reach every file of yours. bubblewrap is installed, but "
+            "this system does not let it make the user namespaces it needs to give each run a "
+            "file system of its own.");
     return QCoreApplication::translate(
         "Sandbox",
         "No sandbox holds the runs of DOSBox on this computer: a game's own lines, its batch "

@@ -61,6 +61,12 @@ public:
     SandboxMode bestMode() const { return m_bestMode; }
     // The bubblewrap program, empty when there is none.
     QString namespaceTool() const { return m_namespaceTool; }
+    // bubblewrap is there, but the system refuses it the namespaces it makes (user namespaces
+    // switched off, a container that does not pass them on): installing it again changes nothing.
+    bool namespaceRefused() const
+    {
+        return !m_namespaceTool.isEmpty() && m_bestMode != SandboxMode::Namespace;
+    }
 
 private:
     SandboxDetection();

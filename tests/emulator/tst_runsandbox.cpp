@@ -1521,6 +1521,70 @@ private Q_SLOTS:
             QVERIFY(sink.messages.first().startsWith(emulator::noSandboxNoticeText()));
     }
 
+    // bubblewrap installed, but refused its namespaces by the system (user namespaces switched
+    // off, a container): the runs fall back to the kernel's ruleset or to none, and the user was
+    // told to install bubblewrap, which changes nothing. The program's one detection of the
+    // computer is made at its first run, so the case runs in a program of its own, with a
+    // bubblewrap on its search path that fails as the refused one does.
+    void refusedBubblewrapIsNotToldToBeInstalled_data()
+    {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
+        QTest::newRow("none") << SandboxMode::None;
+    }
+
+    void refusedBubblewrapIsNotToldToBeInstalled()
+    {
+        QFETCH(SandboxMode, mode);
+        if (mode == SandboxMode::KernelRuleset && !platform::sandboxAvailable())
+            QSKIP("the kernel offers no Landlock");
+        const QByteArray fakeFolder = qgetenv("MV_REFUSED_BWRAP");
+        if (fakeFolder.isEmpty()) {
+            QTemporaryDir dir;
+            QVERIFY(mvtest::writeFile(
+                dir.filePath(QStringLiteral("bwrap")),
+                "#!/bin/sh\n"
+                "echo 'bwrap: No permissions to creating new namespace, likely because the kernel "
+                "does not allow non-privileged user namespaces.' >&2\n"
+                "exit 1\n",
+                true));
+            QProcess self;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("MV_REFUSED_BWRAP"), dir.path());
+            environment.insert(QStringLiteral("PATH"),
+                               dir.path() + u':' + environment.value(QStringLiteral("PATH")));
+            self.setProcessEnvironment(environment);
+            self.setProcessChannelMode(QProcess::MergedChannels);
+            self.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("refusedBubblewrapIsNotToldToBeInstalled:")
+                        + QString::fromLatin1(QTest::currentDataTag())});
+            QVERIFY(self.waitForFinished(60000));
+            QVERIFY2(self.exitStatus() == QProcess::NormalExit && self.exitCode() == 0,
+                     self.readAll().constData());
+            return;
+        }
+        const platform::SandboxDetection &computer = platform::SandboxDetection::ofThisComputer();
+        QCOMPARE(QFileInfo(computer.namespaceTool()).absolutePath(),
+                 QFileInfo(QString::fromLocal8Bit(fakeFolder)).absoluteFilePath());
+        QVERIFY(computer.bestMode() != SandboxMode::Namespace);
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        emulator::resetNoSandboxNoticeForTesting();
+        mvtest::RecordingSink sink;
+        emulator::CommandLine line;
+        line.program = QStringLiteral(MV_FAKE_EMULATOR);
+        emulator::EmulatorRun run(line);
+        QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
+        QVERIFY(run.start());
+        QVERIFY(ended.wait(10000));
+        QVERIFY2(run.endedWell(), qPrintable(run.output()));
+        const QString told = sink.messages.join(u'\n') + u'\n' + run.output();
+        QVERIFY2(!told.contains(QLatin1String("Install bubblewrap")), qPrintable(told));
+        QVERIFY2(told.contains(QLatin1String("bubblewrap is installed, but this system does not "
+                                             "let it make the user namespaces")),
+                 qPrintable(told));
+    }
+
     // bubblewrap's own complaint is told as a sandbox that could not be made; DOSBox's output is
     // none.
     void namespaceFailureText()
