@@ -995,6 +995,62 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // A game run from the Run item, in every mode, with an emulator file the system cannot
+    // execute: a build for another processor, or a text file marked executable whose lines the
+    // run's helpers handed to the shell. The user is told that DOSBox could not be started and
+    // why, nothing of the file runs, and nothing of the run stays.
+    void runOfAnEmulatorTheSystemCannotExecute_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<bool>("otherProcessor");
+        for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+            QTest::addRow("%s, another processor", modeName) << mode << true;
+            QTest::addRow("%s, lines of text", modeName) << mode << false;
+        }
+    }
+
+    void runOfAnEmulatorTheSystemCannotExecute()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(bool, otherProcessor);
+        if (mode == platform::SandboxMode::Namespace
+            && platform::SandboxDetection::ofThisComputer().bestMode()
+                != platform::SandboxMode::Namespace)
+            QSKIP("the computer offers no namespace");
+        if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
+            QSKIP("the computer offers no kernel ruleset");
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        ProgramFixture program;
+        QAction *run = readyToRunTheFirstGame(program);
+        QVERIFY(run);
+        const QString ran = QDir::tempPath() + QStringLiteral("/ran");
+        QByteArray bytes = "touch '" + QFile::encodeName(ran) + "'\n";
+        if (otherProcessor) {
+            QFile own(QStandardPaths::findExecutable(QStringLiteral("true")));
+            QVERIFY(own.open(QIODevice::ReadOnly));
+            bytes = own.readAll();
+            const bool onX86 = quint8(bytes.at(18)) == 62;
+            bytes[18] = char(onX86 ? 183 : 62);
+            bytes[19] = 0;
+        }
+        const QString emulator = QDir::tempPath() + QStringLiteral("/dosbox");
+        QVERIFY(mvtest::writeFile(emulator, bytes, true));
+        App.PathToDosbox = emulator;
+        const qsizetype told = program.sink.messages.size();
+        run->trigger();
+        QTRY_VERIFY(!program.sink.messages.mid(told).filter(u"could not be started").isEmpty());
+        const QString message = program.sink.messages.mid(told).join(u'\n');
+        QVERIFY2(message.contains(otherProcessor ? u"another kind of computer" : u"not a program"),
+                 qPrintable(message));
+        QVERIFY2(!message.contains(u"exit status"), qPrintable(message));
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(ran));
+        QTRY_COMPARE(mvtest::markedProcessesAlive(), 0);
+        QCOMPARE(mvtest::runHomesLeft(), QStringList());
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // DOSBox's help asked for again and again from the DOSBox menu, of an emulator the system
     // cannot execute (a build for another processor, a file that is no program): each time the
     // user is told, and nothing of the failed starts stays open.
