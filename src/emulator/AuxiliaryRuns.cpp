@@ -66,13 +66,6 @@ bool heldBySandbox(QProcess &process, const CommandLine &line,
     return false;
 }
 
-// The end of what a job's emulator printed, which tells why it stopped.
-QString lastLinesOf(const QString &output)
-{
-    const QStringList lines = output.trimmed().split(QLatin1Char('\n'));
-    return lines.mid(qMax(0, int(lines.size()) - 30)).join(QLatin1Char('\n'));
-}
-
 // Reads what `process` prints as it comes into `printed`, of which only the beginning is kept:
 // an emulator caught in a question it repeats on its closed input prints without end, and what
 // nobody read would pile up in the program's memory.
@@ -105,7 +98,7 @@ void tellBadEnd(const QProcess &process, int exitCode, QProcess::ExitStatus exit
     }
     const QString failed = EmulatorRun::failedEndOf(process, exitCode, exitStatus, output);
     if (!failed.isEmpty())
-        core::showWarning(failed, lastLinesOf(output));
+        core::showWarning(failed, endOfOutput(output));
 }
 
 // The Vadi build's job goes into its configuration file, written from the game `slot`.

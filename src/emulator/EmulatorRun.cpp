@@ -25,13 +25,6 @@ namespace emulator {
 
 namespace {
 
-// The end of the emulator's output, which is what tells why it stopped.
-QString lastLines(const QString &text, int count)
-{
-    const QStringList lines = text.trimmed().split(QLatin1Char('\n'));
-    return lines.mid(qMax(0, int(lines.size()) - count)).join(QLatin1Char('\n'));
-}
-
 // bubblewrap ends with 128 and the number of the signal that ended the emulator inside.
 int namespaceEndSignal(const QProcess &process, int exitCode)
 {
@@ -53,6 +46,24 @@ QString ownErrorLineIn(const QString &output)
 }
 
 } // namespace
+
+QString endOfOutput(const QString &output)
+{
+    constexpr int kLines = 30;
+    constexpr qsizetype kCharacters = 3000;
+    const QString text = output.right(4 * kCharacters).trimmed();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines = lines.mid(qMax(0, int(lines.size()) - kLines));
+    QString end = lines.join(QLatin1Char('\n'));
+    if (end.size() > kCharacters) {
+        qsizetype from = end.size() - kCharacters;
+        // Not inside a character of two halves.
+        if (end.at(from).isLowSurrogate())
+            ++from;
+        end = QStringLiteral("\u2026") + end.mid(from);
+    }
+    return end;
+}
 
 EmulatorRun::EmulatorRun(const CommandLine &commandLine, QObject *parent)
     : QObject(parent)
@@ -332,7 +343,7 @@ void EmulatorRun::reportEnd()
     }
     // What the emulator said, without the program's notes around it: the end is the message's
     // own line, and the sandbox's note tells nothing of why the run ended.
-    core::showWarning(endText(), lastLines(emulatorOutput(), 30));
+    core::showWarning(endText(), endOfOutput(emulatorOutput()));
 }
 
 QString EmulatorRun::emulatorOutput() const

@@ -18,6 +18,11 @@
 
 namespace emulator {
 
+// The end of what an emulator printed, which tells why it stopped, as a message shows it: its
+// last lines, and of those no more than a window shows at once (an emulator may end on a flood
+// that is one line of megabytes).
+QString endOfOutput(const QString &output);
+
 class EmulatorRun : public QObject
 {
     Q_OBJECT

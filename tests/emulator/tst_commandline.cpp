@@ -466,6 +466,29 @@ private Q_SLOTS:
         QCOMPARE(mvtest::runHomesLeft(), QStringList());
     }
 
+    // A small job's emulator that printed one endless line before it failed: the message is a
+    // few lines a window can show at once.
+    void auxiliaryRunThatFloodsAndFailsIsToldInAFewLines()
+    {
+        QTemporaryDir dir;
+        const QString emulator = dir.filePath("dosbox");
+        QVERIFY(mvtest::writeFile(
+            emulator, "#!/bin/sh\nhead -c 3000000 /dev/zero | tr '\\0' x\nexit 1\n", true));
+        mvtest::RecordingSink sink;
+        AuxiliaryRun run;
+        QSignalSpy finished(&run, &AuxiliaryRun::finished);
+        CommandLine line;
+        line.program = emulator;
+        line.workingDirectory = dir.path();
+        addMidiListCommands(line, 0);
+        QVERIFY(run.start(line));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+        const QStringList told = sink.messages.filter(u"exit status 1");
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().size() < 8000, qPrintable(QString::number(told.first().size())));
+        QVERIFY(told.first().endsWith(u"xxxx"));
+    }
+
     void auxiliaryRunThatCannotStartIsReported()
     {
         mvtest::RecordingSink sink;

@@ -1574,6 +1574,36 @@ private Q_SLOTS:
         QVERIFY(run->output().contains(told.section(u'\n', 0, 0)));
     }
 
+    // An emulator that printed a flood on one line, or bytes that are no text, and then failed:
+    // the message is a few lines a window can show at once, not megabytes of them.
+    void badEndAfterAFloodIsToldInAFewLines_data()
+    {
+        QTest::addColumn<QByteArray>("printed");
+        QTest::newRow("one endless line") << QByteArray(3 << 20, 'x');
+        QByteArray binary(1 << 20, '\0');
+        for (qsizetype i = 0; i < binary.size(); ++i)
+            binary[i] = char((i * 7919) % 251);
+        QTest::newRow("binary bytes") << binary;
+    }
+
+    void badEndAfterAFloodIsToldInAFewLines()
+    {
+        QFETCH(QByteArray, printed);
+        const QString flood = m_dir->filePath(QStringLiteral("flood"));
+        QVERIFY(writeFile(flood, printed + "\nExit to error: the end\n"));
+        qputenv("MV_FAKE_PRINT", QFile::encodeName(flood));
+        qputenv("MV_FAKE_EXIT", "3");
+        const auto back = qScopeGuard([] { qunsetenv("MV_FAKE_PRINT"); });
+        EmulatorRun *run = runPlainDosbox();
+        QVERIFY(run);
+        QVERIFY(waitForEnd(run, 60000));
+        QCOMPARE(m_sink->messages.size(), 1);
+        const QString told = m_sink->messages.first();
+        QVERIFY2(told.size() < 8000, qPrintable(QString::number(told.size())));
+        QVERIFY(told.startsWith(QLatin1String("DOSBox has ended with exit status 3.")));
+        QVERIFY(told.endsWith(QLatin1String("Exit to error: the end")));
+    }
+
     void goodExitIsNotReported()
     {
         qputenv("MV_FAKE_OUTPUT", "all fine");
