@@ -11,6 +11,7 @@
 #include "core/App.h"
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
+#include "core/TextCleanup.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorSettingsHome.h"
@@ -54,6 +55,10 @@ QString endOfOutput(const QString &output)
     const QString text = output.right(4 * kCharacters).trimmed();
     QStringList lines = text.split(QLatin1Char('\n'));
     lines = lines.mid(qMax(0, int(lines.size()) - kLines));
+    // A terminal's escape sequences (a build that fell back to drawing in a terminal) and the
+    // other control characters of bytes that are no text mean nothing in a message.
+    for (QString &line : lines)
+        line = core::toSingleLine(core::withoutAnsiSequences(line));
     QString end = lines.join(QLatin1Char('\n'));
     if (end.size() > kCharacters) {
         qsizetype from = end.size() - kCharacters;

@@ -1584,6 +1584,8 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < binary.size(); ++i)
             binary[i] = char((i * 7919) % 251);
         QTest::newRow("binary bytes") << binary;
+        QTest::newRow("a terminal's drawing")
+            << QByteArray("\x1b[2J\x1b[1;1H\x1b[37;44mDOSBox\x1b[0m\r\x01\x07\tthere");
     }
 
     void badEndAfterAFloodIsToldInAFewLines()
@@ -1602,6 +1604,9 @@ private Q_SLOTS:
         QVERIFY2(told.size() < 8000, qPrintable(QString::number(told.size())));
         QVERIFY(told.startsWith(QLatin1String("DOSBox has ended with exit status 3.")));
         QVERIFY(told.endsWith(QLatin1String("Exit to error: the end")));
+        for (const QChar c : told)
+            QVERIFY2(c == u'\n' || (c >= u' ' && c != u'\x7f' && (c < u'\x80' || c > u'\x9f')),
+                     qPrintable(QString::number(c.unicode(), 16)));
     }
 
     void goodExitIsNotReported()
