@@ -9142,6 +9142,21 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
 </context>
 <context>
+    <name>ui::RunOutputsWindow</name>
+    <message>
+        <source>Putting away a run&apos;s files</source>
+        <translation>Dateien eines Laufs werden abgelegt</translation>
+    </message>
+    <message>
+        <source>Morvalinth puts what the run wrote (its captures, recordings and screenshots) in %1. Onto another disk a big recording takes a while.</source>
+        <translation>Morvalinth legt, was der Lauf geschrieben hat (seine Aufnahmen, Mitschnitte und Bildschirmfotos), in %1 ab. Auf einen anderen Datenträger dauert das bei einer großen Aufnahme eine Weile.</translation>
+    </message>
+    <message>
+        <source>Putting the files in their places</source>
+        <translation>Die Dateien werden abgelegt</translation>
+    </message>
+</context>
+<context>
     <name>windows::CopyToolboxSheet</name>
     <message>
         <source>Copy Toolbox files</source>

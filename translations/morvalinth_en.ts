@@ -9141,6 +9141,21 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>ui::RunOutputsWindow</name>
+    <message>
+        <source>Putting away a run&apos;s files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvalinth puts what the run wrote (its captures, recordings and screenshots) in %1. Onto another disk a big recording takes a while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the files in their places</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>windows::CopyToolboxSheet</name>
     <message>
         <source>Copy Toolbox files</source>

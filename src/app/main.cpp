@@ -25,6 +25,7 @@
 #include "ui/FontsAhead.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
+#include "ui/RunOutputsWindow.h"
 #include "ui/WheelOverControls.h"
 
 namespace {
@@ -133,6 +134,8 @@ int main(int argc, char *argv[])
     core::installMessageSink(&messages);
     // A long walk through a game's folders before its run shows how far it has come.
     ui::installFolderWalkWindow();
+    // So does putting a run's captures on another disk at its end.
+    ui::installRunOutputsWindow();
     if (!unnamable.isEmpty())
         core::showWarning(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
 

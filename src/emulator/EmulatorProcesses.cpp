@@ -1,5 +1,7 @@
 #include "emulator/EmulatorProcesses.h"
 
+#include "emulator/RunOutputs.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
@@ -63,6 +65,8 @@ bool isAnyEmulatorRunning()
 bool quitAllEmulators(int graceMs)
 {
     const QList<QProcess *> processes = runningEmulatorProcesses();
+    // The runs' ends are waited for here, where no other event may run.
+    const DeliveriesAtOnce atOnce;
     for (QProcess *process : processes) {
         // The run that owns the process then knows its end was asked for, not a crash.
         process->setProperty("mvQuitRequested", true);

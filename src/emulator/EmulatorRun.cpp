@@ -17,6 +17,7 @@
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/FoundEmulatorFacts.h"
 #include "emulator/RunDisplay.h"
+#include "emulator/RunOutputs.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
 #include "platform/ProcessStart.h"
@@ -85,6 +86,8 @@ EmulatorRun::~EmulatorRun()
         // Nobody reads it any more: while it is waited for, what it prints is dropped.
         m_process->closeReadChannel(QProcess::StandardOutput);
         platform::askProcessToQuit(*m_process);
+        // Its end is waited for here, in a run being destroyed, where no other event may run.
+        const DeliveriesAtOnce atOnce;
         if (!m_process->waitForFinished(3000)) {
             platform::killProcess(*m_process);
             m_process->waitForFinished(2000);

@@ -7,12 +7,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 #include "core/FileCopy.h"
 #include "core/SaveFile.h"
@@ -24,6 +33,36 @@
 namespace emulator {
 
 namespace {
+
+// How long a delivery goes on before its window shows: renames on the same disk end well before,
+// and no window flashes up at each run's end.
+constexpr int kWindowAfterMs = 400;
+// How often a wait looks whether the delivery has ended, however that end was told.
+constexpr int kLookEveryMs = 100;
+
+struct DeliveryHooks
+{
+    QMutex lock;
+    DeliveryWindow window;
+    std::function<void()> pause;
+    // The homes whose outputs are being put in their places now: a run's start in the meantime
+    // (which delivers the homes left behind) must not deliver one a second time beside it.
+    QSet<QString> delivering;
+    // How many DeliveriesAtOnce are alive.
+    std::atomic<int> atOnce {0};
+};
+
+DeliveryHooks &hooks()
+{
+    static DeliveryHooks each;
+    return each;
+}
+
+bool onApplicationThread()
+{
+    const auto *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
 
 bool holds(const QString &container, const QString &path)
 {
@@ -257,7 +296,9 @@ bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs, 
     return first.isEmpty();
 }
 
-QStringList deliverRunOutputs(const QString &runHome)
+namespace {
+
+QStringList deliverNow(const QString &runHome)
 {
     QStringList told;
     QFile noteFile(runOutputsNote(runHome));
@@ -300,6 +341,114 @@ QStringList deliverRunOutputs(const QString &runHome)
     else
         writeNote(runOutputsNote(runHome), waiting);
     return told;
+}
+
+// The places the note of `runHome` names.
+QStringList notedPlaces(const QString &runHome)
+{
+    QStringList places;
+    QFile noteFile(runOutputsNote(runHome));
+    if (!noteFile.open(QIODevice::ReadOnly))
+        return places;
+    for (const QJsonValue value : QJsonDocument::fromJson(noteFile.readAll()).array()) {
+        const QString place = value.toObject().value(QStringLiteral("place")).toString();
+        if (!place.isEmpty() && !places.contains(place))
+            places << place;
+    }
+    return places;
+}
+
+} // namespace
+
+DeliveriesAtOnce::DeliveriesAtOnce()
+{
+    hooks().atOnce.fetch_add(1);
+}
+
+DeliveriesAtOnce::~DeliveriesAtOnce()
+{
+    hooks().atOnce.fetch_sub(1);
+}
+
+void setDeliveryWindow(DeliveryWindow window)
+{
+    const QMutexLocker locked(&hooks().lock);
+    hooks().window = std::move(window);
+}
+
+void setDeliveryPauseForTesting(std::function<void()> pause)
+{
+    const QMutexLocker locked(&hooks().lock);
+    hooks().pause = std::move(pause);
+}
+
+QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread)
+{
+    if (!outputsWait(runHome))
+        return {};
+    DeliveryHooks &each = hooks();
+    std::function<void()> pause;
+    DeliveryWindow window;
+    {
+        const QMutexLocker locked(&each.lock);
+        if (each.delivering.contains(runHome))
+            return {};
+        each.delivering.insert(runHome);
+        pause = each.pause;
+        window = each.window;
+    }
+    const auto delivered = [&each, &runHome](QStringList told) {
+        const QMutexLocker locked(&each.lock);
+        each.delivering.remove(runHome);
+        return told;
+    };
+    // A run that wrote nothing (most do not capture) has nothing to wait for.
+    if (!waitOnThread || each.atOnce.load() > 0 || !onApplicationThread()
+        || !holdsFiles(outputsFolder(runHome))) {
+        if (pause)
+            pause();
+        return delivered(deliverNow(runHome));
+    }
+    // The delivering thread writes what it tells; this one reads it only after the thread's end.
+    // `done` is set before the thread ends, so that no wait below starts for an end already told.
+    // The program may end meanwhile: what was not moved yet stays in the home, noted, and the
+    // next start puts it in its place.
+    auto told = std::make_shared<QStringList>();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<QThread> mover(QThread::create([runHome, told, done, pause] {
+        if (pause)
+            pause();
+        *told = deliverNow(runHome);
+        done->store(true);
+    }));
+    mover->setObjectName(QStringLiteral("RunOutputs"));
+    QEventLoop waiting;
+    QObject::connect(mover.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    QTimer look;
+    look.setInterval(kLookEveryMs);
+    QObject::connect(&look, &QTimer::timeout, &waiting, [&waiting, done] {
+        if (*done)
+            waiting.quit();
+    });
+    QTimer windowDue;
+    windowDue.setSingleShot(true);
+    QObject::connect(&windowDue, &QTimer::timeout, &waiting, &QEventLoop::quit);
+    mover->start();
+    look.start();
+    windowDue.start(kWindowAfterMs);
+    // The user's input waits throughout: a run's end is no place to start another run or to
+    // close the window that waits for this one's end.
+    if (!*done)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    std::function<void()> close;
+    if (!*done && window)
+        close = window(notedPlaces(runHome));
+    while (!*done)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    if (close)
+        close();
+    mover->wait();
+    return delivered(std::move(*told));
 }
 
 bool outputsWait(const QString &runHome)

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace emulator {
 
 struct RunReach;
@@ -40,8 +42,34 @@ bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs,
 // home, and removes the note. What could not be put in its place (a folder that cannot be made, a
 // full disk) stays in the home, and the note keeps only those outputs, so that the home stays and
 // the next try puts them there. The lines tell where each place got something, and what waits,
-// for the console.
-QStringList deliverRunOutputs(const QString &runHome);
+// for the console. A capture put onto another disk (a USB disk, a network share) is copied, and
+// a video takes seconds: on the application's thread the outputs are put in their places on a
+// thread of their own while the window goes on painting (the user's input waits, as a run's end
+// does not wait for it), and past a moment a window says what is being done. A home whose outputs
+// are being put in their places already is left be, and nothing is told of it. Not `waitOnThread`,
+// the outputs are put in their places at once on the caller's thread (where no event may run: a
+// process being destroyed).
+QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread = true);
+
+// While one is alive, the outputs are put in their places at once on the caller's thread, where
+// a run's end is waited for and no other event may run meanwhile: the program's quit (with the
+// display gone, an event read there ends the program on the spot) and a run being destroyed.
+class DeliveriesAtOnce
+{
+public:
+    DeliveriesAtOnce();
+    ~DeliveriesAtOnce();
+    DeliveriesAtOnce(const DeliveriesAtOnce &) = delete;
+    DeliveriesAtOnce &operator=(const DeliveriesAtOnce &) = delete;
+};
+
+// What the window's thread shows once a delivery has lasted a moment: given the places it puts
+// the outputs in, it shows a window and gives what closes it.
+using DeliveryWindow = std::function<std::function<void()>(const QStringList &places)>;
+void setDeliveryWindow(DeliveryWindow window);
+
+// Called on the delivering thread before it moves anything: a test holds the delivery there.
+void setDeliveryPauseForTesting(std::function<void()> pause);
 
 // Whether outputs of the run of `runHome` wait to be put in their places.
 bool outputsWait(const QString &runHome);

@@ -230,8 +230,10 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     // What the emulator left running goes before its home does.
     platform::endGroupWithProcess(process);
     // What the run wrote besides its drives goes to its places when it ends, before its home.
+    // Where the process is being destroyed (a run that never started is let go), no event may run
+    // meanwhile: there its outputs are put in their places at once.
     const auto endOfRun = [](QProcess *process, const QString &home) {
-        const QStringList told = deliverRunOutputs(home);
+        const QStringList told = deliverRunOutputs(home, process != nullptr);
         if (process)
             process->setProperty(kOutputsTold, told);
         removeRunSettingsHome(home);

@@ -1243,6 +1243,146 @@ private Q_SLOTS:
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
+    // A capture put onto another disk is copied, and a video takes seconds: at a run's end and
+    // at each start that puts the outputs of runs left behind in their places, the window goes on
+    // painting meanwhile (a timer of no interval fires at each pass of the event loop, and at none
+    // while the window's thread is held). The home goes only once its outputs are in place, and
+    // the console is told of them as before.
+    void longDeliveriesKeepTheWindowAnswering_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("a run's end") << "run";
+        QTest::newRow("a run's start, for a home left behind") << "run start";
+        QTest::newRow("the program's start, for a home left behind") << "program start";
+    }
+
+    void longDeliveriesKeepTheWindowAnswering()
+    {
+        QFETCH(QString, when);
+        QTemporaryDir other(QStringLiteral("/dev/shm/mv-captures-XXXXXX"));
+        if (!other.isValid())
+            QSKIP("no folder on another disk (/dev/shm)");
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        QVERIFY(QDir().mkpath(family));
+        struct stat homeDisk
+        {
+        };
+        struct stat otherDisk
+        {
+        };
+        QVERIFY(::stat(QFile::encodeName(family).constData(), &homeDisk) == 0);
+        QVERIFY(::stat(QFile::encodeName(other.path()).constData(), &otherDisk) == 0);
+        if (homeDisk.st_dev == otherDisk.st_dev)
+            QSKIP("/dev/shm is on the disk of the run's homes");
+        QString captures = other.filePath(QStringLiteral("Captures"));
+        constexpr qint64 kCapture = qint64(64) << 20;
+        const auto unhook = qScopeGuard([] { emulator::setDeliveryPauseForTesting({}); });
+
+        int beats = 0;
+        QTimer beat;
+        beat.setInterval(0);
+        QObject::connect(&beat, &QTimer::timeout, [&beats] { ++beats; });
+        QStringList told;
+        if (when == QLatin1String("run")) {
+            SKIP_UNLESS_OFFERED(SandboxMode::Namespace);
+            // A run may write only below the user's own folders, none of which lies on another
+            // disk here: the copy's time is stood in for by a delivery held for a while.
+            captures = m_home + QStringLiteral("/RunCaptures");
+            QVERIFY(QDir(captures).removeRecursively());
+            emulator::setDeliveryPauseForTesting([] { QThread::msleep(300); });
+            const QString conf = m_profile + QStringLiteral("/Capturing.conf");
+            QVERIFY(mvtest::writeFile(conf, "[dosbox]\ncaptures=" + captures.toUtf8() + '\n'));
+            emulator::CommandLine line;
+            line.program = QStringLiteral("/bin/sh");
+            line.arguments = {QStringLiteral("-conf"), conf};
+            line.ownDriveLines = {QStringLiteral("mount c \"") + m_game + u'"'};
+            QProcess process;
+            process.setProgram(line.program);
+            process.setArguments(
+                QStringList {QStringLiteral("-c"),
+                             QStringLiteral("caps=$(sed -n 's/^captures=//p' \"$2\"); head -c %1 "
+                                            "/dev/zero > \"$caps/game_000.avi\"")
+                                 .arg(kCapture),
+                             QStringLiteral("sh")}
+                + line.arguments);
+            QProcessEnvironment env;
+            env.insert(QStringLiteral("HOME"), m_home);
+            const emulator::SandboxStart start = emulator::sandboxProcess(
+                process, line, env, mvtest::testSandbox(SandboxMode::Namespace), family);
+            QVERIFY(start.ok() && start.sandboxed);
+            process.start();
+            QVERIFY(process.waitForStarted());
+            // The run's end is told inside the wait, as it is to the window's thread.
+            beat.start();
+            QVERIFY(process.waitForFinished(20000));
+            beat.stop();
+            told = emulator::outputsToldOf(process);
+        } else {
+            const QString own = emulator::makeRunSettingsHome(family);
+            QVERIFY(!own.isEmpty());
+            // As a killed program leaves a home: its mark free, its outputs noted.
+            const QString left = QFileInfo(own).absolutePath() + QStringLiteral("/run-leftcapture");
+            QVERIFY(mvtest::writeFile(left + QStringLiteral(".lock"), ""));
+            QVERIFY(emulator::prepareRunOutputs(
+                left, {{captures, left + QStringLiteral("/.outputs/0"), false}}));
+            QVERIFY(mvtest::writeFile(left + QStringLiteral("/.outputs/0/game_000.avi"),
+                                      QByteArray(kCapture, 'v')));
+            beat.start();
+            if (when == QLatin1String("program start"))
+                emulator::removeLeftRunHomes();
+            else
+                emulator::removeRunSettingsHome(emulator::makeRunSettingsHome(family));
+            beat.stop();
+            QVERIFY(!QFileInfo::exists(left));
+            QVERIFY(!QFileInfo::exists(emulator::runOutputsNote(left)));
+            emulator::removeRunSettingsHome(own);
+        }
+        QVERIFY2(beats > 0, "the window's thread was held through the copy");
+        QCOMPARE(QFileInfo(captures + QStringLiteral("/game_000.avi")).size(), kCapture);
+        if (when == QLatin1String("run"))
+            QVERIFY2(told.join(u'\n').contains(QStringLiteral("game_000.avi")),
+                     qPrintable(told.join(u'\n')));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
+
+    // A delivery that lasts shows its window, naming the places, and closes it at its end; the
+    // user's input waits meanwhile. A home being delivered is not delivered a second time by a
+    // start in the meantime.
+    void longDeliveryShowsItsWindow()
+    {
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        const QString home = emulator::makeRunSettingsHome(family);
+        QVERIFY(!home.isEmpty());
+        const QString captures = m_home + QStringLiteral("/SlowCaptures");
+        QVERIFY(QDir(captures).removeRecursively());
+        QVERIFY(emulator::prepareRunOutputs(
+            home, {{captures, home + QStringLiteral("/.outputs/0"), false}}));
+        QVERIFY(mvtest::writeFile(home + QStringLiteral("/.outputs/0/game_000.png"), "png"));
+        QStringList shown;
+        int closed = 0;
+        QStringList toldInside;
+        emulator::setDeliveryWindow([&](const QStringList &places) {
+            shown = places;
+            // Within the wait, the very home is not delivered again.
+            toldInside = emulator::deliverRunOutputs(home);
+            return std::function<void()>([&closed] { ++closed; });
+        });
+        emulator::setDeliveryPauseForTesting([] { QThread::msleep(700); });
+        const auto unhook = qScopeGuard([] {
+            emulator::setDeliveryWindow({});
+            emulator::setDeliveryPauseForTesting({});
+        });
+        const QStringList told = emulator::deliverRunOutputs(home);
+        QCOMPARE(shown, QStringList {captures});
+        QCOMPARE(closed, 1);
+        QVERIFY(toldInside.isEmpty());
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/game_000.png")), "png");
+        QVERIFY(!QFileInfo::exists(captures + QStringLiteral("/game_001.png")));
+        emulator::removeRunSettingsHome(home);
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
     // A disk that takes only part of a run's new key map leaves the user's map as it was, whole:
     // the new one waits in the run's home, as what cannot be put in place does, until the disk
     // takes it.

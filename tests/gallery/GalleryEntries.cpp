@@ -132,6 +132,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/MirroredSplitter.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/RunOutputsWindow.h"
 #include "ui/SmallMessageSheet.h"
 #include "ui/WindowFit.h"
 #include "windows/AppSupportConfirmDialog.h"
@@ -1704,6 +1705,11 @@ const std::vector<Entry> &entries()
              progress->entries = 48213;
              return std::make_unique<ui::FolderWalkWindow>(
                  QStringLiteral("/home/player/DOS Games/Starlight Courier 4/DATA"), progress);
+         }},
+        {QStringLiteral("RunOutputsWndw"),
+         [] {
+             return std::make_unique<ui::RunOutputsWindow>(
+                 QStringList {QStringLiteral("/media/player/USB DISK/DOS Captures")});
          }},
         {QStringLiteral("SmallMsgWndw-running"),
          [] { return smallSheet(core::DosbisCurrentlyRunningTitleText); }},
