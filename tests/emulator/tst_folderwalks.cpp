@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,12 +25,15 @@
 #include "documents/DocumentQuestions.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunGame.h"
+#include "emulator/RunOutputs.h"
 #include "emulator/RunRequest.h"
 #include "mounting/LinkWalk.h"
 #include "mounting/SystemLocationGuard.h"
 #include "settings/autoexec/AutoexecEditing.h"
 #include "ui/FolderWalkWindow.h"
+#include "ui/RunOutputsWindow.h"
 
 using namespace emulator;
 
@@ -293,6 +297,45 @@ private Q_SLOTS:
         QVERIFY(*stopped);
         QCOMPARE(out.size(), 1);
         QVERIFY2(out.first().startsWith(line), qPrintable(out.first()));
+    }
+
+    // Putting a run's outputs in their places that lasts shows its window over the program,
+    // naming the place, and closes it once they are there.
+    void longDeliveryShowsItsWindow()
+    {
+        ui::installRunOutputsWindow();
+        const auto unhook = qScopeGuard([] {
+            emulator::setDeliveryWindow({});
+            emulator::setDeliveryPauseForTesting({});
+        });
+        emulator::setDeliveryPauseForTesting(
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); });
+        const QString home = emulator::makeRunSettingsHome(
+            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+        QVERIFY(!home.isEmpty());
+        const QString captures = m_dir->filePath(QStringLiteral("Captures"));
+        QVERIFY(emulator::prepareRunOutputs(
+            home, {{captures, home + QStringLiteral("/.outputs/0"), false}}));
+        QVERIFY(mvtest::writeFile(home + QStringLiteral("/.outputs/0/game_000.png"), "png"));
+        QString shown;
+        QTimer look;
+        look.setInterval(20);
+        connect(&look, &QTimer::timeout, this, [&] {
+            QWidget *window = QApplication::activeModalWidget();
+            if (window && window->objectName() == QLatin1String("RunOutputsWndw"))
+                shown = window->findChild<QWidget *>(QStringLiteral("RunOutputsLabel"))
+                            ->property("text")
+                            .toString();
+        });
+        look.start();
+        const QStringList told = emulator::deliverRunOutputs(home);
+        look.stop();
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(captures)), qPrintable(shown));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/game_000.png")), "png");
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        emulator::removeRunSettingsHome(home);
+        QVERIFY(!QFileInfo::exists(home));
     }
 };
 
