@@ -15,6 +15,7 @@
 #include <QThreadPool>
 
 #include "emulator/CommandLine.h"
+#include "emulator/RunOutputs.h"
 #include "emulator/RunSandbox.h"
 #include "platform/PoolTasks.h"
 #include "platform/ProcessStart.h"
@@ -106,6 +107,8 @@ std::optional<QString> runQuery(const QString &executable, const QTemporaryDir &
     if (!sandbox.ok() || !sandbox.cannotStart.isEmpty())
         return std::nullopt;
     platform::startProcess(process);
+    // The query's end is waited for here, where no other event may run.
+    const DeliveriesAtOnce atOnce;
     const QDeadlineTimer deadline(g_timeoutMs);
     if (!process.waitForStarted(int(qMax<qint64>(1, deadline.remainingTime()))))
         return std::nullopt;
