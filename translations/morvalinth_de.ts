@@ -9155,6 +9155,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Putting the files in their places</source>
         <translation>Die Dateien werden abgelegt</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a folder&apos;s path, in quotes</comment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>windows::CopyToolboxSheet</name>

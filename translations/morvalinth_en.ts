@@ -9154,6 +9154,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>Putting the files in their places</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a folder&apos;s path, in quotes</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>windows::CopyToolboxSheet</name>

@@ -24,7 +24,7 @@ RunOutputsWindow::RunOutputsWindow(const QStringList &places, QWidget *parent)
     setWindowTitle(tr("Putting away a run's files"));
     QStringList shown;
     for (const QString &place : places)
-        shown << u'"' + QDir::toNativeSeparators(place) + u'"';
+        shown << tr("\"%1\"", "a folder's path, in quotes").arg(QDir::toNativeSeparators(place));
     auto *heading = new QLabel(this);
     heading->setObjectName(QStringLiteral("RunOutputsLabel"));
     heading->setWordWrap(true);
