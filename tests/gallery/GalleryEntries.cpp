@@ -1,5 +1,8 @@
 // The entries of the gallery, and the factories of those that need a state to show.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -220,6 +223,23 @@ QString imagesFolder(const QStringList &names)
             file.write("x");
     }
     return QStringLiteral("~/DOS/Courier4/Disks");
+}
+
+// A game's folder "~/DOS/Unlisted" with a program and a readme named as any name, and two of each
+// whose names, written in a DOS code page, are not UTF-8: the lists leave those out and say so.
+QString folderWithNamesNotUtf8()
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/DOS/Unlisted");
+    QDir().mkpath(folder);
+    const QByteArray bytes = QFile::encodeName(folder) + '/';
+    for (const QByteArray &name :
+         {QByteArray("GAME.EXE"), QByteArray("README.TXT"), QByteArray("M\x81LL.EXE"),
+          QByteArray("H\xf6HLE.COM"), QByteArray("L\x94SUNG.TXT")}) {
+        const int fd = ::open((bytes + name).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return QStringLiteral("~/DOS/Unlisted");
 }
 
 // Writes `bytes` as the file `name` of the game's CD folder `folder` in "~/DOS/Courier4".
@@ -1557,6 +1577,16 @@ const std::vector<Entry> &entries()
                  g.Drivelabels[1] = QStringLiteral("KEEN4");
                  g.Mntpath[0] = QStringLiteral("Courier4");
                  g.GameExefile = QStringLiteral("KEEN4E.EXE");
+             });
+         }},
+        {QStringLiteral("DrvHddGameC-NamesNotUtf8"),
+         [] {
+             return hardDiskPage(15, 1, [](GameSlot &g) {
+                 g.DrivesMntType[1] = 1;
+                 g.PathToGameFldr = folderWithNamesNotUtf8();
+                 g.Drivepathes[1] = g.PathToGameFldr;
+                 g.Drivelabels[1] = QStringLiteral("UNLISTED");
+                 g.GameExefile = QStringLiteral("GAME.EXE");
              });
          }},
         {QStringLiteral("ContainerSound1-SB-074"),
