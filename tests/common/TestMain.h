@@ -15,6 +15,7 @@
 #include "TestFonts.h"
 #include "TestLocale.h"
 #include "TestSessionBus.h"
+#include "WholeRemoval.h"
 
 // From core/App.h, declared alone so that a test that never reads `App` does not rebuild when a
 // member is added to it.
@@ -88,7 +89,10 @@ inline int runTest(QObject *test, int argc, char **argv)
     resetAppForTesting();
     installSandboxTestGrants();
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(test, argc, argv);
+    const int result = QTest::qExec(test, argc, argv);
+    removeWhole(scratch.path());
+    removeWhole(home.path());
+    return result;
 }
 
 } // namespace mvtest

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -16,6 +17,7 @@
 #include "common/TestDisplay.h"
 #include "common/TestFonts.h"
 #include "common/TestLocale.h"
+#include "common/WholeRemoval.h"
 #include "core/App.h"
 #include "gallery/Gallery.h"
 #include "ui/AccessibleNames.h"
@@ -31,6 +33,7 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
+    const auto homeGone = qScopeGuard([&home] { mvtest::removeWhole(home.path()); });
     qputenv("HOME", home.path().toLocal8Bit());
     // Drawn on a screen users have (MV_GALLERY_SCREEN, else a laptop's), as ui/tst_gallery checks.
     gallery::useGalleryScreen(home.path());
