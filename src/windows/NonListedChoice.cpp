@@ -9,6 +9,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunExecutable.h"
 #include "mounting/DosShortNames.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
@@ -18,10 +19,11 @@ namespace windows {
 
 namespace {
 
-// How the run of the standard profile, which starts the chosen program, reads its folder.
+// How the run of the standard profile, which starts the chosen program, reads its folder: the
+// emulator at the path reads it, which may be another one than the start-up examined.
 mounting::NameReading standardReading()
 {
-    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    const EmulatorFacts facts = emulator::factsOfRunEmulator();
     if (!hasSlot(core::kStandardProfileSlot))
         return {facts, 0};
     return emulator::standardRunNameReading(slotAt(core::kStandardProfileSlot), facts);

@@ -20,6 +20,7 @@
 #include "core/App.h"
 #include "core/Dialect.h"
 #include "core/EmulatorPrograms.h"
+#include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "data/Defaults.h"
 #include "emulator/ConsoleWindow.h"
@@ -27,11 +28,13 @@
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/FoundEmulatorFacts.h"
+#include "emulator/NonListedRun.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "emulator/VersionQuery.h"
 #include "emulator/VersionReaders.h"
+#include "windows/NonListedChoice.h"
 
 using namespace emulator;
 
@@ -319,6 +322,96 @@ private Q_SLOTS:
         QCOMPARE(int(again.variant), int(atStart.variant));
         QCOMPARE(int(again.buildTag), int(atStart.buildTag));
         QCOMPARE(again.creationDate, atStart.creationDate);
+    }
+    // The run window takes a program the way the run of the emulator at the path reads its
+    // folder, also where another one stands there than the start-up examined: DOSBox-X does not
+    // list a name with a letter its code page lacks, which plain DOSBox starts by its short name.
+    void programChosenForTheEmulatorAtThePath_data()
+    {
+        QTest::addColumn<int>("stored_"); // the variant the preferences keep
+        QTest::addColumn<int>("found_"); // the emulator at its path
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("DOSBox-X at the plain DOSBox's path")
+            << int(core::EmulatorVariant::DOSBox) << int(Found::DosboxX) << false;
+        QTest::newRow("0.74-3 at DOSBox-X's path")
+            << int(core::EmulatorVariant::DbxExec) << int(Found::Plain) << true;
+        QTest::newRow("0.74-3 where it is chosen")
+            << int(core::EmulatorVariant::DOSBox) << int(Found::Plain) << true;
+        QTest::newRow("DOSBox-X where it is chosen")
+            << int(core::EmulatorVariant::DbxExec) << int(Found::DosboxX) << false;
+    }
+
+    void programChosenForTheEmulatorAtThePath()
+    {
+        QFETCH(int, stored_);
+        QFETCH(int, found_);
+        QFETCH(bool, taken);
+        const auto stored = core::EmulatorVariant(stored_);
+        const auto found = Found(found_);
+        MV_REQUIRE_DOSBOX();
+        if (found == Found::DosboxX || stored == core::EmulatorVariant::DbxExec)
+            MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
+        emulator::clearVersionQueryCacheForTesting();
+        Runs::instance().clear();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
+        App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
+        QVERIFY(QDir().mkpath(App.PathToConfigurations));
+        App.DosbVersionLatest = 74;
+        // The start-up examined the variant the preferences keep where it was installed then.
+        App.CurrentDOSbName = stored;
+        if (stored == core::EmulatorVariant::DOSBox) {
+            App.PathToDosbox = mvtest::realDosbox();
+            checkPlainDosboxVersion();
+        } else {
+            App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+            checkDosboxXExecutable();
+        }
+        core::updateNumericVersion();
+        // Another emulator has been put at that path since.
+        if (stored == core::EmulatorVariant::DOSBox)
+            App.PathToDosbox = executableOf(found);
+        else
+            App.PathToDbx = executableOf(found);
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        data::applyStandardSettings(0);
+        App.Games[0].KbdLayoutlistindex = 0;
+        App.QuitDbwhengquits = true;
+        App.AddTerminalLayer[0] = true;
+        App.CloseConsoleWndw = false;
+        m_sink.reset();
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+
+        const QString folder = QDir::homePath() + QStringLiteral("/Games/Odd");
+        QVERIFY(QDir(folder).removeRecursively() || !QFileInfo::exists(folder));
+        const QString name = QStringLiteral("Long Game \u0416.bat"); // a Cyrillic letter
+        QVERIFY(mvtest::writeFile(folder + u'/' + name,
+                                  "@echo off\r\necho ran> c:\\RAN.TXT\r\nexit\r\n"));
+        const windows::ProgramChoice choice = windows::chooseProgram(
+            windows::storedNonListedValue(EmulatorFacts::fromApp()), folder + u'/' + name);
+        QCOMPARE(choice.taken, taken);
+        QCOMPARE(choice.message, taken ? QString() : core::NotaDosNameText());
+
+        // The run of that program, chosen as it is, agrees.
+        windows::NonListedValue value = choice.value;
+        value.folder = QStringLiteral("~/Games/Odd");
+        value.exeFile = name;
+        windows::storeNonListedValue(value);
+        QPointer<EmulatorRun> run = emulator::runUnlistedProgram();
+        if (!taken) {
+            QVERIFY(!run);
+            QCOMPARE(m_sink->messages, QStringList {core::NotaDosNameText()});
+            return;
+        }
+        QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+        QVERIFY2(mvtest::waitForEnd(run, 60000), qPrintable(run->output()));
+        QVERIFY2(mvtest::readDosFile(folder, QStringLiteral("RAN.TXT")).contains(u"ran"),
+                 qPrintable(run->output()));
     }
 };
 
