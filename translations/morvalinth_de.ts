@@ -7136,6 +7136,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>EjectLangFileTitleText</comment>
         <translation>Sprachdatei entfernen</translation>
     </message>
+    <message>
+        <source>The sandbox could not start &quot;%1&quot;, so its version could not be read: the emulator was not changed.</source>
+        <comment>SandboxCannotStartText</comment>
+        <translation>Die Sandbox konnte „%1“ nicht starten, daher ließ sich seine Version nicht lesen: Der Emulator wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramArguments</name>

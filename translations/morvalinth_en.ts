@@ -7135,6 +7135,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>EjectLangFileTitleText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The sandbox could not start &quot;%1&quot;, so its version could not be read: the emulator was not changed.</source>
+        <comment>SandboxCannotStartText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramArguments</name>

@@ -151,6 +151,7 @@ EmulatorExamination examineEmulator(const QString &path)
     }
     found.path = path;
     if (!found.known()) {
+        found.sandboxFailure = versionQuerySandboxFailure(full);
         found.notices.removeAll(ExaminationNotice::BoxerToolbox);
         found.notices.removeAll(ExaminationNotice::BoxerOwnSettings);
         found.notices << ExaminationNotice::NotAnEmulator;

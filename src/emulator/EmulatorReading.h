@@ -54,6 +54,8 @@ struct EmulatorExamination
     QString boxerExecutable; // App.Boxerappstring
     QString versionLine; // the line the preferences window shows under the path
     QList<ExaminationNotice> notices;
+    // Why the sandbox could not start the program to read its version, when that left it unread.
+    QString sandboxFailure;
 
     bool known() const { return variant != core::EmulatorVariant::None; }
     QString versionText() const { return version.value_or(QString()); }

@@ -30,6 +30,9 @@ namespace {
 // build's worth of other work. A program that does not answer at all is given up on after this.
 constexpr int kTimeLimitMs = 10000;
 
+// bubblewrap's complaint is one short line; a longer text is cut where the user reads it.
+constexpr qsizetype kMaxFailureLength = 300;
+
 std::atomic<int> g_timeoutMs = kTimeLimitMs;
 
 struct CachedAnswer
@@ -45,12 +48,33 @@ QHash<QString, CachedAnswer> &cache()
     return answers;
 }
 
+// What one query got: the program's output, or why the sandbox could not start the program,
+// whose words are no answer of the program's.
+struct QueryResult
+{
+    // No answer, or the program's answer.
+    QueryResult(std::nullopt_t) { }
+    QueryResult(const QString &text)
+        : output(text)
+    {
+    }
+    static QueryResult failedSandbox(const QString &why)
+    {
+        QueryResult result(std::nullopt);
+        result.sandboxFailure = why;
+        return result;
+    }
+
+    std::optional<QString> output;
+    QString sandboxFailure;
+};
+
 // A query asked for ahead and still running, with the file as it was when it was asked.
 struct PendingAnswer
 {
     QDateTime modified;
     qint64 size = -1;
-    std::shared_future<std::optional<QString>> output;
+    std::shared_future<QueryResult> output;
 };
 
 QHash<QString, PendingAnswer> &pending()
@@ -59,7 +83,15 @@ QHash<QString, PendingAnswer> &pending()
     return answers;
 }
 
-// Guards the kept and the pending answers: a query asked for ahead ends on a thread of its own.
+// The sandbox's words of the last query of each file that it could not start.
+QHash<QString, QString> &sandboxFailures()
+{
+    static QHash<QString, QString> failures;
+    return failures;
+}
+
+// Guards the kept and the pending answers and the failures: a query asked for ahead ends on a
+// thread of its own.
 QMutex &answersLock()
 {
     static QMutex lock;
@@ -74,7 +106,7 @@ bool keptFor(const QString &key, const QFileInfo &info)
 }
 
 // Runs the query with `home` as the emulator's home, a throw-away folder that outlives the process.
-std::optional<QString> runQuery(const QString &executable, const QTemporaryDir &home)
+QueryResult runQuery(const QString &executable, const QTemporaryDir &home)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -127,6 +159,16 @@ std::optional<QString> runQuery(const QString &executable, const QTemporaryDir &
         process.waitForFinished(1000);
         if (!answered)
             return std::nullopt;
+    } else if (sandbox.sandboxed && process.exitStatus() == QProcess::NormalExit) {
+        // bubblewrap, or the ruleset's helper, that could not start the program says why in its
+        // own words, as it does for a run: they are no answer of the program's.
+        output += process.readAll();
+        const QString printed = QString::fromLocal8Bit(output.left(kMaxOutput));
+        QString why = namespaceFailureIn(process.exitCode(), printed);
+        if (why.isEmpty() && process.exitCode() == platform::Sandbox::kFailedExitCode)
+            why = platform::Sandbox::failureIn(printed);
+        if (!why.isEmpty())
+            return QueryResult::failedSandbox(why.left(kMaxFailureLength));
     }
     output += process.readAll();
     const QString text = QString::fromLocal8Bit(output.left(kMaxOutput)).trimmed();
@@ -198,13 +240,30 @@ std::optional<QString> queryVersionOutput(const QString &executable)
     entry.modified = info.lastModified();
     entry.size = info.size();
     // An answer asked for ahead counts when the file is still the one that was asked.
-    if (ahead.output.valid() && ahead.modified == entry.modified && ahead.size == entry.size)
-        entry.output = ahead.output.get();
-    else
-        entry.output = runQuery(key, QTemporaryDir());
+    const QueryResult result
+        = ahead.output.valid() && ahead.modified == entry.modified && ahead.size == entry.size
+        ? ahead.output.get()
+        : runQuery(key, QTemporaryDir());
+    entry.output = result.output;
     locker.relock();
+    // A program the sandbox could not start gave no answer of its own: the file is asked again
+    // next time, when its target may be reachable, or the runs held otherwise.
+    if (!result.sandboxFailure.isEmpty()) {
+        sandboxFailures().insert(key, result.sandboxFailure);
+        return std::nullopt;
+    }
+    sandboxFailures().remove(key);
     cache().insert(key, entry);
     return entry.output;
+}
+
+QString versionQuerySandboxFailure(const QString &executable)
+{
+    const QFileInfo info(executable);
+    if (executable.isEmpty())
+        return {};
+    const QMutexLocker locker(&answersLock());
+    return sandboxFailures().value(info.absoluteFilePath());
 }
 
 void askVersionAhead(const QString &executable)
@@ -216,7 +275,7 @@ void askVersionAhead(const QString &executable)
     const QMutexLocker locker(&answersLock());
     if (keptFor(key, info) || pending().contains(key))
         return;
-    auto answer = std::make_shared<std::promise<std::optional<QString>>>();
+    auto answer = std::make_shared<std::promise<QueryResult>>();
     pending().insert(key, {info.lastModified(), info.size(), answer->get_future().share()});
     // A thread of the pool runs the query the way it runs here, waiting with its own time limit.
     // The answer is handed over before the throw-away home is removed, which nobody waits for.
@@ -244,6 +303,7 @@ void clearVersionQueryCacheForTesting()
     const QMutexLocker locker(&answersLock());
     cache().clear();
     pending().clear();
+    sandboxFailures().clear();
 }
 
 } // namespace emulator

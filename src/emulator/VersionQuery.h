@@ -35,6 +35,11 @@ std::optional<QString> queryVersionOutput(const QString &executable);
 // The answer of `executable`, read from its output; std::nullopt as above.
 std::optional<VersionAnswer> queryVersion(const QString &executable);
 
+// Why the sandbox could not start `executable` at its last query (bubblewrap's or the ruleset's
+// own words), when that query got no answer for that reason; empty otherwise. Such a failure is
+// no answer of the file's and is not kept as one: the next query asks again.
+QString versionQuerySandboxFailure(const QString &executable);
+
 // Starts the query of `executable` in the background, so that the answer is there, or on its way,
 // when queryVersion() asks for it; the start-up reads the games meanwhile. Does nothing for a
 // path that is no executable file or whose answer is kept already.

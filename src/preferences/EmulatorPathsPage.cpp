@@ -154,7 +154,10 @@ bool EmulatorPathsPage::chooseEmulator(const QString &path)
     const EmulatorExamination found = examineEmulator(path);
     if (!found.known()) {
         // Nothing changes: the emulator, its path, version and build year stay as they were.
-        if (found.has(emulator::ExaminationNotice::NotDosbox))
+        // The sandbox's words say why it could not even ask the program.
+        if (!found.sandboxFailure.isEmpty())
+            core::showWarning(SandboxCannotStartText().arg(path), found.sandboxFailure);
+        else if (found.has(emulator::ExaminationNotice::NotDosbox))
             core::showWarning(emulator::NotDosbinaryText(), path);
         else
             core::showWarning(NotAnEmulatorText().arg(path));

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "common/RecordingSink.h"
+#include "common/SandboxSetups.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
@@ -728,6 +729,46 @@ private slots:
         QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox, QStringLiteral("/nowhere/dosbox"));
         QCOMPARE(App.dbCreationdate, QStringLiteral("2019"));
+    }
+
+    // A program that starts through a link into a folder the sandbox binds nothing of (here its
+    // interpreter): bubblewrap cannot start it, and its complaint is no answer of the emulator's.
+    // The user is told that the sandbox could not start it, and once it can be started the same
+    // file is examined afresh.
+    void programTheSandboxCannotStart()
+    {
+        if (platform::SandboxDetection::ofThisComputer().bestMode()
+            != platform::SandboxMode::Namespace)
+            QSKIP("bubblewrap cannot make a namespace here");
+        mvtest::holdRunsIn(platform::SandboxMode::Namespace);
+        const auto restore = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        // Outside the tests' scratch folders, which every run of a test is given.
+        QTemporaryDir outside(QDir::tempPath() + QStringLiteral("/outside-XXXXXX"));
+        QVERIFY(outside.isValid());
+        const QString shell = outside.filePath(QStringLiteral("sh"));
+        QVERIFY(QFile::link(QStringLiteral("/bin/sh"), shell));
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString link = scratch.filePath(QStringLiteral("dosbox-x"));
+        QVERIFY(mvtest::writeFile(link,
+                                  "#!" + QFile::encodeName(shell) + "\necho '"
+                                      + mvtest::dosboxXAnswer().toUtf8() + "'\n",
+                                  true));
+        mvtest::RecordingSink sink;
+        {
+            preferences::PreferencesWindow window;
+            QVERIFY(!window.findChild<preferences::EmulatorPathsPage *>()->chooseEmulator(link));
+        }
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY2(sink.messages.first().startsWith(
+                     preferences::SandboxCannotStartText().arg(link).section(u'\n', 0, 0)),
+                 qPrintable(sink.messages.first()));
+        QVERIFY2(sink.messages.first().contains(QStringLiteral("execvp")),
+                 qPrintable(sink.messages.first()));
+        // Not kept as the file's answer: without the sandbox the same file is the emulator.
+        mvtest::holdRunsIn(platform::SandboxMode::None);
+        const EmulatorExamination found = emulator::examineEmulator(link);
+        QCOMPARE(core::variantName(found.variant), QStringLiteral("DbxExec"));
     }
 
     // Blanks, quotes, "$" and letters beyond ASCII stay exactly as they are; a line break (the
