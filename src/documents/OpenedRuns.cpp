@@ -320,7 +320,10 @@ emulator::EmulatorRun *runOpenedFolder(const QString &folder, bool windows,
         return nullptr;
     }
     // The folder is drive C itself: the base drive C stays out, its saved setting as it was.
-    const QString machine = windows && info.isWritable() ? windowsMachine(App.vv) : QString();
+    // Windows gets the card of the emulator at the path, which may not be the one examined.
+    const QString machine = windows && info.isWritable()
+        ? windowsMachine(emulator::factsOfRunEmulator().vv)
+        : QString();
     return startPlainRunWith(commands, plainSetup(false), machine,
                              QDir(info.absoluteFilePath()).dirName());
 }

@@ -21,6 +21,7 @@
 #include "core/DocumentOpener.h"
 #include "core/EmulatorFacts.h"
 #include "core/EmulatorPrograms.h"
+#include "core/NumericVersion.h"
 #include "data/Defaults.h"
 #include "documents/DocumentQuestions.h"
 #include "documents/MountChoices.h"
@@ -196,6 +197,35 @@ private Q_SLOTS:
         const QStringList complaints
             = mvtest::forkComplaints(output) + mvtest::dosboxComplaints(output);
         QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(u'\n')));
+    }
+
+    // A folder opened as a Windows installation gets the S3 card where the emulator at the path
+    // has one, also where the start-up examined a DOSBox before 0.73 there, which has none: the
+    // run's DOSBox 0.74-3 got "vgaonly", a card Windows 3.x shows in 16 colours only.
+    void windowsMachineOfTheEmulatorAtThePath_data()
+    {
+        QTest::addColumn<QString>("examined");
+        QTest::newRow("0.72 examined, 0.74-3 at the path") << "72";
+        QTest::newRow("0.74-3 examined where it is") << "74";
+    }
+
+    void windowsMachineOfTheEmulatorAtThePath()
+    {
+        QFETCH(QString, examined);
+        App.dosboxversion = {QStringLiteral("0.") + examined, examined};
+        core::updateNumericVersion();
+        QCOMPARE(App.vv, examined.toLongLong());
+        emulator::clearVersionQueryCacheForTesting();
+        const QString folder = m_dir->filePath(QStringLiteral("WINDOWS"));
+        QVERIFY(writeFile(folder + QStringLiteral("/WIN.COM"), "\xc3"));
+        MountChoice choice;
+        choice.mode = MountOnly;
+        emulator::EmulatorRun *run = runOpenedFolder(folder, true, choice);
+        QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+        const QStringList arguments = run->commandLine().arguments;
+        const qsizetype at = arguments.indexOf(QStringLiteral("-machine"));
+        QVERIFY2(at >= 0 && at + 1 < arguments.size(), qPrintable(arguments.join(u' ')));
+        QCOMPARE(arguments.at(at + 1), QStringLiteral("svga_s3"));
     }
 
     void droppedBatchFileExecuted()
