@@ -58,6 +58,8 @@ CommandLine anotherGameCommandLine()
     addCommand(line, mount);
     if (slot.MountRamdiskDoIt && App.RamDiskAvailable) {
         mounting::MountInputs in = mounting::gameInputs(core::kStandardProfileSlot);
+        // Its path is read by the emulator at the path, as drive C's is.
+        in.emulator = facts;
         mounting::MountState scratch;
         scratch.addLine(mount);
         mounting::addRamDisk(scratch, in);

@@ -25,6 +25,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/MorvalinthTexts.h"
 #include "data/Defaults.h"
 #include "emulator/CommandLimit.h"
@@ -646,6 +647,42 @@ private Q_SLOTS:
              << "-c"
              << "call GAME.EXE";
         QCOMPARE(n.args, args);
+    }
+
+    // The unlisted program's RAM disk is mounted as the emulator at the path reads its path:
+    // DOSBox-X put where plain DOSBox was examined takes a backslash in it for a folder's end.
+    void unlistedRunRamDiskOfTheEmulatorAtThePath()
+    {
+        const QString ram = m_dir->filePath(QStringLiteral("RAM\\Disk"));
+        const QString base = home() + QStringLiteral("/Base");
+        QVERIFY(QDir().mkpath(ram));
+        QVERIFY(QDir().mkpath(base));
+        App.RamDiskAvailable = true;
+        App.PathtoRamdisk = ram;
+        platform::setMountedVolumesForTesting(
+            QList<platform::MountedVolume> {{ram, "", "tmpfs", false, true}});
+        App.Games[0].MountRamdiskDoIt = true;
+        App.Games[0].MountRamdiskAsDrive = QStringLiteral("R");
+        App.Games[0].MountRamdiskAsType = 1;
+        App.Games[0].PathToGameFldr = base;
+        App.Games[0].GameExefile = QStringLiteral("GAME.EXE");
+        QCOMPARE(core::familyOf(EmulatorFacts::fromApp()), core::EmulatorFamily::PlainDOSBox);
+        App.PathToDosbox = m_dir->filePath(QStringLiteral("bin/dosbox"));
+        QVERIFY(mvtest::writeFile(
+            App.PathToDosbox,
+            "#!/bin/sh\nif [ \"$1\" = -version ]; then\n"
+            "  echo 'DOSBox-X version 2023.03.31 SDL2, copyright 2011-2023 The DOSBox-X Team.'\n"
+            "  exit 0\nfi\n"
+            "exec '" MV_FAKE_EMULATOR "' \"$@\"\n",
+            true));
+        emulator::clearVersionQueryCacheForTesting();
+        const Recorded n = runAndRecord([] { return runUnlistedProgram(); });
+        QVERIFY(n.ok);
+        for (const QString &argument : n.args)
+            QVERIFY2(!argument.startsWith(QLatin1String("mount R")), qPrintable(argument));
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY2(m_sink->messages.first().contains(QStringLiteral("backslash")),
+                 qPrintable(m_sink->messages.first()));
     }
 
     void plainRunOfTheVadiBuild()
