@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -18,13 +17,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
-#include <QTimer>
 
 #include <atomic>
-#include <memory>
 
 #include "core/FileCopy.h"
 #include "core/SaveFile.h"
+#include "core/WorkOnItsThread.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunReach.h"
 #include "platform/PathForms.h"
@@ -37,8 +35,6 @@ namespace {
 // How long a delivery goes on before its window shows: renames on the same disk end well before,
 // and no window flashes up at each run's end.
 constexpr int kWindowAfterMs = 400;
-// How often a wait looks whether the delivery has ended, however that end was told.
-constexpr int kLookEveryMs = 100;
 
 struct DeliveryHooks
 {
@@ -410,45 +406,23 @@ QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread)
         return delivered(deliverNow(runHome));
     }
     // The delivering thread writes what it tells; this one reads it only after the thread's end.
-    // `done` is set before the thread ends, so that no wait below starts for an end already told.
     // The program may end meanwhile: what was not moved yet stays in the home, noted, and the
-    // next start puts it in its place.
-    auto told = std::make_shared<QStringList>();
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    std::unique_ptr<QThread> mover(QThread::create([runHome, told, done, pause] {
-        if (pause)
-            pause();
-        *told = deliverNow(runHome);
-        done->store(true);
-    }));
-    mover->setObjectName(QStringLiteral("RunOutputs"));
-    QEventLoop waiting;
-    QObject::connect(mover.get(), &QThread::finished, &waiting, &QEventLoop::quit);
-    QTimer look;
-    look.setInterval(kLookEveryMs);
-    QObject::connect(&look, &QTimer::timeout, &waiting, [&waiting, done] {
-        if (*done)
-            waiting.quit();
-    });
-    QTimer windowDue;
-    windowDue.setSingleShot(true);
-    QObject::connect(&windowDue, &QTimer::timeout, &waiting, &QEventLoop::quit);
-    mover->start();
-    look.start();
-    windowDue.start(kWindowAfterMs);
-    // The user's input waits throughout: a run's end is no place to start another run or to
-    // close the window that waits for this one's end.
-    if (!*done)
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    std::function<void()> close;
-    if (!*done && window)
-        close = window(notedPlaces(runHome));
-    while (!*done)
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    if (close)
-        close();
-    mover->wait();
-    return delivered(std::move(*told));
+    // next start puts it in its place. The user's input waits throughout: a run's end is no
+    // place to start another run or to close the window that waits for this one's end.
+    QStringList told;
+    core::waitForWorkOnItsThread(
+        QStringLiteral("RunOutputs"),
+        [&told, &runHome, &pause] {
+            if (pause)
+                pause();
+            told = deliverNow(runHome);
+        },
+        kWindowAfterMs,
+        window ? std::function<std::function<void()>()>(
+            [&window, &runHome] { return window(notedPlaces(runHome)); })
+               : std::function<std::function<void()>()>(),
+        false);
+    return delivered(std::move(told));
 }
 
 bool outputsWait(const QString &runHome)

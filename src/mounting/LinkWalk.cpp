@@ -2,11 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QMutex>
 #include <QThread>
-#include <QTimer>
 
 #include <climits>
 #include <cstdlib>
@@ -17,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/WorkOnItsThread.h"
+
 namespace mounting {
 
 namespace {
@@ -24,8 +24,6 @@ namespace {
 // How long a walk goes on before its window shows: a game's usual folder is walked well before,
 // and no window flashes up at each start.
 constexpr int kWindowAfterMs = 400;
-// How often the window's count of entries is brought up to date.
-constexpr int kCountEveryMs = 100;
 
 struct WalkHooks
 {
@@ -189,53 +187,28 @@ std::optional<QList<FoundLink>> walkForLinks(const QByteArray &folder)
             return *known;
     }
     // The walk's own thread writes its result; this one reads it only after the thread's end.
-    // `done` is set before the thread ends, so that no wait below starts for an end already told.
     auto progress = std::make_shared<WalkProgress>();
-    auto found = std::make_shared<std::optional<QList<FoundLink>>>();
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    std::unique_ptr<QThread> walker(QThread::create([folder, progress, found, done, pause] {
-        if (pause)
-            pause();
-        *found = linksBelow(folder, progress.get());
-        done->store(true);
-    }));
-    walker->setObjectName(QStringLiteral("FolderWalk"));
-    QEventLoop waiting;
-    QObject::connect(walker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
-    // Each wait below also ends within a tenth of a second of the walk's end, however that end
-    // was told.
-    QTimer look;
-    look.setInterval(kCountEveryMs);
-    QObject::connect(&look, &QTimer::timeout, &waiting, [&waiting, done] {
-        if (*done)
-            waiting.quit();
-    });
-    QTimer windowDue;
-    windowDue.setSingleShot(true);
-    QObject::connect(&windowDue, &QTimer::timeout, &waiting, &QEventLoop::quit);
-    walker->start();
-    look.start();
-    windowDue.start(kWindowAfterMs);
+    std::optional<QList<FoundLink>> found;
     // Until the window is up, the user's input waits: a second click would start a second run
-    // of the same game halfway through this one's preparation.
-    if (!*done)
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!*done && window) {
-        const std::function<void()> close = window(QFile::decodeName(folder), progress);
-        // The window keeps the user's input to itself while the rest of the program waits.
-        while (!*done)
-            waiting.exec();
-        if (close)
-            close();
-    }
-    while (!*done)
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    walker->wait();
-    if (!*found)
+    // of the same game halfway through this one's preparation. The window then keeps the user's
+    // input to itself while the rest of the program waits.
+    core::waitForWorkOnItsThread(
+        QStringLiteral("FolderWalk"),
+        [&found, &folder, &progress, &pause] {
+            if (pause)
+                pause();
+            found = linksBelow(folder, progress.get());
+        },
+        kWindowAfterMs,
+        window ? std::function<std::function<void()>()>(
+            [&window, &folder, &progress] { return window(QFile::decodeName(folder), progress); })
+               : std::function<std::function<void()>()>(),
+        true);
+    if (!found)
         each.stopped.fetch_add(1);
     else if (memory && memory == rememberedNow)
-        memory->remember(folder, **found);
-    return std::move(*found);
+        memory->remember(folder, *found);
+    return found;
 }
 
 WalksRemembered::WalksRemembered()

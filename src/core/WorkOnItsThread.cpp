@@ -1,0 +1,61 @@
+#include "core/WorkOnItsThread.h"
+
+#include <QEventLoop>
+#include <QString>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+namespace core {
+
+namespace {
+
+// Each wait also ends within this time of the work's end, however that end was told.
+constexpr int kLookEveryMs = 100;
+
+} // namespace
+
+void waitForWorkOnItsThread(const QString &threadName, const std::function<void()> &work,
+                            int windowAfterMs,
+                            const std::function<std::function<void()>()> &showWindow,
+                            bool windowTakesInput)
+{
+    // `done` is set before the thread ends, so that no wait below starts for an end already told.
+    std::atomic<bool> done(false);
+    std::unique_ptr<QThread> worker(QThread::create([&work, &done] {
+        work();
+        done.store(true);
+    }));
+    worker->setObjectName(threadName);
+    QEventLoop waiting;
+    QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    QTimer look;
+    look.setInterval(kLookEveryMs);
+    QObject::connect(&look, &QTimer::timeout, &waiting, [&waiting, &done] {
+        if (done)
+            waiting.quit();
+    });
+    QTimer windowDue;
+    windowDue.setSingleShot(true);
+    QObject::connect(&windowDue, &QTimer::timeout, &waiting, &QEventLoop::quit);
+    worker->start();
+    look.start();
+    windowDue.start(windowAfterMs);
+    if (!done)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!done && showWindow) {
+        const std::function<void()> close = showWindow();
+        while (!done)
+            waiting.exec(windowTakesInput ? QEventLoop::AllEvents
+                                          : QEventLoop::ExcludeUserInputEvents);
+        if (close)
+            close();
+    }
+    while (!done)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+}
+
+} // namespace core
