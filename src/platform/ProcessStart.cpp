@@ -17,6 +17,7 @@
 #include <linux/close_range.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
@@ -113,20 +114,28 @@ void closeOthersOnExec()
 // program's starter ignores (nohup) or a signal it left blocked would reach the emulator too, and
 // one deaf to the program's request to quit (SIGTERM) loses what it had not written yet when the
 // program kills it after waiting. The program's own handlers go with the exec.
+// The kernel's own form of a signal's disposition (x86-64 and arm64 alike), for the system call:
+// the C library's calls are wrapped by a sanitizer, whose wrappers are not safe in the child.
+struct KernelSigaction
+{
+    void (*handler)(int);
+    unsigned long flags;
+    void (*restorer)();
+    unsigned long mask;
+};
+
 void defaultSignals()
 {
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Between fork and exec only the system calls themselves are safe to make.
+    const unsigned long none = 0;
+    ::syscall(SYS_rt_sigprocmask, SIG_SETMASK, &none, nullptr, sizeof none);
     for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
-        struct sigaction action = {};
-        if (::sigaction(signalNumber, nullptr, &action) != 0 || (action.sa_flags & SA_SIGINFO)
-            || action.sa_handler != SIG_IGN)
+        KernelSigaction action = {};
+        if (::syscall(SYS_rt_sigaction, signalNumber, nullptr, &action, sizeof action.mask) != 0
+            || (action.flags & SA_SIGINFO) || action.handler != SIG_IGN)
             continue;
-        struct sigaction standard = {};
-        standard.sa_handler = SIG_DFL;
-        sigemptyset(&standard.sa_mask);
-        ::sigaction(signalNumber, &standard, nullptr);
+        const KernelSigaction standard = {SIG_DFL, 0, nullptr, 0};
+        ::syscall(SYS_rt_sigaction, signalNumber, &standard, nullptr, sizeof standard.mask);
     }
 }
 
