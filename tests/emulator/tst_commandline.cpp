@@ -341,8 +341,14 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         QVERIFY(startVadi());
         QTRY_VERIFY_WITH_TIMEOUT(!emulator::isAnyEmulatorRunning(), 30000);
+#ifndef __SANITIZE_ADDRESS__
+        // The address sanitizer keeps freed memory aside for a while (its quarantine): there the
+        // peak counts every buffer read and let go, and says nothing of what piled up.
         QVERIFY2(peakKb() - before < 64 * 1024,
                  qPrintable(QStringLiteral("%1 kB more").arg(peakKb() - before)));
+#else
+        Q_UNUSED(before);
+#endif
         QTRY_VERIFY(!sink.messages.filter(QStringLiteral("exit status 3")).isEmpty());
     }
 
