@@ -732,11 +732,7 @@ void writeAutoexecBody(Context &c)
                             + QString::number(core::loadfixFor(g.Loadfix));
                 // The line is a batch line: "%" is doubled, as on the command-line route.
                 QString start = QStringLiteral("call ") + program;
-                QString parameters;
-                for (std::size_t j = 0; j < GameSlot::kStartParams; ++j) {
-                    if (g.GameParamsUse[j] && !g.GameParamsText[j].isEmpty())
-                        parameters += QLatin1Char(' ') + dosText(g.GameParamsText[j].toString());
-                }
+                const QString parameters = startParameters(g);
                 start += parameters;
                 if (const QString cut = cutParametersText(program, parameters); !cut.isEmpty())
                     c.problems << cut;

@@ -61,6 +61,16 @@ QString dosText(const QString &text)
     return clean;
 }
 
+QString startParameters(const GameSlot &game)
+{
+    QString parameters;
+    for (std::size_t j = 0; j < GameSlot::kStartParams; ++j) {
+        if (game.GameParamsUse[j] && !game.GameParamsText[j].isEmpty())
+            parameters += QLatin1Char(' ') + dosText(game.GameParamsText[j].toString());
+    }
+    return parameters;
+}
+
 QString cutParametersText(const QString &program, const QString &parameters)
 {
     const bool dosProgram = program.endsWith(QLatin1String(".com"), Qt::CaseInsensitive)

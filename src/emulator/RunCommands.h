@@ -29,6 +29,10 @@ QStringList dosCommands(const CommandLine &line);
 // line, with every "%" doubled.
 QString dosText(const QString &text);
 
+// The start parameters `game` uses, as they follow its program on a batch line: each with the
+// blank before it, in dosText's form.
+QString startParameters(const GameSlot &game);
+
 // DOS hands a program (a .COM or .EXE) at most this many bytes of what follows its name, the blank
 // before the parameters included; DOSBox cuts the rest without a word. A batch file gets its whole
 // line.

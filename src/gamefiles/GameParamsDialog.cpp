@@ -103,13 +103,9 @@ GameParamsDialog *GameParamsDialog::openFor(QWidget *over, qint64 slot)
         });
         // A pasted text can make them more than DOS hands a program: said here, as every run
         // says it, so that the user can shorten them now.
-        QString parameters;
-        for (std::size_t p = 0; p < 6; ++p) {
-            if (chosen.use[p] && !chosen.text[p].isEmpty())
-                parameters += QLatin1Char(' ') + emulator::dosText(chosen.text[p]);
-        }
-        const QString cut = emulator::cutParametersText(
-            slotAt(slot).GameExefile.toString().trimmed(), parameters);
+        const GameSlot &edited = slotAt(slot);
+        const QString cut = emulator::cutParametersText(edited.GameExefile.toString().trimmed(),
+                                                        emulator::startParameters(edited));
         if (!cut.isEmpty())
             core::showWarning(cut);
     });
