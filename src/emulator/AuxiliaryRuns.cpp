@@ -66,16 +66,43 @@ bool heldBySandbox(QProcess &process, const CommandLine &line,
     return false;
 }
 
-// Reads what `process` prints as it comes into `printed`, of which only the beginning is kept:
-// an emulator caught in a question it repeats on its closed input prints without end, and what
-// nobody read would pile up in the program's memory.
-std::function<void()> keepBeginningOfOutput(QProcess *process,
-                                            const std::shared_ptr<QByteArray> &printed)
+// What a job's emulator printed: the beginning, which the job's answer is read from, and, where
+// more came than is kept, the last of it, where an emulator that failed says why.
+struct PrintedOutput
+{
+    QByteArray beginning;
+    QByteArray end;
+    bool cut = false;
+
+    // The text a failure is told with: the lines it ended on.
+    QString forFailure() const
+    {
+        if (!cut)
+            return QString::fromLocal8Bit(beginning);
+        return QString::fromLocal8Bit(beginning.right(kEndBytes)) + QStringLiteral("\n\u2026\n")
+            + QString::fromLocal8Bit(end);
+    }
+
+    static constexpr qsizetype kBeginningBytes = 1 << 20;
+    static constexpr qsizetype kEndBytes = 64 * 1024;
+};
+
+// Reads what `process` prints as it comes into `printed`, of which only the beginning and the end
+// are kept: an emulator caught in a question it repeats on its closed input prints without end,
+// and what nobody read would pile up in the program's memory.
+std::function<void()> keepBeginningAndEndOfOutput(QProcess *process,
+                                                  const std::shared_ptr<PrintedOutput> &printed)
 {
     const auto read = [process, printed] {
-        constexpr qsizetype kMaxOutput = 1 << 20;
         const QByteArray piece = process->readAll();
-        printed->append(piece.left(kMaxOutput - printed->size()));
+        const qsizetype room = PrintedOutput::kBeginningBytes - printed->beginning.size();
+        printed->beginning.append(piece.left(room));
+        if (piece.size() <= room)
+            return;
+        printed->cut = true;
+        printed->end.append(piece.mid(qMax(room, piece.size() - PrintedOutput::kEndBytes)));
+        if (printed->end.size() > 2 * PrintedOutput::kEndBytes)
+            printed->end.remove(0, printed->end.size() - PrintedOutput::kEndBytes);
     };
     QObject::connect(process, &QProcess::readyRead, process, read);
     return read;
@@ -205,13 +232,12 @@ QProcess *startVadiProcess(QObject *owner)
     process->setWorkingDirectory(QFileInfo(build.program).absolutePath());
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::MergedChannels);
-    auto printed = std::make_shared<QByteArray>();
-    const std::function<void()> read = keepBeginningOfOutput(process, printed);
+    auto printed = std::make_shared<PrintedOutput>();
+    const std::function<void()> read = keepBeginningAndEndOfOutput(process, printed);
     QObject::connect(process, &QProcess::finished, process,
                      [process, read, printed](int exitCode, QProcess::ExitStatus exitStatus) {
                          read();
-                         tellBadEnd(*process, exitCode, exitStatus,
-                                    QString::fromLocal8Bit(*printed));
+                         tellBadEnd(*process, exitCode, exitStatus, printed->forFailure());
                      });
     process->setProgram(build.program);
     CommandLine held = build;
@@ -274,8 +300,8 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
         if (process == m_latest)
             Q_EMIT started();
     });
-    auto printed = std::make_shared<QByteArray>();
-    const std::function<void()> read = keepBeginningOfOutput(process, printed);
+    auto printed = std::make_shared<PrintedOutput>();
+    const std::function<void()> read = keepBeginningAndEndOfOutput(process, printed);
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
@@ -296,8 +322,8 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
     connect(process, &QProcess::finished, this,
             [this, process, read, printed](int exitCode, QProcess::ExitStatus exitStatus) {
                 read();
-                const QString output = QString::fromLocal8Bit(*printed);
-                tellBadEnd(*process, exitCode, exitStatus, output);
+                const QString output = QString::fromLocal8Bit(printed->beginning);
+                tellBadEnd(*process, exitCode, exitStatus, printed->forFailure());
                 if (process == m_latest) {
                     Q_EMIT runningChanged(false);
                     Q_EMIT finished(exitCode, exitStatus, output);

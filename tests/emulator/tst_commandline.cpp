@@ -495,6 +495,39 @@ private Q_SLOTS:
         QVERIFY(told.first().endsWith(u"xxxx"));
     }
 
+    // One that printed more than is kept before it stopped on an error of its own: the error
+    // is at the end, and the message is told with it, not with the flood before it.
+    void auxiliaryRunThatFloodsBeforeItsErrorIsToldTheError()
+    {
+        QTemporaryDir dir;
+        const QString emulator = dir.filePath("dosbox");
+        QVERIFY(mvtest::writeFile(emulator,
+                                  "#!/bin/sh\nyes 'Press a key' | head -c 3000000\n"
+                                  "echo 'Exit to error: Could not open the sound card'\nexit 0\n",
+                                  true));
+        mvtest::RecordingSink sink;
+        AuxiliaryRun run;
+        QSignalSpy finished(&run, &AuxiliaryRun::finished);
+        CommandLine line;
+        line.program = emulator;
+        line.workingDirectory = dir.path();
+        addMidiListCommands(line, 0);
+        QVERIFY(run.start(line));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+        // The job's answer is read from the beginning of what was printed.
+        QVERIFY(finished.first().at(2).toString().startsWith(u"Press a key\n"));
+        sink.messages.removeIf([](const QString &message) {
+            return message.startsWith(QLatin1String("No sandbox holds the runs"));
+        });
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY2(sink.messages.first().startsWith(
+                     u"DOSBox stopped on an error of its own and did not run.\n"),
+                 qPrintable(sink.messages.first().left(200)));
+        QVERIFY2(sink.messages.first().endsWith(u"Press a key\nExit to error: Could not open "
+                                                u"the sound card"),
+                 qPrintable(sink.messages.first().right(200)));
+    }
+
     void auxiliaryRunThatCannotStartIsReported()
     {
         mvtest::RecordingSink sink;
