@@ -3,6 +3,7 @@
 #include <QAbstractSlider>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QString>
 
@@ -23,6 +24,49 @@ public:
     }
     SliderValueText text;
 };
+
+bool isDecimalDigit(QChar c)
+{
+    return c.category() == QChar::Number_DecimalDigit;
+}
+
+// The number `text` shows in the forms of the locale the program's numbers are shown in (its
+// digits, which need not be ASCII ones, its group separator and decimal point), read from the
+// first digit on; none where it is not written so.
+std::optional<double> numberInShownForms(const QString &text)
+{
+    const QLocale shown;
+    const QString group = shown.groupSeparator();
+    const QString point = shown.decimalPoint();
+    const QStringView view(text);
+    qsizetype start = 0;
+    while (start < view.size() && !isDecimalDigit(view.at(start)))
+        ++start;
+    if (start == view.size())
+        return std::nullopt;
+    // The digits and the marks between them; a mark after the last digit ends a sentence.
+    qsizetype end = start;
+    qsizetype lastDigit = start;
+    while (end < view.size()) {
+        if (isDecimalDigit(view.at(end))) {
+            lastDigit = end++;
+        } else if (!group.isEmpty() && view.mid(end).startsWith(group)) {
+            end += group.size();
+        } else if (!point.isEmpty() && view.mid(end).startsWith(point)) {
+            end += point.size();
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double value = shown.toDouble(view.mid(start, lastDigit + 1 - start), &ok);
+    if (!ok)
+        return std::nullopt;
+    const QStringView before = view.left(start);
+    const bool negative = before.endsWith(u'-') || before.endsWith(QChar(0x2212))
+        || (!shown.negativeSign().isEmpty() && before.endsWith(shown.negativeSign()));
+    return negative ? -value : value;
+}
 
 } // namespace
 
@@ -52,6 +96,8 @@ QString sliderPositionText(const QAbstractSlider *slider, int position)
 
 std::optional<double> numberShownIn(const QString &text)
 {
+    if (const std::optional<double> shown = numberInShownForms(text))
+        return shown;
     // Digits in groups of three after a separator are one number ("3,000", "3.000", "3 000");
     // another separator before digits is the decimal point ("1.5", "1,5").
     static const QRegularExpression number(

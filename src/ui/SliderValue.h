@@ -32,7 +32,9 @@ void readSliderPositionsAs(QAbstractSlider *slider, SliderValueText text);
 // The text given for `position`; empty for a slider given none.
 QString sliderPositionText(const QAbstractSlider *slider, int position);
 
-// The number a value text shows ("3,000" is 3000, "16 MB" is 16), in English or German writing.
+// The number a value text shows ("3,000" is 3000, "16 MB" is 16): in the writing of the locale
+// the program's numbers are shown in (ui::shownNumber: "3’000" on a Swiss desktop, "1,20,000" on
+// an Indian one, Arabic-Indic digits on an Egyptian one), else in English or German writing.
 std::optional<double> numberShownIn(const QString &text);
 
 } // namespace ui

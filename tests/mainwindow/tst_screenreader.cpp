@@ -50,6 +50,7 @@
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/cpu/AdvancedCyclesDialog.h"
+#include "settings/cpu/CyclesDialog.h"
 #include "settings/keyboard/CodePageSheet.h"
 #include "settings/memory/MemTexts.h"
 #include "settings/network/NetworkPage.h"
@@ -302,6 +303,40 @@ private slots:
     {
         m_reader.reset();
         m_program.window.reset();
+    }
+
+    // The cycles slider's scale is the counts its positions show, written as the program shows
+    // numbers: in the forms of the locale its texts speak, which is the system's own where the
+    // program has no catalogue of its language or speaks the system's language. A reader gets the
+    // count shown, its ends and, setting a count, the position that shows it, whatever the forms.
+    // Swiss, Indian and Arabic-Indic forms were read as 120, 1.2 and 0.
+    void cyclesSliderReadsTheCountItShowsInEveryForm_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *name : {"en_US", "de_DE", "de_CH", "en_IN", "ar_EG", "fa_IR"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void cyclesSliderReadsTheCountItShowsInEveryForm()
+    {
+        QFETCH(QString, locale);
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(locale));
+        GameSlot game = App.Games[kGame];
+        game.CpuCyclType = QStringLiteral("fixed");
+        game.cpucycling = 120;
+        game.MaxCpuCycles = 200;
+        Shown dialog(std::make_unique<settings::CyclesDialog>(game));
+        QVERIFY(dialog.ready());
+        auto *slider = child<QSlider>(dialog.get(), "Slider1");
+        QCOMPARE(slider->value(), 120);
+        const ReadObject read = reader().read(slider);
+        QVERIFY2(read.value && read.minimum && read.maximum, qPrintable(read.said()));
+        QCOMPARE(*read.value, 120000.0);
+        QCOMPARE(*read.minimum, 1000.0);
+        QCOMPARE(*read.maximum, 200000.0);
+        QVERIFY(reader().setValue(read, 150000));
+        QTRY_COMPARE(slider->value(), 150);
     }
 
     // A closed drop-down says its value as its name, its caption through the label it is labelled
