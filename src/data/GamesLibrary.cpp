@@ -4,6 +4,7 @@
 
 #include "core/App.h"
 #include "data/ArraySizing.h"
+#include "data/RecentGames.h"
 
 namespace data {
 
@@ -56,6 +57,8 @@ void takeGamesLibrary(GamesLibrary library, GamesLibrary *replaced)
         previous.numberOfGames = App.NumberOfGames;
         previous.maxNumberOfGames = App.MaxNumberOfGames;
     }
+    // The recent games follow their games to the slots they take now.
+    const RecentGames recent = recentGames();
     switch (library.kind) {
     case GamesLibrary::Slots::Kept:
         break;
@@ -70,6 +73,8 @@ void takeGamesLibrary(GamesLibrary library, GamesLibrary *replaced)
         App.MaxNumberOfGames = library.maxNumberOfGames;
         break;
     }
+    if (library.kind != GamesLibrary::Slots::Kept)
+        findRecentGamesAgain(recent);
     const auto take = [](auto &into, auto &from, auto &kept) {
         if (from) {
             kept = into;

@@ -1,10 +1,13 @@
 #include "data/PreferencesFile.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
 #include "core/ToolboxDriveLetter.h"
+#include "data/RecentGames.h"
 #include "data/RepairState.h"
 #include "data/StandardSettingsFile.h"
 
@@ -225,8 +228,13 @@ QString prefs70Path()
 
 SettingsFileResult writePreferences()
 {
-    return writeSettingsFile(prefs80Path(), kPrefs80Revision, prefs80Lines(),
-                             QStringLiteral("app.SavePrefs80"));
+    // The recent games are stored by the places the next start reads their games at; the
+    // session's own slots stay as they are.
+    const std::array<qint64, 6> inSession = std::exchange(App.Remember, recentGamesAsSaved());
+    SettingsFileResult written = writeSettingsFile(prefs80Path(), kPrefs80Revision, prefs80Lines(),
+                                                   QStringLiteral("app.SavePrefs80"));
+    App.Remember = inSession;
+    return written;
 }
 
 SettingsFileResult readPreferences()

@@ -16,6 +16,7 @@
 #include "core/SaveFile.h"
 #include "data/ArraySizing.h"
 #include "data/GameRecordLayout.h"
+#include "data/GamesLibrary.h"
 #include "data/GamesListCommit.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReadAhead.h"
@@ -419,6 +420,8 @@ private Q_SLOTS:
     void copyNames();
     void copiesAreFoundInFormOrder();
     void noCopyLeavesFlag();
+    void recentGamesFollowTheListTakenAnew_data();
+    void recentGamesFollowTheListTakenAnew();
 };
 
 void TestGamesList::lineReader_data()
@@ -1895,6 +1898,69 @@ void TestGamesList::noCopyLeavesFlag()
     QDir(data::gamesListFolder()).removeRecursively();
     QVERIFY(data::findGamesListCopies().isEmpty());
     QVERIFY(App.GameslistCopyExists);
+}
+
+// A list read anew puts its games where it holds them: the recent games follow their games there,
+// and a game the list no longer holds, or that was removed, leaves its place. Games are given as
+// letters, each its title and short name, from slot 14; a small letter is a game removed.
+void TestGamesList::recentGamesFollowTheListTakenAnew_data()
+{
+    using Places = std::array<qint64, 6>;
+    QTest::addColumn<QString>("inMemory");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<Places>("before");
+    QTest::addColumn<Places>("after");
+    QTest::newRow("same places") << "ABCD"
+                                 << "ABCD" << Places {15, 17} << Places {15, 17};
+    QTest::newRow("moved up after a removal") << "aBCD"
+                                              << "BCD" << Places {15, 17, 14} << Places {14, 16};
+    QTest::newRow("moved by another program")
+        << "ABCD"
+        << "DCBA" << Places {15, 16, 14} << Places {16, 15, 17};
+    QTest::newRow("gone from the list read") << "ABCD"
+                                             << "ABC" << Places {17, 15} << Places {15};
+    QTest::newRow("nothing in memory, as at the start")
+        << ""
+        << "ABCD" << Places {15, 30} << Places {15, 30};
+}
+
+void TestGamesList::recentGamesFollowTheListTakenAnew()
+{
+    using Places = std::array<qint64, 6>;
+    QFETCH(QString, inMemory);
+    QFETCH(QString, read);
+    QFETCH(Places, before);
+    QFETCH(Places, after);
+    const auto game = [](QChar letter) {
+        GameSlot g;
+        g.GameTitle = QString(letter.toUpper());
+        g.ProfilShortname = QString(letter.toUpper());
+        g.GameHasBeenDeleted = letter.isLower();
+        return g;
+    };
+    App.NumberOfGames = core::kFirstUserGameSlot - 1 + inMemory.size();
+    QVERIFY(data::growForNumberOfGames());
+    for (qsizetype i = 0; i < inMemory.size(); ++i)
+        slotAt(core::kFirstUserGameSlot + i) = game(inMemory.at(i));
+    App.Remember = before;
+    data::GamesLibrary library;
+    library.kind = data::GamesLibrary::Slots::Records;
+    library.gameSlots.resize(std::size_t(core::kFirstUserGameSlot));
+    for (const QChar letter : read)
+        library.gameSlots.push_back(game(letter));
+    library.recordsRead = read.size();
+    library.numberOfGames = core::kFirstUserGameSlot - 1 + read.size();
+    data::GamesLibrary replaced;
+    data::takeGamesLibrary(std::move(library), &replaced);
+    QCOMPARE(App.Remember, after);
+    // Given back (a restore that could not be saved), every game still named stands where it
+    // stood.
+    const auto empty
+        = [](const Places &places) { return std::count(places.begin(), places.end(), 0); };
+    if (!inMemory.isEmpty() && empty(after) == empty(before)) {
+        data::takeGamesLibrary(std::move(replaced));
+        QCOMPARE(App.Remember, before);
+    }
 }
 
 MV_TEST_MAIN(TestGamesList)

@@ -226,6 +226,54 @@ private Q_SLOTS:
 
     // A value whose line the reader would refuse is not written: the file stays as it was and
     // reads whole at the next start, and the user is told.
+    // The recent games are stored by the places the saved list holds their games at: it leaves
+    // out removed games and slots without a title, so the games after them move up at the next
+    // start. The session goes on with its own slots. The slots from 14 are given as letters: G a
+    // game, R a game removed, U a slot without a title.
+    void recentGamesStoredByTheirPlacesInTheSavedList_data()
+    {
+        using Places = std::array<qint64, 6>;
+        QTest::addColumn<QString>("games");
+        QTest::addColumn<bool>("listNotSaved");
+        QTest::addColumn<Places>("inSession");
+        QTest::addColumn<Places>("stored");
+        QTest::newRow("nothing removed")
+            << "GGGG" << false << Places {16, 14, 0, 0, 0, 0} << Places {16, 14, 0, 0, 0, 0};
+        QTest::newRow("a game removed before")
+            << "GRGG" << false << Places {17, 16, 14, 0, 0, 0} << Places {16, 15, 14, 0, 0, 0};
+        QTest::newRow("a recent game removed")
+            << "GRGG" << false << Places {15, 17, 14, 0, 0, 0} << Places {16, 14, 0, 0, 0, 0};
+        QTest::newRow("slots without a title before")
+            << "UGUG" << false << Places {17, 15, 0, 0, 0, 0} << Places {15, 14, 0, 0, 0, 0};
+        QTest::newRow("places of no game kept")
+            << "RGGG" << false << Places {3, 17, 40, -1, 0, 0} << Places {3, 16, 40, -1, 0, 0};
+        QTest::newRow("list not saved")
+            << "GRGG" << true << Places {17, 15, 0, 0, 0, 0} << Places {17, 15, 0, 0, 0, 0};
+    }
+    void recentGamesStoredByTheirPlacesInTheSavedList()
+    {
+        using Places = std::array<qint64, 6>;
+        QFETCH(QString, games);
+        QFETCH(bool, listNotSaved);
+        QFETCH(Places, inSession);
+        QFETCH(Places, stored);
+        App.NumberOfGames = core::kFirstUserGameSlot + games.size() - 1;
+        for (qsizetype i = 0; i < games.size(); ++i) {
+            GameSlot &game = slotAt(core::kFirstUserGameSlot + i);
+            game = GameSlot {};
+            if (games.at(i) != u'U')
+                game.GameTitle = QStringLiteral("Game %1").arg(i);
+            game.GameHasBeenDeleted = games.at(i) == u'R';
+        }
+        App.DontSaveGames = listNotSaved;
+        App.Remember = inSession;
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
+        QCOMPARE(App.Remember, inSession);
+        App.Remember = {};
+        QCOMPARE(data::readPreferences().status, SettingsFileStatus::Done);
+        QCOMPARE(App.Remember, stored);
+    }
+
     void fileItsReaderRefusesIsNotWritten()
     {
         mvtest::RecordingSink sink;

@@ -35,6 +35,7 @@
 #include "core/Translations.h"
 #include "data/GamesListReader.h"
 #include "emulator/EmulatorRun.h"
+#include "entries/GameEntries.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
@@ -47,6 +48,7 @@
 #include "platform/HostSystem.h"
 #include "platform/ModifierKeys.h"
 #include "platform/PathForms.h"
+#include "startup/StartupFiles.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 #include "ui/Mnemonics.h"
@@ -769,6 +771,74 @@ private Q_SLOTS:
         // A removed game's entry is hidden and never runs.
         slotAt(second).GameHasBeenDeleted = true;
         QVERIFY(!choose(window, QStringLiteral("RecentMenuitem0")));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The recent games name and run the games that were run, also once their places in the list
+    // have moved: a removed game is not saved, so the games after it move up at the next start
+    // and when the list is read again.
+    void recentGamesFollowTheirGames_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("next start") << true;
+        QTest::newRow("list read again") << false;
+    }
+    void recentGamesFollowTheirGames()
+    {
+        QFETCH(bool, restart);
+        ProgramFixture program;
+        startWithTwoGames(program);
+        const qint64 first = core::kFirstUserGameSlot;
+        const qint64 second = first + 1;
+        const qint64 third = entries::reserveNewGameSlot();
+        QVERIFY(third > second);
+        const GameSlot copied = slotAt(second);
+        editSlot(third, [&copied](GameSlot &g) {
+            g = copied;
+            g.GameTitle = QStringLiteral("Gamma");
+            g.ProfilShortname = QStringLiteral("Gamma");
+        });
+        entries::acceptNewGame(third);
+        const QString secondTitle = slotAt(second).GameTitle.toString();
+        const QString thirdName = slotAt(third).ProfilShortname.toString();
+        const QString record = m_dir->filePath(QStringLiteral("record.json"));
+        App.Remember = {};
+        for (const qint64 slot : {second, third}) {
+            QVERIFY(program.window->parts().games->selectSlot(slot));
+            QVERIFY(choose(*program.window, QStringLiteral("RunMenu")));
+            QVERIFY(waitForEnd(emulator::Runs::instance().current()));
+        }
+        QCOMPARE(App.Remember[0], second);
+        QCOMPARE(App.Remember[1], third);
+        QVERIFY(entries::removeGame(first, QString()));
+
+        if (restart) {
+            QVERIFY(program.quitByCloseButton());
+            QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+            App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+            App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+            App.EnableDOSMenus = true;
+            App.ShowRunMenuVar = true;
+        } else {
+            QVERIFY(startup::readUserGamesListAgain());
+        }
+        MainWindow &window = *program.window;
+        // Both games moved up.
+        QCOMPARE(slotAt(first).GameTitle.toString(), secondTitle);
+        QVERIFY(third > App.NumberOfGames || slotAt(third).GameTitle != QStringLiteral("Gamma"));
+        menuActions(window)->refresh();
+        const auto shown = [&window](const char *key) {
+            return item(window, QLatin1String(key))->text().remove(u'&');
+        };
+        QCOMPARE(shown("RecentMenuitem0"), secondTitle);
+        QCOMPARE(shown("RecentMenuitem1"), QStringLiteral("Gamma"));
+        QVERIFY(!item(window, QStringLiteral("RecentMenuitem2"))->isVisible());
+        QFile::remove(record);
+        QVERIFY(choose(window, QStringLiteral("RecentMenuitem1")));
+        QVERIFY(waitForEnd(emulator::Runs::instance().current()));
+        const QString args
+            = QJsonDocument(readRecord(record).value(QStringLiteral("args")).toArray()).toJson();
+        QVERIFY2(args.contains(thirdName), qPrintable(args));
         QVERIFY(program.quitByCloseButton());
     }
 

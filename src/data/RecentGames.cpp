@@ -1,0 +1,120 @@
+#include "data/RecentGames.h"
+
+#include <algorithm>
+
+#include "core/App.h"
+
+namespace data {
+
+namespace {
+
+// A slot of the user's within the list.
+bool inList(qint64 slot)
+{
+    return slot >= core::kFirstUserGameSlot && slot <= App.NumberOfGames && hasSlot(slot);
+}
+
+// A slot of the user's that holds a game the list's save writes: it leaves out a slot without a
+// title as well as a removed one.
+bool holdsListedGame(qint64 slot)
+{
+    return inList(slot) && !slotAt(slot).GameHasBeenDeleted && !slotAt(slot).GameTitle.isEmpty();
+}
+
+// A game the user removed this session.
+bool holdsRemovedGame(qint64 slot)
+{
+    return inList(slot) && slotAt(slot).GameHasBeenDeleted && !slotAt(slot).GameTitle.isEmpty();
+}
+
+bool isGame(qint64 slot, const RecentGames::Game &game)
+{
+    return holdsListedGame(slot) && slotAt(slot).ProfilShortname.toString() == game.shortName
+        && slotAt(slot).GameTitle.toString() == game.title;
+}
+
+// The places whose game is gone go last, empty, as the list fills its first empty place next.
+std::array<qint64, 6> closedUp(const std::array<qint64, 6> &places, const std::array<bool, 6> &gone)
+{
+    std::array<qint64, 6> result {};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!gone[i])
+            result[next++] = places[i];
+    }
+    return result;
+}
+
+} // namespace
+
+RecentGames recentGames()
+{
+    RecentGames recent;
+    for (std::size_t i = 0; i < App.Remember.size(); ++i) {
+        const qint64 slot = App.Remember[i];
+        // A removed game's place names nothing any more, wherever the games move.
+        if (holdsRemovedGame(slot))
+            recent.games[i] = RecentGames::Game {};
+        else if (holdsListedGame(slot))
+            recent.games[i] = RecentGames::Game {slotAt(slot).ProfilShortname.toString(),
+                                                 slotAt(slot).GameTitle.toString()};
+    }
+    return recent;
+}
+
+void findRecentGamesAgain(const RecentGames &before)
+{
+    std::array<qint64, 6> places = App.Remember;
+    std::array<bool, 6> gone {};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const std::optional<RecentGames::Game> &game = before.games[i];
+        if (!game)
+            continue;
+        // Most often the game stands where it stood.
+        if (!game->title.isEmpty() && !isGame(places[i], *game)) {
+            places[i] = 0;
+            for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot) {
+                if (isGame(slot, *game)) {
+                    places[i] = slot;
+                    break;
+                }
+            }
+        }
+        // A game named twice (two of one name and title found as one) keeps its first place.
+        gone[i] = game->title.isEmpty() || places[i] == 0
+            || std::find(places.begin(), places.begin() + qsizetype(i), places[i])
+                != places.begin() + qsizetype(i);
+    }
+    App.Remember = closedUp(places, gone);
+}
+
+std::array<qint64, 6> recentGamesAsSaved()
+{
+    // A list that is not written keeps every game where it was read.
+    if (App.DontSaveGames)
+        return App.Remember;
+    std::array<qint64, 6> places = App.Remember;
+    std::array<bool, 6> gone {};
+    std::array<bool, 6> counted {};
+    const qint64 highest = *std::max_element(places.begin(), places.end());
+    // The games left out before each slot, counted in one walk up to the highest named. A place
+    // that names no game of the list keeps its number.
+    qint64 leftOut = 0;
+    for (qint64 slot = core::kFirstUserGameSlot; slot <= highest; ++slot) {
+        const bool listed = holdsListedGame(slot);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (counted[i] || places[i] != slot)
+                continue;
+            counted[i] = true;
+            if (listed)
+                places[i] = slot - leftOut;
+            else
+                gone[i] = holdsRemovedGame(slot);
+        }
+        if (!listed)
+            ++leftOut;
+    }
+    return closedUp(places, gone);
+}
+
+} // namespace data
