@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/MenuState.h"
 #include "entries/EntryActions.h"
@@ -308,7 +309,20 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
     }
     // The Window menu names the game a run was started for.
     connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, this,
-            [this](emulator::EmulatorRun *run) { m_runSlot = run ? run->gameSlot() : 0; });
+            [this](emulator::EmulatorRun *run) {
+                m_runSlot = run ? run->gameSlot() : 0;
+                m_runGame = {};
+                if (m_runSlot >= core::kFirstUserGameSlot && hasSlot(m_runSlot))
+                    m_runGame = {slotAt(m_runSlot).ProfilShortname.toString(),
+                                 slotAt(m_runSlot).GameTitle.toString()};
+            });
+    // Renamed while it runs, it is named anew; a list read anew puts its games in other slots,
+    // where the run's game is found again.
+    connect(&AppEvents::instance(), &AppEvents::slotChanged, this, [this](qint64 slot) {
+        if (slot == m_runSlot && slot >= core::kFirstUserGameSlot && hasSlot(slot))
+            m_runGame.title = slotAt(slot).GameTitle.toString();
+    });
+    connect(&AppEvents::instance(), &AppEvents::gamesListReset, this, &MenuActions::findRunsGame);
     // The shortcuts act while the menus are closed: the items a sheet held back are given back
     // when the sheet goes and another window takes the focus.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MenuActions::refresh,
@@ -338,6 +352,31 @@ void MenuActions::retranslate()
     }
 }
 
+void MenuActions::findRunsGame()
+{
+    if (m_runSlot < core::kFirstUserGameSlot)
+        return;
+    // By its profile's short name, which a game keeps all its life; its title where it has none.
+    const auto isRunsGame = [this](qint64 slot) {
+        if (slot > App.NumberOfGames || !hasSlot(slot) || slotAt(slot).GameHasBeenDeleted)
+            return false;
+        const GameSlot &game = slotAt(slot);
+        return m_runGame.shortName.isEmpty()
+            ? game.GameTitle.toString() == m_runGame.title
+            : game.ProfilShortname.toString() == m_runGame.shortName;
+    };
+    if (isRunsGame(m_runSlot))
+        return;
+    for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot) {
+        if (isRunsGame(slot)) {
+            m_runSlot = slot;
+            return;
+        }
+    }
+    // The list holds the game no more: the run is named as its game was.
+    m_runSlot = 0;
+}
+
 MenuSnapshot MenuActions::snapshot() const
 {
     MenuSnapshot view;
@@ -352,7 +391,7 @@ MenuSnapshot MenuActions::snapshot() const
         run && run->isRunning()) {
         view.emulatorRunning = true;
         view.runSlot = m_runSlot;
-        view.runName = run->name();
+        view.runName = m_runSlot == 0 && !m_runGame.title.isEmpty() ? m_runGame.title : run->name();
     }
     if (QWidget *modal = QApplication::activeModalWidget()) {
         view.sheetOpen = true;

@@ -116,11 +116,21 @@ private:
     void showRunConsole();
     void raiseWindow(const char *objectName);
     void showAbout(int page);
+    // The slot of the latest run's game after the list was read anew (0 once it is gone).
+    void findRunsGame();
 
     MainWindow *m_window = nullptr;
     QHash<MenuItemId, QAction *> m_actions;
     QPointer<AboutWindow> m_about;
     qint64 m_runSlot = 0;
+    // The game of the latest run, to be found again when the list's games take other slots; its
+    // title names the run once the list holds it no more.
+    struct RunsGame
+    {
+        QString shortName;
+        QString title;
+    };
+    RunsGame m_runGame;
     // The genres of the rows the games list shows, as snapshot() last found them; none while
     // they are to be looked for again.
     mutable std::optional<QSet<qint64>> m_shownGenres;

@@ -126,6 +126,22 @@ bool choose(MainWindow &window, const QString &key)
     return true;
 }
 
+// A game added as a copy of the game in `slot` under another title, as the wizard adds one; its
+// slot, or -1.
+qint64 addGameLike(qint64 slot, const QString &title)
+{
+    const qint64 added = entries::reserveNewGameSlot();
+    if (added < 0)
+        return -1;
+    const GameSlot copied = slotAt(slot);
+    editSlot(added, [&copied, &title](GameSlot &g) {
+        g = copied;
+        g.GameTitle = title;
+    });
+    entries::acceptNewGame(added);
+    return added;
+}
+
 QJsonObject readRecord(const QString &path)
 {
     return QJsonDocument::fromJson(fileBytes(path)).object();
@@ -790,15 +806,8 @@ private Q_SLOTS:
         startWithTwoGames(program);
         const qint64 first = core::kFirstUserGameSlot;
         const qint64 second = first + 1;
-        const qint64 third = entries::reserveNewGameSlot();
+        const qint64 third = addGameLike(second, QStringLiteral("Gamma"));
         QVERIFY(third > second);
-        const GameSlot copied = slotAt(second);
-        editSlot(third, [&copied](GameSlot &g) {
-            g = copied;
-            g.GameTitle = QStringLiteral("Gamma");
-            g.ProfilShortname = QStringLiteral("Gamma");
-        });
-        entries::acceptNewGame(third);
         const QString secondTitle = slotAt(second).GameTitle.toString();
         const QString thirdName = slotAt(third).ProfilShortname.toString();
         const QString record = m_dir->filePath(QStringLiteral("record.json"));
@@ -828,7 +837,7 @@ private Q_SLOTS:
         QVERIFY(third > App.NumberOfGames || slotAt(third).GameTitle != QStringLiteral("Gamma"));
         menuActions(window)->refresh();
         const auto shown = [&window](const char *key) {
-            return item(window, QLatin1String(key))->text().remove(u'&');
+            return shownCaption(item(window, QLatin1String(key))->text());
         };
         QCOMPARE(shown("RecentMenuitem0"), secondTitle);
         QCOMPARE(shown("RecentMenuitem1"), QStringLiteral("Gamma"));
@@ -839,6 +848,51 @@ private Q_SLOTS:
         const QString args
             = QJsonDocument(readRecord(record).value(QStringLiteral("args")).toArray()).toJson();
         QVERIFY2(args.contains(thirdName), qPrintable(args));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The Window menu names the game a run is for also once the list was read again while it
+    // runs: the game moved up a place, or was removed, and another game stands at its slot.
+    void windowMenuNamesTheRunsGameAfterTheListIsReadAgain_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("moved up") << false;
+        QTest::newRow("removed while it runs") << true;
+    }
+    void windowMenuNamesTheRunsGameAfterTheListIsReadAgain()
+    {
+        QFETCH(bool, removed);
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        const qint64 first = core::kFirstUserGameSlot;
+        const qint64 second = first + 1;
+        const QString secondTitle = slotAt(second).GameTitle.toString();
+        // A game after it, that takes its slot when the games move up.
+        QVERIFY(addGameLike(second, QStringLiteral("Gamma")) > second);
+        QVERIFY(window.parts().games->selectSlot(second));
+        qputenv("MV_FAKE_SLEEP_MS", "60000");
+        const auto awake = qScopeGuard([] { qunsetenv("MV_FAKE_SLEEP_MS"); });
+        QVERIFY(choose(window, QStringLiteral("RunMenu")));
+        emulator::EmulatorRun *run = emulator::Runs::instance().current();
+        QVERIFY(run);
+        QTRY_VERIFY(run->isRunning());
+        QVERIFY(entries::removeGame(removed ? second : first, QString()));
+        QVERIFY(startup::readUserGamesListAgain());
+        QCOMPARE(slotAt(second).GameTitle.toString(), QStringLiteral("Gamma"));
+        menuActions(window)->refresh();
+        QAction *emulatorItem = item(window, QStringLiteral("WndwMenuitem0"));
+        QVERIFY(emulatorItem->isVisible());
+        QCOMPARE(shownCaption(emulatorItem->text()), secondTitle);
+        if (!removed) {
+            // It follows the game, renamed since, as it did before the list was read.
+            QCOMPARE(menuActions(window)->runSlot(), first);
+            editSlot(first, [](GameSlot &g) { g.GameTitle = QStringLiteral("Renamed"); });
+            menuActions(window)->refresh();
+            QCOMPARE(shownCaption(emulatorItem->text()), QStringLiteral("Renamed"));
+        }
+        run->quit(100);
+        QVERIFY(waitForEnd(run));
         QVERIFY(program.quitByCloseButton());
     }
 
