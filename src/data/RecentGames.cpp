@@ -27,12 +27,6 @@ bool holdsRemovedGame(qint64 slot)
     return inList(slot) && slotAt(slot).GameHasBeenDeleted && !slotAt(slot).GameTitle.isEmpty();
 }
 
-bool isGame(qint64 slot, const RecentGames::Game &game)
-{
-    return holdsListedGame(slot) && slotAt(slot).ProfilShortname.toString() == game.shortName
-        && slotAt(slot).GameTitle.toString() == game.title;
-}
-
 // The places whose game is gone go last, empty, as the list fills its first empty place next.
 std::array<qint64, 6> closedUp(const std::array<qint64, 6> &places, const std::array<bool, 6> &gone)
 {
@@ -54,10 +48,9 @@ RecentGames recentGames()
         const qint64 slot = App.Remember[i];
         // A removed game's place names nothing any more, wherever the games move.
         if (holdsRemovedGame(slot))
-            recent.games[i] = RecentGames::Game {};
+            recent.games[i] = GameIdentity {};
         else if (holdsListedGame(slot))
-            recent.games[i] = RecentGames::Game {slotAt(slot).ProfilShortname.toString(),
-                                                 slotAt(slot).GameTitle.toString()};
+            recent.games[i] = identityOf(slot);
     }
     return recent;
 }
@@ -67,21 +60,13 @@ void findRecentGamesAgain(const RecentGames &before)
     std::array<qint64, 6> places = App.Remember;
     std::array<bool, 6> gone {};
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const std::optional<RecentGames::Game> &game = before.games[i];
+        const std::optional<GameIdentity> &game = before.games[i];
         if (!game)
             continue;
         // Most often the game stands where it stood.
-        if (!game->title.isEmpty() && !isGame(places[i], *game)) {
-            places[i] = 0;
-            for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot) {
-                if (isGame(slot, *game)) {
-                    places[i] = slot;
-                    break;
-                }
-            }
-        }
-        // A game named twice (two of one name and title found as one) keeps its first place.
-        gone[i] = game->title.isEmpty() || places[i] == 0
+        places[i] = std::max<qint64>(0, slotOfGame(*game, places[i]));
+        // A game named twice (two games of one short name found as one) keeps its first place.
+        gone[i] = places[i] == 0
             || std::find(places.begin(), places.begin() + qsizetype(i), places[i])
                 != places.begin() + qsizetype(i);
     }

@@ -8,27 +8,23 @@
 #include <array>
 #include <optional>
 
-#include <QString>
+#include "data/GameIdentity.h"
 
 namespace data {
 
 // The games the recent places name, to be found again once the slots were taken anew.
 struct RecentGames
 {
-    struct Game
-    {
-        QString shortName;
-        QString title;
-    };
-    // A place that names no game of the user's in memory has none, and keeps its number.
-    std::array<std::optional<Game>, 6> games;
+    // A place that names no game of the user's in memory has none, and keeps its number; a place
+    // of a game removed has an empty one, and names nothing once the slots were taken anew.
+    std::array<std::optional<GameIdentity>, 6> games;
 };
 
 // What App.Remember names now.
 RecentGames recentGames();
 
-// App.Remember after the user's slots were taken anew: each place names the slot of the same game
-// (by its profile's short name and title), or none when the game is gone.
+// App.Remember after the user's slots were taken anew: each place names the slot of the same game,
+// or none when the game is gone.
 void findRecentGamesAgain(const RecentGames &before);
 
 // App.Remember as the places of its games in the list as it is saved, which leaves out the games

@@ -274,8 +274,9 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     connect(m_games->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { followSelection(); });
     // A list read, restored or repaired as a whole (every game's full screen switched off) keeps
-    // its selected game, and the pages show it as it is now. A list switch or refill made here
-    // selects on its own; it quiets the selection while the model changes.
+    // its selected game, wherever the list read puts it, and the pages show it as it is now; a
+    // game the list holds no more leaves the row at its place selected. A list switch or refill
+    // made here selects on its own; it quiets the selection while the model changes.
     connect(m_filter, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         ui::beginRowsChange(m_games);
         m_slotBeforeReset = m_games->selectionModel()->signalsBlocked()
@@ -283,7 +284,9 @@ GamesListWidget::GamesListWidget(QWidget *parent)
             : m_filter->slotOfRow(m_games->currentIndex().row());
     });
     connect(m_filter, &QAbstractItemModel::modelReset, this, [this] {
-        const qint64 slot = std::exchange(m_slotBeforeReset, -1);
+        qint64 slot = std::exchange(m_slotBeforeReset, -1);
+        if (const qint64 moved = data::slotOfGame(m_selectedGame, slot); slot >= 0 && moved >= 0)
+            slot = moved;
         if (slot >= 0 && !m_games->selectionModel()->signalsBlocked())
             selectSlot(slot);
         ui::endRowsChange(m_games);
@@ -678,6 +681,7 @@ void GamesListWidget::followSelection()
 {
     const qint64 slot = m_filter->slotOfRow(m_games->currentIndex().row());
     m_toldTitle = GamesListModel::titleOf(slot);
+    m_selectedGame = data::identityOf(slot);
     if (slot < 0) {
         emit noGameSelected();
         return;

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "core/SlotText.h"
+#include "data/GameIdentity.h"
 #include "ui/TextWidths.h"
 
 class QBoxLayout;
@@ -175,6 +176,8 @@ private:
     bool m_favouritesOffered = false;
     // The game selected when the list was replaced as a whole (-1: none).
     qint64 m_slotBeforeReset = -1;
+    // The game selected last, to be found again when a list read anew puts it in another slot.
+    data::GameIdentity m_selectedGame;
     // The title of the game selected, as a screen reader was told it.
     QString m_toldTitle;
     // widestTitle() as last measured (-1: to be measured), and the font and titles it measured.

@@ -311,10 +311,7 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
     connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, this,
             [this](emulator::EmulatorRun *run) {
                 m_runSlot = run ? run->gameSlot() : 0;
-                m_runGame = {};
-                if (m_runSlot >= core::kFirstUserGameSlot && hasSlot(m_runSlot))
-                    m_runGame = {slotAt(m_runSlot).ProfilShortname.toString(),
-                                 slotAt(m_runSlot).GameTitle.toString()};
+                m_runGame = data::identityOf(m_runSlot);
             });
     // Renamed while it runs, it is named anew; a list read anew puts its games in other slots,
     // where the run's game is found again.
@@ -356,25 +353,8 @@ void MenuActions::findRunsGame()
 {
     if (m_runSlot < core::kFirstUserGameSlot)
         return;
-    // By its profile's short name, which a game keeps all its life; its title where it has none.
-    const auto isRunsGame = [this](qint64 slot) {
-        if (slot > App.NumberOfGames || !hasSlot(slot) || slotAt(slot).GameHasBeenDeleted)
-            return false;
-        const GameSlot &game = slotAt(slot);
-        return m_runGame.shortName.isEmpty()
-            ? game.GameTitle.toString() == m_runGame.title
-            : game.ProfilShortname.toString() == m_runGame.shortName;
-    };
-    if (isRunsGame(m_runSlot))
-        return;
-    for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot) {
-        if (isRunsGame(slot)) {
-            m_runSlot = slot;
-            return;
-        }
-    }
     // The list holds the game no more: the run is named as its game was.
-    m_runSlot = 0;
+    m_runSlot = std::max<qint64>(0, data::slotOfGame(m_runGame, m_runSlot));
 }
 
 MenuSnapshot MenuActions::snapshot() const

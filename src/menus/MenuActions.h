@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include "data/GameIdentity.h"
 #include "menus/AboutWindow.h"
 #include "menus/MenuRules.h"
 #include "menus/TopMenu.h"
@@ -125,12 +126,7 @@ private:
     qint64 m_runSlot = 0;
     // The game of the latest run, to be found again when the list's games take other slots; its
     // title names the run once the list holds it no more.
-    struct RunsGame
-    {
-        QString shortName;
-        QString title;
-    };
-    RunsGame m_runGame;
+    data::GameIdentity m_runGame;
     // The genres of the rows the games list shows, as snapshot() last found them; none while
     // they are to be looked for again.
     mutable std::optional<QSet<qint64>> m_shownGenres;

@@ -104,6 +104,7 @@
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/SingleInstance.h"
+#include "startup/StartupFiles.h"
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
 #include "toolbox/ToolboxActions.h"
@@ -915,6 +916,45 @@ private slots:
             QCOMPARE(program.sink.lossQuestions.size(), 1);
             QCOMPARE(slotOf(secondTitle), first);
         }
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A list read again keeps the game selected, wherever the list puts it: after a removal the
+    // games after it move up, and the game that moves into the selected game's row is another.
+    void listReadAgainKeepsTheSelectedGame()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &main = *program.window;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const qint64 first = core::kFirstUserGameSlot;
+        const qint64 second = first + 1;
+        const qint64 third = entries::reserveNewGameSlot();
+        QVERIFY(third > second);
+        const GameSlot copied = slotAt(second);
+        editSlot(third, [&copied](GameSlot &g) {
+            g = copied;
+            g.GameTitle = QStringLiteral("Gamma");
+        });
+        entries::acceptNewGame(third);
+        const QString secondTitle = slotAt(second).GameTitle.toString();
+        mainwindow::GamesListWidget *games = main.parts().games;
+        games->refill();
+        // The first game removed, as its Remove button does: the next row is selected.
+        QVERIFY(games->selectSlot(first));
+        QVERIFY(entries::removeGame(first, QString()));
+        games->refill();
+        QCOMPARE(App.CurrentSelGame, second);
+        QVERIFY(startup::readUserGamesListAgain());
+        QCOMPARE(slotAt(second).GameTitle.toString(), QStringLiteral("Gamma"));
+        QCOMPARE(slotAt(App.CurrentSelGame).GameTitle.toString(), secondTitle);
+        QCOMPARE(
+            games->filter()->slotOfRow(games->findChild<QTableView *>(QStringLiteral("GametitleLb"))
+                                           ->currentIndex()
+                                           .row()),
+            App.CurrentSelGame);
         program.sink.answers = {1};
         QVERIFY(program.quitByCloseButton());
     }
