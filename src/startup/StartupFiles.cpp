@@ -522,6 +522,9 @@ bool readUserGamesListAgain()
     readUserGamesList();
     App.CurrentSelList = shownList;
     App.ReadingPrefs = readingPrefs;
+    // The recent games are stored by their games' places in the list on the disk, which is now
+    // the one read: written earlier, they counted the places of the list in memory.
+    savePreferences();
     return true;
 }
 

@@ -48,6 +48,7 @@
 #include "platform/HostSystem.h"
 #include "platform/ModifierKeys.h"
 #include "platform/PathForms.h"
+#include "startup/ShutdownSequence.h"
 #include "startup/StartupFiles.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
@@ -848,6 +849,43 @@ private Q_SLOTS:
         const QString args
             = QJsonDocument(readRecord(record).value(QStringLiteral("args")).toArray()).toJson();
         QVERIFY2(args.contains(thirdName), qPrintable(args));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // At the quit the user chose the list another program put on the disk over this session's,
+    // in which the game removed since is still listed: the next start names the games of that list.
+    void recentGamesOfTheListOnTheDiskChosenAtTheQuit()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        const qint64 first = core::kFirstUserGameSlot;
+        const qint64 second = first + 1;
+        const qint64 third = addGameLike(second, QStringLiteral("Gamma"));
+        QVERIFY(third > second);
+        const QString secondTitle = slotAt(second).GameTitle.toString();
+        App.Remember = {};
+        for (const qint64 slot : {second, third}) {
+            QVERIFY(program.window->parts().games->selectSlot(slot));
+            QVERIFY(choose(*program.window, QStringLiteral("RunMenu")));
+            QVERIFY(waitForEnd(emulator::Runs::instance().current()));
+        }
+        QVERIFY(startup::saveChangedFiles(true).isEmpty());
+        const QByteArray bytes = fileBytes(gamesList());
+        QVERIFY(QFile::remove(gamesList()));
+        putFile(gamesList(), bytes);
+        QVERIFY(entries::removeGame(first, QString()));
+        program.sink.answers = {0}; // read the list on the disk
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(program.sink.lossQuestions.size(), 1);
+
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        MainWindow &window = *program.window;
+        QCOMPARE(slotAt(second).GameTitle.toString(), secondTitle);
+        menuActions(window)->refresh();
+        QCOMPARE(shownCaption(item(window, QStringLiteral("RecentMenuitem0"))->text()),
+                 secondTitle);
+        QCOMPARE(shownCaption(item(window, QStringLiteral("RecentMenuitem1"))->text()),
+                 QStringLiteral("Gamma"));
         QVERIFY(program.quitByCloseButton());
     }
 
