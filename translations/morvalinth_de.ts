@@ -2014,11 +2014,6 @@
         <translation>Die Spieleliste kann jetzt nicht geändert werden.</translation>
     </message>
     <message>
-        <source>The games list was not read whole, so Morvalinth protects it from being written over and neither adds nor removes games. Restore a copy of the games list (Games menu) or repair the file, then start Morvalinth again.</source>
-        <comment>ListProtectedDetailText</comment>
-        <translation>Die Spieleliste wurde nicht vollständig gelesen, daher schützt Morvalinth sie vor dem Überschreiben und fügt weder Spiele hinzu noch entfernt es welche. Stellen Sie eine Kopie der Spieleliste wieder her (Menü „Spiele“) oder reparieren Sie die Datei und starten Sie Morvalinth dann erneut.</translation>
-    </message>
-    <message>
         <source>No further game can be added: the games list holds as many games as Morvalinth can keep.</source>
         <comment>NoRoomForGameText</comment>
         <translation>Es kann kein weiteres Spiel hinzugefügt werden: Die Spieleliste enthält so viele Spiele, wie Morvalinth verwalten kann.</translation>
@@ -2032,6 +2027,11 @@
         <source>There is no program &quot;%1&quot; that can be read.</source>
         <comment>NoProgramThereText</comment>
         <translation>Es gibt kein lesbares Programm „%1“.</translation>
+    </message>
+    <message>
+        <source>The games list was not read whole, so Morvalinth protects it from being written over and neither adds nor removes games. Restore a copy of the games list with &apos;#RestoreItem&apos;, or repair the file, then start Morvalinth again.</source>
+        <comment>ListProtectedDetailText</comment>
+        <translation>Die Spieleliste wurde nicht vollständig gelesen, daher schützt Morvalinth sie vor dem Überschreiben und fügt weder Spiele hinzu noch entfernt es welche. Stellen Sie mit „#RestoreItem“ eine Kopie der Spieleliste wieder her oder reparieren Sie die Datei und starten Sie Morvalinth dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -2014,11 +2014,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The games list was not read whole, so Morvalinth protects it from being written over and neither adds nor removes games. Restore a copy of the games list (Games menu) or repair the file, then start Morvalinth again.</source>
-        <comment>ListProtectedDetailText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No further game can be added: the games list holds as many games as Morvalinth can keep.</source>
         <comment>NoRoomForGameText</comment>
         <translation type="unfinished"></translation>
@@ -2031,6 +2026,11 @@
     <message>
         <source>There is no program &quot;%1&quot; that can be read.</source>
         <comment>NoProgramThereText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games list was not read whole, so Morvalinth protects it from being written over and neither adds nor removes games. Restore a copy of the games list with &apos;#RestoreItem&apos;, or repair the file, then start Morvalinth again.</source>
+        <comment>ListProtectedDetailText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

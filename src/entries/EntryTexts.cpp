@@ -10,7 +10,7 @@ QString NoProgramThereText() { return QCoreApplication::translate("EntryTexts", 
 QString PathToLongTitle() { return QCoreApplication::translate("PreferencesModul", "The path is too long.", "PathToLongTitle"); }
 QString PathToLongText() { return QCoreApplication::translate("PreferencesModul", "The path given can't be mounted in DOSBox because it's too long.", "PathToLongText"); }
 QString ListProtectedText() { return QCoreApplication::translate("EntryTexts", "The games list cannot be changed now.", "ListProtectedText"); }
-QString ListProtectedDetailText() { return QCoreApplication::translate("EntryTexts", "The games list was not read whole, so Morvalinth protects it from being written over and neither adds nor removes games. Restore a copy of the games list (Games menu) or repair the file, then start Morvalinth again.", "ListProtectedDetailText"); }
+QString ListProtectedDetailText() { return QCoreApplication::translate("EntryTexts", "The games list was not read whole, so Morvalinth protects it from being written over and neither adds nor removes games. Restore a copy of the games list with '#RestoreItem', or repair the file, then start Morvalinth again.", "ListProtectedDetailText"); }
 QString NoRoomForGameText() { return QCoreApplication::translate("EntryTexts", "No further game can be added: the games list holds as many games as Morvalinth can keep.", "NoRoomForGameText"); }
 QString ProfileCleanupFailedText() { return QCoreApplication::translate("EntryTexts", "The game was removed, but its folder in 'Configurations' could not be cleaned up.", "ProfileCleanupFailedText"); }
 } // namespace entries

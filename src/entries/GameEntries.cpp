@@ -6,6 +6,8 @@
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
 #include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
 #include "data/ArraySizing.h"
 #include "data/RepairState.h"
 #include "entries/EntryTexts.h"
@@ -25,11 +27,20 @@ QHash<qint64, qint64> &openReservations()
 
 } // namespace
 
+QString listProtectedDetail()
+{
+    // The item is named by the captions the menu bar shows it by, in the program's language.
+    const QString item = QString(core::FileMenuText()).remove(QLatin1Char('&'))
+        + QStringLiteral(" > ")
+        + QString(core::FileGmsListCopyRestoreText()).remove(QLatin1Char('&'));
+    return core::replacePlaceholder(ListProtectedDetailText(), u"#RestoreItem", item);
+}
+
 bool entriesMayChange()
 {
     if (!App.DontSaveGames)
         return true;
-    core::showWarning(ListProtectedText(), ListProtectedDetailText());
+    core::showWarning(ListProtectedText(), listProtectedDetail());
     return false;
 }
 

@@ -28,6 +28,8 @@ void acceptNewGame(qint64 slot);
 // App.NumberOfGames) that is not removed already.
 bool isRemovableGame(qint64 slot);
 
+// What the refusal below tells: why, and the menu item that restores a copy of the list.
+QString listProtectedDetail();
 // Refuses with a message while the games list is protected (App.DontSaveGames); returns whether
 // adding or removing may go on.
 bool entriesMayChange();

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
@@ -44,12 +45,14 @@
 #include "menus/InstallMenuBar.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuActions.h"
+#include "mounting/DriveTexts.h"
 #include "platform/FileManager.h"
 #include "platform/HostSystem.h"
 #include "platform/ModifierKeys.h"
 #include "platform/PathForms.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/StartupFiles.h"
+#include "ui/CaptionMarks.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 #include "ui/Mnemonics.h"
@@ -1235,6 +1238,76 @@ private Q_SLOTS:
                      && told.contains(QLatin1String("web browser")),
                  qPrintable(told));
         QVERIFY(program.quitByCloseButton());
+    }
+
+    // A text that sends the user to a menu item names it as the menu bar shows it, in English and
+    // in German: the whole way ("File > Restore games list…"), or at least the menu that holds it.
+    // The planted rows name an item by a menu that does not hold it, and must be found.
+    void textsNameTheMenusTheySendTo_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("text");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("wholeWay");
+        QTest::addColumn<bool>("right");
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
+            const QByteArray in = language.toLatin1();
+            QTest::addRow("games list protected, %s", in.constData())
+                << language << 0 << QStringLiteral("FileRestoreGmsListMenuitem1") << true << true;
+            QTest::addRow("no Toolbox copy to mount, %s", in.constData())
+                << language << 1 << QStringLiteral("FileCopyFilesMenuitem") << false << true;
+            QTest::addRow("planted: the way through the Games menu, %s", in.constData())
+                << language << 2 << QStringLiteral("FileRestoreGmsListMenuitem1") << true << false;
+            QTest::addRow("planted: the Games menu alone, %s", in.constData())
+                << language << 2 << QStringLiteral("FileCopyFilesMenuitem") << false << false;
+        }
+    }
+
+    void textsNameTheMenusTheySendTo()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, text);
+        QFETCH(QString, item);
+        QFETCH(bool, wholeWay);
+        QFETCH(bool, right);
+        std::unique_ptr<QTranslator> texts;
+        if (language != QLatin1String("en")) {
+            texts.reset(core::installTranslation(QLocale(language),
+                                                 {QStringLiteral(MV_PROGRAM_CATALOGUES)}));
+            QVERIFY(texts);
+        }
+        resetAppForTesting();
+        menus::MenuActions actions(nullptr);
+        menus::MainMenuBar bar(&actions);
+        bar.fitTitles(1600);
+        const auto plain = [](const QString &caption) { return ui::naming::plainCaption(caption); };
+        QString menuTitle;
+        QString itemCaption;
+        for (QMenu *menu : bar.topMenus()) {
+            for (const QAction *action : menu->actions()) {
+                if (action->objectName() == item) {
+                    menuTitle = plain(menu->title());
+                    itemCaption = plain(action->text());
+                }
+            }
+        }
+        QVERIFY2(!itemCaption.isEmpty(), qPrintable(item));
+        QString planted;
+        for (QMenu *menu : bar.topMenus())
+            if (menu->objectName() == QLatin1String("GamesMenuitem"))
+                planted = plain(menu->title()) + QStringLiteral(" > ") + itemCaption;
+        const std::array<QString, 3> shown
+            = {entries::listProtectedDetail(), mounting::MountToolbNoCopyText(), planted};
+        const QString told = shown.at(std::size_t(text));
+        const QString way = menuTitle + QStringLiteral(" > ") + itemCaption;
+        // The menu alone as a word of its own: "Datei" is no mention of the menu in "Dateien".
+        const QRegularExpression menuWord(
+            QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(menuTitle)));
+        const bool found = wholeWay ? told.contains(way) : told.contains(menuWord);
+        QVERIFY2(
+            found == right,
+            qPrintable(
+                QStringLiteral("\"%1\" should name \"%2\"").arg(told, wholeWay ? way : menuTitle)));
     }
 
     void setValuesToDefault_data()
