@@ -431,6 +431,87 @@ QStringList wordProblems(const QList<ShownText> &texts)
     return problems;
 }
 
+namespace {
+
+// A name as a control shows it and as a text quotes it: without its access key and ellipsis, a
+// closing colon or full stop, and with one blank between words.
+QString bareName(QString name)
+{
+    name = withoutMnemonics(name).simplified();
+    while (!name.isEmpty()
+           && (name.endsWith(QChar(0x2026)) || name.endsWith(u'.') || name.endsWith(u':')
+               || name.endsWith(u',')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+// The short texts of the catalogue of the gallery's language, as names: the captions of every
+// control of the program, in whatever window it stands.
+const QSet<QString> &catalogueCaptions()
+{
+    static const QSet<QString> captions = [] {
+        const bool german = galleryTranslated();
+        QFile file(german ? QStringLiteral(MV_SOURCE_DIR "/translations/morvalinth_de.ts")
+                          : QStringLiteral(MV_SOURCE_DIR "/translations/morvalinth_en.ts"));
+        QSet<QString> found;
+        if (!file.open(QIODevice::ReadOnly))
+            return found;
+        const QString element = german ? QStringLiteral("translation") : QStringLiteral("source");
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != element)
+                continue;
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (text.size() <= 120)
+                found.insert(bareName(text));
+        }
+        return found;
+    }();
+    return captions;
+}
+
+} // namespace
+
+QStringList clickedNameProblems(const QList<ShownText> &texts)
+{
+    const auto bare = bareName;
+    QSet<QString> shownNames;
+    for (const ShownText &shown : texts)
+        if (!shown.fileText && !shown.entered && shown.text.size() <= 120)
+            shownNames.insert(bare(shown.text));
+    // "click 'OK'", "click on the button 'Restore'", "Click the button 'Show' below";
+    // "klicken Sie auf „OK“", "Klicken Sie unten auf die Schaltfläche „Anzeigen“".
+    static const QRegularExpression english(
+        QStringLiteral("\\bclick(?:ing)?\\s+(?:on\\s+)?(?:the\\s+)?(?:button\\s+)?'([^']+)'"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression german(
+        QStringLiteral(
+            "\\bklicken Sie\\s+(?:\\w+\\s+){0,3}auf\\s+(?:die Schaltfläche\\s+)?\u201E([^\u201C]+)"
+            "\u201C"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QStringList problems;
+    for (const ShownText &shown : texts) {
+        if (shown.fileText || shown.entered)
+            continue;
+        for (const QRegularExpression *pattern : {&english, &german}) {
+            QRegularExpressionMatchIterator it = pattern->globalMatch(shown.text);
+            while (it.hasNext()) {
+                const QString name = bare(it.next().captured(1));
+                // A control of the window, or one of the window it opens over, which the
+                // program's captions hold.
+                if (!name.isEmpty() && !shownNames.contains(name)
+                    && !catalogueCaptions().contains(name))
+                    problems << QStringLiteral("%1: \"%2\" sends the user to click \"%3\", which "
+                                               "no control of the window nor any caption of the "
+                                               "program shows")
+                                    .arg(shown.where, shown.text.left(160), name);
+            }
+        }
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
 QString dosTextSample()
 {
     QByteArray bytes;

@@ -36,6 +36,10 @@ QList<ShownText> shownTexts(QWidget *window);
 // one line each.
 QStringList wordProblems(const QList<ShownText> &texts);
 
+// The texts of a window that send the user to click a control by its name ("click 'OK'",
+// "klicken Sie auf „OK“") where no control of that window shows the name, one line each.
+QStringList clickedNameProblems(const QList<ShownText> &texts);
+
 // The characters DOS text is made of: letters and digits of code page 437, its punctuation and
 // its box-drawing and block characters.
 QString dosTextSample();

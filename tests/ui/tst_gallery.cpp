@@ -662,10 +662,53 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> window
             = shownAt(gallery::entries()[std::size_t(entry)], points, false);
         QStringList problems = gallery::dosTextProblems(window.get());
-        if (points == gallery::kFontSizes[0])
-            problems << gallery::wordProblems(gallery::shownTexts(window.get()));
+        if (points == gallery::kFontSizes[0]) {
+            const QList<gallery::ShownText> texts = gallery::shownTexts(window.get());
+            problems << gallery::wordProblems(texts) << gallery::clickedNameProblems(texts);
+        }
         window.reset();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A text that sends the user to click a control names it as the window shows it (or as the
+    // program captions a control of another window); the planted rows name a control that no
+    // window has.
+    void plantedClickedNamesAreFound_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("the button's own name")
+            << "&Restore\u2026"
+            << "Mark it and click 'Restore' to restore it." << false;
+        QTest::newRow("a name no control has")
+            << "&Restore\u2026"
+            << "Mark it and click the button 'Restore the copy now' to restore it." << true;
+        QTest::newRow("the second of two names")
+            << "OK"
+            << "Click 'OK' to go on, or click 'Stay here' to stay." << true;
+        QTest::newRow("German: the button's own name")
+            << "&Wiederherstellen\u2026"
+            << "Markieren Sie sie und klicken Sie auf \u201EWiederherstellen\u201C." << false;
+        QTest::newRow("German: the button under another name")
+            << "&Wiederherstellen\u2026"
+            << "Klicken Sie unten auf die Schaltfl\u00E4che \u201EKopie jetzt behalten\u201C."
+            << true;
+    }
+
+    void plantedClickedNamesAreFound()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QWidget window;
+        window.setObjectName(QStringLiteral("Planted"));
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLabel(text, &window));
+        layout->addWidget(new QPushButton(button, &window));
+        window.show();
+        const QStringList problems = gallery::clickedNameProblems(gallery::shownTexts(&window));
+        QVERIFY2(problems.isEmpty() != found, qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void plantedTextFaultsAreFound_data()
