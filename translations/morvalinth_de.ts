@@ -3182,11 +3182,6 @@
         <translation>Während DOSBox läuft, wechseln Sie mit Alt-(#OptionKey)-F11 zwischen weißer,#Chr(13)#bernsteinfarbener und grüner Monochromfarbe.</translation>
     </message>
     <message>
-        <source>While DOSBox is running, use Alt-F11 to cycle through white,#Chr(13)#amber, and green monochrome color.</source>
-        <comment>HerculesSubtext</comment>
-        <translation>Während DOSBox läuft, wechseln Sie mit Alt-F11 zwischen weißer,#Chr(13)#bernsteinfarbener und grüner Monochromfarbe.</translation>
-    </message>
-    <message>
         <source>Please select a PC-98 type:</source>
         <comment>PC98Subtext</comment>
         <translation>Bitte wählen Sie einen PC-98-Typ:</translation>
@@ -3367,6 +3362,16 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>DOSBox-X VGA options</source>
         <comment>VgaDbxTitleText</comment>
         <translation>VGA-Optionen von DOSBox-X</translation>
+    </message>
+    <message>
+        <source>While DOSBox is running, use #HercKey to cycle through white,#Chr(13)#amber, and green monochrome color.</source>
+        <comment>HerculesSubtext</comment>
+        <translation>Während DOSBox läuft, wechseln Sie mit #HercKey zwischen weißer,#Chr(13)#bernsteinfarbener und grüner Monochromfarbe.</translation>
+    </message>
+    <message>
+        <source>Ctrl-F7</source>
+        <comment>HerculesKeyDosboxXText</comment>
+        <translation>Strg-F7</translation>
     </message>
 </context>
 <context>

@@ -3182,11 +3182,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>While DOSBox is running, use Alt-F11 to cycle through white,#Chr(13)#amber, and green monochrome color.</source>
-        <comment>HerculesSubtext</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please select a PC-98 type:</source>
         <comment>PC98Subtext</comment>
         <translation type="unfinished"></translation>
@@ -3365,6 +3360,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>DOSBox-X VGA options</source>
         <comment>VgaDbxTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While DOSBox is running, use #HercKey to cycle through white,#Chr(13)#amber, and green monochrome color.</source>
+        <comment>HerculesSubtext</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-F7</source>
+        <comment>HerculesKeyDosboxXText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

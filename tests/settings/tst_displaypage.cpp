@@ -3,6 +3,8 @@
 // reset through the one question, and the frame-skip dialog.
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -15,10 +17,12 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/Translations.h"
 #include "data/GamesListWriter.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/MenuState.h"
@@ -549,10 +553,10 @@ private Q_SLOTS:
                  QStringLiteral(")-F11 to cycle through white,"));
         QVERIFY(child<QLabel>(displayPage, "HerculesCanvas")->isVisibleTo(&displayPage));
 #else
-        // Alt is written as Alt, with no picture of a Mac key: the note is one sentence that
+        // The key is written out, with no picture of a Mac key: the note is one sentence that
         // wraps where its label ends, not after its first colour.
         QCOMPARE(child<QLabel>(displayPage, "HerculesLabel0")->text(),
-                 QStringLiteral("While DOSBox is running, use Alt-F11 to cycle through white, "
+                 QStringLiteral("While DOSBox is running, use F11 to cycle through white, "
                                 "amber, and green monochrome color."));
         QVERIFY(child<QLabel>(displayPage, "HerculesLabel0")->wordWrap());
         QVERIFY(!child<QLabel>(displayPage, "HerculesCanvas")->isVisibleTo(&displayPage));
@@ -567,6 +571,51 @@ private Q_SLOTS:
                  QStringLiteral("VESA machine mode:"));
         QVERIFY(!displayPage.findChild<QWidget *>(QStringLiteral("MachineLabel1")));
     }
+
+#ifndef Q_OS_MACOS
+    // The Hercules note names the key the emulator shown cycles the colours with, as its own
+    // start screen names it: F11 in DOSBox 0.74-3 and Staging 0.80.1, Ctrl+F7 in DOSBox-X; in
+    // German too. The note follows the emulator as it changes.
+    void herculesNoteNamesTheEmulatorsKey_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("emulator");
+        QTest::addColumn<QString>("note");
+        const QString english = QStringLiteral(
+            "While DOSBox is running, use %1 to cycle through white, amber, and green monochrome "
+            "color.");
+        const QString german = QStringLiteral(
+            "W\u00E4hrend DOSBox l\u00E4uft, wechseln Sie mit %1 zwischen wei\u00DFer, "
+            "bernsteinfarbener und gr\u00FCner Monochromfarbe.");
+        QTest::newRow("DOSBox 0.74") << "en" << 0 << english.arg(QLatin1String("F11"));
+        QTest::newRow("Staging 0.80") << "en" << 1 << english.arg(QLatin1String("F11"));
+        QTest::newRow("DOSBox-X") << "en" << 2 << english.arg(QLatin1String("Ctrl-F7"));
+        QTest::newRow("German, DOSBox 0.74") << "de" << 0 << german.arg(QLatin1String("F11"));
+        QTest::newRow("German, DOSBox-X") << "de" << 2 << german.arg(QLatin1String("Strg-F7"));
+    }
+
+    void herculesNoteNamesTheEmulatorsKey()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, emulator);
+        QFETCH(QString, note);
+        std::unique_ptr<QTranslator> texts;
+        if (language != QLatin1String("en")) {
+            texts.reset(core::installTranslation(QLocale(language),
+                                                 {QStringLiteral(MV_PROGRAM_CATALOGUES)}));
+            QVERIFY(texts);
+        }
+        const std::array<EmulatorFacts, 3> emulators
+            = {conftest::dosbox074(), conftest::staging080(), conftest::dosboxX2022()};
+        setUpGame(QStringLiteral("hercules"));
+        settings::DisplayPage displayPage;
+        // Shown first with another emulator, then with this one.
+        displayPage.showSlot(kGame, emulators.at(std::size_t(emulator == 2 ? 0 : 2)));
+        displayPage.retranslate();
+        displayPage.showSlot(kGame, emulators.at(std::size_t(emulator)));
+        QCOMPARE(child<QLabel>(displayPage, "HerculesLabel0")->text(), note);
+    }
+#endif
 
     // The reset asks once, in the page's wording; OK resets the four values, Cancel nothing.
     void resetAsksOnce_data()

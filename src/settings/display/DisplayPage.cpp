@@ -315,12 +315,18 @@ void DisplayPage::showSlot(qint64 slot, const EmulatorFacts &facts)
         core::confKey(facts, QStringLiteral("render"), QStringLiteral("scaler")).known);
     m_buttons[1]->setVisible(
         core::confKey(facts, QStringLiteral("render"), QStringLiteral("frameskip")).known);
+    showHerculesHint();
     refresh();
 }
 
-void DisplayPage::retranslate()
+void DisplayPage::showHerculesHint()
 {
-    const QString hint = HerculesSubtext();
+    // Each emulator has its own key for the colours: F11 in DOSBox 0.74 and Staging (their own
+    // start screens say so), Ctrl-F7 in DOSBox-X.
+    const QString hint = core::replacePlaceholder(
+        HerculesSubtext(), u"#HercKey",
+        core::familyOf(m_facts) == core::EmulatorFamily::DOSBoxX ? HerculesKeyDosboxXText()
+                                                                 : QStringLiteral("F11"));
     const qsizetype key = hint.indexOf(QLatin1String("#OptionKey"), 0, Qt::CaseInsensitive);
     const qsizetype lineBreak = hint.indexOf(QLatin1String("#chr(13)#"), 0, Qt::CaseInsensitive);
     // The picture of the Option key stands where the text names it (on macOS); a text that
@@ -348,6 +354,11 @@ void DisplayPage::retranslate()
         m_herculesLabels[1]->clear();
         m_herculesLabels[2]->clear();
     }
+}
+
+void DisplayPage::retranslate()
+{
+    showHerculesHint();
     const QString machineMode = GraphicsMachineText();
     m_machineLabels[2]->setText(
         core::replacePlaceholder(machineMode, u"#Mach", QStringLiteral("VESA")));

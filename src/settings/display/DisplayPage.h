@@ -62,6 +62,8 @@ Q_SIGNALS:
 
 private:
     void refresh();
+    // The Hercules note, with the key of the emulator the page shows.
+    void showHerculesHint();
     // The scroll range and the tiles for the number of tiles the strip shows.
     void fitStrip();
     void layOutTiles();

@@ -61,8 +61,9 @@ QString GraphicsMachineText() { return QCoreApplication::translate("GraphicsModu
 #ifdef Q_OS_MACOS
 QString HerculesSubtext() { return QCoreApplication::translate("GraphicsModul", "While DOSBox is running, use Alt-(#OptionKey)-F11 to cycle through white,#Chr(13)#amber, and green monochrome color.", "HerculesSubtext"); }
 #else
-QString HerculesSubtext() { return QCoreApplication::translate("GraphicsModul", "While DOSBox is running, use Alt-F11 to cycle through white,#Chr(13)#amber, and green monochrome color.", "HerculesSubtext"); }
+QString HerculesSubtext() { return QCoreApplication::translate("GraphicsModul", "While DOSBox is running, use #HercKey to cycle through white,#Chr(13)#amber, and green monochrome color.", "HerculesSubtext"); }
 #endif
+QString HerculesKeyDosboxXText() { return QCoreApplication::translate("GraphicsModul", "Ctrl-F7", "HerculesKeyDosboxXText"); }
 QString PC98Subtext() { return QCoreApplication::translate("GraphicsModul", "Please select a PC-98 type:", "PC98Subtext"); }
 
 QString Frameskip_TbText() { return QCoreApplication::translate("GraphicsModul", "Amount of frames to skip\u2026", "Frameskip_TbText"); }

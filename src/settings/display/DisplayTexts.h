@@ -66,6 +66,8 @@ QString GraphicsModeSubtext();
 QString GraphicsModeNotSupportedText();
 QString GraphicsMachineText();
 QString HerculesSubtext();
+// The key that cycles the Hercules colours in DOSBox-X; DOSBox and Staging take F11.
+QString HerculesKeyDosboxXText();
 QString PC98Subtext();
 
 // Frame skip
