@@ -999,11 +999,6 @@
         <translation>Ein zu niedriger Wert ist leider nicht zu empfehlen. Dieser Vorgang sollte abgebrochen werden.</translation>
     </message>
     <message>
-        <source>By pressing the keyboard shortcuts Ctrl-F11 and Ctrl-F12, the CPU cycle amount will be changed by the values given here.</source>
-        <comment>CpuCyclUpDownDescrText</comment>
-        <translation>Mit den Tastenkürzeln Strg-F11 und Strg-F12 ändert sich die Zahl der CPU-Zyklen um die hier angegebenen Werte.</translation>
-    </message>
-    <message>
         <source>,</source>
         <comment>CpuDelimiterSignText</comment>
         <translation>.</translation>
@@ -1067,6 +1062,21 @@
         <source>CPU cycle steps</source>
         <comment>CpuCyclUpDownTitleText</comment>
         <translation>Schrittweite der CPU-Zyklen</translation>
+    </message>
+    <message>
+        <source>By pressing the keyboard shortcuts #SlowerKey and #FasterKey, the CPU cycle amount will be changed by the values given here.</source>
+        <comment>CpuCyclUpDownDescrText</comment>
+        <translation>Mit den Tastenkürzeln #SlowerKey und #FasterKey ändert sich die Zahl der CPU-Zyklen um die hier angegebenen Werte.</translation>
+    </message>
+    <message>
+        <source>F12-Minus</source>
+        <comment>CpuCyclDownKeyDosboxXText</comment>
+        <translation>F12-Minus</translation>
+    </message>
+    <message>
+        <source>F12-Plus</source>
+        <comment>CpuCyclUpKeyDosboxXText</comment>
+        <translation>F12-Plus</translation>
     </message>
 </context>
 <context>

@@ -999,11 +999,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>By pressing the keyboard shortcuts Ctrl-F11 and Ctrl-F12, the CPU cycle amount will be changed by the values given here.</source>
-        <comment>CpuCyclUpDownDescrText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>,</source>
         <comment>CpuDelimiterSignText</comment>
         <translation type="unfinished"></translation>
@@ -1066,6 +1061,21 @@
     <message>
         <source>CPU cycle steps</source>
         <comment>CpuCyclUpDownTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By pressing the keyboard shortcuts #SlowerKey and #FasterKey, the CPU cycle amount will be changed by the values given here.</source>
+        <comment>CpuCyclUpDownDescrText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-Minus</source>
+        <comment>CpuCyclDownKeyDosboxXText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12-Plus</source>
+        <comment>CpuCyclUpKeyDosboxXText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

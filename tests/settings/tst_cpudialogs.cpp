@@ -877,6 +877,49 @@ private Q_SLOTS:
         QCOMPARE(App.Games[kGame].cycleup, up);
         QCOMPARE(App.Games[kGame].cycledown, down);
     }
+
+    // The dialog names the keys the chosen emulator changes the cycles with by these steps, as
+    // its own start screen names them: DOSBox 0.74-3 and Staging 0.80.1 Ctrl-F11 and Ctrl-F12,
+    // DOSBox-X its host key F12 with Minus and Plus.
+    void cycleStepsDialogNamesTheEmulatorsKeys_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("DOSBox 0.74") << "DOSBox"
+                                     << "74"
+                                     << "MB6"
+                                     << "Ctrl-F11 and Ctrl-F12";
+        QTest::newRow("Staging 0.80") << "Staging"
+                                      << "80.1"
+                                      << "Staging"
+                                      << "Ctrl-F11 and Ctrl-F12";
+        QTest::newRow("DOSBox-X") << "DbxExec"
+                                  << "84.2"
+                                  << "DBox-X"
+                                  << "F12-Minus and F12-Plus";
+    }
+
+    void cycleStepsDialogNamesTheEmulatorsKeys()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, version);
+        QFETCH(QString, tag);
+        QFETCH(QString, keys);
+        setUpGame();
+        chooseEmulator(variant, version, tag, QStringLiteral("2023"));
+        QWidget window;
+        ui::GamePage *page = showCpuPage(window);
+        click(*page, "CpuPushBtn3");
+        auto *dialog = window.findChild<settings::CycleStepsDialog *>();
+        QVERIFY(dialog);
+        QCOMPARE(child<QLabel>(*dialog, "CpuCycleLabel1")->text(),
+                 QStringLiteral("By pressing the keyboard shortcuts %1, the CPU cycle amount will "
+                                "be changed by the values given here.")
+                     .arg(keys));
+        click(*dialog, "CpuCylesBtn1");
+    }
 };
 
 MV_TEST_MAIN(TestCpuDialogs)

@@ -52,7 +52,9 @@ QString PrefsCpuCycleValuePlusTitleText() { return QCoreApplication::translate("
 QString PrefsCpuCycleValuePlusDescrText() { return QCoreApplication::translate("CpuTexts", "This will add 1,000 to the maximum offered cycles of this game.", "PrefsCpuCycleValuePlusDescrText"); }
 QString PrefsCpuValueWarnText() { return QCoreApplication::translate("CpuTexts", "Sorry, to set it too low is not recommended. This action should be cancelled.", "PrefsCpuValueWarnText"); }
 QString CpuCyclUpDownTitleText() { return QCoreApplication::translate("CpuTexts", "CPU cycle steps", "CpuCyclUpDownTitleText"); }
-QString CpuCyclUpDownDescrText() { return QCoreApplication::translate("CpuTexts", "By pressing the keyboard shortcuts Ctrl-F11 and Ctrl-F12, the CPU cycle amount will be changed by the values given here.", "CpuCyclUpDownDescrText"); }
+QString CpuCyclUpDownDescrText() { return QCoreApplication::translate("CpuTexts", "By pressing the keyboard shortcuts #SlowerKey and #FasterKey, the CPU cycle amount will be changed by the values given here.", "CpuCyclUpDownDescrText"); }
+QString CpuCyclDownKeyDosboxXText() { return QCoreApplication::translate("CpuTexts", "F12-Minus", "CpuCyclDownKeyDosboxXText"); }
+QString CpuCyclUpKeyDosboxXText() { return QCoreApplication::translate("CpuTexts", "F12-Plus", "CpuCyclUpKeyDosboxXText"); }
 QString CpuDelimiterSignText() { return QCoreApplication::translate("CpuTexts", ",", "CpuDelimiterSignText"); }
 QString CpuTypeSubNoFurtherText() { return QCoreApplication::translate("CpuTexts", "This CPU type setting doesn't offer further options. ", "CpuTypeSubNoFurtherText"); }
 QString CpuTypeSubNotSupportedText() { return QCoreApplication::translate("CpuTexts", "DOSBox versions before 0.73 do not support CPU type settings.", "CpuTypeSubNotSupportedText"); }

@@ -58,6 +58,9 @@ QString PrefsCpuCycleValuePlusDescrText();
 QString PrefsCpuValueWarnText();
 QString CpuCyclUpDownTitleText();
 QString CpuCyclUpDownDescrText();
+// The keys DOSBox-X slows and speeds the emulation with, by its host key F12.
+QString CpuCyclDownKeyDosboxXText();
+QString CpuCyclUpKeyDosboxXText();
 QString CpuDelimiterSignText();
 QString CpuTypeSubNoFurtherText();
 QString CpuTypeSubNotSupportedText();

@@ -11,12 +11,15 @@
 #include <QPushButton>
 
 #include "core/Adaptation.h"
+#include "core/Dialect.h"
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
 #include "settings/cpu/CpuTexts.h"
 #include "ui/ControlFit.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
+#include "windows/RunWindowTexts.h"
 
 namespace settings {
 
@@ -131,7 +134,14 @@ void CycleStepsDialog::readValue(CycleSteps &value) const
 void CycleStepsDialog::retranslate()
 {
     setWindowTitle(CpuCyclUpDownTitleText());
-    m_labels[0]->setText(CpuCyclUpDownDescrText());
+    // The keys are the emulator's own, as its start screen names them: DOSBox 0.74 and Staging
+    // take Ctrl-F11 and Ctrl-F12, DOSBox-X its host key with Minus and Plus.
+    const bool dosboxX = core::familyOf(m_facts) == core::EmulatorFamily::DOSBoxX;
+    m_labels[0]->setText(core::replacePlaceholder(
+        core::replacePlaceholder(CpuCyclUpDownDescrText(), u"#SlowerKey",
+                                 dosboxX ? CpuCyclDownKeyDosboxXText()
+                                         : windows::ShortcutLine14Text()),
+        u"#FasterKey", dosboxX ? CpuCyclUpKeyDosboxXText() : windows::ShortcutLine15Text()));
     m_group->setTitle(CyclesSwitchingText());
     m_labels[1]->setText(CyclesUpText());
     m_labels[2]->setText(CyclesDownText());
