@@ -1310,6 +1310,44 @@ private Q_SLOTS:
                 QStringLiteral("\"%1\" should name \"%2\"").arg(told, wholeWay ? way : menuTitle)));
     }
 
+    // The README names menu items as the menu bar shows them in English: "File > "Copy …"",
+    // "DOSBox menu > "Run …"", "the DOSBox menu's "Test …"". Each is an item of that menu.
+    void readmeNamesRealMenuItems()
+    {
+        resetAppForTesting();
+        menus::MenuActions actions(nullptr);
+        menus::MainMenuBar bar(&actions);
+        bar.fitTitles(1600);
+        QHash<QString, QStringList> itemsOf;
+        for (QMenu *menu : bar.topMenus()) {
+            emit menu->aboutToShow();
+            QStringList &items = itemsOf[ui::naming::plainCaption(menu->title())];
+            for (const QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    items << ui::naming::plainCaption(action->text());
+        }
+        QFile readme(QStringLiteral(MV_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll()).simplified();
+        static const QRegularExpression named(
+            QStringLiteral("\\b([A-Z][A-Za-z]+)(?: menu)? > \"([^\"]+)\"|\\bthe ([A-Z][A-Za-z]+) "
+                           "menu's \"([^\"]+)\""));
+        QStringList problems;
+        int found = 0;
+        for (const QRegularExpressionMatch &m : named.globalMatch(text)) {
+            const QString menu = m.captured(1).isEmpty() ? m.captured(3) : m.captured(1);
+            const QString item = m.captured(1).isEmpty() ? m.captured(4) : m.captured(2);
+            ++found;
+            if (!itemsOf.contains(menu))
+                problems << QStringLiteral("no menu \"%1\" (for \"%2\")").arg(menu, item);
+            else if (!itemsOf.value(menu).contains(item))
+                problems << QStringLiteral("the %1 menu has no item \"%2\"; it has: %3")
+                                .arg(menu, item, itemsOf.value(menu).join(QStringLiteral(" | ")));
+        }
+        QVERIFY(found >= 3);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     void setValuesToDefault_data()
     {
         QTest::addColumn<bool>("asks");
