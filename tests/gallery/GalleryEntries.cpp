@@ -1880,6 +1880,11 @@ const std::vector<Entry> &entries()
              return std::make_unique<settings::CycleStepsDialog>(
                  cyclesGame(), galleryFacts("DOSBox", 74, "2019"));
          }},
+        // DOSBox-X names its own keys for the steps.
+        {QStringLiteral("CpuCyclesUpDownWndw-DbxExec"),
+         [] {
+             return std::make_unique<settings::CycleStepsDialog>(cyclesGame(), galleryDbxExec());
+         }},
         {QStringLiteral("CpuCyclesUpDownWndw-refused"),
          []() -> std::unique_ptr<QWidget> {
              auto dialog = std::make_unique<settings::CycleStepsDialog>(
