@@ -52,6 +52,7 @@
 #include "platform/PathForms.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/StartupFiles.h"
+#include "toolbox/ToolboxEntries.h"
 #include "ui/CaptionMarks.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
@@ -1249,17 +1250,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("text");
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("wholeWay");
+        QTest::addColumn<bool>("itemToo"); // the menu and, elsewhere in the text, the item
         QTest::addColumn<bool>("right");
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
             const QByteArray in = language.toLatin1();
             QTest::addRow("games list protected, %s", in.constData())
-                << language << 0 << QStringLiteral("FileRestoreGmsListMenuitem1") << true << true;
+                << language << 0 << QStringLiteral("FileRestoreGmsListMenuitem1") << true << false
+                << true;
             QTest::addRow("no Toolbox copy to mount, %s", in.constData())
-                << language << 1 << QStringLiteral("FileCopyFilesMenuitem") << false << true;
+                << language << 1 << QStringLiteral("FileCopyFilesMenuitem") << false << false
+                << true;
+            QTest::addRow("the SVGA patch's readme, %s", in.constData())
+                << language << 3 << QStringLiteral("HelpSVGAPtchMenu") << false << true << true;
             QTest::addRow("planted: the way through the Games menu, %s", in.constData())
-                << language << 2 << QStringLiteral("FileRestoreGmsListMenuitem1") << true << false;
+                << language << 2 << QStringLiteral("FileRestoreGmsListMenuitem1") << true << false
+                << false;
             QTest::addRow("planted: the Games menu alone, %s", in.constData())
-                << language << 2 << QStringLiteral("FileCopyFilesMenuitem") << false << false;
+                << language << 2 << QStringLiteral("FileCopyFilesMenuitem") << false << false
+                << false;
         }
     }
 
@@ -1269,6 +1277,7 @@ private Q_SLOTS:
         QFETCH(int, text);
         QFETCH(QString, item);
         QFETCH(bool, wholeWay);
+        QFETCH(bool, itemToo);
         QFETCH(bool, right);
         std::unique_ptr<QTranslator> texts;
         if (language != QLatin1String("en")) {
@@ -1296,14 +1305,28 @@ private Q_SLOTS:
         for (QMenu *menu : bar.topMenus())
             if (menu->objectName() == QLatin1String("GamesMenuitem"))
                 planted = plain(menu->title()) + QStringLiteral(" > ") + itemCaption;
-        const std::array<QString, 3> shown
-            = {entries::listProtectedDetail(), mounting::MountToolbNoCopyText(), planted};
+        // The Toolbox entry of the SVGA patch, as its description reads.
+        QStringList svgaPatch;
+        for (const toolbox::EntryIdentity &entry : toolbox::entryIdentities())
+            if (entry.title == QLatin1String("SVGAPatch"))
+                for (QString (*line)() : entry.description)
+                    if (line)
+                        svgaPatch << line();
+        QVERIFY(!svgaPatch.isEmpty());
+        const std::array<QString, 4> shown
+            = {entries::listProtectedDetail(), mounting::MountToolbNoCopyText(), planted,
+               svgaPatch.join(QLatin1Char(' '))};
         const QString told = shown.at(std::size_t(text));
         const QString way = menuTitle + QStringLiteral(" > ") + itemCaption;
         // The menu alone as a word of its own: "Datei" is no mention of the menu in "Dateien".
         const QRegularExpression menuWord(
             QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(menuTitle)));
-        const bool found = wholeWay ? told.contains(way) : told.contains(menuWord);
+        QString itemWords = itemCaption;
+        if (itemWords.endsWith(QChar(0x2026)))
+            itemWords.chop(1);
+        const bool found = wholeWay
+            ? told.contains(way)
+            : told.contains(menuWord) && (!itemToo || told.contains(itemWords));
         QVERIFY2(
             found == right,
             qPrintable(
