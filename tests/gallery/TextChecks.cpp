@@ -489,11 +489,15 @@ QStringList clickedNameProblems(const QList<ShownText> &texts)
             "\\bklicken Sie\\s+(?:\\w+\\s+){0,3}auf\\s+(?:die Schaltfläche\\s+)?\u201E([^\u201C]+)"
             "\u201C"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    // "Wenn Sie auf „OK“ klicken": the verb after the name.
+    static const QRegularExpression germanVerbLast(
+        QStringLiteral("\\bauf\\s+(?:die Schaltfläche\\s+)?\u201E([^\u201C]+)\u201C\\s+klicken\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     QStringList problems;
     for (const ShownText &shown : texts) {
         if (shown.fileText || shown.entered)
             continue;
-        for (const QRegularExpression *pattern : {&english, &german}) {
+        for (const QRegularExpression *pattern : {&english, &german, &germanVerbLast}) {
             QRegularExpressionMatchIterator it = pattern->globalMatch(shown.text);
             while (it.hasNext()) {
                 const QString name = bare(it.next().captured(1));

@@ -690,6 +690,9 @@ private Q_SLOTS:
         QTest::newRow("German: the button's own name")
             << "&Wiederherstellen\u2026"
             << "Markieren Sie sie und klicken Sie auf \u201EWiederherstellen\u201C." << false;
+        QTest::newRow("German, the verb last: a name no control has")
+            << "OK"
+            << "Wenn Sie auf \u201EJetzt l\u00F6schen\u201C klicken, ist die Datei fort." << true;
         QTest::newRow("German: the button under another name")
             << "&Wiederherstellen\u2026"
             << "Klicken Sie unten auf die Schaltfl\u00E4che \u201EKopie jetzt behalten\u201C."
