@@ -1,5 +1,8 @@
 #include "platform/TextCompare.h"
 
+#include <QCollator>
+#include <QLocale>
+
 namespace platform {
 
 namespace {
@@ -39,11 +42,55 @@ bool sameTextInAnyForm(QStringView a, QStringView b)
     return composedForm(a).compare(composedForm(b), Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+// The collation of the language the program's texts are in (the default locale, which the start
+// sets to it), letter case aside. One for each thread, as a collator is not made for being shared;
+// made again when the default locale changes.
+const QCollator &namesCollator()
+{
+    struct Cached
+    {
+        QLocale locale;
+        QCollator collator;
+    };
+    thread_local Cached cached = [] {
+        Cached made {QLocale(), QCollator(QLocale())};
+        made.collator.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
+    if (const QLocale now; now != cached.locale) {
+        cached.locale = now;
+        cached.collator = QCollator(now);
+        cached.collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return cached.collator;
+}
+
+int sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+
+} // namespace
+
 int compareText(QStringView a, QStringView b)
 {
-    if (!mayTakeAnotherForm(a) && !mayTakeAnotherForm(b))
-        return a.compare(b, Qt::CaseInsensitive);
-    return composedForm(a).compare(composedForm(b), Qt::CaseInsensitive);
+    const bool composed = !mayTakeAnotherForm(a) && !mayTakeAnotherForm(b);
+    const QString composedA = composed ? QString() : composedForm(a);
+    const QString composedB = composed ? QString() : composedForm(b);
+    const QStringView first = composed ? a : QStringView(composedA);
+    const QStringView second = composed ? b : QStringView(composedB);
+    // Equal only where sameText() says so, so that names the program takes for one stay together
+    // in the order they had, and names it tells apart are never taken for one.
+    const int byCharacters = first.compare(second, Qt::CaseInsensitive);
+    if (byCharacters == 0)
+        return 0;
+    // A person reads the order of the alphabet, not of the characters' numbers: "Äpfel" among
+    // the A's rather than after "Zork". Where the alphabet sees no difference ("ß" and "ss"), the
+    // characters decide, so that the order stays the same from one sort to the next.
+    const int alphabetical = sign(namesCollator().compare(first, second));
+    return alphabetical != 0 ? alphabetical : byCharacters;
 }
 
 bool startsWithText(QStringView text, QStringView prefix)

@@ -61,8 +61,9 @@ inline bool sameTextAny(QStringView text, std::initializer_list<QStringView> val
                        [text](QStringView value) { return sameText(text, value); });
 }
 
-// The order of names shown in a list: letter case and form aside, as sameText() reads them, so
-// that a title and its twin in the other form sort side by side. Less than 0, 0 or more than 0.
+// The order of names shown in a list: alphabetical in the language of the program's texts, letter
+// case and form aside, as sameText() reads them, so that a title and its twin in the other form
+// sort side by side. 0 exactly where sameText() is true; else less or more than 0.
 int compareText(QStringView a, QStringView b);
 
 // Whether `text` begins with `prefix`, read as sameText() reads them.

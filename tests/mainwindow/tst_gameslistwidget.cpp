@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -483,31 +485,50 @@ private slots:
     }
 
     // A title in the decomposed form a Mac keeps ("A" and the combining diaeresis) sorts beside
-    // its composed twin and after the same letters, in either order, and whatever the letter case.
-    // The letters sort by their characters (an "Ä" after "Z"), as the composed titles always did.
+    // its composed twin, in either order, and whatever the letter case. The titles sort as the
+    // alphabet of the program's language has them, in English and in German alike: an "Ä" among
+    // the A's, not after "Z"; letter case does not split the list.
     void titlesSortInEitherForm_data()
     {
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QList<qint64>>("ascending");
-        QTest::newRow("decomposed before its composed twin")
-            << QStringList {"Zork", decomposed("Ärger"), "Apfel", "Ärger"}
-            << QList<qint64> {16, 14, 15, 17};
-        QTest::newRow("composed before its decomposed twin")
-            << QStringList {"Ärger", "Zork", decomposed("Ärger"), "Apfel"}
-            << QList<qint64> {17, 15, 14, 16};
-        QTest::newRow("twins in other letter case")
-            << QStringList {decomposed("über"), "Zork", "ÜBER", "Uhr"}
-            << QList<qint64> {17, 15, 14, 16};
-        QTest::newRow("decomposed inside the title")
-            << QStringList {decomposed("Die Rätsel"), "Die Rose", "Die Rätsel", "Die Raben"}
-            << QList<qint64> {17, 15, 14, 16};
-        QTest::newRow("composed only, as always")
-            << QStringList {"Zork", "Ärger", "alpha", "Doom"} << QList<qint64> {16, 17, 14, 15};
+        QTest::addColumn<QLocale>("language");
+        for (const QLocale::Language language : {QLocale::English, QLocale::German}) {
+            const auto row = [language](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", name,
+                                     qPrintable(QLocale::languageToString(language)));
+            };
+            const QLocale locale(language);
+            row("decomposed before its composed twin")
+                << QStringList {"Zork", decomposed("Ärger"), "Apfel", "Ärger"}
+                << QList<qint64> {16, 15, 17, 14} << locale;
+            row("composed before its decomposed twin")
+                << QStringList {"Ärger", "Zork", decomposed("Ärger"), "Apfel"}
+                << QList<qint64> {17, 14, 16, 15} << locale;
+            row("twins in other letter case")
+                << QStringList {decomposed("über"), "Zork", "ÜBER", "Uhr"}
+                << QList<qint64> {14, 16, 17, 15} << locale;
+            row("decomposed inside the title")
+                << QStringList {decomposed("Die Rätsel"), "Die Rose", "Die Rätsel", "Die Raben"}
+                << QList<qint64> {17, 14, 16, 15} << locale;
+            row("composed only") << QStringList {"Zork", "Ärger", "alpha", "Doom"}
+                                 << QList<qint64> {16, 15, 17, 14} << locale;
+            row("accented letters among their own") << QStringList {"Zork", "Äpfel", "Öko", "apfel"}
+                                                    << QList<qint64> {17, 15, 16, 14} << locale;
+            row("letter case does not split the list")
+                << QStringList {"doom", "Zork", "Doom II", "alpha"}
+                << QList<qint64> {17, 14, 16, 15} << locale;
+        }
     }
     void titlesSortInEitherForm()
     {
         QFETCH(QStringList, titles);
         QFETCH(QList<qint64>, ascending);
+        QFETCH(QLocale, language);
+        // The start makes the language of the texts the default locale.
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QLocale::setDefault(language);
         for (int i = 0; i < titles.size(); ++i)
             slotAt(14 + i).GameTitle = titles[i];
         m_parts.games->showList(UsersGamesList);

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +88,48 @@ private Q_SLOTS:
         }
         QCOMPARE(platform::compareText(a, b) == 0, same);
         QCOMPARE(platform::startsWithText(a, b), aStartsWithB);
+    }
+
+    // Names in a list come in the alphabet's order of the program's language (the default
+    // locale), English and German alike: an accented letter among its base letter's names, not
+    // after "Z"; letter case and form aside. Names the alphabet takes for one but the program
+    // tells apart ("Straße", "STRASSE") still have one order, the same both ways round.
+    void namesOrderAlphabetically_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QLocale>("language");
+        for (const QLocale::Language language : {QLocale::English, QLocale::German}) {
+            const QLocale locale(language);
+            const auto row = [language](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", name,
+                                     qPrintable(QLocale::languageToString(language)));
+            };
+            row("umlaut among the A's") << u"\u00c4pfel"_qs << u"Zork"_qs << locale;
+            row("small umlaut among the a's") << u"\u00e4pfel"_qs << u"Banane"_qs << locale;
+            row("decomposed umlaut among the A's") << u"A\u0308pfel"_qs << u"zork"_qs << locale;
+            row("plain letter before its accented twin")
+                << u"Apfel"_qs << u"\u00c4pfel"_qs << locale;
+            row("accented letter before the next letters")
+                << u"\u00c4pfel"_qs << u"Apfelkuchen"_qs << locale;
+            row("letter case does not split") << u"doom"_qs << u"Doom II"_qs << locale;
+            row("capital after small of an earlier word") << u"alpha"_qs << u"Beta"_qs << locale;
+            row("sharp s and ss kept apart") << u"STRASSE"_qs << u"Stra\u00dfe"_qs << locale;
+            row("o with a stroke among the o's") << u"\u00d8resund"_qs << u"Pac"_qs << locale;
+        }
+    }
+    void namesOrderAlphabetically()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QLocale, language);
+        const QLocale was;
+        const auto restore = qScopeGuard([&was] { QLocale::setDefault(was); });
+        QLocale::setDefault(language);
+        QVERIFY2(platform::compareText(before, after) < 0,
+                 qPrintable(before + QLatin1String(" < ") + after));
+        QVERIFY2(platform::compareText(after, before) > 0,
+                 qPrintable(after + QLatin1String(" > ") + before));
     }
 
     // A full path named in the other form of its accented letters than the disk has is the
