@@ -44,9 +44,19 @@ bool sameTextInAnyForm(QStringView a, QStringView b)
 
 namespace {
 
+// The alphabet of `locale`, letter case aside. A system that names no language (the C locale)
+// shows the program's texts in English: its names sort as English has them, not by the
+// characters' numbers, which the C locale's collation would give.
+QCollator collatorOf(const QLocale &locale)
+{
+    QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
 // The collation of the language the program's texts are in (the default locale, which the start
-// sets to it), letter case aside. One for each thread, as a collator is not made for being shared;
-// made again when the default locale changes.
+// sets to it). One for each thread, as a collator is not made for being shared; made again when
+// the default locale changes.
 const QCollator &namesCollator()
 {
     struct Cached
@@ -54,15 +64,10 @@ const QCollator &namesCollator()
         QLocale locale;
         QCollator collator;
     };
-    thread_local Cached cached = [] {
-        Cached made {QLocale(), QCollator(QLocale())};
-        made.collator.setCaseSensitivity(Qt::CaseInsensitive);
-        return made;
-    }();
+    thread_local Cached cached {QLocale(), collatorOf(QLocale())};
     if (const QLocale now; now != cached.locale) {
         cached.locale = now;
-        cached.collator = QCollator(now);
-        cached.collator.setCaseSensitivity(Qt::CaseInsensitive);
+        cached.collator = collatorOf(now);
     }
     return cached.collator;
 }

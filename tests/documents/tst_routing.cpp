@@ -286,10 +286,15 @@ private Q_SLOTS:
         QTest::newRow("folder named like a program")
             << QStringList {"setup.exe/"} << QStringList {};
         // In the order of their names as the program reads them: a name from a Mac (decomposed)
-        // beside its twin typed on Linux (composed), whose "Ä" comes after "Z" as it always has.
+        // beside its twin typed on Linux (composed), whose "Ä" comes among the A's, as the
+        // alphabet of the program's texts has it (English here, as on a system that names no
+        // language).
         QTest::newRow("decomposed names beside composed ones")
             << QStringList {"Zork.exe", decomposed("Ärger.exe"), "Apfel.bat", "Ärger.com"}
-            << QStringList {"Apfel.bat", "Zork.exe", "Ärger.com", decomposed("Ärger.exe")};
+            << QStringList {"Apfel.bat", "Ärger.com", decomposed("Ärger.exe"), "Zork.exe"};
+        QTest::newRow("letter case does not split the list")
+            << QStringList {"SETUP.EXE", "game.exe", "Install.bat", "ÖL.COM"}
+            << QStringList {"game.exe", "Install.bat", "ÖL.COM", "SETUP.EXE"};
     }
 
     void programsOfADroppedFolder()
@@ -305,6 +310,27 @@ private Q_SLOTS:
                 QVERIFY(mvtest::writeFile(folder + QLatin1Char('/') + item, "x"));
         }
         QCOMPARE(folderPrograms(folder), programs);
+    }
+
+    // The listing of a dropped folder: its folders first, then its files, each in the order of
+    // the alphabet whatever the letter case, an "Ä" among the A's.
+    void rowsOfADroppedFolder()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("rows"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const char *item :
+             {"Zork/", "Äpfel/", "alpha/", "readme.txt", "Ärger.exe", "MAP.DAT"}) {
+            const QString name = QString::fromUtf8(item);
+            if (name.endsWith(QLatin1Char('/')))
+                QVERIFY(QDir(folder).mkpath(name));
+            else
+                QVERIFY(mvtest::writeFile(folder + QLatin1Char('/') + name, "x"));
+        }
+        QStringList shown;
+        for (const FolderRow &row : folderRows(folder))
+            shown << row.name + (row.folder ? QStringLiteral("/") : QString());
+        QCOMPARE(shown,
+                 (QStringList {"alpha/", "Äpfel/", "Zork/", "Ärger.exe", "MAP.DAT", "readme.txt"}));
     }
 
     void folderOfTenThousandEntries()

@@ -486,14 +486,15 @@ private slots:
 
     // A title in the decomposed form a Mac keeps ("A" and the combining diaeresis) sorts beside
     // its composed twin, in either order, and whatever the letter case. The titles sort as the
-    // alphabet of the program's language has them, in English and in German alike: an "Ä" among
-    // the A's, not after "Z"; letter case does not split the list.
+    // alphabet of the program's language has them, in English and in German alike, and in English
+    // on a system that names no language (C): an "Ä" among the A's, not after "Z"; letter case
+    // does not split the list.
     void titlesSortInEitherForm_data()
     {
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QList<qint64>>("ascending");
         QTest::addColumn<QLocale>("language");
-        for (const QLocale::Language language : {QLocale::English, QLocale::German}) {
+        for (const QLocale::Language language : {QLocale::English, QLocale::German, QLocale::C}) {
             const auto row = [language](const char *name) -> QTestData & {
                 return QTest::addRow("%s, %s", name,
                                      qPrintable(QLocale::languageToString(language)));

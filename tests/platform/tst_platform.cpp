@@ -91,15 +91,16 @@ private Q_SLOTS:
     }
 
     // Names in a list come in the alphabet's order of the program's language (the default
-    // locale), English and German alike: an accented letter among its base letter's names, not
-    // after "Z"; letter case and form aside. Names the alphabet takes for one but the program
-    // tells apart ("Straße", "STRASSE") still have one order, the same both ways round.
+    // locale), English and German alike, and English on a system that names no language (C): an
+    // accented letter among its base letter's names, not after "Z"; letter case and form aside.
+    // Names the alphabet takes for one but the program tells apart ("Straße", "STRASSE") still have
+    // one order, the same both ways round.
     void namesOrderAlphabetically_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QLocale>("language");
-        for (const QLocale::Language language : {QLocale::English, QLocale::German}) {
+        for (const QLocale::Language language : {QLocale::English, QLocale::German, QLocale::C}) {
             const QLocale locale(language);
             const auto row = [language](const char *name) -> QTestData & {
                 return QTest::addRow("%s, %s", name,
