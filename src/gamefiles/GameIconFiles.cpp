@@ -1,11 +1,14 @@
 #include "gamefiles/GameIconFiles.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
 #include "core/App.h"
 #include "core/GameSlot.h"
 #include "mainwindow/GameIcons.h"
+#include "platform/TextCompare.h"
 
 namespace gamefiles {
 
@@ -32,9 +35,14 @@ QStringList iconFilesOf(const GameSlot &game, qsizetype limit)
             || !name.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive))
             continue;
         names << name;
-        if (names.size() >= limit)
-            break;
     }
+    // In the order of the program's other lists of names: an "Ä" among the A's, not after "Z".
+    // Names the order takes for one stay in the listing's order.
+    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return platform::compareText(a, b) < 0;
+    });
+    if (names.size() > limit)
+        names.resize(limit);
     return names;
 }
 

@@ -9,7 +9,8 @@ struct GameSlot;
 
 namespace gamefiles {
 
-// The names of the icon files in the icon folder of `game` (".ico" in any letter case), by name;
+// The names of the icon files in the icon folder of `game` (".ico" in any letter case), in the
+// order of the lists of names (platform::compareText);
 // folders and names beginning "._" (left by other systems) are left out. A missing folder gives
 // none. At most `limit` names are listed, so that a folder of any size is listed in bounded memory.
 QStringList iconFilesOf(const GameSlot &game, qsizetype limit = 100000);

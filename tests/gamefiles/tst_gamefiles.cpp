@@ -13,10 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -419,6 +421,31 @@ private Q_SLOTS:
         QCOMPARE(iconFilesOf(kUserGame), (QStringList {"A.ICO", "b.ico", "garbage.ico"}));
         slotAt(kUserGame).PathToGameFldr = QStringLiteral("~/missing");
         QVERIFY(iconFilesOf(kUserGame).isEmpty());
+    }
+
+    // The icon chooser lists its files as the program's other lists of names: by the alphabet
+    // of the texts' language, in English and German alike and in English where the system names
+    // none, letter case aside; a list cut short keeps the first of that order.
+    void iconFilesInTheAlphabetsOrder_data()
+    {
+        QTest::addColumn<QLocale>("language");
+        QTest::newRow("English") << QLocale(QLocale::English);
+        QTest::newRow("German") << QLocale(QLocale::German);
+        QTest::newRow("no language") << QLocale::c();
+    }
+    void iconFilesInTheAlphabetsOrder()
+    {
+        QFETCH(QLocale, language);
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QLocale::setDefault(language);
+        const QString folder = inHome("alphabet");
+        for (const char *name : {"Zork.ico", "Äpfel.ico", "apfel.ICO", "b.ico"})
+            mvtest::writeFile(folder + "/" + QString::fromUtf8(name), "not a picture");
+        slotAt(kUserGame).PathToGameFldr = QStringLiteral("~/alphabet");
+        QCOMPARE(iconFilesOf(kUserGame),
+                 (QStringList {"apfel.ICO", "Äpfel.ico", "b.ico", "Zork.ico"}));
+        QCOMPARE(iconFilesOf(kUserGame, 2), (QStringList {"apfel.ICO", "Äpfel.ico"}));
     }
 
     // Each page for a user's game and an included game: what may be edited and what OK stores.
