@@ -1,6 +1,7 @@
 #include "ui/MessageDialog.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +40,19 @@ private:
 void titleBox(QMessageBox *box)
 {
     box->setWindowTitle(QString::fromLatin1(mainwindow::kShortWindowTitle));
+}
+
+// A box's texts hold names and output the program did not write (a game's title, a folder, what
+// DOSBox said): read as markup where they look like it, "<b>Games</b>" would show bold, "A<br>B"
+// in two, "&lt;" as "<", and a link would open on a click. The program writes no markup into a
+// box, so both texts show as they are. The detail's label is made as the detail is set.
+void setPlainTexts(QMessageBox *box, const QString &text, const QString &detail)
+{
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setInformativeText(detail);
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
 }
 
 struct MessagesOwner
@@ -103,8 +117,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text
     box->setObjectName(QStringLiteral("MessageBox"));
     titleBox(box.get());
     box->setIcon(warning ? QMessageBox::Warning : QMessageBox::Information);
-    box->setText(text);
-    box->setInformativeText(detail);
+    setPlainTexts(box.get(), text, detail);
     box->setStandardButtons(QMessageBox::Ok);
     box->button(QMessageBox::Ok)->setObjectName(QStringLiteral("MessageButton0"));
     return box;
@@ -118,8 +131,7 @@ std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &tex
     box->setObjectName(QStringLiteral("QuestionBox"));
     titleBox(box.get());
     box->setIcon(beforeLoss ? QMessageBox::Warning : QMessageBox::Question);
-    box->setText(text);
-    box->setInformativeText(detail);
+    setPlainTexts(box.get(), text, detail);
     QList<QPushButton *> pushButtons;
     for (int i = 0; i < buttons.size(); ++i) {
         const auto role = i == cancelIndex ? QMessageBox::RejectRole : QMessageBox::AcceptRole;

@@ -1,7 +1,10 @@
 // The program's message and question boxes as the user answers them: each button of a question
 // gives its own index whatever its role, Escape gives the cancel index, and a message waits for
-// its OK, with the warning sign when it warns.
+// its OK, with the warning sign when it warns. Names and output the program did not write read in
+// its boxes as they were written, not as markup.
 
+#include <QAccessible>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -48,6 +51,17 @@ template<typename Show> QMessageBox::Icon signShownBySink(const QString &buttonN
     return seen;
 }
 
+// What a box's label reads as, to the eye and to a screen reader alike: Qt reads a text that looks
+// like markup as markup, and tells a reader what that markup shows.
+QString labelReads(const QMessageBox &box, const char *labelName)
+{
+    auto *label = box.findChild<QLabel *>(QLatin1String(labelName));
+    if (!label)
+        return QStringLiteral("(no label)");
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(label);
+    return reader ? reader->text(QAccessible::Name) : QStringLiteral("(no reader)");
+}
+
 } // namespace
 
 class TestMessageDialog : public QObject
@@ -90,6 +104,35 @@ private slots:
         ui::MessageDialog sink;
         answerWhenOpen(QStringLiteral("MessageBox"), QStringLiteral("MessageButton"), 0);
         sink.show(QStringLiteral("Not mounted."), QStringLiteral("/"));
+    }
+
+    // A game's title, a folder's name or DOSBox's output that looks like markup, in the text and
+    // in the detail of a message and of a question.
+    void outsideTextReadsAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("bold tags") << QStringLiteral("<b>Games</b>");
+        QTest::newRow("line break") << QStringLiteral("A<br>B");
+        QTest::newRow("written entities") << QStringLiteral("&lt;tag&gt;");
+        QTest::newRow("picture") << QStringLiteral("<img src=\"/tmp/x.png\">Doom");
+        QTest::newRow("link") << QStringLiteral("<a href=\"https://example.org\">Keen</a>");
+        QTest::newRow("ampersand") << QStringLiteral("Tom & Jerry");
+        QTest::newRow("per cent") << QStringLiteral("50% & more");
+    }
+
+    void outsideTextReadsAsWritten()
+    {
+        QFETCH(QString, name);
+        const QString text = QStringLiteral("\"%1\" could not be started.").arg(name);
+        const QString detail = name + QStringLiteral(" > C:\\GAMES");
+        const std::unique_ptr<QMessageBox> message
+            = ui::makeMessageBox(nullptr, text, detail, false);
+        QCOMPARE(labelReads(*message, "qt_msgbox_label"), text);
+        QCOMPARE(labelReads(*message, "qt_msgbox_informativelabel"), detail);
+        const std::unique_ptr<QMessageBox> question = ui::makeQuestionBox(
+            nullptr, text, detail, {QStringLiteral("Retry"), QStringLiteral("Cancel")}, 0, 1);
+        QCOMPARE(labelReads(*question, "qt_msgbox_label"), text);
+        QCOMPARE(labelReads(*question, "qt_msgbox_informativelabel"), detail);
     }
 
     // A plain message has the information sign, a warning the warning sign; the core's warning
