@@ -53,6 +53,8 @@ BatchFileDialog::BatchFileDialog(const QString &name, bool addOffered, bool drop
     ui::reachToolbarByKeyboard(m_toolbar);
     m_add->setEnabled(addOffered);
     m_message->setObjectName(QStringLiteral("StaticText1"));
+    // The batch file's name may look like markup; it shows as written.
+    m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     contentLayout()->addWidget(m_toolbar);
     contentLayout()->addWidget(m_message, 1);

@@ -119,6 +119,8 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     bold.setBold(true);
     m_header->setFont(bold);
     m_header->setWordWrap(true);
+    // It names the game by its title, which may look like markup; it shows as written.
+    m_header->setTextFormat(Qt::PlainText);
     m_prompt->setWordWrap(true);
     contentLayout()->addWidget(m_header);
     contentLayout()->addWidget(m_prompt);

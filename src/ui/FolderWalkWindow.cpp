@@ -29,6 +29,8 @@ FolderWalkWindow::FolderWalkWindow(const QString &folder,
     setWindowTitle(tr("Looking through a folder"));
     auto *heading = new QLabel(this);
     heading->setObjectName(QStringLiteral("FolderWalkLabel"));
+    // The folder's path may look like markup; it shows as written.
+    heading->setTextFormat(Qt::PlainText);
     heading->setWordWrap(true);
     heading->setText(tr("Morvalinth looks through \"%1\" for links that lead out of it, before "
                         "DOS is given the folder.")

@@ -27,6 +27,8 @@ RunOutputsWindow::RunOutputsWindow(const QStringList &places, QWidget *parent)
         shown << tr("\"%1\"", "a folder's path, in quotes").arg(QDir::toNativeSeparators(place));
     auto *heading = new QLabel(this);
     heading->setObjectName(QStringLiteral("RunOutputsLabel"));
+    // The folders' paths may look like markup; they show as written.
+    heading->setTextFormat(Qt::PlainText);
     heading->setWordWrap(true);
     heading->setText(tr("Morvalinth puts what the run wrote (its captures, recordings and "
                         "screenshots) in %1. Onto another disk a big recording takes a while.")

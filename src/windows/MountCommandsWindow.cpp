@@ -31,6 +31,8 @@ MountCommandsWindow::MountCommandsWindow(qint64 slot, QWidget *parent)
     auto *grid = new QGridLayout(this);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("StaticTitleText"));
+    // The game's title and the problems' folders may look like markup; they show as written.
+    m_title->setTextFormat(Qt::PlainText);
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
@@ -52,6 +54,7 @@ MountCommandsWindow::MountCommandsWindow(qint64 slot, QWidget *parent)
     m_text->setTabChangesFocus(true);
     m_problems = new QLabel(this);
     m_problems->setObjectName(QStringLiteral("MntProblemsLabel"));
+    m_problems->setTextFormat(Qt::PlainText);
     m_problems->setWordWrap(true);
     m_problems->setVisible(false);
     m_pause = new QCheckBox(this);

@@ -43,6 +43,8 @@ RamDiskDialog::RamDiskDialog(qint64 slot, const GameSlot &game, bool ramDiskAvai
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("DrvsRamBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("DrvsRamBtn1"));
     m_subtitle->setObjectName(QStringLiteral("DrvsRamLabel3"));
+    // It names the game by its title, which may look like markup; it shows as written.
+    m_subtitle->setTextFormat(Qt::PlainText);
     m_subtitle->setWordWrap(true);
     m_mount->setObjectName(QStringLiteral("DrvsRamdCb"));
     m_type->setObjectName(QStringLiteral("RamDiskPopupmenu1"));
