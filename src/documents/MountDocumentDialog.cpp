@@ -193,6 +193,8 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
     content->addWidget(m_pages, 1);
     m_notListedLine->setObjectName(QStringLiteral("MntFldrNotListed"));
     m_notListedLine->setWordWrap(true);
+    // The names come from the disk and may look like markup; they show as written.
+    m_notListedLine->setTextFormat(Qt::PlainText);
     m_notListedLine->hide();
     content->addWidget(m_notListedLine);
     content->addWidget(m_textSize, 0, Qt::AlignLeft);

@@ -72,6 +72,8 @@ GameIconDialog::GameIconDialog(const QString &folder, const QStringList &files, 
     contentLayout()->addWidget(m_list, 1);
     m_notListedLine->setObjectName(QStringLiteral("IcoNotListed"));
     m_notListedLine->setWordWrap(true);
+    // The names come from the disk and may look like markup; they show as written.
+    m_notListedLine->setTextFormat(Qt::PlainText);
     m_notListedLine->setVisible(!m_notListed.isEmpty());
     contentLayout()->addWidget(m_notListedLine);
     contentLayout()->addWidget(m_textSize);

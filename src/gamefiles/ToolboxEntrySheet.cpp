@@ -93,6 +93,8 @@ ToolboxEntrySheet::ToolboxEntrySheet(qint64 slot, bool fixedProgram, QWidget *pa
     grid->setColumnStretch(1, 1);
     m_notListedLine->setObjectName(QStringLiteral("ToolbGmsNotListed"));
     m_notListedLine->setWordWrap(true);
+    // The names come from the disk and may look like markup; they show as written.
+    m_notListedLine->setTextFormat(Qt::PlainText);
     m_notListedLine->hide();
     contentLayout()->addWidget(m_labels[0]);
     contentLayout()->addLayout(grid);

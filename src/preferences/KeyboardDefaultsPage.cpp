@@ -55,6 +55,9 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     ui::keepRowsInSight(m_list);
     m_notListed->setObjectName(QStringLiteral("KbdNoteLabel"));
     m_notListed->setWordWrap(true);
+    // The stored layout's and code page's names come from the preferences file, which the user
+    // may have written; they show as written.
+    m_notListed->setTextFormat(Qt::PlainText);
     m_notListed->hide();
     m_useCodePage->setObjectName(QStringLiteral("KbdCb"));
     m_codePages->setObjectName(QStringLiteral("KbdPopupMenu"));
@@ -62,6 +65,7 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     m_codePages->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_unavailable->setObjectName(QStringLiteral("KbdCdPgUnavailableLabel"));
     m_unavailable->setWordWrap(true);
+    m_unavailable->setTextFormat(Qt::PlainText);
     m_unavailable->hide();
     // Shown as the language sorts the names; each row keeps the table row it stands for.
     const QStringList texts = settings::keyboardLayoutListTexts(m_facts.vv);

@@ -7,14 +7,26 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "common/FactsFixtures.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "documents/BatchFileDialog.h"
+#include "documents/MountChoices.h"
+#include "documents/MountDocumentDialog.h"
+#include "gamefiles/GameIconDialog.h"
 #include "gamefiles/GameInfoDialog.h"
+#include "gamefiles/ToolboxEntrySheet.h"
+#include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "mounting/LinkWalk.h"
+#include "preferences/PreferencesWindow.h"
 #include "ui/FolderWalkWindow.h"
 #include "ui/RunOutputsWindow.h"
 #include "windows/MountCommandsWindow.h"
@@ -40,6 +52,30 @@ QString labelReads(QLabel *label)
 {
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(label);
     return reader ? reader->text(QAccessible::Name) : QStringLiteral("(no reader)");
+}
+
+// Every label of `window` that shows `name` reads it as written; at least one shows it.
+void checkLabelsShow(const QWidget &window, const QString &name)
+{
+    int showing = 0;
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        if (!label->text().contains(name))
+            continue;
+        ++showing;
+        QVERIFY2(labelReads(label).contains(name),
+                 qPrintable(label->objectName() + QStringLiteral(" reads \"") + labelReads(label)
+                            + QStringLiteral("\" for ") + name));
+    }
+    QVERIFY2(showing > 0, qPrintable(QStringLiteral("no label shows ") + name));
+}
+
+// Makes a file in `folder` whose name is `name` followed by a byte that is no UTF-8, so that the
+// lists leave it out and tell it in their line of names not listed.
+bool makeNotUtf8File(const QString &folder, const QByteArray &name)
+{
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+    return fd >= 0 && ::close(fd) == 0;
 }
 
 } // namespace
@@ -73,6 +109,22 @@ private slots:
             return std::make_unique<ui::FolderWalkWindow>(
                 QStringLiteral("/home/ann/") + name, std::make_shared<mounting::WalkProgress>());
         });
+        // A default layout and code page the user wrote into the preferences file.
+        QTest::newRow("keyboard defaults")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   resetAppForTesting();
+                   App.Games.resize(20);
+                   App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+                   App.PathToDosbox = QStringLiteral("/usr/bin/dosbox");
+                   App.vv = 74;
+                   App.dosboxversion[1] = QStringLiteral("74");
+                   App.kbdStandard = name;
+                   App.Games[0].kbdlayout = name;
+                   App.Games[0].KbdUseCodepage = true;
+                   App.Games[0].KbdCodpageString = name;
+                   App.LastPrefsTbVar[0] = static_cast<qint64>(preferences::Page::Keyboard);
+                   return std::make_unique<preferences::PreferencesWindow>();
+               });
         QTest::newRow("run outputs") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
             return std::make_unique<ui::RunOutputsWindow>(
                 QStringList {QStringLiteral("/home/ann/") + name});
@@ -85,17 +137,66 @@ private slots:
         for (const QString &name : {QStringLiteral("<b>Games</b>"), QStringLiteral("A<br>B"),
                                     QStringLiteral("&lt;tag&gt;")}) {
             const std::unique_ptr<QWidget> window = build(name);
-            int showing = 0;
-            for (QLabel *label : window->findChildren<QLabel *>()) {
-                if (!label->text().contains(name))
-                    continue;
-                ++showing;
-                QVERIFY2(labelReads(label).contains(name),
-                         qPrintable(label->objectName() + QStringLiteral(" reads \"")
-                                    + labelReads(label) + QStringLiteral("\" for ") + name));
-            }
-            QVERIFY2(showing > 0, qPrintable(QStringLiteral("no label shows ") + name));
+            checkLabelsShow(*window, name);
+            if (QTest::currentTestFailed())
+                return;
         }
+    }
+
+    // The names of files that are not UTF-8 are told in a line below the lists that leave them
+    // out; such a name may look like markup as well.
+    void namesNotListedShowAsWritten_data()
+    {
+        QTest::addColumn<Build>("build");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("game icon") << Build([](const QString &folder) -> std::unique_ptr<QWidget> {
+            return std::make_unique<gamefiles::GameIconDialog>(folder, QStringList());
+        }) << QByteArray("<i>Doom\xff.ico");
+        QTest::newRow("mount folder")
+            << Build([](const QString &folder) -> std::unique_ptr<QWidget> {
+                   documents::MountRequest request;
+                   request.path = folder;
+                   const documents::MountChoice initial = documents::initialMountChoice(
+                       request, QStringLiteral("svga_s3"), true, true, 74);
+                   return std::make_unique<documents::MountDocumentDialog>(request, initial, 74,
+                                                                           QStringLiteral("C"));
+               })
+            << QByteArray("<i>Doom\xff.exe");
+        QTest::newRow("entry sheet")
+            << Build([](const QString &folder) -> std::unique_ptr<QWidget> {
+                   game() = GameSlot {};
+                   game().PathToGameFldr = folder;
+                   game().Drivepathes[1] = folder;
+                   auto sheet = std::make_unique<gamefiles::ToolboxEntrySheet>(kGame, false);
+                   sheet->setValue(QString());
+                   return sheet;
+               })
+            << QByteArray("<i>Doom\xff.exe");
+        QTest::newRow("floppy images")
+            << Build([](const QString &folder) -> std::unique_ptr<QWidget> {
+                   game() = GameSlot {};
+                   game().ImgBoot = QStringLiteral("n");
+                   game().DrivesMntType[0] = 2;
+                   game().ImgMntPathname[0] = folder;
+                   auto page = std::make_unique<mainwindow::FloppyCdDrivePage>(
+                       mainwindow::FloppyCdDrivePage::Kind::Floppy);
+                   const auto sheet = [](qint64, int) {};
+                   page->setSheets(sheet, sheet, sheet);
+                   page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+                   return page;
+               })
+            << QByteArray("<i>Doom\xff.img");
+    }
+
+    void namesNotListedShowAsWritten()
+    {
+        QFETCH(Build, build);
+        QFETCH(QByteArray, file);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(makeNotUtf8File(folder.path(), file));
+        const std::unique_ptr<QWidget> window = build(folder.path());
+        checkLabelsShow(*window, QStringLiteral("<i>Doom"));
     }
 };
 

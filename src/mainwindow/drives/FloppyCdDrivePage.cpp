@@ -263,6 +263,8 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     m_notListed = new QLabel(imagePage);
     m_notListed->setObjectName(QStringLiteral("DrvImgNotListed"));
     m_notListed->setWordWrap(true);
+    // The names come from the disk and may look like markup; they show as written.
+    m_notListed->setTextFormat(Qt::PlainText);
     m_notListed->hide();
     images->addWidget(m_notListed, 5, 0, 1, 3);
     images->addWidget(m_imageTexts[1], 6, 0, 1, 3);
