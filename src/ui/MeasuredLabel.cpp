@@ -4,6 +4,19 @@
 
 namespace ui {
 
+MeasuredLabel::MeasuredLabel(QWidget *parent, Qt::WindowFlags flags)
+    : QLabel(parent, flags)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+MeasuredLabel::MeasuredLabel(const QString &text, QWidget *parent, Qt::WindowFlags flags)
+    : QLabel(parent, flags)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
 int MeasuredLabel::heightForWidth(int width) const
 {
     Shape now = shapeNow();

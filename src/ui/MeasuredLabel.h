@@ -15,10 +15,15 @@ namespace ui {
 // a stack asks for each of its pages; a QLabel lays its whole text out for every answer. What
 // the height follows from is compared at each question: a label whose text, font, wrapping or
 // margins changed is measured afresh.
+//
+// It shows its text as written: the program writes no markup, and a name of the user's in a text
+// ("<b>Games</b>", "A<br>B", "&lt;") is no markup either, which Qt would read as such.
 class MeasuredLabel : public QLabel
 {
 public:
-    using QLabel::QLabel;
+    explicit MeasuredLabel(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    explicit MeasuredLabel(const QString &text, QWidget *parent = nullptr,
+                           Qt::WindowFlags flags = {});
 
     int heightForWidth(int width) const override;
 

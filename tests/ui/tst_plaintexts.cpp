@@ -21,12 +21,18 @@
 #include "documents/BatchFileDialog.h"
 #include "documents/MountChoices.h"
 #include "documents/MountDocumentDialog.h"
+#include "gamefiles/CapturesFolderDialog.h"
 #include "gamefiles/GameIconDialog.h"
 #include "gamefiles/GameInfoDialog.h"
 #include "gamefiles/ToolboxEntrySheet.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "mainwindow/drives/HardDiskDrivePage.h"
 #include "mounting/LinkWalk.h"
 #include "preferences/PreferencesWindow.h"
+#include "settings/autoexec/AutoexecEditorDialog.h"
+#include "settings/display/ResolutionDialog.h"
+#include "settings/keyboard/KeyboardPage.h"
+#include "ui/AccessibleNames.h"
 #include "ui/FolderWalkWindow.h"
 #include "ui/RunOutputsWindow.h"
 #include "windows/MountCommandsWindow.h"
@@ -34,7 +40,6 @@
 
 using Build = std::function<std::unique_ptr<QWidget>(const QString &name)>;
 Q_DECLARE_METATYPE(Build)
-
 namespace {
 
 constexpr qint64 kGame = 14;
@@ -69,6 +74,21 @@ void checkLabelsShow(const QWidget &window, const QString &name)
     QVERIFY2(showing > 0, qPrintable(QStringLiteral("no label shows ") + name));
 }
 
+// The hard disk page of a user's game whose drive C is `folder`.
+std::unique_ptr<QWidget> hardDiskPage(const QString &folder, const QString &program = {})
+{
+    resetAppForTesting();
+    App.NumberOfGames = kGame;
+    game().GameTitle = QStringLiteral("Keen");
+    game().DrivesMntType[1] = 1;
+    game().Drivepathes[1] = folder;
+    game().GameExefile = program;
+    auto page = std::make_unique<mainwindow::HardDiskDrivePage>();
+    page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+    page->showDrive(1);
+    return page;
+}
+
 // Makes a file in `folder` whose name is `name` followed by a byte that is no UTF-8, so that the
 // lists leave it out and tell it in their line of names not listed.
 bool makeNotUtf8File(const QString &folder, const QByteArray &name)
@@ -85,6 +105,8 @@ class TestPlainTexts : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ui::nameControlsByTheirCaptions(); }
+
     void labelsShowNamesAsWritten_data()
     {
         QTest::addColumn<Build>("build");
@@ -125,6 +147,16 @@ private slots:
                    App.LastPrefsTbVar[0] = static_cast<qint64>(preferences::Page::Keyboard);
                    return std::make_unique<preferences::PreferencesWindow>();
                });
+        QTest::newRow("game's keyboard layout")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   resetAppForTesting();
+                   App.Games.resize(20);
+                   game().GameTitle = QStringLiteral("Keen");
+                   game().kbdlayout = name;
+                   auto page = std::make_unique<settings::KeyboardPage>();
+                   page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+                   return page;
+               });
         QTest::newRow("run outputs") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
             return std::make_unique<ui::RunOutputsWindow>(
                 QStringList {QStringLiteral("/home/ann/") + name});
@@ -140,6 +172,58 @@ private slots:
             checkLabelsShow(*window, name);
             if (QTest::currentTestFailed())
                 return;
+        }
+    }
+
+    // Shown, the window's controls take their names from its captions: whatever a screen reader
+    // reads of the name, it reads whole, without markup read as such or an "&" taken as a key.
+    void readerNamesHoldNamesWhole_data()
+    {
+        labelsShowNamesAsWritten_data();
+        QTest::newRow("AUTOEXEC editor")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   resetAppForTesting();
+                   game().GameTitle = name;
+                   App.NumberOfGames = kGame;
+                   auto editor = std::make_unique<settings::AutoexecEditorDialog>();
+                   editor->showFor(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+                   return editor;
+               });
+        QTest::newRow("resolution") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+            return std::make_unique<settings::ResolutionDialog>(
+                name, true, settings::ResolutionValues {}, [] { return QSize(1920, 1080); });
+        });
+        QTest::newRow("captures folder")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   resetAppForTesting();
+                   game().GameTitle = name;
+                   App.NumberOfGames = kGame;
+                   return std::make_unique<gamefiles::CapturesFolderDialog>(kGame);
+               });
+    }
+
+    void readerNamesHoldNamesWhole()
+    {
+        QFETCH(Build, build);
+        for (const QString &name : {QStringLiteral("Tom & Jerry"), QStringLiteral("<b>Zork</b>"),
+                                    QStringLiteral("Lure & Rhyme")}) {
+            const std::unique_ptr<QWidget> window = build(name);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QCoreApplication::processEvents();
+            // A word of the name that the program's own texts do not hold.
+            const QString part = name.section(u' ', -1)
+                                     .remove(QStringLiteral("</b>"))
+                                     .remove(QStringLiteral("<b>"));
+            for (QWidget *widget : window->findChildren<QWidget *>()) {
+                QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(widget);
+                for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
+                    const QString read = reader ? reader->text(kind) : QString();
+                    QVERIFY2(!read.contains(part) || read.contains(name),
+                             qPrintable(widget->objectName() + QStringLiteral(" reads \"") + read
+                                        + QStringLiteral("\" for ") + name));
+                }
+            }
         }
     }
 
@@ -171,6 +255,9 @@ private slots:
                    sheet->setValue(QString());
                    return sheet;
                })
+            << QByteArray("<i>Doom\xff.exe");
+        QTest::newRow("hard disk programs")
+            << Build([](const QString &folder) { return hardDiskPage(folder); })
             << QByteArray("<i>Doom\xff.exe");
         QTest::newRow("floppy images")
             << Build([](const QString &folder) -> std::unique_ptr<QWidget> {
