@@ -34,6 +34,7 @@
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
+#include "ui/ToolTipText.h"
 
 namespace documents {
 
@@ -420,7 +421,7 @@ void MountDocumentDialog::fillLists()
 {
     for (const QString &program : m_request.programs) {
         QListWidgetItem *item = ui::addNameItem(m_programs, program);
-        item->setToolTip(item->text());
+        item->setToolTip(ui::toolTipAsWritten(item->text()));
     }
     if (m_request.image)
         return;
@@ -429,7 +430,7 @@ void MountDocumentDialog::fillLists()
     for (const FolderRow &row : folderRows(m_request.path)) {
         QListWidgetItem *item = ui::addNameItem(m_listing, row.name);
         item->setData(Qt::UserRole, row.folder);
-        item->setToolTip(item->text());
+        item->setToolTip(ui::toolTipAsWritten(item->text()));
     }
 }
 

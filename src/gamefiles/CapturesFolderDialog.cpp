@@ -30,6 +30,7 @@
 #include "ui/EjectButton.h"
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/ToolTipText.h"
 
 namespace gamefiles {
 
@@ -116,7 +117,7 @@ CapturesFolderDialog *CapturesFolderDialog::openFor(QWidget *over, qint64 slot)
 void CapturesFolderDialog::showValue(const CapturesValue &value)
 {
     m_ownFolder->setText(value.ownFolder);
-    m_ownFolder->setToolTip(value.ownFolder);
+    ui::setToolTipAsWritten(m_ownFolder, value.ownFolder);
     (value.useDefault ? m_default : m_own)->setChecked(true);
     updateState();
 }
@@ -197,7 +198,7 @@ void CapturesFolderDialog::retranslate()
     const QString shortDefault = m_defaultFolder.isEmpty() ? core::dataFolderForReading()
                                                            : capturesShortForm(m_defaultFolder);
     m_default->setText(ui::captionValue(shortDefault));
-    m_default->setToolTip(shortDefault);
+    ui::setToolTipAsWritten(m_default, shortDefault);
     m_own->setText(core::CustomFolderText());
     // Read as what it holds: the choice beside it says whose folder it is.
     m_ownFolder->setAccessibleName(ui::FolderPathText());

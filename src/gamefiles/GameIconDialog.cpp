@@ -23,6 +23,7 @@
 #include "ui/ControlFit.h"
 #include "ui/ListHeaders.h"
 #include "ui/TextSizeControl.h"
+#include "ui/ToolTipText.h"
 
 namespace gamefiles {
 
@@ -65,7 +66,7 @@ GameIconDialog::GameIconDialog(const QString &folder, const QStringList &files, 
     for (const QString &file : files) {
         auto *item = new QTreeWidgetItem(m_list);
         item->setText(1, core::shownName(file));
-        item->setToolTip(1, core::shownName(file));
+        item->setToolTip(1, ui::toolTipAsWritten(core::shownName(file)));
         item->setData(1, kFileRole, file);
     }
     contentLayout()->addWidget(m_prompt);

@@ -32,6 +32,7 @@
 #include "ui/NoRowChosen.h"
 #include "ui/RowsChangeTold.h"
 #include "ui/TextSizeControl.h"
+#include "ui/ToolTipText.h"
 
 namespace gamefiles {
 
@@ -392,7 +393,7 @@ void GameInfoDialog::retranslate()
         = core::replacePlaceholder(GameinfoTitleText(), u"#GameTitle", m_gameTitle);
     setWindowTitle(core::toSingleLine(header));
     m_header->setText(header);
-    m_header->setToolTip(header.size() > 80 ? header : QString());
+    ui::setToolTipAsWritten(m_header, header.size() > 80 ? header : QString());
     switch (m_page) {
     case GenrePage:
         m_prompt->setText(GameInfoGenreText());

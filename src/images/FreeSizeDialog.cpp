@@ -27,6 +27,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/ToolTipText.h"
 #include "ui/WhyOffLine.h"
 
 namespace images {
@@ -105,7 +106,7 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     const QString shown = QDir::toNativeSeparators(platform::shortenHome(folder));
     auto *row
         = new QListWidgetItem(ui::standardIcon(style(), QStyle::SP_DirIcon), shown, m_folderRow);
-    row->setToolTip(shown);
+    row->setToolTip(ui::toolTipAsWritten(shown));
     m_folderRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_folderRow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_folderRow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

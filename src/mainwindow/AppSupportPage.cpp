@@ -23,6 +23,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
+#include "ui/ToolTipText.h"
 #include "ui/WhyOffLine.h"
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
@@ -60,7 +61,7 @@ void fillList(QListWidget *list, const QStringList &names, bool folders)
         auto *item = new QListWidgetItem(iconFor(name, folders), name, list);
         item->setData(Qt::UserRole, name);
         // A name wider than the list is read in full from its tooltip.
-        item->setToolTip(name);
+        item->setToolTip(ui::toolTipAsWritten(name));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
 #include "ui/MeasuredLabel.h"
+#include "ui/ToolTipText.h"
 
 namespace mainwindow {
 
@@ -170,9 +171,10 @@ void GameInfoPage::fillFrom(const GameSlot &game, bool anotherGame)
             continue;
         field->setText(texts[i]);
         field->setCursorPosition(0);
-        field->setToolTip(field->fontMetrics().horizontalAdvance(field->text()) > field->width()
-                              ? field->text()
-                              : QString());
+        ui::setToolTipAsWritten(
+            field,
+            field->fontMetrics().horizontalAdvance(field->text()) > field->width() ? field->text()
+                                                                                   : QString());
     }
     QStringList lines;
     for (const SlotText &line : game.GameDescription) {

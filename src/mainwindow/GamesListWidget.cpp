@@ -50,6 +50,7 @@
 #include "ui/RowsChangeTold.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TextWidths.h"
+#include "ui/ToolTipText.h"
 #include "ui/WrappedRows.h"
 
 namespace mainwindow {
@@ -332,7 +333,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         updateTools();
     });
     // The tool tip names the game chosen; with none it names no game that has gone.
-    connect(this, &GamesListWidget::noGameSelected, m_info, [this] { m_info->setToolTip({}); });
+    connect(this, &GamesListWidget::noGameSelected, m_info,
+            [this] { ui::setToolTipAsWritten(m_info, {}); });
     connect(m_textSize, &ui::TextSizeControl::sizeChosen, this, &GamesListWidget::textSizeChosen);
     connect(m_copyToolbox, &QPushButton::clicked, this, &GamesListWidget::toolboxCopyRequested);
     // The copy button follows the Toolbox folders: offered while there is no copy, usable while
@@ -687,8 +689,9 @@ void GamesListWidget::followSelection()
         return;
     }
     selectGame(slot);
-    m_info->setToolTip(core::replacePlaceholder(gamefiles::GameinfoTitleText(), u"#GameTitle",
-                                                slotAt(slot).GameTitle.toString()));
+    ui::setToolTipAsWritten(m_info,
+                            core::replacePlaceholder(gamefiles::GameinfoTitleText(), u"#GameTitle",
+                                                     slotAt(slot).GameTitle.toString()));
     emit gameSelected(slot);
 }
 

@@ -34,6 +34,7 @@
 #include "ui/MenuItemKeys.h"
 #include "ui/Mnemonics.h"
 #include "ui/NameInCaption.h"
+#include "ui/ToolTipText.h"
 
 namespace menus {
 
@@ -543,7 +544,7 @@ void MenuActions::applyStates(const MenuStates &states)
                 }
             }
         }
-        action->setToolTip(toolTip);
+        action->setToolTip(ui::toolTipAsWritten(toolTip));
     }
     for (QMenu *menu : recaptioned)
         ui::giveMnemonics(menu->actions());

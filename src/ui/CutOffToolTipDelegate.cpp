@@ -9,6 +9,7 @@
 
 #include "ui/CurrentRowInView.h"
 #include "ui/RowOnOneLine.h"
+#include "ui/ToolTipText.h"
 
 namespace ui {
 
@@ -48,7 +49,8 @@ bool CutOffToolTipDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view
     if (!own.isEmpty())
         QToolTip::showText(event->globalPos(), own, view);
     else if (index.isValid() && isCutOff(option, index))
-        QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view);
+        QToolTip::showText(event->globalPos(),
+                           toolTipAsWritten(index.data(Qt::DisplayRole).toString()), view);
     else
         QToolTip::hideText();
     return true;

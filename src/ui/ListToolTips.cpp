@@ -8,6 +8,7 @@
 
 #include "ui/CurrentRowInView.h"
 #include "ui/TextWidths.h"
+#include "ui/ToolTipText.h"
 #include "ui/WrappedRows.h"
 
 namespace ui {
@@ -111,7 +112,8 @@ void updateCutRowToolTips(QListWidget *list)
     const int width = list->viewport()->width() - 2 * list->frameWidth() - 8;
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem *item = list->item(i);
-        const QString toolTip = rows.widths[i] > width ? rows.texts[i] : QString();
+        const QString toolTip
+            = rows.widths[i] > width ? toolTipAsWritten(rows.texts[i]) : QString();
         if (item->toolTip() != toolTip)
             item->setToolTip(toolTip);
     }

@@ -21,8 +21,10 @@
 #include <QTemporaryDir>
 
 #include "mainwindow/PageHostWidget.h"
+#include <QAccessible>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -450,6 +452,57 @@ private slots:
         QVERIFY(info->toolTip().contains(slotAt(15).GameTitle.toString()));
         emit m_parts.games->noGameSelected();
         QVERIFY(info->toolTip().isEmpty());
+    }
+
+    // A title that looks like markup shows as written wherever a tool tip shows it: over its cut
+    // row, on the game-info button and over a cut field of the game's page; a screen reader reads
+    // it as written too.
+    void toolTipsShowTitlesAsWritten_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("bold tags") << QStringLiteral("<b>Zork</b>");
+        QTest::newRow("line break") << QStringLiteral("A<br>Zork");
+        QTest::newRow("written entities") << QStringLiteral("&lt;Zork&gt;");
+        QTest::newRow("picture") << QStringLiteral("<img src=\"/tmp/x.png\">Zork");
+    }
+
+    void toolTipsShowTitlesAsWritten()
+    {
+        QFETCH(QString, title);
+        const auto shows = [](const QString &tip) {
+            if (!Qt::mightBeRichText(tip))
+                return tip;
+            QTextDocument shown;
+            shown.setHtml(tip);
+            return shown.toPlainText();
+        };
+        const QString longTitle = title
+            + QStringLiteral(": The Incredibly Long Adventures of a Hero Whose Title Does Not Fit "
+                             "Any Column or Field");
+        slotAt(17).GameTitle = longTitle;
+        m_parts.games->showList(UsersGamesList);
+        auto *list = find<QTableView>("GametitleLb");
+        QToolTip::hideText();
+        QVERIFY(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+        const int row = m_parts.games->filter()->rowOfSlot(17);
+        const QModelIndex index = list->model()->index(row, GamesListModel::TitleColumn);
+        const QPoint at = list->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &help);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(shows(QToolTip::text()), longTitle);
+        QToolTip::hideText();
+
+        QVERIFY(m_parts.games->selectSlot(17));
+        auto *info = find<QToolButton>("GmsinfoBtn0");
+        QVERIFY2(shows(info->toolTip()).contains(longTitle), qPrintable(info->toolTip()));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(info);
+        QVERIFY(reader);
+        QVERIFY2(reader->text(QAccessible::Description).contains(longTitle),
+                 qPrintable(reader->text(QAccessible::Description)));
+        auto *field = find<QLineEdit>("GameInfoField0");
+        QVERIFY2(!field->toolTip().isEmpty(), qPrintable(field->text()));
+        QCOMPARE(shows(field->toolTip()), longTitle);
     }
 
     // A click on the "Game title" header sorts the rows by title, a second the other way; a row

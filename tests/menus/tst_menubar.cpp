@@ -21,6 +21,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTest>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QUrl>
 
@@ -383,6 +384,45 @@ private Q_SLOTS:
                          < QString(cut).remove(u'&').size(),
                  qPrintable(action->text()));
         QCOMPARE(action->toolTip(), whole);
+    }
+
+    // A cut caption's tool tip shows a title that looks like markup as it is written, not bold,
+    // broken in two or with "&lt;" turned into "<".
+    void longCaptionsShowTitlesAsWritten_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("bold tags") << QStringLiteral("<b>Zork</b>");
+        QTest::newRow("line break") << QStringLiteral("A<br>Zork");
+        QTest::newRow("written entities") << QStringLiteral("&lt;Zork&gt;");
+    }
+
+    void longCaptionsShowTitlesAsWritten()
+    {
+        QFETCH(QString, title);
+        menus::MenuActions actions(nullptr);
+        menus::MainMenuBar bar(&actions);
+        const menus::MenuItemId id = mvtest::menuItemNamed(QStringLiteral("AddGamesMenu1"));
+        QAction *action = actions.action(id);
+        QVERIFY(action);
+        const QString rest = QString(QStringLiteral(" Long Title")).repeated(12);
+        menus::MenuStates states;
+        states.insert(id,
+                      menus::ItemState {true,
+                                        true,
+                                        QStringLiteral("Remove ")
+                                            + QString(title).replace(u'&', QLatin1String("&&"))
+                                            + rest,
+                                        {},
+                                        {}});
+        actions.applyStates(states);
+        QVERIFY2(action->text().endsWith(QChar(0x2026)), qPrintable(action->text()));
+        QString shown = action->toolTip();
+        if (Qt::mightBeRichText(shown)) {
+            QTextDocument tip;
+            tip.setHtml(shown);
+            shown = tip.toPlainText();
+        }
+        QCOMPARE(shown, QStringLiteral("Remove ") + title + rest);
     }
 
     void menusInOrder()

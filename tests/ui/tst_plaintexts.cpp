@@ -1,16 +1,22 @@
 // Names the program did not write (a game's title, a folder's, a batch file's) read in its
-// windows' labels as they were written: a title that looks like markup ("<b>Games</b>", "A<br>B",
-// "&lt;tag&gt;") shows neither bold, nor broken in two, nor changed, to the eye or to a reader.
+// windows' labels and tool tips as they were written: a title that looks like markup
+// ("<b>Games</b>", "A<br>B", "&lt;tag&gt;") shows neither bold, nor broken in two, nor changed,
+// to the eye or to a reader.
 
 #include <functional>
 #include <memory>
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,6 +31,8 @@
 #include "gamefiles/GameIconDialog.h"
 #include "gamefiles/GameInfoDialog.h"
 #include "gamefiles/ToolboxEntrySheet.h"
+#include "images/FreeSizeDialog.h"
+#include "mainwindow/AppSupportPage.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "mainwindow/drives/HardDiskDrivePage.h"
 #include "mounting/LinkWalk.h"
@@ -32,14 +40,22 @@
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/display/ResolutionDialog.h"
 #include "settings/keyboard/KeyboardPage.h"
+#include "settings/network/CountSerialPortsWindow.h"
+#include "settings/network/SerialPortDialog.h"
 #include "ui/AccessibleNames.h"
+#include "ui/CutOffToolTipDelegate.h"
 #include "ui/FolderWalkWindow.h"
+#include "ui/ListToolTips.h"
 #include "ui/RunOutputsWindow.h"
 #include "windows/MountCommandsWindow.h"
 #include "windows/RamDiskDialog.h"
 
 using Build = std::function<std::unique_ptr<QWidget>(const QString &name)>;
 Q_DECLARE_METATYPE(Build)
+// The tool tip a list shows over its first row, cut by the list's width.
+using CutRowTip = std::function<QString(QListWidget *list)>;
+Q_DECLARE_METATYPE(CutRowTip)
+
 namespace {
 
 constexpr qint64 kGame = 14;
@@ -87,6 +103,54 @@ std::unique_ptr<QWidget> hardDiskPage(const QString &folder, const QString &prog
     page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
     page->showDrive(1);
     return page;
+}
+
+// What a tool tip shows: Qt shows one that looks like markup as markup.
+QString toolTipShows(const QString &tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument shown;
+    shown.setHtml(tip);
+    return shown.toPlainText();
+}
+
+// Every tool tip of `window` that shows a part of `name`, a widget's or a row's, shows it whole
+// as written; at least one shows it. `part` is a word of the name.
+void checkToolTipsShow(const QWidget &window, const QString &name, const QString &part)
+{
+    QStringList tips;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        tips << widget->toolTip();
+        // A screen reader reads a widget's tool tip as its description: the name as written.
+        if (toolTipShows(widget->toolTip()).contains(part)) {
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(widget);
+            const QString read = reader ? reader->text(QAccessible::Description) : QString();
+            QVERIFY2(
+                read.contains(name),
+                qPrintable(widget->objectName() + QStringLiteral(" is read as \"") + read + u'"'));
+        }
+        // A drop-down's rows are in no view until it first opens.
+        auto *view = qobject_cast<QAbstractItemView *>(widget);
+        auto *dropDown = qobject_cast<QComboBox *>(widget);
+        const QAbstractItemModel *model
+            = view ? view->model() : (dropDown ? dropDown->model() : nullptr);
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column)
+                tips << model->index(row, column).data(Qt::ToolTipRole).toString();
+        }
+    }
+    int showing = 0;
+    for (const QString &tip : std::as_const(tips)) {
+        const QString shown = toolTipShows(tip);
+        if (!tip.contains(part) && !shown.contains(part))
+            continue;
+        ++showing;
+        QVERIFY2(shown.contains(name),
+                 qPrintable(QStringLiteral("a tool tip shows \"") + shown
+                            + QStringLiteral("\" for ") + name));
+    }
+    QVERIFY2(showing > 0, qPrintable(QStringLiteral("no tool tip shows ") + name));
 }
 
 // Makes a file in `folder` whose name is `name` followed by a byte that is no UTF-8, so that the
@@ -224,6 +288,152 @@ private slots:
                                         + QStringLiteral("\" for ") + name));
                 }
             }
+        }
+    }
+
+    // Tool tips that show a name whole: a long title, a folder, a file, a line of the user's.
+    void toolTipsShowNamesAsWritten_data()
+    {
+        QTest::addColumn<Build>("build");
+        const auto longTitle = [](const QString &name) {
+            return name
+                + QStringLiteral(": The Long Chase Through Every Room of the House and the Garden");
+        };
+        QTest::newRow("game information")
+            << Build([longTitle](const QString &name) -> std::unique_ptr<QWidget> {
+                   return std::make_unique<gamefiles::GameInfoDialog>(0, longTitle(name), true,
+                                                                      QString());
+               });
+        QTest::newRow("captures folder")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   resetAppForTesting();
+                   App.NumberOfGames = kGame;
+                   game().GameTitle = QStringLiteral("Keen");
+                   auto dialog = std::make_unique<gamefiles::CapturesFolderDialog>(kGame);
+                   gamefiles::CapturesValue value;
+                   value.useDefault = false;
+                   value.ownFolder = QStringLiteral("/home/ann/") + name;
+                   dialog->setValue(value);
+                   return dialog;
+               });
+        QTest::newRow("AUTOEXEC lines")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   resetAppForTesting();
+                   App.NumberOfGames = kGame;
+                   game().GameTitle = QStringLiteral("Keen");
+                   game().Autoexec = {SlotText(QStringLiteral("echo ") + name)};
+                   auto editor = std::make_unique<settings::AutoexecEditorDialog>();
+                   editor->showFor(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+                   return editor;
+               });
+        QTest::newRow("game icons") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+            return std::make_unique<gamefiles::GameIconDialog>(
+                QStringLiteral("/home/ann"), QStringList {name + QStringLiteral(".ico")});
+        });
+        QTest::newRow("mount programs")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   documents::MountRequest request;
+                   request.path = QStringLiteral("/home/ann/nowhere");
+                   request.programs = {name + QStringLiteral(".EXE")};
+                   const documents::MountChoice initial = documents::initialMountChoice(
+                       request, QStringLiteral("svga_s3"), true, true, 74);
+                   return std::make_unique<documents::MountDocumentDialog>(request, initial, 74,
+                                                                           QStringLiteral("C"));
+               });
+        QTest::newRow("missing program") << Build([](const QString &name) {
+            // A folder without the stored program.
+            static const QTemporaryDir empty;
+            return hardDiskPage(empty.path(), name + QStringLiteral(".EXE"));
+        });
+        // A folder of the program's data folder, named by the user.
+        QTest::newRow("data folder") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+            // No folder is named with a slash.
+            if (name.contains(u'/'))
+                return nullptr;
+            const QTemporaryDir data;
+            resetAppForTesting();
+            App.PathToConfigurations = data.path();
+            QDir(data.path()).mkpath(name);
+            auto page = std::make_unique<mainwindow::AppSupportPage>();
+            page->enterPane();
+            return page;
+        });
+        // The host's serial devices, as the system names them.
+        QTest::newRow("serial devices counted")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   auto window = std::make_unique<settings::CountSerialPortsWindow>(
+                       [name] { return QStringList {QStringLiteral("/dev/") + name}; });
+                   window->countNow();
+                   return window;
+               });
+        QTest::newRow("serial device chosen")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   // Counted afresh for each name.
+                   resetAppForTesting();
+                   return std::make_unique<settings::SerialPortDialog>(
+                       GameSlot {}, 1, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74),
+                       [name] { return QStringList {QStringLiteral("/dev/") + name}; });
+               });
+        QTest::newRow("free size folder")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   return std::make_unique<images::FreeSizeDialog>(
+                       1, 74, QStringLiteral("Keen"), QStringLiteral("/home/ann/") + name,
+                       images::FreeSizeValues {});
+               });
+    }
+
+    void toolTipsShowNamesAsWritten()
+    {
+        QFETCH(Build, build);
+        for (const QString &name :
+             {QStringLiteral("<b>Zork</b>"), QStringLiteral("A<br>Zork"),
+              QStringLiteral("&lt;Zork&gt;"), QStringLiteral("<img src=\"/tmp/x.png\">Zork")}) {
+            const std::unique_ptr<QWidget> window = build(name);
+            if (!window)
+                continue;
+            checkToolTipsShow(*window, name, QStringLiteral("Zork"));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // A row cut by its list's width (a game's long title, a name of a folder) shows its whole
+    // text as its tool tip.
+    void cutRowsShowNamesAsWritten_data()
+    {
+        QTest::addColumn<CutRowTip>("tipOf");
+        QTest::newRow("titles of the games list") << CutRowTip([](QListWidget *list) {
+            // The games list's rows are as wide as its column: far narrower than this title.
+            ui::CutOffToolTipDelegate delegate;
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.widget = list;
+            option.rect = QRect(0, 0, 100, list->fontMetrics().height() + 4);
+            const QPoint at = option.rect.center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            delegate.helpEvent(&help, list, option, list->model()->index(0, 0));
+            return QToolTip::text();
+        });
+        QTest::newRow("rows of a list") << CutRowTip([](QListWidget *list) {
+            ui::updateCutRowToolTips(list);
+            return list->item(0)->toolTip();
+        });
+    }
+
+    void cutRowsShowNamesAsWritten()
+    {
+        QFETCH(CutRowTip, tipOf);
+        for (const QString &name : {QStringLiteral("<b>Zork</b>"), QStringLiteral("A<br>Zork"),
+                                    QStringLiteral("&lt;Zork&gt;")}) {
+            const QString row
+                = name + QStringLiteral(": The Long Chase Through Every Room of the House");
+            QListWidget list;
+            list.setFixedSize(120, 100);
+            list.addItem(row);
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            QCOMPARE(toolTipShows(tipOf(&list)), row);
+            QToolTip::hideText();
         }
     }
 

@@ -52,6 +52,7 @@
 #include "ui/NameRows.h"
 #include "ui/PathField.h"
 #include "ui/Pictures.h"
+#include "ui/ToolTipText.h"
 #include "ui/WhyOffLine.h"
 
 namespace mainwindow {
@@ -734,11 +735,11 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
                 ui::addNameRow(m_programs, game.GameExefile.toString(), {},
                                ui::standardIcon(style(), QStyle::SP_MessageBoxWarning));
                 index = m_programs->count() - 1;
-                m_programs->setItemData(
-                    index,
-                    core::replacePlaceholder(gamefiles::GameExeFileMissingText(), u"#GameExeFile",
-                                             core::shownName(game.GameExefile.toString())),
-                    Qt::ToolTipRole);
+                m_programs->setItemData(index,
+                                        ui::toolTipAsWritten(core::replacePlaceholder(
+                                            gamefiles::GameExeFileMissingText(), u"#GameExeFile",
+                                            core::shownName(game.GameExefile.toString()))),
+                                        Qt::ToolTipRole);
             }
             m_programs->setCurrentIndex(index);
             m_programs->setEnabled(m_programs->count() > 0);

@@ -48,6 +48,7 @@
 #include "ui/SliderValue.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileKeys.h"
+#include "ui/ToolTipText.h"
 #include "ui/WhyOffLine.h"
 
 namespace settings {
@@ -245,7 +246,7 @@ QWidget *AutoexecEditorDialog::buildLinesPage()
         const QString clean = core::toSingleLine(item->text());
         if (clean != item->text())
             item->setText(clean);
-        item->setToolTip(clean);
+        item->setToolTip(ui::toolTipAsWritten(clean));
     });
     connect(m_lines, &QListWidget::currentRowChanged, this,
             &AutoexecEditorDialog::updateLineButtons);
@@ -522,7 +523,7 @@ void AutoexecEditorDialog::showValue(const AutoexecEdit &value)
             m_shownRows << shown;
             auto *item = new QListWidgetItem(shown, m_lines);
             item->setFlags(item->flags() | Qt::ItemIsEditable);
-            item->setToolTip(shown);
+            item->setToolTip(ui::toolTipAsWritten(shown));
         }
         if (m_lines->count() > 0)
             m_lines->setCurrentRow(0);

@@ -15,6 +15,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/ListHeaders.h"
 #include "ui/MeasuredLabel.h"
+#include "ui/ToolTipText.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
@@ -119,7 +120,7 @@ void CountSerialPortsWindow::countNow()
     for (qsizetype i = 0; i < devices.size(); ++i) {
         auto *row = new QTreeWidgetItem(m_list, {QString::number(i), devices.at(i)});
         // A long name is shown whole in its tip.
-        row->setToolTip(1, devices.at(i));
+        row->setToolTip(1, ui::toolTipAsWritten(devices.at(i)));
     }
 }
 

@@ -28,6 +28,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/ToolTipText.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -394,7 +395,7 @@ void SerialPortDialog::fillDeviceList(const QString &chosen)
             row.present ? row.name
                         : core::replacePlaceholder(DsAbsentDeviceText(), u"#Device", row.name),
             m_devices);
-        item->setToolTip(row.name);
+        item->setToolTip(ui::toolTipAsWritten(row.name));
         if (!row.present) {
             QFont italic = item->font();
             italic.setItalic(true);
