@@ -253,6 +253,27 @@ private slots:
                    editor->showFor(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
                    return editor;
                });
+        QTest::newRow("hard disk page")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   std::unique_ptr<QWidget> page = hardDiskPage(QStringLiteral("/home/ann/Keen"));
+                   game().GameTitle = name;
+                   static_cast<mainwindow::HardDiskDrivePage *>(page.get())
+                       ->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+                   return page;
+               });
+        QTest::newRow("floppy page") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+            resetAppForTesting();
+            game().GameTitle = name;
+            game().ImgBoot = QStringLiteral("n");
+            game().DrivesMntType[0] = 1;
+            game().Drivepathes[0] = QStringLiteral("/home/ann/Floppy");
+            auto page = std::make_unique<mainwindow::FloppyCdDrivePage>(
+                mainwindow::FloppyCdDrivePage::Kind::Floppy);
+            const auto sheet = [](qint64, int) {};
+            page->setSheets(sheet, sheet, sheet);
+            page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+            return page;
+        });
         QTest::newRow("resolution") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
             return std::make_unique<settings::ResolutionDialog>(
                 name, true, settings::ResolutionValues {}, [] { return QSize(1920, 1080); });
